@@ -1,0 +1,30 @@
+# kx_add_plugin_build(<name> <variant> <profile>)
+# Links one plug-in build from the core of its real-number variant and its own
+# profile, exports only PluginMain, and lays the folders the plug-in looks for
+# beside the built file.
+set(KX_PLUGIN_ROOT ${CMAKE_BINARY_DIR}/plugins)
+set(KX_PLUGIN_BUILDS "" CACHE INTERNAL "")
+
+function(kx_add_plugin_build name variant profile)
+  set(dir ${KX_PLUGIN_ROOT}/${name})
+  add_library(${name} MODULE ${CMAKE_SOURCE_DIR}/src/builds/${profile}.cpp)
+  # The framework calls back into the core (AllocatePlugin): link them as a group.
+  target_link_libraries(${name} PRIVATE "$<LINK_GROUP:RESCAN,kxcore_${variant},kxframework_${variant}>")
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY ${dir}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_options(${name} PRIVATE
+    -Wl,--no-undefined
+    -Wl,--undefined=PluginMain
+    -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/plugin.exports)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/plugin.exports)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory
+            ${CMAKE_SOURCE_DIR}/resources/KALDORIX5_Default_Settings_US ${dir}/KALDORIX5_Default_Settings_US
+    COMMAND ${CMAKE_COMMAND} -E copy_directory
+            ${CMAKE_SOURCE_DIR}/resources/KALDORIX5_Help_US ${dir}/KALDORIX5_Help_US
+    VERBATIM)
+  set(KX_PLUGIN_BUILDS ${KX_PLUGIN_BUILDS} ${name} CACHE INTERNAL "")
+endfunction()

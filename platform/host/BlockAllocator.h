@@ -1,0 +1,45 @@
+// Named blocks handed to the plug-in. Keeps every live block with its name so
+// that the blocks a plug-in did not free can be reported when it is unloaded.
+#pragma once
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AITypes.h"
+
+namespace kxhost {
+
+struct BlockInfo {
+  std::string name;
+  size_t size;
+};
+
+class BlockAllocator {
+ public:
+  // Past byteLimit bytes in use, allocations fail with the host's memory error.
+  void setByteLimit(size_t bytes) { byteLimit_ = bytes; }
+  // The next allocation of a block with this name fails (once per call).
+  void failNextAllocationNamed(const std::string& name) { failNames_.push_back(name); }
+
+  AIErr allocate(size_t size, const char* name, void** block);
+  AIErr dispose(void* block);
+  AIErr size(void* block, size_t* size) const;
+  // The live block at this address, or null.
+  const BlockInfo* find(void* block) const;
+
+  std::vector<BlockInfo> live() const;
+  size_t bytesInUse() const { return bytesInUse_; }
+  size_t allocationCount() const { return allocations_; }
+  // Frees every live block (the plug-in is gone) and returns what was freed.
+  std::vector<BlockInfo> reclaimAll();
+
+ private:
+  std::map<void*, BlockInfo> blocks_;
+  std::vector<std::string> failNames_;
+  size_t byteLimit_ = size_t(1) << 32;
+  size_t bytesInUse_ = 0;
+  size_t allocations_ = 0;
+};
+
+}  // namespace kxhost

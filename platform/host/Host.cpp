@@ -1,0 +1,212 @@
+#include "Host.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "AIFolders.h"
+#include "AINotifier.h"
+#include "Suites.h"
+
+namespace kxhost {
+namespace {
+
+Host* gCurrent = nullptr;
+
+// The one plug-in the host holds is known to it by this address.
+struct PluginTag {};
+PluginTag gPluginTag;
+
+AIErr basicAcquire(const char* name, int32_t version, const void** suite) {
+  return gCurrent ? gCurrent->acquireSuite(name, version, suite) : kCantHappenErr;
+}
+AIErr basicRelease(const char* name, int32_t version) {
+  return gCurrent ? gCurrent->releaseSuite(name, version) : kCantHappenErr;
+}
+ASBoolean basicIsEqual(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+
+std::string describe(const std::vector<BlockInfo>& blocks) {
+  std::string out;
+  for (const BlockInfo& b : blocks) out += " \"" + b.name + "\" (" + std::to_string(b.size) + " bytes)";
+  return out;
+}
+
+}  // namespace
+
+Host::Host(HostOptions options)
+    : options_(std::move(options)),
+      preferences_(options_.root / "Preferences" / "KXHost Preferences.txt"),
+      offers_(hostSuiteOffers()),
+      basic_{basicAcquire, basicRelease, basicIsEqual} {
+  gCurrent = this;
+}
+
+Host::~Host() {
+  if (entry_) quitApplication();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Host* Host::current() { return gCurrent; }
+
+SPPluginRef Host::pluginRef() const {
+  return entry_ ? reinterpret_cast<SPPluginRef>(const_cast<PluginTag*>(&gPluginTag)) : nullptr;
+}
+
+std::filesystem::path Host::folder(int32_t type) const {
+  switch (type) {
+    case kAIApplicationFolderType: return options_.root / "Application";
+    case kAIPluginsFolderType: return options_.root / "Plug-ins";
+    case kAIPreferencesFolderType: return options_.root / "Preferences";
+    case kAIUserSupportFolderType: return options_.root / "User Support";
+    default: return {};
+  }
+}
+
+AIErr Host::acquireSuite(const char* name, int32_t version, const void** suite) {
+  if (!name || !suite) return kBadParameterErr;
+  *suite = nullptr;
+  auto refusal = std::find_if(refused_.begin(), refused_.end(), [&](const auto& r) {
+    return r.first == name && (r.second == 0 || r.second == version);
+  });
+  if (refusal != refused_.end()) {
+    log(std::string("refused suite ") + name + " version " + std::to_string(version));
+    return kSuiteNotFoundErr;
+  }
+  for (const SuiteOffer& offer : offers_) {
+    if (offer.name == name && version >= offer.minVersion && version <= offer.maxVersion) {
+      *suite = offer.table;
+      acquisitions_.emplace_back(name, version);
+      return kNoErr;
+    }
+  }
+  return kSuiteNotFoundErr;
+}
+
+AIErr Host::releaseSuite(const char* name, int32_t version) {
+  if (!name) return kBadParameterErr;
+  auto it = std::find(acquisitions_.begin(), acquisitions_.end(), std::pair<std::string, int32_t>(name, version));
+  if (it == acquisitions_.end()) return kBadParameterErr;
+  acquisitions_.erase(it);
+  return kNoErr;
+}
+
+AIErr Host::send(const char* caller, const char* selector, SPMessageData* message) {
+  if (!entry_) return kCantHappenErr;
+  Host* previous = gCurrent;
+  gCurrent = this;
+  message->SPCheck = kSPValidSPMessageData;
+  message->self = pluginRef();
+  message->globals = pluginGlobals_;
+  message->basic = &basic_;
+  AIErr err = entry_(caller, selector, message);
+  pluginGlobals_ = message->globals;
+  gCurrent = previous;
+  return err;
+}
+
+AIErr Host::loadPlugin(const std::filesystem::path& file) {
+  if (entry_) return kBadParameterErr;
+  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    log(std::string("cannot load ") + file.string() + ": " + dlerror());
+    return kFileNotFoundErr;
+  }
+  auto entry = reinterpret_cast<PluginMainProc>(dlsym(library, kPluginMainName));
+  if (!entry) {
+    dlclose(library);
+    log("no " kPluginMainName " in " + file.string());
+    return kBadParameterErr;
+  }
+  library_ = library;
+  return startPlugin(entry, file);
+}
+
+AIErr Host::attachPlugin(PluginMainProc entry, const std::filesystem::path& file) {
+  if (entry_ || !entry) return kBadParameterErr;
+  return startPlugin(entry, file);
+}
+
+AIErr Host::startPlugin(PluginMainProc entry, const std::filesystem::path& file) {
+  entry_ = entry;
+  pluginFile_ = std::filesystem::absolute(file);
+  pluginGlobals_ = nullptr;
+
+  SPInterfaceMessage message{};
+  AIErr err = send(kSPInterfaceCaller, kSPInterfaceStartupSelector, &message.d);
+  if (err) {
+    log("start-up failed with " + std::to_string(err) + "; the plug-in is dropped");
+    dropPlugin();
+  }
+  return err;
+}
+
+AIErr Host::startApplication() { return postNotification(kAIApplicationStartedNotifier); }
+
+AIErr Host::quitApplication() {
+  if (!entry_) return kNoErr;
+  AIErr err = postNotification(kAIApplicationShutdownNotifier);
+  SPInterfaceMessage message{};
+  AIErr shutdownErr = send(kSPInterfaceCaller, kSPInterfaceShutdownSelector, &message.d);
+  dropPlugin();
+  return err ? err : shutdownErr;
+}
+
+void Host::dropPlugin() {
+  notifiers_.clear();
+  acquisitions_.clear();
+  leaked_ = blocks_.reclaimAll();
+  if (!leaked_.empty()) log("blocks not freed by the plug-in:" + describe(leaked_));
+  if (library_) dlclose(library_);
+  library_ = nullptr;
+  entry_ = nullptr;
+  pluginGlobals_ = nullptr;
+}
+
+AIErr Host::postNotification(const std::string& type, void* data) {
+  std::vector<AINotifierHandle> targets;
+  for (const auto& n : notifiers_)
+    if (n->active && n->type == type) targets.push_back(reinterpret_cast<AINotifierHandle>(n.get()));
+  for (AINotifierHandle handle : targets) {
+    if (!notifier(handle)) continue;  // dropped by an earlier delivery
+    AINotifierMessage message{};
+    message.notifier = handle;
+    message.type = notifier(handle)->type.c_str();
+    message.notifyData = data;
+    if (AIErr err = send(kCallerAINotify, kSelectorAINotify, &message.d)) return err;
+  }
+  return kNoErr;
+}
+
+AIErr Host::addNotifier(SPPluginRef plugin, const char* name, const char* type, AINotifierHandle* handle) {
+  if (!isPlugin(plugin) || !name || !type || !handle) return kBadParameterErr;
+  notifiers_.push_back(std::make_unique<Notifier>(Notifier{name, type, true}));
+  *handle = reinterpret_cast<AINotifierHandle>(notifiers_.back().get());
+  return kNoErr;
+}
+
+Notifier* Host::notifier(AINotifierHandle handle) {
+  for (const auto& n : notifiers_)
+    if (reinterpret_cast<AINotifierHandle>(n.get()) == handle) return n.get();
+  return nullptr;
+}
+
+std::vector<Notifier> Host::notifiers() const {
+  std::vector<Notifier> out;
+  for (const auto& n : notifiers_) out.push_back(*n);
+  return out;
+}
+
+AIErr Host::createCursorManager(SPPluginRef plugin, AIResourceManagerHandle* manager) {
+  if (!isPlugin(plugin) || !manager) return kBadParameterErr;
+  ++cursorManagersMade_;
+  *manager = reinterpret_cast<AIResourceManagerHandle>(static_cast<intptr_t>(cursorManagersMade_));
+  cursorManagers_.insert(*manager);
+  return kNoErr;
+}
+
+AIErr Host::disposeCursorManager(AIResourceManagerHandle manager) {
+  return cursorManagers_.erase(manager) ? kNoErr : kBadParameterErr;
+}
+
+}  // namespace kxhost

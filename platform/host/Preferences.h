@@ -1,0 +1,39 @@
+// The host's preferences: typed values under "prefix/key", loaded from and saved
+// to one text file so that they survive a restart of the host.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "AITypes.h"
+
+namespace kxhost {
+
+class Preferences {
+ public:
+  using Value = std::variant<int32_t, double, AIPoint>;
+
+  explicit Preferences(std::filesystem::path file);
+
+  template <typename T>
+  std::optional<T> get(const std::string& prefix, const std::string& key) const {
+    auto it = values_.find(prefix + "/" + key);
+    if (it == values_.end() || !std::holds_alternative<T>(it->second)) return std::nullopt;
+    return std::get<T>(it->second);
+  }
+  // Stores and writes the file at once: a crash of the host keeps what was put.
+  void put(const std::string& prefix, const std::string& key, Value value);
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  void load();
+  void save() const;
+
+  std::filesystem::path file_;
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace kxhost

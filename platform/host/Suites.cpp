@@ -1,0 +1,222 @@
+#include "Suites.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "AIAssert.h"
+#include "AIBlockAlloc.h"
+#include "AICharacterEncoding.h"
+#include "AIFolders.h"
+#include "AILimits.h"
+#include "AINotifier.h"
+#include "AIPlugin.h"
+#include "AIPreference.h"
+#include "AIRuntime.h"
+#include "AIUser.h"
+#include "TextEncoding.h"
+
+namespace kxhost {
+namespace {
+
+Host& host() { return *Host::current(); }
+
+AIErr copyOut(const std::string& text, char* out, size_t capacity) {
+  if (!out || capacity == 0) return kBadParameterErr;
+  if (text.size() + 1 > capacity) return kOutputTooShortErr;
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return kNoErr;
+}
+
+bool validKey(const char* prefix, const char* key) { return prefix && key; }
+
+const AIBlockAllocSuite kBlockAlloc = {
+    [](size_t size, const char* name, void** block) {
+      AIErr err = host().blocks().allocate(size, name, block);
+      if (!err) host().log("allocated block \"" + std::string(name ? name : "") + "\" of " + std::to_string(size) + " bytes");
+      return err;
+    },
+    [](void* block) {
+      const BlockInfo* info = host().blocks().find(block);
+      if (!info) return kBadParameterErr;
+      host().log("freed block \"" + info->name + "\" of " + std::to_string(info->size) + " bytes");
+      return host().blocks().dispose(block);
+    },
+    [](void* block, size_t* size) { return host().blocks().size(block, size); },
+};
+
+const AINotifierSuite kNotifier = {
+    [](SPPluginRef self, const char* name, const char* type, AINotifierHandle* notifier) {
+      return host().addNotifier(self, name, type, notifier);
+    },
+    [](AINotifierHandle handle, ASBoolean active) {
+      Notifier* n = host().notifier(handle);
+      if (!n) return kBadParameterErr;
+      n->active = active != 0;
+      return kNoErr;
+    },
+    [](const char* type, void* data) { return type ? host().postNotification(type, data) : kBadParameterErr; },
+};
+
+const AIPluginSuite kPlugin = {
+    [](SPPluginRef plugin, char* path, size_t capacity) {
+      if (!host().isPlugin(plugin)) return kBadParameterErr;
+      return copyOut(host().pluginFile().string(), path, capacity);
+    },
+    [](SPPluginRef plugin, const char** name) {
+      if (!host().isPlugin(plugin) || !name) return kBadParameterErr;
+      *name = host().pluginName.c_str();
+      return kNoErr;
+    },
+    [](SPPluginRef plugin, const char* name) {
+      if (!host().isPlugin(plugin) || !name) return kBadParameterErr;
+      host().pluginName = name;
+      return kNoErr;
+    },
+    [](SPPluginRef plugin, int32_t* options) {
+      if (!host().isPlugin(plugin) || !options) return kBadParameterErr;
+      *options = host().pluginOptions;
+      return kNoErr;
+    },
+    [](SPPluginRef plugin, int32_t options) {
+      if (!host().isPlugin(plugin)) return kBadParameterErr;
+      host().pluginOptions = options;
+      return kNoErr;
+    },
+};
+
+const AIPreferenceSuite kPreference = {
+    [](const char* prefix, const char* key, int32_t* value) {
+      if (!validKey(prefix, key) || !value) return kBadParameterErr;
+      auto v = host().preferences().get<int32_t>(prefix, key);
+      if (!v) return kFileNotFoundErr;
+      *value = *v;
+      return kNoErr;
+    },
+    [](const char* prefix, const char* key, int32_t value) {
+      if (!validKey(prefix, key)) return kBadParameterErr;
+      host().preferences().put(prefix, key, value);
+      return kNoErr;
+    },
+    [](const char* prefix, const char* key, double* value) {
+      if (!validKey(prefix, key) || !value) return kBadParameterErr;
+      auto v = host().preferences().get<double>(prefix, key);
+      if (!v) return kFileNotFoundErr;
+      *value = *v;
+      return kNoErr;
+    },
+    [](const char* prefix, const char* key, double value) {
+      if (!validKey(prefix, key)) return kBadParameterErr;
+      host().preferences().put(prefix, key, value);
+      return kNoErr;
+    },
+    [](const char* prefix, const char* key, AIPoint* value) {
+      if (!validKey(prefix, key) || !value) return kBadParameterErr;
+      auto v = host().preferences().get<AIPoint>(prefix, key);
+      if (!v) return kFileNotFoundErr;
+      *value = *v;
+      return kNoErr;
+    },
+    [](const char* prefix, const char* key, const AIPoint* value) {
+      if (!validKey(prefix, key) || !value) return kBadParameterErr;
+      host().preferences().put(prefix, key, *value);
+      return kNoErr;
+    },
+};
+
+const AIFoldersSuite kFolders = {
+    [](int32_t type, ASBoolean create, char* path, size_t capacity) {
+      std::filesystem::path folder = host().folder(type);
+      if (folder.empty()) return kBadParameterErr;
+      if (create) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return kFileNotFoundErr;
+      }
+      return copyOut(folder.string(), path, capacity);
+    },
+};
+
+const AIRuntimeSuite kRuntime = {
+    [](int32_t* major) {
+      if (!major) return kBadParameterErr;
+      *major = host().appMajorVersion();
+      return kNoErr;
+    },
+    [](const char** name) {
+      if (!name) return kBadParameterErr;
+      *name = "KXHost";
+      return kNoErr;
+    },
+};
+
+const AIUserSuite kUser = {
+    [](const char* text) {
+      if (!text) return kBadParameterErr;
+      host().user().showError(text);
+      host().log(std::string("error alert: ") + text);
+      return kNoErr;
+    },
+    [](const char* text) {
+      if (!text) return kBadParameterErr;
+      host().user().showMessage(text);
+      host().log(std::string("message alert: ") + text);
+      return kNoErr;
+    },
+    [](const char* text, ASBoolean* yes) {
+      if (!text || !yes) return kBadParameterErr;
+      *yes = host().user().ask(text);
+      host().log(std::string("question: ") + text + (*yes ? " -> yes" : " -> no"));
+      return kNoErr;
+    },
+    [](SPPluginRef plugin, AIResourceManagerHandle* manager) { return host().createCursorManager(plugin, manager); },
+    [](AIResourceManagerHandle manager) { return host().disposeCursorManager(manager); },
+};
+
+const AICharacterEncodingSuite kEncoding = {
+    [](const void* src, size_t srcLength, int32_t srcEncoding, void* dst, size_t dstCapacity, int32_t dstEncoding,
+       size_t* dstLength, ASBoolean errorIfCantMap) {
+      return convertEncoding(src, srcLength, srcEncoding, dst, dstCapacity, dstEncoding, dstLength, errorIfCantMap);
+    },
+};
+
+const AILimitsSuite kLimits = {
+    [](AIReal* value) {
+      if (!value) return kBadParameterErr;
+      *value = static_cast<AIReal>(16383.0 * 8);
+      return kNoErr;
+    },
+    [](int32_t* value) {
+      if (!value) return kBadParameterErr;
+      *value = 2000000;
+      return kNoErr;
+    },
+};
+
+const AIAssertionSuite kAssertion = {
+    [](const char* text, const char* file, int32_t line) {
+      host().log(std::string("assertion: ") + (text ? text : "") + " at " + (file ? file : "?") + ":" +
+                 std::to_string(line));
+      return kNoErr;
+    },
+};
+
+}  // namespace
+
+// Every build's suite table asks for versions inside these ranges.
+std::vector<Host::SuiteOffer> hostSuiteOffers() {
+  return {
+      {kAIBlockAllocSuite, 2, 3, &kBlockAlloc},
+      {kAINotifierSuite, 4, 6, &kNotifier},
+      {kAIPluginSuite, 5, 7, &kPlugin},
+      {kAIPreferenceSuite, 3, 4, &kPreference},
+      {kAIFoldersSuite, 4, 6, &kFolders},
+      {kAIRuntimeSuite, 10, 13, &kRuntime},
+      {kAIUserSuite, 8, 12, &kUser},
+      {kAICharacterEncodingSuite, 1, 1, &kEncoding},
+      {kAILimitsSuite, 2, 2, &kLimits},
+      {kAIAssertionSuite, 1, 1, &kAssertion},
+  };
+}
+
+}  // namespace kxhost

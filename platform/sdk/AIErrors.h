@@ -1,0 +1,26 @@
+// Host error codes: 32-bit, zero for success; most are four characters with the
+// first character in the most significant byte.
+#pragma once
+#include "AITypes.h"
+
+constexpr AIErr kx_fourcc(const char (&c)[5]) {
+  return static_cast<AIErr>((static_cast<uint32_t>(static_cast<unsigned char>(c[0])) << 24) |
+                            (static_cast<uint32_t>(static_cast<unsigned char>(c[1])) << 16) |
+                            (static_cast<uint32_t>(static_cast<unsigned char>(c[2])) << 8) |
+                            static_cast<uint32_t>(static_cast<unsigned char>(c[3])));
+}
+
+constexpr AIErr kNoErr = 0;
+constexpr AIErr kOutOfMemoryErr = -108;        // the host's memory error
+constexpr AIErr kBadParameterErr = kx_fourcc("PARM");
+constexpr AIErr kCantHappenErr = kx_fourcc("CANT");
+constexpr AIErr kUnhandledMsgErr = kx_fourcc("!MSG");
+constexpr AIErr kSuiteNotFoundErr = kx_fourcc("S!FD");
+constexpr AIErr kPluginStartupErr = kx_fourcc("EPN ");
+constexpr AIErr kCanceledErr = kx_fourcc("STOP");
+constexpr AIErr kNoSelectionErr = kx_fourcc("!sel");
+constexpr AIErr kNoDocumentErr = kx_fourcc("DOC?");
+constexpr AIErr kOutputTooShortErr = kx_fourcc("Shrt");  // encoding output did not fit
+constexpr AIErr kCantMapCharErr = kx_fourcc("!Map");     // encoding met an unmappable character
+constexpr AIErr kFileNotFoundErr = kx_fourcc("!FNF");
+constexpr AIErr kNotAvailableErr = kx_fourcc("nAvl");    // a feature this build does not provide yet

@@ -1,0 +1,16 @@
+// Facts about a loaded plug-in, asked by its reference.
+#pragma once
+#include <cstddef>
+#include "AITypes.h"
+
+#define kAIPluginSuite "AI Plugin Suite"
+
+struct AIPluginSuite {
+  // The plug-in file's full UTF-8 path into path (capacity bytes, terminator
+  // included); kOutputTooShortErr when it does not fit.
+  AIErr (*GetPluginFileSpecification)(SPPluginRef plugin, char* path, size_t capacity);
+  AIErr (*GetPluginName)(SPPluginRef plugin, const char** name);
+  AIErr (*SetPluginName)(SPPluginRef plugin, const char* name);
+  AIErr (*GetPluginOptions)(SPPluginRef plugin, int32_t* options);
+  AIErr (*SetPluginOptions)(SPPluginRef plugin, int32_t options);
+};

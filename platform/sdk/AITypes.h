@@ -1,0 +1,68 @@
+// Host types shared by the plug-in and the host. Plain C layouts only: nothing
+// here owns memory or refers to host internals.
+#pragma once
+#include <cstdint>
+
+#ifdef KX_REAL_IS_FLOAT
+typedef float AIReal;
+#else
+typedef double AIReal;
+#endif
+
+typedef int32_t AIErr;
+typedef unsigned char ASBoolean;
+typedef unsigned char AIBoolean;
+typedef int32_t ai_int32;
+typedef int16_t ai_int16;
+
+struct AIPoint {
+  int32_t h;
+  int32_t v;
+};
+
+struct AIRealPoint {
+  AIReal h;
+  AIReal v;
+};
+
+// y grows upward: top is greater than bottom.
+struct AIRealRect {
+  AIReal left;
+  AIReal top;
+  AIReal right;
+  AIReal bottom;
+};
+
+struct AIRect {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+};
+
+// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
+struct AIRealMatrix {
+  AIReal a, b, c, d, tx, ty;
+};
+
+struct AIPathSegment {
+  AIRealPoint p;
+  AIRealPoint in;
+  AIRealPoint out;
+  AIBoolean corner;
+};
+
+// Opaque handles. The host hands them out and checks every one it receives.
+typedef struct _t_SPPlugin* SPPluginRef;
+typedef struct _t_AINotifier* AINotifierHandle;
+typedef struct _t_AIArt* AIArtHandle;
+typedef struct _t_AIMenuItem* AIMenuItemHandle;
+typedef struct _t_AIMenuGroup* AIMenuGroup;
+typedef struct _t_AITool* AIToolHandle;
+typedef struct _t_AIPluginGroup* AIPluginGroupHandle;
+typedef struct _t_AIFilter* AIFilterHandle;
+typedef struct _t_AILiveEffect* AILiveEffectHandle;
+typedef struct _t_AIAnnotator* AIAnnotatorHandle;
+typedef struct _t_AIPanel* AIPanelRef;
+typedef struct _t_AIPanelFlyoutMenu* AIPanelFlyoutMenuRef;
+typedef struct _t_AIResourceManager* AIResourceManagerHandle;

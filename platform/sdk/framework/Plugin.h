@@ -1,0 +1,50 @@
+// The plug-in framework: turns the host's messages into virtual operations of
+// one plug-in object. The plug-in derives from Plugin and supplies
+// AllocatePlugin; PluginMain (the only exported symbol) drives the rest.
+#pragma once
+#include <span>
+
+#include "../AIErrors.h"
+#include "../AINotifier.h"
+#include "../SPMessages.h"
+#include "Suites.h"
+
+class Plugin {
+ public:
+  explicit Plugin(SPPluginRef pluginRef);
+  virtual ~Plugin();
+
+  // Acquires the suites, gives the host the plug-in name and registers the
+  // framework's own application-started notifier.
+  virtual AIErr StartupPlugin(SPInterfaceMessage* message);
+  // Called for every application-started notification the plug-in receives.
+  virtual AIErr PostStartupPlugin();
+  // Releases the suites. Called once; the object is deleted right after.
+  virtual AIErr ShutdownPlugin(SPInterfaceMessage* message);
+  // Routes one message to the operations below; '!MSG' when nothing handles it.
+  virtual AIErr Message(const char* caller, const char* selector, void* message);
+  virtual void SetGlobal(Plugin* plugin);
+  virtual AIErr Notify(AINotifierMessage* message);
+
+  SPPluginRef GetPluginRef() const { return fPluginRef; }
+  const char* GetPluginName() const { return fPluginName; }
+
+ protected:
+  void SetPluginName(const char* name);
+  // The suites this build asks for, and whether a refused one is asked for
+  // again at its alternative version.
+  virtual std::span<const SuiteVersion> SuiteTable() const = 0;
+  virtual bool RetriesRefusedSuite() const = 0;
+  // Errors of handlers are handed back to the host without telling the user.
+  virtual void ReportError(AIErr error, const char* caller, const char* selector, void* message);
+
+  SPPluginRef fPluginRef;
+  char fPluginName[64];
+  AINotifierHandle fApplicationStartedNotifier;
+};
+
+// Supplied by the plug-in: makes its plug-in object.
+Plugin* AllocatePlugin(SPPluginRef pluginRef);
+// Supplied by the plug-in: called when the host reloads the plug-in while its
+// object was kept, so that the object is put back in use.
+void FixupReload(Plugin* plugin);

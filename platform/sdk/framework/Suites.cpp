@@ -1,0 +1,91 @@
+#include "Suites.h"
+
+#include <cstring>
+#include <vector>
+
+#include "../AIErrors.h"
+
+SPBasicSuite* sSPBasic = nullptr;
+const AIBlockAllocSuite* sAIBlockAlloc = nullptr;
+const AINotifierSuite* sAINotifier = nullptr;
+const AIPluginSuite* sAIPlugin = nullptr;
+const AIPreferenceSuite* sAIPreference = nullptr;
+const AIFoldersSuite* sAIFolders = nullptr;
+const AIRuntimeSuite* sAIRuntime = nullptr;
+const AIUserSuite* sAIUser = nullptr;
+const AICharacterEncodingSuite* sAICharacterEncoding = nullptr;
+const AILimitsSuite* sAILimits = nullptr;
+const AIAssertionSuite* sAIAssertion = nullptr;
+
+namespace {
+
+struct Slot {
+  const char* name;
+  const void** pointer;
+};
+
+template <typename T>
+const void** slot(const T*& pointer) {
+  return reinterpret_cast<const void**>(&pointer);
+}
+
+const Slot kSlots[] = {
+    {kAIBlockAllocSuite, slot(sAIBlockAlloc)},
+    {kAINotifierSuite, slot(sAINotifier)},
+    {kAIPluginSuite, slot(sAIPlugin)},
+    {kAIPreferenceSuite, slot(sAIPreference)},
+    {kAIFoldersSuite, slot(sAIFolders)},
+    {kAIRuntimeSuite, slot(sAIRuntime)},
+    {kAIUserSuite, slot(sAIUser)},
+    {kAICharacterEncodingSuite, slot(sAICharacterEncoding)},
+    {kAILimitsSuite, slot(sAILimits)},
+    {kAIAssertionSuite, slot(sAIAssertion)},
+};
+
+struct Held {
+  const char* name;
+  int32_t version;
+  const void** pointer;
+};
+std::vector<Held> gHeld;
+
+const Slot* findSlot(const char* name) {
+  for (const Slot& s : kSlots)
+    if (std::strcmp(s.name, name) == 0) return &s;
+  return nullptr;
+}
+
+}  // namespace
+
+AIErr AcquireSuites(SPBasicSuite* basic, std::span<const SuiteVersion> table, bool retryAlternative) {
+  if (!basic) return kBadParameterErr;
+  sSPBasic = basic;
+  for (const SuiteVersion& row : table) {
+    const Slot* s = findSlot(row.name);
+    if (!s) {
+      ReleaseSuites();
+      return kBadParameterErr;
+    }
+    int32_t version = row.version;
+    AIErr err = basic->AcquireSuite(row.name, version, s->pointer);
+    if (err && retryAlternative && row.altVersion != 0) {
+      version = row.altVersion;
+      err = basic->AcquireSuite(row.name, version, s->pointer);
+    }
+    if (err) {
+      *s->pointer = nullptr;
+      ReleaseSuites();
+      return err;
+    }
+    gHeld.push_back({row.name, version, s->pointer});
+  }
+  return kNoErr;
+}
+
+void ReleaseSuites() {
+  for (auto it = gHeld.rbegin(); it != gHeld.rend(); ++it) {
+    if (sSPBasic) sSPBasic->ReleaseSuite(it->name, it->version);
+    *it->pointer = nullptr;
+  }
+  gHeld.clear();
+}

@@ -1,0 +1,43 @@
+// The host suites the plug-in holds, acquired once at start-up by the framework
+// and released at shutdown. A pointer stays null when its build does not ask for
+// the suite.
+#pragma once
+#include <span>
+#include "../AIAssert.h"
+#include "../AIBlockAlloc.h"
+#include "../AICharacterEncoding.h"
+#include "../AIFolders.h"
+#include "../AILimits.h"
+#include "../AINotifier.h"
+#include "../AIPlugin.h"
+#include "../AIPreference.h"
+#include "../AIRuntime.h"
+#include "../AIUser.h"
+#include "../SPBasic.h"
+
+extern SPBasicSuite* sSPBasic;
+extern const AIBlockAllocSuite* sAIBlockAlloc;
+extern const AINotifierSuite* sAINotifier;
+extern const AIPluginSuite* sAIPlugin;
+extern const AIPreferenceSuite* sAIPreference;
+extern const AIFoldersSuite* sAIFolders;
+extern const AIRuntimeSuite* sAIRuntime;
+extern const AIUserSuite* sAIUser;
+extern const AICharacterEncodingSuite* sAICharacterEncoding;
+extern const AILimitsSuite* sAILimits;
+extern const AIAssertionSuite* sAIAssertion;
+
+// One row of a build's suite table. altVersion 0 means none.
+struct SuiteVersion {
+  const char* name;
+  int32_t version;
+  int32_t altVersion;
+};
+
+// Acquires every suite of the table into its pointer. With retryAlternative, a
+// refused suite is asked for once more at its alternative version. Stops at the
+// first suite that cannot be had, releases what it took, and returns the host's
+// code; a name the framework does not know is kBadParameterErr.
+AIErr AcquireSuites(SPBasicSuite* basic, std::span<const SuiteVersion> table, bool retryAlternative);
+// Releases what AcquireSuites took and clears the pointers.
+void ReleaseSuites();

@@ -1,0 +1,16 @@
+#include "core/BuildProfile.h"
+
+namespace {
+
+const SuiteVersion kSuites[] = {
+    {kAIBlockAllocSuite, 2, 0},       {kAINotifierSuite, 4, 0},
+    {kAIPluginSuite, 5, 0},           {kAIPreferenceSuite, 3, 0},
+    {kAIFoldersSuite, 4, 0},          {kAIRuntimeSuite, 10, 0},
+    {kAIUserSuite, 8, 0},             {kAICharacterEncodingSuite, 1, 0},
+};
+
+const BuildProfile kProfile = {"KALDORIX5_CS6", kSuites, false, 0x20002, false, true, DisplayScalingSource::one};
+
+}  // namespace
+
+const BuildProfile& buildProfile() { return kProfile; }

@@ -1,0 +1,24 @@
+// Showing an error code to the user as a host alert, from a fixed table.
+#pragma once
+#include <string>
+
+#include "AITypes.h"
+
+struct qvrError {
+  int32_t code;
+  const char* message;
+};
+
+// The table, ended by an entry with code 0.
+extern const qvrError qvrErrorTable[];
+
+namespace qvr {
+
+// The alert's text for a code: the message (cut to 239 bytes at a character
+// boundary; "Unknown error." without a row or with an empty one), a line feed,
+// and the code as a number (small codes) or as its four characters.
+std::string error_alert_text(int32_t code);
+// Shows that text with the host's error alert; nothing for 0 and 'STOP'.
+void report_error(int32_t code);
+
+}  // namespace qvr

@@ -1,0 +1,90 @@
+#include "Globals.h"
+
+#include <new>
+
+#include "AIErrors.h"
+#include "ParameterRecords.h"
+#include "PresetFolders.h"
+#include "framework/Suites.h"
+
+KALDORIX4Globals* g = nullptr;
+
+_3DTFilterParams* g3DTGpp = nullptr;
+BorderPGParams* gBorGpp = nullptr;
+CirclePGParams* gCirGpp = nullptr;
+CutoutPGParams* gCutGpp = nullptr;
+EmbossPGParams* gEmbGpp = nullptr;
+ExplosionPGParams* gExpGpp = nullptr;
+FramePGParams* gFraGpp = nullptr;
+GalaxyPGParams* gGalGpp = nullptr;
+GenerationPGParams* gGenGpp = nullptr;
+MetaBrushPGParams* gMbrGpp = nullptr;
+NeonPGParams* gNeoGpp = nullptr;
+ReflectionsPGParams* gRefGpp = nullptr;
+ShadowPGParams* gShaGpp = nullptr;
+TilingPGParams* gTilGpp = nullptr;
+TrailPGParams* gTraGpp = nullptr;
+
+uint8_t gSelected3DPathPG_f = 0;
+uint8_t gDragging_f = 0;
+
+namespace {
+
+void setStartValues(KALDORIX4Globals& globals) {
+  globals.presetsEnabled = 1;
+  globals.currentPGIndex = kPGNone;
+  globals.pgObjectIndex = kPGNone;
+  globals.currentToolIndex = kToolNone;
+  globals.current3DKind = -1;
+  globals.helpTitleIndex = -1;
+  globals.keepSeed_f = 1;
+  for (int16_t k = 0; k < kActionCodeCount; ++k) globals.actionCodes[k] = k;
+}
+
+AIErr locateHostSettingsFolder() {
+  char folder[4096];
+  if (AIErr err = sAIFolders->FindFolder(kAIUserSupportFolderType, true, folder, sizeof folder)) return err;
+  g->hostSettingsFolder = ai::FilePath(folder);
+  g->lastPresetFolder = g->hostSettingsFolder;
+  return kNoErr;
+}
+
+}  // namespace
+
+AIErr initGlobals(SPInterfaceMessage* message, KALDORIX4Globals** globals) {
+  g = nullptr;
+  void* block = nullptr;
+  if (AIErr err = sAIBlockAlloc->AllocateBlock(sizeof(KALDORIX4Globals), "KALDORIX4Globals", &block)) return err;
+  // Value-initialised: every handle and pointer starts null.
+  g = new (block) KALDORIX4Globals{};
+  if (globals) *globals = g;
+  setStartValues(*g);
+
+  void* buffer = nullptr;
+  if (AIErr err = sAIBlockAlloc->AllocateBlock(kLongTextBufferSize, "Buffer", &buffer)) return err;
+  g->longTextBuffer = static_cast<char*>(buffer);
+
+  // Without the default settings the plug-in still starts, with presets and
+  // tools idle; the user learns of it when using them.
+  SPPluginRef plugin = message->d.self;
+  ai::FilePath defaultFolder;
+  if (getPresetDefaultSettingsFolderPath(plugin, kDefaultSettingsFolderName, defaultFolder)) {
+    g->presetsEnabled = 0;
+    return kNoErr;
+  }
+  bool probeFailed = false;
+  if (AIErr err = getPresetFolderPath(plugin, probeFailed)) return err;
+  setupPresetFolder(plugin, defaultFolder, g->userSettingsFolder);
+  return locateHostSettingsFolder();
+}
+
+AIErr releaseGlobals(SPInterfaceMessage*) {
+  if (!g) return kNoErr;
+  freeParameterRecords();
+  if (g->longTextBuffer) sAIBlockAlloc->DisposeBlock(g->longTextBuffer);
+  g->longTextBuffer = nullptr;
+  KALDORIX4Globals* record = g;
+  g = nullptr;
+  record->~KALDORIX4Globals();
+  return sAIBlockAlloc->DisposeBlock(record);
+}

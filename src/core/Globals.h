@@ -1,0 +1,8 @@
+#pragma once
+#include "KALDORIX4Globals.h"
+#include "SPMessages.h"
+
+// Allocates and fills the globals record and locates the preset folders.
+AIErr initGlobals(SPInterfaceMessage* message, KALDORIX4Globals** globals);
+// Frees the parameter records, the long-text buffer and the record.
+AIErr releaseGlobals(SPInterfaceMessage* message);

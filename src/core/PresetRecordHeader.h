@@ -1,0 +1,8 @@
+#pragma once
+
+// Begins every parameter record: which preset file the record belongs to, and
+// the name of the block being written.
+struct PresetRecordHeader {
+  char fileName[256];
+  char presetName[256];
+};

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "InProcessPlugin.h"
+#include "core/KALDORIX4Plugin.h"
+#include "effects/EffectCtrlr.h"
+#include "livegroups/border/BorderPGParams.h"
+#include "symbolpath/MetaBrushPGParams.h"
+#include "threed/_3DTFilterParams.h"
+
+TEST(Globals, StartValuesAfterStartUp) {
+  InProcessPlugin p;
+  ASSERT_EQ(p.start(), kNoErr);
+  ASSERT_NE(g, nullptr);
+  ASSERT_NE(gPlugin, nullptr);
+  EXPECT_EQ(g->presetsEnabled, 1);
+  EXPECT_EQ(g->currentPGIndex, -1);
+  EXPECT_EQ(g->pgObjectIndex, -1);
+  EXPECT_EQ(g->currentToolIndex, -1);
+  EXPECT_EQ(g->current3DKind, -1);
+  EXPECT_EQ(g->helpTitleIndex, -1);
+  EXPECT_EQ(g->keepSeed_f, 1);
+  EXPECT_EQ(g->dialogOpen_f, 0);
+  EXPECT_EQ(g->annotatorActive_f, 0);
+  EXPECT_EQ(g->selectingTool_f, 0);
+  EXPECT_EQ(g->cursorManager, nullptr);
+  for (auto* item : g->menuItems) EXPECT_EQ(item, nullptr);
+  for (auto* tool : g->toolParams) EXPECT_EQ(tool, nullptr);
+  for (int16_t k = 0; k < kActionCodeCount; ++k) EXPECT_EQ(g->actionCodes[k], k);
+  EXPECT_NE(g->longTextBuffer, nullptr);
+  EXPECT_EQ(std::string(g->userSettingsFolder), (p.home.path() / "User Support" / "KALDORIX5 User Settings").string() + "/");
+  EXPECT_EQ(g->hostSettingsFolder.path(), p.home.path() / "User Support");
+  EXPECT_EQ(g->lastPresetFolder, g->hostSettingsFolder);
+  EXPECT_NE(gPlugin->presetCtrlr, nullptr);
+  EXPECT_EQ(p.host.quitApplication(), kNoErr);
+  EXPECT_EQ(g, nullptr);
+}
+
+TEST(Globals, RecordsAreAllocatedInBlockOrderBehindTheirPointers) {
+  InProcessPlugin p;
+  ASSERT_EQ(p.start(), kNoErr);
+  EXPECT_EQ(g->pgParams[0], g3DTGpp);
+  EXPECT_EQ(g->pgParams[1], gBorGpp);
+  EXPECT_EQ(g->pgParams[9], gMbrGpp);
+  EXPECT_EQ(g->pgParams[10], gNeoGpp);
+  EXPECT_EQ(g->pgParams[14], gTraGpp);
+  EXPECT_EQ(g3DTGpp->whatEffect, -1);
+  for (int k = 0; k < kPGCount; ++k) {
+    size_t size = 0;
+    EXPECT_EQ(p.host.blocks().size(g->pgParams[k], &size), kNoErr) << k;
+  }
+  ASSERT_EQ(p.host.quitApplication(), kNoErr);
+  EXPECT_EQ(g3DTGpp, nullptr);
+  EXPECT_EQ(gBorGpp, nullptr);
+  EXPECT_EQ(gTraGpp, nullptr);
+}
+
+TEST(Globals, IndexTablesMapTitlesToBlocks) {
+  // The symbol path's record comes before Neon's in block order.
+  EXPECT_EQ(pgBlockIndex[kPGSymbolPath], 9);
+  EXPECT_EQ(pgBlockIndex[kPGNeon], 10);
+  for (int t = 0; t < kPGCount; ++t) {
+    const std::string title = pgTitle[t];
+    std::string stem = title.substr(5);  // drop "Live "
+    std::string block = pgRecordBlockName[pgBlockIndex[t]];
+    if (t == kPGSymbolPath) EXPECT_EQ(block, "MetaBrushPGParams");
+    else if (t == kPG3DPath) EXPECT_EQ(block, "_3DTFilterParams");
+    else EXPECT_EQ(block, stem + "PGParams") << t;
+  }
+  EXPECT_EQ(std::string(toolTitle3[0]), "KALDORIX5: Live3D Rotate Tool");
+  EXPECT_EQ(toolHelpIndex[kToolBroom], 9);
+  EXPECT_EQ(std::string(effectMenuStr[kEffectFractalize][1]), "KALDORIX4");
+}
+
+TEST(Globals, EffectControllersLiveFromApplicationStartToShutdown) {
+  InProcessPlugin p;
+  ASSERT_EQ(p.start(), kNoErr);
+  for (auto* c : gPlugin->effectCtrlrs) EXPECT_EQ(c, nullptr);
+  ASSERT_EQ(p.host.startApplication(), kNoErr);
+  EffectCtrlr* fractalize = gPlugin->effectCtrlrs[kEffectFractalize];
+  ASSERT_NE(fractalize, nullptr);
+  EXPECT_NE(dynamic_cast<FractalizeEffectCtrlr*>(fractalize), nullptr);
+  EXPECT_NE(dynamic_cast<LensEffectCtrlr*>(gPlugin->effectCtrlrs[kEffectLens]), nullptr);
+  EXPECT_EQ(fractalize->goFilter(nullptr), kNotAvailableErr);
+  ASSERT_EQ(p.host.startApplication(), kNoErr);
+  EXPECT_EQ(gPlugin->effectCtrlrs[kEffectFractalize], fractalize);
+
+  ASSERT_EQ(p.host.postNotification(kAIApplicationShutdownNotifier), kNoErr);
+  for (auto* c : gPlugin->effectCtrlrs) EXPECT_EQ(c, nullptr);
+  EXPECT_EQ(g->cursorManager, nullptr);
+  EXPECT_EQ(p.host.quitApplication(), kNoErr);
+}
+
+TEST(Globals, PresetsAreDisabledWithoutTheDefaultSettingsFolder) {
+  InProcessPlugin p;
+  std::filesystem::remove_all(p.pluginFolder.path() / "KALDORIX5_Default_Settings_US");
+  ASSERT_EQ(p.start(), kNoErr);
+  EXPECT_EQ(g->presetsEnabled, 0);
+  EXPECT_STREQ(g->userSettingsFolder, "");
+  EXPECT_TRUE(p.host.user().shown().empty());
+  EXPECT_EQ(p.host.quitApplication(), kNoErr);
+}

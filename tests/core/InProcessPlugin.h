@@ -1,0 +1,24 @@
+// The plug-in's core linked into the test and started by a stand-in host, so
+// that its globals can be looked at. The plug-in is taken to lie in a folder of
+// its own with an (empty) default-settings folder beside it.
+#pragma once
+#include <filesystem>
+
+#include "Host.h"
+#include "SPMessages.h"
+#include "support/TempFolder.h"
+
+extern "C" AIErr PluginMain(const char* caller, const char* selector, void* message);
+
+class InProcessPlugin {
+ public:
+  InProcessPlugin() {
+    std::filesystem::create_directories(pluginFolder.path() / "KALDORIX5_Default_Settings_US");
+    std::filesystem::create_directories(pluginFolder.path() / "KALDORIX5_Help_US");
+  }
+  AIErr start() { return host.attachPlugin(PluginMain, pluginFolder.path() / "KALDORIX5-CC.so"); }
+
+  TempFolder home;
+  TempFolder pluginFolder;
+  kxhost::Host host{{home.path()}};
+};

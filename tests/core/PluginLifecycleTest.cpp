@@ -1,0 +1,181 @@
+// Start-up and shutdown of every plug-in build through its real entry point.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "AIAssert.h"
+#include "AIBlockAlloc.h"
+#include "AILimits.h"
+#include "AIErrors.h"
+#include "AINotifier.h"
+#include "Host.h"
+#include "support/PluginBuilds.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using kxhost::Host;
+
+namespace {
+
+const std::vector<std::string> kRecordBlocks = {
+    "_3DTFilterParams",  "BorderPGParams",      "CirclePGParams", "CutoutPGParams", "EmbossPGParams",
+    "ExplosionPGParams", "FramePGParams",       "GalaxyPGParams", "GenerationPGParams", "MetaBrushPGParams",
+    "NeonPGParams",      "ReflectionsPGParams", "ShadowPGParams", "TilingPGParams", "TrailPGParams",
+};
+
+const std::vector<std::string> kNotificationTypes = {
+    "AI Application Started Notifier",          // the framework's own
+    "AI Application Started Notifier",
+    "AI Document Color Model Changed Notifier",
+    "AI Application Shutdown Notifier",
+    "AI Document Ruler Unit Changed Notifier",
+    "AI Art Selection Changed Notifier",
+    "TvLm KALDORIX4 Internal Notifier",
+    "AI Document Opened Notifier",
+    "AI Document Closed Notifier",
+    "AI Document Changed Notifier",
+    "AI Art Symbol Set Detailed Change Notifier",
+};
+
+class PluginLifecycle : public ::testing::TestWithParam<std::string> {
+ protected:
+  TempFolder home;
+  Host host{{home.path()}};
+  std::vector<std::string> allocated;
+
+  void SetUp() override {
+    host.setLog([this](const std::string& line) {
+      const std::string prefix = "allocated block \"";
+      if (line.rfind(prefix, 0) == 0) allocated.push_back(line.substr(prefix.size(), line.find('"', prefix.size()) - prefix.size()));
+    });
+  }
+  fs::path plugin() const { return builtPlugin(GetParam()); }
+  fs::path userSettings() const { return home.path() / "User Support" / "KALDORIX5 User Settings"; }
+};
+
+TEST_P(PluginLifecycle, StartsRunsAndStopsLeavingNothingBehind) {
+  ASSERT_EQ(host.loadPlugin(plugin()), kNoErr);
+  EXPECT_EQ(host.pluginName, "KALDORIX5");
+
+  std::vector<std::string> expected = {"KALDORIX4Globals", "Buffer"};
+  expected.insert(expected.end(), kRecordBlocks.begin(), kRecordBlocks.end());
+  EXPECT_EQ(allocated, expected);
+
+  std::vector<std::string> types;
+  for (const auto& n : host.notifiers()) types.push_back(n.type);
+  EXPECT_EQ(types, kNotificationTypes);
+  EXPECT_TRUE(fs::is_directory(userSettings()));
+
+  ASSERT_EQ(host.startApplication(), kNoErr);
+  EXPECT_EQ(host.cursorManagersLive(), 1);
+  ASSERT_EQ(host.quitApplication(), kNoErr);
+  EXPECT_EQ(host.cursorManagersLive(), 0);
+  EXPECT_FALSE(host.pluginLoaded());
+  EXPECT_TRUE(host.leakedBlocks().empty());
+  EXPECT_TRUE(host.acquisitions().empty());
+  EXPECT_TRUE(host.user().shown().empty());
+}
+
+TEST_P(PluginLifecycle, TheApplicationStartedNotificationArrivingTwiceDoesItsWorkOnce) {
+  ASSERT_EQ(host.loadPlugin(plugin()), kNoErr);
+  ASSERT_EQ(host.startApplication(), kNoErr);
+  ASSERT_EQ(host.startApplication(), kNoErr);
+  EXPECT_EQ(host.cursorManagersMade(), 1);
+  ASSERT_EQ(host.quitApplication(), kNoErr);
+  EXPECT_TRUE(host.leakedBlocks().empty());
+}
+
+TEST_P(PluginLifecycle, ShutsDownCleanlyWithoutTheApplicationHavingStarted) {
+  ASSERT_EQ(host.loadPlugin(plugin()), kNoErr);
+  ASSERT_EQ(host.quitApplication(), kNoErr);
+  EXPECT_TRUE(host.leakedBlocks().empty());
+  EXPECT_EQ(host.cursorManagersMade(), 0);
+}
+
+TEST_P(PluginLifecycle, ARefusedSuiteStopsStartUpAndLeavesNothingRegistered) {
+  host.refuseSuite(kAINotifierSuite);
+  EXPECT_EQ(host.loadPlugin(plugin()), kPluginStartupErr);
+  EXPECT_FALSE(host.pluginLoaded());
+  EXPECT_TRUE(host.notifiers().empty());
+  EXPECT_TRUE(host.acquisitions().empty());
+}
+
+TEST_P(PluginLifecycle, AFailedAllocationStopsStartUpWithoutLeaking) {
+  for (const char* block : {"KALDORIX4Globals", "Buffer", "NeonPGParams"}) {
+    SCOPED_TRACE(block);
+    host.blocks().failNextAllocationNamed(block);
+    EXPECT_EQ(host.loadPlugin(plugin()), kPluginStartupErr);
+    EXPECT_TRUE(host.leakedBlocks().empty());
+    EXPECT_TRUE(host.notifiers().empty());
+  }
+}
+
+TEST_P(PluginLifecycle, StartsWithoutTheDefaultSettingsFolder) {
+  TempFolder bare;
+  const fs::path lonely = bare.path() / plugin().filename();
+  fs::copy_file(plugin(), lonely);
+  ASSERT_EQ(host.loadPlugin(lonely), kNoErr);
+  EXPECT_EQ(host.notifiers().size(), kNotificationTypes.size());
+  EXPECT_FALSE(fs::exists(userSettings()));
+  ASSERT_EQ(host.startApplication(), kNoErr);
+  ASSERT_EQ(host.quitApplication(), kNoErr);
+  EXPECT_TRUE(host.leakedBlocks().empty());
+}
+
+std::string testName(std::string text) {
+  std::replace_if(text.begin(), text.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, PluginLifecycle, ::testing::ValuesIn(testedBuilds()),
+                         [](const auto& info) { return testName(info.param); });
+
+// Only the reference build asks again, at the alternative version, for a suite
+// the host refused.
+struct RetryCase {
+  const char* build;
+  const char* suite;
+  int32_t refusedVersion;  // 0: every version
+  AIErr expected;
+};
+
+class SuiteRetry : public ::testing::TestWithParam<RetryCase> {};
+
+// The cases of the builds this binary was made for.
+std::vector<RetryCase> retryCasesOfThisVariant(std::initializer_list<RetryCase> all) {
+  const auto builds = testedBuilds();
+  std::vector<RetryCase> out;
+  for (const RetryCase& c : all)
+    if (std::find(builds.begin(), builds.end(), c.build) != builds.end()) out.push_back(c);
+  return out;
+}
+
+TEST_P(SuiteRetry, EachBuildAsksForItsOwnSuites) {
+  const RetryCase& c = GetParam();
+  TempFolder home;
+  Host host({home.path()});
+  host.refuseSuite(c.suite, c.refusedVersion);
+  EXPECT_EQ(host.loadPlugin(builtPlugin(c.build)), c.expected);
+  if (c.expected == kNoErr) {
+    EXPECT_EQ(host.quitApplication(), kNoErr);
+    EXPECT_TRUE(host.leakedBlocks().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, SuiteRetry,
+                         ::testing::ValuesIn(retryCasesOfThisVariant({
+                                           RetryCase{"KALDORIX5-CC", kAIBlockAllocSuite, 3, kNoErr},
+                                           RetryCase{"KALDORIX5-CC2019", kAIBlockAllocSuite, 3, kPluginStartupErr},
+                                           RetryCase{"KALDORIX5-CC2020", kAIBlockAllocSuite, 3, kPluginStartupErr},
+                                           RetryCase{"KALDORIX5_CS6", kAIBlockAllocSuite, 2, kPluginStartupErr},
+                                           RetryCase{"KALDORIX5-CC", kAILimitsSuite, 0, kNoErr},
+                                           RetryCase{"KALDORIX5_CS6", kAIAssertionSuite, 0, kNoErr},
+                                           RetryCase{"KALDORIX5-CC2019", kAILimitsSuite, 0, kPluginStartupErr},
+                                           RetryCase{"KALDORIX5-CC2020", kAIAssertionSuite, 0, kPluginStartupErr}})),
+                         [](const auto& info) {
+                           return testName(std::string(info.param.build) + "_refused_" + info.param.suite + "_" +
+                                           std::to_string(info.param.refusedVersion));
+                         });
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/TempFolder.h"
+
+using kxhost::Preferences;
+
+TEST(Preferences, SurviveARestartOfTheHost) {
+  TempFolder home;
+  const auto file = home.path() / "prefs" / "p.txt";
+  {
+    Preferences prefs(file);
+    prefs.put("__Prefix__", "Location", AIPoint{120, -40});
+    prefs.put("__Prefix__", "Count", int32_t{7});
+    prefs.put("Other", "Scale", 1.25);
+  }
+  Preferences again(file);
+  auto location = again.get<AIPoint>("__Prefix__", "Location");
+  ASSERT_TRUE(location);
+  EXPECT_EQ(location->h, 120);
+  EXPECT_EQ(location->v, -40);
+  EXPECT_EQ(again.get<int32_t>("__Prefix__", "Count"), 7);
+  EXPECT_EQ(again.get<double>("Other", "Scale"), 1.25);
+}
+
+TEST(Preferences, AMissingKeyOrAnotherTypeGivesNothing) {
+  TempFolder home;
+  Preferences prefs(home.path() / "p.txt");
+  prefs.put("P", "K", int32_t{1});
+  EXPECT_FALSE(prefs.get<AIPoint>("P", "K"));
+  EXPECT_FALSE(prefs.get<int32_t>("P", "Missing"));
+}
+
+TEST(Preferences, ADamagedLineIsSkippedAndTheRestLoads) {
+  TempFolder home;
+  const auto file = home.path() / "p.txt";
+  std::ofstream(file) << "garbage line\nP/A\tp\tnot a point\nP/B\ti\t42\n";
+  Preferences prefs(file);
+  EXPECT_FALSE(prefs.get<AIPoint>("P", "A"));
+  EXPECT_EQ(prefs.get<int32_t>("P", "B"), 42);
+}
