@@ -216,6 +216,18 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAICharacterEncodingSuite, 1, 1, &kEncoding},
       {kAILimitsSuite, 2, 2, &kLimits},
       {kAIAssertionSuite, 1, 1, &kAssertion},
+      pluginGroupSuiteOffer(),
+      menuSuiteOffer(),
+      filterSuiteOffer(),
+      liveEffectSuiteOffer(),
+      toolSuiteOffer(),
+      annotatorSuiteOffer(),
+      annotatorDrawerSuiteOffer(),
+      cursorSuiteOffer(),
+      documentSuiteOffer(),
+      documentViewSuiteOffer(),
+      appContextSuiteOffer(),
+      actionManagerSuiteOffer(),
   };
 }
 
