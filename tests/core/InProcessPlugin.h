@@ -1,6 +1,7 @@
 // The plug-in's core linked into the test and started by a stand-in host, so
 // that its globals can be looked at. The plug-in is taken to lie in a folder of
-// its own with an (empty) default-settings folder beside it.
+// its own with an (empty) default-settings folder beside it, unless the test
+// asks for an installation without it.
 #pragma once
 #include <filesystem>
 
@@ -12,8 +13,9 @@ extern "C" AIErr PluginMain(const char* caller, const char* selector, void* mess
 
 class InProcessPlugin {
  public:
-  InProcessPlugin() {
-    std::filesystem::create_directories(pluginFolder.path() / "KALDORIX5_Default_Settings_US");
+  explicit InProcessPlugin(bool withDefaultSettings = true) {
+    if (withDefaultSettings)
+      std::filesystem::create_directories(pluginFolder.path() / "KALDORIX5_Default_Settings_US");
     std::filesystem::create_directories(pluginFolder.path() / "KALDORIX5_Help_US");
   }
   AIErr start() { return host.attachPlugin(PluginMain, pluginFolder.path() / "KALDORIX5-CC.so"); }
