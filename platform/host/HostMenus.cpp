@@ -50,7 +50,8 @@ AIErr Host::chooseMenuItem(const std::string& key) {
       message.isNewInstance = 1;
       return send(kCallerAILiveEffect, kSelectorAIEditLiveEffectParameters, &message.d);
     }
-    case MenuItemRole::hostCategory: break;
+    case MenuItemRole::hostCategory:
+      break;
   }
   return kMenuItemNotChoosableErr;
 }

@@ -61,6 +61,8 @@ AIErr Host::mouseDown(AIRealPoint point, int32_t modifiers) {
 AIErr Host::mouseDrag(AIRealPoint point, int32_t modifiers) {
   return toolEvent(kSelectorAIToolMouseDrag, point, modifiers);
 }
-AIErr Host::mouseUp(AIRealPoint point, int32_t modifiers) { return toolEvent(kSelectorAIToolMouseUp, point, modifiers); }
+AIErr Host::mouseUp(AIRealPoint point, int32_t modifiers) {
+  return toolEvent(kSelectorAIToolMouseUp, point, modifiers);
+}
 
 }  // namespace kxhost

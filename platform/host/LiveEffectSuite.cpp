@@ -13,8 +13,8 @@ AIErr addLiveEffect(const AILiveEffectData* data, AILiveEffectHandle* effect) {
   if (!data || !host().isPlugin(data->self) || !data->name || !*data->name || !data->title || !effect ||
       effects.findNamed(data->name))
     return kBadParameterErr;
-  *effect = effects.add({data->name, data->title, data->majorVersion, data->minorVersion, data->prefersAsInput,
-                         data->styleFilterFlags});
+  *effect = effects.add(
+      {data->name, data->title, data->majorVersion, data->minorVersion, data->prefersAsInput, data->styleFilterFlags});
   return kNoErr;
 }
 

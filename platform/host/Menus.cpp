@@ -74,7 +74,8 @@ AIMenuItemHandle Menus::findItem(const std::string& key) const {
 
 void Menus::applyAutoUpdates(const MenuConditionFacts& facts) {
   for (MenuItem* entry : items_.all()) {
-    if (entry->autoUpdate.action == kAutoEnableMenuItemAction) entry->enabled = conditionsHold(entry->autoUpdate, facts);
+    if (entry->autoUpdate.action == kAutoEnableMenuItemAction)
+      entry->enabled = conditionsHold(entry->autoUpdate, facts);
     if (entry->autoUpdate.action == kAutoCheckMenuItemAction) entry->checked = conditionsHold(entry->autoUpdate, facts);
   }
 }

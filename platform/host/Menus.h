@@ -41,7 +41,11 @@ struct MenuConditionFacts {
 struct MenuItem {
   MenuItem(std::string name, std::string text, std::string group, int32_t options = 0,
            MenuItemRole role = MenuItemRole::plugin, const void* owner = nullptr)
-      : name(std::move(name)), text(std::move(text)), group(std::move(group)), options(options), role(role),
+      : name(std::move(name)),
+        text(std::move(text)),
+        group(std::move(group)),
+        options(options),
+        role(role),
         owner(owner) {}
 
   std::string name;

@@ -18,9 +18,9 @@ std::string version(int32_t major, int32_t minor) { return std::to_string(major)
 std::string autoUpdate(const MenuAutoUpdate& u) {
   if (u.action == 0) return "";
   std::string line = u.action == kAutoEnableMenuItemAction ? ", enabled" : ", checked";
-  const std::pair<const char*, int32_t> conditions[] = {
-      {"in artwork", u.inArtwork}, {"not in artwork", u.notInArtwork}, {"selected", u.selected},
-      {"not selected", u.notSelected}, {"true", u.isTrue}, {"not true", u.isNotTrue}};
+  const std::pair<const char*, int32_t> conditions[] = {{"in artwork", u.inArtwork}, {"not in artwork", u.notInArtwork},
+                                                        {"selected", u.selected},    {"not selected", u.notSelected},
+                                                        {"true", u.isTrue},          {"not true", u.isNotTrue}};
   std::string when;
   for (const auto& [name, mask] : conditions)
     if (mask) when += std::string(when.empty() ? " while " : " and ") + name + " " + hex(mask);

@@ -16,8 +16,8 @@ AIErr Tools::add(const std::string& name, const AIAddToolData& data, int32_t opt
   const Tool* toolsetMate = data.sameToolsetAs == kNoTool ? nullptr : byNumber(data.sameToolsetAs);
   if ((data.sameGroupAs != kNoTool && !groupMate) || (data.sameToolsetAs != kNoTool && !toolsetMate))
     return kBadParameterErr;
-  Tool tool{name, data.title ? data.title : "", data.tooltip ? data.tooltip : "", data.iconResID, data.darkIconResID,
-            options};
+  Tool tool{name,           data.title ? data.title : "", data.tooltip ? data.tooltip : "",
+            data.iconResID, data.darkIconResID,           options};
   tool.number = static_cast<AIToolType>(tools_.size());
   tool.group = groupMate ? groupMate->group : groups_++;
   tool.toolset = toolsetMate ? toolsetMate->toolset : toolsets_++;

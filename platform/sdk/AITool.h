@@ -48,8 +48,7 @@ struct AIAddToolData {
 struct AIToolSuite {
   // Names are unique; a name in use, a placement naming no tool or null
   // arguments fail with kBadParameterErr.
-  AIErr (*AddTool)(SPPluginRef self, const char* name, const AIAddToolData* data, int32_t options,
-                   AIToolHandle* tool);
+  AIErr (*AddTool)(SPPluginRef self, const char* name, const AIAddToolData* data, int32_t options, AIToolHandle* tool);
   // The number of the tool registered under name; kBadParameterErr for none.
   AIErr (*GetToolNumberFromName)(const char* name, AIToolType* number);
 };

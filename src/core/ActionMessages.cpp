@@ -23,10 +23,10 @@ struct ActionPlayer {
 };
 
 const ActionPlayer kActionPlayers[] = {
-    {kActionBorder, doAction_Bor},         {kActionCircle, doAction_Cir},     {kActionCutout, doAction_Cut},
-    {kActionEmboss, doAction_Emb},         {kActionExplosion, doAction_Exp},  {kActionFrame, doAction_Fra},
-    {kActionGalaxy, doAction_Gal},         {kActionGeneration, doAction_Gen}, {kActionNeon, doAction_Neo},
-    {kActionReflections, doAction_Ref},    {kActionShadow, doAction_Sha},
+    {kActionBorder, doAction_Bor},      {kActionCircle, doAction_Cir},     {kActionCutout, doAction_Cut},
+    {kActionEmboss, doAction_Emb},      {kActionExplosion, doAction_Exp},  {kActionFrame, doAction_Fra},
+    {kActionGalaxy, doAction_Gal},      {kActionGeneration, doAction_Gen}, {kActionNeon, doAction_Neo},
+    {kActionReflections, doAction_Ref}, {kActionShadow, doAction_Sha},
 };
 
 // Any other code gives 0.

@@ -32,7 +32,7 @@ AIErr KALDORIX4Plugin::AddAnnotator(SPInterfaceMessage*) {
 AIErr KALDORIX4Plugin::annotate(const char* selector, AIAnnotatorMessage* message) {
   if (std::strcmp(selector, kSelectorAIDrawAnnotation) == 0)
     return g->currentToolIndex == kTool3DRotate && gSelected3DPathPG_f ? Draw3DPGAnnotator(message)
-                                                                        : DrawTextAnnotator(message);
+                                                                       : DrawTextAnnotator(message);
   if (std::strcmp(selector, kSelectorAIInvalAnnotation) == 0) return invalidateAnnotation();
   return kUnhandledMsgErr;
 }

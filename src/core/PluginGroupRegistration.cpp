@@ -25,17 +25,16 @@
 namespace {
 
 // Class name stems, in block order; both generations share them.
-const char* const kClassStems[kPGCount] = {"3DPath", "Border",     "Circle",    "Cutout", "Emboss",
-                                           "Explosion", "Frame",   "Galaxy",    "Generation", "MetaBrush",
-                                           "Neon",   "Reflections", "DropShadow", "Tiling", "Trail"};
+const char* const kClassStems[kPGCount] = {"3DPath",    "Border",      "Circle",     "Cutout",     "Emboss",
+                                           "Explosion", "Frame",       "Galaxy",     "Generation", "MetaBrush",
+                                           "Neon",      "Reflections", "DropShadow", "Tiling",     "Trail"};
 
 // Class descriptions, in block order.
 const char* const KALDORIX4PGNameStr[kPGCount] = {
-    "KALDORIX5 Live 3D Path",   "KALDORIX5 Live Border",     "KALDORIX5 Live Circle",
-    "KALDORIX5 Live Cutout",    "KALDORIX5 Live Emboss",     "KALDORIX5 Live Explosion",
-    "KALDORIX5 Live Frame",     "KALDORIX5 Live Galaxy",     "KALDORIX5 Live Generation",
-    "KALDORIX5 Live Symbol Path", "KALDORIX5 Live Neon",     "KALDORIX5 Live Reflections",
-    "KALDORIX5 Live Shadow",    "KALDORIX5 Live Tiling",     "KALDORIX5 Live Trail"};
+    "KALDORIX5 Live 3D Path",    "KALDORIX5 Live Border",      "KALDORIX5 Live Circle", "KALDORIX5 Live Cutout",
+    "KALDORIX5 Live Emboss",     "KALDORIX5 Live Explosion",   "KALDORIX5 Live Frame",  "KALDORIX5 Live Galaxy",
+    "KALDORIX5 Live Generation", "KALDORIX5 Live Symbol Path", "KALDORIX5 Live Neon",   "KALDORIX5 Live Reflections",
+    "KALDORIX5 Live Shadow",     "KALDORIX5 Live Tiling",      "KALDORIX5 Live Trail"};
 
 constexpr const char* kCurrentSuffix = " ver5 ";
 constexpr int32_t kCurrentClassOptions = 4;
@@ -47,20 +46,31 @@ const char* const PGNameSuffix_3DT_v4[kV4KindCount] = {
     "KALDORIX4 3D_SmpleRot ", "KALDORIX4 3D_Twist ",  "KALDORIX4 3D_Arc ",    "KALDORIX4 3D_Screw ",
     "KALDORIX4 3D_Twirl ",    "KALDORIX4 3D_WaveHV ", "KALDORIX4 3D_WaveZ ",  "KALDORIX4 3D_WaveR ",
     "KALDORIX4 3D_Sphere ",   "KALDORIX4 3D_Torus ",  "KALDORIX4 3D_Spiral ", "KALDORIX4 3D_Cylinder "};
-const char* const KALDORIX4PGNameStr_v4[kV4KindCount + kV4EffectCount] = {
-    "Simple Rotation",        "Twist",
-    "Arc",                    "Screw",
-    "Twirl",                  "Wave (H/V)",
-    "Wave (Z)",               "Wave (Radial)",
-    "Sphere",                 "Torus (Donut)",
-    "Spiral",                 "Cylinder / Cone",
-    "KALDORIX4 Live Border",  "KALDORIX4 Live Circle",
-    "KALDORIX4 Live Cutout",  "KALDORIX4 Live Emboss",
-    "KALDORIX4 Live Explosion", "KALDORIX4 Live Frame",
-    "KALDORIX4 Live Galaxy",  "KALDORIX4 Live Generation",
-    "KALDORIX4 Live Neon",    "KALDORIX4 Live Reflections",
-    "KALDORIX4 Live Shadow",  "KALDORIX4 Live Tiling",
-    "KALDORIX4 Live Trail"};
+const char* const KALDORIX4PGNameStr_v4[kV4KindCount + kV4EffectCount] = {"Simple Rotation",
+                                                                          "Twist",
+                                                                          "Arc",
+                                                                          "Screw",
+                                                                          "Twirl",
+                                                                          "Wave (H/V)",
+                                                                          "Wave (Z)",
+                                                                          "Wave (Radial)",
+                                                                          "Sphere",
+                                                                          "Torus (Donut)",
+                                                                          "Spiral",
+                                                                          "Cylinder / Cone",
+                                                                          "KALDORIX4 Live Border",
+                                                                          "KALDORIX4 Live Circle",
+                                                                          "KALDORIX4 Live Cutout",
+                                                                          "KALDORIX4 Live Emboss",
+                                                                          "KALDORIX4 Live Explosion",
+                                                                          "KALDORIX4 Live Frame",
+                                                                          "KALDORIX4 Live Galaxy",
+                                                                          "KALDORIX4 Live Generation",
+                                                                          "KALDORIX4 Live Neon",
+                                                                          "KALDORIX4 Live Reflections",
+                                                                          "KALDORIX4 Live Shadow",
+                                                                          "KALDORIX4 Live Tiling",
+                                                                          "KALDORIX4 Live Trail"};
 // Block indices of the previous generation's effects (it had no 3D path or
 // symbol path class of this form).
 const int kV4EffectBlocks[kV4EffectCount] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14};
@@ -69,10 +79,10 @@ constexpr const char* kV4KindDescription = "KALDORIX4 Live 3D Transform ";
 // From this major version on, the host keeps the classes of the two platforms apart.
 constexpr int32_t kPlatformNamesFromVersion = 16;
 
-AIErr (*const kRegisterActions[])(SPInterfaceMessage*) = {
-    registerAction_Bor, registerAction_Cir, registerAction_Cut, registerAction_Emb,
-    registerAction_Exp, registerAction_Fra, registerAction_Gal, registerAction_Gen,
-    registerAction_Neo, registerAction_Ref, registerAction_Sha};
+AIErr (*const kRegisterActions[])(SPInterfaceMessage*) = {registerAction_Bor, registerAction_Cir, registerAction_Cut,
+                                                          registerAction_Emb, registerAction_Exp, registerAction_Fra,
+                                                          registerAction_Gal, registerAction_Gen, registerAction_Neo,
+                                                          registerAction_Ref, registerAction_Sha};
 
 int16_t titleIndexOfBlock(int block) {
   for (int16_t effect = 0; effect < kPGCount; ++effect)

@@ -31,20 +31,13 @@ struct ClassHandlers {
 
 // In the order the classes are compared.
 const ClassHandlers kClassHandlers[] = {
-    {kPGBorder, goNotify_Bor, goUpdate_Bor},
-    {kPGCircle, goNotify_Cir, goUpdate_Cir},
-    {kPGCutout, goNotify_Cut, goUpdate_Cut},
-    {kPGEmboss, goNotify_Emb, goUpdate_Emb},
-    {kPGExplosion, goNotify_Exp, goUpdate_Exp},
-    {kPGFrame, goNotify_Fra, goUpdate_Fra},
-    {kPGGalaxy, goNotify_Gal, goUpdate_Gal},
-    {kPGGeneration, goNotify_Gen, goUpdate_Gen},
-    {kPGSymbolPath, goNotify_Mbr, goUpdate_Mbr},
-    {kPGNeon, goNotify_Neo, goUpdate_Neo},
-    {kPGReflections, goNotify_Ref, goUpdate_Ref},
-    {kPGShadow, goNotify_Sha, goUpdate_Sha},
-    {kPGTiling, goNotify_Til, goUpdate_Til},
-    {kPGTrail, goNotify_Tra, goUpdate_Tra},
+    {kPGBorder, goNotify_Bor, goUpdate_Bor},      {kPGCircle, goNotify_Cir, goUpdate_Cir},
+    {kPGCutout, goNotify_Cut, goUpdate_Cut},      {kPGEmboss, goNotify_Emb, goUpdate_Emb},
+    {kPGExplosion, goNotify_Exp, goUpdate_Exp},   {kPGFrame, goNotify_Fra, goUpdate_Fra},
+    {kPGGalaxy, goNotify_Gal, goUpdate_Gal},      {kPGGeneration, goNotify_Gen, goUpdate_Gen},
+    {kPGSymbolPath, goNotify_Mbr, goUpdate_Mbr},  {kPGNeon, goNotify_Neo, goUpdate_Neo},
+    {kPGReflections, goNotify_Ref, goUpdate_Ref}, {kPGShadow, goNotify_Sha, goUpdate_Sha},
+    {kPGTiling, goNotify_Til, goUpdate_Til},      {kPGTrail, goNotify_Tra, goUpdate_Tra},
     {kPG3DPath, goNotify_3DT, goUpdate_3DT},
 };
 

@@ -83,8 +83,8 @@ AIErr addFilters(SPInterfaceMessage* message) {
 AIErr addLiveEffects(SPInterfaceMessage* message) {
   for (int k = 0; k < kEffectCount; ++k) {
     const char* const* texts = effectMenuStr[k];
-    const AILiveEffectData data{message->d.self, texts[1], texts[3], 1, 0, kPrefersAsInput,
-                                buildProfile().liveEffectStyleFilterFlags};
+    const AILiveEffectData data{
+        message->d.self, texts[1], texts[3], 1, 0, kPrefersAsInput, buildProfile().liveEffectStyleFilterFlags};
     if (AIErr err = sAILiveEffect->AddLiveEffect(&data, &g->liveEffectHandles[k])) return err;
     const AIAddLiveEffectMenuData menu{texts[0], texts[2], 0};
     if (AIErr err = sAILiveEffect->AddLiveEffectMenuItem(g->liveEffectHandles[k], &menu, nullptr)) return err;
@@ -102,20 +102,22 @@ AIErr addTool(SPInterfaceMessage* message) {
     int32_t options;
   };
   const ToolRow rows[] = {
-      {kToolWarp, kToolNone, kToolNone, 1},     {kToolWave, kToolWarp, kToolWarp, 1},
-      {kToolLens, kToolWarp, kToolWarp, 1},     {kToolCraft, kToolWarp, kToolNone, 1},
-      {kToolRough, kToolWarp, kToolCraft, 1},   {kToolBroom, kToolWarp, kToolCraft, 1},
+      {kToolWarp, kToolNone, kToolNone, 1},       {kToolWave, kToolWarp, kToolWarp, 1},
+      {kToolLens, kToolWarp, kToolWarp, 1},       {kToolCraft, kToolWarp, kToolNone, 1},
+      {kToolRough, kToolWarp, kToolCraft, 1},     {kToolBroom, kToolWarp, kToolCraft, 1},
       {kTool3DRotate, kToolWarp, kToolNone, 129},
   };
   for (const ToolRow& row : rows) {
     const char* title = toolTitle(row.tool);
-    AIAddToolData data{title, title, byToolIndex(row.tool, toolIconResID1, toolIconResID2, toolIconResID3),
-                       byToolIndex(row.tool, toolDarkIconResID1, toolDarkIconResID2, toolDarkIconResID3), kNoTool,
+    AIAddToolData data{title,
+                       title,
+                       byToolIndex(row.tool, toolIconResID1, toolIconResID2, toolIconResID3),
+                       byToolIndex(row.tool, toolDarkIconResID1, toolDarkIconResID2, toolDarkIconResID3),
+                       kNoTool,
                        kNoTool};
     if (AIErr err = placement(row.sameGroupAs, &data.sameGroupAs)) return err;
     if (AIErr err = placement(row.sameToolsetAs, &data.sameToolsetAs)) return err;
-    if (AIErr err = sAITool->AddTool(message->d.self, title, &data, row.options, &g->toolHandles[row.tool]))
-      return err;
+    if (AIErr err = sAITool->AddTool(message->d.self, title, &data, row.options, &g->toolHandles[row.tool])) return err;
   }
   return kNoErr;
 }

@@ -64,14 +64,22 @@ int cursorFor(int16_t tool, int32_t modifiers) {
   const bool option = (modifiers & kToolModifierOption) != 0;
   const bool shiftOption = option && (modifiers & kToolModifierShift) != 0;
   switch (tool) {
-    case kToolWarp: return transformCursor<WarpToolParams>(g->toolParams[0], transCursorID_WpT, option);
-    case kToolWave: return transformCursor<WaveToolParams>(g->toolParams[1], transCursorID_WvT, option);
-    case kToolLens: return option ? 16050 : 16057;
-    case kToolCraft: return shiftOption ? 16510 : option ? 16050 : 16054;
-    case kToolRough: return shiftOption ? 16510 : option ? 16050 : 16056;
-    case kToolBroom: return option ? 16050 : 16068;
-    case kTool3DRotate: return option ? 16050 : 17060;
-    default: return kNoCursor;
+    case kToolWarp:
+      return transformCursor<WarpToolParams>(g->toolParams[0], transCursorID_WpT, option);
+    case kToolWave:
+      return transformCursor<WaveToolParams>(g->toolParams[1], transCursorID_WvT, option);
+    case kToolLens:
+      return option ? 16050 : 16057;
+    case kToolCraft:
+      return shiftOption ? 16510 : option ? 16050 : 16054;
+    case kToolRough:
+      return shiftOption ? 16510 : option ? 16050 : 16056;
+    case kToolBroom:
+      return option ? 16050 : 16068;
+    case kTool3DRotate:
+      return option ? 16050 : 17060;
+    default:
+      return kNoCursor;
   }
 }
 

@@ -14,8 +14,7 @@ extern "C" AIErr PluginMain(const char* caller, const char* selector, void* mess
 class InProcessPlugin {
  public:
   explicit InProcessPlugin(bool withDefaultSettings = true) {
-    if (withDefaultSettings)
-      std::filesystem::create_directories(pluginFolder.path() / "KALDORIX5_Default_Settings_US");
+    if (withDefaultSettings) std::filesystem::create_directories(pluginFolder.path() / "KALDORIX5_Default_Settings_US");
     std::filesystem::create_directories(pluginFolder.path() / "KALDORIX5_Help_US");
   }
   AIErr start() { return host.attachPlugin(PluginMain, pluginFolder.path() / "KALDORIX5-CC.so"); }

@@ -150,7 +150,9 @@ AIErr KALDORIX4Plugin::ShowPGPanel(short index, bool toggle) {
   return reached(std::string("ShowPGPanel(") + std::to_string(index) + (toggle ? ", toggle)" : ")"));
 }
 AIErr KALDORIX4Plugin::ShowToolPanel(short index) { return reached(withArguments("ShowToolPanel", index)); }
-AIErr KALDORIX4Plugin::ShowHelpPanel(bool toggle) { return reached(toggle ? "ShowHelpPanel(toggle)" : "ShowHelpPanel"); }
+AIErr KALDORIX4Plugin::ShowHelpPanel(bool toggle) {
+  return reached(toggle ? "ShowHelpPanel(toggle)" : "ShowHelpPanel");
+}
 
 // A controller is shown exactly when the test gave it a panel.
 AIErr KALDORIX4PanelCtrlr::IsShownPanel(unsigned char& shown) {

@@ -31,13 +31,14 @@ std::vector<std::string> registered(const Host& host) {
   }
   for (const auto* f : r.filters.all()) rows.push_back(row({"filter", f->name, f->category, f->title}));
   for (const auto* e : r.liveEffects.all())
-    rows.push_back(row({"live effect", e->name, e->title, std::to_string(e->majorVersion), std::to_string(e->prefersAsInput),
-                        std::to_string(e->styleFilterFlags)}));
+    rows.push_back(row({"live effect", e->name, e->title, std::to_string(e->majorVersion),
+                        std::to_string(e->prefersAsInput), std::to_string(e->styleFilterFlags)}));
   for (const auto* t : r.tools.all())
-    rows.push_back(row({"tool", t->name, t->title, t->tooltip, std::to_string(t->iconResID),
-                        std::to_string(t->darkIconResID), std::to_string(t->group), std::to_string(t->toolset),
-                        std::to_string(t->options)}));
-  for (const auto* a : r.annotators.all()) rows.push_back(row({"annotator", a->name, a->active ? "active" : "inactive"}));
+    rows.push_back(
+        row({"tool", t->name, t->title, t->tooltip, std::to_string(t->iconResID), std::to_string(t->darkIconResID),
+             std::to_string(t->group), std::to_string(t->toolset), std::to_string(t->options)}));
+  for (const auto* a : r.annotators.all())
+    rows.push_back(row({"annotator", a->name, a->active ? "active" : "inactive"}));
   for (const auto& n : host.notifiers()) rows.push_back(row({"notifier", n.name, n.type}));
   return rows;
 }
@@ -94,11 +95,24 @@ const struct {
     {"KALDORIX4 Trail  ver4.5 ", "KALDORIX4 Live Trail ver4.5 ", true},
 };
 
-const char* const kMenuItems[] = {"Live 3D Path",     "Live Border",   "Live Circle",    "Live Cutout",
-                                  "Live Emboss",      "Live Explosion", "Live Frame",    "Live Galaxy",
-                                  "Live Generation",  "Live Neon",     "Live Reflections", "Live Shadow",
-                                  "Live Symbol Path", "Live Tiling",   "Live Trail",     "Show Panel",
-                                  "-",                "Help"};
+const char* const kMenuItems[] = {"Live 3D Path",
+                                  "Live Border",
+                                  "Live Circle",
+                                  "Live Cutout",
+                                  "Live Emboss",
+                                  "Live Explosion",
+                                  "Live Frame",
+                                  "Live Galaxy",
+                                  "Live Generation",
+                                  "Live Neon",
+                                  "Live Reflections",
+                                  "Live Shadow",
+                                  "Live Symbol Path",
+                                  "Live Tiling",
+                                  "Live Trail",
+                                  "Show Panel",
+                                  "-",
+                                  "Help"};
 
 std::vector<std::string> expectedRegistrations(int32_t hostMajor, int32_t styleFilterFlags) {
   std::vector<std::string> rows;
@@ -117,8 +131,8 @@ std::vector<std::string> expectedRegistrations(int32_t hostMajor, int32_t styleF
     rows.push_back(row({"menu item", name, kMenuItems[i], "KALDORIX5_Gr", "1", ""}));
   }
   rows.push_back(row({"menu item", "Filter/KALDORIX5", "KALDORIX5", "Filter", "0", ""}));
-  rows.push_back(row({"menu item", "TvLm Fractalize Filter", "Fractalize...", "Filter/KALDORIX5", "0",
-                      "enabled while selected 2"}));
+  rows.push_back(row(
+      {"menu item", "TvLm Fractalize Filter", "Fractalize...", "Filter/KALDORIX5", "0", "enabled while selected 2"}));
   rows.push_back(row({"menu item", "Effect/KALDORIX5", "KALDORIX5", "Effect", "0", ""}));
   const char* effects[][3] = {{"KALDORIX4", "KALDORIX5 Fractalize...", "Fractalize..."},
                               {"KALDORIX5_Warp", "KALDORIX5 Warp...", "Warp..."},
@@ -134,26 +148,27 @@ std::vector<std::string> expectedRegistrations(int32_t hostMajor, int32_t styleF
     int icon;
     int toolset;
     int options;
-  } tools[] = {{"KALDORIX5: Warp Tool", 20000, 0, 1},  {"KALDORIX5: Wave Tool", 20001, 0, 1},
-               {"KALDORIX5: Lens Tool", 20002, 0, 1},  {"KALDORIX5: Craft Tool", 20003, 1, 1},
-               {"KALDORIX5: Roughening Tool", 20004, 1, 1}, {"KALDORIX5: Broom Tool", 20005, 1, 1},
+  } tools[] = {{"KALDORIX5: Warp Tool", 20000, 0, 1},           {"KALDORIX5: Wave Tool", 20001, 0, 1},
+               {"KALDORIX5: Lens Tool", 20002, 0, 1},           {"KALDORIX5: Craft Tool", 20003, 1, 1},
+               {"KALDORIX5: Roughening Tool", 20004, 1, 1},     {"KALDORIX5: Broom Tool", 20005, 1, 1},
                {"KALDORIX5: Live3D Rotate Tool", 20008, 2, 129}};
   for (const auto& t : tools)
     rows.push_back(row({"tool", t.name, t.name, t.name, std::to_string(t.icon), std::to_string(t.icon + 1000), "0",
                         std::to_string(t.toolset), std::to_string(t.options)}));
   rows.push_back(row({"annotator", "KALDORIX4 Annotator", "inactive"}));
   rows.push_back(row({"notifier", "Plugin Framework Notifier", "AI Application Started Notifier"}));
-  for (const char* type : {"AI Application Started Notifier", "AI Document Color Model Changed Notifier",
-                           "AI Application Shutdown Notifier", "AI Document Ruler Unit Changed Notifier",
-                           "AI Art Selection Changed Notifier", "TvLm KALDORIX4 Internal Notifier",
-                           "AI Document Opened Notifier", "AI Document Closed Notifier", "AI Document Changed Notifier",
-                           "AI Art Symbol Set Detailed Change Notifier"})
+  for (const char* type :
+       {"AI Application Started Notifier", "AI Document Color Model Changed Notifier",
+        "AI Application Shutdown Notifier", "AI Document Ruler Unit Changed Notifier",
+        "AI Art Selection Changed Notifier", "TvLm KALDORIX4 Internal Notifier", "AI Document Opened Notifier",
+        "AI Document Closed Notifier", "AI Document Changed Notifier", "AI Art Symbol Set Detailed Change Notifier"})
     rows.push_back(row({"notifier", "TvLm_KALDORIX5_Plugin", type}));
   return rows;
 }
 
 std::string testName(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return text;
 }
 
@@ -221,7 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"AddTool", 6, kPluginStartupErr, "tool"},
                       FailureCase{"AddAnnotator", 0, kPluginStartupErr, "annotator"},
                       FailureCase{"SetAnnotatorActive", 0, kPluginStartupErr, "annotator made inactive"}),
-    [](const auto& info) { return testName(std::string(info.param.function) + "_" + std::to_string(info.param.skip)); });
+    [](const auto& info) {
+      return testName(std::string(info.param.function) + "_" + std::to_string(info.param.skip));
+    });
 
 TEST(RegistrationFailure, OfACurrentClassLeavesItsObjectsWithoutAnEffect) {
   TempFolder home;

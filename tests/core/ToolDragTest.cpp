@@ -62,8 +62,7 @@ TEST(ToolDrag, ShowsTheValueLabelBesideTheDragPointWhileTheToolAsksForIt) {
                                                            "lensTool_mDrag", "getCurrentValuesInfo", "lensTool_mUp"}));
   // Tracking before each message, a refresh after mouse-down and before each
   // drag, two around mouse-up.
-  EXPECT_EQ(host.cursorsShown(),
-            (std::vector<int32_t>{16057, 16057, 16050, 16050, 16050, 16050, 16057, 16057, 16057}));
+  EXPECT_EQ(host.cursorsShown(), (std::vector<int32_t>{16057, 16057, 16050, 16050, 16050, 16050, 16057, 16057, 16057}));
 }
 
 TEST(ToolDrag, AMouseDownThatAsksForTheLabelShowsItAtOnce) {
@@ -122,21 +121,18 @@ TEST_P(ToolCursor, FollowsTheToolAndTheModifierKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, ToolCursor,
-    ::testing::Values(CursorCase{"KALDORIX5: Warp Tool", 0, 16120}, CursorCase{"KALDORIX5: Warp Tool", kOption, 16121},
-                      CursorCase{"KALDORIX5: Warp Tool", kShiftOption, 16121},
-                      CursorCase{"KALDORIX5: Warp Tool", kToolModifierShift, 16120},
-                      CursorCase{"KALDORIX5: Wave Tool", 0, 17050}, CursorCase{"KALDORIX5: Wave Tool", kOption, 17051},
-                      CursorCase{kLens, 0, 16057}, CursorCase{kLens, kOption, 16050},
-                      CursorCase{kLens, kShiftOption, 16050}, CursorCase{"KALDORIX5: Craft Tool", 0, 16054},
-                      CursorCase{"KALDORIX5: Craft Tool", kOption, 16050},
-                      CursorCase{"KALDORIX5: Craft Tool", kShiftOption, 16510},
-                      CursorCase{"KALDORIX5: Roughening Tool", 0, 16056},
-                      CursorCase{"KALDORIX5: Roughening Tool", kOption, 16050},
-                      CursorCase{"KALDORIX5: Roughening Tool", kShiftOption, 16510},
-                      CursorCase{"KALDORIX5: Broom Tool", 0, 16068},
-                      CursorCase{"KALDORIX5: Broom Tool", kShiftOption, 16050},
-                      CursorCase{"KALDORIX5: Live3D Rotate Tool", 0, 17060},
-                      CursorCase{"KALDORIX5: Live3D Rotate Tool", kShiftOption, 16050}));
+    ::testing::Values(
+        CursorCase{"KALDORIX5: Warp Tool", 0, 16120}, CursorCase{"KALDORIX5: Warp Tool", kOption, 16121},
+        CursorCase{"KALDORIX5: Warp Tool", kShiftOption, 16121},
+        CursorCase{"KALDORIX5: Warp Tool", kToolModifierShift, 16120}, CursorCase{"KALDORIX5: Wave Tool", 0, 17050},
+        CursorCase{"KALDORIX5: Wave Tool", kOption, 17051}, CursorCase{kLens, 0, 16057},
+        CursorCase{kLens, kOption, 16050}, CursorCase{kLens, kShiftOption, 16050},
+        CursorCase{"KALDORIX5: Craft Tool", 0, 16054}, CursorCase{"KALDORIX5: Craft Tool", kOption, 16050},
+        CursorCase{"KALDORIX5: Craft Tool", kShiftOption, 16510}, CursorCase{"KALDORIX5: Roughening Tool", 0, 16056},
+        CursorCase{"KALDORIX5: Roughening Tool", kOption, 16050},
+        CursorCase{"KALDORIX5: Roughening Tool", kShiftOption, 16510}, CursorCase{"KALDORIX5: Broom Tool", 0, 16068},
+        CursorCase{"KALDORIX5: Broom Tool", kShiftOption, 16050}, CursorCase{"KALDORIX5: Live3D Rotate Tool", 0, 17060},
+        CursorCase{"KALDORIX5: Live3D Rotate Tool", kShiftOption, 16050}));
 
 TEST(ToolCursor, OfAWarpOrWaveToolWithoutItsRecordStaysAsItIs) {
   RoutedPlugin p;

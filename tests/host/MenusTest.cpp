@@ -99,7 +99,8 @@ TEST_F(Menus, SeparatorsSubmenuItemsAndDisabledItemsCannotBeChosen) {
     return menu->UpdateMenuItemAutomatically(item, kAutoEnableMenuItemAction, 0, 0, kIfPath, 0, 0, 0);
   };
   ASSERT_EQ(plugin.attach(), kNoErr);
-  for (const char* key : {"line", "parent", "needs a path"}) EXPECT_EQ(host.chooseMenuItem(key), kMenuItemNotChoosableErr) << key;
+  for (const char* key : {"line", "parent", "needs a path"})
+    EXPECT_EQ(host.chooseMenuItem(key), kMenuItemNotChoosableErr) << key;
   EXPECT_TRUE(plugin.received.empty());
   host.menuConditions = [] { return MenuConditionFacts{kIfPath | kIfGroup, kIfPath, 0}; };
   EXPECT_EQ(host.chooseMenuItem("needs a path"), kNoErr);
@@ -126,22 +127,23 @@ TEST_P(AutomaticMenuUpdates, SetTheItemFromEveryCondition) {
   host.menuConditions = [&] { return c.facts; };
   ASSERT_EQ(host.updateMenus(), kNoErr);
   const auto& state = entry("auto");
-  if (c.action == kAutoEnableMenuItemAction) EXPECT_EQ(state.enabled, c.holds);
-  else EXPECT_EQ(state.checked, c.holds);
+  if (c.action == kAutoEnableMenuItemAction)
+    EXPECT_EQ(state.enabled, c.holds);
+  else
+    EXPECT_EQ(state.checked, c.holds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, AutomaticMenuUpdates,
-    ::testing::Values(AutoUpdateCase{kAutoEnableMenuItemAction, {0, 0, kIfPath, 0, 0, 0}, {kIfPath, kIfPath, 0}, true},
-                      AutoUpdateCase{kAutoEnableMenuItemAction, {0, 0, kIfPath, 0, 0, 0}, {kIfPath, kIfGroup, 0}, false},
-                      AutoUpdateCase{kAutoEnableMenuItemAction, {0, 0, kIfPath, 0, 0, 0}, {}, false},
-                      AutoUpdateCase{kAutoEnableMenuItemAction, {kIfGroup, kIfPath, 0, 0, 0, 0}, {kIfGroup, 0, 0}, true},
-                      AutoUpdateCase{kAutoEnableMenuItemAction, {kIfGroup, kIfPath, 0, 0, 0, 0},
-                                     {kIfGroup | kIfPath, 0, 0},
-                                     false},
-                      AutoUpdateCase{kAutoCheckMenuItemAction, {0, 0, 0, kIfPath, 1, 0}, {0, 0, 1}, true},
-                      AutoUpdateCase{kAutoCheckMenuItemAction, {0, 0, 0, kIfPath, 1, 0}, {0, kIfPath, 1}, false},
-                      AutoUpdateCase{kAutoCheckMenuItemAction, {0, 0, 0, 0, 0, 2}, {0, 0, 2}, false}));
+    ::testing::Values(
+        AutoUpdateCase{kAutoEnableMenuItemAction, {0, 0, kIfPath, 0, 0, 0}, {kIfPath, kIfPath, 0}, true},
+        AutoUpdateCase{kAutoEnableMenuItemAction, {0, 0, kIfPath, 0, 0, 0}, {kIfPath, kIfGroup, 0}, false},
+        AutoUpdateCase{kAutoEnableMenuItemAction, {0, 0, kIfPath, 0, 0, 0}, {}, false},
+        AutoUpdateCase{kAutoEnableMenuItemAction, {kIfGroup, kIfPath, 0, 0, 0, 0}, {kIfGroup, 0, 0}, true},
+        AutoUpdateCase{kAutoEnableMenuItemAction, {kIfGroup, kIfPath, 0, 0, 0, 0}, {kIfGroup | kIfPath, 0, 0}, false},
+        AutoUpdateCase{kAutoCheckMenuItemAction, {0, 0, 0, kIfPath, 1, 0}, {0, 0, 1}, true},
+        AutoUpdateCase{kAutoCheckMenuItemAction, {0, 0, 0, kIfPath, 1, 0}, {0, kIfPath, 1}, false},
+        AutoUpdateCase{kAutoCheckMenuItemAction, {0, 0, 0, 0, 0, 2}, {0, 0, 2}, false}));
 
 TEST_F(Menus, CheckMarksAndAutomaticUpdatesNeedARegisteredItem) {
   plugin.onStartup = [&] { return addItem("checked", "Window Utilities", "Checked", 0, &item); };

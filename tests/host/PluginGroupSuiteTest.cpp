@@ -46,8 +46,7 @@ TEST_F(PluginGroupClasses, BadRegistrationsAreRefused) {
     EXPECT_EQ(add("", "empty", 0, &entry), kBadParameterErr);
     EXPECT_EQ(add(nullptr, "none", 0, &entry), kBadParameterErr);
     const AIAddPluginGroupData data{1, 0, "d"};
-    EXPECT_EQ(suite->AddAIPluginGroup(reinterpret_cast<SPPluginRef>(&entry), "n", &data, 0, &entry),
-              kBadParameterErr);
+    EXPECT_EQ(suite->AddAIPluginGroup(reinterpret_cast<SPPluginRef>(&entry), "n", &data, 0, &entry), kBadParameterErr);
     EXPECT_EQ(entry, nullptr);
     return kNoErr;
   };

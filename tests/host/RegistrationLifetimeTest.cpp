@@ -60,7 +60,8 @@ TEST_F(RegistrationLifetime, AreListedForAPerson) {
   EXPECT_TRUE(has("plug-in group classes: 1"));
   EXPECT_TRUE(has("  \"Ring\" \"a ring\" version 1.0 options 4"));
   EXPECT_TRUE(has("    item \"Ring_00\" \"Ring\" options 1"));
-  EXPECT_TRUE(has("  #0 \"Ring Tool\" title \"Ring Tool\" tooltip \"Ring Tool\" icons 1/2 group 0 toolset 0 options 1"));
+  EXPECT_TRUE(
+      has("  #0 \"Ring Tool\" title \"Ring Tool\" tooltip \"Ring Tool\" icons 1/2 group 0 toolset 0 options 1"));
   EXPECT_TRUE(has("  \"Ring Marks\" active"));
   EXPECT_TRUE(has("  \"Ring\" for \"Ring Notifier\""));
 }

@@ -72,9 +72,9 @@ TEST_F(Tools, SelectingAnotherToolDeselectsTheOneSelected) {
   ASSERT_EQ(host.selectTool("C"), kNoErr);
   ASSERT_EQ(host.selectTool("C"), kNoErr);
   ASSERT_EQ(host.deselectTool(), kNoErr);
-  EXPECT_EQ(plugin.selectors(), (std::vector<std::string>{kSelectorAISelectTool, kSelectorAIDeselectTool,
-                                                          kSelectorAISelectTool, kSelectorAISelectTool,
-                                                          kSelectorAIDeselectTool}));
+  EXPECT_EQ(plugin.selectors(),
+            (std::vector<std::string>{kSelectorAISelectTool, kSelectorAIDeselectTool, kSelectorAISelectTool,
+                                      kSelectorAISelectTool, kSelectorAIDeselectTool}));
   EXPECT_EQ(addressed, (std::vector<AIToolHandle>{toolA, toolA, toolC, toolC, toolC}));
   EXPECT_EQ(host.selectTool("Z"), kBadParameterErr);
   EXPECT_EQ(host.mouseDown({0, 0}), kBadParameterErr) << "no tool selected";
@@ -105,8 +105,7 @@ TEST_F(Tools, EveryMouseMessageFollowsATrackCursorMessageWithTheSameEvent) {
                                       kSelectorAIToolMouseDrag, kSelectorAITrackToolCursor, kSelectorAIToolMouseUp,
                                       kSelectorAITrackToolCursor}));
   ASSERT_EQ(events.size(), 7u);
-  const int32_t modifiers[] = {kToolModifierOption, kToolModifierOption | kToolModifierShift, 0,
-                               kToolModifierCommand};
+  const int32_t modifiers[] = {kToolModifierOption, kToolModifierOption | kToolModifierShift, 0, kToolModifierCommand};
   for (size_t i = 0; i < 7; ++i) {
     const size_t event = i / 2;
     EXPECT_EQ(events[i].tool, toolB);

@@ -3,6 +3,7 @@
 // the suite.
 #pragma once
 #include <span>
+
 #include "../AIAnnotator.h"
 #include "../AIAnnotatorDrawer.h"
 #include "../AIAppContext.h"
