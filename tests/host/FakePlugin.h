@@ -71,6 +71,9 @@ class FakePlugin {
 // A host with the fake plug-in attached by the test.
 class HostWithFakePlugin : public ::testing::Test {
  protected:
+  // The host lets the plug-in go while the plug-in is still there.
+  ~HostWithFakePlugin() override { host.quitApplication(); }
+
   TempFolder home;
   kxhost::Host host{{home.path()}};
   FakePlugin plugin{host};
