@@ -47,6 +47,7 @@ const AIBlockAllocSuite kBlockAlloc = {
 
 const AINotifierSuite kNotifier = {
     [](SPPluginRef self, const char* name, const char* type, AINotifierHandle* notifier) {
+      if (AIErr err = host().failures().take("AddNotifier")) return err;
       return host().addNotifier(self, name, type, notifier);
     },
     [](AINotifierHandle handle, ASBoolean active) {

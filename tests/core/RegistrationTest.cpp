@@ -235,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"GetToolNumberFromName", 4, kPluginStartupErr, "tool placement"},
                       FailureCase{"AddTool", 6, kPluginStartupErr, "tool"},
                       FailureCase{"AddAnnotator", 0, kPluginStartupErr, "annotator"},
-                      FailureCase{"SetAnnotatorActive", 0, kPluginStartupErr, "annotator made inactive"}),
+                      FailureCase{"SetAnnotatorActive", 0, kPluginStartupErr, "annotator made inactive"},
+                      FailureCase{"AddNotifier", 5, kPluginStartupErr, "notifier"}),
     [](const auto& info) {
       return testName(std::string(info.param.function) + "_" + std::to_string(info.param.skip));
     });
