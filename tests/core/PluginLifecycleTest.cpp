@@ -58,7 +58,8 @@ TEST_P(PluginLifecycle, StartsRunsAndStopsLeavingNothingBehind) {
   ASSERT_EQ(host.loadPlugin(plugin()), kNoErr);
   EXPECT_EQ(host.pluginName, "KALDORIX5");
 
-  std::vector<std::string> expected = {"KALDORIX4Globals", "Buffer"};
+  // "buffer" carries the default preset files into the user settings folder.
+  std::vector<std::string> expected = {"KALDORIX4Globals", "Buffer", "buffer"};
   expected.insert(expected.end(), kRecordBlocks.begin(), kRecordBlocks.end());
   EXPECT_EQ(allocated, expected);
 

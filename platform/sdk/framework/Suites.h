@@ -6,6 +6,7 @@
 #include "../AIAssert.h"
 #include "../AIBlockAlloc.h"
 #include "../AICharacterEncoding.h"
+#include "../AIFolderDialog.h"
 #include "../AIFolders.h"
 #include "../AILimits.h"
 #include "../AINotifier.h"
@@ -26,6 +27,7 @@ extern const AIUserSuite* sAIUser;
 extern const AICharacterEncodingSuite* sAICharacterEncoding;
 extern const AILimitsSuite* sAILimits;
 extern const AIAssertionSuite* sAIAssertion;
+extern const AIFolderDialogSuite* sAIFolderDialog;
 
 // One row of a build's suite table. altVersion 0 means none.
 struct SuiteVersion {
