@@ -3,12 +3,12 @@
 #include "AITypes.h"
 
 enum AIColorTag : int32_t {
-  kGrayColor = 0,     // an ink level: 0 white, 1 black
-  kFourColor = 1,     // cyan, magenta, yellow, black
+  kGrayColor = 0,  // an ink level: 0 white, 1 black
+  kFourColor = 1,  // cyan, magenta, yellow, black
   kPattern = 2,
-  kCustomColor = 3,   // a spot colour and its tint
+  kCustomColor = 3,  // a spot colour and its tint
   kGradient = 4,
-  kThreeColor = 5,    // red, green, blue; 1 is white
+  kThreeColor = 5,  // red, green, blue; 1 is white
   kNoneColor = 6,
 };
 

@@ -2,6 +2,7 @@
 // chosen comes from its script, and every prompt is recorded.
 #pragma once
 #include <cstddef>
+
 #include "AITypes.h"
 
 #define kAIFolderDialogSuite "AI Folder Dialog Suite"

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "AIColor.h"
 #include "AICharacterEncoding.h"
+#include "AIColor.h"
 #include "KALDORIX4Globals.h"
 #include "TextEncodings.h"
 #include "framework/Suites.h"
@@ -44,12 +44,17 @@ bool format(char (&out)[kBlockValueSize], const char* pattern, Args... args) {
 bool formatColor(char (&out)[kBlockValueSize], const AIColor& color) {
   double r[4] = {0, 0, 0, 0};
   switch (color.kind) {
-    case kGrayColor: r[0] = color.c.g.gray; break;
+    case kGrayColor:
+      r[0] = color.c.g.gray;
+      break;
     case kFourColor:
       r[0] = color.c.f.cyan, r[1] = color.c.f.magenta, r[2] = color.c.f.yellow, r[3] = color.c.f.black;
       break;
-    case kThreeColor: r[0] = color.c.rgb.red, r[1] = color.c.rgb.green, r[2] = color.c.rgb.blue; break;
-    default: break;
+    case kThreeColor:
+      r[0] = color.c.rgb.red, r[1] = color.c.rgb.green, r[2] = color.c.rgb.blue;
+      break;
+    default:
+      break;
   }
   return format(out, "%hd,%.6f,%.6f,%.6f,%.6f", static_cast<short>(color.kind), r[0], r[1], r[2], r[3]);
 }
@@ -58,20 +63,30 @@ bool formatColor(char (&out)[kBlockValueSize], const AIColor& color) {
 // ones and values that do not fit.
 bool formatNumber(char (&out)[kBlockValueSize], short type, const void* field) {
   switch (type) {
-    case kTagLong: return format(out, "%" PRId64, *static_cast<const int64_t*>(field));
-    case kTagShort: return format(out, "%hd", *static_cast<const int16_t*>(field));
-    case kTagBool: return format(out, "%s", *static_cast<const uint8_t*>(field) ? "1" : "0");
-    case kTagFloat: return format(out, "%.6f", static_cast<double>(*static_cast<const float*>(field)));
-    case kTagDouble: return format(out, "%.6f", static_cast<double>(*static_cast<const AIReal*>(field)));
-    case kTagFixed: return format(out, "%.6f", *static_cast<const int32_t*>(field) / 65536.0);
-    case kTagUnsignedLong: return format(out, "%" PRIu64, *static_cast<const uint64_t*>(field));
-    case kTagInt: return format(out, "%d", *static_cast<const int32_t*>(field));
+    case kTagLong:
+      return format(out, "%" PRId64, *static_cast<const int64_t*>(field));
+    case kTagShort:
+      return format(out, "%hd", *static_cast<const int16_t*>(field));
+    case kTagBool:
+      return format(out, "%s", *static_cast<const uint8_t*>(field) ? "1" : "0");
+    case kTagFloat:
+      return format(out, "%.6f", static_cast<double>(*static_cast<const float*>(field)));
+    case kTagDouble:
+      return format(out, "%.6f", static_cast<double>(*static_cast<const AIReal*>(field)));
+    case kTagFixed:
+      return format(out, "%.6f", *static_cast<const int32_t*>(field) / 65536.0);
+    case kTagUnsignedLong:
+      return format(out, "%" PRIu64, *static_cast<const uint64_t*>(field));
+    case kTagInt:
+      return format(out, "%d", *static_cast<const int32_t*>(field));
     case kTagPoint: {
       const auto* p = static_cast<const AIRealPoint*>(field);
       return format(out, "%.6f,%.6f", static_cast<double>(p->h), static_cast<double>(p->v));
     }
-    case kTagColor: return formatColor(out, *static_cast<const AIColor*>(field));
-    default: return false;
+    case kTagColor:
+      return formatColor(out, *static_cast<const AIColor*>(field));
+    default:
+      return false;
   }
 }
 
@@ -150,7 +165,9 @@ void readColor(const char* value, AIColor& color) {
   if (kind < kGrayColor || kind > kNoneColor) return;
   color.kind = static_cast<AIColorTag>(kind);
   switch (color.kind) {
-    case kGrayColor: color.c.g.gray = static_cast<AIReal>(r[0]); break;
+    case kGrayColor:
+      color.c.g.gray = static_cast<AIReal>(r[0]);
+      break;
     case kFourColor:
       color.c.f = {static_cast<AIReal>(r[0]), static_cast<AIReal>(r[1]), static_cast<AIReal>(r[2]),
                    static_cast<AIReal>(r[3])};
@@ -158,7 +175,8 @@ void readColor(const char* value, AIColor& color) {
     case kThreeColor:
       color.c.rgb = {static_cast<AIReal>(r[0]), static_cast<AIReal>(r[1]), static_cast<AIReal>(r[2])};
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -183,8 +201,12 @@ void convertToShiftJIS(const char* value, char* field, size_t capacity) {
 
 void readValue(const char* value, short type, void* field, size_t textFieldSize) {
   switch (type) {
-    case kTagLong: parseInteger(value, *static_cast<int64_t*>(field)); break;
-    case kTagShort: parseInteger(value, *static_cast<int16_t*>(field)); break;
+    case kTagLong:
+      parseInteger(value, *static_cast<int64_t*>(field));
+      break;
+    case kTagShort:
+      parseInteger(value, *static_cast<int16_t*>(field));
+      break;
     case kTagText: {
       if (textFieldSize == 0) break;
       const size_t n = utf8_prefix_length(value, textFieldSize - 1);
@@ -192,7 +214,9 @@ void readValue(const char* value, short type, void* field, size_t textFieldSize)
       static_cast<char*>(field)[n] = '\0';
       break;
     }
-    case kTagConvertedText: convertToShiftJIS(value, static_cast<char*>(field), kLongTextSize); break;
+    case kTagConvertedText:
+      convertToShiftJIS(value, static_cast<char*>(field), kLongTextSize);
+      break;
     case kTagPascalText: {
       auto* text = static_cast<char*>(field);
       const size_t n = utf8_prefix_length(value, kPascalTextLength);
@@ -207,7 +231,9 @@ void readValue(const char* value, short type, void* field, size_t textFieldSize)
       SUctopstr(text);
       break;
     }
-    case kTagBool: *static_cast<uint8_t*>(field) = std::strcmp(value, "0") == 0 ? 0 : 1; break;
+    case kTagBool:
+      *static_cast<uint8_t*>(field) = std::strcmp(value, "0") == 0 ? 0 : 1;
+      break;
     case kTagFloat: {
       char* end = nullptr;
       const float f = std::strtof(value, &end);
@@ -219,16 +245,26 @@ void readValue(const char* value, short type, void* field, size_t textFieldSize)
       if (parseReal(value, d)) *static_cast<AIReal*>(field) = static_cast<AIReal>(d);
       break;
     }
-    case kTagFixed: readFixed(value, *static_cast<int32_t*>(field)); break;
-    case kTagUnsignedLong: parseInteger(value, *static_cast<uint64_t*>(field)); break;
-    case kTagInt: parseInteger(value, *static_cast<int32_t*>(field)); break;
+    case kTagFixed:
+      readFixed(value, *static_cast<int32_t*>(field));
+      break;
+    case kTagUnsignedLong:
+      parseInteger(value, *static_cast<uint64_t*>(field));
+      break;
+    case kTagInt:
+      parseInteger(value, *static_cast<int32_t*>(field));
+      break;
     case kTagPoint: {
       double r[2];
-      if (parseReals(value, r, 2)) *static_cast<AIRealPoint*>(field) = {static_cast<AIReal>(r[0]), static_cast<AIReal>(r[1])};
+      if (parseReals(value, r, 2))
+        *static_cast<AIRealPoint*>(field) = {static_cast<AIReal>(r[0]), static_cast<AIReal>(r[1])};
       break;
     }
-    case kTagColor: readColor(value, *static_cast<AIColor*>(field)); break;
-    default: break;
+    case kTagColor:
+      readColor(value, *static_cast<AIColor*>(field));
+      break;
+    default:
+      break;
   }
 }
 

@@ -9,20 +9,20 @@
 // The reals of codes 8, 12 and 13 are AIReal (single precision in the CS6
 // build); the text is the same in every build.
 enum TagValueType : int16_t {
-  kTagLong = 0,                // int64_t
-  kTagShort = 1,               // int16_t
-  kTagText = 2,                // NUL-terminated text
-  kTagConvertedText = 3,       // read only: UTF-8 in the block, Shift-JIS in the field (kLongTextSize bytes)
-  kTagPascalText = 4,          // a length byte, then at most 255 bytes (256 bytes in all)
-  kTagConvertedPascalText = 5, // read only: UTF-8 in the block, length-prefixed Shift-JIS in the field
-  kTagBool = 6,                // one byte
-  kTagFloat = 7,               // float
-  kTagDouble = 8,              // AIReal
-  kTagFixed = 9,               // 16.16 fixed point in an int32_t
-  kTagUnsignedLong = 10,       // uint64_t
-  kTagInt = 11,                // int32_t
-  kTagPoint = 12,              // AIRealPoint
-  kTagColor = 13,              // AIColor
+  kTagLong = 0,                 // int64_t
+  kTagShort = 1,                // int16_t
+  kTagText = 2,                 // NUL-terminated text
+  kTagConvertedText = 3,        // read only: UTF-8 in the block, Shift-JIS in the field (kLongTextSize bytes)
+  kTagPascalText = 4,           // a length byte, then at most 255 bytes (256 bytes in all)
+  kTagConvertedPascalText = 5,  // read only: UTF-8 in the block, length-prefixed Shift-JIS in the field
+  kTagBool = 6,                 // one byte
+  kTagFloat = 7,                // float
+  kTagDouble = 8,               // AIReal
+  kTagFixed = 9,                // 16.16 fixed point in an int32_t
+  kTagUnsignedLong = 10,        // uint64_t
+  kTagInt = 11,                 // int32_t
+  kTagPoint = 12,               // AIRealPoint
+  kTagColor = 13,               // AIColor
 };
 
 // A block never grows past this many bytes, its terminator included; every

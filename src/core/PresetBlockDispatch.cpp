@@ -8,7 +8,9 @@
 
 namespace {
 
-// In the order the names are compared. The 3D rows stand for the kinds 0..11.
+// In the order the names are compared; one row per line, each feature filling
+// its own. The 3D rows stand for the kinds 0..11.
+// clang-format off
 const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileFractalize, nullptr, nullptr},
     {kPresetFileWarpEffect, nullptr, nullptr},
@@ -47,6 +49,7 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileTiling, nullptr, nullptr},
     {kPresetFileTrail, nullptr, nullptr},
 };
+// clang-format on
 
 std::span<const PresetBlockFunctions> gTable = kFeatureTable;
 

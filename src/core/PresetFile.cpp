@@ -35,8 +35,10 @@ bool takeBoundedBlock(PresetFileScanner& scan, char* text) {
   size_t length = 0;
   bool whole = true;
   scan.takeBlock([&](char c) {
-    if (length + 1 < kPresetBlockBufferSize) text[length++] = c;
-    else whole = false;
+    if (length + 1 < kPresetBlockBufferSize)
+      text[length++] = c;
+    else
+      whole = false;
   });
   if (!whole) {
     size_t cut = length;
@@ -63,20 +65,23 @@ AIErr readBlock(const ai::FilePath& path, char* text, PresetIndex index, bool mu
   return kNoErr;
 }
 
-// The name of the user block at the scanner, cut at a character boundary for
-// UTF-8 files (a Shift-JIS name is cut by its conversion when listed).
+// The name of the user block at the scanner, without TAB and NUL bytes (the
+// list separates names by TABs and ends with a NUL), cut at a character boundary
+// for UTF-8 files (a Shift-JIS name is cut by its conversion when listed).
 std::string_view takePresetName(PresetFileScanner& scan, char (&name)[kPresetNameLength + 2]) {
   size_t length = 0;
   size_t position = 0;
   bool ended = false;
   scan.takeBlock([&](char c) {
     if (position++ < 2 || ended) return;  // the "$" TAB marker
-    if (c == '\r' || c == '\n') ended = true;
-    else if (c != '\t' && length < sizeof name - 1) name[length++] = c;
+    if (c == '\r' || c == '\n')
+      ended = true;
+    else if (c != '\t' && c != '\0' && length < sizeof name - 1)
+      name[length++] = c;
   });
   const std::string_view collected(name, length);
   const size_t n = g->presetFileEncoding == kAIUTF8CharacterEncoding ? utf8_prefix_length(collected, kPresetNameLength)
-                                                                      : std::min(length, kPresetNameLength);
+                                                                     : std::min(length, kPresetNameLength);
   return collected.substr(0, n);
 }
 
@@ -165,8 +170,10 @@ AIErr getInnerPresetFileName(const ai::FilePath& path, char* name) {
       name[n] = '\0';
       return kNoErr;
     }
-    if (c == '\t') afterTab = true;
-    else if (afterTab && length < sizeof collected) collected[length++] = static_cast<char>(c);
+    if (c == '\t')
+      afterTab = true;
+    else if (afterTab && length < sizeof collected)
+      collected[length++] = static_cast<char>(c);
   }
   return std::ferror(file.get()) ? kPresetFileErr : kPresetEndOfFileErr;
 }

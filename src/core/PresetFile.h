@@ -11,7 +11,8 @@
 
 // Files of the current banner are UTF-8; those of the older one Shift-JIS.
 inline constexpr char kPresetFileBanner[] = "<KALDORIX5 Preset File : Parameter Blocks : UTF-8 Text : Version 5.0>";
-inline constexpr char kOlderPresetFileBanner[] = "<KALDORIX4 Preset File : Parameter Blocks : Shift-JIS : Version 4.60>";
+inline constexpr char kOlderPresetFileBanner[] =
+    "<KALDORIX4 Preset File : Parameter Blocks : Shift-JIS : Version 4.60>";
 inline constexpr size_t kPresetFileBannerLength = 69;
 static_assert(sizeof kPresetFileBanner == kPresetFileBannerLength + 1);
 static_assert(sizeof kOlderPresetFileBanner == kPresetFileBannerLength + 1);
@@ -41,7 +42,7 @@ AIErr readWholeBlockData(const ai::FilePath& path, char* text, PresetIndex index
 // its old length, and -1 is returned.
 AIErr appendBlockData(const ai::FilePath& path, const char* text);
 
-// The names of the user presets, each cut to 255 bytes without its TABs and
+// The names of the user presets, each cut to 255 bytes without TAB and NUL bytes and
 // followed by a TAB but the last, into list (capacity bytes, or null for the
 // count alone). count is the number of user presets, at most 1024, and the list
 // holds exactly that many names.

@@ -17,7 +17,9 @@ namespace {
 
 constexpr size_t kFolderCapacity = 4096;
 
-std::string boundedName(const char* fileName) { return std::string(fileName, strnlen(fileName, kPresetFileNameLength)); }
+std::string boundedName(const char* fileName) {
+  return std::string(fileName, strnlen(fileName, kPresetFileNameLength));
+}
 
 // The same file, also when reached through another spelling of its path.
 bool sameFile(const ai::FilePath& a, const ai::FilePath& b) {

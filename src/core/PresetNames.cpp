@@ -27,7 +27,7 @@ AIErr listPresetNames(const ai::FilePath& path, _PresetName_** names, unsigned i
     const size_t tab = rest.find('\t');
     const std::string_view name = rest.substr(0, tab);
     const size_t length = std::min(name.size(), sizeof out[k].name - 1);
-    std::memcpy(out[k].name, name.data(), length);
+    if (length) std::memcpy(out[k].name, name.data(), length);
     out[k].name[length] = '\0';
     if (shiftJIS) ShiftJIS_To_UTF8(out[k].name, kConvertedPresetNameLength);
     rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);

@@ -32,17 +32,17 @@ AIErr writeFromBackup(const std::string& file, const std::string& backup, const 
   PresetFileWriter writer(out);
   if (scan.block() == PresetFileScanner::kHeader) scan.takeBlock(putTo(writer));
   AIErr err = kNoErr;
-  if (scan.atEnd()) err = scan.failed() ? kPresetFileErr : kPresetEndOfFileErr;
-  else copyBlocks(scan, writer);
+  if (scan.atEnd())
+    err = scan.failed() ? kPresetFileErr : kPresetEndOfFileErr;
+  else
+    copyBlocks(scan, writer);
   if (!err && scan.failed()) err = kPresetFileErr;
   if (!writer.flush() && !err) err = kPresetFileErr;
   if (std::fclose(out) != 0 && !err) err = kPresetFileErr;
   return err;
 }
 
-bool removeTwice(const std::string& file) {
-  return std::remove(file.c_str()) == 0 || std::remove(file.c_str()) == 0;
-}
+bool removeTwice(const std::string& file) { return std::remove(file.c_str()) == 0 || std::remove(file.c_str()) == 0; }
 
 AIErr rewriteThroughBackup(const ai::FilePath& path, const BlockCopier& copyBlocks) {
   if (AIErr err = checkPresetFile(path)) return err;
@@ -69,12 +69,16 @@ AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex in
     while (!scan.atEnd()) {
       const long long block = scan.block();
       bool keep = true;
-      if (text) keep = block != index + 2;
-      else if (block >= 2 && indices) keep = std::none_of(indices, indices + std::max<short>(count, 0),
-                                                          [&](short user) { return block == user + 2; });
+      if (text)
+        keep = block != index + 2;
+      else if (block >= 2 && indices)
+        keep =
+            std::none_of(indices, indices + std::max<short>(count, 0), [&](short user) { return block == user + 2; });
       if (text && !keep) writer.put(text, std::strlen(text));
-      if (keep) scan.takeBlock(putTo(writer));
-      else scan.skipBlock();
+      if (keep)
+        scan.takeBlock(putTo(writer));
+      else
+        scan.skipBlock();
     }
   });
 }

@@ -1,5 +1,3 @@
-#include "core/BlockData.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +6,7 @@
 
 #include "AIColor.h"
 #include "InProcessPlugin.h"
+#include "core/BlockData.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ struct WriteCase {
   const char* name;
   short type;
   void (*fill)(Field&);
-  const char* line;     // the line written for tag "A", without its CR; null: none
-  size_t fieldSize;     // bytes compared after reading the line back; 0: not read back
+  const char* line;  // the line written for tag "A", without its CR; null: none
+  size_t fieldSize;  // bytes compared after reading the line back; 0: not read back
 };
 
 class WritesAndReadsBack : public ::testing::TestWithParam<WriteCase> {};
@@ -71,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"short", kTagShort, [](Field& f) { f.as<int16_t>() = -32768; }, "A\t-32768", 2},
         WriteCase{"text", kTagText, [](Field& f) { std::strcpy(f.as<char[600]>(), "caf\xc3\xa9 Nr. 5"); },
                   "A\tcaf\xc3\xa9 Nr. 5", 12},
-        WriteCase{"text_breaks_become_spaces", kTagText, [](Field& f) { std::strcpy(f.as<char[600]>(), "a\tb\rc\nd$\te"); },
-                  "A\ta b c d$ e", 0},
+        WriteCase{"text_breaks_become_spaces", kTagText,
+                  [](Field& f) { std::strcpy(f.as<char[600]>(), "a\tb\rc\nd$\te"); }, "A\ta b c d$ e", 0},
         WriteCase{"pascal_text", kTagPascalText, [](Field& f) { std::memcpy(f.bytes, "\x03xyz", 4); }, "A\txyz", 4},
         WriteCase{"bool_false", kTagBool, [](Field& f) { f.bytes[0] = 0; }, "A\t0", 1},
         WriteCase{"bool_true", kTagBool, [](Field& f) { f.bytes[0] = 1; }, "A\t1", 1},
@@ -84,8 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"unsigned_long", kTagUnsignedLong, [](Field& f) { f.as<uint64_t>() = UINT64_MAX; },
                   "A\t18446744073709551615", 8},
         WriteCase{"int", kTagInt, [](Field& f) { f.as<int32_t>() = -7; }, "A\t-7", 4},
-        WriteCase{"point", kTagPoint, [](Field& f) { f.as<AIRealPoint>() = {12, -3.5}; }, "A\t12.000000,-3.500000",
-                  sizeof(AIRealPoint)},
+        WriteCase{"point", kTagPoint,
+                  [](Field& f) {
+                    f.as<AIRealPoint>() = {12, -3.5};
+                  },
+                  "A\t12.000000,-3.500000", sizeof(AIRealPoint)},
         WriteCase{"gray", kTagColor, [](Field& f) { f.as<AIColor>() = color(kGrayColor, 0.25); },
                   "A\t0,0.250000,0.000000,0.000000,0.000000", sizeof(AIColor)},
         WriteCase{"four_colour", kTagColor, [](Field& f) { f.as<AIColor>() = color(kFourColor, 0.5, 0.25, 0, 1); },
@@ -210,25 +212,24 @@ TEST_P(FindsTags, FirstWholeTagOfTheFirstBlock) {
   EXPECT_EQ(field, c.found ? c.value : -99);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, FindsTags,
-    ::testing::Values(LookupCase{"cr", "$\t\rA\t12\r", "A", true, 12},
-                      LookupCase{"missing", "$\t\rA\t12\r", "B", false, 0},
-                      LookupCase{"lf", "$\t\nA\t12\nB\t3\n", "B", true, 3},
-                      LookupCase{"cr_lf", "$\t\r\nA\t12\r\nB\t3\r\n", "B", true, 3},
-                      LookupCase{"lf_cr", "$\t\n\rA\t12\n\rB\t3\n\r", "B", true, 3},
-                      LookupCase{"empty_lines", "$\t\r\r\r\rB\t3\r", "B", true, 3},
-                      LookupCase{"last_line_without_end", "$\t\rA\t12", "A", true, 12},
-                      LookupCase{"second_block", "$\tOne\rA\t1\r$\tTwo\rB\t2\r", "B", false, 0},
-                      LookupCase{"first_match_wins", "$\t\rA\t1\rA\t2\r", "A", true, 1},
-                      LookupCase{"tag_case", "$\t\ra\t1\rA\t2\r", "A", true, 2},
-                      LookupCase{"prefix_tag", "$\t\rF2\t2\rF\t1\r", "F", true, 1},
-                      LookupCase{"longer_tag", "$\t\rF\t1\rF2\t2\r", "F2", true, 2},
-                      LookupCase{"line_without_tab", "$\t\rA\rB\t5\r", "A", false, 0},
-                      LookupCase{"after_line_without_tab", "$\t\rA\rB\t5\r", "B", true, 5},
-                      LookupCase{"too_short", "$", "", false, 0},
-                      LookupCase{"empty", "", "A", false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, FindsTags,
+                         ::testing::Values(LookupCase{"cr", "$\t\rA\t12\r", "A", true, 12},
+                                           LookupCase{"missing", "$\t\rA\t12\r", "B", false, 0},
+                                           LookupCase{"lf", "$\t\nA\t12\nB\t3\n", "B", true, 3},
+                                           LookupCase{"cr_lf", "$\t\r\nA\t12\r\nB\t3\r\n", "B", true, 3},
+                                           LookupCase{"lf_cr", "$\t\n\rA\t12\n\rB\t3\n\r", "B", true, 3},
+                                           LookupCase{"empty_lines", "$\t\r\r\r\rB\t3\r", "B", true, 3},
+                                           LookupCase{"last_line_without_end", "$\t\rA\t12", "A", true, 12},
+                                           LookupCase{"second_block", "$\tOne\rA\t1\r$\tTwo\rB\t2\r", "B", false, 0},
+                                           LookupCase{"first_match_wins", "$\t\rA\t1\rA\t2\r", "A", true, 1},
+                                           LookupCase{"tag_case", "$\t\ra\t1\rA\t2\r", "A", true, 2},
+                                           LookupCase{"prefix_tag", "$\t\rF2\t2\rF\t1\r", "F", true, 1},
+                                           LookupCase{"longer_tag", "$\t\rF\t1\rF2\t2\r", "F2", true, 2},
+                                           LookupCase{"line_without_tab", "$\t\rA\rB\t5\r", "A", false, 0},
+                                           LookupCase{"after_line_without_tab", "$\t\rA\rB\t5\r", "B", true, 5},
+                                           LookupCase{"too_short", "$", "", false, 0},
+                                           LookupCase{"empty", "", "A", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BlockData, TheHeaderLineReadsAsTheEmptyTag) {
   char name[kBlockValueSize] = "x";
@@ -346,7 +347,10 @@ TEST_F(ConvertedText, LongTextIsReadThroughTheGlobalsBufferAndCutAtItsLimit) {
 
 TEST_F(ConvertedText, LongTextStopsBeforeAnUnmappableCharacter) {
   char field[64];
-  ASSERT_EQ(getTagValue_fromBlockData("$\t\rL\tab\xf0\x9f\x98\x80" "cd\r", "L", kTagConvertedText, field), 1);
+  ASSERT_EQ(getTagValue_fromBlockData("$\t\rL\tab\xf0\x9f\x98\x80"
+                                      "cd\r",
+                                      "L", kTagConvertedText, field),
+            1);
   EXPECT_STREQ(field, "ab");
 }
 

@@ -1,11 +1,10 @@
-#include "core/PresetData.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "PresetTestSupport.h"
 #include "core/BlockData.h"
+#include "core/PresetData.h"
 #include "core/PresetErrors.h"
 #include "core/PresetRecordHeader.h"
 #include "threed/_3DTFilterParams.h"
@@ -65,8 +64,8 @@ TEST_F(PresetData, CreatesAFileWithDefaultAndLastSetting) {
 }
 
 TEST_F(PresetData, ReadsDefaultAndLastIntoTheRecord) {
-  writeFile(userFile(kBorder), presetText(kBorder, {block("Default Setting", "A\t1\rB\t1.5\r"),
-                                                    block("Last Setting", "A\t2\r")}));
+  writeFile(userFile(kBorder),
+            presetText(kBorder, {block("Default Setting", "A\t1\rB\t1.5\r"), block("Last Setting", "A\t2\r")}));
   ASSERT_EQ(readPresetData(nullptr, &record, kPresetDefaultSetting), kNoErr);
   EXPECT_EQ(record.a, 1);
   EXPECT_EQ(record.b, 1.5);
@@ -92,10 +91,10 @@ TEST_F(PresetData, AppendsAndUpdatesUserPresets) {
   record.a = 6;
   ASSERT_EQ(updatePresetData(nullptr, &record, kPresetLastSetting), kNoErr);
   EXPECT_STREQ(record.header.presetName, "Last Setting");
-  EXPECT_EQ(file(), presetText(kBorder, {block("Default Setting", "A\t3\rB\t0.500000\r"),
-                                         block("Last Setting", "A\t6\rB\t0.500000\r"),
-                                         block("First again", "A\t5\rB\t0.500000\r"),
-                                         block("Sec ond", "A\t4\rB\t0.500000\r")}));
+  EXPECT_EQ(file(),
+            presetText(kBorder,
+                       {block("Default Setting", "A\t3\rB\t0.500000\r"), block("Last Setting", "A\t6\rB\t0.500000\r"),
+                        block("First again", "A\t5\rB\t0.500000\r"), block("Sec ond", "A\t4\rB\t0.500000\r")}));
 }
 
 TEST_F(PresetData, APresetNameCannotAddOrShiftBlocks) {

@@ -1,10 +1,9 @@
-#include "core/PresetFile.h"
-
 #include <gtest/gtest.h>
 
 #include "AICharacterEncoding.h"
 #include "PresetTestSupport.h"
 #include "core/PresetErrors.h"
+#include "core/PresetFile.h"
 
 namespace {
 
@@ -30,18 +29,18 @@ TEST_P(ChecksBanners, AndRemembersTheEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Banners, ChecksBanners,
-    ::testing::Values(
-        BannerCase{"current", presetTextWithUsers(kName, 0), kNoErr, kAIUTF8CharacterEncoding},
-        BannerCase{"current_after_byte_order_mark", kBom + presetTextWithUsers(kName, 0), kNoErr,
-                   kAIUTF8CharacterEncoding},
-        BannerCase{"older", presetTextWithUsers(kName, 0, kOlderPresetFileBanner), kNoErr,
-                   kAIJapaneseCharacterEncoding},
-        BannerCase{"banner_alone", kPresetFileBanner, kNoErr, kAIUTF8CharacterEncoding},
-        BannerCase{"strange", presetTextWithUsers(kName, 0, std::string(69, '<')), kPresetFileErr,
-                   kAIJapaneseCharacterEncoding},
-        BannerCase{"shorter_than_a_banner", std::string(kPresetFileBanner).substr(0, 68), kPresetFileErr, 0},
-        BannerCase{"byte_order_mark_alone", kBom, kPresetFileErr, 0},
-        BannerCase{"two_bytes", "<K", kPresetFileErr, 0}, BannerCase{"empty", "", kPresetFileErr, 0}),
+    ::testing::Values(BannerCase{"current", presetTextWithUsers(kName, 0), kNoErr, kAIUTF8CharacterEncoding},
+                      BannerCase{"current_after_byte_order_mark", kBom + presetTextWithUsers(kName, 0), kNoErr,
+                                 kAIUTF8CharacterEncoding},
+                      BannerCase{"older", presetTextWithUsers(kName, 0, kOlderPresetFileBanner), kNoErr,
+                                 kAIJapaneseCharacterEncoding},
+                      BannerCase{"banner_alone", kPresetFileBanner, kNoErr, kAIUTF8CharacterEncoding},
+                      BannerCase{"strange", presetTextWithUsers(kName, 0, std::string(69, '<')), kPresetFileErr,
+                                 kAIJapaneseCharacterEncoding},
+                      BannerCase{"shorter_than_a_banner", std::string(kPresetFileBanner).substr(0, 68), kPresetFileErr,
+                                 0},
+                      BannerCase{"byte_order_mark_alone", kBom, kPresetFileErr, 0},
+                      BannerCase{"two_bytes", "<K", kPresetFileErr, 0}, BannerCase{"empty", "", kPresetFileErr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PresetStoreTest, AMissingFileCannotBeOpened) {

@@ -1,10 +1,9 @@
 // Start-up: the user settings folder is set up from the delivered defaults.
-#include "core/PresetFolders.h"
-
 #include <gtest/gtest.h>
 
 #include "PresetTestSupport.h"
 #include "core/PresetFileNames.h"
+#include "core/PresetFolders.h"
 
 namespace {
 
@@ -65,16 +64,17 @@ TEST_F(StartUp, AnUnusableDefaultFileDisablesPresets) {
 }
 
 TEST_F(StartUp, ADefaultFileTooLargeToCopyDisablesPresets) {
-  writeFile(defaultFile(kPresetFileTrail), presetText(gPresetFileName[kPresetFileTrail],
-                                                      {block("Default Setting", std::string(kDefaultFileBufferSize, 'x'))}));
+  writeFile(defaultFile(kPresetFileTrail),
+            presetText(gPresetFileName[kPresetFileTrail],
+                       {block("Default Setting", std::string(kDefaultFileBufferSize, 'x'))}));
   ASSERT_EQ(plugin.start(), kNoErr);
   EXPECT_EQ(g->presetsEnabled, 0);
   EXPECT_FALSE(fs::exists(userFile(kPresetFileTrail)));
 }
 
 TEST_F(StartUp, DefaultFilesAreCopiedByteForByte) {
-  const std::string withMarkAndNul = "\xEF\xBB\xBF" + presetTextWithUsers(gPresetFileName[kPresetFileTiling], 1) +
-                                     std::string(1, '\0') + "after";
+  const std::string withMarkAndNul =
+      "\xEF\xBB\xBF" + presetTextWithUsers(gPresetFileName[kPresetFileTiling], 1) + std::string(1, '\0') + "after";
   writeFile(defaultFile(kPresetFileTiling), withMarkAndNul);
   ASSERT_EQ(plugin.start(), kNoErr);
   EXPECT_EQ(readFile(userFile(kPresetFileTiling)), withMarkAndNul);

@@ -1,9 +1,8 @@
-#include "core/PresetImportExport.h"
-
 #include <gtest/gtest.h>
 
 #include "PresetTestSupport.h"
 #include "core/PresetErrors.h"
+#include "core/PresetImportExport.h"
 
 namespace {
 
@@ -73,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportTargetCase{"older", presetTextWithUsers(kName, 0, kOlderPresetFileBanner),
                                        kOlderExportTargetErr, "Unknown error.\n!tgt"},
                       ExportTargetCase{"missing", "", kPresetOpenErr, "Can't open file\n!oPn"},
-                      ExportTargetCase{"strange", std::string(80, '?'), kPresetFileErr,
-                                       "Unknown error.\n4294967295"}),
+                      ExportTargetCase{"strange", std::string(80, '?'), kPresetFileErr, "Unknown error.\n4294967295"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImportExport, AcceptsAnImportFileOfTheSameFeature) {

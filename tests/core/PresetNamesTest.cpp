@@ -1,8 +1,7 @@
-#include "core/PresetNames.h"
-
 #include <gtest/gtest.h>
 
 #include "PresetTestSupport.h"
+#include "core/PresetNames.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -23,15 +22,16 @@ class Names : public PresetStoreTest {
 };
 
 TEST_F(Names, AnOlderFilesNamesComeAsUtf8) {
-  writeFile(userFile(kName), presetText(kName, {block("Default Setting"), block("Last Setting"),
-                                                block("\x93\xfa\x96\x7b"), block("plain")},
-                                        kOlderPresetFileBanner));
+  writeFile(
+      userFile(kName),
+      presetText(kName, {block("Default Setting"), block("Last Setting"), block("\x93\xfa\x96\x7b"), block("plain")},
+                 kOlderPresetFileBanner));
   EXPECT_EQ(list(), (std::vector<std::string>{"\xe6\x97\xa5\xe6\x9c\xac", "plain"}));
 }
 
 TEST_F(Names, ACurrentFilesNamesComeAsTheyStand) {
-  writeFile(userFile(kName), presetText(kName, {block("Default Setting"), block("Last Setting"),
-                                                block("caf\xc3\xa9"), block("")}));
+  writeFile(userFile(kName),
+            presetText(kName, {block("Default Setting"), block("Last Setting"), block("caf\xc3\xa9"), block("")}));
   EXPECT_EQ(list(), (std::vector<std::string>{"caf\xc3\xa9", ""}));
 }
 
@@ -42,9 +42,9 @@ TEST_F(Names, NoUserPresetsGiveNoNames) {
 
 TEST_F(Names, ShiftJisNamesGrowWithinTheirLimit) {
   // 255 half-width katakana: one byte each in Shift-JIS, three in UTF-8.
-  writeFile(userFile(kName), presetText(kName, {block("Default Setting"), block("Last Setting"),
-                                                block(std::string(255, '\xb1'))},
-                                        kOlderPresetFileBanner));
+  writeFile(userFile(kName),
+            presetText(kName, {block("Default Setting"), block("Last Setting"), block(std::string(255, '\xb1'))},
+                       kOlderPresetFileBanner));
   const auto names = list();
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names[0].size(), kConvertedPresetNameLength);

@@ -1,9 +1,8 @@
-#include "core/PresetRewrite.h"
-
 #include <gtest/gtest.h>
 
 #include "PresetTestSupport.h"
 #include "core/PresetErrors.h"
+#include "core/PresetRewrite.h"
 
 namespace {
 
@@ -100,8 +99,9 @@ TEST_F(Rewrites, AnOlderFileKeepsItsHeader) {
   const short indices[] = {1};
   ASSERT_EQ(updateBlockData(path(), nullptr, 0, indices, 1), kNoErr);
   ASSERT_EQ(reorderBlockData(path(), 0, 1), kNoErr);
-  EXPECT_EQ(file(), presetText(kName, {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t1\r"),
-                                       block("P2", "A\t2\r"), block("P0", "A\t0\r")},
+  EXPECT_EQ(file(), presetText(kName,
+                               {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t1\r"),
+                                block("P2", "A\t2\r"), block("P0", "A\t0\r")},
                                kOlderPresetFileBanner));
 }
 
