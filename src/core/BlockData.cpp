@@ -199,6 +199,14 @@ void convertToShiftJIS(const char* value, char* field, size_t capacity) {
   field[written > capacity ? capacity : written] = '\0';
 }
 
+// At most limit bytes of value, cut at a character boundary, and a terminator.
+char* copyText(const char* value, char* out, size_t limit) {
+  const size_t n = utf8_prefix_length(value, limit);
+  std::memcpy(out, value, n);
+  out[n] = '\0';
+  return out;
+}
+
 void readValue(const char* value, short type, void* field, size_t textFieldSize) {
   switch (type) {
     case kTagLong:
@@ -207,24 +215,15 @@ void readValue(const char* value, short type, void* field, size_t textFieldSize)
     case kTagShort:
       parseInteger(value, *static_cast<int16_t*>(field));
       break;
-    case kTagText: {
-      if (textFieldSize == 0) break;
-      const size_t n = utf8_prefix_length(value, textFieldSize - 1);
-      std::memcpy(field, value, n);
-      static_cast<char*>(field)[n] = '\0';
+    case kTagText:
+      if (textFieldSize > 0) copyText(value, static_cast<char*>(field), textFieldSize - 1);
       break;
-    }
     case kTagConvertedText:
       convertToShiftJIS(value, static_cast<char*>(field), kLongTextSize);
       break;
-    case kTagPascalText: {
-      auto* text = static_cast<char*>(field);
-      const size_t n = utf8_prefix_length(value, kPascalTextLength);
-      std::memcpy(text, value, n);
-      text[n] = '\0';
-      SUctopstr(text);
+    case kTagPascalText:
+      SUctopstr(copyText(value, static_cast<char*>(field), kPascalTextLength));
       break;
-    }
     case kTagConvertedPascalText: {
       auto* text = static_cast<char*>(field);
       convertToShiftJIS(value, text, kPascalTextLength);
