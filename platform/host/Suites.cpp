@@ -14,6 +14,7 @@
 #include "AIPreference.h"
 #include "AIRuntime.h"
 #include "AIUser.h"
+#include "RealBezierSuite.h"
 #include "TextEncoding.h"
 
 namespace kxhost {
@@ -216,6 +217,7 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAICharacterEncodingSuite, 1, 1, &kEncoding},
       {kAILimitsSuite, 2, 2, &kLimits},
       {kAIAssertionSuite, 1, 1, &kAssertion},
+      {kAIRealBezierSuite, 3, 4, &kRealBezierSuite},
   };
 }
 

@@ -16,6 +16,7 @@ const AIUserSuite* sAIUser = nullptr;
 const AICharacterEncodingSuite* sAICharacterEncoding = nullptr;
 const AILimitsSuite* sAILimits = nullptr;
 const AIAssertionSuite* sAIAssertion = nullptr;
+const AIRealBezierSuite* sAIRealBezier = nullptr;
 
 namespace {
 
@@ -40,6 +41,7 @@ const Slot kSlots[] = {
     {kAICharacterEncodingSuite, slot(sAICharacterEncoding)},
     {kAILimitsSuite, slot(sAILimits)},
     {kAIAssertionSuite, slot(sAIAssertion)},
+    {kAIRealBezierSuite, slot(sAIRealBezier)},
 };
 
 struct Held {
