@@ -8,6 +8,10 @@
 
 #include "AITypes.h"
 
+// How closely computed coordinates can be expected to match: a point's worth
+// of rounding in the reals of the build.
+constexpr double kRealSlack = sizeof(AIReal) == sizeof(float) ? 1e-3 : 1e-9;
+
 struct TestPath {
   std::string name;
   std::vector<AIPathSegment> segments;

@@ -77,7 +77,7 @@ TEST_F(BezierRefit, APieceWithOneRetractedHandleKeepsIt) {
   ASSERT_EQ(refit(Member::warp, 0, pair, 1), kNoErr);
   EXPECT_TRUE(pair[0].out.h == 0 && pair[0].out.v == 0);
   // The other keeps its length, re-aimed along the tangent the end probe gives.
-  EXPECT_NEAR(std::hypot(pair[1].in.h - 30, pair[1].in.v), std::hypot(5, 3), 1e-9);
+  EXPECT_NEAR(std::hypot(pair[1].in.h - 30, pair[1].in.v), std::hypot(5, 3), kRealSlack);
   EXPECT_NEAR(pair[1].in.h, 25, 0.05);
   EXPECT_NEAR(pair[1].in.v, 3, 0.05);
 }

@@ -183,8 +183,8 @@ TEST_F(WarpDriver, AStraightLineBendsIntoCornerPointedCurves) {
   EXPECT_TRUE(curved);
   // The anchors lie on the bent line: lifted by 60 at the drag point's h.
   for (int k = 0; k < count; ++k) {
-    double u = std::min(1.0, std::abs(out[k].p.h - 250) / 275);
-    EXPECT_NEAR(out[k].p.v, 200 + 60 * std::sqrt(1 - u * u), 1e-9) << k;
+    double u = std::min(1.0, std::abs(double(out[k].p.h) - 250) / 275);
+    EXPECT_NEAR(out[k].p.v, 200 + 60 * std::sqrt(1 - u * u), kRealSlack) << k;
   }
 }
 

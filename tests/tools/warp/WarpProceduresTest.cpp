@@ -65,31 +65,31 @@ TEST_F(WarpProcedure, CentreKindsPeakOnTheLineAndEdgeKindsBeyondTheWidth) {
       {"slant", transSlantProc_WpT, 60.1, 60},
   };
   for (const Expected& c : cases) {
-    EXPECT_NEAR(run(c.procedure, {0, 60}).v, c.onTheLine, 1e-12) << c.name;
-    EXPECT_NEAR(run(c.procedure, {150, 60}).v, c.beyond, 1e-12) << c.name;
+    EXPECT_NEAR(run(c.procedure, {0, 60}).v, c.onTheLine, kRealSlack) << c.name;
+    EXPECT_NEAR(run(c.procedure, {150, 60}).v, c.beyond, kRealSlack) << c.name;
     EXPECT_EQ(run(c.procedure, {150, 60}).h, 150) << c.name;
   }
 }
 
 TEST_F(WarpProcedure, SpiralMovesPointsBeyondTheWidthByTheWholeDrag) {
   gDragXformRatio = 0.6366197723675814;
-  EXPECT_NEAR(run(transSpiralProc_WpT, {150, 60}).v, 70, 1e-12);
-  EXPECT_NEAR(run(transSpiralProc_WpT, {-150, 60}).v, 50, 1e-12);
-  EXPECT_NEAR(run(transSpiralProc_WpT, {0, 60}).v, 60, 1e-12);
+  EXPECT_NEAR(run(transSpiralProc_WpT, {150, 60}).v, 70, kRealSlack);
+  EXPECT_NEAR(run(transSpiralProc_WpT, {-150, 60}).v, 50, kRealSlack);
+  EXPECT_NEAR(run(transSpiralProc_WpT, {0, 60}).v, 60, kRealSlack);
 }
 
 TEST_F(WarpProcedure, PerspectivePushesPointsAlongAndWidensTheEdgeKinds) {
   // k = d P = 0.5; a point half way out (u = 0.5).
   AIRealPoint oval = run(transEdgeOvalProc_WpT, {50, 60}, 1);
-  EXPECT_NEAR(oval.h, 75, 1e-12);  // u + k (1 - cos(pi u)) / 2 = 0.75
+  EXPECT_NEAR(oval.h, 75, kRealSlack);  // u + k (1 - cos(pi u)) / 2 = 0.75
   // Widened to 150 (u' = 0.5) and strengthened by 1.5.
-  EXPECT_NEAR(oval.v, 60 + 4 * (1 - std::sqrt(0.75)) * 1.5, 1e-12);
+  EXPECT_NEAR(oval.v, 60 + 4 * (1 - std::sqrt(0.75)) * 1.5, kRealSlack);
   AIRealPoint bend = run(transBendProc_WpT, {-50, 60}, 1);
-  EXPECT_NEAR(bend.h, -100 * std::sin(kPi / 4), 1e-12);
-  EXPECT_NEAR(bend.v, 60 + 0.1 * std::sqrt(1 - 0.5), 1e-12);
+  EXPECT_NEAR(bend.h, -100 * std::sin(kPi / 4), kRealSlack);
+  EXPECT_NEAR(bend.v, 60 + 0.1 * std::sqrt(1 - 0.5), kRealSlack);
   AIRealPoint slant = run(transEdgeSlantProc_WpT, {50, 60}, 1);
-  EXPECT_NEAR(slant.h, 62.5, 1e-12);  // u + k u^2
-  EXPECT_NEAR(slant.v, 60 + 4 * (62.5 / 150) * 1.5, 1e-12);
+  EXPECT_NEAR(slant.h, 62.5, kRealSlack);  // u + k u^2
+  EXPECT_NEAR(slant.v, 60 + 4 * (62.5 / 150) * 1.5, kRealSlack);
   // Wave and slant have no push.
   EXPECT_EQ(run(transWaveProc_WpT, {50, 60}, 1).h, 50);
   EXPECT_EQ(run(transSlantProc_WpT, {50, 60}, 1).h, 50);
@@ -97,9 +97,9 @@ TEST_F(WarpProcedure, PerspectivePushesPointsAlongAndWidensTheEdgeKinds) {
 
 TEST_F(WarpProcedure, PerspectiveStrengthIsClampedToOne) {
   gDragPersRatio = 5;  // d P = 50
-  EXPECT_NEAR(run(transEdgeSlantProc_WpT, {50, 60}, 1).h, 75, 1e-12);
+  EXPECT_NEAR(run(transEdgeSlantProc_WpT, {50, 60}, 1).h, 75, kRealSlack);
   gDragPersRatio = -5;
-  EXPECT_NEAR(run(transEdgeSlantProc_WpT, {50, 60}, 1).h, 50, 1e-12);
+  EXPECT_NEAR(run(transEdgeSlantProc_WpT, {50, 60}, 1).h, 50, kRealSlack);
 }
 
 TEST_F(WarpProcedure, HorizontalTwinsAreTheVerticalOnesWithTheAxesExchanged) {
