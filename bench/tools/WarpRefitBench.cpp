@@ -37,17 +37,22 @@ BenchPath wavyRing(int n, double h, double v, double r) {
   return path;
 }
 
-// Paths laid out in a grid of 600 x 400 point cells.
+// Rings whose anchors lie about 2 points apart, ten to a row of square cells.
+double ringRadius(int anchors) { return anchors / 3.14159265358979323846; }
+double cellSize(int anchors) { return 2.5 * ringRadius(anchors); }
+
 std::vector<BenchPath> makePaths(int pathCount, int anchors) {
   std::vector<BenchPath> paths;
+  const double cell = cellSize(anchors);
   for (int k = 0; k < pathCount; ++k)
-    paths.push_back(wavyRing(anchors, 300 + 600 * (k % 10), 200 + 400 * (k / 10), 180));
+    paths.push_back(wavyRing(anchors, cell * (k % 10 + 0.5), cell * (k / 10 + 0.5), ringRadius(anchors)));
   return paths;
 }
 
-AIRealRect unionBounds(int pathCount) {
+AIRealRect unionBounds(int pathCount, int anchors) {
+  const double cell = cellSize(anchors);
   int columns = std::min(pathCount, 10), rows = (pathCount + 9) / 10;
-  return {0, static_cast<AIReal>(400 * rows), static_cast<AIReal>(600 * columns), 0};
+  return {0, static_cast<AIReal>(cell * rows), static_cast<AIReal>(cell * columns), 0};
 }
 
 class Core {
@@ -75,7 +80,7 @@ void setDrag(const AIRealRect& bounds, int64_t step) {
   g->bounds = bounds;
   g->downPoint = {static_cast<AIReal>(bounds.left + 0.4 * width), static_cast<AIReal>(bounds.bottom + 0.5 * height)};
   g->currentPoint = {static_cast<AIReal>(bounds.left + 0.45 * width),
-                     static_cast<AIReal>(g->downPoint.v + (0.25 + 0.01 * (step & 1)) * std::min(height, 1000.0))};
+                     static_cast<AIReal>(g->downPoint.v + (0.25 + 0.01 * (step & 1)) * height)};
 }
 
 void reportCounters(benchmark::State& state, int64_t segmentsIn, int64_t segmentsOut) {
@@ -92,7 +97,7 @@ void BM_Refit(benchmark::State& state) {
   const int16_t kind = static_cast<int16_t>(state.range(2));
   Core core;
   std::vector<BenchPath> paths = makePaths(pathCount, anchors);
-  setDrag(unionBounds(pathCount), 0);
+  setDrag(unionBounds(pathCount, anchors), 0);
   WarpDrag drag;
   if (!setUpDrag_WpT(kind, 0.1, 0, &drag)) return state.SkipWithError("the drag does nothing");
   auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
@@ -118,7 +123,7 @@ void BM_WarpDragStep(benchmark::State& state) {
   const int16_t kind = static_cast<int16_t>(state.range(2));
   Core core;
   std::vector<BenchPath> paths = makePaths(pathCount, anchors);
-  const AIRealRect bounds = unionBounds(pathCount);
+  const AIRealRect bounds = unionBounds(pathCount, anchors);
   std::vector<AIPathSegment> source;
   int64_t segmentsOut = 0, step = 0;
   for (auto _ : state) {
