@@ -73,7 +73,7 @@ class Core {
   InProcessPlugin plugin_;
 };
 
-// A drag over the bounds from below their centre, upward by a quarter of their
+// A drag over the bounds from left of their centre, upward by a quarter of their
 // height; step alternates between two drag points.
 void setDrag(const AIRealRect& bounds, int64_t step) {
   double width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
