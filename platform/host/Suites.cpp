@@ -15,6 +15,7 @@
 #include "AIRuntime.h"
 #include "AIUser.h"
 #include "FolderDialogSuite.h"
+#include "RealBezierSuite.h"
 #include "TextEncoding.h"
 
 namespace kxhost {
@@ -218,6 +219,7 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAILimitsSuite, 2, 2, &kLimits},
       {kAIAssertionSuite, 1, 1, &kAssertion},
       folderDialogSuiteOffer(),
+      {kAIRealBezierSuite, 3, 4, &kRealBezierSuite},
   };
 }
 

@@ -8,6 +8,7 @@ const SuiteVersion kSuites[] = {
     {kAIFoldersSuite, 5, 4},          {kAIRuntimeSuite, 11, 10},
     {kAIUserSuite, 10, 8},            {kAICharacterEncodingSuite, 1, 0},
     {kAIFolderDialogSuite, 3, 2},
+    {kAIRealBezierSuite, 4, 3},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC", kSuites, true, 2, true, false, DisplayScalingSource::one};

@@ -8,6 +8,7 @@ const SuiteVersion kSuites[] = {
     {kAIFoldersSuite, 4, 0},          {kAIRuntimeSuite, 10, 0},
     {kAIUserSuite, 8, 0},             {kAICharacterEncodingSuite, 1, 0},
     {kAIFolderDialogSuite, 2, 0},
+    {kAIRealBezierSuite, 3, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5_CS6", kSuites, false, 0x20002, false, true, DisplayScalingSource::one};

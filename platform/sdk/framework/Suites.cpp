@@ -17,6 +17,7 @@ const AICharacterEncodingSuite* sAICharacterEncoding = nullptr;
 const AILimitsSuite* sAILimits = nullptr;
 const AIAssertionSuite* sAIAssertion = nullptr;
 const AIFolderDialogSuite* sAIFolderDialog = nullptr;
+const AIRealBezierSuite* sAIRealBezier = nullptr;
 
 namespace {
 
@@ -42,6 +43,7 @@ const Slot kSlots[] = {
     {kAILimitsSuite, slot(sAILimits)},
     {kAIAssertionSuite, slot(sAIAssertion)},
     {kAIFolderDialogSuite, slot(sAIFolderDialog)},
+    {kAIRealBezierSuite, slot(sAIRealBezier)},
 };
 
 struct Held {

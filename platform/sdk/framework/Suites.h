@@ -12,6 +12,7 @@
 #include "../AINotifier.h"
 #include "../AIPlugin.h"
 #include "../AIPreference.h"
+#include "../AIRealBezier.h"
 #include "../AIRuntime.h"
 #include "../AIUser.h"
 #include "../SPBasic.h"
@@ -28,6 +29,7 @@ extern const AICharacterEncodingSuite* sAICharacterEncoding;
 extern const AILimitsSuite* sAILimits;
 extern const AIAssertionSuite* sAIAssertion;
 extern const AIFolderDialogSuite* sAIFolderDialog;
+extern const AIRealBezierSuite* sAIRealBezier;
 
 // One row of a build's suite table. altVersion 0 means none.
 struct SuiteVersion {
