@@ -14,6 +14,8 @@
 #include "AIPreference.h"
 #include "AIRuntime.h"
 #include "AIUser.h"
+#include "FolderDialogSuite.h"
+#include "RealBezierSuite.h"
 #include "TextEncoding.h"
 
 namespace kxhost {
@@ -229,6 +231,8 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       documentViewSuiteOffer(),
       appContextSuiteOffer(),
       actionManagerSuiteOffer(),
+      folderDialogSuiteOffer(),
+      {kAIRealBezierSuite, 3, 4, &kRealBezierSuite},
   };
 }
 

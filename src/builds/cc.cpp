@@ -13,6 +13,8 @@ const SuiteVersion kSuites[] = {
     {kAIAnnotatorDrawerSuite, 6, 5},  {kAICursorSuite, 2, 1},
     {kAIDocumentSuite, 13, 12},       {kAIDocumentViewSuite, 11, 10},
     {kAIAppContextSuite, 4, 3},
+    {kAIFolderDialogSuite, 3, 2},
+    {kAIRealBezierSuite, 4, 3},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC", kSuites, true, 2, true, false, DisplayScalingSource::one};

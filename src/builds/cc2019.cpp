@@ -14,6 +14,8 @@ const SuiteVersion kSuites[] = {
     {kAIAnnotatorDrawerSuite, 6, 0},  {kAICursorSuite, 2, 0},
     {kAIDocumentSuite, 13, 0},        {kAIDocumentViewSuite, 11, 0},
     {kAIAppContextSuite, 4, 0},
+    {kAIFolderDialogSuite, 3, 0},
+    {kAIRealBezierSuite, 4, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC2019", kSuites, false, 2, true, false,

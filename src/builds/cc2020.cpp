@@ -14,6 +14,8 @@ const SuiteVersion kSuites[] = {
     {kAIAnnotatorDrawerSuite, 7, 0},  {kAICursorSuite, 3, 0},
     {kAIDocumentSuite, 14, 0},        {kAIDocumentViewSuite, 12, 0},
     {kAIAppContextSuite, 5, 0},
+    {kAIFolderDialogSuite, 3, 0},
+    {kAIRealBezierSuite, 4, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC2020", kSuites, false, 2, true, false, DisplayScalingSource::askHost};

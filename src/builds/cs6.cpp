@@ -13,6 +13,8 @@ const SuiteVersion kSuites[] = {
     {kAIAnnotatorDrawerSuite, 5, 0},  {kAICursorSuite, 1, 0},
     {kAIDocumentSuite, 12, 0},        {kAIDocumentViewSuite, 10, 0},
     {kAIAppContextSuite, 3, 0},
+    {kAIFolderDialogSuite, 2, 0},
+    {kAIRealBezierSuite, 3, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5_CS6", kSuites, false, 0x20002, false, true, DisplayScalingSource::one};

@@ -2,6 +2,7 @@
 // of the features that come later: the application started, a document open,
 // and the effect controllers replaced by recorders.
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "AIDocument.h"
@@ -43,7 +44,8 @@ inline AIPanelRef shownPanel() { return foreignHandle<AIPanelRef>(); }
 
 class RoutedPlugin {
  public:
-  explicit RoutedPlugin(bool withDefaultSettings = true) : plugin(withDefaultSettings) {
+  explicit RoutedPlugin(bool withDefaultSettings = true) {
+    if (!withDefaultSettings) std::filesystem::remove_all(plugin.defaultSettings());
     standIns() = OwnerStandIns();
     started = plugin.start();
     if (started) return;

@@ -27,6 +27,8 @@ const AICursorSuite* sAICursor = nullptr;
 const AIDocumentSuite* sAIDocument = nullptr;
 const AIDocumentViewSuite* sAIDocumentView = nullptr;
 const AIAppContextSuite* sAIAppContext = nullptr;
+const AIFolderDialogSuite* sAIFolderDialog = nullptr;
+const AIRealBezierSuite* sAIRealBezier = nullptr;
 
 namespace {
 
@@ -62,6 +64,8 @@ const Slot kSlots[] = {
     {kAIDocumentSuite, slot(sAIDocument)},
     {kAIDocumentViewSuite, slot(sAIDocumentView)},
     {kAIAppContextSuite, slot(sAIAppContext)},
+    {kAIFolderDialogSuite, slot(sAIFolderDialog)},
+    {kAIRealBezierSuite, slot(sAIRealBezier)},
 };
 
 struct Held {

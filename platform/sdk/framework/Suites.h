@@ -14,6 +14,7 @@
 #include "../AIDocument.h"
 #include "../AIDocumentView.h"
 #include "../AIFilter.h"
+#include "../AIFolderDialog.h"
 #include "../AIFolders.h"
 #include "../AILimits.h"
 #include "../AILiveEffect.h"
@@ -22,6 +23,7 @@
 #include "../AIPlugin.h"
 #include "../AIPluginGroup.h"
 #include "../AIPreference.h"
+#include "../AIRealBezier.h"
 #include "../AIRuntime.h"
 #include "../AITool.h"
 #include "../AIUser.h"
@@ -49,6 +51,8 @@ extern const AICursorSuite* sAICursor;
 extern const AIDocumentSuite* sAIDocument;
 extern const AIDocumentViewSuite* sAIDocumentView;
 extern const AIAppContextSuite* sAIAppContext;
+extern const AIFolderDialogSuite* sAIFolderDialog;
+extern const AIRealBezierSuite* sAIRealBezier;
 
 // One row of a build's suite table. altVersion 0 means none.
 struct SuiteVersion {
