@@ -14,7 +14,9 @@
 #include "AIPreference.h"
 #include "AIRuntime.h"
 #include "AIUser.h"
+#include "PanelSuites.h"
 #include "TextEncoding.h"
+#include "UnitText.h"
 
 namespace kxhost {
 namespace {
@@ -171,6 +173,20 @@ const AIUserSuite kUser = {
     },
     [](SPPluginRef plugin, AIResourceManagerHandle* manager) { return host().createCursorManager(plugin, manager); },
     [](AIResourceManagerHandle manager) { return host().disposeCursorManager(manager); },
+    [](double value, int16_t precision, char* text, size_t capacity) {
+      std::string out;
+      if (AIErr err = numberToText(value, precision, out)) return err;
+      return copyOut(out, text, capacity);
+    },
+    [](double points, int16_t rulerUnits, int16_t precision, char* text, size_t capacity) {
+      std::string out;
+      if (AIErr err = lengthToRulerText(points, rulerUnits, precision, out)) return err;
+      return copyOut(out, text, capacity);
+    },
+    [](const char* text, int16_t rulerUnits, double* points) {
+      if (!text || !points) return kBadParameterErr;
+      return rulerTextToLength(text, rulerUnits, *points);
+    },
 };
 
 const AICharacterEncodingSuite kEncoding = {
@@ -216,6 +232,8 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAICharacterEncodingSuite, 1, 1, &kEncoding},
       {kAILimitsSuite, 2, 2, &kLimits},
       {kAIAssertionSuite, 1, 1, &kAssertion},
+      {kAIPanelSuite, 5, 7, &kPanelSuite},
+      {kAIPanelFlyoutMenuSuite, 3, 4, &kPanelFlyoutMenuSuite},
   };
 }
 

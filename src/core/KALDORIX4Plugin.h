@@ -24,6 +24,12 @@ class KALDORIX4Plugin : public Plugin {
   AIErr Notify(AINotifierMessage* message) override;
 
   AIErr AddAnnotator(SPInterfaceMessage* message);
+  // The help panel at the row KALDORIX4Globals::helpTitleIndex; with toggle, a
+  // shown help panel is hidden instead.
+  AIErr ShowHelpPanel(bool toggle);
+  // The live-effect panel at an effect (PGTitleIndex); with toggle, the panel
+  // showing that effect is hidden instead.
+  AIErr ShowPGPanel(short pgTitleIndex, bool toggle);
 
   AIPanelRef toolPanel = nullptr;
   AIPanelFlyoutMenuRef toolFlyout = nullptr;

@@ -16,6 +16,8 @@ const AIUserSuite* sAIUser = nullptr;
 const AICharacterEncodingSuite* sAICharacterEncoding = nullptr;
 const AILimitsSuite* sAILimits = nullptr;
 const AIAssertionSuite* sAIAssertion = nullptr;
+const AIPanelSuite* sAIPanel = nullptr;
+const AIPanelFlyoutMenuSuite* sAIPanelFlyoutMenu = nullptr;
 
 namespace {
 
@@ -40,6 +42,8 @@ const Slot kSlots[] = {
     {kAICharacterEncodingSuite, slot(sAICharacterEncoding)},
     {kAILimitsSuite, slot(sAILimits)},
     {kAIAssertionSuite, slot(sAIAssertion)},
+    {kAIPanelSuite, slot(sAIPanel)},
+    {kAIPanelFlyoutMenuSuite, slot(sAIPanelFlyoutMenu)},
 };
 
 struct Held {

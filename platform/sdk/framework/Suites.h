@@ -9,6 +9,8 @@
 #include "../AIFolders.h"
 #include "../AILimits.h"
 #include "../AINotifier.h"
+#include "../AIPanel.h"
+#include "../AIPanelFlyoutMenu.h"
 #include "../AIPlugin.h"
 #include "../AIPreference.h"
 #include "../AIRuntime.h"
@@ -26,6 +28,8 @@ extern const AIUserSuite* sAIUser;
 extern const AICharacterEncodingSuite* sAICharacterEncoding;
 extern const AILimitsSuite* sAILimits;
 extern const AIAssertionSuite* sAIAssertion;
+extern const AIPanelSuite* sAIPanel;
+extern const AIPanelFlyoutMenuSuite* sAIPanelFlyoutMenu;
 
 // One row of a build's suite table. altVersion 0 means none.
 struct SuiteVersion {

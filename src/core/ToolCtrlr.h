@@ -1,0 +1,5 @@
+// The tool controller base: what the tool panels rely on.
+#pragma once
+#include "KALDORIX4Ctrlr.h"
+
+class ToolCtrlr : public KALDORIX4PanelCtrlr {};
