@@ -33,11 +33,14 @@ class Responder : public Object {
 
  protected:
   // The sender reaches the method as Sender* (null when it is of another kind).
+  void addAction(std::string name, std::function<void(Object* sender)> action) {
+    actions_[std::move(name)] = std::move(action);
+  }
   template <class C, class Sender>
   void addAction(std::string name, void (C::*method)(Sender*)) {
-    actions_[std::move(name)] = [this, method](Object* sender) {
+    addAction(std::move(name), [this, method](Object* sender) {
       (static_cast<C*>(this)->*method)(dynamic_cast<Sender*>(sender));
-    };
+    });
   }
   template <class T>
   void addOutlet(std::string name, T*& slot) {
