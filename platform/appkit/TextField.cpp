@@ -24,11 +24,8 @@ std::string_view commandFor(char32_t c) {
 }  // namespace
 
 void TextField::setStringValue(std::string value) {
-  if (editing_) {
-    abortEditing();
-    if (Window* w = window(); w && w->firstResponder() == this) w->makeFirstResponder(nullptr);
-  }
   Control::setStringValue(std::move(value));
+  if (editing_) beginEditing();
 }
 
 bool TextField::abortEditing() {
@@ -94,9 +91,9 @@ void TextField::keyDown(const Event& event) {
     if (w && w->firstResponder() == this && acceptsFirstResponder()) beginEditing();
   } else if (command == "insertTab:" || command == "insertBacktab:") {
     endEditing(Ending::other);
-    if (!w || w->firstResponder() != this) return;
+    if (!w || window() != w) return;
     bool moved = command == "insertTab:" ? w->selectKeyViewFollowingView(*this) : w->selectKeyViewPrecedingView(*this);
-    if (!moved) beginEditing();
+    if (!moved && w->firstResponder() == this) beginEditing();
   }
 }
 

@@ -2,9 +2,11 @@
 // from its value; editing ends, and the typed text becomes the value, when
 // Return is pressed (the action is always sent), or when Tab moves on, a click
 // moves the focus or the window's first responder is cleared (the action is
-// sent when the field sends on end editing and something was typed). After
-// Return the field stays in editing with the new value. Setting the value
-// while the field is being edited abandons the edit.
+// sent when the field sends on end editing and something was typed), Tab
+// moving on even when the action took the focus away. After Return the field
+// stays in editing with the new value. Setting the value while the field is
+// being edited abandons the edit: the typed text is gone and the field goes on
+// editing the new value, as if just entered.
 //
 // While editing, the value getters read the typed text (as the platform
 // validates an edit in progress). A non-editable field is a label.

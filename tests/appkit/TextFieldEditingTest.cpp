@@ -114,12 +114,26 @@ TEST_F(Editing, TabMovesOnAndShiftTabMovesBack) {
 TEST_F(Editing, SettingTheValueDuringAnEditAbandonsIt) {
   a->type("50");
   a->setStringValue("20");
-  EXPECT_FALSE(a->isEditing());
   EXPECT_EQ(a->stringValue(), "20");
-  EXPECT_EQ(window->firstResponder(), nullptr);
-  window->pressKey(Key::returnKey);
+  EXPECT_EQ(window->firstResponder(), a);
   window->makeFirstResponder(nullptr);
   EXPECT_TRUE(target.received.empty());
+  EXPECT_EQ(a->stringValue(), "20");
+}
+
+TEST_F(Editing, TypingAfterTheValueWasSetReplacesIt) {
+  a->type("50");
+  a->setStringValue("20");
+  a->type("7");
+  window->pressKey(Key::tab);
+  EXPECT_EQ(target.received, std::vector<std::string>{"aAction:(7)"});
+}
+
+TEST_F(Editing, TabMovesOnEvenWhenTheActionTookTheFocus) {
+  target.reactions["aAction:"] = [&](appkit::Object*) { window->makeFirstResponder(nullptr); };
+  a->type("50");
+  window->pressKey(Key::tab);
+  EXPECT_EQ(window->firstResponder(), b);
 }
 
 TEST_F(Editing, AButtonPressDoesNotEndAnEdit) {
