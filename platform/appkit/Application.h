@@ -54,6 +54,15 @@ class Application {
    private:
     const Event* previous_;
   };
+  // A click with the keys held now, current while the guard lives.
+  class ClickScope {
+   public:
+    ClickScope() : event_(Event::mouseDown({}, 1, shared().modifierFlags())), scope_(event_) {}
+
+   private:
+    Event event_;
+    EventScope scope_;
+  };
 
   void queueModal(ModalScript script) { scripts_.push_back(std::move(script)); }
   size_t queuedModalCount() const { return scripts_.size(); }

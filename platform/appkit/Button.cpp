@@ -9,12 +9,16 @@ bool Button::click() {
   switch (type_) {
     case Type::pushOnPushOff:
     case Type::toggle:
-    case Type::checkbox: state_ = isOn() ? ControlState::off : ControlState::on; break;
-    case Type::radio: state_ = ControlState::on; break;
-    case Type::momentaryPush: break;
+    case Type::checkbox:
+      state_ = isOn() ? ControlState::off : ControlState::on;
+      break;
+    case Type::radio:
+      state_ = ControlState::on;
+      break;
+    case Type::momentaryPush:
+      break;
   }
-  Event event = Event::mouseDown({}, 1, Application::shared().modifierFlags());
-  Application::EventScope scope(event);
+  Application::ClickScope click;
   sendAction();
   return true;
 }

@@ -16,14 +16,22 @@ struct KeyInfo {
 KeyInfo info(Key key) {
   constexpr uint64_t arrow = ModifierFlag::numericPad | ModifierFlag::function;
   switch (key) {
-    case Key::returnKey: return {U'\r', 36, 0};
-    case Key::enter: return {kEnterCharacter, 76, ModifierFlag::numericPad};
-    case Key::tab: return {U'\t', 48, 0};
-    case Key::escape: return {0x1B, 53, 0};
-    case Key::upArrow: return {kUpArrowCharacter, 126, arrow};
-    case Key::downArrow: return {kDownArrowCharacter, 125, arrow};
-    case Key::leftArrow: return {kLeftArrowCharacter, 123, arrow};
-    case Key::rightArrow: return {kRightArrowCharacter, 124, arrow};
+    case Key::returnKey:
+      return {U'\r', 36, 0};
+    case Key::enter:
+      return {kEnterCharacter, 76, ModifierFlag::numericPad};
+    case Key::tab:
+      return {U'\t', 48, 0};
+    case Key::escape:
+      return {0x1B, 53, 0};
+    case Key::upArrow:
+      return {kUpArrowCharacter, 126, arrow};
+    case Key::downArrow:
+      return {kDownArrowCharacter, 125, arrow};
+    case Key::leftArrow:
+      return {kLeftArrowCharacter, 123, arrow};
+    case Key::rightArrow:
+      return {kRightArrowCharacter, 124, arrow};
   }
   return {0, 0, 0};
 }

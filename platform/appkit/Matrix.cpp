@@ -30,13 +30,14 @@ void Matrix::selectCellAtRow(long row, long column) {
   selectedColumn_ = column;
 }
 
-MatrixCell* Matrix::selectedCell() { return inside(selectedRow_, selectedColumn_) ? &cellAtRow(selectedRow_, selectedColumn_) : nullptr; }
+MatrixCell* Matrix::selectedCell() {
+  return inside(selectedRow_, selectedColumn_) ? &cellAtRow(selectedRow_, selectedColumn_) : nullptr;
+}
 
 bool Matrix::clickCell(long row, long column) {
   if (!canBeOperated() || !inside(row, column) || !cellAtRow(row, column).enabled) return false;
   selectCellAtRow(row, column);
-  Event event = Event::mouseDown({}, 1, Application::shared().modifierFlags());
-  Application::EventScope scope(event);
+  Application::ClickScope click;
   sendAction();
   return true;
 }

@@ -21,7 +21,8 @@ ModalScript& ModalScript::click(std::string identifier) {
 
 ModalScript& ModalScript::type(std::string identifier, std::string text) {
   return then([identifier, text](Window& window) {
-    if (!window.find<TextField>(identifier).type(text)) throw std::runtime_error("\"" + identifier + "\" cannot be typed into");
+    if (!window.find<TextField>(identifier).type(text))
+      throw std::runtime_error("\"" + identifier + "\" cannot be typed into");
   });
 }
 

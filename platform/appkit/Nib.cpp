@@ -19,7 +19,8 @@ Window& NibBuilder::window(Rect frame, std::string title) {
 
 NibContents NibBuilder::finish() {
   for (const auto& [name, object] : outlets_)
-    if (!owner_.connectOutlet(name, object)) throw NibError("the nib's owner has no outlet \"" + name + "\" of that kind");
+    if (!owner_.connectOutlet(name, object))
+      throw NibError("the nib's owner has no outlet \"" + name + "\" of that kind");
   for (const auto& [control, action] : actions_) {
     if (!owner_.respondsToAction(action)) throw NibError("the nib's owner has no action \"" + action + "\"");
     control->setTarget(&owner_);

@@ -10,8 +10,7 @@ NotificationCenter& NotificationCenter::defaultCenter() {
   return *center;
 }
 
-void NotificationCenter::addObserver(const Object& observer, std::string name, const Object* object,
-                                     Handler handler) {
+void NotificationCenter::addObserver(const Object& observer, std::string name, const Object* object, Handler handler) {
   observers_.push_back({nextId_++, &observer, std::move(name), object, std::move(handler)});
 }
 

@@ -61,8 +61,7 @@ bool PopUpButton::choose(long index) {
   MenuItem* item = itemAtIndex(index);
   if (!canBeOperated() || !item || !item->isEnabled() || item->isSeparatorItem()) return false;
   selectItemAtIndex(index);
-  Event event = Event::mouseDown({}, 1, Application::shared().modifierFlags());
-  Application::EventScope scope(event);
+  Application::ClickScope click;
   if (item->action().empty()) {
     sendAction();
   } else if (Responder* target = item->target()) {

@@ -38,9 +38,8 @@ class Responder : public Object {
   }
   template <class C, class Sender>
   void addAction(std::string name, void (C::*method)(Sender*)) {
-    addAction(std::move(name), [this, method](Object* sender) {
-      (static_cast<C*>(this)->*method)(dynamic_cast<Sender*>(sender));
-    });
+    addAction(std::move(name),
+              [this, method](Object* sender) { (static_cast<C*>(this)->*method)(dynamic_cast<Sender*>(sender)); });
   }
   template <class T>
   void addOutlet(std::string name, T*& slot) {

@@ -30,8 +30,7 @@ void SegmentedControl::setSelectedSegment(long segment) { selected_ = inside(seg
 bool SegmentedControl::clickSegment(long segment) {
   if (!canBeOperated() || !isEnabledForSegment(segment)) return false;
   selected_ = segment;
-  Event event = Event::mouseDown({}, 1, Application::shared().modifierFlags());
-  Application::EventScope scope(event);
+  Application::ClickScope click;
   sendAction();
   return true;
 }

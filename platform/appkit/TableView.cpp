@@ -64,8 +64,10 @@ void TableView::changeSelection(IndexSet proposed) {
   std::erase_if(proposed, [&](long row) { return row < 0 || row >= count; });
   if (proposed == selection_) return;
   selection_ = std::move(proposed);
-  if (!selection_.contains(clickedRow_)) lastSelected_ = selection_.empty() ? -1 : *selection_.rbegin();
-  else lastSelected_ = clickedRow_;
+  if (!selection_.contains(clickedRow_))
+    lastSelected_ = selection_.empty() ? -1 : *selection_.rbegin();
+  else
+    lastSelected_ = clickedRow_;
   if (delegate_) delegate_->selectionDidChange(*this);
 }
 

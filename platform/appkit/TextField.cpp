@@ -9,15 +9,24 @@ namespace {
 std::string_view commandFor(char32_t c) {
   switch (c) {
     case U'\r':
-    case 0x03: return "insertNewline:";
-    case U'\t': return "insertTab:";
-    case 0x19: return "insertBacktab:";
-    case kUpArrowCharacter: return "moveUp:";
-    case kDownArrowCharacter: return "moveDown:";
-    case kLeftArrowCharacter: return "moveLeft:";
-    case kRightArrowCharacter: return "moveRight:";
-    case 0x1B: return "cancelOperation:";
-    default: return {};
+    case 0x03:
+      return "insertNewline:";
+    case U'\t':
+      return "insertTab:";
+    case 0x19:
+      return "insertBacktab:";
+    case kUpArrowCharacter:
+      return "moveUp:";
+    case kDownArrowCharacter:
+      return "moveDown:";
+    case kLeftArrowCharacter:
+      return "moveLeft:";
+    case kRightArrowCharacter:
+      return "moveRight:";
+    case 0x1B:
+      return "cancelOperation:";
+    default:
+      return {};
   }
 }
 

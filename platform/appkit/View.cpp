@@ -59,9 +59,7 @@ View* View::findView(std::string_view identifier) {
   return nullptr;
 }
 
-void View::setNextKeyView(View* view) {
-  nextKeyView_ = view ? view->weak_from_this() : std::weak_ptr<View>();
-}
+void View::setNextKeyView(View* view) { nextKeyView_ = view ? view->weak_from_this() : std::weak_ptr<View>(); }
 
 DrawingLog View::display() {
   DrawingLog log;

@@ -16,7 +16,8 @@ constexpr size_t kLengthTextLimit = 127;
 
 double hostDisplayScaling(AIPanelRef panel) {
   switch (buildProfile().displayScaling) {
-    case DisplayScalingSource::one: return 1;
+    case DisplayScalingSource::one:
+      return 1;
     case DisplayScalingSource::askHost: {
       AIReal scaling = 0;
       return sAIPanel->GetDisplayScaling(panel, &scaling) ? 0 : scaling;
@@ -82,7 +83,7 @@ AIErr cQVRUIUtils::evaluateExpression(const std::string& text, double min, doubl
   auto decimals = static_cast<int16_t>(std::min<unsigned int>(precision, kAIMaxTextPrecision));
   double typed = value;
   AIErr err = text.size() > kLengthTextLimit ? kNotANumberErr
-                                              : sAIUser->RulerTextToLength(text.c_str(), g->docRulerUnits, &typed);
+                                             : sAIUser->RulerTextToLength(text.c_str(), g->docRulerUnits, &typed);
   if (err) {
     outText = rulerText(value, decimals);
     return err;

@@ -3,8 +3,7 @@
 #include "appkit/Window.h"
 #include "framework/Suites.h"
 
-KALDORIX5_KALDORIX4ViewController::KALDORIX5_KALDORIX4ViewController(std::string nibName,
-                                                                     const appkit::Bundle* bundle)
+KALDORIX5_KALDORIX4ViewController::KALDORIX5_KALDORIX4ViewController(std::string nibName, const appkit::Bundle* bundle)
     : ViewController(std::move(nibName), bundle) {
   addOutlet("helpBtn", helpBtn);
   addAction("helpBtnAction:", &KALDORIX5_KALDORIX4ViewController::helpBtnAction);
@@ -19,7 +18,7 @@ void KALDORIX5_KALDORIX4ViewController::killFocus() {
 }
 
 bool KALDORIX5_KALDORIX4ViewController::controlTextViewDoCommandBySelector(appkit::TextField&,
-                                                                          std::string_view command) {
+                                                                           std::string_view command) {
   if (command != "insertNewline:") return false;
   killFocus();
   return true;

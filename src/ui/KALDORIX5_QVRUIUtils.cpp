@@ -151,8 +151,7 @@ double KALDORIX5_QVRUIUtils::getValueOfCircularSlider(appkit::Slider* slider) {
 
 int64_t KALDORIX5_QVRUIUtils::getSeedByTime() {
   constexpr int64_t kNanosecondsPerSecond = 1000000000;
-  int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count();
+  int64_t ns =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   return (ns % kNanosecondsPerSecond + kNanosecondsPerSecond) % kNanosecondsPerSecond;
 }

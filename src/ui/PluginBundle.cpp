@@ -15,8 +15,8 @@ struct ImageResource {
 
 // The colour swatch's choices.
 constexpr ImageResource kImages[] = {
-    {"to_fill_object_fill", 24, 24}, {"to_stroke_object_stroke", 24, 24}, {"to_stroke_object_fill", 24, 24},
-    {"to_fill_object_stroke", 24, 24}, {"to_fillcolor_non", 24, 24},    {"to_strokecolor_non", 24, 24},
+    {"to_fill_object_fill", 24, 24},   {"to_stroke_object_stroke", 24, 24}, {"to_stroke_object_fill", 24, 24},
+    {"to_fill_object_stroke", 24, 24}, {"to_fillcolor_non", 24, 24},        {"to_strokecolor_non", 24, 24},
 };
 
 std::string gIdentifier;

@@ -17,7 +17,8 @@ void TvLmKdX5TextField::keyUp(const appkit::Event& event) {
       v -= inc;
       if (v < stepper_->minValue()) v = stepper_->minValue();
       break;
-    default: return;
+    default:
+      return;
   }
   setStringValue(appkit::numberText(v));
   sendAction(action(), dynamic_cast<appkit::Responder*>(delegate()));

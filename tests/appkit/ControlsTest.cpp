@@ -31,10 +31,11 @@ TEST_P(ControlTextNumbers, AreTheTextsLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ControlTextNumbers,
-    ::testing::Values(LeadingNumber{"12.9", 12.9, 12}, LeadingNumber{"  -3.5 cm", -3.5, -3}, LeadingNumber{"2 in", 2, 2},
-                      LeadingNumber{"+.5", 0.5, 0}, LeadingNumber{"1e3x", 1000, 1}, LeadingNumber{"abc", 0, 0},
-                      LeadingNumber{".", 0, 0}, LeadingNumber{"", 0, 0}, LeadingNumber{"nan", 0, 0},
-                      LeadingNumber{"-", 0, 0}, LeadingNumber{"1e999", std::numeric_limits<double>::max(), 1},
+    ::testing::Values(LeadingNumber{"12.9", 12.9, 12}, LeadingNumber{"  -3.5 cm", -3.5, -3},
+                      LeadingNumber{"2 in", 2, 2}, LeadingNumber{"+.5", 0.5, 0}, LeadingNumber{"1e3x", 1000, 1},
+                      LeadingNumber{"abc", 0, 0}, LeadingNumber{".", 0, 0}, LeadingNumber{"", 0, 0},
+                      LeadingNumber{"nan", 0, 0}, LeadingNumber{"-", 0, 0},
+                      LeadingNumber{"1e999", std::numeric_limits<double>::max(), 1},
                       LeadingNumber{"-1e999", -std::numeric_limits<double>::max(), -1},
                       LeadingNumber{"99999999999999999999", 1e20, std::numeric_limits<long>::max()}));
 

@@ -13,9 +13,11 @@ namespace {
 // A window with a field and OK and Cancel buttons that end the modal run.
 class Dialog : public appkit::Responder {
  public:
-  explicit Dialog(std::string title) : window(std::make_shared<appkit::Window>(appkit::makeRect(0, 0, 200, 100), title)) {
+  explicit Dialog(std::string title)
+      : window(std::make_shared<appkit::Window>(appkit::makeRect(0, 0, 200, 100), title)) {
     addAction("ok:", [this](appkit::Object*) { Application::shared().stopModalWithCode(appkit::kModalResponseOK); });
-    addAction("cancel:", [](appkit::Object*) { Application::shared().stopModalWithCode(appkit::kModalResponseCancel); });
+    addAction("cancel:",
+              [](appkit::Object*) { Application::shared().stopModalWithCode(appkit::kModalResponseCancel); });
     addAction("value:", [this](appkit::Object*) { committed = field->stringValue(); });
     field = add<appkit::TextField>("value", "value:");
     field->setSendsActionOnEndEditing(true);
@@ -78,11 +80,10 @@ TEST_F(ModalRuns, NestAndTakeTheirScriptsInOrder) {
   Dialog outer("Presets");
   Dialog inner("Import");
   long innerCode = 0;
-  Application::shared().queueModal(ModalScript("Presets")
-                                       .then([&](appkit::Window&) {
-                                         innerCode = Application::shared().runModalForWindow(*inner.window);
-                                       })
-                                       .click("cancel"));
+  Application::shared().queueModal(
+      ModalScript("Presets")
+          .then([&](appkit::Window&) { innerCode = Application::shared().runModalForWindow(*inner.window); })
+          .click("cancel"));
   Application::shared().queueModal(ModalScript("Import").click("ok"));
   EXPECT_EQ(Application::shared().runModalForWindow(*outer.window), appkit::kModalResponseCancel);
   EXPECT_EQ(innerCode, appkit::kModalResponseOK);

@@ -96,15 +96,10 @@ TEST_F(Nibs, ConnectOutletsAndActionsByName) {
 }
 
 TEST_F(Nibs, RefuseAnOwnerThatLacksAnOutletOrAnAction) {
-  bundle->addNib("Unknown outlet", [](NibBuilder& nib) {
-    nib.add<appkit::Button>(nib.view({}), {}, "nothing");
-  });
-  bundle->addNib("Wrong kind", [](NibBuilder& nib) {
-    nib.add<appkit::Button>(nib.view({}), {}, "amount");
-  });
-  bundle->addNib("Unknown action", [](NibBuilder& nib) {
-    nib.add<appkit::Button>(nib.view({}), {}, "", "noSuchAction:");
-  });
+  bundle->addNib("Unknown outlet", [](NibBuilder& nib) { nib.add<appkit::Button>(nib.view({}), {}, "nothing"); });
+  bundle->addNib("Wrong kind", [](NibBuilder& nib) { nib.add<appkit::Button>(nib.view({}), {}, "amount"); });
+  bundle->addNib("Unknown action",
+                 [](NibBuilder& nib) { nib.add<appkit::Button>(nib.view({}), {}, "", "noSuchAction:"); });
   for (const char* nib : {"Unknown outlet", "Wrong kind", "Unknown action", "Missing"}) {
     PanelController controller(nib, bundle);
     EXPECT_THROW(controller.view(), NibError) << nib;

@@ -139,11 +139,12 @@ TEST_P(RowDrags, MoveOneRowAboveTheDropRow) {
   EXPECT_EQ(list.names, GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, RowDrags,
-    ::testing::Values(RowMove{0, 3, {"B", "C", "A", "D"}, true}, RowMove{3, 0, {"D", "A", "B", "C"}, true},
-                      RowMove{2, 2, {"A", "B", "C", "D"}, false}, RowMove{1, 4, {"A", "C", "D", "B"}, true},
-                      RowMove{1, 5, {"A", "B", "C", "D"}, false}));
+INSTANTIATE_TEST_SUITE_P(Moves, RowDrags,
+                         ::testing::Values(RowMove{0, 3, {"B", "C", "A", "D"}, true},
+                                           RowMove{3, 0, {"D", "A", "B", "C"}, true},
+                                           RowMove{2, 2, {"A", "B", "C", "D"}, false},
+                                           RowMove{1, 4, {"A", "C", "D", "B"}, true},
+                                           RowMove{1, 5, {"A", "B", "C", "D"}, false}));
 
 TEST_F(Table, RowsOutsideTheTableCannotBeDragged) {
   EXPECT_FALSE(table.dragRows({7}, table, 0, DropOperation::above));

@@ -58,10 +58,18 @@ class EndingAnEdit : public Editing, public ::testing::WithParamInterface<Ending
 TEST_P(EndingAnEdit, CommitsOnceAndOnlyOnce) {
   a->type("50");
   switch (GetParam()) {
-    case Ending::returnKey: window->pressKey(Key::returnKey); break;
-    case Ending::tab: window->pressKey(Key::tab); break;
-    case Ending::clickAnotherField: b->click(); break;
-    case Ending::clearFirstResponder: window->makeFirstResponder(nullptr); break;
+    case Ending::returnKey:
+      window->pressKey(Key::returnKey);
+      break;
+    case Ending::tab:
+      window->pressKey(Key::tab);
+      break;
+    case Ending::clickAnotherField:
+      b->click();
+      break;
+    case Ending::clearFirstResponder:
+      window->makeFirstResponder(nullptr);
+      break;
   }
   EXPECT_EQ(target.received, std::vector<std::string>{"aAction:(50)"});
   window->makeFirstResponder(nullptr);

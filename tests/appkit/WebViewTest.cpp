@@ -30,11 +30,11 @@ class Web : public AppkitTest {
 TEST_F(Web, RecordsWhatItLoadsAndPostsCompletion) {
   int finished = 0;
   appkit::Object observer;
-  appkit::NotificationCenter::defaultCenter().addObserver(
-      observer, appkit::kWebViewProgressFinishedNotification, &web, [&](const appkit::Notification& n) {
-        EXPECT_EQ(n.object, &web);
-        ++finished;
-      });
+  appkit::NotificationCenter::defaultCenter().addObserver(observer, appkit::kWebViewProgressFinishedNotification, &web,
+                                                          [&](const appkit::Notification& n) {
+                                                            EXPECT_EQ(n.object, &web);
+                                                            ++finished;
+                                                          });
   web.loadRequest(url("index.html"));
   web.loadRequest(url("missing.html"));
   web.loadHTMLString("<p>all</p>", url("index.html"));
@@ -116,9 +116,8 @@ TEST(Notifications, StopReachingAnObserverThatIsGone) {
 TEST(Notifications, ReachOnlyObserversOfThatSender) {
   appkit::Object a, b, observer;
   std::vector<appkit::Object*> heard;
-  appkit::NotificationCenter::defaultCenter().addObserver(observer, "done", &a, [&](const appkit::Notification& n) {
-    heard.push_back(n.object);
-  });
+  appkit::NotificationCenter::defaultCenter().addObserver(
+      observer, "done", &a, [&](const appkit::Notification& n) { heard.push_back(n.object); });
   appkit::NotificationCenter::defaultCenter().post("done", &b);
   appkit::NotificationCenter::defaultCenter().post("done", &a);
   EXPECT_EQ(heard, std::vector<appkit::Object*>{&a});

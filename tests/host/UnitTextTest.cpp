@@ -14,8 +14,8 @@ namespace {
 struct UnitCase {
   int16_t units;
   double points;
-  const char* shown;   // at precision 4
-  const char* typed;   // read in these units
+  const char* shown;  // at precision 4
+  const char* typed;  // read in these units
   double typedPoints;
 };
 
@@ -36,12 +36,10 @@ TEST_P(RulerUnits, ReadLengthsWithOrWithoutAUnit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, RulerUnits,
-                         ::testing::Values(UnitCase{0, 72, "72 pt", "12.5", 12.5},
-                                           UnitCase{1, 72, "1 in", "2", 144},
+                         ::testing::Values(UnitCase{0, 72, "72 pt", "12.5", 12.5}, UnitCase{1, 72, "1 in", "2", 144},
                                            UnitCase{2, 72, "2.54 cm", "2", 2 * 72 / 2.54},
                                            UnitCase{3, 72, "25.4 mm", "10", 10 * 72 / 25.4},
-                                           UnitCase{4, 18, "1.5 pc", "-2", -24},
-                                           UnitCase{5, 7.25, "7.25 px", "3", 3}));
+                                           UnitCase{4, 18, "1.5 pc", "-2", -24}, UnitCase{5, 7.25, "7.25 px", "3", 3}));
 
 struct TypedCase {
   const char* text;
@@ -59,8 +57,7 @@ TEST_P(TypedLengths, TakeTheUnitTheyName) {
 INSTANTIATE_TEST_SUITE_P(Texts, TypedLengths,
                          ::testing::Values(TypedCase{"2 cm", 2 * 72 / 2.54}, TypedCase{"2cm", 2 * 72 / 2.54},
                                            TypedCase{"  5 IN ", 360}, TypedCase{"1 pc", 12}, TypedCase{"+.5 pt", 0.5},
-                                           TypedCase{"-3 px", -3}, TypedCase{"7.", 7 * 72 / 25.4},
-                                           TypedCase{"0", 0}));
+                                           TypedCase{"-3 px", -3}, TypedCase{"7.", 7 * 72 / 25.4}, TypedCase{"0", 0}));
 
 class NotNumbers : public ::testing::TestWithParam<std::string> {};
 

@@ -28,19 +28,19 @@ TEST_P(EvaluatedLengths, AreClampedStoredAndShownInRulerUnits) {
   EXPECT_EQ(shown, e.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, EvaluatedLengths,
-    ::testing::Values(Expression{0, "2 cm", 0, 4000, 0, 2 * 72 / 2.54, "56.6929 pt", kNoErr},
-                      Expression{0, "5000", 0, 4000, 0, 4000, "4000 pt", kNoErr},
-                      Expression{0, "-3", 0, 4000, 9, 0, "0 pt", kNoErr},
-                      Expression{1, "5 in", 0, 100, 0, 100, "1.3889 in", kNoErr},
-                      Expression{2, "2", -1000, 1000, 0, 2 * 72 / 2.54, "2 cm", kNoErr},
-                      Expression{3, " 7 pt ", 0, 4000, 0, 7, "2.4694 mm", kNoErr},
-                      // Text that is no number keeps the value and shows it again.
-                      Expression{0, "abc", 0, 4000, 12.5, 12.5, "12.5 pt", kNotANumberErr},
-                      Expression{0, "", 0, 4000, 12.5, 12.5, "12.5 pt", kNotANumberErr},
-                      Expression{0, "5000 km", 0, 1000, 5000, 5000, "5000 pt", kNotANumberErr},
-                      Expression{0, std::string(128, '1'), 0, 4000, 3, 3, "3 pt", kNotANumberErr}));
+INSTANTIATE_TEST_SUITE_P(Texts, EvaluatedLengths,
+                         ::testing::Values(Expression{0, "2 cm", 0, 4000, 0, 2 * 72 / 2.54, "56.6929 pt", kNoErr},
+                                           Expression{0, "5000", 0, 4000, 0, 4000, "4000 pt", kNoErr},
+                                           Expression{0, "-3", 0, 4000, 9, 0, "0 pt", kNoErr},
+                                           Expression{1, "5 in", 0, 100, 0, 100, "1.3889 in", kNoErr},
+                                           Expression{2, "2", -1000, 1000, 0, 2 * 72 / 2.54, "2 cm", kNoErr},
+                                           Expression{3, " 7 pt ", 0, 4000, 0, 7, "2.4694 mm", kNoErr},
+                                           // Text that is no number keeps the value and shows it again.
+                                           Expression{0, "abc", 0, 4000, 12.5, 12.5, "12.5 pt", kNotANumberErr},
+                                           Expression{0, "", 0, 4000, 12.5, 12.5, "12.5 pt", kNotANumberErr},
+                                           Expression{0, "5000 km", 0, 1000, 5000, 5000, "5000 pt", kNotANumberErr},
+                                           Expression{0, std::string(128, '1'), 0, 4000, 3, 3, "3 pt",
+                                                      kNotANumberErr}));
 
 TEST_F(UiTest, TheBridgeReadsTheKeysHeld) {
   appkit::Application::shared().setModifierFlags(appkit::ModifierFlag::option);

@@ -154,13 +154,11 @@ TEST_P(SwatchImages, ComeFromThePlugInBundle) {
   EXPECT_EQ(swatch.image()->name(), GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, SwatchImages,
-                         ::testing::Values(SwatchImage{0, false, "to_fill_object_fill"},
-                                           SwatchImage{0, true, "to_stroke_object_stroke"},
-                                           SwatchImage{1, false, "to_stroke_object_fill"},
-                                           SwatchImage{1, true, "to_fill_object_stroke"},
-                                           SwatchImage{2, false, "to_fillcolor_non"},
-                                           SwatchImage{2, true, "to_strokecolor_non"}));
+INSTANTIATE_TEST_SUITE_P(
+    Choices, SwatchImages,
+    ::testing::Values(SwatchImage{0, false, "to_fill_object_fill"}, SwatchImage{0, true, "to_stroke_object_stroke"},
+                      SwatchImage{1, false, "to_stroke_object_fill"}, SwatchImage{1, true, "to_fill_object_stroke"},
+                      SwatchImage{2, false, "to_fillcolor_non"}, SwatchImage{2, true, "to_strokecolor_non"}));
 
 TEST_F(Swatch, LeavesTheImageForAnIndexWithoutOne) {
   swatch.displayToImageAtIndex(0, false);

@@ -37,7 +37,8 @@ class PanelInHost : public UiTest {
     sAIPanel->SetTitle(controller.panel, "KALDORIX5: Lens Tool");
     sAIPanel->SetFlyoutMenuProc(controller.panel, flyoutHandler);
     g->currentToolIndex = kToolLens;
-    view = std::make_unique<KALDORIX5_SampleToolViewController>(appkit::Bundle::withIdentifier(pluginBundleIdentifier()));
+    view =
+        std::make_unique<KALDORIX5_SampleToolViewController>(appkit::Bundle::withIdentifier(pluginBundleIdentifier()));
     view->setFTool(&controller);
     showIn(*view, controller.panel);
     view->sendParameters(kSendFirstShow);
