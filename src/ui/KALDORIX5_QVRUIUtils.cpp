@@ -134,6 +134,13 @@ void KALDORIX5_QVRUIUtils::recalculateKeyViewLoopOfThePanel(AIPanelRef panel) {
   if (appkit::Window* window = container ? container->window() : nullptr) window->recalculateKeyViewLoop();
 }
 
+double KALDORIX5_QVRUIUtils::valueOfSender(appkit::Control* sender, appkit::Slider* slider, double stepsPerUnit) {
+  if (!sender) return 0;
+  double value = sender->doubleValue();
+  if (sender != slider || !(stepsPerUnit > 0)) return value;
+  return std::round(value * stepsPerUnit) / stepsPerUnit;
+}
+
 // The slider runs -180..180 clockwise from the bottom, so the angle a shows
 // at -(a + 90), brought back into the slider's range.
 void KALDORIX5_QVRUIUtils::setCircularSlider(appkit::Slider* slider, double degrees) {

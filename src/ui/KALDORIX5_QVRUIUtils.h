@@ -11,6 +11,7 @@
 #include "AITypes.h"
 
 namespace appkit {
+class Control;
 class Slider;
 class Stepper;
 class TextField;
@@ -46,6 +47,10 @@ class KALDORIX5_QVRUIUtils {
   static AIPoint getScreenCenterOfPanel(AIPanelRef panel);
   static void setEnabledLabel(appkit::TextField* label, bool enabled);
   static void recalculateKeyViewLoopOfThePanel(AIPanelRef panel);
+  // The value an action reads from its sender: when the sender is the slider
+  // of the value, taken to the nearest 1/stepsPerUnit, halves away from zero
+  // (whole numbers by default); a field's or stepper's value as it is.
+  static double valueOfSender(appkit::Control* sender, appkit::Slider* slider, double stepsPerUnit = 1);
   // Angles in degrees, counter-clockwise from the positive horizontal axis.
   static void setCircularSlider(appkit::Slider* slider, double degrees);
   static double getValueOfCircularSlider(appkit::Slider* slider);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UiTest.h"
+#include "appkit/Slider.h"
 #include "appkit/Window.h"
 
 using appkit::Key;
@@ -94,6 +95,36 @@ TEST_F(EffectPanel, ArrowKeysStepTheLinkedFieldThroughItsAction) {
   window().pressKey(Key::upArrow);
   EXPECT_EQ(controller.amount.stored, (std::vector<double>{100, 100}));
   EXPECT_EQ(amount.stringValue(), "100");
+}
+
+struct SliderDrag {
+  double to;
+  double committed;
+};
+
+class SliderDrags : public EffectPanel, public ::testing::WithParamInterface<SliderDrag> {};
+
+TEST_P(SliderDrags, CommitWholeNumbersRoundedAwayFromZero) {
+  controller.amount.value = 50;
+  open();
+  control<appkit::Slider>("amountSlider").dragTo(GetParam().to);
+  EXPECT_EQ(controller.amount.stored, std::vector<double>{GetParam().committed});
+  EXPECT_EQ(control<appkit::Slider>("amountSlider").doubleValue(), GetParam().committed);
+  EXPECT_EQ(control<appkit::Stepper>("amountStepper").doubleValue(), GetParam().committed);
+}
+
+// The setter keeps 0..100; the slider runs -100..100.
+INSTANTIATE_TEST_SUITE_P(Drags, SliderDrags,
+                         ::testing::Values(SliderDrag{33.6, 34}, SliderDrag{49.5, 50}, SliderDrag{37.4, 37},
+                                           SliderDrag{12.5, 13}, SliderDrag{-33.5, 0}, SliderDrag{250, 100}));
+
+TEST_F(EffectPanel, TypedValuesAreNotRoundedButClamped) {
+  open();
+  control<TvLmKdX5TextField>("amount").type("37.6");
+  hosted(controller.panel).window().pressKey(Key::returnKey);
+  control<appkit::Stepper>("amountStepper").clickUp();
+  EXPECT_EQ(controller.amount.stored, (std::vector<double>{37.6, 38.6}));
+  EXPECT_EQ(control<TvLmKdX5TextField>("amount").stringValue(), "38.6");
 }
 
 TEST_F(EffectPanel, AReloadDuringAnEditAbandonsIt) {

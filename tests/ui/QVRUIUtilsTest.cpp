@@ -57,6 +57,31 @@ TEST(CircularSlider, GivesBackEveryWholeAngle) {
   Q::setCircularSlider(nullptr, 10);
 }
 
+struct SenderValue {
+  double value;
+  double stepsPerUnit;
+  double read;
+};
+
+class ValuesOfSliders : public ::testing::TestWithParam<SenderValue> {};
+
+TEST_P(ValuesOfSliders, AreTakenToTheNearestStepAwayFromZero) {
+  appkit::Slider slider;
+  slider.setMinValue(-1000);
+  slider.setMaxValue(1000);
+  slider.setDoubleValue(GetParam().value);
+  EXPECT_DOUBLE_EQ(Q::valueOfSender(&slider, &slider, GetParam().stepsPerUnit), GetParam().read);
+  appkit::TextField field;
+  field.setDoubleValue(GetParam().value);
+  EXPECT_DOUBLE_EQ(Q::valueOfSender(&field, &slider, GetParam().stepsPerUnit), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ValuesOfSliders,
+                         ::testing::Values(SenderValue{33.6, 1, 34}, SenderValue{-33.5, 1, -34},
+                                           SenderValue{-33.4, 1, -33}, SenderValue{12.5, 1, 13},
+                                           SenderValue{37.5, 1, 38}, SenderValue{3.25, 10, 3.3},
+                                           SenderValue{2.24, 10, 2.2}, SenderValue{-0.05, 10, -0.1}));
+
 class PanelPlaces : public UiTest {};
 
 TEST_F(PanelPlaces, CascadeFromAnEighthOfTheScreen) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "appkit/Bundle.h"
+#include "appkit/Slider.h"
 #include "appkit/Stepper.h"
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
@@ -91,6 +92,7 @@ class KALDORIX5_SamplePGViewController : public KALDORIX5_PGViewController {
       : KALDORIX5_PGViewController("SamplePGViewController_US", bundle) {
     addOutlet("amount", amount);
     addOutlet("amountStepper", amountStepper);
+    addOutlet("amountSlider", amountSlider);
     addAction("amountAction:", &KALDORIX5_SamplePGViewController::amountAction);
   }
   void awakeFromNib() override {
@@ -98,23 +100,31 @@ class KALDORIX5_SamplePGViewController : public KALDORIX5_PGViewController {
     amount->setDelegate(this);
     amount->setStepper(amountStepper);
     KALDORIX5_QVRUIUtils::validateStepper(amountStepper, -kOpenLimit, kOpenLimit, 1);
+    amountSlider->setContinuous(true);
+    amountSlider->setNumberOfTickMarks(0);
+    amountSlider->setMinValue(-100);
+    amountSlider->setMaxValue(100);
+    amountSlider->setAltIncrementValue(5);
   }
   void sendParameters(long reason) override {
     KALDORIX5_QVRUIUtils::storeNoUintsValue(controller().amount.value, 3, amount, amountStepper);
+    amountSlider->setDoubleValue(controller().amount.value);
     if (reason & 6) killFocus();
   }
-  // Shared by the field and its stepper; it does not end editing.
+  // Shared by the field, its stepper and its slider; it does not end editing.
   void amountAction(appkit::Control* sender) {
-    double value = sender->doubleValue();
+    double value = KALDORIX5_QVRUIUtils::valueOfSender(sender, amountSlider);
     controller().amount.set(&value);
     controller().note("amount " + sender->stringValue());
     KALDORIX5_QVRUIUtils::storeNoUintsValue(value, 3, amount, amountStepper);
+    amountSlider->setDoubleValue(value);
   }
 
  private:
   SamplePGCtrlr& controller() { return *static_cast<SamplePGCtrlr*>(fPG()); }
   TvLmKdX5TextField* amount = nullptr;
   appkit::Stepper* amountStepper = nullptr;
+  appkit::Slider* amountSlider = nullptr;
 };
 
 inline void addSampleNibs(appkit::Bundle& bundle) {
@@ -133,6 +143,7 @@ inline void addSampleNibs(appkit::Bundle& bundle) {
     auto& field = nib.add<TvLmKdX5TextField>(root, makeRect(10, 100, 80, 22), "amount", "amountAction:");
     field.setSendsActionOnEndEditing(true);
     nib.add<appkit::Stepper>(root, makeRect(95, 100, 15, 22), "amountStepper", "amountAction:");
+    nib.add<appkit::Slider>(root, makeRect(120, 100, 110, 22), "amountSlider", "amountAction:");
     auto& live = nib.add<appkit::Button>(root, makeRect(10, 40, 100, 18), "liveUpdate_f", "liveUpdate_fAction:");
     live.setButtonType(appkit::Button::Type::checkbox);
     nib.add<appkit::Button>(root, makeRect(10, 10, 60, 22), "expandPG", "expandPGAction:");
