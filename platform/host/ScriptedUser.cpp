@@ -13,4 +13,15 @@ bool ScriptedUser::ask(const std::string& text) {
   return yes;
 }
 
+std::optional<std::string> ScriptedUser::chooseFolder(const std::string& title, const std::string& startFolder) {
+  folderPrompts_.push_back({title, startFolder});
+  if (folders_.empty()) {
+    unanswered_.push_back(title);
+    return std::nullopt;
+  }
+  std::optional<std::string> folder = folders_.front();
+  folders_.pop_front();
+  return folder;
+}
+
 }  // namespace kxhost

@@ -14,6 +14,8 @@
 #include "AIPreference.h"
 #include "AIRuntime.h"
 #include "AIUser.h"
+#include "FolderDialogSuite.h"
+#include "RealBezierSuite.h"
 #include "PanelSuites.h"
 #include "TextEncoding.h"
 #include "UnitText.h"
@@ -232,6 +234,8 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAICharacterEncodingSuite, 1, 1, &kEncoding},
       {kAILimitsSuite, 2, 2, &kLimits},
       {kAIAssertionSuite, 1, 1, &kAssertion},
+      folderDialogSuiteOffer(),
+      {kAIRealBezierSuite, 3, 4, &kRealBezierSuite},
       {kAIPanelSuite, 5, 7, &kPanelSuite},
       {kAIPanelFlyoutMenuSuite, 3, 4, &kPanelFlyoutMenuSuite},
   };

@@ -21,8 +21,9 @@ struct AIUserSuite {
   // points, 1 inches, 2 centimetres, 3 millimetres, 4 picas, 5 pixels. Text
   // shows the number with precision decimals, less trailing zeros and a
   // trailing point; lengths add a space and the unit ("pt", "in", "cm", "mm",
-  // "pc", "px"). Precision runs 0..kAIMaxTextPrecision; text is UTF-8 of at most capacity bytes
-  // with the terminator (kOutputTooShortErr when it does not fit).
+  // "pc", "px"). Precision runs 0..kAIMaxTextPrecision; text is UTF-8 of at
+  // most capacity bytes with the terminator (kOutputTooShortErr when it does
+  // not fit).
   AIErr (*NumberToText)(double value, int16_t precision, char* text, size_t capacity);
   AIErr (*LengthToRulerText)(double points, int16_t rulerUnits, int16_t precision, char* text, size_t capacity);
   // A number with an optional unit of the six; a number alone is in

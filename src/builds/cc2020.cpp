@@ -8,7 +8,10 @@ const SuiteVersion kSuites[] = {
     {kAIFoldersSuite, 6, 0},          {kAIRuntimeSuite, 13, 0},
     {kAIUserSuite, 12, 0},            {kAICharacterEncodingSuite, 1, 0},
     {kAILimitsSuite, 2, 0},           {kAIAssertionSuite, 1, 0},
-    {kAIPanelSuite, 7, 0},            {kAIPanelFlyoutMenuSuite, 4, 0},
+    {kAIFolderDialogSuite, 3, 0},
+    {kAIRealBezierSuite, 4, 0},
+    {kAIPanelSuite, 7, 0},
+    {kAIPanelFlyoutMenuSuite, 4, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC2020", kSuites, false, 2, true, false, DisplayScalingSource::askHost};

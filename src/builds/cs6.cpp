@@ -7,7 +7,10 @@ const SuiteVersion kSuites[] = {
     {kAIPluginSuite, 5, 0},           {kAIPreferenceSuite, 3, 0},
     {kAIFoldersSuite, 4, 0},          {kAIRuntimeSuite, 10, 0},
     {kAIUserSuite, 8, 0},             {kAICharacterEncodingSuite, 1, 0},
-    {kAIPanelSuite, 5, 0},            {kAIPanelFlyoutMenuSuite, 3, 0},
+    {kAIFolderDialogSuite, 2, 0},
+    {kAIRealBezierSuite, 3, 0},
+    {kAIPanelSuite, 5, 0},
+    {kAIPanelFlyoutMenuSuite, 3, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5_CS6", kSuites, false, 0x20002, false, true, DisplayScalingSource::one};

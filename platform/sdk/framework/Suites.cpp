@@ -16,6 +16,8 @@ const AIUserSuite* sAIUser = nullptr;
 const AICharacterEncodingSuite* sAICharacterEncoding = nullptr;
 const AILimitsSuite* sAILimits = nullptr;
 const AIAssertionSuite* sAIAssertion = nullptr;
+const AIFolderDialogSuite* sAIFolderDialog = nullptr;
+const AIRealBezierSuite* sAIRealBezier = nullptr;
 const AIPanelSuite* sAIPanel = nullptr;
 const AIPanelFlyoutMenuSuite* sAIPanelFlyoutMenu = nullptr;
 
@@ -42,6 +44,8 @@ const Slot kSlots[] = {
     {kAICharacterEncodingSuite, slot(sAICharacterEncoding)},
     {kAILimitsSuite, slot(sAILimits)},
     {kAIAssertionSuite, slot(sAIAssertion)},
+    {kAIFolderDialogSuite, slot(sAIFolderDialog)},
+    {kAIRealBezierSuite, slot(sAIRealBezier)},
     {kAIPanelSuite, slot(sAIPanel)},
     {kAIPanelFlyoutMenuSuite, slot(sAIPanelFlyoutMenu)},
 };

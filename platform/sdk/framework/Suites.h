@@ -6,6 +6,7 @@
 #include "../AIAssert.h"
 #include "../AIBlockAlloc.h"
 #include "../AICharacterEncoding.h"
+#include "../AIFolderDialog.h"
 #include "../AIFolders.h"
 #include "../AILimits.h"
 #include "../AINotifier.h"
@@ -13,6 +14,7 @@
 #include "../AIPanelFlyoutMenu.h"
 #include "../AIPlugin.h"
 #include "../AIPreference.h"
+#include "../AIRealBezier.h"
 #include "../AIRuntime.h"
 #include "../AIUser.h"
 #include "../SPBasic.h"
@@ -28,6 +30,8 @@ extern const AIUserSuite* sAIUser;
 extern const AICharacterEncodingSuite* sAICharacterEncoding;
 extern const AILimitsSuite* sAILimits;
 extern const AIAssertionSuite* sAIAssertion;
+extern const AIFolderDialogSuite* sAIFolderDialog;
+extern const AIRealBezierSuite* sAIRealBezier;
 extern const AIPanelSuite* sAIPanel;
 extern const AIPanelFlyoutMenuSuite* sAIPanelFlyoutMenu;
 
