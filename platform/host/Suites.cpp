@@ -18,6 +18,7 @@
 #include "RealBezierSuite.h"
 #include "PanelSuites.h"
 #include "TextEncoding.h"
+#include "UserPromptSuites.h"
 #include "UnitText.h"
 
 namespace kxhost {
@@ -248,6 +249,8 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       appContextSuiteOffer(),
       actionManagerSuiteOffer(),
       folderDialogSuiteOffer(),
+      textPromptSuiteOffer(),
+      urlSuiteOffer(),
       {kAIRealBezierSuite, 3, 4, &kRealBezierSuite},
       {kAIPanelSuite, 5, 7, &kPanelSuite},
       {kAIPanelFlyoutMenuSuite, 3, 4, &kPanelFlyoutMenuSuite},
