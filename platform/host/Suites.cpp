@@ -18,8 +18,8 @@
 #include "RealBezierSuite.h"
 #include "PanelSuites.h"
 #include "TextEncoding.h"
-#include "UserPromptSuites.h"
 #include "UnitText.h"
+#include "UserPromptSuites.h"
 
 namespace kxhost {
 namespace {

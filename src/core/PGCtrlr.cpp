@@ -12,14 +12,12 @@
 
 namespace {
 
-
 // The controller the live-effect panel's flyout serves, and the preset controller it uses.
 PGCtrlr* gPGCtrlr = nullptr;
 PresetCtrlr* gPstCtrlr = nullptr;
 
 void sendParameters(KALDORIX4Ctrlr* controller, long reason) {
-  if (auto* view = dynamic_cast<KALDORIX5_PGViewController*>(controller->viewController))
-    view->sendParameters(reason);
+  if (auto* view = dynamic_cast<KALDORIX5_PGViewController*>(controller->viewController)) view->sendParameters(reason);
 }
 
 void loadFromFlyout(short index) {

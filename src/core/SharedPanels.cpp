@@ -42,8 +42,8 @@ AIErr KALDORIX4Plugin::startupAIPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& f
     sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator3);
   }
   sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutAbout, "About this plug-in...");
-  if (AIErr err = sAIPanel->Create(fPluginRef, prefix, kPanelTitle, 1, kMinimumPanelSize, resizable, flyout, nullptr,
-                                   &panel)) {
+  if (AIErr err =
+          sAIPanel->Create(fPluginRef, prefix, kPanelTitle, 1, kMinimumPanelSize, resizable, flyout, nullptr, &panel)) {
     sAIPanelFlyoutMenu->Destroy(flyout);
     flyout = nullptr;
     panel = nullptr;

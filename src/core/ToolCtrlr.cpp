@@ -52,7 +52,8 @@ void _panelFlyoutMenuProc(AIPanelRef panel, uint32_t itemID) {
 // Outside a started plug-in there is no panel to take.
 ToolCtrlr::ToolCtrlr() {
   if (!gPlugin) return;
-  if (!gPlugin->toolPanel) gPlugin->startupAIPanel(gPlugin->toolPanel, gPlugin->toolFlyout, true, false, kToolPanelPrefix);
+  if (!gPlugin->toolPanel)
+    gPlugin->startupAIPanel(gPlugin->toolPanel, gPlugin->toolFlyout, true, false, kToolPanelPrefix);
   panel = gPlugin->toolPanel;
   flyout = gPlugin->toolFlyout;
 }

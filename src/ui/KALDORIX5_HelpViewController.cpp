@@ -81,10 +81,8 @@ KALDORIX5_HelpViewController::~KALDORIX5_HelpViewController() {
 void KALDORIX5_HelpViewController::awakeFromNib() {
   if (fHelp_) setThePanel(fHelp_->panel);
   if (!webView_) return;
-  appkit::NotificationCenter::defaultCenter().addObserver(*this, appkit::kWebViewProgressFinishedNotification,
-                                                          webView_, [this](const appkit::Notification&) {
-                                                            webLoadComplete();
-                                                          });
+  appkit::NotificationCenter::defaultCenter().addObserver(*this, appkit::kWebViewProgressFinishedNotification, webView_,
+                                                          [this](const appkit::Notification&) { webLoadComplete(); });
   webView_->setUIDelegate(this);
   webView_->setFrameLoadDelegate(this);
 }

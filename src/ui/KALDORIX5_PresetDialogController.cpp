@@ -77,8 +77,7 @@ long KALDORIX5_PresetDialogController::numberOfRows(appkit::TableView&) {
 }
 
 std::optional<std::string> KALDORIX5_PresetDialogController::objectValue(appkit::TableView&,
-                                                                         const appkit::TableColumn& column,
-                                                                         long row) {
+                                                                         const appkit::TableColumn& column, long row) {
   if (column.identifier != kNameColumn) {
     appkit::log("Unhandled table column identifier " + column.identifier);
     return std::nullopt;
@@ -119,8 +118,8 @@ appkit::DragOperation KALDORIX5_PresetDialogController::validateDrop(appkit::Tab
 
 // The rows move at once; when the file could not be rewritten they are read
 // back from the file, so that every row stays at its preset's index.
-bool KALDORIX5_PresetDialogController::acceptDrop(appkit::TableView& table, const appkit::DraggingInfo& info,
-                                                  long row, appkit::DropOperation) {
+bool KALDORIX5_PresetDialogController::acceptDrop(appkit::TableView& table, const appkit::DraggingInfo& info, long row,
+                                                  appkit::DropOperation) {
   std::optional<appkit::IndexSet> rows = ownDraggedRows(table, info);
   if (!rows || row < 0 || row > numberOfRows(table)) return false;
   const long from = *rows->begin();

@@ -37,7 +37,9 @@ void registerPluginBundle(SPPluginRef plugin) {
   addAboutDialogControllerNib(bundle);
 }
 
-const appkit::Bundle* pluginBundle() { return gIdentifier.empty() ? nullptr : appkit::Bundle::withIdentifier(gIdentifier); }
+const appkit::Bundle* pluginBundle() {
+  return gIdentifier.empty() ? nullptr : appkit::Bundle::withIdentifier(gIdentifier);
+}
 
 void unregisterPluginBundle() {
   if (gIdentifier.empty()) return;

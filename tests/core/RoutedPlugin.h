@@ -42,9 +42,7 @@ class RecordingEffectCtrlr : public EffectCtrlr {
 class RecordingToolView : public KALDORIX5_ToolViewController {
  public:
   RecordingToolView() : KALDORIX5_ToolViewController("", nullptr) {}
-  void sendParameters(long reason) override {
-    recordCall("tool view sendParameters(" + std::to_string(reason) + ")");
-  }
+  void sendParameters(long reason) override { recordCall("tool view sendParameters(" + std::to_string(reason) + ")"); }
 };
 
 class RecordingPGView : public KALDORIX5_PGViewController {

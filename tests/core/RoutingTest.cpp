@@ -9,8 +9,8 @@
 #include "core/LiveObjects.h"
 #include "framework/Error.h"
 #include "threed/_3DTransPGCtrlr.h"
-#include "ui/KALDORIX5_HelpViewController.h"
 #include "tools/warp/WarpToolParams.h"
+#include "ui/KALDORIX5_HelpViewController.h"
 
 using kxhost::Host;
 
@@ -85,8 +85,8 @@ std::function<AIErr()> answer(AIErr code) {
 // What showing a live effect's panel reaches: the effect's controller is made
 // and the selection scanned for it, its view refreshed.
 std::vector<std::string> effectShown(int16_t effect, std::vector<std::string> before = {"getPGEntry(convert)"}) {
-  before.insert(before.end(), {"make pg " + std::to_string(effect), "pg view sendParameters(9)",
-                               "pg view sendSelectedStatus"});
+  before.insert(before.end(),
+                {"make pg " + std::to_string(effect), "pg view sendParameters(9)", "pg view sendSelectedStatus"});
   return before;
 }
 
@@ -205,8 +205,7 @@ std::vector<RouteCase> menuCases() {
     char item[16];
     std::snprintf(item, sizeof item, "KALDORIX5_%02d", effect);
     cases.push_back({std::string("menu_") + item,
-                     [name = std::string(item)](Host& h) { return h.chooseMenuItem(name); },
-                     effectShown(effect)});
+                     [name = std::string(item)](Host& h) { return h.chooseMenuItem(name); }, effectShown(effect)});
   }
   RouteCase help{"menu_help", [](Host& h) { return h.chooseMenuItem("Help"); }, {}};
   help.verify = [](Host&) {
@@ -223,16 +222,12 @@ std::vector<RouteCase> menuCases() {
   };
   cases.push_back(helpPage);
   cases.push_back({"menu_show_panel_with_a_live_object_selected",
-                   [](Host& h) { return h.chooseMenuItem("Show Panel"); },
-                   effectShown(kPGCutout),
-                   kNoErr,
-                   kUnchecked,
+                   [](Host& h) { return h.chooseMenuItem("Show Panel"); }, effectShown(kPGCutout), kNoErr, kUnchecked,
                    [](Host&) { standIns().selectedClass = g->pgHandles[kPGCutout]; }});
   cases.push_back({"menu_show_panel_with_nothing_selected",
                    [](Host& h) { return h.chooseMenuItem("Show Panel"); },
                    {"getPGEntry(convert)"}});
-  RouteCase busy{"menu_clears_the_tool_selection_flag",
-                 [](Host& h) { return h.chooseMenuItem("Live Border"); },
+  RouteCase busy{"menu_clears_the_tool_selection_flag", [](Host& h) { return h.chooseMenuItem("Live Border"); },
                  effectShown(kPGBorder)};
   busy.arrange = [](Host&) { g->selectingTool_f = 1; };
   busy.verify = [](Host&) { EXPECT_EQ(g->selectingTool_f, 0); };
