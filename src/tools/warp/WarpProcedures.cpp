@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AIErrors.h"
+#include "core/Angles.h"
 #include "tools/common/DragAxes.h"
 
 AIRealPoint gOrgPoint = {0, 0};
@@ -11,8 +12,6 @@ double gDragXformRatio = 1;
 double gDragPersRatio = 0.5;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Each procedure is a shape: whether perspective pushes the position along
 // (push: u to the new ratio, k the push strength) and whether that push widens

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "WaveProcedures.h"
+#include "core/Angles.h"
 #include "core/KALDORIX4Globals.h"
 #include "tools/common/DragAxes.h"
 #include "tools/common/PieceLoop.h"
@@ -14,7 +15,6 @@ using wave_source::gBoundsCenter;
 using wave_source::gDragRatio;
 using wave_source::gOrgPoint;
 
-constexpr double kPi = 3.14159265358979323846;
 // About 1/pi: the coil's ends rise and fall by about the drag.
 constexpr double kCoilPitch = 0.3185;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AIErrors.h"
+#include "core/Angles.h"
 #include "core/KALDORIX4Globals.h"
 #include "tools/common/DragAxes.h"
 
@@ -17,8 +18,6 @@ namespace {
 using wave_source::gBoundsCenter;
 using wave_source::gDragRatio;
 using wave_source::gOrgPoint;
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The wave's phase at a position along: pi per half-wave, `cycle` half-waves
 // over the half width.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,8 @@ const KindRow kRows[] = {
     {3, transWaveProc_WvT, 250, 200, 1, 200, 1},
     {4, transSpiralProc_WvT, 300, 200, 0.3185 / kCycle, 200 / (kPi * kCycle), 1},
 };
+
+void PrintTo(const KindRow& row, std::ostream* os) { *os << "kind " << row.kind; }
 
 class WaveKindSetUp : public ToolEngineParamTest<KindRow> {};
 
@@ -132,6 +135,8 @@ const GuardRow kGuardRows[] = {
     // Without a drag across the coil is still squeezed along.
     {4, {"moved", "squeezed", "kept", "none", "moved", "none"}},
 };
+
+void PrintTo(const GuardRow& row, std::ostream* os) { *os << "kind " << row.kind; }
 
 class WaveKindGuard : public ToolEngineParamTest<GuardRow> {};
 
