@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/Angles.h"
@@ -86,4 +87,28 @@ inline void reportCounters(benchmark::State& state, int64_t segmentsIn, int64_t 
       double(segmentsIn), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["segments_in"] = double(segmentsIn);
   state.counters["segments_out"] = double(segmentsOut);
+}
+
+// Drag steps over state.range(1) rings of state.range(0) anchors, as the tool
+// runs one on every path: read the path's segments, run the driver, write
+// what it answers. driver(source) answers the count of segments to write.
+template <class Driver>
+void runDragSteps(benchmark::State& state, Driver driver) {
+  const int anchors = static_cast<int>(state.range(0)), pathCount = static_cast<int>(state.range(1));
+  Core core;
+  std::vector<BenchPath> paths = makePaths(pathCount, anchors);
+  const AIRealRect bounds = unionBounds(pathCount, anchors);
+  std::vector<AIPathSegment> source;
+  int64_t segmentsOut = 0, step = 0;
+  for (auto _ : state) {
+    setDrag(bounds, step++);
+    segmentsOut = 0;
+    for (BenchPath& path : paths) {
+      source = path.segments;
+      int32_t count = driver(std::span<AIPathSegment>(source));
+      if (count > 0) path.written.assign(g->segmentBuffer, g->segmentBuffer + count);
+      segmentsOut += count;
+    }
+  }
+  reportCounters(state, int64_t(anchors) * pathCount, segmentsOut);
 }

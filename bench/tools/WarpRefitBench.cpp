@@ -39,27 +39,9 @@ void BM_Refit(benchmark::State& state) {
   reportCounters(state, int64_t(anchors) * pathCount, segmentsOut);
 }
 
-// A drag step as the tool runs it on every path: read the path's segments,
-// run the driver, write what it answers.
 void BM_WarpDragStep(benchmark::State& state) {
-  const int anchors = static_cast<int>(state.range(0)), pathCount = static_cast<int>(state.range(1));
   const int16_t kind = static_cast<int16_t>(state.range(2));
-  Core core;
-  std::vector<BenchPath> paths = makePaths(pathCount, anchors);
-  const AIRealRect bounds = unionBounds(pathCount, anchors);
-  std::vector<AIPathSegment> source;
-  int64_t segmentsOut = 0, step = 0;
-  for (auto _ : state) {
-    setDrag(bounds, step++);
-    segmentsOut = 0;
-    for (BenchPath& path : paths) {
-      source = path.segments;
-      int32_t count = transformPath2_WpT(source, true, kind, 0.1, 0);
-      if (count > 0) path.written.assign(g->segmentBuffer, g->segmentBuffer + count);
-      segmentsOut += count;
-    }
-  }
-  reportCounters(state, int64_t(anchors) * pathCount, segmentsOut);
+  runDragSteps(state, [&](std::span<AIPathSegment> source) { return transformPath2_WpT(source, true, kind, 0.1, 0); });
 }
 
 // anchors per path, paths, Warp kind (0 edge oval, 6 bend, 14 spiral, 18 centre slant)
