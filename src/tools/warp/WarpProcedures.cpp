@@ -44,7 +44,7 @@ struct CenterWave {
   static double profile(double u, double) { return 1 + std::cos(kPi * u); }
 };
 struct Wave {
-  static constexpr bool kPushes = false, kWidens = false, kStretches = false;
+  static constexpr bool kPushes = false, kStretches = false;
   static double profile(double u, double) { return 1 + std::cos(kPi * u); }
 };
 // sin((pi/2) x/W) with x clamped to -W..W is side * sin(pi u/2), and
@@ -65,7 +65,7 @@ struct CenterSlant {
   static double profile(double u, double) { return 1 - u; }
 };
 struct Slant {
-  static constexpr bool kPushes = false, kWidens = false, kStretches = false;
+  static constexpr bool kPushes = false, kStretches = false;
   static double profile(double u, double) { return 1 - u; }
 };
 
