@@ -49,6 +49,7 @@ const AIBlockAllocSuite kBlockAlloc = {
 
 const AINotifierSuite kNotifier = {
     [](SPPluginRef self, const char* name, const char* type, AINotifierHandle* notifier) {
+      if (AIErr err = host().failures().take("AddNotifier")) return err;
       return host().addNotifier(self, name, type, notifier);
     },
     [](AINotifierHandle handle, ASBoolean active) {
@@ -218,6 +219,18 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAICharacterEncodingSuite, 1, 1, &kEncoding},
       {kAILimitsSuite, 2, 2, &kLimits},
       {kAIAssertionSuite, 1, 1, &kAssertion},
+      pluginGroupSuiteOffer(),
+      menuSuiteOffer(),
+      filterSuiteOffer(),
+      liveEffectSuiteOffer(),
+      toolSuiteOffer(),
+      annotatorSuiteOffer(),
+      annotatorDrawerSuiteOffer(),
+      cursorSuiteOffer(),
+      documentSuiteOffer(),
+      documentViewSuiteOffer(),
+      appContextSuiteOffer(),
+      actionManagerSuiteOffer(),
       folderDialogSuiteOffer(),
       {kAIRealBezierSuite, 3, 4, &kRealBezierSuite},
   };

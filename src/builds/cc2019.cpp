@@ -8,6 +8,12 @@ const SuiteVersion kSuites[] = {
     {kAIFoldersSuite, 6, 0},          {kAIRuntimeSuite, 12, 0},
     {kAIUserSuite, 11, 0},            {kAICharacterEncodingSuite, 1, 0},
     {kAILimitsSuite, 2, 0},           {kAIAssertionSuite, 1, 0},
+    {kAIPluginGroupSuite, 6, 0},      {kAIMenuSuite, 9, 0},
+    {kAIFilterSuite, 5, 0},           {kAILiveEffectSuite, 7, 0},
+    {kAIToolSuite, 14, 0},            {kAIAnnotatorSuite, 5, 0},
+    {kAIAnnotatorDrawerSuite, 6, 0},  {kAICursorSuite, 2, 0},
+    {kAIDocumentSuite, 13, 0},        {kAIDocumentViewSuite, 11, 0},
+    {kAIAppContextSuite, 4, 0},
     {kAIFolderDialogSuite, 3, 0},
     {kAIRealBezierSuite, 4, 0},
 };

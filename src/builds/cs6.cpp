@@ -7,6 +7,12 @@ const SuiteVersion kSuites[] = {
     {kAIPluginSuite, 5, 0},           {kAIPreferenceSuite, 3, 0},
     {kAIFoldersSuite, 4, 0},          {kAIRuntimeSuite, 10, 0},
     {kAIUserSuite, 8, 0},             {kAICharacterEncodingSuite, 1, 0},
+    {kAIPluginGroupSuite, 5, 0},      {kAIMenuSuite, 8, 0},
+    {kAIFilterSuite, 4, 0},           {kAILiveEffectSuite, 6, 0},
+    {kAIToolSuite, 13, 0},            {kAIAnnotatorSuite, 4, 0},
+    {kAIAnnotatorDrawerSuite, 5, 0},  {kAICursorSuite, 1, 0},
+    {kAIDocumentSuite, 12, 0},        {kAIDocumentViewSuite, 10, 0},
+    {kAIAppContextSuite, 3, 0},
     {kAIFolderDialogSuite, 2, 0},
     {kAIRealBezierSuite, 3, 0},
 };

@@ -16,6 +16,17 @@ const AIUserSuite* sAIUser = nullptr;
 const AICharacterEncodingSuite* sAICharacterEncoding = nullptr;
 const AILimitsSuite* sAILimits = nullptr;
 const AIAssertionSuite* sAIAssertion = nullptr;
+const AIPluginGroupSuite* sAIPluginGroup = nullptr;
+const AIMenuSuite* sAIMenu = nullptr;
+const AIFilterSuite* sAIFilter = nullptr;
+const AILiveEffectSuite* sAILiveEffect = nullptr;
+const AIToolSuite* sAITool = nullptr;
+const AIAnnotatorSuite* sAIAnnotator = nullptr;
+const AIAnnotatorDrawerSuite* sAIAnnotatorDrawer = nullptr;
+const AICursorSuite* sAICursor = nullptr;
+const AIDocumentSuite* sAIDocument = nullptr;
+const AIDocumentViewSuite* sAIDocumentView = nullptr;
+const AIAppContextSuite* sAIAppContext = nullptr;
 const AIFolderDialogSuite* sAIFolderDialog = nullptr;
 const AIRealBezierSuite* sAIRealBezier = nullptr;
 
@@ -42,6 +53,17 @@ const Slot kSlots[] = {
     {kAICharacterEncodingSuite, slot(sAICharacterEncoding)},
     {kAILimitsSuite, slot(sAILimits)},
     {kAIAssertionSuite, slot(sAIAssertion)},
+    {kAIPluginGroupSuite, slot(sAIPluginGroup)},
+    {kAIMenuSuite, slot(sAIMenu)},
+    {kAIFilterSuite, slot(sAIFilter)},
+    {kAILiveEffectSuite, slot(sAILiveEffect)},
+    {kAIToolSuite, slot(sAITool)},
+    {kAIAnnotatorSuite, slot(sAIAnnotator)},
+    {kAIAnnotatorDrawerSuite, slot(sAIAnnotatorDrawer)},
+    {kAICursorSuite, slot(sAICursor)},
+    {kAIDocumentSuite, slot(sAIDocument)},
+    {kAIDocumentViewSuite, slot(sAIDocumentView)},
+    {kAIAppContextSuite, slot(sAIAppContext)},
     {kAIFolderDialogSuite, slot(sAIFolderDialog)},
     {kAIRealBezierSuite, slot(sAIRealBezier)},
 };
