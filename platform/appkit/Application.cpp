@@ -19,8 +19,9 @@ struct ModalRun {
 };
 
 Application& Application::shared() {
-  static Application application;
-  return application;
+  // Never destroyed: a plug-in may still reach it while statics are torn down at exit.
+  static auto* application = new Application;
+  return *application;
 }
 
 Application::EventScope::EventScope(const Event& event) : previous_(shared().currentEvent_) {

@@ -5,8 +5,10 @@ namespace appkit {
 namespace {
 
 std::map<std::string, std::unique_ptr<Bundle>>& bundles() {
-  static std::map<std::string, std::unique_ptr<Bundle>> registry;
-  return registry;
+  // Never destroyed: a plug-in shutting down while statics are torn down at exit
+  // still unregisters its bundle.
+  static auto* registry = new std::map<std::string, std::unique_ptr<Bundle>>;
+  return *registry;
 }
 
 std::string resourceKey(std::string_view name, std::string_view type) {

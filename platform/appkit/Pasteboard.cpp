@@ -7,8 +7,9 @@ namespace appkit {
 
 namespace {
 std::map<std::string, Pasteboard>& pasteboards() {
-  static std::map<std::string, Pasteboard> boards;
-  return boards;
+  // Never destroyed, for the same reason as the application.
+  static auto* boards = new std::map<std::string, Pasteboard>;
+  return *boards;
 }
 }  // namespace
 

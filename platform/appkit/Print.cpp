@@ -48,8 +48,9 @@ std::string contentOf(const View& view) {
 }  // namespace
 
 PrintInfo& PrintInfo::shared() {
-  static PrintInfo info;
-  return info;
+  // Never destroyed, for the same reason as the application.
+  static auto* info = new PrintInfo;
+  return *info;
 }
 
 bool PrintOperation::runOperation() {
