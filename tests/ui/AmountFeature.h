@@ -155,19 +155,22 @@ inline ToolCtrlr* makeWave(void** published) { return new AmountToolCtrlr(publis
 inline const PGCtrlrMaker kAmountPGMakers[kPGCount] = {nullptr, makeBorder, makeCircle};
 inline const ToolCtrlrMaker kAmountToolMakers[kToolSlotCount] = {makeWarp, makeWave};
 
-// The amount controllers are the ones made while this lives.
-class AmountMakers {
+// While this lives the plug-in makes the amount controllers, and the amount
+// blocks are what its preset files of those features hold.
+class AmountFeaturePlugged {
  public:
-  AmountMakers() {
+  AmountFeaturePlugged() {
+    usePresetBlockTable(kAmountBlocks);
     usePGCtrlrMakers(kAmountPGMakers);
     useToolCtrlrMakers(kAmountToolMakers);
   }
-  ~AmountMakers() {
+  ~AmountFeaturePlugged() {
+    usePresetBlockTable({});
     usePGCtrlrMakers({});
     useToolCtrlrMakers({});
   }
-  AmountMakers(const AmountMakers&) = delete;
-  AmountMakers& operator=(const AmountMakers&) = delete;
+  AmountFeaturePlugged(const AmountFeaturePlugged&) = delete;
+  AmountFeaturePlugged& operator=(const AmountFeaturePlugged&) = delete;
 };
 
 inline void addAmountNibs(appkit::Bundle& bundle) {

@@ -25,7 +25,6 @@ class ControllerTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     addAmountNibs(*bundle);
-    usePresetBlockTable(kAmountBlocks);
     featureLog().clear();
     gRecordsGiven.clear();
     lay(kBorderFile, 3);
@@ -38,7 +37,6 @@ class ControllerTest : public UiTest {
     EXPECT_TRUE(user().unanswered().empty());
     EXPECT_EQ(appkit::Application::shared().queuedModalCount(), 0u);
     EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
-    usePresetBlockTable({});
   }
 
   void lay(const std::string& file, int users) {
@@ -63,7 +61,7 @@ class ControllerTest : public UiTest {
     }
     return out;
   }
-  AmountMakers makers;
+  AmountFeaturePlugged feature;
   // Shows Live Border as the menu does.
   void showBorder() { ASSERT_EQ(plugin.host.chooseMenuItem("Live Border"), kNoErr); }
 };

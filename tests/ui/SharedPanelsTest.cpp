@@ -209,7 +209,7 @@ TEST(PanelLocations, SurviveARestartOfTheHost) {
                         std::filesystem::copy_options::recursive);
   const std::filesystem::path pluginFile = pluginFolder.path() / "KALDORIX5-CC.so";
   const AIPoint places[] = {{310, 220}, {420, 140}, {150, 330}};
-  AmountMakers makers;
+  AmountFeaturePlugged feature;
   {
     kxhost::Host host({home.path()});
     ASSERT_EQ(host.attachPlugin(PluginMain, pluginFile), kNoErr);
