@@ -2,6 +2,7 @@
 
 #include "KALDORIX4Indices.h"
 #include "PresetCtrlr.h"
+#include "PresetIndex.h"
 #include "appkit/ViewController.h"
 #include "cQVRUIUtils.h"
 #include "framework/Suites.h"
@@ -82,4 +83,22 @@ void KALDORIX4PanelCtrlr::startupSharedPanel(const char* title, double heightTri
   sAIPanel->SetSize(panel, panelSize);
   sAIPanel->Show(panel, true);
   cQVRUIUtils::recalculateKeyViewLoopOfThePanel(panel);
+}
+
+void serveFlyoutItem(KALDORIX4PanelCtrlr* served, uint32_t itemID, void (*load)(short index)) {
+  if (!served) return;
+  switch (itemID) {
+    case kFlyoutEdit:
+      served->ShowPreset(served);
+      break;
+    case kFlyoutAbout:
+      served->ShowAbout();
+      break;
+    case kFlyoutDefaultSettings:
+      load(kPresetDefaultSetting);
+      break;
+    default:
+      if (itemID >= kFlyoutFirstUserPreset) load(static_cast<short>(itemID - kFlyoutFirstUserPreset));
+      break;
+  }
 }

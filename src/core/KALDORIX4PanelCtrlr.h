@@ -39,6 +39,12 @@ class KALDORIX4PanelCtrlr : public KALDORIX4Ctrlr {
   void startupSharedPanel(const char* title, double heightTrim);
 };
 
+// What an item of a tool or live-effect panel's flyout asks of the controller
+// it serves: the preset window, the About window, or a preset loaded through
+// load (the PresetIndex of Default Settings or of a user preset). Nothing
+// without a controller.
+void serveFlyoutItem(KALDORIX4PanelCtrlr* served, uint32_t itemID, void (*load)(short index));
+
 // Whether the controller exists and the host reports its panel shown.
 inline bool panelShown(KALDORIX4PanelCtrlr* controller) {
   unsigned char shown = 0;

@@ -29,21 +29,7 @@ void loadFromFlyout(short index) {
 }
 
 void _panelFlyoutMenuProc(AIPanelRef panel, uint32_t itemID) {
-  if (!panel || !gPGCtrlr || !gPstCtrlr) return;
-  switch (itemID) {
-    case kFlyoutEdit:
-      gPGCtrlr->ShowPreset(gPGCtrlr);
-      break;
-    case kFlyoutAbout:
-      gPGCtrlr->ShowAbout();
-      break;
-    case kFlyoutDefaultSettings:
-      loadFromFlyout(kPresetDefaultSetting);
-      break;
-    default:
-      if (itemID >= kFlyoutFirstUserPreset) loadFromFlyout(static_cast<short>(itemID - kFlyoutFirstUserPreset));
-      break;
-  }
+  if (panel && gPstCtrlr) serveFlyoutItem(gPGCtrlr, itemID, loadFromFlyout);
 }
 
 std::string panelTitle(int16_t effect) {

@@ -54,7 +54,9 @@ using NameList = std::unique_ptr<_PresetName_, BlockFree>;
 
 void* PresetCtrlr::record() const { return parent ? parent->params : nullptr; }
 
+// A controller without a record (the 3D rotate tool's) has nothing to load.
 AIErr PresetCtrlr::LoadPresetData(short index, void* record) {
+  if (!record) return kBadParameterErr;
   ai::AppContext context(pluginRef());
   const AIErr err = readPresetData(pluginRef(), record, index);
   if (err) showFileError();

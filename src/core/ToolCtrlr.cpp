@@ -30,21 +30,7 @@ void loadFromFlyout(short index) {
 }
 
 void _panelFlyoutMenuProc(AIPanelRef panel, uint32_t itemID) {
-  if (!panel || !gToolCtrlr || !gPstCtrlr) return;
-  switch (itemID) {
-    case kFlyoutEdit:
-      gToolCtrlr->ShowPreset(gToolCtrlr);
-      break;
-    case kFlyoutAbout:
-      gToolCtrlr->ShowAbout();
-      break;
-    case kFlyoutDefaultSettings:
-      loadFromFlyout(kPresetDefaultSetting);
-      break;
-    default:
-      if (itemID >= kFlyoutFirstUserPreset) loadFromFlyout(static_cast<short>(itemID - kFlyoutFirstUserPreset));
-      break;
-  }
+  if (panel && gPstCtrlr) serveFlyoutItem(gToolCtrlr, itemID, loadFromFlyout);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "KALDORIX5_ImportPresetDialogController.h"
 
-#include <cstring>
-
 #include "AIErrors.h"
 #include "appkit/Application.h"
 #include "core/PresetCtrlr.h"
@@ -9,7 +7,6 @@
 
 namespace {
 
-constexpr const char* kNameColumn = "MainCell";
 constexpr long kOK = 0;
 constexpr long kCancel = 1;
 
@@ -28,7 +25,7 @@ KALDORIX5_ImportPresetDialogController::~KALDORIX5_ImportPresetDialogController(
 
 // A list that cannot be read leaves the table empty ("Preset File Error!" was shown).
 void KALDORIX5_ImportPresetDialogController::windowDidLoad() {
-  tableContents_.reset();
+  tableContents_.clear();
   table->setDataSource(this);
   table->setAllowsMultipleSelection(true);
   _PresetName_* names = nullptr;
@@ -38,25 +35,16 @@ void KALDORIX5_ImportPresetDialogController::windowDidLoad() {
 }
 
 void KALDORIX5_ImportPresetDialogController::sendNameList(const _PresetName_* names, int count) {
-  tableContents_.emplace();
-  for (int k = 0; names && k < count; ++k)
-    tableContents_->emplace_back(names[k].name, strnlen(names[k].name, sizeof names[k].name));
+  tableContents_.fill(names, count);
   table->reloadData();
 }
 
-long KALDORIX5_ImportPresetDialogController::numberOfRows(appkit::TableView&) {
-  return tableContents_ ? static_cast<long>(tableContents_->size()) : 0;
-}
+long KALDORIX5_ImportPresetDialogController::numberOfRows(appkit::TableView&) { return tableContents_.count(); }
 
 std::optional<std::string> KALDORIX5_ImportPresetDialogController::objectValue(appkit::TableView&,
                                                                                const appkit::TableColumn& column,
                                                                                long row) {
-  if (column.identifier != kNameColumn) {
-    appkit::log("Unhandled table column identifier " + column.identifier);
-    return std::nullopt;
-  }
-  if (!tableContents_ || row < 0 || row >= static_cast<long>(tableContents_->size())) return std::nullopt;
-  return (*tableContents_)[static_cast<size_t>(row)];
+  return tableContents_.value(column, row);
 }
 
 void KALDORIX5_ImportPresetDialogController::okBtnAction(appkit::Object*) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PresetNameRows.h"
 #include "appkit/Button.h"
 #include "appkit/TableView.h"
 #include "appkit/WindowController.h"
@@ -29,7 +30,7 @@ class KALDORIX5_ImportPresetDialogController : public appkit::WindowController, 
   void cancelBtnAction(appkit::Object* sender);
 
   void setFPreset(PresetCtrlr* presets) { fPreset = presets; }
-  const std::optional<std::vector<std::string>>& tableContents() const { return tableContents_; }
+  const std::optional<std::vector<std::string>>& tableContents() const { return tableContents_.contents(); }
 
  protected:
   void windowDidLoad() override;
@@ -38,7 +39,7 @@ class KALDORIX5_ImportPresetDialogController : public appkit::WindowController, 
   void letGoOfTable();
 
   PresetCtrlr* fPreset = nullptr;
-  std::optional<std::vector<std::string>> tableContents_;
+  PresetNameRows tableContents_;
   appkit::TableView* table = nullptr;
   appkit::Button* okBtn = nullptr;
   appkit::Button* cancelBtn = nullptr;

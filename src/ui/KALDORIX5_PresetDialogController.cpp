@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kNameColumn = "MainCell";
 constexpr const char* kDragType = "NSString";
 constexpr const char* kTitleSuffix = " Preset";
 constexpr size_t kTitleLimit = 255;
@@ -43,7 +42,7 @@ KALDORIX5_PresetDialogController::~KALDORIX5_PresetDialogController() {
 }
 
 void KALDORIX5_PresetDialogController::windowDidLoad() {
-  tableContents_.reset();
+  tableContents_.clear();
   table_->setDelegate(this);
   table_->setDataSource(this);
   table_->setTarget(this);
@@ -62,9 +61,7 @@ void KALDORIX5_PresetDialogController::windowDidLoad() {
 }
 
 void KALDORIX5_PresetDialogController::sendNameList(const _PresetName_* names, int count) {
-  tableContents_.emplace();
-  for (int k = 0; names && k < count; ++k)
-    tableContents_->emplace_back(names[k].name, strnlen(names[k].name, sizeof names[k].name));
+  tableContents_.fill(names, count);
   table_->reloadData();
   table_->deselectAll();
   enableSelectionButtons(false);
@@ -72,18 +69,11 @@ void KALDORIX5_PresetDialogController::sendNameList(const _PresetName_* names, i
 
 void KALDORIX5_PresetDialogController::updatePresetName(const char*, long) { refresh(true); }
 
-long KALDORIX5_PresetDialogController::numberOfRows(appkit::TableView&) {
-  return tableContents_ ? static_cast<long>(tableContents_->size()) : 0;
-}
+long KALDORIX5_PresetDialogController::numberOfRows(appkit::TableView&) { return tableContents_.count(); }
 
 std::optional<std::string> KALDORIX5_PresetDialogController::objectValue(appkit::TableView&,
                                                                          const appkit::TableColumn& column, long row) {
-  if (column.identifier != kNameColumn) {
-    appkit::log("Unhandled table column identifier " + column.identifier);
-    return std::nullopt;
-  }
-  if (!tableContents_ || row < 0 || row >= static_cast<long>(tableContents_->size())) return std::nullopt;
-  return (*tableContents_)[static_cast<size_t>(row)];
+  return tableContents_.value(column, row);
 }
 
 appkit::IndexSet KALDORIX5_PresetDialogController::selectionIndexesForProposedSelection(
@@ -124,7 +114,7 @@ bool KALDORIX5_PresetDialogController::acceptDrop(appkit::TableView& table, cons
   if (!rows || row < 0 || row > numberOfRows(table)) return false;
   const long from = *rows->begin();
   if (from == row) return false;
-  std::vector<std::string>& contents = *tableContents_;
+  std::vector<std::string>& contents = *tableContents_.rows();
   const std::string moved = contents[static_cast<size_t>(from)];
   contents.insert(contents.begin() + row, moved);
   contents.erase(contents.begin() + (from < row ? from : from + 1));
@@ -138,9 +128,9 @@ bool KALDORIX5_PresetDialogController::acceptDrop(appkit::TableView& table, cons
 
 void KALDORIX5_PresetDialogController::tableViewDidOptionClick(appkit::TableView*) {
   const long row = table_->selectedRow();
-  if (row < 0 || !tableContents_ || row >= static_cast<long>(tableContents_->size())) return;
+  if (row < 0 || row >= tableContents_.count()) return;
   char name[kPresetNameBufferSize];
-  const std::string& shown = (*tableContents_)[static_cast<size_t>(row)];
+  const std::string& shown = (*tableContents_.rows())[static_cast<size_t>(row)];
   const size_t length = utf8_prefix_length(shown, sizeof name - 1);
   std::memcpy(name, shown.data(), length);
   name[length] = '\0';

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PresetNameRows.h"
 #include "TvLmKdX5TableView.h"
 #include "appkit/Button.h"
 #include "appkit/TextField.h"
@@ -55,7 +56,7 @@ class KALDORIX5_PresetDialogController : public appkit::WindowController,
 
   void setPresetCtrlr(PresetCtrlr* presets) { fPreset = presets; }
   // The rows; nothing until the first list arrives.
-  const std::optional<std::vector<std::string>>& tableContents() const { return tableContents_; }
+  const std::optional<std::vector<std::string>>& tableContents() const { return tableContents_.contents(); }
   TvLmKdX5TableView* table() const { return table_; }
 
  protected:
@@ -70,7 +71,7 @@ class KALDORIX5_PresetDialogController : public appkit::WindowController,
   void enableSelectionButtons(bool enabled);
 
   PresetCtrlr* fPreset = nullptr;
-  std::optional<std::vector<std::string>> tableContents_;
+  PresetNameRows tableContents_;
   TvLmKdX5TableView* table_ = nullptr;
   appkit::Button* newBtn = nullptr;
   appkit::Button* removeBtn = nullptr;

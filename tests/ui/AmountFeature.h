@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SamplePanels.h"
 #include "appkit/Bundle.h"
 #include "appkit/TextField.h"
 #include "core/BlockData.h"
@@ -178,12 +179,7 @@ inline void addAmountNibs(appkit::Bundle& bundle) {
   bundle.addNib("AmountPGViewController_US", [](appkit::NibBuilder& nib) {
     appkit::View& root = nib.view(makeRect(0, 0, 240, 120));
     nib.add<appkit::TextField>(root, makeRect(10, 80, 80, 22), "amount", "amountAction:");
-    auto& live = nib.add<appkit::Button>(root, makeRect(10, 40, 100, 18), "liveUpdate_f", "liveUpdate_fAction:");
-    live.setButtonType(appkit::Button::Type::checkbox);
-    nib.add<appkit::Button>(root, makeRect(10, 10, 60, 22), "expandPG", "expandPGAction:");
-    nib.add<appkit::Button>(root, makeRect(80, 10, 60, 22), "releasePG", "releasePGAction:");
-    nib.add<appkit::Button>(root, makeRect(150, 10, 60, 22), "applyPG", "applyPGAction:");
-    nib.add<appkit::Button>(root, makeRect(215, 10, 20, 20), "helpBtn", "helpBtnAction:");
+    addEffectPanelCommands(nib, root);
   });
   bundle.addNib("AmountToolViewController_US", [](appkit::NibBuilder& nib) {
     appkit::View& root = nib.view(makeRect(0, 0, 200, 90));

@@ -18,22 +18,11 @@ constexpr const char* kToolPanelId = "__TvLm_KALDORIX4Tool_v46_PrefsPrefix__";
 
 class PanelInHost : public UiTest {
  protected:
-  // What the tool controller does to show its panel the first time.
+  // The tool panel as the plug-in makes it, with a view shown in it.
   void SetUp() override {
     UiTest::SetUp();
     gFlyoutChoices.clear();
-    ASSERT_EQ(sAIPanelFlyoutMenu->Create(&flyout), kNoErr);
-    sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutDefaultSettings, "Default Settings");
-    sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator1);
-    sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutEdit, "Edit...");
-    sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator2);
-    sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator3);
-    sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutAbout, "About this plug-in...");
-    ASSERT_EQ(sAIPanel->Create(gPlugin->GetPluginRef(), kToolPanelId, "KALDORIX5", 1, {100, 2}, false, flyout, nullptr,
-                               &controller.panel),
-              kNoErr);
-    cQVRUIUtils::setupDisplayScaling(controller.panel, 0);
-    cQVRUIUtils::Move(controller.panel, cQVRUIUtils::getScreenCenterOfPanel(controller.panel));
+    ASSERT_EQ(gPlugin->startupAIPanel(controller.panel, flyout, true, false, kToolPanelId), kNoErr);
     sAIPanel->SetTitle(controller.panel, "KALDORIX5: Lens Tool");
     sAIPanel->SetFlyoutMenuProc(controller.panel, flyoutHandler);
     g->currentToolIndex = kToolLens;

@@ -127,6 +127,18 @@ class KALDORIX5_SamplePGViewController : public KALDORIX5_PGViewController {
   appkit::Slider* amountSlider = nullptr;
 };
 
+// The controls every live-effect panel has: Live Update, Expand, Release,
+// Apply and help, along the bottom of a view 240 points wide.
+inline void addEffectPanelCommands(appkit::NibBuilder& nib, appkit::View& root) {
+  using appkit::makeRect;
+  auto& live = nib.add<appkit::Button>(root, makeRect(10, 40, 100, 18), "liveUpdate_f", "liveUpdate_fAction:");
+  live.setButtonType(appkit::Button::Type::checkbox);
+  nib.add<appkit::Button>(root, makeRect(10, 10, 60, 22), "expandPG", "expandPGAction:");
+  nib.add<appkit::Button>(root, makeRect(80, 10, 60, 22), "releasePG", "releasePGAction:");
+  nib.add<appkit::Button>(root, makeRect(150, 10, 60, 22), "applyPG", "applyPGAction:");
+  nib.add<appkit::Button>(root, makeRect(215, 10, 20, 20), "helpBtn", "helpBtnAction:");
+}
+
 inline void addSampleNibs(appkit::Bundle& bundle) {
   using appkit::makeRect;
   bundle.addNib("SampleToolViewController_US", [](appkit::NibBuilder& nib) {
@@ -144,11 +156,6 @@ inline void addSampleNibs(appkit::Bundle& bundle) {
     field.setSendsActionOnEndEditing(true);
     nib.add<appkit::Stepper>(root, makeRect(95, 100, 15, 22), "amountStepper", "amountAction:");
     nib.add<appkit::Slider>(root, makeRect(120, 100, 110, 22), "amountSlider", "amountAction:");
-    auto& live = nib.add<appkit::Button>(root, makeRect(10, 40, 100, 18), "liveUpdate_f", "liveUpdate_fAction:");
-    live.setButtonType(appkit::Button::Type::checkbox);
-    nib.add<appkit::Button>(root, makeRect(10, 10, 60, 22), "expandPG", "expandPGAction:");
-    nib.add<appkit::Button>(root, makeRect(80, 10, 60, 22), "releasePG", "releasePGAction:");
-    nib.add<appkit::Button>(root, makeRect(150, 10, 60, 22), "applyPG", "applyPGAction:");
-    nib.add<appkit::Button>(root, makeRect(215, 10, 20, 20), "helpBtn", "helpBtnAction:");
+    addEffectPanelCommands(nib, root);
   });
 }

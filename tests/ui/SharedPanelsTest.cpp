@@ -200,6 +200,15 @@ TEST_F(SharedPanels, ShuttingDownStoresOnlyThePanelsThatWereOpened) {
 
 }  // namespace
 
+// Starts the plug-in in the host and opens the tool, live-effect and help panels.
+void openThreePanels(kxhost::Host& host, const std::filesystem::path& pluginFile) {
+  ASSERT_EQ(host.attachPlugin(PluginMain, pluginFile), kNoErr);
+  addAmountNibs(*appkit::Bundle::withIdentifier(pluginBundle()->bundleIdentifier()));
+  ASSERT_EQ(host.selectTool("KALDORIX5: Warp Tool"), kNoErr);
+  ASSERT_EQ(host.chooseMenuItem("Live Border"), kNoErr);
+  ASSERT_EQ(host.chooseMenuItem("Help"), kNoErr);
+}
+
 // Two runs of the host on the same folders: the places of the panels the
 // first run left come back in the second.
 TEST(PanelLocations, SurviveARestartOfTheHost) {
@@ -212,22 +221,14 @@ TEST(PanelLocations, SurviveARestartOfTheHost) {
   AmountFeaturePlugged feature;
   {
     kxhost::Host host({home.path()});
-    ASSERT_EQ(host.attachPlugin(PluginMain, pluginFile), kNoErr);
-    addAmountNibs(*appkit::Bundle::withIdentifier(pluginBundle()->bundleIdentifier()));
-    ASSERT_EQ(host.selectTool("KALDORIX5: Warp Tool"), kNoErr);
-    ASSERT_EQ(host.chooseMenuItem("Live Border"), kNoErr);
-    ASSERT_EQ(host.chooseMenuItem("Help"), kNoErr);
+    ASSERT_NO_FATAL_FAILURE(openThreePanels(host, pluginFile));
     cQVRUIUtils::Move(gPlugin->toolPanel, places[0]);
     cQVRUIUtils::Move(gPlugin->pgPanel, places[1]);
     cQVRUIUtils::Move(gPlugin->helpPanel, places[2]);
     ASSERT_EQ(host.quitApplication(), kNoErr);
   }
   kxhost::Host host({home.path()});
-  ASSERT_EQ(host.attachPlugin(PluginMain, pluginFile), kNoErr);
-  addAmountNibs(*appkit::Bundle::withIdentifier(pluginBundle()->bundleIdentifier()));
-  ASSERT_EQ(host.selectTool("KALDORIX5: Warp Tool"), kNoErr);
-  ASSERT_EQ(host.chooseMenuItem("Live Border"), kNoErr);
-  ASSERT_EQ(host.chooseMenuItem("Help"), kNoErr);
+  ASSERT_NO_FATAL_FAILURE(openThreePanels(host, pluginFile));
   EXPECT_EQ(cQVRUIUtils::getLocationOfPanel(gPlugin->toolPanel, nullptr), places[0]);
   EXPECT_EQ(cQVRUIUtils::getLocationOfPanel(gPlugin->pgPanel, nullptr), places[1]);
   EXPECT_EQ(cQVRUIUtils::getLocationOfPanel(gPlugin->helpPanel, nullptr), places[2]);
