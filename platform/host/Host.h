@@ -12,9 +12,13 @@
 
 #include "AIErrors.h"
 #include "BlockAllocator.h"
+#include "DictionaryRefs.h"
+#include "FaultInjector.h"
 #include "Preferences.h"
+#include "RandomGenerator.h"
 #include "SPMessages.h"
 #include "ScriptedUser.h"
+#include "document/Document.h"
 
 namespace kxhost {
 
@@ -97,6 +101,19 @@ class Host {
   AIErr createCursorManager(SPPluginRef plugin, AIResourceManagerHandle* manager);
   AIErr disposeCursorManager(AIResourceManagerHandle manager);
 
+  // The open document, or null. Each outermost message is one undo context;
+  // when it returns, the host announces what changed (see idle()).
+  doc::Document* document() { return document_.get(); }
+  doc::Document& newDocument(const doc::DocumentSettings& settings = {});
+  void closeDocument();
+  // Closes the current undo context and posts the notifications of what changed
+  // (selection, ruler units, colour model, document): what the host does when a
+  // message returns and when it is idle.
+  AIErr idle();
+  FaultInjector& faults() { return faults_; }
+  RandomGenerator& random() { return random_; }
+  DictionaryRefs& dictionaries() { return dictionaries_; }
+
   // What a person would want to see of the plug-in's doings (kxhost prints it).
   void setLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
   void log(const std::string& line) const {
@@ -120,6 +137,13 @@ class Host {
   int32_t cursorManagersMade_ = 0;
   std::vector<BlockInfo> leaked_;
   std::function<void(const std::string&)> log_;
+
+  std::unique_ptr<doc::Document> document_;
+  FaultInjector faults_;
+  RandomGenerator random_;
+  DictionaryRefs dictionaries_;
+  int32_t sendDepth_ = 0;
+  bool announcing_ = false;
 
   void* library_ = nullptr;
   PluginMainProc entry_ = nullptr;

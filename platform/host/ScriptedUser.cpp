@@ -13,4 +13,15 @@ bool ScriptedUser::ask(const std::string& text) {
   return yes;
 }
 
+std::optional<AIColor> ScriptedUser::chooseColor() {
+  shown_.push_back({ShownAlert::Kind::colorPicker, "colour picker"});
+  if (colors_.empty()) {
+    unanswered_.push_back("colour picker");
+    return std::nullopt;
+  }
+  std::optional<AIColor> color = colors_.front();
+  colors_.pop_front();
+  return color;
+}
+
 }  // namespace kxhost

@@ -14,6 +14,25 @@
 #include "../AIRuntime.h"
 #include "../AIUser.h"
 #include "../SPBasic.h"
+#include "../AIArt.h"
+#include "../AIArtConverter.h"
+#include "../AIArtTag.h"
+#include "../AIBlendStyle.h"
+#include "../AICustomColor.h"
+#include "../AIDictionary.h"
+#include "../AIDocument.h"
+#include "../AIDocumentView.h"
+#include "../AIGradient.h"
+#include "../AIGroup.h"
+#include "../AILayer.h"
+#include "../AIMatchingArt.h"
+#include "../AIPaintStyle.h"
+#include "../AIPath.h"
+#include "../AIPathStyle.h"
+#include "../AIRandom.h"
+#include "../AIRealMath.h"
+#include "../AITransformArt.h"
+#include "../AIUndo.h"
 
 extern SPBasicSuite* sSPBasic;
 extern const AIBlockAllocSuite* sAIBlockAlloc;
@@ -26,6 +45,25 @@ extern const AIUserSuite* sAIUser;
 extern const AICharacterEncodingSuite* sAICharacterEncoding;
 extern const AILimitsSuite* sAILimits;
 extern const AIAssertionSuite* sAIAssertion;
+extern const AIArtSuite* sAIArt;
+extern const AIArtConverterSuite* sAIArtConverter;
+extern const AIArtTagSuite* sAIArtTag;
+extern const AIBlendStyleSuite* sAIBlendStyle;
+extern const AICustomColorSuite* sAICustomColor;
+extern const AIDictionarySuite* sAIDictionary;
+extern const AIDocumentSuite* sAIDocument;
+extern const AIDocumentViewSuite* sAIDocumentView;
+extern const AIGradientSuite* sAIGradient;
+extern const AIGroupSuite* sAIGroup;
+extern const AILayerSuite* sAILayer;
+extern const AIMatchingArtSuite* sAIMatchingArt;
+extern const AIPaintStyleSuite* sAIPaintStyle;
+extern const AIPathSuite* sAIPath;
+extern const AIPathStyleSuite* sAIPathStyle;
+extern const AIRandomSuite* sAIRandom;
+extern const AIRealMathSuite* sAIRealMath;
+extern const AITransformArtSuite* sAITransformArt;
+extern const AIUndoSuite* sAIUndo;
 
 // One row of a build's suite table. altVersion 0 means none.
 struct SuiteVersion {

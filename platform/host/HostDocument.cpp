@@ -1,0 +1,51 @@
+// The host's document and what it announces between messages.
+#include <utility>
+
+#include "Host.h"
+
+namespace kxhost {
+namespace {
+
+// A plug-in that answers every notification with a new change is not followed
+// for ever.
+constexpr int kAnnouncementRounds = 8;
+
+}  // namespace
+
+doc::Document& Host::newDocument(const doc::DocumentSettings& settings) {
+  closeDocument();
+  document_ = std::make_unique<doc::Document>(settings);
+  postNotification("AI Document Opened Notifier");
+  return *document_;
+}
+
+void Host::closeDocument() {
+  if (!document_) return;
+  idle();
+  document_.reset();
+  postNotification("AI Document Closed Notifier");
+}
+
+AIErr Host::idle() {
+  if (announcing_ || !document_) return kNoErr;
+  announcing_ = true;
+  AIErr first = kNoErr;
+  for (int round = 0; round < kAnnouncementRounds && document_; ++round) {
+    bool changed = document_->undo().commit();
+    doc::PendingEvents events = std::exchange(document_->pending(), {});
+    if (!changed && !events.selectionChanged && !events.rulerUnitsChanged && !events.colorModelChanged) break;
+    auto post = [&](bool when, const char* type) {
+      if (!when) return;
+      AIErr err = postNotification(type);
+      if (!first) first = err;
+    };
+    post(events.selectionChanged, "AI Art Selection Changed Notifier");
+    post(events.rulerUnitsChanged, "AI Document Ruler Unit Changed Notifier");
+    post(events.colorModelChanged, "AI Document Color Model Changed Notifier");
+    post(changed, "AI Document Changed Notifier");
+  }
+  announcing_ = false;
+  return first;
+}
+
+}  // namespace kxhost

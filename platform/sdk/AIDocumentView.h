@@ -1,0 +1,22 @@
+// The views of the current document. The stand-in has one view.
+#pragma once
+#include "AIErrors.h"
+
+#define kAIDocumentViewSuite "AI Document View Suite"
+
+typedef struct _t_AIDocumentView* AIDocumentViewHandle;
+
+enum AIDocumentViewStyle : int16_t {
+  kArtworkOutlineViewStyle = 0x0001,
+  kArtworkPreviewViewStyle = 0x0002,
+};
+
+struct AIDocumentViewSuite {
+  AIErr (*CountDocumentViews)(int32_t* count);
+  AIErr (*GetNthDocumentView)(int32_t n, AIDocumentViewHandle* view);
+  AIErr (*GetShowGuides)(AIDocumentViewHandle view, ASBoolean* show);
+  AIErr (*SetShowGuides)(AIDocumentViewHandle view, ASBoolean show);
+  AIErr (*GetDocumentViewStyle)(AIDocumentViewHandle view, int16_t* style);
+  // The bits of mask take their values from style.
+  AIErr (*SetDocumentViewStyle)(AIDocumentViewHandle view, int16_t style, int16_t mask);
+};
