@@ -85,7 +85,9 @@ Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t
   if (isContainerKind(n.kind)) {
     bool clip = n.props.clipped;
     for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) {
-      if (clip && !(doc.node(c).props.attributes & kArtIsClipMask)) continue;
+      int32_t attributes = doc.node(c).props.attributes;
+      if (attributes & (kArtHidden | kArtGuide)) continue;
+      if (clip && !(attributes & kArtIsClipMask)) continue;
       box.add(artBounds(doc, c, matrix, clip ? flags | kNoStrokeBounds : flags));
     }
     return box;

@@ -8,8 +8,9 @@ namespace kxhost::doc {
 // The bounds of the art mapped by matrix (null: none), by AIBoundsOption:
 // visible bounds take a painted stroke in (half its width outside a centred
 // stroke, all of it outside an outside one); the other options leave it out.
-// Groups unite their children, a clipping group its masks; plug-in art takes
-// its result art's bounds. Art with nothing in it gives an empty box.
+// Groups unite their children (hidden art and guides left out), a clipping
+// group its masks; plug-in art takes its result art's bounds. Art with nothing
+// in it gives an empty box.
 Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t flags);
 
 // The corners of opaque art (placed, raster, mesh, symbol, old text) and of a

@@ -81,6 +81,7 @@ class Document {
   int16_t colorModel() const { return settings_.colorModel; }
   AIErr setColorModel(int16_t model);
   DocumentView& view() { return view_; }
+  const DocumentView& view() const { return view_; }
   AIPathStyle& currentStyle() { return currentStyle_; }
   Resources& resources() { return resources_; }
   const Resources& resources() const { return resources_; }
