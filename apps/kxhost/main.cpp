@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "Host.h"
+#include "script/ScriptRunner.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ struct Arguments {
   std::string build = "KALDORIX5-CC";
   fs::path plugins = KX_PLUGIN_ROOT;
   fs::path root = KX_DEFAULT_HOME;
+  fs::path script;
   bool quiet = false;
 };
 
@@ -26,8 +29,9 @@ const char* const kBuilds[] = {"KALDORIX5-CC", "KALDORIX5-CC2019", "KALDORIX5-CC
 
 void usage() {
   std::fprintf(stderr,
-               "usage: kxhost [--build NAME] [--plugins DIR] [--root DIR] [--quiet]\n"
-               "  NAME is one of KALDORIX5-CC (default), KALDORIX5-CC2019, KALDORIX5-CC2020, KALDORIX5_CS6\n");
+               "usage: kxhost [--build NAME] [--plugins DIR] [--root DIR] [--quiet] [--script FILE]\n"
+               "  NAME is one of KALDORIX5-CC (default), KALDORIX5-CC2019, KALDORIX5-CC2020, KALDORIX5_CS6\n"
+               "  FILE is a script run once the application has started (see examples/)\n");
 }
 
 bool parse(int argc, char** argv, Arguments& args) {
@@ -43,6 +47,7 @@ bool parse(int argc, char** argv, Arguments& args) {
     else if (a == "--plugins" && value(v)) args.plugins = v;
     else if (a == "--root" && value(v)) args.root = v;
     else if (a == "--quiet") args.quiet = true;
+    else if (a == "--script" && value(v)) args.script = v;
     else return false;
   }
   for (const char* b : kBuilds)
@@ -98,6 +103,7 @@ int main(int argc, char** argv) {
   }
   std::printf("started %s\n", host.pluginName.c_str());
   if (AIErr err = host.startApplication()) std::printf("application-started notification: %s\n", codeText(err).c_str());
+  bool scriptFailed = !args.script.empty() && !kxscript::runScriptFile(host, args.script, std::cout);
   std::printf("quitting\n");
   AIErr err = host.quitApplication();
   if (err) std::printf("shutdown: %s\n", codeText(err).c_str());
@@ -107,5 +113,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("no leaked blocks\n");
-  return err ? 1 : 0;
+  return err || scriptFailed ? 1 : 0;
 }

@@ -96,15 +96,16 @@ class Writer {
   explicit Writer(const doc::Document& document) : doc_(document) {}
 
   std::string write() {
-    doc::Box bounds;
+    std::ostringstream body;
+    for (ArtId layer : doc_.layers()) art(body, layer, "  ");
+    // Guides are no part of the art's bounds, but the view shows them.
+    doc::Box bounds = guideBounds_;
     for (ArtId layer : doc_.layers()) bounds.add(doc::artBounds(doc_, layer, nullptr, kVisibleBounds));
     if (bounds.empty()) {
       bounds.add(0, 0);
       bounds.add(100, 100);
     }
     bounds.outset(kMargin);
-    std::ostringstream body;
-    for (ArtId layer : doc_.layers()) art(body, layer, "  ");
     std::ostringstream out;
     double width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -125,9 +126,9 @@ class Writer {
     if (n.kind == kGroupArt)
       group(out, id, indent);
     else if (n.kind == kCompoundPathArt)
-      shape(out, n, compoundData(n), styleOf(n), guide, indent);
+      shape(out, id, compoundData(n), styleOf(n), guide, indent);
     else if (doc::hasPathGeometry(n.kind))
-      shape(out, n, pathData(n.geometry), n.props.style, guide, indent);
+      shape(out, id, pathData(n.geometry), n.props.style, guide, indent);
     else if (n.kind == kPluginArt) {
       out << indent << "<g class=\"plugin-art\"" << opacity(n) << ">\n";
       art(out, n.result, indent + "  ");
@@ -179,10 +180,12 @@ class Writer {
     return id;
   }
 
-  void shape(std::ostream& out, const ArtNode& n, const std::string& d, const AIPathStyle& s, bool guide,
+  void shape(std::ostream& out, ArtId id, const std::string& d, const AIPathStyle& s, bool guide,
              const std::string& indent) {
     if (d.empty()) return;
+    const ArtNode& n = doc_.node(id);
     if (guide) {
+      guideBounds_.add(doc::artBounds(doc_, id, nullptr, kNoStrokeBounds));
       out << indent << "<path class=\"guide\" d=\"" << d << "\" fill=\"none\" stroke=\"" << kGuideColor
           << "\" stroke-width=\"0.5\" stroke-dasharray=\"2 2\"/>\n";
       return;
@@ -293,6 +296,7 @@ class Writer {
 
   const doc::Document& doc_;
   std::ostringstream defs_;
+  doc::Box guideBounds_;
   int clips_ = 0;
   int gradients_ = 0;
   std::map<AIPatternHandle, std::string> patterns_;
