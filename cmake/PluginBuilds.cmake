@@ -20,7 +20,11 @@ function(kx_add_plugin_build name variant profile)
     -Wl,--undefined=PluginMain
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/plugin.exports)
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/plugin.exports)
+  # The folders are laid anew whenever the plug-in or a file in them changes.
+  file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${resources})
   add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir}/KALDORIX5_Default_Settings_US ${dir}/KALDORIX5_Help_US
     COMMAND ${CMAKE_COMMAND} -E copy_directory
             ${CMAKE_SOURCE_DIR}/resources/KALDORIX5_Default_Settings_US ${dir}/KALDORIX5_Default_Settings_US
     COMMAND ${CMAKE_COMMAND} -E copy_directory

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "AIFolders.h"
 #include "Host.h"
+#include "PresetSetupReport.h"
 #include "script/ScriptRunner.h"
 
 namespace {
@@ -97,11 +99,14 @@ int main(int argc, char** argv) {
   if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
 
   std::printf("loading %s\n", file.c_str());
+  const PresetSetupReport presets(file, host.folder(kAIUserSupportFolderType));
   if (AIErr err = host.loadPlugin(file)) {
     std::printf("start-up failed: %s\n", codeText(err).c_str());
     return 1;
   }
   std::printf("started %s\n", host.pluginName.c_str());
+  for (const std::string& line : presets.afterStartUp())
+    if (!args.quiet || line.rfind("wrote ", 0) != 0) std::printf("%s\n", line.c_str());
   if (AIErr err = host.startApplication()) std::printf("application-started notification: %s\n", codeText(err).c_str());
   bool scriptFailed = !args.script.empty() && !kxscript::runScriptFile(host, args.script, std::cout);
   std::printf("quitting\n");

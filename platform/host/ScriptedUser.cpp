@@ -24,4 +24,15 @@ std::optional<AIColor> ScriptedUser::chooseColor() {
   return color;
 }
 
+std::optional<std::string> ScriptedUser::chooseFolder(const std::string& title, const std::string& startFolder) {
+  folderPrompts_.push_back({title, startFolder});
+  if (folders_.empty()) {
+    unanswered_.push_back(title);
+    return std::nullopt;
+  }
+  std::optional<std::string> folder = folders_.front();
+  folders_.pop_front();
+  return folder;
+}
+
 }  // namespace kxhost

@@ -1,6 +1,8 @@
 // The stand-in host plays the user: alerts are recorded, answers to questions
 // come from a queue that a test or a script fills beforehand. A question with
 // no queued answer is recorded as unanswered and answered "no"; it never waits.
+// Folder choices work alike: a choice with no queued folder is recorded as
+// unanswered and cancelled.
 #pragma once
 #include <deque>
 #include <optional>
@@ -17,9 +19,18 @@ struct ShownAlert {
   std::string text;
 };
 
+struct FolderPrompt {
+  std::string title;
+  std::string startFolder;
+};
+
 class ScriptedUser {
  public:
   void queueAnswer(bool yes) { answers_.push_back(yes); }
+  // The folder the user picks at the next folder choice.
+  void queueFolder(const std::string& folder) { folders_.push_back(folder); }
+  // The user cancels the next folder choice.
+  void queueFolderCancel() { folders_.push_back(std::nullopt); }
 
   void showError(const std::string& text) { shown_.push_back({ShownAlert::Kind::error, text}); }
   void showMessage(const std::string& text) { shown_.push_back({ShownAlert::Kind::message, text}); }
@@ -27,10 +38,14 @@ class ScriptedUser {
   // The colour picker: the colour the user takes next, or nullopt to cancel.
   void queueColorChoice(std::optional<AIColor> color) { colors_.push_back(color); }
   std::optional<AIColor> chooseColor();
+  // The folder chosen, or nothing when the user cancels.
+  std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder);
 
   const std::vector<ShownAlert>& shown() const { return shown_; }
   const std::vector<std::string>& unanswered() const { return unanswered_; }
   size_t pendingAnswers() const { return answers_.size(); }
+  const std::vector<FolderPrompt>& folderPrompts() const { return folderPrompts_; }
+  size_t pendingFolders() const { return folders_.size(); }
   void clearShown() { shown_.clear(); }
 
  private:
@@ -38,6 +53,8 @@ class ScriptedUser {
   std::deque<std::optional<AIColor>> colors_;
   std::vector<ShownAlert> shown_;
   std::vector<std::string> unanswered_;
+  std::deque<std::optional<std::string>> folders_;
+  std::vector<FolderPrompt> folderPrompts_;
 };
 
 }  // namespace kxhost

@@ -14,6 +14,8 @@
 #include "AIPreference.h"
 #include "AIRuntime.h"
 #include "AIUser.h"
+#include "FolderDialogSuite.h"
+#include "RealBezierSuite.h"
 #include "SuiteSupport.h"
 #include "TextEncoding.h"
 #include "suites/DocumentSuites.h"
@@ -229,6 +231,8 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAIRealMathSuite, 3, 4, &kRealMathSuite},
       {kAITransformArtSuite, 3, 4, &kTransformArtSuite},
       {kAIUndoSuite, 4, 5, &kUndoSuite},
+      folderDialogSuiteOffer(),
+      {kAIRealBezierSuite, 3, 4, &kRealBezierSuite},
   };
 }
 

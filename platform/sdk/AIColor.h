@@ -57,8 +57,9 @@ union AIColorUnion {
 };
 
 // The first four reals of the union line up for gray, process and RGB, so a
-// colour can be written and read as a kind and four numbers.
+// colour can be written and read as a kind and four numbers. The kind is 32-bit;
+// features may keep values outside the tags in it (-1 for "no colour stored").
 struct AIColor {
-  int32_t kind;
+  AIColorTag kind;
   AIColorUnion c;
 };

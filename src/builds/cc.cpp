@@ -25,6 +25,8 @@ const SuiteVersion kSuites[] = {
     {kAIRealMathSuite, 4, 3},
     {kAITransformArtSuite, 4, 3},
     {kAIUndoSuite, 5, 4},
+    {kAIFolderDialogSuite, 3, 2},
+    {kAIRealBezierSuite, 4, 3},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC", kSuites, true, 2, true, false, DisplayScalingSource::one};

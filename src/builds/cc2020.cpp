@@ -26,6 +26,8 @@ const SuiteVersion kSuites[] = {
     {kAIRealMathSuite, 4, 0},
     {kAITransformArtSuite, 4, 0},
     {kAIUndoSuite, 5, 0},
+    {kAIFolderDialogSuite, 3, 0},
+    {kAIRealBezierSuite, 4, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC2020", kSuites, false, 2, true, false, DisplayScalingSource::askHost};

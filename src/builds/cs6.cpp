@@ -25,6 +25,8 @@ const SuiteVersion kSuites[] = {
     {kAIRealMathSuite, 3, 0},
     {kAITransformArtSuite, 3, 0},
     {kAIUndoSuite, 4, 0},
+    {kAIFolderDialogSuite, 2, 0},
+    {kAIRealBezierSuite, 3, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5_CS6", kSuites, false, 0x20002, false, true, DisplayScalingSource::one};

@@ -8,12 +8,37 @@
 #include <string>
 
 #include "AIErrors.h"
+#include "HostBlock.h"
 #include "KALDORIX4Globals.h"
+#include "PresetErrors.h"
+#include "PresetFile.h"
+#include "PresetFileIO.h"
+#include "PresetFileNames.h"
 #include "framework/Suites.h"
 
 namespace {
 
 constexpr size_t kPathCapacity = 4096;
+constexpr const char* kProbeFileName = "KALDORIX4_PST_Border.txt";
+
+// The whole of a default file into buffer; false when it cannot be read or
+// does not fit.
+bool readDefaultFile(const ai::FilePath& path, HostBlock& buffer, size_t& length) {
+  PresetFileReader file(std::fopen(path.GetFullPath().c_str(), "rb"));
+  if (!file) return false;
+  length = std::fread(buffer.get(), 1, buffer.size(), file.get());
+  return !std::ferror(file.get()) && length < buffer.size();
+}
+
+bool writeUserFile(const std::string& path, const char* bytes, size_t length) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  PresetFileWriter writer(file);
+  writer.put(bytes, length);
+  bool ok = writer.flush();
+  if (std::fclose(file) != 0) ok = false;
+  return ok;
+}
 
 }  // namespace
 
@@ -22,7 +47,7 @@ AIErr getPresetDefaultSettingsFolderPath(SPPluginRef plugin, const char* folderN
   if (AIErr err = sAIPlugin->GetPluginFileSpecification(plugin, file, sizeof file)) return err;
   ai::FilePath folder = ai::FilePath(file).GetParent();
   folder.AddComponent(folderName);
-  if (!folder.IsDirectory()) return kx_fourcc("InvI");
+  if (!folder.IsDirectory()) return kNoDefaultSettingsErr;
   path = ai::FilePath(folder.GetFullPath() + "/");
   return kNoErr;
 }
@@ -34,15 +59,43 @@ AIErr getPresetFolderPath(SPPluginRef, bool& probeFailed) {
   if (folder.size() >= sizeof g->userSettingsFolder) return kBadParameterErr;
   std::memcpy(g->userSettingsFolder, folder.c_str(), folder.size() + 1);
 
-  struct stat info {};
-  probeFailed = stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
+  probeFailed = checkPresetFile(ai::FilePath(folder + kProbeFileName)) != kNoErr;
   if (probeFailed && mkdir(folder.c_str(), 0775) != 0 && errno != EEXIST) {
+    const int error = errno;
     char text[kPathCapacity + 64];
-    std::snprintf(text, sizeof text, "Preset Folder Error! \n%s \n[errno:%d]", hostFolder, errno);
+    std::snprintf(text, sizeof text, "Preset Folder Error! \n%s \n[errno:%d]", hostFolder, error);
     sAIUser->MessageAlert(text);
-    return -1;
+    return kPresetFileErr;
   }
   return kNoErr;
 }
 
-AIErr setupPresetFolder(SPPluginRef, const ai::FilePath&, const char*) { return kNoErr; }
+AIErr getPresetFileSpec(SPPluginRef, const char* fileName, ai::FilePath& path) {
+  std::string file = g->userSettingsFolder;
+  if (file.empty() || file.back() != '/') file += '/';
+  file.append(fileName, strnlen(fileName, kPresetFileNameLength));
+  path = ai::FilePath(file);
+  return kNoErr;
+}
+
+AIErr setupPresetFolder(SPPluginRef, const ai::FilePath& defaultFolder, const char* userFolder) {
+  HostBlock buffer(kDefaultFileBufferSize, "buffer");
+  if (AIErr err = buffer.error()) return err;
+  std::string userPrefix = userFolder;
+  if (userPrefix.empty() || userPrefix.back() != '/') userPrefix += '/';
+  for (int k = 0; gPresetFileName[k][0] != '\0'; ++k) {
+    ai::FilePath source = defaultFolder;
+    source.AddComponent(gPresetFileName[k]);
+    size_t length = 0;
+    AIErr err = checkPresetFile(source);
+    if (!err && !readDefaultFile(source, buffer, length)) err = kPresetFileErr;
+    if (err) {
+      g->presetsEnabled = 0;
+      return err;
+    }
+    const std::string user = userPrefix + gPresetFileName[k];
+    if (checkPresetFile(ai::FilePath(user)) == kNoErr) continue;
+    if (!writeUserFile(user, buffer.get(), length)) return kPresetFileErr;
+  }
+  return kNoErr;
+}

@@ -101,3 +101,22 @@ TEST(Globals, PresetsAreDisabledWithoutTheDefaultSettingsFolder) {
   EXPECT_TRUE(p.host.user().shown().empty());
   EXPECT_EQ(p.host.quitApplication(), kNoErr);
 }
+
+TEST(Globals, AReloadPutsThePluginObjectBackInUse) {
+  InProcessPlugin p;
+  ASSERT_EQ(p.start(), kNoErr);
+  KALDORIX4Plugin* plugin = gPlugin;
+  gPlugin = nullptr;
+  SPAccessMessage message{};
+  EXPECT_EQ(p.host.send(kSPAccessCaller, kSPAccessReloadSelector, &message.d), kNoErr);
+  EXPECT_EQ(gPlugin, plugin);
+  EXPECT_EQ(p.host.quitApplication(), kNoErr);
+}
+
+TEST(Globals, AMessageNobodyHandlesIsAnsweredUnhandled) {
+  InProcessPlugin p;
+  ASSERT_EQ(p.start(), kNoErr);
+  SPMessageData message{};
+  EXPECT_EQ(p.host.send("Some Caller", "Some Selector", &message), kUnhandledMsgErr);
+  EXPECT_EQ(p.host.quitApplication(), kNoErr);
+}

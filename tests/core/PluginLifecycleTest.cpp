@@ -58,7 +58,8 @@ TEST_P(PluginLifecycle, StartsRunsAndStopsLeavingNothingBehind) {
   ASSERT_EQ(host.loadPlugin(plugin()), kNoErr);
   EXPECT_EQ(host.pluginName, "KALDORIX5");
 
-  std::vector<std::string> expected = {"KALDORIX4Globals", "Buffer"};
+  // "buffer" carries the default preset files into the user settings folder.
+  std::vector<std::string> expected = {"KALDORIX4Globals", "Buffer", "buffer"};
   expected.insert(expected.end(), kRecordBlocks.begin(), kRecordBlocks.end());
   EXPECT_EQ(allocated, expected);
 
@@ -66,6 +67,12 @@ TEST_P(PluginLifecycle, StartsRunsAndStopsLeavingNothingBehind) {
   for (const auto& n : host.notifiers()) types.push_back(n.type);
   EXPECT_EQ(types, kNotificationTypes);
   EXPECT_TRUE(fs::is_directory(userSettings()));
+  // The delivered default settings, one preset file per feature, are set up there.
+  const auto files = [](const fs::path& folder) {
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+  };
+  EXPECT_EQ(files(userSettings()), 37);
+  EXPECT_EQ(files(plugin().parent_path() / "KALDORIX5_Default_Settings_US"), 37);
 
   ASSERT_EQ(host.startApplication(), kNoErr);
   EXPECT_EQ(host.cursorManagersLive(), 1);

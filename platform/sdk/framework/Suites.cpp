@@ -35,6 +35,8 @@ const AIRandomSuite* sAIRandom = nullptr;
 const AIRealMathSuite* sAIRealMath = nullptr;
 const AITransformArtSuite* sAITransformArt = nullptr;
 const AIUndoSuite* sAIUndo = nullptr;
+const AIFolderDialogSuite* sAIFolderDialog = nullptr;
+const AIRealBezierSuite* sAIRealBezier = nullptr;
 
 namespace {
 
@@ -78,6 +80,8 @@ const Slot kSlots[] = {
     {kAIRealMathSuite, slot(sAIRealMath)},
     {kAITransformArtSuite, slot(sAITransformArt)},
     {kAIUndoSuite, slot(sAIUndo)},
+    {kAIFolderDialogSuite, slot(sAIFolderDialog)},
+    {kAIRealBezierSuite, slot(sAIRealBezier)},
 };
 
 struct Held {

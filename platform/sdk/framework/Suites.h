@@ -6,11 +6,13 @@
 #include "../AIAssert.h"
 #include "../AIBlockAlloc.h"
 #include "../AICharacterEncoding.h"
+#include "../AIFolderDialog.h"
 #include "../AIFolders.h"
 #include "../AILimits.h"
 #include "../AINotifier.h"
 #include "../AIPlugin.h"
 #include "../AIPreference.h"
+#include "../AIRealBezier.h"
 #include "../AIRuntime.h"
 #include "../AIUser.h"
 #include "../SPBasic.h"
@@ -64,6 +66,8 @@ extern const AIRandomSuite* sAIRandom;
 extern const AIRealMathSuite* sAIRealMath;
 extern const AITransformArtSuite* sAITransformArt;
 extern const AIUndoSuite* sAIUndo;
+extern const AIFolderDialogSuite* sAIFolderDialog;
+extern const AIRealBezierSuite* sAIRealBezier;
 
 // One row of a build's suite table. altVersion 0 means none.
 struct SuiteVersion {

@@ -96,7 +96,7 @@ struct RgbCase {
   double r, g, b;
 };
 
-AIColor colorOf(int32_t kind, AIReal a, AIReal b = 0, AIReal c = 0, AIReal d = 0) {
+AIColor colorOf(AIColorTag kind, AIReal a, AIReal b = 0, AIReal c = 0, AIReal d = 0) {
   AIColor color{};
   color.kind = kind;
   color.c.f = {a, b, c, d};

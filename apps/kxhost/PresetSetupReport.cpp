@@ -1,0 +1,60 @@
+#include "PresetSetupReport.h"
+
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDefaultSettingsFolder = "KALDORIX5_Default_Settings_US";
+
+}  // namespace
+
+PresetSetupReport::PresetSetupReport(const fs::path& pluginFile, const fs::path& userSupport)
+    : delivered_(pluginFile.parent_path() / kDefaultSettingsFolder),
+      userSupport_(userSupport),
+      before_(take(userSupport)) {}
+
+PresetSetupReport::Snapshot PresetSetupReport::take(const fs::path& folder) {
+  Snapshot files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (it->is_regular_file(ec))
+      files[fs::relative(it->path(), folder, ec)] = {it->file_size(ec), it->last_write_time(ec)};
+  }
+  return files;
+}
+
+std::vector<std::string> PresetSetupReport::afterStartUp() const {
+  std::vector<std::string> lines;
+  if (!fs::is_directory(delivered_)) {
+    lines.push_back("presets disabled: no default settings at " + delivered_.string());
+    return lines;
+  }
+  std::set<std::string> delivered;
+  for (const auto& entry : fs::directory_iterator(delivered_))
+    if (entry.is_regular_file()) delivered.insert(entry.path().filename().string());
+  lines.push_back("default settings: " + std::to_string(delivered.size()) + " files at " + delivered_.string());
+
+  const Snapshot after = take(userSupport_);
+  std::set<std::string> present;
+  size_t written = 0;
+  for (const auto& [file, stamp] : after) {
+    present.insert(file.filename().string());
+    auto old = before_.find(file);
+    if (old != before_.end() && old->second == stamp) continue;
+    lines.push_back("wrote " + (userSupport_ / file).string());
+    ++written;
+  }
+  lines.push_back(std::to_string(written) + " preset file(s) written into the host's user support folder");
+
+  std::string missing;
+  for (const std::string& name : delivered)
+    if (!present.count(name)) missing += (missing.empty() ? "" : ", ") + name;
+  if (!missing.empty())
+    lines.push_back(
+        "presets disabled: the copy of the default settings stopped at a missing or unusable file; not set up: " +
+        missing);
+  return lines;
+}

@@ -1,0 +1,31 @@
+// What can be seen from outside the plug-in of its preset set-up at start-up:
+// the default settings delivered beside it, and the files it wrote into the
+// host's user support folder. The plug-in disables its presets when the
+// delivered folder is missing, or when a delivered file is missing or unusable
+// (its copy then stops there, and the files after it are not set up).
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+class PresetSetupReport {
+ public:
+  // Looks at both folders before the plug-in starts.
+  PresetSetupReport(const std::filesystem::path& pluginFile, const std::filesystem::path& userSupport);
+  // What the start-up did, as lines to print.
+  std::vector<std::string> afterStartUp() const;
+
+ private:
+  struct Stamp {
+    std::uintmax_t size;
+    std::filesystem::file_time_type time;
+    bool operator==(const Stamp&) const = default;
+  };
+  using Snapshot = std::map<std::filesystem::path, Stamp>;
+  static Snapshot take(const std::filesystem::path& folder);
+
+  std::filesystem::path delivered_;
+  std::filesystem::path userSupport_;
+  Snapshot before_;
+};

@@ -1,0 +1,92 @@
+#include "PresetBlockDispatch.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "PresetRecordHeader.h"
+#include "threed/_3DTFilterParams.h"
+
+namespace {
+
+// In the order the names are compared; one row per line, each feature filling
+// its own. The 3D rows stand for the kinds 0..11.
+// clang-format off
+const PresetBlockFunctions kFeatureTable[] = {
+    {kPresetFileFractalize, nullptr, nullptr},
+    {kPresetFileWarpEffect, nullptr, nullptr},
+    {kPresetFileWaveEffect, nullptr, nullptr},
+    {kPresetFileLensEffect, nullptr, nullptr},
+    {kPresetFileWarpTool, nullptr, nullptr},
+    {kPresetFileWaveTool, nullptr, nullptr},
+    {kPresetFileLensTool, nullptr, nullptr},
+    {kPresetFileCraftTool, nullptr, nullptr},
+    {kPresetFileRoughTool, nullptr, nullptr},
+    {kPresetFileBroomTool, nullptr, nullptr},
+    {kPresetFile3DRotate, nullptr, nullptr},
+    {kPresetFile3DTwist, nullptr, nullptr},
+    {kPresetFile3DArc, nullptr, nullptr},
+    {kPresetFile3DScrew, nullptr, nullptr},
+    {kPresetFile3DTwirl, nullptr, nullptr},
+    {kPresetFile3DWaveHV, nullptr, nullptr},
+    {kPresetFile3DWaveZ, nullptr, nullptr},
+    {kPresetFile3DWaveR, nullptr, nullptr},
+    {kPresetFile3DSphere, nullptr, nullptr},
+    {kPresetFile3DTorus, nullptr, nullptr},
+    {kPresetFile3DSpiral, nullptr, nullptr},
+    {kPresetFile3DCylinder, nullptr, nullptr},
+    {kPresetFileBorder, nullptr, nullptr},
+    {kPresetFileCircle, nullptr, nullptr},
+    {kPresetFileCutout, nullptr, nullptr},
+    {kPresetFileEmboss, nullptr, nullptr},
+    {kPresetFileExplosion, nullptr, nullptr},
+    {kPresetFileFrame, nullptr, nullptr},
+    {kPresetFileGalaxy, nullptr, nullptr},
+    {kPresetFileGeneration, nullptr, nullptr},
+    {kPresetFileSymbolPath, nullptr, nullptr},
+    {kPresetFileNeon, nullptr, nullptr},
+    {kPresetFileReflections, nullptr, nullptr},
+    {kPresetFileShadow, nullptr, nullptr},
+    {kPresetFileTiling, nullptr, nullptr},
+    {kPresetFileTrail, nullptr, nullptr},
+};
+// clang-format on
+
+std::span<const PresetBlockFunctions> gTable = kFeatureTable;
+
+}  // namespace
+
+std::span<const PresetBlockFunctions> presetBlockTable() { return kFeatureTable; }
+
+void usePresetBlockTable(std::span<const PresetBlockFunctions> table) {
+  gTable = table.empty() ? std::span<const PresetBlockFunctions>(kFeatureTable) : table;
+}
+
+const PresetBlockFunctions* findPresetBlockFunctions(const void* record) {
+  if (!record) return nullptr;
+  const auto* header = static_cast<const PresetRecordHeader*>(record);
+  const size_t length = strnlen(header->fileName, sizeof header->fileName);
+  if (length == sizeof header->fileName) return nullptr;
+  const std::string_view name(header->fileName, length);
+  if (name.starts_with(k3DPresetFilePrefix)) {
+    const int16_t kind = static_cast<const _3DTFilterParams*>(record)->whatEffect;
+    if (kind < 0 || kind >= k3DKindCount || name != g3DFTPresetFileName[kind]) return nullptr;
+  }
+  for (const PresetBlockFunctions& row : gTable)
+    if (row.file >= 0 && row.file < kPresetFileCount && name == gPresetFileName[row.file]) return &row;
+  return nullptr;
+}
+
+bool setPresetBlockData(char* text, void* record) {
+  text[0] = '\0';
+  const PresetBlockFunctions* row = findPresetBlockFunctions(record);
+  if (!row || !row->write) return false;
+  row->write(text, record);
+  return text[0] != '\0';
+}
+
+bool getPresetBlockData(char* text, void* record, PresetIndex index) {
+  const PresetBlockFunctions* row = findPresetBlockFunctions(record);
+  if (!row || !row->read) return false;
+  row->read(text, record, index);
+  return true;
+}

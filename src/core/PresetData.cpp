@@ -1,0 +1,90 @@
+#include "PresetData.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "BlockData.h"
+#include "HostBlock.h"
+#include "KALDORIX4Globals.h"
+#include "PresetBlockDispatch.h"
+#include "PresetErrors.h"
+#include "PresetFile.h"
+#include "PresetFileIO.h"
+#include "PresetFolders.h"
+#include "PresetRecordHeader.h"
+#include "PresetRewrite.h"
+
+namespace {
+
+PresetRecordHeader& header(void* record) { return *static_cast<PresetRecordHeader*>(record); }
+
+ai::FilePath fileOf(SPPluginRef plugin, void* record) {
+  ai::FilePath path;
+  getPresetFileSpec(plugin, header(record).fileName, path);
+  return path;
+}
+
+void setPresetName(void* record, const char* name) {
+  std::snprintf(header(record).presetName, sizeof header(record).presetName, "%s", name);
+}
+
+}  // namespace
+
+AIErr readPresetData(SPPluginRef plugin, void* record, PresetIndex index) {
+  if (!g->presetsEnabled) return kNoErr;
+  HostBlock block(kPresetBlockBufferSize, "blockData");
+  if (AIErr err = block.error()) return err;
+  if (AIErr err = readBlockData(fileOf(plugin, record), block.get(), index)) return err;
+  getPresetBlockData(block.get(), record, index);
+  return kNoErr;
+}
+
+AIErr writePresetData(SPPluginRef plugin, void* record) {
+  if (!g->presetsEnabled) return kNoErr;
+  HostBlock block(kPresetBlockBufferSize, "blockData");
+  if (AIErr err = block.error()) return err;
+  // A block with no text would add a preset that is not there.
+  if (!setPresetBlockData(block.get(), record)) return kPresetFileErr;
+  return appendBlockData(fileOf(plugin, record), block.get());
+}
+
+AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index) {
+  if (!g->presetsEnabled) return kNoErr;
+  if (index == kPresetLastSetting) setPresetName(record, kLastSettingName);
+  HostBlock block(kPresetBlockBufferSize, "blockData");
+  if (AIErr err = block.error()) return err;
+  // Replacing a block by no text would drop it and shift every later preset.
+  if (!setPresetBlockData(block.get(), record)) return kPresetFileErr;
+  return updateBlockData(fileOf(plugin, record), block.get(), index, nullptr, 0);
+}
+
+AIErr deletePresetData(SPPluginRef plugin, void* record, const short* indices, short count) {
+  if (!g->presetsEnabled) return kNoErr;
+  return updateBlockData(fileOf(plugin, record), nullptr, 0, indices, count);
+}
+
+AIErr reorderPresetData(SPPluginRef plugin, void* record, PresetIndex target, PresetIndex moved) {
+  if (!g->presetsEnabled) return kNoErr;
+  return reorderBlockData(fileOf(plugin, record), target, moved);
+}
+
+AIErr newPresetFile(SPPluginRef plugin, void* record) {
+  if (!g->presetsEnabled) return kNoErr;
+  HostBlock block(kPresetBlockBufferSize, "blockData");
+  if (AIErr err = block.error()) return err;
+  std::FILE* file = std::fopen(fileOf(plugin, record).GetFullPath().c_str(), "wb");
+  if (!file) return kPresetFileErr;
+  PresetFileWriter writer(file);
+  writer.put(kPresetFileBanner, kPresetFileBannerLength);
+  writer.put('\t');
+  writer.put(header(record).fileName, strnlen(header(record).fileName, kPresetFileNameLength));
+  writer.put('\r');
+  for (const char* name : {kDefaultSettingName, kLastSettingName}) {
+    setPresetName(record, name);
+    setPresetBlockData(block.get(), record);
+    writer.put(block.get(), std::strlen(block.get()));
+  }
+  bool ok = writer.flush();
+  if (std::fclose(file) != 0) ok = false;
+  return ok ? kNoErr : kPresetFileErr;
+}

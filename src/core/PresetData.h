@@ -1,0 +1,27 @@
+// A feature's parameter record in its preset file: the file of the record's
+// fileName in the user settings folder, written and read through the feature's
+// block writer and reader. While presets are disabled every operation leaves
+// the files and the record alone and answers 0.
+#pragma once
+#include "AITypes.h"
+#include "PresetIndex.h"
+
+inline constexpr const char* kDefaultSettingName = "Default Setting";
+inline constexpr const char* kLastSettingName = "Last Setting";
+
+// Reads the block of index into the record; 0 whatever the reader found there.
+AIErr readPresetData(SPPluginRef plugin, void* record, PresetIndex index);
+// Appends the record as a new user preset named by its presetName. -1 when no
+// feature writes the record's file.
+AIErr writePresetData(SPPluginRef plugin, void* record);
+// Replaces the block of index by the record; index -1 renames the record "Last
+// Setting" first. -1, the file untouched, when no feature writes it.
+AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index);
+// Drops the user presets of the count listed indices.
+AIErr deletePresetData(SPPluginRef plugin, void* record, const short* indices, short count);
+// Moves user preset moved to user index target.
+AIErr reorderPresetData(SPPluginRef plugin, void* record, PresetIndex target, PresetIndex moved);
+// Creates (or empties) the record's file and writes the header line, then the
+// record as "Default Setting" and as "Last Setting"; the record stays named
+// "Last Setting".
+AIErr newPresetFile(SPPluginRef plugin, void* record);

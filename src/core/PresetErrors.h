@@ -1,0 +1,13 @@
+// The codes the preset store answers with (0 is success).
+#pragma once
+#include "AIErrors.h"
+
+inline constexpr AIErr kPresetFileErr = -1;  // banner not recognised, short read or write, backup trouble
+inline constexpr AIErr kPresetOpenErr = kx_fourcc("!oPn");
+inline constexpr AIErr kPresetEndOfFileErr = kx_fourcc("!eOF");  // no such block, or no block at all
+inline constexpr AIErr kNoDefaultSettingsErr = kx_fourcc("InvI");
+inline constexpr AIErr kFolderChoiceCancelledErr = kx_fourcc("!sGf");
+inline constexpr AIErr kOlderExportTargetErr = kx_fourcc("!tgt");
+inline constexpr AIErr kBadImportFileErr = kx_fourcc("!imP");
+inline constexpr AIErr kBadExportFileErr = kx_fourcc("!exP");
+inline constexpr AIErr kSamePresetFileErr = kx_fourcc("spSt");

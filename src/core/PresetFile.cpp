@@ -1,0 +1,179 @@
+#include "PresetFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "AICharacterEncoding.h"
+#include "KALDORIX4Globals.h"
+#include "PresetErrors.h"
+#include "PresetFileIO.h"
+#include "PresetFileScanner.h"
+#include "TextEncodings.h"
+
+namespace {
+
+constexpr unsigned char kByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
+constexpr size_t kPresetNameLength = 255;
+
+PresetFileReader openForReading(const ai::FilePath& path) {
+  return PresetFileReader(std::fopen(path.GetFullPath().c_str(), "rb"));
+}
+
+// Skips the blocks before index; false when the file ends first.
+bool findBlock(PresetFileScanner& scan, PresetIndex index) {
+  const long long wanted = static_cast<long long>(index) + 2;
+  if (wanted < 0) return false;
+  while (!scan.atEnd() && scan.block() != wanted) scan.skipBlock();
+  return !scan.atEnd();
+}
+
+// The block at the scanner into text; false when it did not fit whole, in
+// which case text ends after the last whole line that fitted.
+bool takeBoundedBlock(PresetFileScanner& scan, char* text) {
+  size_t length = 0;
+  bool whole = true;
+  scan.takeBlock([&](char c) {
+    if (length + 1 < kPresetBlockBufferSize)
+      text[length++] = c;
+    else
+      whole = false;
+  });
+  if (!whole) {
+    size_t cut = length;
+    while (cut > 0 && text[cut - 1] != '\r' && text[cut - 1] != '\n') --cut;
+    if (cut > 0) length = cut;
+  }
+  text[length] = '\0';
+  return whole;
+}
+
+AIErr readBlock(const ai::FilePath& path, char* text, PresetIndex index, bool mustBeWhole) {
+  if (AIErr err = checkPresetFile(path)) return err;
+  text[0] = '\0';
+  PresetFileReader file = openForReading(path);
+  if (!file) return kPresetOpenErr;
+  PresetFileScanner scan(file.get());
+  if (!findBlock(scan, index)) return scan.failed() ? kPresetFileErr : kPresetEndOfFileErr;
+  const bool whole = takeBoundedBlock(scan, text);
+  if (scan.failed()) return kPresetFileErr;
+  if (!whole && mustBeWhole) {
+    text[0] = '\0';
+    return kPresetFileErr;
+  }
+  return kNoErr;
+}
+
+// The name of the user block at the scanner, without TAB and NUL bytes (the
+// list separates names by TABs and ends with a NUL), cut at a character boundary
+// for UTF-8 files (a Shift-JIS name is cut by its conversion when listed).
+std::string_view takePresetName(PresetFileScanner& scan, char (&name)[kPresetNameLength + 2]) {
+  size_t length = 0;
+  size_t position = 0;
+  bool ended = false;
+  scan.takeBlock([&](char c) {
+    if (position++ < 2 || ended) return;  // the "$" TAB marker
+    if (c == '\r' || c == '\n')
+      ended = true;
+    else if (c != '\t' && c != '\0' && length < sizeof name - 1)
+      name[length++] = c;
+  });
+  const std::string_view collected(name, length);
+  const size_t n = g->presetFileEncoding == kAIUTF8CharacterEncoding ? utf8_prefix_length(collected, kPresetNameLength)
+                                                                     : std::min(length, kPresetNameLength);
+  return collected.substr(0, n);
+}
+
+}  // namespace
+
+AIErr checkPresetFile(const ai::FilePath& path) {
+  PresetFileReader file = openForReading(path);
+  if (!file) return kPresetOpenErr;
+  unsigned char mark[3];
+  if (std::fread(mark, 1, sizeof mark, file.get()) < sizeof mark) return kPresetFileErr;
+  if (std::memcmp(mark, kByteOrderMark, sizeof mark) != 0) std::rewind(file.get());
+  char banner[kPresetFileBannerLength];
+  if (std::fread(banner, 1, sizeof banner, file.get()) < sizeof banner) return kPresetFileErr;
+  if (std::memcmp(banner, kPresetFileBanner, sizeof banner) == 0) {
+    g->presetFileEncoding = kAIUTF8CharacterEncoding;
+    return kNoErr;
+  }
+  g->presetFileEncoding = kAIJapaneseCharacterEncoding;
+  return std::memcmp(banner, kOlderPresetFileBanner, sizeof banner) == 0 ? kNoErr : kPresetFileErr;
+}
+
+AIErr readBlockData(const ai::FilePath& path, char* text, PresetIndex index) {
+  return readBlock(path, text, index, false);
+}
+
+AIErr readWholeBlockData(const ai::FilePath& path, char* text, PresetIndex index) {
+  return readBlock(path, text, index, true);
+}
+
+AIErr appendBlockData(const ai::FilePath& path, const char* text) {
+  if (AIErr err = checkPresetFile(path)) return err;
+  std::FILE* file = std::fopen(path.GetFullPath().c_str(), "ab");
+  if (!file) return kPresetOpenErr;
+  std::error_code ec;
+  const auto oldLength = std::filesystem::file_size(path.path(), ec);
+  PresetFileWriter writer(file);
+  writer.put(text, std::strlen(text));
+  bool ok = writer.flush();
+  if (std::fclose(file) != 0) ok = false;
+  // A block written in part would read as a damaged preset: take it back.
+  if (!ok && !ec) std::filesystem::resize_file(path.path(), oldLength, ec);
+  return ok ? kNoErr : kPresetFileErr;
+}
+
+AIErr pickupPresetName(const ai::FilePath& path, char* list, size_t capacity, unsigned int& count) {
+  count = 0;
+  if (list && capacity) list[0] = '\0';
+  if (AIErr err = checkPresetFile(path)) return err;
+  PresetFileReader file = openForReading(path);
+  if (!file) return kPresetOpenErr;
+  PresetFileScanner scan(file.get());
+  size_t used = 0;
+  while (!scan.atEnd() && count < kMaxListedPresets) {
+    if (scan.block() < 2) {
+      scan.skipBlock();
+      continue;
+    }
+    char name[kPresetNameLength + 2];
+    const std::string_view listed = takePresetName(scan, name);
+    if (list) {
+      // The caller's list is sized for the limit; a smaller one ends the list.
+      const size_t separator = count > 0 ? 1 : 0;
+      if (used + separator + listed.size() + 1 > capacity) break;
+      if (separator) list[used++] = '\t';
+      std::memcpy(list + used, listed.data(), listed.size());
+      used += listed.size();
+      list[used] = '\0';
+    }
+    ++count;
+  }
+  return scan.failed() ? kPresetFileErr : kNoErr;
+}
+
+AIErr getInnerPresetFileName(const ai::FilePath& path, char* name) {
+  name[0] = '\0';
+  if (AIErr err = checkPresetFile(path)) return err;
+  PresetFileReader file = openForReading(path);
+  if (!file) return kPresetFileErr;
+  char collected[kPresetFileNameLength + 1];
+  size_t length = 0;
+  bool afterTab = false;
+  for (int c = std::getc(file.get()); c != EOF; c = std::getc(file.get())) {
+    if (c == '\r' || c == '\n') {
+      const size_t n = std::min(length, kPresetFileNameLength);
+      std::memcpy(name, collected, n);
+      name[n] = '\0';
+      return kNoErr;
+    }
+    if (c == '\t')
+      afterTab = true;
+    else if (afterTab && length < sizeof collected)
+      collected[length++] = static_cast<char>(c);
+  }
+  return std::ferror(file.get()) ? kPresetFileErr : kPresetEndOfFileErr;
+}

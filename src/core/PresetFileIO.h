@@ -1,0 +1,39 @@
+// How the preset store touches its files. Every byte it writes goes through
+// presetFileWrite, so that tests can make a write fail part way.
+#pragma once
+#include <cstdio>
+#include <memory>
+
+using PresetFileWriteFunction = size_t (*)(const void* bytes, size_t size, std::FILE* file);
+extern PresetFileWriteFunction presetFileWrite;
+
+// Writes all size bytes; false on a short write.
+bool writePresetBytes(std::FILE* file, const void* bytes, size_t size);
+
+// Buffers what the store writes to one file and hands it on through
+// presetFileWrite; after a short write it writes nothing more.
+class PresetFileWriter {
+ public:
+  explicit PresetFileWriter(std::FILE* file) : file_(file) {}
+  void put(char c) {
+    if (used_ == sizeof buffer_) flush();
+    buffer_[used_++] = c;
+  }
+  void put(const char* bytes, size_t size) {
+    for (size_t k = 0; k < size; ++k) put(bytes[k]);
+  }
+  // Writes what is buffered; false when any write fell short.
+  bool flush();
+
+ private:
+  std::FILE* file_;
+  char buffer_[4096];
+  size_t used_ = 0;
+  bool ok_ = true;
+};
+
+struct PresetFileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+// A file the store only reads, closed when it goes out of scope.
+using PresetFileReader = std::unique_ptr<std::FILE, PresetFileCloser>;

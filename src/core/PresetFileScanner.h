@@ -1,0 +1,46 @@
+// Walks a preset file byte by byte and tells which block each byte lies in. A
+// block begins at its "$" TAB marker, wherever in the file that stands, and
+// runs to the next marker or the end of the file; what comes before the first
+// marker is the header line.
+#pragma once
+#include <cstdio>
+
+class PresetFileScanner {
+ public:
+  static constexpr long long kHeader = -1;
+
+  explicit PresetFileScanner(std::FILE* file) : file_(file) { advance(); }
+
+  bool atEnd() const { return byte_ == EOF; }
+  char byte() const { return static_cast<char>(byte_); }
+  // kHeader, then 0 for the first block, 1 for the second ...
+  long long block() const { return block_; }
+  bool failed() const { return std::ferror(file_) != 0; }
+
+  void advance() {
+    byte_ = std::getc(file_);
+    if (byte_ != '$') return;
+    const int next = std::getc(file_);
+    if (next == EOF) return;
+    std::ungetc(next, file_);
+    if (next == '\t') ++block_;
+  }
+
+  // Hands the bytes up to the next block (or the end) to take.
+  template <typename Take>
+  void takeBlock(Take&& take) {
+    const long long current = block_;
+    while (!atEnd() && block_ == current) {
+      take(byte());
+      advance();
+    }
+  }
+  void skipBlock() {
+    takeBlock([](char) {});
+  }
+
+ private:
+  std::FILE* file_;
+  int byte_ = EOF;
+  long long block_ = kHeader;
+};

@@ -1,0 +1,92 @@
+#include "PresetImportExport.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "AICharacterEncoding.h"
+#include "ErrorReport.h"
+#include "HostBlock.h"
+#include "KALDORIX4Globals.h"
+#include "PresetErrors.h"
+#include "PresetFile.h"
+#include "PresetFolders.h"
+#include "framework/Suites.h"
+
+namespace {
+
+constexpr size_t kFolderCapacity = 4096;
+
+std::string boundedName(const char* fileName) {
+  return std::string(fileName, strnlen(fileName, kPresetFileNameLength));
+}
+
+// The same file, also when reached through another spelling of its path.
+bool sameFile(const ai::FilePath& a, const ai::FilePath& b) {
+  std::error_code ec;
+  const bool same = std::filesystem::equivalent(a.path(), b.path(), ec);
+  return ec ? a.path().lexically_normal() == b.path().lexically_normal() : same;
+}
+
+bool hasInnerName(const ai::FilePath& path, const char* fileName) {
+  char inner[kPresetFileNameLength + 1];
+  return getInnerPresetFileName(path, inner) == kNoErr && boundedName(fileName) == inner;
+}
+
+bool copyPath(char (&out)[kImportPathSize], const ai::FilePath& path) {
+  const std::string text = path.GetFullPath();
+  if (text.size() >= sizeof out) return false;
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return true;
+}
+
+AIErr chooseFile(ai::FilePath& path, const char* fileName, bool import) {
+  char folder[kFolderCapacity];
+  const std::string start = g->lastPresetFolder.GetFullPath();
+  AIErr err = sAIFolderDialog->ChooseFolder(import ? kImportFolderTitle : kExportFolderTitle, start.c_str(), folder,
+                                            sizeof folder);
+  if (err == kCanceledErr) return kFolderChoiceCancelledErr;
+  if (err) return err;
+  g->lastPresetFolder = ai::FilePath(folder);
+  std::string file = folder;
+  if (file.empty() || file.back() != '/') file += '/';
+  path = ai::FilePath(file + boundedName(fileName));
+  if (import) return kNoErr;
+  if (AIErr check = checkPresetFile(path)) return check;
+  return g->presetFileEncoding == kAIUTF8CharacterEncoding ? kNoErr : kOlderExportTargetErr;
+}
+
+}  // namespace
+
+AIErr selectImportExportFile(SPPluginRef, ai::FilePath& path, const char* fileName, bool import) {
+  const AIErr err = chooseFile(path, fileName, import);
+  if (err && err != kFolderChoiceCancelledErr) qvr::report_error(err);
+  return err;
+}
+
+AIErr preProcess_importPresetData(ImportFileSpecs& specs, const ai::FilePath& path, const char* fileName,
+                                  short freeCount) {
+  if (checkPresetFile(path)) return kBadImportFileErr;
+  ai::FilePath own;
+  getPresetFileSpec(nullptr, fileName, own);
+  if (sameFile(path, own)) return kSamePresetFileErr;
+  if (!hasInnerName(path, fileName)) return kBadImportFileErr;
+  if (!copyPath(specs.src, path)) return kBadImportFileErr;
+  if (!copyPath(specs.dst, own)) return kPresetFileErr;
+  specs.srcVersion = kImportSourceVersion;
+  specs.importMax = freeCount;
+  return kNoErr;
+}
+
+AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName, PresetIndex index) {
+  ai::FilePath own;
+  getPresetFileSpec(plugin, fileName, own);
+  if (sameFile(target, own)) return kSamePresetFileErr;
+  if (!hasInnerName(target, fileName)) return kBadExportFileErr;
+  HostBlock block(kPresetBlockBufferSize, "blockData");
+  if (AIErr err = block.error()) return err;
+  const AIErr err = readWholeBlockData(own, block.get(), index);
+  if (err == kPresetEndOfFileErr) return kNoErr;
+  if (err) return err;
+  return appendBlockData(target, block.get());
+}

@@ -1,0 +1,37 @@
+// The checks around importing presets from, and exporting them to, a preset
+// file of the same feature in a folder the user chooses.
+#pragma once
+#include "AITypes.h"
+#include "PresetIndex.h"
+#include "framework/FilePath.h"
+
+inline constexpr short kImportSourceVersion = 4;
+inline constexpr size_t kImportPathSize = 1025;
+
+// The import in progress.
+struct ImportFileSpecs {
+  char src[kImportPathSize];  // the file chosen for import
+  short srcVersion;           // set when the file is accepted
+  char dst[kImportPathSize];  // the feature's own preset file
+  short importMax;            // how many presets may still be imported
+};
+
+inline constexpr const char* kImportFolderTitle = "Select the folder including the files.";
+inline constexpr const char* kExportFolderTitle = "Select the folder 'KALDORIX5 User Settings' including the files.";
+
+// Asks the user for a folder, starting at the folder chosen last time (which the
+// choice replaces), and gives the path of fileName in it. '!sGf' when the user
+// cancels. An export target must be a preset file of the current format ('!tgt'
+// for an older one). Every error but '!sGf' is reported to the user here.
+AIErr selectImportExportFile(SPPluginRef plugin, ai::FilePath& path, const char* fileName, bool import);
+
+// Accepts path for import when it is a preset file (either format, else '!imP'),
+// not the feature's own file ('spSt'), and has fileName as its inner name
+// ('!imP'); then fills specs.
+AIErr preProcess_importPresetData(ImportFileSpecs& specs, const ai::FilePath& path, const char* fileName,
+                                  short freeCount);
+
+// Appends user preset index of the feature's own file to target, which must
+// not be the own file ('spSt') and must have fileName as its inner name
+// ('!exP'). An index past the last preset is skipped without error.
+AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName, PresetIndex index);

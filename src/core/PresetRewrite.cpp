@@ -1,0 +1,116 @@
+#include "PresetRewrite.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "HostBlock.h"
+#include "PresetErrors.h"
+#include "PresetFile.h"
+#include "PresetFileIO.h"
+#include "PresetFileScanner.h"
+
+namespace {
+
+// Writes the blocks that follow the header, the scanner standing on block 0.
+using BlockCopier = std::function<void(PresetFileScanner& scan, PresetFileWriter& writer)>;
+
+auto putTo(PresetFileWriter& writer) {
+  return [&writer](char c) { writer.put(c); };
+}
+
+AIErr writeFromBackup(const std::string& file, const std::string& backup, const BlockCopier& copyBlocks) {
+  PresetFileReader in(std::fopen(backup.c_str(), "rb"));
+  std::FILE* out = std::fopen(file.c_str(), "w+b");
+  if (!in || !out) {
+    if (out) std::fclose(out);
+    return kPresetOpenErr;
+  }
+  PresetFileScanner scan(in.get());
+  PresetFileWriter writer(out);
+  if (scan.block() == PresetFileScanner::kHeader) scan.takeBlock(putTo(writer));
+  AIErr err = kNoErr;
+  if (scan.atEnd())
+    err = scan.failed() ? kPresetFileErr : kPresetEndOfFileErr;
+  else
+    copyBlocks(scan, writer);
+  if (!err && scan.failed()) err = kPresetFileErr;
+  if (!writer.flush() && !err) err = kPresetFileErr;
+  if (std::fclose(out) != 0 && !err) err = kPresetFileErr;
+  return err;
+}
+
+bool removeTwice(const std::string& file) { return std::remove(file.c_str()) == 0 || std::remove(file.c_str()) == 0; }
+
+AIErr rewriteThroughBackup(const ai::FilePath& path, const BlockCopier& copyBlocks) {
+  if (AIErr err = checkPresetFile(path)) return err;
+  const std::string file = path.GetFullPath();
+  const std::string backup = file + "Tm";
+  if (std::rename(file.c_str(), backup.c_str()) != 0) {
+    std::remove(backup.c_str());
+    if (std::rename(file.c_str(), backup.c_str()) != 0) return kPresetFileErr;
+  }
+  AIErr err = writeFromBackup(file, backup, copyBlocks);
+  if (!err && !removeTwice(backup)) err = kPresetFileErr;
+  if (err) {
+    std::remove(file.c_str());
+    std::rename(backup.c_str(), file.c_str());
+  }
+  return err;
+}
+
+}  // namespace
+
+AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices,
+                      short count) {
+  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer) {
+    while (!scan.atEnd()) {
+      const long long block = scan.block();
+      bool keep = true;
+      if (text)
+        keep = block != index + 2;
+      else if (block >= 2 && indices)
+        keep =
+            std::none_of(indices, indices + std::max<short>(count, 0), [&](short user) { return block == user + 2; });
+      if (text && !keep) writer.put(text, std::strlen(text));
+      if (keep)
+        scan.takeBlock(putTo(writer));
+      else
+        scan.skipBlock();
+    }
+  });
+}
+
+AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex moved) {
+  if (target < 0 || moved < 0) return kPresetFileErr;
+  HostBlock movedText(kPresetBlockBufferSize, "blockData");
+  if (AIErr err = movedText.error()) return err;
+  if (AIErr err = readWholeBlockData(path, movedText.get(), moved)) return err;
+  const size_t movedLength = std::strlen(movedText.get());
+  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer) {
+    long long written = 0;
+    bool placed = false;
+    auto place = [&] {
+      writer.put(movedText.get(), movedLength);
+      placed = true;
+      ++written;
+    };
+    while (!scan.atEnd()) {
+      const long long block = scan.block();
+      if (block < 2) {
+        scan.takeBlock(putTo(writer));
+        continue;
+      }
+      if (block - 2 == moved) {
+        scan.skipBlock();
+        continue;
+      }
+      if (!placed && written == target) place();
+      scan.takeBlock(putTo(writer));
+      ++written;
+    }
+    if (!placed) place();
+  });
+}

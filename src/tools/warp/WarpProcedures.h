@@ -1,0 +1,36 @@
+// The Warp tool's point procedures. A vertical drag moves points up or down by
+// a profile of their horizontal distance from the reference line through
+// gOrgPoint; the hrz_ twins do the same with the axes exchanged. Each takes the
+// width W at which the profile ends, the drag offset and the perspective
+// switch, and answers 0.
+#pragma once
+#include <cstdint>
+
+#include "AITypes.h"
+
+// Set by the Warp drivers before each run.
+extern AIRealPoint gOrgPoint;   // the reference point
+extern double gDragXformRatio;  // scales the displacement
+extern double gDragPersRatio;   // scales the perspective push
+
+AIErr transEdgeOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr transCenterOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr transBendProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr transEdgeWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr transCenterWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr transWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr transSpiralProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr transEdgeSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr transCenterSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr transSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+
+AIErr hrz_transEdgeOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr hrz_transCenterOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr hrz_transBendProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr hrz_transEdgeWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr hrz_transCenterWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr hrz_transWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr hrz_transSpiralProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr hrz_transEdgeSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr hrz_transCenterSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+AIErr hrz_transSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);

@@ -1,0 +1,141 @@
+// The delivered default-settings folder holds exactly what the plug-in's own
+// writer makes of each feature's built-in defaults, so that the two cannot
+// drift apart. A feature that changes its defaults regenerates the folder with
+//   KX_WRITE_DEFAULT_SETTINGS=1 build/tests/core/core_tests --gtest_filter='DefaultSettings.*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "PresetTestSupport.h"
+#include "core/PresetData.h"
+#include "core/PresetFileNames.h"
+#include "core/PresetFolders.h"
+#include "effects/FractalFilterParams.h"
+#include "effects/LensEffectParams.h"
+#include "effects/WarpEffectParams.h"
+#include "effects/WaveEffectParams.h"
+#include "livegroups/border/BorderPGParams.h"
+#include "livegroups/circle/CirclePGParams.h"
+#include "livegroups/cutout/CutoutPGParams.h"
+#include "livegroups/emboss/EmbossPGParams.h"
+#include "livegroups/explosion/ExplosionPGParams.h"
+#include "livegroups/frame/FramePGParams.h"
+#include "livegroups/galaxy/GalaxyPGParams.h"
+#include "livegroups/generation/GenerationPGParams.h"
+#include "livegroups/neon/NeonPGParams.h"
+#include "livegroups/reflections/ReflectionsPGParams.h"
+#include "livegroups/shadow/ShadowPGParams.h"
+#include "livegroups/tiling/TilingPGParams.h"
+#include "livegroups/trail/TrailPGParams.h"
+#include "symbolpath/MetaBrushPGParams.h"
+#include "threed/_3DTFilterParams.h"
+#include "tools/broom/BroomToolParams.h"
+#include "tools/craft/CraftToolParams.h"
+#include "tools/lens/LensToolParams.h"
+#include "tools/rough/RoughToolParams.h"
+#include "tools/warp/WarpToolParams.h"
+#include "tools/wave/WaveToolParams.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes one default file into the user settings folder the way the feature
+// does when it finds no preset file: its built-in defaults, then newPresetFile.
+using DefaultFileMaker = std::function<AIErr(PresetFileIndex file)>;
+
+// A file that belongs to no feature.
+struct HeaderOnlyRecord {
+  PresetRecordHeader header;
+};
+
+template <typename Record>
+AIErr fromDefaults(PresetFileIndex file) {
+  Record record{};
+  std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
+  return newPresetFile(nullptr, &record);
+}
+
+AIErr threeDFromDefaults(PresetFileIndex file) {
+  _3DTFilterParams record{};
+  std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
+  record.whatEffect = static_cast<int16_t>(file - kPresetFile3DRotate);
+  return newPresetFile(nullptr, &record);
+}
+
+const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
+    {kPresetFileFractalize, fromDefaults<FractalFilterParams>},
+    {kPresetFileWarpEffect, fromDefaults<WarpEffectParams>},
+    {kPresetFileWaveEffect, fromDefaults<WaveEffectParams>},
+    {kPresetFileLensEffect, fromDefaults<LensEffectParams>},
+    {kPresetFileWarpTool, fromDefaults<WarpToolParams>},
+    {kPresetFileWaveTool, fromDefaults<WaveToolParams>},
+    {kPresetFileLensTool, fromDefaults<LensToolParams>},
+    {kPresetFileCraftTool, fromDefaults<CraftToolParams>},
+    {kPresetFileRoughTool, fromDefaults<RoughToolParams>},
+    {kPresetFileBroomTool, fromDefaults<BroomToolParams>},
+    {kPresetFileTrailTool, fromDefaults<HeaderOnlyRecord>},
+    {kPresetFile3DRotate, threeDFromDefaults},
+    {kPresetFile3DTwist, threeDFromDefaults},
+    {kPresetFile3DArc, threeDFromDefaults},
+    {kPresetFile3DScrew, threeDFromDefaults},
+    {kPresetFile3DTwirl, threeDFromDefaults},
+    {kPresetFile3DWaveHV, threeDFromDefaults},
+    {kPresetFile3DWaveZ, threeDFromDefaults},
+    {kPresetFile3DWaveR, threeDFromDefaults},
+    {kPresetFile3DSphere, threeDFromDefaults},
+    {kPresetFile3DTorus, threeDFromDefaults},
+    {kPresetFile3DSpiral, threeDFromDefaults},
+    {kPresetFile3DCylinder, threeDFromDefaults},
+    {kPresetFileBorder, fromDefaults<BorderPGParams>},
+    {kPresetFileCircle, fromDefaults<CirclePGParams>},
+    {kPresetFileCutout, fromDefaults<CutoutPGParams>},
+    {kPresetFileEmboss, fromDefaults<EmbossPGParams>},
+    {kPresetFileExplosion, fromDefaults<ExplosionPGParams>},
+    {kPresetFileFrame, fromDefaults<FramePGParams>},
+    {kPresetFileGalaxy, fromDefaults<GalaxyPGParams>},
+    {kPresetFileGeneration, fromDefaults<GenerationPGParams>},
+    {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
+    {kPresetFileNeon, fromDefaults<NeonPGParams>},
+    {kPresetFileReflections, fromDefaults<ReflectionsPGParams>},
+    {kPresetFileShadow, fromDefaults<ShadowPGParams>},
+    {kPresetFileTiling, fromDefaults<TilingPGParams>},
+    {kPresetFileTrail, fromDefaults<TrailPGParams>},
+};
+
+const fs::path kDelivered = fs::path(KX_RESOURCES_DIR) / kDefaultSettingsFolderName;
+
+TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
+  InProcessPlugin plugin;
+  ASSERT_EQ(plugin.start(), kNoErr);
+  TempFolder generated;
+  // The delivered folder may be the one being made.
+  g->presetsEnabled = 1;
+  std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s/", generated.path().c_str());
+  const bool regenerate = std::getenv("KX_WRITE_DEFAULT_SETTINGS") != nullptr;
+
+  ASSERT_EQ(kMakers.size(), static_cast<size_t>(kPresetFileCount));
+  for (int k = 0; k < kPresetFileCount; ++k) {
+    const auto file = static_cast<PresetFileIndex>(k);
+    SCOPED_TRACE(gPresetFileName[k]);
+    ASSERT_EQ(kMakers.at(file)(file), kNoErr);
+    const std::string made = readFile(generated.path() / gPresetFileName[k]);
+    EXPECT_EQ(made.substr(0, kPresetFileBannerLength), kPresetFileBanner);
+    if (regenerate) writeFile(kDelivered / gPresetFileName[k], made);
+    EXPECT_EQ(readFile(kDelivered / gPresetFileName[k]), made);
+  }
+  EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
+}
+
+TEST(DefaultSettings, HoldNothingElse) {
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(kDelivered)) {
+    EXPECT_TRUE(entry.is_regular_file()) << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, static_cast<size_t>(kPresetFileCount));
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "PresetTestSupport.h"
+#include "core/BlockData.h"
+#include "core/PresetData.h"
+#include "core/PresetErrors.h"
+#include "core/PresetRecordHeader.h"
+#include "threed/_3DTFilterParams.h"
+
+namespace {
+
+// A feature of the test's own, in the Border file's row.
+struct TestRecord {
+  PresetRecordHeader header;
+  int32_t a;
+  AIReal b;
+};
+
+void writeTest(char* text, void* record) {
+  auto* r = static_cast<TestRecord*>(record);
+  setHeader_toBlockData(text, r->header.presetName);
+  setTagValue_toBlockData(text, "A", kTagInt, &r->a);
+  setTagValue_toBlockData(text, "B", kTagDouble, &r->b);
+}
+
+PresetIndex gLastIndexRead = 99;
+
+void readTest(char* text, void* record, PresetIndex index) {
+  auto* r = static_cast<TestRecord*>(record);
+  gLastIndexRead = index;
+  getTagValue_fromBlockData(text, "A", kTagInt, &r->a);
+  getTagValue_fromBlockData(text, "B", kTagDouble, &r->b);
+}
+
+const PresetBlockFunctions kTestTable[] = {
+    {kPresetFileBorder, writeTest, readTest},
+    {kPresetFileCircle, nullptr, nullptr},
+    {kPresetFile3DArc, writeTest, readTest},
+};
+
+const std::string kBorder = "KALDORIX4_PST_Border.txt";
+
+class PresetData : public PresetStoreTest {
+ protected:
+  void SetUp() override {
+    PresetStoreTest::SetUp();
+    usePresetBlockTable(kTestTable);
+    std::strcpy(record.header.fileName, kBorder.c_str());
+    record.a = 3;
+    record.b = 0.5;
+  }
+  std::string file() const { return readFile(userFile(kBorder)); }
+
+  TestRecord record{};
+};
+
+TEST_F(PresetData, CreatesAFileWithDefaultAndLastSetting) {
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  EXPECT_EQ(file(), presetText(kBorder, {block("Default Setting", "A\t3\rB\t0.500000\r"),
+                                         block("Last Setting", "A\t3\rB\t0.500000\r")}));
+  EXPECT_STREQ(record.header.presetName, "Last Setting");
+}
+
+TEST_F(PresetData, ReadsDefaultAndLastIntoTheRecord) {
+  writeFile(userFile(kBorder),
+            presetText(kBorder, {block("Default Setting", "A\t1\rB\t1.5\r"), block("Last Setting", "A\t2\r")}));
+  ASSERT_EQ(readPresetData(nullptr, &record, kPresetDefaultSetting), kNoErr);
+  EXPECT_EQ(record.a, 1);
+  EXPECT_EQ(record.b, 1.5);
+  EXPECT_EQ(gLastIndexRead, kPresetDefaultSetting);
+  ASSERT_EQ(readPresetData(nullptr, &record, kPresetLastSetting), kNoErr);
+  EXPECT_EQ(record.a, 2);
+  EXPECT_EQ(record.b, 1.5);  // no B in that block
+  EXPECT_EQ(readPresetData(nullptr, &record, 0), kPresetEndOfFileErr);
+  EXPECT_EQ(record.a, 2);
+}
+
+TEST_F(PresetData, AppendsAndUpdatesUserPresets) {
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  std::strcpy(record.header.presetName, "First");
+  ASSERT_EQ(writePresetData(nullptr, &record), kNoErr);
+  record.a = 4;
+  std::strcpy(record.header.presetName, "Sec\tond");
+  ASSERT_EQ(writePresetData(nullptr, &record), kNoErr);
+
+  record.a = 5;
+  std::strcpy(record.header.presetName, "First again");
+  ASSERT_EQ(updatePresetData(nullptr, &record, 0), kNoErr);
+  record.a = 6;
+  ASSERT_EQ(updatePresetData(nullptr, &record, kPresetLastSetting), kNoErr);
+  EXPECT_STREQ(record.header.presetName, "Last Setting");
+  EXPECT_EQ(file(),
+            presetText(kBorder,
+                       {block("Default Setting", "A\t3\rB\t0.500000\r"), block("Last Setting", "A\t6\rB\t0.500000\r"),
+                        block("First again", "A\t5\rB\t0.500000\r"), block("Sec ond", "A\t4\rB\t0.500000\r")}));
+}
+
+TEST_F(PresetData, APresetNameCannotAddOrShiftBlocks) {
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  std::strcpy(record.header.presetName, "$\tEvil\r$\tMore");
+  ASSERT_EQ(writePresetData(nullptr, &record), kNoErr);
+  std::memset(record.header.presetName, 'x', sizeof record.header.presetName);  // no terminator
+  ASSERT_EQ(writePresetData(nullptr, &record), kNoErr);
+  unsigned int count = 0;
+  char list[kPresetNameListSize];
+  ASSERT_EQ(pickupPresetName(userPath(kBorder), list, sizeof list, count), kNoErr);
+  EXPECT_EQ(count, 2u);
+  EXPECT_EQ(std::string(list), "  Evil $ More\t" + std::string(255, 'x'));
+}
+
+TEST_F(PresetData, DeletesAndReordersThroughTheRecordsFile) {
+  writeFile(userFile(kBorder), presetTextWithUsers(kBorder, 4));
+  const short indices[] = {3};
+  ASSERT_EQ(deletePresetData(nullptr, &record, indices, 1), kNoErr);
+  ASSERT_EQ(reorderPresetData(nullptr, &record, 0, 2), kNoErr);
+  char list[kPresetNameListSize];
+  unsigned int count = 0;
+  ASSERT_EQ(pickupPresetName(userPath(kBorder), list, sizeof list, count), kNoErr);
+  EXPECT_STREQ(list, "P2\tP0\tP1");
+}
+
+TEST_F(PresetData, AFileNoFeatureWritesGetsNoEmptyBlocks) {
+  std::strcpy(record.header.fileName, "KALDORIX4_PST_Circle.txt");
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  EXPECT_EQ(readFile(userFile("KALDORIX4_PST_Circle.txt")), presetText("KALDORIX4_PST_Circle.txt", {}));
+
+  const std::string withUsers = presetTextWithUsers("KALDORIX4_PST_Circle.txt", 2);
+  writeFile(userFile("KALDORIX4_PST_Circle.txt"), withUsers);
+  EXPECT_EQ(writePresetData(nullptr, &record), kPresetFileErr);
+  EXPECT_EQ(updatePresetData(nullptr, &record, 0), kPresetFileErr);
+  EXPECT_EQ(readFile(userFile("KALDORIX4_PST_Circle.txt")), withUsers);
+  record.a = 77;
+  EXPECT_EQ(readPresetData(nullptr, &record, 0), kNoErr);
+  EXPECT_EQ(record.a, 77);
+}
+
+TEST_F(PresetData, NothingHappensWhilePresetsAreDisabled) {
+  writeFile(userFile(kBorder), presetTextWithUsers(kBorder, 2));
+  g->presetsEnabled = 0;
+  const short indices[] = {0};
+  EXPECT_EQ(readPresetData(nullptr, &record, 0), kNoErr);
+  EXPECT_EQ(record.a, 3);
+  EXPECT_EQ(writePresetData(nullptr, &record), kNoErr);
+  EXPECT_EQ(updatePresetData(nullptr, &record, 0), kNoErr);
+  EXPECT_EQ(deletePresetData(nullptr, &record, indices, 1), kNoErr);
+  EXPECT_EQ(reorderPresetData(nullptr, &record, 1, 0), kNoErr);
+  EXPECT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  EXPECT_EQ(file(), presetTextWithUsers(kBorder, 2));
+}
+
+struct DispatchCase {
+  const char* name;
+  const char* fileName;
+  int16_t kind;
+  bool found;
+};
+
+class Dispatch : public PresetData, public ::testing::WithParamInterface<DispatchCase> {};
+
+TEST_P(Dispatch, ChoosesByFileNameAndForThe3DPathByKind) {
+  _3DTFilterParams threeD{};
+  std::snprintf(threeD.header.fileName, sizeof threeD.header.fileName, "%s", GetParam().fileName);
+  threeD.whatEffect = GetParam().kind;
+  EXPECT_EQ(findPresetBlockFunctions(&threeD) != nullptr, GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Dispatch,
+                         ::testing::Values(DispatchCase{"a_feature", "KALDORIX4_PST_Border.txt", -1, true},
+                                           DispatchCase{"unknown", "KALDORIX4_PST_Unknown.txt", 0, false},
+                                           DispatchCase{"prefix_only", "KALDORIX4_PST_Border", 0, false},
+                                           DispatchCase{"3d_of_its_kind", "KALDORIX4_PST_3DArc.txt", 2, true},
+                                           DispatchCase{"3d_of_another_kind", "KALDORIX4_PST_3DArc.txt", 3, false},
+                                           DispatchCase{"3d_without_kind", "KALDORIX4_PST_3DArc.txt", -1, false},
+                                           DispatchCase{"3d_kind_past_the_table", "KALDORIX4_PST_3DArc.txt", 12,
+                                                        false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PresetBlockTable, HasOneRowPerFeatureFileAndNoneForTheTrailTool) {
+  std::vector<int> seen(kPresetFileCount);
+  for (const PresetBlockFunctions& row : presetBlockTable()) ++seen.at(row.file);
+  for (int k = 0; k < kPresetFileCount; ++k) EXPECT_EQ(seen[k], k == kPresetFileTrailTool ? 0 : 1) << k;
+  EXPECT_STREQ(gPresetFileName[kPresetFileCount], "");
+  for (int kind = 0; kind < k3DKindCount; ++kind)
+    EXPECT_EQ(std::string(g3DFTPresetFileName[kind]).rfind(k3DPresetFilePrefix, 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "AICharacterEncoding.h"
+#include "PresetTestSupport.h"
+#include "core/PresetErrors.h"
+#include "core/PresetFile.h"
+
+namespace {
+
+const std::string kName = "KALDORIX4_PST_Border.txt";
+const std::string kBom = "\xEF\xBB\xBF";
+
+struct BannerCase {
+  const char* name;
+  std::string bytes;
+  AIErr result;
+  int32_t encoding;  // 0: left as it was
+};
+
+class ChecksBanners : public PresetStoreTest, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(ChecksBanners, AndRemembersTheEncoding) {
+  const BannerCase& c = GetParam();
+  writeFile(userFile("probe.txt"), c.bytes);
+  g->presetFileEncoding = 0;
+  EXPECT_EQ(checkPresetFile(userPath("probe.txt")), c.result);
+  EXPECT_EQ(g->presetFileEncoding, c.encoding);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banners, ChecksBanners,
+    ::testing::Values(BannerCase{"current", presetTextWithUsers(kName, 0), kNoErr, kAIUTF8CharacterEncoding},
+                      BannerCase{"current_after_byte_order_mark", kBom + presetTextWithUsers(kName, 0), kNoErr,
+                                 kAIUTF8CharacterEncoding},
+                      BannerCase{"older", presetTextWithUsers(kName, 0, kOlderPresetFileBanner), kNoErr,
+                                 kAIJapaneseCharacterEncoding},
+                      BannerCase{"banner_alone", kPresetFileBanner, kNoErr, kAIUTF8CharacterEncoding},
+                      BannerCase{"strange", presetTextWithUsers(kName, 0, std::string(69, '<')), kPresetFileErr,
+                                 kAIJapaneseCharacterEncoding},
+                      BannerCase{"shorter_than_a_banner", std::string(kPresetFileBanner).substr(0, 68), kPresetFileErr,
+                                 0},
+                      BannerCase{"byte_order_mark_alone", kBom, kPresetFileErr, 0},
+                      BannerCase{"two_bytes", "<K", kPresetFileErr, 0}, BannerCase{"empty", "", kPresetFileErr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PresetStoreTest, AMissingFileCannotBeOpened) {
+  EXPECT_EQ(checkPresetFile(userPath("none.txt")), kPresetOpenErr);
+  char text[kPresetBlockBufferSize];
+  EXPECT_EQ(readBlockData(userPath("none.txt"), text, -1), kPresetOpenErr);
+}
+
+TEST_F(PresetStoreTest, ReadsBlocksByIndexWithoutTheNextMarker) {
+  writeFile(userFile(kName), kBom + presetTextWithUsers(kName, 2));
+  char text[kPresetBlockBufferSize];
+  ASSERT_EQ(readBlockData(userPath(kName), text, kPresetDefaultSetting), kNoErr);
+  EXPECT_STREQ(text, "$\tDefault Setting\rA\t-2\r");
+  ASSERT_EQ(readBlockData(userPath(kName), text, kPresetLastSetting), kNoErr);
+  EXPECT_STREQ(text, "$\tLast Setting\rA\t-1\r");
+  ASSERT_EQ(readBlockData(userPath(kName), text, 1), kNoErr);
+  EXPECT_STREQ(text, "$\tP1\rA\t1\r");
+  EXPECT_EQ(readBlockData(userPath(kName), text, 2), kPresetEndOfFileErr);
+  EXPECT_EQ(readBlockData(userPath(kName), text, kPresetLiveObject), kPresetEndOfFileErr);
+  EXPECT_EQ(readBlockData(userPath(kName), text, -100), kPresetEndOfFileErr);
+}
+
+TEST_F(PresetStoreTest, AFileWithTheHeaderLineAloneHasNoBlock) {
+  writeFile(userFile(kName), presetText(kName, {}));
+  char text[kPresetBlockBufferSize];
+  EXPECT_EQ(readBlockData(userPath(kName), text, kPresetDefaultSetting), kPresetEndOfFileErr);
+  EXPECT_STREQ(text, "");
+}
+
+TEST_F(PresetStoreTest, ABlockTooLongForTheBufferIsCutAfterItsLastWholeLine) {
+  std::string lines;
+  for (int k = 0; lines.size() < 40000; ++k) lines += "L" + std::to_string(k) + "\t" + std::string(90, 'v') + "\r";
+  writeFile(userFile(kName), presetText(kName, {block("Default Setting"), block("Last Setting", lines)}));
+  char text[kPresetBlockBufferSize];
+  ASSERT_EQ(readBlockData(userPath(kName), text, kPresetLastSetting), kNoErr);
+  const std::string read = text;
+  EXPECT_LT(read.size(), kPresetBlockBufferSize);
+  EXPECT_GT(read.size(), kPresetBlockBufferSize - 100);
+  EXPECT_EQ(read.back(), '\r');
+  EXPECT_EQ(("$\tLast Setting\r" + lines).compare(0, read.size(), read), 0);
+  EXPECT_EQ(readWholeBlockData(userPath(kName), text, kPresetLastSetting), kPresetFileErr);
+}
+
+TEST_F(PresetStoreTest, AppendsABlock) {
+  writeFile(userFile(kName), presetTextWithUsers(kName, 1, kOlderPresetFileBanner));
+  ASSERT_EQ(appendBlockData(userPath(kName), "$\tNew\rA\t5\r"), kNoErr);
+  EXPECT_EQ(readFile(userFile(kName)), presetTextWithUsers(kName, 1, kOlderPresetFileBanner) + "$\tNew\rA\t5\r");
+  EXPECT_EQ(appendBlockData(userPath("none.txt"), "$\tNew\r"), kPresetOpenErr);
+}
+
+TEST_F(PresetStoreTest, AnAppendThatFallsShortIsTakenBack) {
+  const std::string before = presetTextWithUsers(kName, 1);
+  writeFile(userFile(kName), before);
+  FailingWrites failing(4);
+  EXPECT_EQ(appendBlockData(userPath(kName), "$\tNew\rA\t5\r"), kPresetFileErr);
+  EXPECT_EQ(readFile(userFile(kName)), before);
+}
+
+TEST_F(PresetStoreTest, ListsUserPresetNames) {
+  writeFile(userFile(kName), presetText(kName, {block("Default Setting"), block("Last Setting"), block("First"),
+                                                "$\tWith\ttab\r", "$\t\r", block("Last one")}));
+  char list[kPresetNameListSize];
+  unsigned int count = 0;
+  ASSERT_EQ(pickupPresetName(userPath(kName), list, sizeof list, count), kNoErr);
+  EXPECT_EQ(count, 4u);
+  EXPECT_STREQ(list, "First\tWithtab\t\tLast one");
+  ASSERT_EQ(pickupPresetName(userPath(kName), nullptr, 0, count), kNoErr);
+  EXPECT_EQ(count, 4u);
+}
+
+TEST_F(PresetStoreTest, ListsNoNamesWithoutUserPresets) {
+  writeFile(userFile(kName), presetTextWithUsers(kName, 0));
+  char list[kPresetNameListSize] = "stale";
+  unsigned int count = 9;
+  ASSERT_EQ(pickupPresetName(userPath(kName), list, sizeof list, count), kNoErr);
+  EXPECT_EQ(count, 0u);
+  EXPECT_STREQ(list, "");
+}
+
+TEST_F(PresetStoreTest, ListsAtMost1024Names) {
+  writeFile(userFile(kName), presetTextWithUsers(kName, 1030));
+  std::vector<char> list(kPresetNameListSize);
+  unsigned int count = 0;
+  ASSERT_EQ(pickupPresetName(userPath(kName), list.data(), list.size(), count), kNoErr);
+  EXPECT_EQ(count, 1024u);
+  const std::string names = list.data();
+  EXPECT_EQ(std::count(names.begin(), names.end(), '\t'), 1023);
+  EXPECT_TRUE(names.ends_with("\tP1023"));
+  ASSERT_EQ(pickupPresetName(userPath(kName), nullptr, 0, count), kNoErr);
+  EXPECT_EQ(count, 1024u);
+}
+
+TEST_F(PresetStoreTest, ListedNamesAreCutTo255Bytes) {
+  const std::string longName = std::string(254, 'n') + "\xe6\x97\xa5" + "more";
+  writeFile(userFile(kName), presetText(kName, {block("Default Setting"), block("Last Setting"), block(longName),
+                                                block(std::string(5000, 'm'))}));
+  // The smallest list that holds the two names as cut.
+  std::vector<char> list(254 + 1 + 255 + 1);
+  unsigned int count = 0;
+  ASSERT_EQ(pickupPresetName(userPath(kName), list.data(), list.size(), count), kNoErr);
+  EXPECT_EQ(count, 2u);
+  EXPECT_EQ(std::string(list.data()), std::string(254, 'n') + "\t" + std::string(255, 'm'));
+}
+
+TEST_F(PresetStoreTest, ReadsTheInnerFileName) {
+  char name[kPresetFileNameLength + 1];
+  writeFile(userFile(kName), kBom + presetTextWithUsers(kName, 0));
+  ASSERT_EQ(getInnerPresetFileName(userPath(kName), name), kNoErr);
+  EXPECT_EQ(std::string(name), kName);
+
+  writeFile(userFile("long.txt"), presetText(std::string(300, 'x') + "\tignored", {}));
+  ASSERT_EQ(getInnerPresetFileName(userPath("long.txt"), name), kNoErr);
+  EXPECT_EQ(std::string(name), std::string(255, 'x'));
+
+  writeFile(userFile("notab.txt"), std::string(kPresetFileBanner) + "\r");
+  ASSERT_EQ(getInnerPresetFileName(userPath("notab.txt"), name), kNoErr);
+  EXPECT_STREQ(name, "");
+
+  writeFile(userFile("open.txt"), std::string(kPresetFileBanner) + "\tunended");
+  EXPECT_EQ(getInnerPresetFileName(userPath("open.txt"), name), kPresetEndOfFileErr);
+}
+
+}  // namespace

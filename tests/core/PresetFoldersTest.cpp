@@ -1,0 +1,90 @@
+// Start-up: the user settings folder is set up from the delivered defaults.
+#include <gtest/gtest.h>
+
+#include "PresetTestSupport.h"
+#include "core/PresetFileNames.h"
+#include "core/PresetFolders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartUp : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_EQ(plugin.host.quitApplication(), kNoErr); }
+  fs::path defaultFile(int k) const { return plugin.defaultSettings() / gPresetFileName[k]; }
+  fs::path userFile(int k) const { return plugin.userSettings() / gPresetFileName[k]; }
+  void prepareUserFolder() const { fs::create_directories(plugin.userSettings()); }
+
+  InProcessPlugin plugin;
+};
+
+TEST_F(StartUp, CopiesEveryDefaultFileIntoAFreshUserFolder) {
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(g->presetsEnabled, 1);
+  for (int k = 0; k < kPresetFileCount; ++k) EXPECT_EQ(readFile(userFile(k)), readFile(defaultFile(k))) << k;
+  EXPECT_TRUE(plugin.host.user().shown().empty());
+}
+
+TEST_F(StartUp, ReplacesUserFilesThatAreMissingEmptyOrStrange) {
+  prepareUserFolder();
+  writeFile(userFile(kPresetFileBorder), "");
+  writeFile(userFile(kPresetFileNeon), presetTextWithUsers(gPresetFileName[kPresetFileNeon], 3, std::string(69, '<')));
+  writeFile(userFile(kPresetFileShadow), "<short>");
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(g->presetsEnabled, 1);
+  for (int k : {kPresetFileBorder, kPresetFileNeon, kPresetFileShadow, kPresetFileTrail})
+    EXPECT_EQ(readFile(userFile(k)), readFile(defaultFile(k))) << k;
+}
+
+TEST_F(StartUp, KeepsValidUserFilesWithTheirPresets) {
+  prepareUserFolder();
+  const std::string mine = presetTextWithUsers(gPresetFileName[kPresetFileCircle], 5);
+  const std::string older = presetTextWithUsers(gPresetFileName[kPresetFileFrame], 2, kOlderPresetFileBanner);
+  writeFile(userFile(kPresetFileCircle), mine);
+  writeFile(userFile(kPresetFileFrame), older);
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(readFile(userFile(kPresetFileCircle)), mine);
+  EXPECT_EQ(readFile(userFile(kPresetFileFrame)), older);
+}
+
+TEST_F(StartUp, AMissingDefaultFileDisablesPresetsButNotTheStartUp) {
+  fs::remove(defaultFile(kPresetFileTrailTool));
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(g->presetsEnabled, 0);
+  EXPECT_TRUE(fs::exists(userFile(kPresetFileBroomTool)));  // copied before the gap
+  EXPECT_FALSE(fs::exists(userFile(kPresetFileTrail)));
+  EXPECT_TRUE(plugin.host.user().shown().empty());
+}
+
+TEST_F(StartUp, AnUnusableDefaultFileDisablesPresets) {
+  writeFile(defaultFile(kPresetFileTrail), "not a preset file at all, and long enough to hold a banner ...........");
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(g->presetsEnabled, 0);
+}
+
+TEST_F(StartUp, ADefaultFileTooLargeToCopyDisablesPresets) {
+  writeFile(defaultFile(kPresetFileTrail),
+            presetText(gPresetFileName[kPresetFileTrail],
+                       {block("Default Setting", std::string(kDefaultFileBufferSize, 'x'))}));
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(g->presetsEnabled, 0);
+  EXPECT_FALSE(fs::exists(userFile(kPresetFileTrail)));
+}
+
+TEST_F(StartUp, DefaultFilesAreCopiedByteForByte) {
+  const std::string withMarkAndNul =
+      "\xEF\xBB\xBF" + presetTextWithUsers(gPresetFileName[kPresetFileTiling], 1) + std::string(1, '\0') + "after";
+  writeFile(defaultFile(kPresetFileTiling), withMarkAndNul);
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(readFile(userFile(kPresetFileTiling)), withMarkAndNul);
+}
+
+TEST_F(StartUp, WithoutTheDefaultFolderNoUserFolderIsMade) {
+  fs::remove_all(plugin.defaultSettings());
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(g->presetsEnabled, 0);
+  EXPECT_FALSE(fs::exists(plugin.userSettings()));
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "PresetTestSupport.h"
+#include "core/PresetErrors.h"
+#include "core/PresetRewrite.h"
+
+namespace {
+
+const std::string kName = "KALDORIX4_PST_Neon.txt";
+
+std::string withUsers(const std::vector<int>& order, const std::string& banner = kPresetFileBanner) {
+  std::vector<std::string> blocks = {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t-1\r")};
+  for (int k : order) blocks.push_back(block("P" + std::to_string(k), "A\t" + std::to_string(k) + "\r"));
+  return presetText(kName, blocks, banner);
+}
+
+class Rewrites : public PresetStoreTest {
+ protected:
+  void lay(const std::string& text) { writeFile(userFile(kName), text); }
+  std::string file() const { return readFile(userFile(kName)); }
+  bool backupLeft() const { return std::filesystem::exists(userFile(kName + "Tm")); }
+  ai::FilePath path() const { return userPath(kName); }
+};
+
+TEST_F(Rewrites, UpdatesOneBlockAndLeavesTheOthersByteForByte) {
+  lay(withUsers({0, 1, 2}));
+  ASSERT_EQ(updateBlockData(path(), "$\tLast Setting\rA\t42\r", kPresetLastSetting, nullptr, 0), kNoErr);
+  EXPECT_EQ(file(), presetText(kName, {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t42\r"),
+                                       block("P0", "A\t0\r"), block("P1", "A\t1\r"), block("P2", "A\t2\r")}));
+  EXPECT_FALSE(backupLeft());
+
+  ASSERT_EQ(updateBlockData(path(), "$\tRenamed\rA\t9\r", 1, nullptr, 0), kNoErr);
+  EXPECT_EQ(file(), presetText(kName, {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t42\r"),
+                                       block("P0", "A\t0\r"), block("Renamed", "A\t9\r"), block("P2", "A\t2\r")}));
+}
+
+TEST_F(Rewrites, AnUpdatePastTheLastBlockChangesNothing) {
+  lay(withUsers({0}));
+  ASSERT_EQ(updateBlockData(path(), "$\tX\rA\t9\r", 5, nullptr, 0), kNoErr);
+  EXPECT_EQ(file(), withUsers({0}));
+}
+
+TEST_F(Rewrites, DeletesSeveralUserPresets) {
+  lay(withUsers({0, 1, 2, 3, 4}));
+  const short indices[] = {0, 2};
+  ASSERT_EQ(updateBlockData(path(), nullptr, 0, indices, 2), kNoErr);
+  EXPECT_EQ(file(), withUsers({1, 3, 4}));
+  EXPECT_FALSE(backupLeft());
+}
+
+TEST_F(Rewrites, DefaultAndLastAreNeverDeleted) {
+  lay(withUsers({0, 1}));
+  const short indices[] = {-2, -1, 1};
+  ASSERT_EQ(updateBlockData(path(), nullptr, 0, indices, 3), kNoErr);
+  EXPECT_EQ(file(), withUsers({0}));
+}
+
+struct ReorderCase {
+  const char* name;
+  int users;
+  PresetIndex moved;
+  PresetIndex target;
+  std::vector<int> order;
+};
+
+class Reorders : public Rewrites, public ::testing::WithParamInterface<ReorderCase> {};
+
+TEST_P(Reorders, MovesOneUserPreset) {
+  const ReorderCase& c = GetParam();
+  std::vector<int> before;
+  for (int k = 0; k < c.users; ++k) before.push_back(k);
+  lay(withUsers(before));
+  ASSERT_EQ(reorderBlockData(path(), c.target, c.moved), kNoErr);
+  EXPECT_EQ(file(), withUsers(c.order));
+  EXPECT_FALSE(backupLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, Reorders,
+                         ::testing::Values(ReorderCase{"forward", 4, 0, 2, {1, 2, 0, 3}},
+                                           ReorderCase{"backward", 4, 3, 1, {0, 3, 1, 2}},
+                                           ReorderCase{"to_the_end", 4, 1, 3, {0, 2, 3, 1}},
+                                           ReorderCase{"to_the_front", 4, 2, 0, {2, 0, 1, 3}},
+                                           ReorderCase{"past_the_end", 3, 0, 9, {1, 2, 0}},
+                                           ReorderCase{"in_place", 3, 1, 1, {0, 1, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Rewrites, AReorderOfAMissingOrNegativeIndexChangesNothing) {
+  lay(withUsers({0, 1}));
+  EXPECT_EQ(reorderBlockData(path(), 0, 5), kPresetEndOfFileErr);
+  EXPECT_EQ(reorderBlockData(path(), -1, 1), kPresetFileErr);
+  EXPECT_EQ(reorderBlockData(path(), 0, -2), kPresetFileErr);
+  EXPECT_EQ(file(), withUsers({0, 1}));
+  EXPECT_FALSE(backupLeft());
+}
+
+TEST_F(Rewrites, AnOlderFileKeepsItsHeader) {
+  lay(withUsers({0, 1, 2}, kOlderPresetFileBanner));
+  ASSERT_EQ(updateBlockData(path(), "$\tLast Setting\rA\t1\r", kPresetLastSetting, nullptr, 0), kNoErr);
+  const short indices[] = {1};
+  ASSERT_EQ(updateBlockData(path(), nullptr, 0, indices, 1), kNoErr);
+  ASSERT_EQ(reorderBlockData(path(), 0, 1), kNoErr);
+  EXPECT_EQ(file(), presetText(kName,
+                               {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t1\r"),
+                                block("P2", "A\t2\r"), block("P0", "A\t0\r")},
+                               kOlderPresetFileBanner));
+}
+
+TEST_F(Rewrites, AFileThatFailsItsCheckIsLeftAlone) {
+  const std::string strange = presetTextWithUsers(kName, 1, std::string(69, '<'));
+  lay(strange);
+  EXPECT_EQ(updateBlockData(path(), "$\tX\r", 0, nullptr, 0), kPresetFileErr);
+  EXPECT_EQ(file(), strange);
+  EXPECT_FALSE(backupLeft());
+}
+
+TEST_F(Rewrites, AFileWithoutBlocksIsRestored) {
+  lay(presetText(kName, {}));
+  EXPECT_EQ(updateBlockData(path(), "$\tX\r", 0, nullptr, 0), kPresetEndOfFileErr);
+  EXPECT_EQ(file(), presetText(kName, {}));
+  EXPECT_FALSE(backupLeft());
+}
+
+TEST_F(Rewrites, AnOldBackupDoesNotStandInTheWay) {
+  lay(withUsers({0, 1}));
+  writeFile(userFile(kName + "Tm"), "left over");
+  const short indices[] = {0};
+  ASSERT_EQ(updateBlockData(path(), nullptr, 0, indices, 1), kNoErr);
+  EXPECT_EQ(file(), withUsers({1}));
+  EXPECT_FALSE(backupLeft());
+}
+
+// Each operation, its writes failing after a given number of bytes.
+struct FailureCase {
+  const char* name;
+  size_t bytesWritten;
+  AIErr (*operation)(const ai::FilePath& path);
+};
+
+class RewriteFailures : public Rewrites, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RewriteFailures, LeaveTheOldFileIntactAndAreReported) {
+  const std::string before = withUsers({0, 1, 2, 3});
+  lay(before);
+  FailingWrites failing(GetParam().bytesWritten);
+  EXPECT_EQ(GetParam().operation(path()), kPresetFileErr);
+  EXPECT_EQ(file(), before);
+  EXPECT_FALSE(backupLeft());
+}
+
+AIErr updateLast(const ai::FilePath& p) { return updateBlockData(p, "$\tLast Setting\rA\t7\r", -1, nullptr, 0); }
+AIErr deleteFirst(const ai::FilePath& p) {
+  const short indices[] = {0};
+  return updateBlockData(p, nullptr, 0, indices, 1);
+}
+AIErr moveFirstToLast(const ai::FilePath& p) { return reorderBlockData(p, 3, 0); }
+
+INSTANTIATE_TEST_SUITE_P(HalfWay, RewriteFailures,
+                         ::testing::Values(FailureCase{"update_in_the_header", 10, updateLast},
+                                           FailureCase{"update_half_way", 120, updateLast},
+                                           FailureCase{"delete_half_way", 120, deleteFirst},
+                                           FailureCase{"reorder_half_way", 120, moveFirstToLast}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Rewrites, AWriteFailingAtTheVeryLastByteIsAFailureToo) {
+  const std::string before = withUsers({0, 1, 2, 3});
+  lay(before);
+  FailingWrites failing(withUsers({1, 2, 3}).size() - 1);
+  EXPECT_EQ(deleteFirst(path()), kPresetFileErr);
+  EXPECT_EQ(file(), before);
+  EXPECT_FALSE(backupLeft());
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// A started in-process plug-in, and helpers to lay down and look at preset files.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "InProcessPlugin.h"
+#include "core/KALDORIX4Globals.h"
+#include "core/PresetBlockDispatch.h"
+#include "core/PresetFile.h"
+#include "core/PresetFileIO.h"
+
+inline std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// One block as the features write it: header line, then one line per value.
+inline std::string block(const std::string& name, const std::string& lines = "A\t1\r") {
+  return "$\t" + name + "\r" + lines;
+}
+
+// A whole preset file: header line with the banner, then the blocks.
+inline std::string presetText(const std::string& fileName, const std::vector<std::string>& blocks,
+                              const std::string& banner = kPresetFileBanner) {
+  std::string text = banner + "\t" + fileName + "\r";
+  for (const std::string& b : blocks) text += b;
+  return text;
+}
+
+// Default and Last, then user presets P0, P1 ... with A set to their number.
+inline std::string presetTextWithUsers(const std::string& fileName, int users,
+                                       const std::string& banner = kPresetFileBanner) {
+  std::vector<std::string> blocks = {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t-1\r")};
+  for (int k = 0; k < users; ++k) blocks.push_back(block("P" + std::to_string(k), "A\t" + std::to_string(k) + "\r"));
+  return presetText(fileName, blocks, banner);
+}
+
+// Writes go through normally until the limit, then fall short.
+class FailingWrites {
+ public:
+  explicit FailingWrites(size_t bytesThatSucceed) {
+    allowed() = bytesThatSucceed;
+    presetFileWrite = [](const void* bytes, size_t size, std::FILE* file) {
+      const size_t n = std::min(size, allowed());
+      allowed() -= n;
+      return std::fwrite(bytes, 1, n, file);
+    };
+  }
+  ~FailingWrites() { presetFileWrite = saved_; }
+
+ private:
+  static size_t& allowed() {
+    static size_t bytes = 0;
+    return bytes;
+  }
+  PresetFileWriteFunction saved_ = presetFileWrite;
+};
+
+class PresetStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(plugin.start(), kNoErr); }
+  void TearDown() override {
+    usePresetBlockTable({});
+    EXPECT_TRUE(plugin.host.user().unanswered().empty());
+    EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
+  }
+  std::filesystem::path userFile(const std::string& name) const { return plugin.userSettings() / name; }
+  ai::FilePath userPath(const std::string& name) const { return ai::FilePath(userFile(name)); }
+
+  InProcessPlugin plugin;
+};

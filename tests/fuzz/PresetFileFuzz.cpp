@@ -1,0 +1,33 @@
+// A preset file of arbitrary bytes read, listed, rewritten and reordered.
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+
+#include "FuzzPlugin.h"
+#include "core/PresetFile.h"
+#include "core/PresetNames.h"
+#include "core/PresetRewrite.h"
+#include "framework/Suites.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  InProcessPlugin& plugin = fuzzPlugin();
+  const auto file = plugin.userSettings() / "KALDORIX4_PST_Border.txt";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const ai::FilePath path(file);
+
+  static char text[kPresetBlockBufferSize];
+  for (PresetIndex index = -3; index < 4; ++index) readBlockData(path, text, index);
+  static char list[kPresetNameListSize];
+  unsigned int count = 0;
+  pickupPresetName(path, list, sizeof list, count);
+  _PresetName_* names = nullptr;
+  if (listPresetNames(path, &names, count) == kNoErr && names) sAIBlockAlloc->DisposeBlock(names);
+  char inner[kPresetFileNameLength + 1];
+  getInnerPresetFileName(path, inner);
+
+  updateBlockData(path, "$\tLast Setting\rA\t1\r", kPresetLastSetting, nullptr, 0);
+  reorderBlockData(path, 0, 1);
+  const short drop[] = {0, 2};
+  updateBlockData(path, nullptr, 0, drop, 2);
+  return 0;
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "TestPaths.h"
+#include "ToolEngineTest.h"
+#include "tools/common/BezierRefit.h"
+#include "tools/common/PieceLoop.h"
+
+namespace {
+
+// A straight line of anchors every `spacing` points along h.
+std::vector<AIPathSegment> line(int anchors, double spacing = 1) {
+  std::vector<AIPathSegment> segments;
+  for (int k = 0; k < anchors; ++k) segments.push_back(corner(k * spacing, 0));
+  return segments;
+}
+
+// Halves every piece longer than `longest` while checking; takes the rest as
+// they are.
+auto splitLongerThan(double longest) {
+  return RefitWith([=](AIPathSegment pair[2], uint8_t check) {
+    return check && pair[1].p.h - pair[0].p.h > longest ? kRefitSplitStatus : kNoErr;
+  });
+}
+
+AIErr shiftUp(AIRealPoint* p, double, AIRealPoint, uint8_t) {
+  p->v += 5;
+  return kNoErr;
+}
+
+auto warpWith(WarpPointProc procedure, AIRealPoint offset = {0, 1}) {
+  return RefitWith([=](AIPathSegment pair[2], uint8_t check) {
+    return transPointsOnBezier2_WpT(0, procedure, pair, check, 100, offset, 0);
+  });
+}
+
+using PieceLoop = ToolEngineTest;
+
+TEST_F(PieceLoop, APathOfFewerThanTwoAnchorsIsLeftAlone) {
+  for (int anchors : {0, 1}) {
+    std::vector<AIPathSegment> source = line(anchors);
+    EXPECT_EQ(refitPath(source, false, g->segmentBuffer, warpWith(shiftUp)), 0);
+    EXPECT_EQ(refitPath(source, true, g->segmentBuffer, warpWith(shiftUp)), 0);
+  }
+}
+
+TEST_F(PieceLoop, WithoutADragTheGeometryStaysAndOpenEndsRetract) {
+  std::vector<AIPathSegment> source = {smooth(0, 0, 3, 4), smooth(30, 10, 5, 0), smooth(60, 0, 2, -2)};
+  const std::vector<AIPathSegment> before = source;
+  ASSERT_EQ(refitPath(source, false, g->segmentBuffer, warpWith(shiftUp, {0, 0})), 3);
+  const AIPathSegment* out = g->segmentBuffer;
+  EXPECT_TRUE(out[0].in.h == 0 && out[0].in.v == 0);
+  EXPECT_TRUE(out[2].out.h == 60 && out[2].out.v == 0);
+  AIPathSegment first = before[0], last = before[2];
+  first.in = first.p;
+  last.out = last.p;
+  EXPECT_TRUE(sameSegment(out[0], first));
+  EXPECT_TRUE(sameSegment(out[1], before[1]));
+  EXPECT_TRUE(sameSegment(out[2], last));
+}
+
+void expectNear(const AIRealPoint& a, const AIRealPoint& b, double tolerance) {
+  EXPECT_NEAR(a.h, b.h, tolerance);
+  EXPECT_NEAR(a.v, b.v, tolerance);
+}
+
+TEST_F(PieceLoop, AClosedPathsFirstAnchorIsTheClosingPiecesEnd) {
+  TestPath ring = scaled(unitPaths()[3], 100, 0, 0);
+  std::vector<AIPathSegment> source = ring.segments;
+  ASSERT_EQ(refitPath(source, true, g->segmentBuffer, warpWith(shiftUp)), 4);
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const AIPathSegment& out = g->segmentBuffer[k];
+    AIPathSegment moved = ring.segments[k];
+    for (AIRealPoint* p : {&moved.p, &moved.in, &moved.out}) p->v += 5;
+    EXPECT_TRUE(out.p.h == moved.p.h && out.p.v == moved.p.v);
+    // Handles are aimed along the probes a thousandth of the way in.
+    expectNear(out.in, moved.in, 0.05);
+    expectNear(out.out, moved.out, 0.05);
+    EXPECT_TRUE(out.corner);
+  }
+}
+
+struct CapCase {
+  int anchors;
+  bool closed;
+  double lastSpacing;  // the last piece's length; pieces over 0.6 get halved
+  int32_t written;     // 0: left as it was
+};
+
+class PieceLoopCap : public ToolEngineParamTest<CapCase> {};
+
+TEST_P(PieceLoopCap, APathThatWouldPassTheCapKeepsItsShape) {
+  const CapCase& c = GetParam();
+  std::vector<AIPathSegment> source = line(c.anchors, 0.5);
+  source.back().p.h = source.back().in.h = source.back().out.h =
+      static_cast<AIReal>(source[c.anchors - 2].p.h + c.lastSpacing);
+  EXPECT_EQ(refitPath(source, c.closed, g->segmentBuffer, splitLongerThan(0.6)), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PieceLoopCap,
+                         ::testing::Values(CapCase{31998, false, 0.5, 31998}, CapCase{31999, false, 0.5, 0},
+                                           CapCase{32000, false, 0.5, 0}, CapCase{40000, false, 0.5, 0},
+                                           CapCase{31996, false, 1, 31997}, CapCase{31997, false, 1, 31998},
+                                           CapCase{31998, true, 0.5, 31998}, CapCase{31997, true, 1, 31998},
+                                           // The last piece fills the buffer to its end; no closing piece fits.
+                                           CapCase{31997, true, 2, 0}));
+
+TEST_F(PieceLoop, APieceThatAlwaysAsksForASplitEndsAtTheCap) {
+  int calls = 0;
+  auto always = RefitWith([&](AIPathSegment*, uint8_t check) {
+    ++calls;
+    return check ? kRefitSplitStatus : kNoErr;
+  });
+  std::vector<AIPathSegment> source = line(2, 100);
+  EXPECT_EQ(refitPath(source, false, g->segmentBuffer, always), 0);
+  EXPECT_LT(calls, 3 * kSegmentBufferCount);
+}
+
+AIErr jump(AIRealPoint* p, double, AIRealPoint, uint8_t) {
+  if (p->h > 50.3) p->v += 10;
+  return kNoErr;
+}
+
+TEST_F(PieceLoop, ADiscontinuityIsHalvedABoundedNumberOfTimes) {
+  std::vector<AIPathSegment> source = line(2, 100);
+  int32_t count = refitPath(source, false, g->segmentBuffer, warpWith(jump));
+  ASSERT_GT(count, 2);
+  EXPECT_LT(count, 80);
+  const AIPathSegment* out = g->segmentBuffer;
+  EXPECT_FLOAT_EQ(out[0].p.v, 0);
+  EXPECT_FLOAT_EQ(out[count - 1].p.v, 10);
+  for (int k = 0; k + 1 < count; ++k) EXPECT_LT(out[k].p.h, out[k + 1].p.h);
+}
+
+AIErr notFinite(AIRealPoint* p, double, AIRealPoint, uint8_t) {
+  if (p->h > 50) p->v = NAN;
+  return kNoErr;
+}
+
+TEST_F(PieceLoop, NothingThatIsNotFiniteIsWritten) {
+  std::vector<AIPathSegment> source = line(5, 25);
+  EXPECT_EQ(refitPath(source, false, g->segmentBuffer, warpWith(notFinite)), 0);
+  source = line(5, 25);
+  source[2].out.h = INFINITY;
+  EXPECT_EQ(refitPath(source, true, g->segmentBuffer, warpWith(shiftUp)), 0);
+}
+
+// A lens of radius 10 about (50, 0) that lifts what it covers by 1.
+AIErr lift(AIRealPoint* p, AIRealPoint, double, int16_t) {
+  if (std::hypot(p->h - 50, p->v) > 10) return kOutsideToolAreaStatus;
+  p->v += 1;
+  return kNoErr;
+}
+
+TEST_F(PieceLoop, APieceCrossingTheAreaGetsAnAnchorThere) {
+  g->currentPoint = {60, -10};
+  const AIRealRect area = {40, 10, 60, -10};
+  auto lens = RefitWith([](AIPathSegment pair[2], uint8_t check) {
+    return transPointsOnBezier2_LnT(0, lift, pair, check, {20, 20}, 1, 1);
+  });
+  // Its ends and probes all lie outside the lens: without the area the piece
+  // is taken as it was.
+  std::vector<AIPathSegment> source = line(2, 100);
+  ASSERT_EQ(refitPath(source, false, g->segmentBuffer, lens), 2);
+  EXPECT_FLOAT_EQ(g->segmentBuffer[1].p.h, 100);
+  for (bool closed : {false, true}) {
+    source = line(2, 100);
+    if (closed) std::swap(source[0], source[1]);  // the closing piece crosses it
+    int32_t count = refitPath(source, closed, g->segmentBuffer, lens, &area);
+    ASSERT_GT(count, 2) << closed;
+    bool lifted = false;
+    for (int k = 0; k < count; ++k) lifted |= g->segmentBuffer[k].p.h == 50 && g->segmentBuffer[k].p.v == 1;
+    EXPECT_TRUE(lifted) << closed;
+  }
+}
+
+}  // namespace
