@@ -13,7 +13,7 @@
 #include "AIErrors.h"
 #include "BlockAllocator.h"
 #include "DictionaryRefs.h"
-#include "FaultInjector.h"
+#include "InjectedFailures.h"
 #include "Preferences.h"
 #include "RandomGenerator.h"
 #include "SPMessages.h"
@@ -110,7 +110,8 @@ class Host {
   // (selection, ruler units, colour model, document): what the host does when a
   // message returns and when it is idle.
   AIErr idle();
-  FaultInjector& faults() { return faults_; }
+  // Suite calls a test wants to fail, by function name.
+  InjectedFailures& failures() { return failures_; }
   RandomGenerator& random() { return random_; }
   DictionaryRefs& dictionaries() { return dictionaries_; }
 
@@ -139,7 +140,7 @@ class Host {
   std::function<void(const std::string&)> log_;
 
   std::unique_ptr<doc::Document> document_;
-  FaultInjector faults_;
+  InjectedFailures failures_;
   RandomGenerator random_;
   DictionaryRefs dictionaries_;
   int32_t sendDepth_ = 0;

@@ -1,6 +1,7 @@
 // The host's document and what it announces between messages.
 #include <utility>
 
+#include "AIDocument.h"
 #include "Host.h"
 
 namespace kxhost {
@@ -15,7 +16,7 @@ constexpr int kAnnouncementRounds = 8;
 doc::Document& Host::newDocument(const doc::DocumentSettings& settings) {
   closeDocument();
   document_ = std::make_unique<doc::Document>(settings);
-  postNotification("AI Document Opened Notifier");
+  postNotification(kAIDocumentOpenedNotifier);
   return *document_;
 }
 
@@ -23,7 +24,7 @@ void Host::closeDocument() {
   if (!document_) return;
   idle();
   document_.reset();
-  postNotification("AI Document Closed Notifier");
+  postNotification(kAIDocumentClosedNotifier);
 }
 
 AIErr Host::idle() {
@@ -40,9 +41,9 @@ AIErr Host::idle() {
       if (!first) first = err;
     };
     post(events.selectionChanged, "AI Art Selection Changed Notifier");
-    post(events.rulerUnitsChanged, "AI Document Ruler Unit Changed Notifier");
-    post(events.colorModelChanged, "AI Document Color Model Changed Notifier");
-    post(changed, "AI Document Changed Notifier");
+    post(events.rulerUnitsChanged, kAIDocumentRulerUnitChangedNotifier);
+    post(events.colorModelChanged, kAIDocumentColorModelChangedNotifier);
+    post(changed, kAIDocumentChangedNotifier);
   }
   announcing_ = false;
   return first;

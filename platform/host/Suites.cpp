@@ -218,7 +218,7 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAIBlendStyleSuite, 6, 7, &kBlendStyleSuite},
       {kAICustomColorSuite, 5, 6, &kCustomColorSuite},
       {kAIDictionarySuite, 7, 9, &kDictionarySuite},
-      {kAIDocumentSuite, 13, 15, &kDocumentSuite},
+      {kAIDocumentSuite, 12, 14, &kDocumentSuite},
       {kAIDocumentViewSuite, 10, 12, &kDocumentViewSuite},
       {kAIGradientSuite, 5, 6, &kGradientSuite},
       {kAIGroupSuite, 5, 6, &kGroupSuite},

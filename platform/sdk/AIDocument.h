@@ -1,8 +1,16 @@
-// The current document's settings: ruler units and colour model.
+// The front document, as far as the plug-in asks about it.
 #pragma once
-#include "AIErrors.h"
+#include "AITypes.h"
 
 #define kAIDocumentSuite "AI Document Suite"
+
+#define kAIDocumentOpenedNotifier "AI Document Opened Notifier"
+#define kAIDocumentClosedNotifier "AI Document Closed Notifier"
+#define kAIDocumentChangedNotifier "AI Document Changed Notifier"
+#define kAIDocumentRulerUnitChangedNotifier "AI Document Ruler Unit Changed Notifier"
+#define kAIDocumentColorModelChangedNotifier "AI Document Color Model Changed Notifier"
+
+typedef struct _t_AIDocument* AIDocumentHandle;
 
 enum AIRulerUnits : int16_t {
   kPointsUnits = 0,
@@ -15,17 +23,18 @@ enum AIRulerUnits : int16_t {
 
 enum AIDocumentColorModel : int16_t {
   kDocGrayColorModel = 0,
-  kDocRGBColorModel = 1,
-  kDocCMYKColorModel = 2,
+  kDocRGBColorModel = 1,   // three-colour
+  kDocCMYKColorModel = 2,  // four-colour (process)
 };
 
 struct AIDocumentSuite {
+  // Each fails with kNoDocumentErr ('DOC?') when no document is open.
+  AIErr (*GetDocument)(AIDocumentHandle* document);
   AIErr (*GetDocumentRulerUnits)(int16_t* units);
-  // An unknown code is refused with kBadParameterErr. A change is announced
-  // with the ruler-unit notification once the current message returns.
-  AIErr (*SetDocumentRulerUnits)(int16_t units);
   AIErr (*GetDocumentColorModel)(int16_t* model);
-  AIErr (*SetDocumentColorModel)(int16_t model);
-  // Asks for the view to be redrawn; counted by the stand-in.
   AIErr (*RedrawDocument)();
+  // An unknown code is refused with kBadParameterErr. A change is announced
+  // with its notification once the current message returns.
+  AIErr (*SetDocumentRulerUnits)(int16_t units);
+  AIErr (*SetDocumentColorModel)(int16_t model);
 };

@@ -1,6 +1,7 @@
-// The views of the current document. The stand-in has one view.
+// The view of the front document: document coordinates (points, y up) against
+// view coordinates (pixels, y down). The stand-in has one view.
 #pragma once
-#include "AIErrors.h"
+#include "AITypes.h"
 
 #define kAIDocumentViewSuite "AI Document View Suite"
 
@@ -12,6 +13,8 @@ enum AIDocumentViewStyle : int16_t {
 };
 
 struct AIDocumentViewSuite {
+  // A null view is the front view. Fails with 'DOC?' without a document.
+  AIErr (*ArtworkPointToViewPoint)(AIDocumentViewHandle view, const AIRealPoint* artPoint, AIPoint* viewPoint);
   AIErr (*CountDocumentViews)(int32_t* count);
   AIErr (*GetNthDocumentView)(int32_t n, AIDocumentViewHandle* view);
   AIErr (*GetShowGuides)(AIDocumentViewHandle view, ASBoolean* show);

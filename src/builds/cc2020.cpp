@@ -14,7 +14,7 @@ const SuiteVersion kSuites[] = {
     {kAIBlendStyleSuite, 7, 0},
     {kAICustomColorSuite, 6, 0},
     {kAIDictionarySuite, 9, 0},
-    {kAIDocumentSuite, 15, 0},
+    {kAIDocumentSuite, 14, 0},
     {kAIDocumentViewSuite, 12, 0},
     {kAIGradientSuite, 6, 0},
     {kAIGroupSuite, 6, 0},

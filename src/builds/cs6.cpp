@@ -13,7 +13,7 @@ const SuiteVersion kSuites[] = {
     {kAIBlendStyleSuite, 6, 0},
     {kAICustomColorSuite, 5, 0},
     {kAIDictionarySuite, 7, 0},
-    {kAIDocumentSuite, 13, 0},
+    {kAIDocumentSuite, 12, 0},
     {kAIDocumentViewSuite, 10, 0},
     {kAIGradientSuite, 5, 0},
     {kAIGroupSuite, 5, 0},

@@ -24,6 +24,9 @@ struct DocumentView {
   bool showGuides = true;
   int16_t style = kArtworkPreviewViewStyle;
   int32_t redrawRequests = 0;
+  // The document point (x, y) shows at ((x - h) zoom, (v - y) zoom), rounded.
+  AIRealPoint viewOrigin = {0, 792};
+  AIReal zoom = 1;
 };
 
 // What the host announces once the current message has returned.

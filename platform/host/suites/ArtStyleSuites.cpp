@@ -168,7 +168,7 @@ extern const AIPaintStyleSuite kPaintStyleSuite = {
       if (!color || !accepted) return kBadParameterErr;
       Host* h = Host::current();
       if (!h) return kCantHappenErr;
-      if (AIErr err = h->faults().take("DisplayColorPicker")) return err;
+      if (AIErr err = h->failures().take("DisplayColorPicker")) return err;
       std::optional<AIColor> chosen = h->user().chooseColor();
       *accepted = chosen.has_value();
       if (chosen) *color = *chosen;

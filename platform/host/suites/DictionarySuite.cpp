@@ -24,7 +24,7 @@ AIErr withDictionary(const char* call, AIDictionaryRef ref, F&& f) {
       else
         return f(d.node(id).dictionary);
     });
-  if (AIErr err = h->faults().take(call)) return err;
+  if (AIErr err = h->failures().take(call)) return err;
   std::shared_ptr<Dictionary> free = r->free;
   try {
     return f(*free);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "../SuiteSupport.h"
 #include "DocumentSuites.h"
 
@@ -6,15 +8,19 @@ namespace kxhost {
 using doc::Document;
 
 extern const AIDocumentSuite kDocumentSuite = {
+    [](AIDocumentHandle* document) {
+      if (!document) return kBadParameterErr;
+      return withDocument("GetDocument", [&](Document& d) {
+        *document = reinterpret_cast<AIDocumentHandle>(&d);
+        return kNoErr;
+      });
+    },
     [](int16_t* units) {
       if (!units) return kBadParameterErr;
       return withDocument("GetDocumentRulerUnits", [&](Document& d) {
         *units = d.rulerUnits();
         return kNoErr;
       });
-    },
-    [](int16_t units) {
-      return withDocument("SetDocumentRulerUnits", [&](Document& d) { return d.setRulerUnits(units); });
     },
     [](int16_t* model) {
       if (!model) return kBadParameterErr;
@@ -23,14 +29,17 @@ extern const AIDocumentSuite kDocumentSuite = {
         return kNoErr;
       });
     },
-    [](int16_t model) {
-      return withDocument("SetDocumentColorModel", [&](Document& d) { return d.setColorModel(model); });
-    },
     []() {
       return withDocument("RedrawDocument", [](Document& d) {
         ++d.view().redrawRequests;
         return kNoErr;
       });
+    },
+    [](int16_t units) {
+      return withDocument("SetDocumentRulerUnits", [&](Document& d) { return d.setRulerUnits(units); });
+    },
+    [](int16_t model) {
+      return withDocument("SetDocumentColorModel", [&](Document& d) { return d.setColorModel(model); });
     },
 };
 
@@ -47,6 +56,14 @@ AIErr withView(const char* call, AIDocumentViewHandle view, F&& f) {
 }  // namespace
 
 extern const AIDocumentViewSuite kDocumentViewSuite = {
+    [](AIDocumentViewHandle view, const AIRealPoint* artPoint, AIPoint* viewPoint) {
+      if (!artPoint || !viewPoint) return kBadParameterErr;
+      return withView("ArtworkPointToViewPoint", view ? view : kTheView, [&](doc::DocumentView& v) {
+        *viewPoint = {static_cast<int32_t>(std::lround((artPoint->h - v.viewOrigin.h) * v.zoom)),
+                      static_cast<int32_t>(std::lround((v.viewOrigin.v - artPoint->v) * v.zoom))};
+        return kNoErr;
+      });
+    },
     [](int32_t* count) {
       if (!count) return kBadParameterErr;
       return withDocument("CountDocumentViews", [&](Document&) {

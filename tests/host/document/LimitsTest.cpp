@@ -25,12 +25,12 @@ TEST_F(DocumentTest, PastTheArtLimitTheHostAnswersOutOfMemory) {
 
 TEST_F(DocumentTest, AnyCallCanBeMadeToFail) {
   AIArtHandle p = newRect(0, 0, 1, 1);
-  host.faults().failCall("GetPathSegmentCount", kOutOfMemoryErr, 1);
+  host.failures().add("GetPathSegmentCount", kOutOfMemoryErr, 1);
   int16_t count = 0;
   EXPECT_EQ(path.GetPathSegmentCount(p, &count), kNoErr);
   EXPECT_EQ(path.GetPathSegmentCount(p, &count), kOutOfMemoryErr);
   EXPECT_EQ(path.GetPathSegmentCount(p, &count), kNoErr);
-  host.faults().failCall("NewArt", kx_fourcc("FAIL"));
+  host.failures().add("NewArt", kx_fourcc("FAIL"));
   AIArtHandle made = nullptr;
   EXPECT_EQ(art.NewArt(kGroupArt, kPlaceAboveAll, nullptr, &made), kx_fourcc("FAIL"));
 }
