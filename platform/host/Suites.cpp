@@ -231,6 +231,8 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAIRealMathSuite, 3, 4, &kRealMathSuite},
       {kAITransformArtSuite, 3, 4, &kTransformArtSuite},
       {kAIUndoSuite, 4, 5, &kUndoSuite},
+      {kAIColorConversionSuite, 5, 6, &kColorConversionSuite},
+      {kAIExpandSuite, 3, 4, &kExpandSuite},
       folderDialogSuiteOffer(),
       {kAIRealBezierSuite, 3, 4, &kRealBezierSuite},
   };

@@ -25,6 +25,8 @@ const SuiteVersion kSuites[] = {
     {kAIRealMathSuite, 4, 3},
     {kAITransformArtSuite, 4, 3},
     {kAIUndoSuite, 5, 4},
+    {kAIColorConversionSuite, 6, 5},
+    {kAIExpandSuite, 4, 3},
     {kAIFolderDialogSuite, 3, 2},
     {kAIRealBezierSuite, 4, 3},
 };

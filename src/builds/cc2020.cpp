@@ -26,6 +26,8 @@ const SuiteVersion kSuites[] = {
     {kAIRealMathSuite, 4, 0},
     {kAITransformArtSuite, 4, 0},
     {kAIUndoSuite, 5, 0},
+    {kAIColorConversionSuite, 6, 0},
+    {kAIExpandSuite, 4, 0},
     {kAIFolderDialogSuite, 3, 0},
     {kAIRealBezierSuite, 4, 0},
 };

@@ -25,6 +25,8 @@ const SuiteVersion kSuites[] = {
     {kAIRealMathSuite, 3, 0},
     {kAITransformArtSuite, 3, 0},
     {kAIUndoSuite, 4, 0},
+    {kAIColorConversionSuite, 5, 0},
+    {kAIExpandSuite, 3, 0},
     {kAIFolderDialogSuite, 2, 0},
     {kAIRealBezierSuite, 3, 0},
 };

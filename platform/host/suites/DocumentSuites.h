@@ -4,10 +4,12 @@
 #include "AIArtConverter.h"
 #include "AIArtTag.h"
 #include "AIBlendStyle.h"
+#include "AIColorConversion.h"
 #include "AICustomColor.h"
 #include "AIDictionary.h"
 #include "AIDocument.h"
 #include "AIDocumentView.h"
+#include "AIExpand.h"
 #include "AIGradient.h"
 #include "AIGroup.h"
 #include "AILayer.h"
@@ -26,10 +28,12 @@ extern const AIArtSuite kArtSuite;
 extern const AIArtConverterSuite kArtConverterSuite;
 extern const AIArtTagSuite kArtTagSuite;
 extern const AIBlendStyleSuite kBlendStyleSuite;
+extern const AIColorConversionSuite kColorConversionSuite;
 extern const AICustomColorSuite kCustomColorSuite;
 extern const AIDictionarySuite kDictionarySuite;
 extern const AIDocumentSuite kDocumentSuite;
 extern const AIDocumentViewSuite kDocumentViewSuite;
+extern const AIExpandSuite kExpandSuite;
 extern const AIGradientSuite kGradientSuite;
 extern const AIGroupSuite kGroupSuite;
 extern const AILayerSuite kLayerSuite;

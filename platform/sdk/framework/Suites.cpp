@@ -28,13 +28,14 @@ const AIGradientSuite* sAIGradient = nullptr;
 const AIGroupSuite* sAIGroup = nullptr;
 const AILayerSuite* sAILayer = nullptr;
 const AIMatchingArtSuite* sAIMatchingArt = nullptr;
-const AIPaintStyleSuite* sAIPaintStyle = nullptr;
 const AIPathSuite* sAIPath = nullptr;
 const AIPathStyleSuite* sAIPathStyle = nullptr;
 const AIRandomSuite* sAIRandom = nullptr;
 const AIRealMathSuite* sAIRealMath = nullptr;
 const AITransformArtSuite* sAITransformArt = nullptr;
 const AIUndoSuite* sAIUndo = nullptr;
+const AIColorConversionSuite* sAIColorConversion = nullptr;
+const AIExpandSuite* sAIExpand = nullptr;
 const AIFolderDialogSuite* sAIFolderDialog = nullptr;
 const AIRealBezierSuite* sAIRealBezier = nullptr;
 
@@ -73,13 +74,14 @@ const Slot kSlots[] = {
     {kAIGroupSuite, slot(sAIGroup)},
     {kAILayerSuite, slot(sAILayer)},
     {kAIMatchingArtSuite, slot(sAIMatchingArt)},
-    {kAIPaintStyleSuite, slot(sAIPaintStyle)},
     {kAIPathSuite, slot(sAIPath)},
     {kAIPathStyleSuite, slot(sAIPathStyle)},
     {kAIRandomSuite, slot(sAIRandom)},
     {kAIRealMathSuite, slot(sAIRealMath)},
     {kAITransformArtSuite, slot(sAITransformArt)},
     {kAIUndoSuite, slot(sAIUndo)},
+    {kAIColorConversionSuite, slot(sAIColorConversion)},
+    {kAIExpandSuite, slot(sAIExpand)},
     {kAIFolderDialogSuite, slot(sAIFolderDialog)},
     {kAIRealBezierSuite, slot(sAIRealBezier)},
 };

@@ -28,13 +28,14 @@
 #include "../AIGroup.h"
 #include "../AILayer.h"
 #include "../AIMatchingArt.h"
-#include "../AIPaintStyle.h"
 #include "../AIPath.h"
 #include "../AIPathStyle.h"
 #include "../AIRandom.h"
 #include "../AIRealMath.h"
 #include "../AITransformArt.h"
 #include "../AIUndo.h"
+#include "../AIColorConversion.h"
+#include "../AIExpand.h"
 
 extern SPBasicSuite* sSPBasic;
 extern const AIBlockAllocSuite* sAIBlockAlloc;
@@ -59,13 +60,14 @@ extern const AIGradientSuite* sAIGradient;
 extern const AIGroupSuite* sAIGroup;
 extern const AILayerSuite* sAILayer;
 extern const AIMatchingArtSuite* sAIMatchingArt;
-extern const AIPaintStyleSuite* sAIPaintStyle;
 extern const AIPathSuite* sAIPath;
 extern const AIPathStyleSuite* sAIPathStyle;
 extern const AIRandomSuite* sAIRandom;
 extern const AIRealMathSuite* sAIRealMath;
 extern const AITransformArtSuite* sAITransformArt;
 extern const AIUndoSuite* sAIUndo;
+extern const AIColorConversionSuite* sAIColorConversion;
+extern const AIExpandSuite* sAIExpand;
 extern const AIFolderDialogSuite* sAIFolderDialog;
 extern const AIRealBezierSuite* sAIRealBezier;
 
