@@ -1,6 +1,7 @@
 // kxhost: the command-line host. Loads one plug-in build, starts it, sends the
 // application notifications, shuts it down and unloads it, printing what the
-// plug-in did.
+// plug-in did. On request it lists what the plug-in registered and, once the
+// application has started, plays the user's steps in the order given.
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,11 +14,19 @@
 #include "AIFolders.h"
 #include "Host.h"
 #include "PresetSetupReport.h"
+#include "RegistrationReport.h"
 #include "script/ScriptRunner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the user does once the application has started.
+struct Step {
+  enum class Kind { chooseMenuItem, selectTool };
+  Kind kind;
+  std::string target;
+};
 
 struct Arguments {
   std::string build = "KALDORIX5-CC";
@@ -25,15 +34,21 @@ struct Arguments {
   fs::path root = KX_DEFAULT_HOME;
   fs::path script;
   bool quiet = false;
+  bool list = false;
+  std::vector<Step> steps;
 };
 
 const char* const kBuilds[] = {"KALDORIX5-CC", "KALDORIX5-CC2019", "KALDORIX5-CC2020", "KALDORIX5_CS6"};
 
 void usage() {
   std::fprintf(stderr,
-               "usage: kxhost [--build NAME] [--plugins DIR] [--root DIR] [--quiet] [--script FILE]\n"
+               "usage: kxhost [--build NAME] [--plugins DIR] [--root DIR] [--quiet] [--list]\n"
+               "              [--menu ITEM]... [--tool TOOL]... [--script FILE]\n"
                "  NAME is one of KALDORIX5-CC (default), KALDORIX5-CC2019, KALDORIX5-CC2020, KALDORIX5_CS6\n"
-               "  FILE is a script run once the application has started (see examples/)\n");
+               "  --list       print what the plug-in registered\n"
+               "  --menu ITEM  choose the menu item of that name or text\n"
+               "  --tool TOOL  select the tool of that name\n"
+               "  --script FILE  run the script once the application has started (see examples/)\n");
 }
 
 bool parse(int argc, char** argv, Arguments& args) {
@@ -49,6 +64,9 @@ bool parse(int argc, char** argv, Arguments& args) {
     else if (a == "--plugins" && value(v)) args.plugins = v;
     else if (a == "--root" && value(v)) args.root = v;
     else if (a == "--quiet") args.quiet = true;
+    else if (a == "--list") args.list = true;
+    else if (a == "--menu" && value(v)) args.steps.push_back({Step::Kind::chooseMenuItem, v});
+    else if (a == "--tool" && value(v)) args.steps.push_back({Step::Kind::selectTool, v});
     else if (a == "--script" && value(v)) args.script = v;
     else return false;
   }
@@ -76,6 +94,15 @@ std::string codeText(AIErr err) {
   std::string s = "'";
   for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((static_cast<uint32_t>(err) >> shift) & 0xFF);
   return s + "'";
+}
+
+AIErr play(kxhost::Host& host, const Step& step) {
+  if (step.kind == Step::Kind::chooseMenuItem) {
+    std::printf("choosing menu item \"%s\"\n", step.target.c_str());
+    return host.chooseMenuItem(step.target);
+  }
+  std::printf("selecting tool \"%s\"\n", step.target.c_str());
+  return host.selectTool(step.target);
 }
 
 }  // namespace
@@ -107,7 +134,11 @@ int main(int argc, char** argv) {
   std::printf("started %s\n", host.pluginName.c_str());
   for (const std::string& line : presets.afterStartUp())
     if (!args.quiet || line.rfind("wrote ", 0) != 0) std::printf("%s\n", line.c_str());
+  if (args.list)
+    for (const std::string& line : kxhost::describeRegistrations(host)) std::printf("%s\n", line.c_str());
   if (AIErr err = host.startApplication()) std::printf("application-started notification: %s\n", codeText(err).c_str());
+  for (const Step& step : args.steps)
+    if (AIErr err = play(host, step)) std::printf("  answered %s\n", codeText(err).c_str());
   bool scriptFailed = !args.script.empty() && !kxscript::runScriptFile(host, args.script, std::cout);
   std::printf("quitting\n");
   AIErr err = host.quitApplication();

@@ -158,6 +158,8 @@ AIErr Host::quitApplication() {
 
 void Host::dropPlugin() {
   notifiers_.clear();
+  registrations_ = Registrations();
+  appContexts_.clear();
   acquisitions_.clear();
   leaked_ = blocks_.reclaimAll();
   if (!leaked_.empty()) log("blocks not freed by the plug-in:" + describe(leaked_));
@@ -211,6 +213,25 @@ AIErr Host::createCursorManager(SPPluginRef plugin, AIResourceManagerHandle* man
 
 AIErr Host::disposeCursorManager(AIResourceManagerHandle manager) {
   return cursorManagers_.erase(manager) ? kNoErr : kBadParameterErr;
+}
+
+AIErr Host::setCursor(int32_t cursorID, AIResourceManagerHandle manager) {
+  if (!cursorManagers_.count(manager)) return kBadParameterErr;
+  cursorsShown_.push_back(cursorID);
+  return kNoErr;
+}
+
+AIErr Host::pushAppContext(SPPluginRef plugin, AIAppContextHandle* context) {
+  if (!isPlugin(plugin) || !context) return kBadParameterErr;
+  *context = reinterpret_cast<AIAppContextHandle>(++appContextsMade_);
+  appContexts_.push_back(*context);
+  return kNoErr;
+}
+
+AIErr Host::popAppContext(AIAppContextHandle context) {
+  if (appContexts_.empty() || appContexts_.back() != context) return kBadParameterErr;
+  appContexts_.pop_back();
+  return kNoErr;
 }
 
 }  // namespace kxhost

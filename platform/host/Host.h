@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "AIAppContext.h"
+#include "AIDocumentView.h"
 #include "AIErrors.h"
+#include "AnnotationDrawer.h"
 #include "BlockAllocator.h"
 #include "DictionaryRefs.h"
 #include "InjectedFailures.h"
 #include "Preferences.h"
 #include "RandomGenerator.h"
+#include "Registrations.h"
 #include "SPMessages.h"
 #include "ScriptedUser.h"
 #include "document/Document.h"
@@ -115,6 +119,58 @@ class Host {
   RandomGenerator& random() { return random_; }
   DictionaryRefs& dictionaries() { return dictionaries_; }
 
+  // Everything else the plug-in registered (classes, menus, filters, live
+  // effects, tools, annotators, actions).
+  Registrations& registrations() { return registrations_; }
+  const Registrations& registrations() const { return registrations_; }
+  // The handle of the front document's one view.
+  static AIDocumentViewHandle frontView() { return reinterpret_cast<AIDocumentViewHandle>(uintptr_t(1)); }
+
+  // The user at the menus (HostMenus.cpp). Before a menu shows, the host sets the
+  // automatically updated items from the conditions, then sends the update
+  // message for every plug-in item that asked for it.
+  std::function<MenuConditionFacts()> menuConditions = [] { return MenuConditionFacts{}; };
+  AIErr updateMenus();
+  // Chooses the item of that name (or the one item showing that text): a
+  // plug-in item gets the menu message, a filter's item the filter's parameter
+  // and go messages, a live effect's item the edit message of a new instance.
+  AIErr chooseMenuItem(const std::string& key);
+
+  // The user at the toolbox and the mouse (HostTools.cpp). Selecting another tool
+  // deselects the one selected; selecting the selected tool selects it again.
+  AIErr selectTool(const std::string& name);
+  AIErr deselectTool();
+  // A double-click on the tool: selects it, then asks for its options.
+  AIErr editToolOptions(const std::string& name);
+  // Mouse events for the selected tool, each stamped with the clock, which then
+  // advances a tick; the track-cursor message comes first, with the same event.
+  // After a mouse message the active annotators draw.
+  AIErr moveMouse(AIRealPoint point, int32_t modifiers = 0);
+  AIErr mouseDown(AIRealPoint point, int32_t modifiers = 0);
+  AIErr mouseDrag(AIRealPoint point, int32_t modifiers = 0);
+  AIErr mouseUp(AIRealPoint point, int32_t modifiers = 0);
+  void advanceClock(uint32_t ticks) { clock_ += ticks; }
+  AIErr setCursor(int32_t cursorID, AIResourceManagerHandle manager);
+  // Every cursor shown, in order; 0 before the first.
+  const std::vector<int32_t>& cursorsShown() const { return cursorsShown_; }
+  int32_t cursor() const { return cursorsShown_.empty() ? 0 : cursorsShown_.back(); }
+
+  // Annotations (HostAnnotations.cpp). A drawing pass sends the draw message to
+  // every active annotator with a fresh drawer; its calls are kept until the next.
+  AIErr drawAnnotations();
+  AIErr invalidateAnnotations();
+  const std::vector<std::string>& annotationDrawing() const { return annotationDrawing_; }
+  AnnotationDrawer* currentDrawer() const { return drawer_; }
+  std::vector<AIRect>& invalidatedRects() { return invalidatedRects_; }
+
+  // Plays the recorded action event of that name back (HostActions.cpp).
+  AIErr playAction(const std::string& eventName);
+
+  // Application contexts, closed in the reverse order of opening.
+  AIErr pushAppContext(SPPluginRef plugin, AIAppContextHandle* context);
+  AIErr popAppContext(AIAppContextHandle context);
+  size_t appContextDepth() const { return appContexts_.size(); }
+
   // What a person would want to see of the plug-in's doings (kxhost prints it).
   void setLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
   void log(const std::string& line) const {
@@ -123,6 +179,7 @@ class Host {
 
  private:
   SPPluginRef pluginRef() const;
+  AIErr toolEvent(const char* selector, AIRealPoint point, int32_t modifiers);
   AIErr startPlugin(PluginMainProc entry, const std::filesystem::path& file);
   void dropPlugin();
 
@@ -138,9 +195,17 @@ class Host {
   int32_t cursorManagersMade_ = 0;
   std::vector<BlockInfo> leaked_;
   std::function<void(const std::string&)> log_;
+  Registrations registrations_;
+  InjectedFailures failures_;
+  uint32_t clock_ = 0;
+  std::vector<int32_t> cursorsShown_;
+  std::vector<std::string> annotationDrawing_;
+  AnnotationDrawer* drawer_ = nullptr;
+  std::vector<AIRect> invalidatedRects_;
+  std::vector<AIAppContextHandle> appContexts_;
+  intptr_t appContextsMade_ = 0;
 
   std::unique_ptr<doc::Document> document_;
-  InjectedFailures failures_;
   RandomGenerator random_;
   DictionaryRefs dictionaries_;
   int32_t sendDepth_ = 0;

@@ -42,6 +42,7 @@ const AIBlockAllocSuite kBlockAlloc = {
 
 const AINotifierSuite kNotifier = {
     [](SPPluginRef self, const char* name, const char* type, AINotifierHandle* notifier) {
+      if (AIErr err = host().failures().take("AddNotifier")) return err;
       return host().addNotifier(self, name, type, notifier);
     },
     [](AINotifierHandle handle, ASBoolean active) {
@@ -233,6 +234,16 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAIUndoSuite, 4, 5, &kUndoSuite},
       {kAIColorConversionSuite, 5, 6, &kColorConversionSuite},
       {kAIExpandSuite, 3, 4, &kExpandSuite},
+      pluginGroupSuiteOffer(),
+      menuSuiteOffer(),
+      filterSuiteOffer(),
+      liveEffectSuiteOffer(),
+      toolSuiteOffer(),
+      annotatorSuiteOffer(),
+      annotatorDrawerSuiteOffer(),
+      cursorSuiteOffer(),
+      appContextSuiteOffer(),
+      actionManagerSuiteOffer(),
       folderDialogSuiteOffer(),
       {kAIRealBezierSuite, 3, 4, &kRealBezierSuite},
   };

@@ -84,7 +84,7 @@ struct KALDORIX4Globals {
   int16_t currentPGIndex;
   int16_t pgObjectIndex;
   int16_t whichRot;
-  AIMenuItemHandle menuItems[18];
+  AIMenuItemHandle menuItems[kMenuItemCount];
   char* longTextBuffer;
   uint8_t annotatorActive_f;
   AIAnnotatorHandle annotatorHandle;

@@ -1,9 +1,14 @@
 #include "KALDORIX4Indices.h"
 
-const char* const pgTitle[kPGCount] = {
+constexpr const char* pgTitle[kPGCount] = {
     "Live 3D Path",  "Live Border",     "Live Circle",     "Live Cutout", "Live Emboss",
     "Live Explosion", "Live Frame",     "Live Galaxy",     "Live Generation", "Live Neon",
     "Live Reflections", "Live Shadow",  "Live Symbol Path", "Live Tiling", "Live Trail",
+};
+
+const char* const KALDORIX4MenuItemStr[kMenuItemCount] = {
+    pgTitle[0],  pgTitle[1],  pgTitle[2],  pgTitle[3],  pgTitle[4],  pgTitle[5],    pgTitle[6], pgTitle[7], pgTitle[8],
+    pgTitle[9],  pgTitle[10], pgTitle[11], pgTitle[12], pgTitle[13], pgTitle[14], "Show Panel", "-",        "Help",
 };
 
 const int16_t pgBlockIndex[kPGCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 9, 13, 14};

@@ -94,6 +94,12 @@ enum PresetPopupItem : int32_t {
 
 // Panel titles and menu texts of the live effects, by PGTitleIndex.
 extern const char* const pgTitle[kPGCount];
+// The plug-in's menu items: the live effects by PGTitleIndex, then "Show Panel",
+// a separator and "Help".
+constexpr int kMenuItemCount = 18;
+constexpr int kShowPanelMenuItem = 15;
+constexpr int kHelpMenuItem = 17;
+extern const char* const KALDORIX4MenuItemStr[kMenuItemCount];
 // Block index (the order of the parameter records) of each PGTitleIndex.
 extern const int16_t pgBlockIndex[kPGCount];
 // Help row of each PGTitleIndex.

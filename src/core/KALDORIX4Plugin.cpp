@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "AIAnnotator.h"
 #include "BuildProfile.h"
 #include "Globals.h"
+#include "Notifications.h"
 #include "PresetCtrlr.h"
 #include "Registration.h"
 #include "effects/EffectCtrlr.h"
@@ -69,7 +71,7 @@ void KALDORIX4Plugin::registerNotifiers() {
       {kAIApplicationShutdownNotifier, &appShutdownNotifier},
       {"AI Document Ruler Unit Changed Notifier", &rulerUnitNotifier},
       {"AI Art Selection Changed Notifier", &g->selectionNotifier},
-      {"TvLm KALDORIX4 Internal Notifier", &internalNotifier},
+      {kInternalNotifierType, &internalNotifier},
       {"AI Document Opened Notifier", &docOpenedNotifier},
       {"AI Document Closed Notifier", &docClosedNotifier},
       {"AI Document Changed Notifier", &docChangedNotifier},
@@ -86,8 +88,6 @@ void KALDORIX4Plugin::releaseAfterFailedStartup() {
   if (sAIBlockAlloc) releaseGlobals(nullptr);
   ReleaseSuites();
 }
-
-AIErr KALDORIX4Plugin::AddAnnotator(SPInterfaceMessage*) { return kNoErr; }
 
 AIErr KALDORIX4Plugin::PostStartupPlugin() {
   AIErr result = kNoErr;
@@ -113,17 +113,29 @@ AIErr KALDORIX4Plugin::applicationShutdown() {
   return result;
 }
 
-AIErr KALDORIX4Plugin::Notify(AINotifierMessage* message) {
+namespace {
+
+// A host error thrown inside a handler is its code; anything else 'CANT'.
+template <typename Handler>
+AIErr guarded(Handler handler) {
   try {
-    if (message->notifier == appShutdownNotifier) return applicationShutdown();
-    return kNoErr;
+    return handler();
+  } catch (const ai::Error& error) {
+    return error.code;
   } catch (...) {
-    return kPluginStartupErr;
+    return kCantHappenErr;
   }
 }
 
+}  // namespace
+
+// The framework's pairs first; the annotation messages are the plug-in's own.
 AIErr KALDORIX4Plugin::Message(const char* caller, const char* selector, void* message) {
-  return Plugin::Message(caller, selector, message);
+  AIErr err = guarded([&] { return Dispatch(caller, selector, message); });
+  if (err == kUnhandledMsgErr && std::strcmp(caller, kCallerAIAnnotation) == 0)
+    err = guarded([&] { return annotate(selector, static_cast<AIAnnotatorMessage*>(message)); });
+  if (err && err != kUnhandledMsgErr) ReportError(err, caller, selector, message);
+  return err;
 }
 
 void KALDORIX4Plugin::closePanelControllers() {}

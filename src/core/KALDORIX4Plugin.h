@@ -2,6 +2,7 @@
 // preset controller and the effect controllers, and turns host messages into
 // the features' operations.
 #pragma once
+#include "AIAnnotator.h"
 #include "KALDORIX4Globals.h"
 #include "framework/Plugin.h"
 
@@ -22,8 +23,35 @@ class KALDORIX4Plugin : public Plugin {
   AIErr Message(const char* caller, const char* selector, void* message) override;
   void SetGlobal(Plugin* plugin) override;
   AIErr Notify(AINotifierMessage* message) override;
+  AIErr GoAction(DoActionMessage* message) override;
+  AIErr GoMenuItem(AIMenuMessage* message) override;
+  AIErr UpdateMenuItem(AIMenuMessage* message) override;
+  AIErr GetFilterParameters(AIFilterMessage* message) override;
+  AIErr GoFilter(AIFilterMessage* message) override;
+  AIErr PluginGroupNotify(AIPluginGroupMessage* message) override;
+  AIErr PluginGroupUpdate(AIPluginGroupMessage* message) override;
+  AIErr EditTool(AIToolMessage* message) override;
+  AIErr TrackToolCursor(AIToolMessage* message) override;
+  AIErr ToolMouseDown(AIToolMessage* message) override;
+  AIErr ToolMouseDrag(AIToolMessage* message) override;
+  AIErr ToolMouseUp(AIToolMessage* message) override;
+  AIErr SelectTool(AIToolMessage* message) override;
+  AIErr DeselectTool(AIToolMessage* message) override;
+  AIErr EditLiveEffectParameters(AILiveEffectEditParamMessage* message) override;
+  AIErr GoLiveEffect(AILiveEffectGoMessage* message) override;
+  AIErr LiveEffectInterpolate(AILiveEffectInterpParamMessage* message) override;
 
   AIErr AddAnnotator(SPInterfaceMessage* message);
+  // The tool's value label beside the drag point.
+  AIErr DrawTextAnnotator(AIAnnotatorMessage* message);
+  // The outline of the live 3D path the 3D rotate tool drags, with the label.
+  AIErr Draw3DPGAnnotator(AIAnnotatorMessage* message);
+
+  // The shared panels: a live effect's (toggle: choosing the effect shown hides
+  // it), a tool's, and the help panel.
+  AIErr ShowPGPanel(short pgTitleIndex, bool toggle);
+  AIErr ShowToolPanel(short toolIndex);
+  AIErr ShowHelpPanel(bool toggle);
 
   AIPanelRef toolPanel = nullptr;
   AIPanelFlyoutMenuRef toolFlyout = nullptr;
@@ -54,6 +82,13 @@ class KALDORIX4Plugin : public Plugin {
 
  private:
   void registerNotifiers();
+  AIErr notify(AINotifierMessage* message);
+  AIErr selectionChanged();
+  void readRulerUnits();
+  AIErr annotate(const char* selector, AIAnnotatorMessage* message);
+  AIErr activateAnnotator(const AIRealPoint& at);
+  void deactivateAnnotator();
+  AIErr invalidateAnnotation();
   AIErr applicationShutdown();
   void releaseAfterFailedStartup();
   // The shared panels and their controllers; they exist once the panels do.

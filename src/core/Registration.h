@@ -1,15 +1,20 @@
 // What the plug-in registers with the host at start-up. Each returns the first
-// host error it meets.
+// host error it meets, except where it says otherwise.
 #pragma once
 #include "AITypes.h"
 #include "SPMessages.h"
 
-// The fifteen plug-in group classes, the recordable actions, then the
-// parameter records.
+// The fifteen plug-in group classes with their display names (a class the host
+// refuses is left out), the recordable actions, then the parameter records.
 AIErr initPluginGroups(SPInterfaceMessage* message);
-// The previous generation's classes for one platform string.
+// The previous generation's twenty-five classes for one platform string, whose
+// names carry it from host version 16 on; only the last class's result counts.
 AIErr initPluginGroups_v4(SPInterfaceMessage* message, const char* platform, AIPluginGroupHandle handles[26]);
+// The menu group, its submenu (whose own failure is not counted) and the
+// eighteen items.
 AIErr addMenu(SPInterfaceMessage* message);
+// The Fractalize filter, enabled while a path is selected.
 AIErr addFilters(SPInterfaceMessage* message);
 AIErr addLiveEffects(SPInterfaceMessage* message);
+// The seven tools in their three toolsets.
 AIErr addTool(SPInterfaceMessage* message);

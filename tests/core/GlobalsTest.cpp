@@ -25,7 +25,7 @@ TEST(Globals, StartValuesAfterStartUp) {
   EXPECT_EQ(g->annotatorActive_f, 0);
   EXPECT_EQ(g->selectingTool_f, 0);
   EXPECT_EQ(g->cursorManager, nullptr);
-  for (auto* item : g->menuItems) EXPECT_EQ(item, nullptr);
+  for (auto* item : g->menuItems) EXPECT_NE(item, nullptr);  // registered after the start values
   for (auto* tool : g->toolParams) EXPECT_EQ(tool, nullptr);
   for (int16_t k = 0; k < kActionCodeCount; ++k) EXPECT_EQ(g->actionCodes[k], k);
   EXPECT_NE(g->longTextBuffer, nullptr);

@@ -45,12 +45,9 @@ extern const AIDocumentSuite kDocumentSuite = {
 
 namespace {
 
-// The one view of the document.
-const AIDocumentViewHandle kTheView = reinterpret_cast<AIDocumentViewHandle>(uintptr_t(1));
-
 template <typename F>
 AIErr withView(const char* call, AIDocumentViewHandle view, F&& f) {
-  return withDocument(call, [&](Document& d) { return view == kTheView ? f(d.view()) : kBadParameterErr; });
+  return withDocument(call, [&](Document& d) { return view == Host::frontView() ? f(d.view()) : kBadParameterErr; });
 }
 
 }  // namespace
@@ -58,7 +55,7 @@ AIErr withView(const char* call, AIDocumentViewHandle view, F&& f) {
 extern const AIDocumentViewSuite kDocumentViewSuite = {
     [](AIDocumentViewHandle view, const AIRealPoint* artPoint, AIPoint* viewPoint) {
       if (!artPoint || !viewPoint) return kBadParameterErr;
-      return withView("ArtworkPointToViewPoint", view ? view : kTheView, [&](doc::DocumentView& v) {
+      return withView("ArtworkPointToViewPoint", view ? view : Host::frontView(), [&](doc::DocumentView& v) {
         *viewPoint = {static_cast<int32_t>(std::lround((artPoint->h - v.viewOrigin.h) * v.zoom)),
                       static_cast<int32_t>(std::lround((v.viewOrigin.v - artPoint->v) * v.zoom))};
         return kNoErr;
@@ -75,7 +72,7 @@ extern const AIDocumentViewSuite kDocumentViewSuite = {
       if (!view) return kBadParameterErr;
       return withDocument("GetNthDocumentView", [&](Document&) {
         if (n != 0) return kBadParameterErr;
-        *view = kTheView;
+        *view = Host::frontView();
         return kNoErr;
       });
     },

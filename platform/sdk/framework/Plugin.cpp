@@ -35,17 +35,78 @@ void Plugin::SetGlobal(Plugin*) {}
 
 AIErr Plugin::Notify(AINotifierMessage*) { return kNoErr; }
 
+AIErr Plugin::GoAction(DoActionMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::GoMenuItem(AIMenuMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::UpdateMenuItem(AIMenuMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::GetFilterParameters(AIFilterMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::GoFilter(AIFilterMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::PluginGroupNotify(AIPluginGroupMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::PluginGroupUpdate(AIPluginGroupMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::EditTool(AIToolMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::TrackToolCursor(AIToolMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::ToolMouseDown(AIToolMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::ToolMouseDrag(AIToolMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::ToolMouseUp(AIToolMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::SelectTool(AIToolMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::DeselectTool(AIToolMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::EditLiveEffectParameters(AILiveEffectEditParamMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::GoLiveEffect(AILiveEffectGoMessage*) { return kUnhandledMsgErr; }
+AIErr Plugin::LiveEffectInterpolate(AILiveEffectInterpParamMessage*) { return kUnhandledMsgErr; }
+
 void Plugin::ReportError(AIErr, const char*, const char*, void*) {}
 
-AIErr Plugin::Message(const char* caller, const char* selector, void* message) {
-  AIErr err = kUnhandledMsgErr;
-  if (std::strcmp(caller, kCallerAINotify) == 0 && std::strcmp(selector, kSelectorAINotify) == 0) {
+namespace {
+
+struct Route {
+  const char* caller;
+  const char* selector;
+  AIErr (*call)(Plugin& plugin, void* message);
+};
+
+template <typename Message, AIErr (Plugin::*operation)(Message*)>
+AIErr call(Plugin& plugin, void* message) {
+  return (plugin.*operation)(static_cast<Message*>(message));
+}
+
+const Route kRoutes[] = {
+    {kActionCaller, kDoActionSelector, call<DoActionMessage, &Plugin::GoAction>},
+    {kCallerAIMenu, kSelectorAIGoMenuItem, call<AIMenuMessage, &Plugin::GoMenuItem>},
+    {kCallerAIMenu, kSelectorAIUpdateMenuItem, call<AIMenuMessage, &Plugin::UpdateMenuItem>},
+    {kCallerAIFilter, kSelectorAIGetFilterParameters, call<AIFilterMessage, &Plugin::GetFilterParameters>},
+    {kCallerAIFilter, kSelectorAIGoFilter, call<AIFilterMessage, &Plugin::GoFilter>},
+    {kCallerAIPluginGroup, kSelectorAINotifyEdits, call<AIPluginGroupMessage, &Plugin::PluginGroupNotify>},
+    {kCallerAIPluginGroup, kSelectorAIUpdateArt, call<AIPluginGroupMessage, &Plugin::PluginGroupUpdate>},
+    {kCallerAITool, kSelectorAIEditToolOptions, call<AIToolMessage, &Plugin::EditTool>},
+    {kCallerAITool, kSelectorAITrackToolCursor, call<AIToolMessage, &Plugin::TrackToolCursor>},
+    {kCallerAITool, kSelectorAIToolMouseDown, call<AIToolMessage, &Plugin::ToolMouseDown>},
+    {kCallerAITool, kSelectorAIToolMouseDrag, call<AIToolMessage, &Plugin::ToolMouseDrag>},
+    {kCallerAITool, kSelectorAIToolMouseUp, call<AIToolMessage, &Plugin::ToolMouseUp>},
+    {kCallerAITool, kSelectorAISelectTool, call<AIToolMessage, &Plugin::SelectTool>},
+    {kCallerAITool, kSelectorAIDeselectTool, call<AIToolMessage, &Plugin::DeselectTool>},
+    {kCallerAILiveEffect, kSelectorAIEditLiveEffectParameters,
+     call<AILiveEffectEditParamMessage, &Plugin::EditLiveEffectParameters>},
+    {kCallerAILiveEffect, kSelectorAIGoLiveEffect, call<AILiveEffectGoMessage, &Plugin::GoLiveEffect>},
+    {kCallerAILiveEffect, kSelectorAILiveEffectInterpolate,
+     call<AILiveEffectInterpParamMessage, &Plugin::LiveEffectInterpolate>},
+};
+
+bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+
+}  // namespace
+
+AIErr Plugin::Dispatch(const char* caller, const char* selector, void* message) {
+  if (is(caller, kCallerAINotify) && is(selector, kSelectorAINotify)) {
     auto* notification = static_cast<AINotifierMessage*>(message);
-    if (notification->type && std::strcmp(notification->type, kAIApplicationStartedNotifier) == 0)
-      err = PostStartupPlugin();
-    else
-      err = Notify(notification);
+    if (notification->type && is(notification->type, kAIApplicationStartedNotifier)) return PostStartupPlugin();
+    return Notify(notification);
   }
+  for (const Route& route : kRoutes)
+    if (is(caller, route.caller) && is(selector, route.selector)) return route.call(*this, message);
+  return kUnhandledMsgErr;
+}
+
+AIErr Plugin::Message(const char* caller, const char* selector, void* message) {
+  AIErr err = Dispatch(caller, selector, message);
   if (err && err != kUnhandledMsgErr) ReportError(err, caller, selector, message);
   return err;
 }

@@ -4,8 +4,14 @@
 #pragma once
 #include <span>
 
+#include "../AIActionManager.h"
 #include "../AIErrors.h"
+#include "../AIFilter.h"
+#include "../AILiveEffect.h"
+#include "../AIMenu.h"
 #include "../AINotifier.h"
+#include "../AIPluginGroup.h"
+#include "../AITool.h"
 #include "../SPMessages.h"
 #include "Suites.h"
 
@@ -25,6 +31,25 @@ class Plugin {
   virtual AIErr Message(const char* caller, const char* selector, void* message);
   virtual void SetGlobal(Plugin* plugin);
   virtual AIErr Notify(AINotifierMessage* message);
+  // The operations of the messages below answer '!MSG' unless the plug-in
+  // handles them.
+  virtual AIErr GoAction(DoActionMessage* message);
+  virtual AIErr GoMenuItem(AIMenuMessage* message);
+  virtual AIErr UpdateMenuItem(AIMenuMessage* message);
+  virtual AIErr GetFilterParameters(AIFilterMessage* message);
+  virtual AIErr GoFilter(AIFilterMessage* message);
+  virtual AIErr PluginGroupNotify(AIPluginGroupMessage* message);
+  virtual AIErr PluginGroupUpdate(AIPluginGroupMessage* message);
+  virtual AIErr EditTool(AIToolMessage* message);
+  virtual AIErr TrackToolCursor(AIToolMessage* message);
+  virtual AIErr ToolMouseDown(AIToolMessage* message);
+  virtual AIErr ToolMouseDrag(AIToolMessage* message);
+  virtual AIErr ToolMouseUp(AIToolMessage* message);
+  virtual AIErr SelectTool(AIToolMessage* message);
+  virtual AIErr DeselectTool(AIToolMessage* message);
+  virtual AIErr EditLiveEffectParameters(AILiveEffectEditParamMessage* message);
+  virtual AIErr GoLiveEffect(AILiveEffectGoMessage* message);
+  virtual AIErr LiveEffectInterpolate(AILiveEffectInterpParamMessage* message);
 
   SPPluginRef GetPluginRef() const { return fPluginRef; }
   const char* GetPluginName() const { return fPluginName; }
@@ -37,6 +62,9 @@ class Plugin {
   virtual bool RetriesRefusedSuite() const = 0;
   // Errors of handlers are handed back to the host without telling the user.
   virtual void ReportError(AIErr error, const char* caller, const char* selector, void* message);
+  // Calls the operation of a (caller, selector) pair the framework knows;
+  // '!MSG' for any other pair.
+  AIErr Dispatch(const char* caller, const char* selector, void* message);
 
   SPPluginRef fPluginRef;
   char fPluginName[64];

@@ -22,8 +22,6 @@ const AIArtTagSuite* sAIArtTag = nullptr;
 const AIBlendStyleSuite* sAIBlendStyle = nullptr;
 const AICustomColorSuite* sAICustomColor = nullptr;
 const AIDictionarySuite* sAIDictionary = nullptr;
-const AIDocumentSuite* sAIDocument = nullptr;
-const AIDocumentViewSuite* sAIDocumentView = nullptr;
 const AIGradientSuite* sAIGradient = nullptr;
 const AIGroupSuite* sAIGroup = nullptr;
 const AILayerSuite* sAILayer = nullptr;
@@ -36,6 +34,17 @@ const AITransformArtSuite* sAITransformArt = nullptr;
 const AIUndoSuite* sAIUndo = nullptr;
 const AIColorConversionSuite* sAIColorConversion = nullptr;
 const AIExpandSuite* sAIExpand = nullptr;
+const AIPluginGroupSuite* sAIPluginGroup = nullptr;
+const AIMenuSuite* sAIMenu = nullptr;
+const AIFilterSuite* sAIFilter = nullptr;
+const AILiveEffectSuite* sAILiveEffect = nullptr;
+const AIToolSuite* sAITool = nullptr;
+const AIAnnotatorSuite* sAIAnnotator = nullptr;
+const AIAnnotatorDrawerSuite* sAIAnnotatorDrawer = nullptr;
+const AICursorSuite* sAICursor = nullptr;
+const AIDocumentSuite* sAIDocument = nullptr;
+const AIDocumentViewSuite* sAIDocumentView = nullptr;
+const AIAppContextSuite* sAIAppContext = nullptr;
 const AIFolderDialogSuite* sAIFolderDialog = nullptr;
 const AIRealBezierSuite* sAIRealBezier = nullptr;
 
@@ -68,8 +77,6 @@ const Slot kSlots[] = {
     {kAIBlendStyleSuite, slot(sAIBlendStyle)},
     {kAICustomColorSuite, slot(sAICustomColor)},
     {kAIDictionarySuite, slot(sAIDictionary)},
-    {kAIDocumentSuite, slot(sAIDocument)},
-    {kAIDocumentViewSuite, slot(sAIDocumentView)},
     {kAIGradientSuite, slot(sAIGradient)},
     {kAIGroupSuite, slot(sAIGroup)},
     {kAILayerSuite, slot(sAILayer)},
@@ -82,6 +89,17 @@ const Slot kSlots[] = {
     {kAIUndoSuite, slot(sAIUndo)},
     {kAIColorConversionSuite, slot(sAIColorConversion)},
     {kAIExpandSuite, slot(sAIExpand)},
+    {kAIPluginGroupSuite, slot(sAIPluginGroup)},
+    {kAIMenuSuite, slot(sAIMenu)},
+    {kAIFilterSuite, slot(sAIFilter)},
+    {kAILiveEffectSuite, slot(sAILiveEffect)},
+    {kAIToolSuite, slot(sAITool)},
+    {kAIAnnotatorSuite, slot(sAIAnnotator)},
+    {kAIAnnotatorDrawerSuite, slot(sAIAnnotatorDrawer)},
+    {kAICursorSuite, slot(sAICursor)},
+    {kAIDocumentSuite, slot(sAIDocument)},
+    {kAIDocumentViewSuite, slot(sAIDocumentView)},
+    {kAIAppContextSuite, slot(sAIAppContext)},
     {kAIFolderDialogSuite, slot(sAIFolderDialog)},
     {kAIRealBezierSuite, slot(sAIRealBezier)},
 };

@@ -3,17 +3,29 @@
 // the suite.
 #pragma once
 #include <span>
+
+#include "../AIAnnotator.h"
+#include "../AIAnnotatorDrawer.h"
+#include "../AIAppContext.h"
 #include "../AIAssert.h"
 #include "../AIBlockAlloc.h"
 #include "../AICharacterEncoding.h"
+#include "../AICursor.h"
+#include "../AIDocument.h"
+#include "../AIDocumentView.h"
+#include "../AIFilter.h"
 #include "../AIFolderDialog.h"
 #include "../AIFolders.h"
 #include "../AILimits.h"
+#include "../AILiveEffect.h"
+#include "../AIMenu.h"
 #include "../AINotifier.h"
 #include "../AIPlugin.h"
+#include "../AIPluginGroup.h"
 #include "../AIPreference.h"
 #include "../AIRealBezier.h"
 #include "../AIRuntime.h"
+#include "../AITool.h"
 #include "../AIUser.h"
 #include "../SPBasic.h"
 #include "../AIArt.h"
@@ -54,8 +66,6 @@ extern const AIArtTagSuite* sAIArtTag;
 extern const AIBlendStyleSuite* sAIBlendStyle;
 extern const AICustomColorSuite* sAICustomColor;
 extern const AIDictionarySuite* sAIDictionary;
-extern const AIDocumentSuite* sAIDocument;
-extern const AIDocumentViewSuite* sAIDocumentView;
 extern const AIGradientSuite* sAIGradient;
 extern const AIGroupSuite* sAIGroup;
 extern const AILayerSuite* sAILayer;
@@ -68,6 +78,17 @@ extern const AITransformArtSuite* sAITransformArt;
 extern const AIUndoSuite* sAIUndo;
 extern const AIColorConversionSuite* sAIColorConversion;
 extern const AIExpandSuite* sAIExpand;
+extern const AIPluginGroupSuite* sAIPluginGroup;
+extern const AIMenuSuite* sAIMenu;
+extern const AIFilterSuite* sAIFilter;
+extern const AILiveEffectSuite* sAILiveEffect;
+extern const AIToolSuite* sAITool;
+extern const AIAnnotatorSuite* sAIAnnotator;
+extern const AIAnnotatorDrawerSuite* sAIAnnotatorDrawer;
+extern const AICursorSuite* sAICursor;
+extern const AIDocumentSuite* sAIDocument;
+extern const AIDocumentViewSuite* sAIDocumentView;
+extern const AIAppContextSuite* sAIAppContext;
 extern const AIFolderDialogSuite* sAIFolderDialog;
 extern const AIRealBezierSuite* sAIRealBezier;
 

@@ -117,25 +117,4 @@ TEST_F(DocumentTest, AnglesAndLengthsOfVectors) {
   EXPECT_FALSE(math.AIRealPointInAIRealRect(&outside, &r));
 }
 
-TEST_F(DocumentTest, TheViewShowsDocumentPointsAsPixelsWithYDown) {
-  const AIDocumentViewSuite& views = kxhost::kDocumentViewSuite;
-  document.view().viewOrigin = {100, 500};
-  document.view().zoom = 2;
-  AIRealPoint at{110.2f, 480};
-  AIPoint pixel{};
-  ASSERT_EQ(views.ArtworkPointToViewPoint(nullptr, &at, &pixel), kNoErr);
-  EXPECT_EQ(pixel.h, 20);
-  EXPECT_EQ(pixel.v, 40);
-  AIDocumentViewHandle view = nullptr;
-  ASSERT_EQ(views.GetNthDocumentView(0, &view), kNoErr);
-  ASSERT_EQ(
-      views.SetDocumentViewStyle(view, kArtworkOutlineViewStyle, kArtworkOutlineViewStyle | kArtworkPreviewViewStyle),
-      kNoErr);
-  int16_t style = 0;
-  views.GetDocumentViewStyle(view, &style);
-  EXPECT_EQ(style, kArtworkOutlineViewStyle);
-  host.closeDocument();
-  EXPECT_EQ(views.ArtworkPointToViewPoint(nullptr, &at, &pixel), kNoDocumentErr);
-}
-
 }  // namespace

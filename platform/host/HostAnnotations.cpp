@@ -1,0 +1,39 @@
+// Drawing passes of the annotators.
+#include "AIAnnotator.h"
+#include "Host.h"
+
+namespace kxhost {
+
+AIErr Host::drawAnnotations() {
+  std::vector<AIAnnotatorHandle> active;
+  for (const Annotator* a : registrations_.annotators.all())
+    if (a->active) active.push_back(registrations_.annotators.handleOf(*a));
+  if (active.empty()) return kNoErr;
+  AnnotationDrawer drawer;
+  drawer_ = &drawer;
+  AIErr result = kNoErr;
+  for (AIAnnotatorHandle annotator : active) {
+    AIAnnotatorMessage message{};
+    message.annotator = annotator;
+    message.view = frontView();
+    message.drawer = reinterpret_cast<AIAnnotatorDrawer*>(&drawer);
+    result = send(kCallerAIAnnotation, kSelectorAIDrawAnnotation, &message.d);
+    if (result) break;
+  }
+  drawer_ = nullptr;
+  annotationDrawing_ = drawer.calls();
+  return result;
+}
+
+AIErr Host::invalidateAnnotations() {
+  for (const Annotator* a : registrations_.annotators.all()) {
+    if (!a->active) continue;
+    AIAnnotatorMessage message{};
+    message.annotator = registrations_.annotators.handleOf(*a);
+    message.view = frontView();
+    if (AIErr err = send(kCallerAIAnnotation, kSelectorAIInvalAnnotation, &message.d)) return err;
+  }
+  return kNoErr;
+}
+
+}  // namespace kxhost

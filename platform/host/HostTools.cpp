@@ -1,0 +1,68 @@
+// The user at the toolbox and the mouse.
+#include "AITool.h"
+#include "Host.h"
+
+namespace kxhost {
+namespace {
+
+AIErr sendToTool(Host& host, const char* selector, AIToolHandle tool) {
+  AIToolMessage message{};
+  message.tool = tool;
+  return host.send(kCallerAITool, selector, &message.d);
+}
+
+}  // namespace
+
+AIErr Host::selectTool(const std::string& name) {
+  Tools& tools = registrations_.tools;
+  AIToolHandle tool = tools.findNamed(name);
+  if (!tool) return kBadParameterErr;
+  if (tools.selected && tools.selected != tool) {
+    if (AIErr err = sendToTool(*this, kSelectorAIDeselectTool, tools.selected))
+      log("deselecting a tool failed with " + std::to_string(err));
+  }
+  tools.selected = tool;
+  return sendToTool(*this, kSelectorAISelectTool, tool);
+}
+
+AIErr Host::deselectTool() {
+  Tools& tools = registrations_.tools;
+  if (!tools.selected) return kNoErr;
+  AIToolHandle tool = tools.selected;
+  tools.selected = nullptr;
+  return sendToTool(*this, kSelectorAIDeselectTool, tool);
+}
+
+AIErr Host::editToolOptions(const std::string& name) {
+  if (AIErr err = selectTool(name)) return err;
+  return sendToTool(*this, kSelectorAIEditToolOptions, registrations_.tools.selected);
+}
+
+AIErr Host::toolEvent(const char* selector, AIRealPoint point, int32_t modifiers) {
+  AIToolHandle tool = registrations_.tools.selected;
+  if (!tool) return kBadParameterErr;
+  AIToolMessage message{};
+  message.tool = tool;
+  message.cursor = point;
+  message.event = {modifiers, clock_++};
+  AIToolMessage tracking = message;
+  if (AIErr err = send(kCallerAITool, kSelectorAITrackToolCursor, &tracking.d))
+    log("tracking the cursor failed with " + std::to_string(err));
+  if (selector == nullptr) return kNoErr;
+  AIErr err = send(kCallerAITool, selector, &message.d);
+  if (AIErr drawn = drawAnnotations()) log("drawing annotations failed with " + std::to_string(drawn));
+  return err;
+}
+
+AIErr Host::moveMouse(AIRealPoint point, int32_t modifiers) { return toolEvent(nullptr, point, modifiers); }
+AIErr Host::mouseDown(AIRealPoint point, int32_t modifiers) {
+  return toolEvent(kSelectorAIToolMouseDown, point, modifiers);
+}
+AIErr Host::mouseDrag(AIRealPoint point, int32_t modifiers) {
+  return toolEvent(kSelectorAIToolMouseDrag, point, modifiers);
+}
+AIErr Host::mouseUp(AIRealPoint point, int32_t modifiers) {
+  return toolEvent(kSelectorAIToolMouseUp, point, modifiers);
+}
+
+}  // namespace kxhost

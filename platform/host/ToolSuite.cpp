@@ -1,0 +1,28 @@
+#include "AITool.h"
+#include "Host.h"
+#include "Suites.h"
+
+namespace kxhost {
+namespace {
+
+Host& host() { return *Host::current(); }
+
+AIErr addTool(SPPluginRef self, const char* name, const AIAddToolData* data, int32_t options, AIToolHandle* tool) {
+  if (AIErr err = host().failures().take("AddTool")) return err;
+  if (!host().isPlugin(self) || !name || !data) return kBadParameterErr;
+  return host().registrations().tools.add(name, *data, options, tool);
+}
+
+AIErr getToolNumberFromName(const char* name, AIToolType* number) {
+  if (AIErr err = host().failures().take("GetToolNumberFromName")) return err;
+  if (!name) return kBadParameterErr;
+  return host().registrations().tools.numberOf(name, number);
+}
+
+const AIToolSuite kSuite = {addTool, getToolNumberFromName};
+
+}  // namespace
+
+Host::SuiteOffer toolSuiteOffer() { return {kAIToolSuite, 13, 15, &kSuite}; }
+
+}  // namespace kxhost

@@ -1,0 +1,12 @@
+#include "Cursors.h"
+
+#include "AIErrors.h"
+#include "BuildProfile.h"
+#include "KALDORIX4Globals.h"
+#include "cs6/OwnCursors.h"
+
+AIErr setCursor_qvr(int cursorID) {
+  if (buildProfile().makesOwnCursors) return setCursorFromResources(cursorID);
+  if (g->cursorManager) sAICursor->SetCursor(cursorID, g->cursorManager);
+  return kNoErr;
+}

@@ -1,0 +1,12 @@
+// The host's messages for symbol path live objects.
+#pragma once
+#include "AIPluginGroup.h"
+
+// The host's description of a change of the document's symbols.
+struct AISymbolSetChangeNotifierData;
+
+AIErr goNotify_Mbr(AIPluginGroupMessage* message);
+// Rebuilds the object's result art.
+AIErr goUpdate_Mbr(AIPluginGroupMessage* message);
+// Regenerates the symbol paths that use a changed symbol; always 0.
+AIErr checkAIDocumentSymbol(AISymbolSetChangeNotifierData* data);

@@ -1,0 +1,7 @@
+// The host's plug-in group messages for live 3D paths.
+#pragma once
+#include "AIPluginGroup.h"
+
+AIErr goNotify_3DT(AIPluginGroupMessage* message);
+// Rebuilds the object's result art.
+AIErr goUpdate_3DT(AIPluginGroupMessage* message);

@@ -1,0 +1,7 @@
+// The Broom tool's mouse handling: a drag from mouse-down to mouse-up.
+#pragma once
+#include "AITool.h"
+
+AIErr broomTool_mDown(AIToolMessage* message);
+AIErr broomTool_mDrag(AIToolMessage* message);
+AIErr broomTool_mUp(AIToolMessage* message);

@@ -1,0 +1,7 @@
+// The Craft tool's mouse handling: a drag from mouse-down to mouse-up.
+#pragma once
+#include "AITool.h"
+
+AIErr craftTool_mDown(AIToolMessage* message);
+AIErr craftTool_mDrag(AIToolMessage* message);
+AIErr craftTool_mUp(AIToolMessage* message);

@@ -1,0 +1,7 @@
+// The Rough tool's mouse handling: a drag from mouse-down to mouse-up.
+#pragma once
+#include "AITool.h"
+
+AIErr roughTool_mDown(AIToolMessage* message);
+AIErr roughTool_mDrag(AIToolMessage* message);
+AIErr roughTool_mUp(AIToolMessage* message);

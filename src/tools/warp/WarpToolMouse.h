@@ -1,0 +1,7 @@
+// The Warp tool's mouse handling: a drag from mouse-down to mouse-up.
+#pragma once
+#include "AITool.h"
+
+AIErr warpTool_mDown(AIToolMessage* message);
+AIErr warpTool_mDrag(AIToolMessage* message);
+AIErr warpTool_mUp(AIToolMessage* message);

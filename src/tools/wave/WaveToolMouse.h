@@ -1,0 +1,7 @@
+// The Wave tool's mouse handling: a drag from mouse-down to mouse-up.
+#pragma once
+#include "AITool.h"
+
+AIErr waveTool_mDown(AIToolMessage* message);
+AIErr waveTool_mDrag(AIToolMessage* message);
+AIErr waveTool_mUp(AIToolMessage* message);

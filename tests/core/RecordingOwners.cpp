@@ -1,0 +1,187 @@
+#include "RecordingOwners.h"
+
+#include "AIErrors.h"
+#include "core/KALDORIX4Plugin.h"
+#include "core/LiveObjects.h"
+#include "core/PGCtrlr.h"
+#include "core/ToolCtrlr.h"
+#include "core/cQVRUIUtils.h"
+#include "cs6/OwnCursors.h"
+#include "livegroups/border/BorderAction.h"
+#include "livegroups/border/BorderPGHandlers.h"
+#include "livegroups/circle/CircleAction.h"
+#include "livegroups/circle/CirclePGHandlers.h"
+#include "livegroups/cutout/CutoutAction.h"
+#include "livegroups/cutout/CutoutPGHandlers.h"
+#include "livegroups/emboss/EmbossAction.h"
+#include "livegroups/emboss/EmbossPGHandlers.h"
+#include "livegroups/explosion/ExplosionAction.h"
+#include "livegroups/explosion/ExplosionPGHandlers.h"
+#include "livegroups/frame/FrameAction.h"
+#include "livegroups/frame/FramePGHandlers.h"
+#include "livegroups/galaxy/GalaxyAction.h"
+#include "livegroups/galaxy/GalaxyPGHandlers.h"
+#include "livegroups/generation/GenerationAction.h"
+#include "livegroups/generation/GenerationPGHandlers.h"
+#include "livegroups/neon/NeonAction.h"
+#include "livegroups/neon/NeonPGHandlers.h"
+#include "livegroups/reflections/ReflectionsAction.h"
+#include "livegroups/reflections/ReflectionsPGHandlers.h"
+#include "livegroups/shadow/ShadowAction.h"
+#include "livegroups/shadow/ShadowPGHandlers.h"
+#include "livegroups/tiling/TilingPGHandlers.h"
+#include "livegroups/trail/TrailPGHandlers.h"
+#include "symbolpath/MetaBrushPGHandlers.h"
+#include "threed/_3DPGRotateTool.h"
+#include "threed/_3DPathPGHandlers.h"
+#include "threed/_3DTransPGCtrlr.h"
+#include "tools/broom/BroomToolMouse.h"
+#include "tools/craft/CraftToolMouse.h"
+#include "tools/lens/LensToolMouse.h"
+#include "tools/roughening/RoughToolMouse.h"
+#include "tools/warp/WarpToolMouse.h"
+#include "tools/wave/WaveToolMouse.h"
+
+OwnerStandIns& standIns() {
+  static OwnerStandIns instance;
+  return instance;
+}
+
+AIErr recordCall(const std::string& owner, const void* message) {
+  OwnerStandIns& s = standIns();
+  s.calls.push_back({owner, g ? g->pgObjectIndex : static_cast<int16_t>(kPGNone), message});
+  auto script = s.scripts.find(owner);
+  return script == s.scripts.end() ? kNoErr : script->second();
+}
+
+namespace {
+
+AIErr reached(const std::string& owner, const void* message = nullptr) { return recordCall(owner, message); }
+
+std::string withArguments(const char* name, long a) { return std::string(name) + "(" + std::to_string(a) + ")"; }
+std::string withArguments(const char* name, long a, long b) {
+  return std::string(name) + "(" + std::to_string(a) + ", " + std::to_string(b) + ")";
+}
+
+}  // namespace
+
+#define STAND_IN(name, Message) \
+  AIErr name(Message* message) { return reached(#name, message); }
+
+STAND_IN(goNotify_Bor, AIPluginGroupMessage)
+STAND_IN(goUpdate_Bor, AIPluginGroupMessage)
+STAND_IN(goNotify_Cir, AIPluginGroupMessage)
+STAND_IN(goUpdate_Cir, AIPluginGroupMessage)
+STAND_IN(goNotify_Cut, AIPluginGroupMessage)
+STAND_IN(goUpdate_Cut, AIPluginGroupMessage)
+STAND_IN(goNotify_Emb, AIPluginGroupMessage)
+STAND_IN(goUpdate_Emb, AIPluginGroupMessage)
+STAND_IN(goNotify_Exp, AIPluginGroupMessage)
+STAND_IN(goUpdate_Exp, AIPluginGroupMessage)
+STAND_IN(goNotify_Fra, AIPluginGroupMessage)
+STAND_IN(goUpdate_Fra, AIPluginGroupMessage)
+STAND_IN(goNotify_Gal, AIPluginGroupMessage)
+STAND_IN(goUpdate_Gal, AIPluginGroupMessage)
+STAND_IN(goNotify_Gen, AIPluginGroupMessage)
+STAND_IN(goUpdate_Gen, AIPluginGroupMessage)
+STAND_IN(goNotify_Neo, AIPluginGroupMessage)
+STAND_IN(goUpdate_Neo, AIPluginGroupMessage)
+STAND_IN(goNotify_Ref, AIPluginGroupMessage)
+STAND_IN(goUpdate_Ref, AIPluginGroupMessage)
+STAND_IN(goNotify_Sha, AIPluginGroupMessage)
+STAND_IN(goUpdate_Sha, AIPluginGroupMessage)
+STAND_IN(goNotify_Til, AIPluginGroupMessage)
+STAND_IN(goUpdate_Til, AIPluginGroupMessage)
+STAND_IN(goNotify_Tra, AIPluginGroupMessage)
+STAND_IN(goUpdate_Tra, AIPluginGroupMessage)
+STAND_IN(goNotify_Mbr, AIPluginGroupMessage)
+STAND_IN(goUpdate_Mbr, AIPluginGroupMessage)
+STAND_IN(goNotify_3DT, AIPluginGroupMessage)
+STAND_IN(goUpdate_3DT, AIPluginGroupMessage)
+STAND_IN(checkAIDocumentSymbol, AISymbolSetChangeNotifierData)
+
+STAND_IN(registerAction_Bor, SPInterfaceMessage)
+STAND_IN(registerAction_Cir, SPInterfaceMessage)
+STAND_IN(registerAction_Cut, SPInterfaceMessage)
+STAND_IN(registerAction_Emb, SPInterfaceMessage)
+STAND_IN(registerAction_Exp, SPInterfaceMessage)
+STAND_IN(registerAction_Fra, SPInterfaceMessage)
+STAND_IN(registerAction_Gal, SPInterfaceMessage)
+STAND_IN(registerAction_Gen, SPInterfaceMessage)
+STAND_IN(registerAction_Neo, SPInterfaceMessage)
+STAND_IN(registerAction_Ref, SPInterfaceMessage)
+STAND_IN(registerAction_Sha, SPInterfaceMessage)
+STAND_IN(doAction_Bor, DoActionMessage)
+STAND_IN(doAction_Cir, DoActionMessage)
+STAND_IN(doAction_Cut, DoActionMessage)
+STAND_IN(doAction_Emb, DoActionMessage)
+STAND_IN(doAction_Exp, DoActionMessage)
+STAND_IN(doAction_Fra, DoActionMessage)
+STAND_IN(doAction_Gal, DoActionMessage)
+STAND_IN(doAction_Gen, DoActionMessage)
+STAND_IN(doAction_Neo, DoActionMessage)
+STAND_IN(doAction_Ref, DoActionMessage)
+STAND_IN(doAction_Sha, DoActionMessage)
+
+STAND_IN(warpTool_mDown, AIToolMessage)
+STAND_IN(warpTool_mDrag, AIToolMessage)
+STAND_IN(warpTool_mUp, AIToolMessage)
+STAND_IN(waveTool_mDown, AIToolMessage)
+STAND_IN(waveTool_mDrag, AIToolMessage)
+STAND_IN(waveTool_mUp, AIToolMessage)
+STAND_IN(lensTool_mDown, AIToolMessage)
+STAND_IN(lensTool_mDrag, AIToolMessage)
+STAND_IN(lensTool_mUp, AIToolMessage)
+STAND_IN(craftTool_mDown, AIToolMessage)
+STAND_IN(craftTool_mDrag, AIToolMessage)
+STAND_IN(craftTool_mUp, AIToolMessage)
+STAND_IN(roughTool_mDown, AIToolMessage)
+STAND_IN(roughTool_mDrag, AIToolMessage)
+STAND_IN(roughTool_mUp, AIToolMessage)
+STAND_IN(broomTool_mDown, AIToolMessage)
+STAND_IN(broomTool_mDrag, AIToolMessage)
+STAND_IN(broomTool_mUp, AIToolMessage)
+STAND_IN(_3DPGRotateTool_mDown, AIToolMessage)
+STAND_IN(_3DPGRotateTool_mDrag, AIToolMessage)
+STAND_IN(_3DPGRotateTool_mUp, AIToolMessage)
+
+AIErr KALDORIX4Plugin::Draw3DPGAnnotator(AIAnnotatorMessage* message) { return reached("Draw3DPGAnnotator", message); }
+AIErr KALDORIX4Plugin::ShowPGPanel(short index, bool toggle) {
+  return reached(std::string("ShowPGPanel(") + std::to_string(index) + (toggle ? ", toggle)" : ")"));
+}
+AIErr KALDORIX4Plugin::ShowToolPanel(short index) { return reached(withArguments("ShowToolPanel", index)); }
+AIErr KALDORIX4Plugin::ShowHelpPanel(bool toggle) {
+  return reached(toggle ? "ShowHelpPanel(toggle)" : "ShowHelpPanel");
+}
+
+// A controller is shown exactly when the test gave it a panel.
+AIErr KALDORIX4PanelCtrlr::IsShownPanel(unsigned char& shown) {
+  if (panel) shown = 1;
+  return kNoErr;
+}
+AIErr KALDORIX4PanelCtrlr::showPanel(unsigned char show) { return reached(withArguments("showPanel", show)); }
+void KALDORIX4PanelCtrlr::enablePresetMenuItems_and_changeMinimaize(unsigned char enable) {
+  reached(withArguments("enablePresetMenuItems", enable));
+}
+void ToolCtrlr::sendParamsToUI(long reason) { reached(withArguments("tool sendParamsToUI", reason)); }
+AIErr ToolCtrlr::getCurrentValuesInfo(ai::UnicodeString& text) {
+  text = ai::UnicodeString(standIns().toolValue.c_str());
+  return reached("getCurrentValuesInfo");
+}
+void PGCtrlr::sendParamsToUI(long reason) { reached(withArguments("pg sendParamsToUI", reason)); }
+AIErr PGCtrlr::updatePGUIItems(short index, unsigned char forced) {
+  return reached(withArguments("updatePGUIItems", index, forced));
+}
+void _3DTransPGCtrlr::resetRotateToolButtonOnThePanel() { reached("resetRotateToolButtonOnThePanel"); }
+
+AIPluginGroupHandle getPGEntry(bool convert) {
+  reached(convert ? "getPGEntry(convert)" : "getPGEntry");
+  return standIns().selectedClass;
+}
+int convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry) {
+  reached("convertKALDORIX4to5LiveObject", object);
+  if (standIns().conversion == kConverted) *entry = standIns().convertedClass;
+  return standIns().conversion;
+}
+AIErr cQVRUIUtils::Move(AIPanelRef, _t_ADMPoint where) { return reached(withArguments("Move", where.h, where.v)); }
+AIErr setCursorFromResources(int cursorID) { return reached(withArguments("setCursorFromResources", cursorID)); }

@@ -1,0 +1,61 @@
+#include "AIAppContext.h"
+#include "AIDocument.h"
+#include "AIDocumentView.h"
+#include "FakePlugin.h"
+
+namespace {
+
+class DocumentSuites : public HostWithFakePlugin {
+ protected:
+  const AIDocumentSuite* documents = plugin.suite<AIDocumentSuite>(kAIDocumentSuite, 13);
+  const AIDocumentViewSuite* views = plugin.suite<AIDocumentViewSuite>(kAIDocumentViewSuite, 11);
+  const AIAppContextSuite* contexts = plugin.suite<AIAppContextSuite>(kAIAppContextSuite, 4);
+};
+
+TEST_F(DocumentSuites, AnswerNoDocumentUntilOneIsOpen) {
+  AIDocumentHandle document = nullptr;
+  int16_t value = 0;
+  const AIRealPoint art{0, 0};
+  AIPoint view{};
+  EXPECT_EQ(documents->GetDocument(&document), kNoDocumentErr);
+  EXPECT_EQ(documents->GetDocumentRulerUnits(&value), kNoDocumentErr);
+  EXPECT_EQ(documents->GetDocumentColorModel(&value), kNoDocumentErr);
+  EXPECT_EQ(documents->RedrawDocument(), kNoDocumentErr);
+  EXPECT_EQ(views->ArtworkPointToViewPoint(nullptr, &art, &view), kNoDocumentErr);
+
+  host.newDocument().setRulerUnits(kCentimetersUnits);
+  EXPECT_EQ(documents->GetDocument(&document), kNoErr);
+  EXPECT_NE(document, nullptr);
+  EXPECT_EQ(documents->GetDocumentRulerUnits(&value), kNoErr);
+  EXPECT_EQ(value, 2);
+  EXPECT_EQ(documents->RedrawDocument(), kNoErr);
+  EXPECT_EQ(host.document()->view().redrawRequests, 1);
+}
+
+TEST_F(DocumentSuites, TheViewFlipsAndScalesDocumentPoints) {
+  host.newDocument();
+  host.document()->view().viewOrigin = {100, 500};
+  host.document()->view().zoom = 2;
+  const AIRealPoint art{110.2, 480};
+  AIPoint view{};
+  ASSERT_EQ(views->ArtworkPointToViewPoint(host.frontView(), &art, &view), kNoErr);
+  EXPECT_EQ(view.h, 20);
+  EXPECT_EQ(view.v, 40);
+  EXPECT_EQ(views->ArtworkPointToViewPoint(reinterpret_cast<AIDocumentViewHandle>(&view), &art, &view),
+            kBadParameterErr);
+}
+
+TEST_F(DocumentSuites, AppContextsCloseInTheReverseOrder) {
+  ASSERT_EQ(plugin.attach(), kNoErr);
+  AIAppContextHandle outer = nullptr, inner = nullptr;
+  ASSERT_EQ(contexts->PushAppContext(plugin.self, &outer), kNoErr);
+  ASSERT_EQ(contexts->PushAppContext(plugin.self, &inner), kNoErr);
+  EXPECT_EQ(host.appContextDepth(), 2u);
+  EXPECT_EQ(contexts->PopAppContext(outer), kBadParameterErr);
+  EXPECT_EQ(contexts->PopAppContext(inner), kNoErr);
+  EXPECT_EQ(contexts->PopAppContext(outer), kNoErr);
+  EXPECT_EQ(contexts->PopAppContext(outer), kBadParameterErr);
+  EXPECT_EQ(contexts->PushAppContext(reinterpret_cast<SPPluginRef>(&outer), &outer), kBadParameterErr);
+}
+
+}  // namespace
