@@ -34,8 +34,6 @@
 #include "../AIBlendStyle.h"
 #include "../AICustomColor.h"
 #include "../AIDictionary.h"
-#include "../AIDocument.h"
-#include "../AIDocumentView.h"
 #include "../AIGradient.h"
 #include "../AIGroup.h"
 #include "../AILayer.h"
