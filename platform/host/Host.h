@@ -114,6 +114,9 @@ class Host {
   // (selection, ruler units, colour model, document): what the host does when a
   // message returns and when it is idle.
   AIErr idle();
+  // Sends the update message to every plug-in object marked for one, once per
+  // object, the objects marked while doing so included; answers the first error.
+  AIErr sendPluginGroupUpdates();
   // Suite calls a test wants to fail, by function name.
   InjectedFailures& failures() { return failures_; }
   RandomGenerator& random() { return random_; }

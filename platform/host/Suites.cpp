@@ -167,6 +167,7 @@ const AIUserSuite kUser = {
     },
     [](SPPluginRef plugin, AIResourceManagerHandle* manager) { return host().createCursorManager(plugin, manager); },
     [](AIResourceManagerHandle manager) { return host().disposeCursorManager(manager); },
+    []() { return host().sendPluginGroupUpdates(); },
 };
 
 const AICharacterEncodingSuite kEncoding = {

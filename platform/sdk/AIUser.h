@@ -13,4 +13,7 @@ struct AIUserSuite {
   AIErr (*YesNoAlert)(const char* text, ASBoolean* yes);
   AIErr (*CreateCursorResourceMgr)(SPPluginRef plugin, AIResourceManagerHandle* manager);
   AIErr (*DisposeCursorResourceMgr)(AIResourceManagerHandle manager);
+  // Lets the host do what it does when idle: plug-in objects marked for an
+  // update get their update message now.
+  AIErr (*AppIdle)();
 };

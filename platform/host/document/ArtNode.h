@@ -71,6 +71,9 @@ struct ArtNode {
   Dictionary dictionary;
   bool hasDictionary = false;
 
+  // Plug-in art waiting for its update message (no part of undo).
+  bool markedForUpdate = false;
+
   // The undo context in which each aspect was last snapshot, and in which the
   // node was made (content changes of new art need no snapshot).
   uint64_t createdEpoch = 0;

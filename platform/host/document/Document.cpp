@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include <string>
+#include <utility>
 
 namespace kxhost::doc {
 
@@ -137,6 +138,7 @@ AIErr Document::newArt(int16_t kind, int16_t paintOrder, ArtId prep, ArtId* made
   }
   store_.link(id, parent, before);
   undo_.recordCreated(id);
+  markEditOwners(id);
   *made = id;
   return kNoErr;
 }
@@ -146,6 +148,7 @@ AIErr Document::disposeArt(ArtId id) {
   const ArtNode& n = store_.node(id);
   if (n.layerGroup || isPluginPart(id)) return kCantPlaceArtErr;
   if (selected(id)) pending_.selectionChanged = true;
+  markEditOwners(id);
   undo_.recordDisposed(id, n.parent, n.next);
   store_.unlink(id);
   store_.setSubtreeState(id, ArtState::disposed);
@@ -159,9 +162,11 @@ AIErr Document::reorderArt(ArtId id, int16_t paintOrder, ArtId prep) {
   if (AIErr err = place(paintOrder, prep, id, store_.node(id).kind, &parent, &before)) return err;
   const ArtNode& n = store_.node(id);
   if (n.parent == parent && n.next == before) return kNoErr;
+  markEditOwners(id);
   undo_.recordMoved(id, n.parent, n.next);
   store_.unlink(id);
   store_.link(id, parent, before);
+  markEditOwners(id);
   return kNoErr;
 }
 
@@ -200,17 +205,24 @@ AIErr Document::duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* co
   ArtId made = copyTree(id);
   store_.link(made, parent, before);
   undo_.recordCreated(made);
+  markEditOwners(made);
   if (selected(made)) pending_.selectionChanged = true;
   *copy = made;
   return kNoErr;
 }
 
 ArtProps& Document::editProps(ArtId id) {
+  markEditOwners(id);
+  return selectionProps(id);
+}
+
+ArtProps& Document::selectionProps(ArtId id) {
   undo_.touchProps(id);
   return store_.node(id).props;
 }
 
 PathGeometry& Document::editGeometry(ArtId id) {
+  markEditOwners(id);
   undo_.touchGeometry(id);
   return store_.node(id).geometry;
 }
@@ -221,6 +233,7 @@ std::vector<int16_t>& Document::editSelection(ArtId id) {
 }
 
 Dictionary& Document::editDictionary(ArtId id) {
+  markEditOwners(id);
   undo_.touchDictionary(id);
   ArtNode& n = store_.node(id);
   n.hasDictionary = true;
@@ -239,6 +252,31 @@ AIErr Document::setColorModel(int16_t model) {
   if (model != settings_.colorModel) pending_.colorModelChanged = true;
   settings_.colorModel = model;
   return kNoErr;
+}
+
+void Document::markForUpdate(ArtId plugin) {
+  ArtNode& n = store_.node(plugin);
+  if (plugin == updating_ || n.markedForUpdate) return;
+  n.markedForUpdate = true;
+  marked_.push_back(plugin);
+}
+
+void Document::markEditOwners(ArtId id) {
+  for (ArtId a = id; a != kNoArt; a = store_.node(a).parent) {
+    ArtId owner = store_.node(a).parent;
+    if (owner != kNoArt && store_.node(owner).kind == kPluginArt && store_.node(owner).edit == a) markForUpdate(owner);
+  }
+}
+
+std::vector<ArtId> Document::takeMarkedForUpdate() {
+  std::vector<ArtId> out;
+  for (ArtId id : std::exchange(marked_, {})) {
+    // A mark is lost with its art, even when the art's place was taken since.
+    if (!store_.node(id).markedForUpdate) continue;
+    store_.node(id).markedForUpdate = false;
+    if (isLive(id)) out.push_back(id);
+  }
+  return out;
 }
 
 void Document::undoChanges() {

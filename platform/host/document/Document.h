@@ -71,6 +71,15 @@ class Document {
   std::vector<int16_t>& editSelection(ArtId id);
   Dictionary& editDictionary(ArtId id);
 
+  // Plug-in art whose edit art or data changed waits for its update message
+  // (host rule 4): changes inside an edit group mark the plug-in art that owns
+  // it, and every plug-in art around that. Changes made while an object is
+  // being updated do not mark that object.
+  void markForUpdate(ArtId plugin);
+  // The marked objects, in the order they were marked; the marks are cleared.
+  std::vector<ArtId> takeMarkedForUpdate();
+  void setUpdating(ArtId plugin) { updating_ = plugin; }
+
   // User attributes (AIArtUserAttr), the selection derived for containers.
   int32_t userAttr(ArtId id) const;
   void setUserAttr(ArtId id, int32_t mask, int32_t value);
@@ -96,6 +105,9 @@ class Document {
  private:
   AIErr place(int16_t paintOrder, ArtId prep, ArtId moving, int16_t kind, ArtId* parent, ArtId* before) const;
   ArtId copyTree(ArtId source);
+  void markEditOwners(ArtId id);
+  // The properties for a change of the selection, which marks nothing.
+  ArtProps& selectionProps(ArtId id);
   bool selected(ArtId id) const;
   bool fullySelected(ArtId id) const;
   void setSelected(ArtId id, bool on);
@@ -110,6 +122,8 @@ class Document {
   AIPathStyle currentStyle_;
   Resources resources_;
   PendingEvents pending_;
+  std::vector<ArtId> marked_;
+  ArtId updating_ = kNoArt;
   int32_t layersMade_ = 0;
 };
 

@@ -53,7 +53,7 @@ void Document::setSelected(ArtId id, bool on) {
   }
   if (n.kind == kPluginArt && !on) setSelected(n.edit, false);
   if (bool(n.props.attributes & kArtSelected) != on) {
-    ArtProps& p = editProps(id);
+    ArtProps& p = selectionProps(id);
     p.attributes = on ? (p.attributes | kArtSelected) : (p.attributes & ~kArtSelected);
     pending_.selectionChanged = true;
   }
@@ -86,7 +86,7 @@ void Document::setSegmentSelected(ArtId path, size_t index, int16_t selection) {
   const std::vector<int16_t>& sel = store_.node(path).segmentSelection;
   bool any = std::any_of(sel.begin(), sel.end(), [](int16_t s) { return s != kSegmentNotSelected; });
   if (any != bool(store_.node(path).props.attributes & kArtSelected)) {
-    ArtProps& p = editProps(path);
+    ArtProps& p = selectionProps(path);
     p.attributes = any ? (p.attributes | kArtSelected) : (p.attributes & ~kArtSelected);
   }
 }
