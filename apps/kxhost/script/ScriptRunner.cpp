@@ -4,13 +4,14 @@
 #include <fstream>
 #include <functional>
 #include <istream>
+#include <map>
 #include <numbers>
 #include <ostream>
-#include <stdexcept>
 
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
 #include "Colors.h"
+#include "Menus.h"
 #include "PathData.h"
 #include "ScriptError.h"
 #include "Shapes.h"
@@ -87,54 +88,51 @@ bool ScriptRunner::run(std::istream& script) {
     } catch (const ScriptError& e) {
       out_ << "line " << number << ": " << e.what() << "\n";
       return false;
-    } catch (const std::out_of_range&) {
-      out_ << "line " << number << ": '" << line << "' lacks a word\n";
-      return false;
     }
   }
   return true;
 }
 
 void ScriptRunner::execute(const Words& w) {
-  const std::string& c = w[0];
-  if (c == "document")
-    newDocument(w);
-  else if (c == "units")
-    check(document().setRulerUnits(choice(w.at(1), kUnitNames, "unit")), "set the units");
-  else if (c == "model")
-    check(document().setColorModel(choice(w.at(1), kModelNames, "colour model")), "set the model");
-  else if (c == "layer")
-    newLayer(w);
-  else if (c == "rect" || c == "ellipse" || c == "polygon" || c == "star")
-    shape(w);
-  else if (c == "path")
-    pathData(w);
-  else if (c == "text")
-    text(w);
-  else if (c == "placed")
-    placed(w);
-  else if (c == "group" || c == "compound" || c == "clip")
-    container(w);
-  else if (c == "spot" || c == "gradient")
-    resource(w);
-  else if (c == "style")
-    style(w);
-  else if (c == "guide" || c == "hide" || c == "lock")
-    attribute(w);
-  else if (c == "move" || c == "rotate" || c == "scale")
-    transform(w);
-  else if (c == "select" || c == "deselect")
-    select(w);
-  else if (c == "selection" || c == "bounds" || c == "echo")
-    report(w);
-  else if (c == "answer" || c == "pick")
-    userAnswer(w);
-  else if (c == "undo") {
-    if (!document().undo().undoLastStep()) throw ScriptError("there is nothing to undo");
-  } else if (c == "save")
-    save(w);
-  else
-    throw ScriptError("unknown command '" + c + "'");
+  using Command = void (ScriptRunner::*)(const Words&);
+  static const std::map<std::string, Command> commands = {
+      {"document", &ScriptRunner::newDocument},
+      {"units", &ScriptRunner::settings},
+      {"model", &ScriptRunner::settings},
+      {"layer", &ScriptRunner::newLayer},
+      {"rect", &ScriptRunner::shape},
+      {"ellipse", &ScriptRunner::shape},
+      {"polygon", &ScriptRunner::shape},
+      {"star", &ScriptRunner::shape},
+      {"path", &ScriptRunner::pathData},
+      {"text", &ScriptRunner::text},
+      {"placed", &ScriptRunner::placed},
+      {"group", &ScriptRunner::container},
+      {"compound", &ScriptRunner::container},
+      {"clip", &ScriptRunner::container},
+      {"spot", &ScriptRunner::resource},
+      {"gradient", &ScriptRunner::resource},
+      {"style", &ScriptRunner::style},
+      {"guide", &ScriptRunner::attribute},
+      {"hide", &ScriptRunner::attribute},
+      {"lock", &ScriptRunner::attribute},
+      {"move", &ScriptRunner::transform},
+      {"rotate", &ScriptRunner::transform},
+      {"scale", &ScriptRunner::transform},
+      {"select", &ScriptRunner::select},
+      {"deselect", &ScriptRunner::select},
+      {"selection", &ScriptRunner::report},
+      {"bounds", &ScriptRunner::report},
+      {"echo", &ScriptRunner::report},
+      {"answer", &ScriptRunner::userAnswer},
+      {"pick", &ScriptRunner::userAnswer},
+      {"menu", &ScriptRunner::menu},
+      {"undo", &ScriptRunner::undo},
+      {"save", &ScriptRunner::save},
+  };
+  auto found = commands.find(w[0]);
+  if (found == commands.end()) throw ScriptError("unknown command '" + w[0] + "'");
+  (this->*found->second)(w);
 }
 
 Document& ScriptRunner::document() {
@@ -180,6 +178,14 @@ void ScriptRunner::newDocument(const Words& w) {
   }
   names_.clear();
   host_.newDocument(settings);
+}
+
+void ScriptRunner::settings(const Words& w) {
+  expectCount(w, 2, 2, (w[0] + (w[0] == "units" ? " pt|in|cm|mm|pc|px" : " gray|rgb|cmyk")).c_str());
+  if (w[0] == "units")
+    check(document().setRulerUnits(choice(w[1], kUnitNames, "unit")), "set the units");
+  else
+    check(document().setColorModel(choice(w[1], kModelNames, "colour model")), "set the model");
 }
 
 void ScriptRunner::newLayer(const Words& w) {
@@ -445,6 +451,19 @@ void ScriptRunner::userAnswer(const Words& w) {
   } else {
     host_.user().queueColorChoice(parseColor(w[1], document(), {0, 0, 0, 0}));
   }
+}
+
+void ScriptRunner::menu(const Words& w) {
+  expectCount(w, 2, 2, "menu ITEM");
+  AIErr err = host_.chooseMenuItem(w[1]);
+  if (err == kBadParameterErr) throw ScriptError("no menu item '" + w[1] + "'");
+  if (err == kxhost::kMenuItemNotChoosableErr) throw ScriptError("the menu item '" + w[1] + "' cannot be chosen now");
+  if (err) out_ << "menu " << w[1] << ": the plug-in answered " << err << "\n";
+}
+
+void ScriptRunner::undo(const Words& w) {
+  expectCount(w, 1, 1, "undo");
+  if (!document().undo().undoLastStep()) throw ScriptError("there is nothing to undo");
 }
 
 void ScriptRunner::save(const Words& w) {

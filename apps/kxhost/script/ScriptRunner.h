@@ -26,6 +26,7 @@
 //   select NAME...|all|none | deselect NAME...
 //   selection                         prints the selected art in list order
 //   bounds NAME                       prints the visible bounds
+//   menu ITEM                         chooses the menu item of that name or text
 //   answer yes|no                     the answer to the next question
 //   pick COLOUR|cancel                the colour picker's next answer
 //   undo                              undoes the last undo step
@@ -62,6 +63,7 @@ class ScriptRunner {
   ArtId makePath(const std::string& name, kxhost::doc::PathGeometry geometry);
 
   void newDocument(const Words& w);
+  void settings(const Words& w);
   void newLayer(const Words& w);
   void shape(const Words& w);
   void pathData(const Words& w);
@@ -75,6 +77,8 @@ class ScriptRunner {
   void select(const Words& w);
   void report(const Words& w);
   void userAnswer(const Words& w);
+  void menu(const Words& w);
+  void undo(const Words& w);
   void save(const Words& w);
 
   kxhost::Host& host_;
