@@ -30,7 +30,7 @@ Box pathBounds(const ArtNode& n, const AIRealMatrix* m, int32_t flags) {
   size_t curves = n.geometry.closed ? s.size() : s.size() - 1;
   for (size_t i = 0; i < curves; ++i) {
     const AIPathSegment& a = s[i];
-    const AIPathSegment& b = s[(i + 1) % s.size()];
+    const AIPathSegment& b = s[i + 1 < s.size() ? i + 1 : 0];
     Point p[4] = {pointOf(m, a.p), pointOf(m, a.out), pointOf(m, b.in), pointOf(m, b.p)};
     box.add(bezierBounds(p));
   }

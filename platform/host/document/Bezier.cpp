@@ -65,6 +65,13 @@ int extremaOf(double p0, double p1, double p2, double p3, double roots[2]) {
   return n;
 }
 
+// A curve whose handles lie between its ends on an axis has no extremum
+// beyond them on that axis.
+bool handlesBetween(double a, double b, double c, double d) {
+  double low = std::min(a, d), high = std::max(a, d);
+  return b >= low && b <= high && c >= low && c <= high;
+}
+
 }  // namespace
 
 Box bezierBounds(const Point p[4]) {
@@ -72,12 +79,12 @@ Box bezierBounds(const Point p[4]) {
   box.add(p[0].x, p[0].y);
   box.add(p[3].x, p[3].y);
   double roots[2];
-  int n = extremaOf(p[0].x, p[1].x, p[2].x, p[3].x, roots);
+  int n = handlesBetween(p[0].x, p[1].x, p[2].x, p[3].x) ? 0 : extremaOf(p[0].x, p[1].x, p[2].x, p[3].x, roots);
   for (int i = 0; i < n; ++i) {
     Point at = bezierPoint(p, roots[i]);
     box.add(at.x, at.y);
   }
-  n = extremaOf(p[0].y, p[1].y, p[2].y, p[3].y, roots);
+  n = handlesBetween(p[0].y, p[1].y, p[2].y, p[3].y) ? 0 : extremaOf(p[0].y, p[1].y, p[2].y, p[3].y, roots);
   for (int i = 0; i < n; ++i) {
     Point at = bezierPoint(p, roots[i]);
     box.add(at.x, at.y);
