@@ -8,9 +8,7 @@ set(KX_PLUGIN_BUILDS "" CACHE INTERNAL "")
 function(kx_add_plugin_build name variant profile)
   set(dir ${KX_PLUGIN_ROOT}/${name})
   add_library(${name} MODULE ${CMAKE_SOURCE_DIR}/src/builds/${profile}.cpp)
-  # The framework calls back into the core (AllocatePlugin): link them as a group.
-  target_link_libraries(${name} PRIVATE
-    "$<LINK_GROUP:RESCAN,kxcore_${variant},kxowners_${variant},kxframework_${variant}>")
+  target_link_libraries(${name} PRIVATE kxplugin_${variant})
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY ${dir}

@@ -7,7 +7,10 @@
 
 #include "AIFolders.h"
 #include "AINotifier.h"
+#include "AIPanel.h"
 #include "Suites.h"
+#include "appkit/Application.h"
+#include "appkit/Screen.h"
 
 namespace kxhost {
 namespace {
@@ -40,10 +43,16 @@ Host::Host(HostOptions options)
       offers_(hostSuiteOffers()),
       basic_{basicAcquire, basicRelease, basicIsEqual} {
   gCurrent = this;
+  // A new session of the toolkit: no keys held, nothing queued.
+  appkit::Application::shared().reset();
+  appkit::Application::shared().setLogSink([this](const std::string& line) { log("log: " + line); });
+  appkit::Screen::setMainScreen(appkit::Screen{.backingScaleFactor = options_.displayScaling});
+  preferences_.put(kAIDisplayScalingPreferencePrefix, kAIDisplayScalingPreferenceKey, options_.displayScaling);
 }
 
 Host::~Host() {
   if (entry_) quitApplication();
+  appkit::Application::shared().setLogSink(nullptr);
   if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -157,6 +166,8 @@ AIErr Host::quitApplication() {
 }
 
 void Host::dropPlugin() {
+  std::vector<std::string> panelsLeft = panels_.clear();
+  if (!panelsLeft.empty()) log("panels not destroyed by the plug-in: " + std::to_string(panelsLeft.size()));
   notifiers_.clear();
   registrations_ = Registrations();
   appContexts_.clear();

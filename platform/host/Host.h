@@ -17,6 +17,7 @@
 #include "BlockAllocator.h"
 #include "DictionaryRefs.h"
 #include "InjectedFailures.h"
+#include "Panels.h"
 #include "Preferences.h"
 #include "RandomGenerator.h"
 #include "Registrations.h"
@@ -30,6 +31,9 @@ struct HostOptions {
   // Everything the host keeps on disk lives below root (its folders, its preferences).
   std::filesystem::path root;
   int32_t appMajorVersion = 17;
+  // Device pixels per point of the main screen; the host also keeps it as the
+  // preference kAIDisplayScalingPreferencePrefix/Key.
+  double displayScaling = 1.0;
 };
 
 struct Notifier {
@@ -95,10 +99,14 @@ class Host {
 
   std::filesystem::path folder(int32_t type) const;
   int32_t appMajorVersion() const { return options_.appMajorVersion; }
+  double displayScaling() const { return options_.displayScaling; }
 
   BlockAllocator& blocks() { return blocks_; }
   Preferences& preferences() { return preferences_; }
   ScriptedUser& user() { return user_; }
+  // The panels and flyout menus the plug-in made; those it leaves are destroyed
+  // before it is unloaded.
+  PanelRegistry& panels() { return panels_; }
   const std::vector<BlockInfo>& leakedBlocks() const { return leaked_; }
   int32_t cursorManagersMade() const { return cursorManagersMade_; }
   int32_t cursorManagersLive() const { return static_cast<int32_t>(cursorManagers_.size()); }
@@ -190,6 +198,7 @@ class Host {
   Preferences preferences_;
   BlockAllocator blocks_;
   ScriptedUser user_;
+  PanelRegistry panels_;
   std::vector<SuiteOffer> offers_;
   std::vector<std::pair<std::string, int32_t>> refused_;
   std::vector<std::pair<std::string, int32_t>> acquisitions_;

@@ -16,8 +16,10 @@
 #include "AIUser.h"
 #include "FolderDialogSuite.h"
 #include "RealBezierSuite.h"
+#include "PanelSuites.h"
 #include "SuiteSupport.h"
 #include "TextEncoding.h"
+#include "UnitText.h"
 #include "suites/DocumentSuites.h"
 
 namespace kxhost {
@@ -167,6 +169,20 @@ const AIUserSuite kUser = {
     },
     [](SPPluginRef plugin, AIResourceManagerHandle* manager) { return host().createCursorManager(plugin, manager); },
     [](AIResourceManagerHandle manager) { return host().disposeCursorManager(manager); },
+    [](double value, int16_t precision, char* text, size_t capacity) {
+      std::string out;
+      if (AIErr err = numberToText(value, precision, out)) return err;
+      return copyOut(out, text, capacity);
+    },
+    [](double points, int16_t rulerUnits, int16_t precision, char* text, size_t capacity) {
+      std::string out;
+      if (AIErr err = lengthToRulerText(points, rulerUnits, precision, out)) return err;
+      return copyOut(out, text, capacity);
+    },
+    [](const char* text, int16_t rulerUnits, double* points) {
+      if (!text || !points) return kBadParameterErr;
+      return rulerTextToLength(text, rulerUnits, *points);
+    },
     []() { return host().sendPluginGroupUpdates(); },
 };
 
@@ -247,6 +263,8 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       actionManagerSuiteOffer(),
       folderDialogSuiteOffer(),
       {kAIRealBezierSuite, 3, 4, &kRealBezierSuite},
+      {kAIPanelSuite, 5, 7, &kPanelSuite},
+      {kAIPanelFlyoutMenuSuite, 3, 4, &kPanelFlyoutMenuSuite},
   };
 }
 

@@ -24,3 +24,4 @@ constexpr AIErr kOutputTooShortErr = kx_fourcc("Shrt");  // encoding output did 
 constexpr AIErr kCantMapCharErr = kx_fourcc("!Map");     // encoding met an unmappable character
 constexpr AIErr kFileNotFoundErr = kx_fourcc("!FNF");
 constexpr AIErr kNotAvailableErr = kx_fourcc("nAvl");    // a feature this build does not provide yet
+constexpr AIErr kNotANumberErr = kx_fourcc("!Num");      // text that is no number

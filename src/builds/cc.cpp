@@ -33,6 +33,8 @@ const SuiteVersion kSuites[] = {
     {kAIAppContextSuite, 4, 3},
     {kAIFolderDialogSuite, 3, 2},
     {kAIRealBezierSuite, 4, 3},
+    {kAIPanelSuite, 6, 5},
+    {kAIPanelFlyoutMenuSuite, 4, 3},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC", kSuites, true, 2, true, false, DisplayScalingSource::one};

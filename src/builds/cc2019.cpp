@@ -34,6 +34,8 @@ const SuiteVersion kSuites[] = {
     {kAIAppContextSuite, 4, 0},
     {kAIFolderDialogSuite, 3, 0},
     {kAIRealBezierSuite, 4, 0},
+    {kAIPanelSuite, 7, 0},
+    {kAIPanelFlyoutMenuSuite, 4, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC2019", kSuites, false, 2, true, false,

@@ -33,6 +33,8 @@ const SuiteVersion kSuites[] = {
     {kAIAppContextSuite, 3, 0},
     {kAIFolderDialogSuite, 2, 0},
     {kAIRealBezierSuite, 3, 0},
+    {kAIPanelSuite, 5, 0},
+    {kAIPanelFlyoutMenuSuite, 3, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5_CS6", kSuites, false, 0x20002, false, true, DisplayScalingSource::one};

@@ -10,6 +10,7 @@
 #include "Registration.h"
 #include "effects/EffectCtrlr.h"
 #include "framework/Error.h"
+#include "ui/PluginBundle.h"
 
 KALDORIX4Plugin* gPlugin = nullptr;
 
@@ -41,6 +42,7 @@ AIErr KALDORIX4Plugin::StartupPlugin(SPInterfaceMessage* message) {
     ai::check(Plugin::StartupPlugin(message));
     KALDORIX4Globals* globals = nullptr;
     ai::check(initGlobals(message, &globals));
+    registerPluginBundle(fPluginRef);
     ai::check(initPluginGroups(message));
     ai::check(initPluginGroups_v4(message, "for Mac AICS6", g->v4PGHandles[0]));
     ai::check(initPluginGroups_v4(message, "for Win AICS6", g->v4PGHandles[1]));
@@ -83,6 +85,7 @@ void KALDORIX4Plugin::registerNotifiers() {
 // A failed start-up ends with the framework deleting this object and no
 // shutdown message; give back what was taken so nothing outlives it.
 void KALDORIX4Plugin::releaseAfterFailedStartup() {
+  unregisterPluginBundle();
   delete presetCtrlr;
   presetCtrlr = nullptr;
   if (sAIBlockAlloc) releaseGlobals(nullptr);
@@ -147,6 +150,7 @@ AIErr KALDORIX4Plugin::ShutdownPlugin(SPInterfaceMessage* message) {
   delete presetCtrlr;
   presetCtrlr = nullptr;
   storePanelLocationsAndDestroyPanels();
+  unregisterPluginBundle();
   releaseGlobals(message);
   return Plugin::ShutdownPlugin(message);
 }

@@ -5,6 +5,7 @@
 
 #include "PresetRecordHeader.h"
 #include "threed/_3DTFilterParams.h"
+#include "tools/common/ToolPresetBlocks.h"
 
 namespace {
 
@@ -16,12 +17,12 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileWarpEffect, nullptr, nullptr},
     {kPresetFileWaveEffect, nullptr, nullptr},
     {kPresetFileLensEffect, nullptr, nullptr},
-    {kPresetFileWarpTool, nullptr, nullptr},
-    {kPresetFileWaveTool, nullptr, nullptr},
-    {kPresetFileLensTool, nullptr, nullptr},
-    {kPresetFileCraftTool, nullptr, nullptr},
-    {kPresetFileRoughTool, nullptr, nullptr},
-    {kPresetFileBroomTool, nullptr, nullptr},
+    {kPresetFileWarpTool, setPresetBlockData_WarpTool, getPresetBlockData_WarpTool},
+    {kPresetFileWaveTool, setPresetBlockData_WaveTool, getPresetBlockData_WaveTool},
+    {kPresetFileLensTool, setPresetBlockData_LensTool, getPresetBlockData_LensTool},
+    {kPresetFileCraftTool, setPresetBlockData_CraftTool, getPresetBlockData_CraftTool},
+    {kPresetFileRoughTool, setPresetBlockData_RoughTool, getPresetBlockData_RoughTool},
+    {kPresetFileBroomTool, setPresetBlockData_BroomTool, getPresetBlockData_BroomTool},
     {kPresetFile3DRotate, nullptr, nullptr},
     {kPresetFile3DTwist, nullptr, nullptr},
     {kPresetFile3DArc, nullptr, nullptr},

@@ -9,7 +9,7 @@
 #include "tools/broom/BroomToolMouse.h"
 #include "tools/craft/CraftToolMouse.h"
 #include "tools/lens/LensToolMouse.h"
-#include "tools/roughening/RoughToolMouse.h"
+#include "tools/rough/RoughToolMouse.h"
 #include "tools/warp/WarpToolMouse.h"
 #include "tools/warp/WarpToolParams.h"
 #include "tools/wave/WaveToolMouse.h"

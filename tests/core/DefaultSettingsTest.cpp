@@ -32,6 +32,7 @@
 #include "symbolpath/MetaBrushPGParams.h"
 #include "threed/_3DTFilterParams.h"
 #include "tools/broom/BroomToolParams.h"
+#include "tools/common/ToolPresetBlocks.h"
 #include "tools/craft/CraftToolParams.h"
 #include "tools/lens/LensToolParams.h"
 #include "tools/rough/RoughToolParams.h"
@@ -58,6 +59,14 @@ AIErr fromDefaults(PresetFileIndex file) {
   return newPresetFile(nullptr, &record);
 }
 
+// A tool fills a new record from its defaults when it finds no preset file.
+template <typename Record, AIErr (*setupDefaultParms)(SPPluginRef, void*)>
+AIErr fromToolSetup(PresetFileIndex file) {
+  Record record{};
+  std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
+  return setupDefaultParms(nullptr, &record);
+}
+
 AIErr threeDFromDefaults(PresetFileIndex file) {
   _3DTFilterParams record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
@@ -70,12 +79,12 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileWarpEffect, fromDefaults<WarpEffectParams>},
     {kPresetFileWaveEffect, fromDefaults<WaveEffectParams>},
     {kPresetFileLensEffect, fromDefaults<LensEffectParams>},
-    {kPresetFileWarpTool, fromDefaults<WarpToolParams>},
-    {kPresetFileWaveTool, fromDefaults<WaveToolParams>},
-    {kPresetFileLensTool, fromDefaults<LensToolParams>},
-    {kPresetFileCraftTool, fromDefaults<CraftToolParams>},
-    {kPresetFileRoughTool, fromDefaults<RoughToolParams>},
-    {kPresetFileBroomTool, fromDefaults<BroomToolParams>},
+    {kPresetFileWarpTool, fromToolSetup<WarpToolParams, setupDefaultParms_WarpTool>},
+    {kPresetFileWaveTool, fromToolSetup<WaveToolParams, setupDefaultParms_WaveTool>},
+    {kPresetFileLensTool, fromToolSetup<LensToolParams, setupDefaultParms_LensTool>},
+    {kPresetFileCraftTool, fromToolSetup<CraftToolParams, setupDefaultParms_CraftTool>},
+    {kPresetFileRoughTool, fromToolSetup<RoughToolParams, setupDefaultParms_RoughTool>},
+    {kPresetFileBroomTool, fromToolSetup<BroomToolParams, setupDefaultParms_BroomTool>},
     {kPresetFileTrailTool, fromDefaults<HeaderOnlyRecord>},
     {kPresetFile3DRotate, threeDFromDefaults},
     {kPresetFile3DTwist, threeDFromDefaults},

@@ -13,7 +13,7 @@ extern "C" AIErr PluginMain(const char* caller, const char* selector, void* mess
 
 class InProcessPlugin {
  public:
-  InProcessPlugin() {
+  explicit InProcessPlugin(double displayScaling = 1.0) : host({home.path(), 17, displayScaling}) {
     std::filesystem::copy(std::filesystem::path(KX_RESOURCES_DIR) / "KALDORIX5_Default_Settings_US",
                           defaultSettings());
     std::filesystem::create_directories(pluginFolder.path() / "KALDORIX5_Help_US");
@@ -24,5 +24,5 @@ class InProcessPlugin {
 
   TempFolder home;
   TempFolder pluginFolder;
-  kxhost::Host host{{home.path()}};
+  kxhost::Host host;
 };

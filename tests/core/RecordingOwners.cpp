@@ -5,7 +5,6 @@
 #include "core/LiveObjects.h"
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
-#include "core/cQVRUIUtils.h"
 #include "cs6/OwnCursors.h"
 #include "livegroups/border/BorderAction.h"
 #include "livegroups/border/BorderPGHandlers.h"
@@ -38,7 +37,7 @@
 #include "tools/broom/BroomToolMouse.h"
 #include "tools/craft/CraftToolMouse.h"
 #include "tools/lens/LensToolMouse.h"
-#include "tools/roughening/RoughToolMouse.h"
+#include "tools/rough/RoughToolMouse.h"
 #include "tools/warp/WarpToolMouse.h"
 #include "tools/wave/WaveToolMouse.h"
 
@@ -183,5 +182,4 @@ int convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry
   if (standIns().conversion == kConverted) *entry = standIns().convertedClass;
   return standIns().conversion;
 }
-AIErr cQVRUIUtils::Move(AIPanelRef, _t_ADMPoint where) { return reached(withArguments("Move", where.h, where.v)); }
 AIErr setCursorFromResources(int cursorID) { return reached(withArguments("setCursorFromResources", cursorID)); }

@@ -371,7 +371,7 @@ std::vector<RouteCase> toolCases() {
   cases.push_back(idle);
   cases.push_back({"edit_tool_options",
                    [](Host& h) { return h.editToolOptions("KALDORIX5: Lens Tool"); },
-                   {"ShowToolPanel(2)", "ShowToolPanel(2)", "Move(0, 0)"}});
+                   {"ShowToolPanel(2)", "ShowToolPanel(2)"}});
   RouteCase deselect{"deselect_tool",
                      [](Host& h) { return h.selectTool("KALDORIX5: Warp Tool"); },
                      {"showPanel(0)", "enablePresetMenuItems(0)", "ShowToolPanel(0)"},

@@ -47,6 +47,8 @@ const AIDocumentViewSuite* sAIDocumentView = nullptr;
 const AIAppContextSuite* sAIAppContext = nullptr;
 const AIFolderDialogSuite* sAIFolderDialog = nullptr;
 const AIRealBezierSuite* sAIRealBezier = nullptr;
+const AIPanelSuite* sAIPanel = nullptr;
+const AIPanelFlyoutMenuSuite* sAIPanelFlyoutMenu = nullptr;
 
 namespace {
 
@@ -102,6 +104,8 @@ const Slot kSlots[] = {
     {kAIAppContextSuite, slot(sAIAppContext)},
     {kAIFolderDialogSuite, slot(sAIFolderDialog)},
     {kAIRealBezierSuite, slot(sAIRealBezier)},
+    {kAIPanelSuite, slot(sAIPanel)},
+    {kAIPanelFlyoutMenuSuite, slot(sAIPanelFlyoutMenu)},
 };
 
 struct Held {

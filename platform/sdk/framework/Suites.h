@@ -20,6 +20,8 @@
 #include "../AILiveEffect.h"
 #include "../AIMenu.h"
 #include "../AINotifier.h"
+#include "../AIPanel.h"
+#include "../AIPanelFlyoutMenu.h"
 #include "../AIPlugin.h"
 #include "../AIPluginGroup.h"
 #include "../AIPreference.h"
@@ -89,6 +91,8 @@ extern const AIDocumentViewSuite* sAIDocumentView;
 extern const AIAppContextSuite* sAIAppContext;
 extern const AIFolderDialogSuite* sAIFolderDialog;
 extern const AIRealBezierSuite* sAIRealBezier;
+extern const AIPanelSuite* sAIPanel;
+extern const AIPanelFlyoutMenuSuite* sAIPanelFlyoutMenu;
 
 // One row of a build's suite table. altVersion 0 means none.
 struct SuiteVersion {

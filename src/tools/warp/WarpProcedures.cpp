@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AIErrors.h"
+#include "core/Angles.h"
 #include "tools/common/DragAxes.h"
 
 AIRealPoint gOrgPoint = {0, 0};
@@ -11,8 +12,6 @@ double gDragXformRatio = 1;
 double gDragPersRatio = 0.5;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Each procedure is a shape: whether perspective pushes the position along
 // (push: u to the new ratio, k the push strength) and whether that push widens
@@ -45,7 +44,7 @@ struct CenterWave {
   static double profile(double u, double) { return 1 + std::cos(kPi * u); }
 };
 struct Wave {
-  static constexpr bool kPushes = false, kWidens = false, kStretches = false;
+  static constexpr bool kPushes = false, kStretches = false;
   static double profile(double u, double) { return 1 + std::cos(kPi * u); }
 };
 // sin((pi/2) x/W) with x clamped to -W..W is side * sin(pi u/2), and
@@ -66,7 +65,7 @@ struct CenterSlant {
   static double profile(double u, double) { return 1 - u; }
 };
 struct Slant {
-  static constexpr bool kPushes = false, kWidens = false, kStretches = false;
+  static constexpr bool kPushes = false, kStretches = false;
   static double profile(double u, double) { return 1 - u; }
 };
 

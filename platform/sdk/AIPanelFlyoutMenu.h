@@ -1,0 +1,23 @@
+// The flyout menus of the host's panels: items and separators, each with an
+// identifier unique in its menu.
+#pragma once
+#include "AITypes.h"
+
+#define kAIPanelFlyoutMenuSuite "AI Panel Flyout Menu Suite"
+
+struct AIPanelFlyoutMenuSuite {
+  AIErr (*Create)(AIPanelFlyoutMenuRef* menu);
+  // A panel that shows the menu loses it.
+  AIErr (*Destroy)(AIPanelFlyoutMenuRef menu);
+  // Identifiers already in the menu, and a beforeID not in it, are refused
+  // with kBadParameterErr.
+  AIErr (*AppendItem)(AIPanelFlyoutMenuRef menu, uint32_t itemID, const char* title);
+  AIErr (*InsertItem)(AIPanelFlyoutMenuRef menu, uint32_t beforeID, uint32_t itemID, const char* title);
+  AIErr (*AppendSeparator)(AIPanelFlyoutMenuRef menu, uint32_t itemID);
+  AIErr (*InsertSeparator)(AIPanelFlyoutMenuRef menu, uint32_t beforeID, uint32_t itemID);
+  AIErr (*RemoveItem)(AIPanelFlyoutMenuRef menu, uint32_t itemID);
+  // Items and separators alike.
+  AIErr (*GetItemCount)(AIPanelFlyoutMenuRef menu, uint32_t* count);
+  AIErr (*SetItemEnabled)(AIPanelFlyoutMenuRef menu, uint32_t itemID, AIBoolean enabled);
+  AIErr (*GetItemEnabled)(AIPanelFlyoutMenuRef menu, uint32_t itemID, AIBoolean* enabled);
+};

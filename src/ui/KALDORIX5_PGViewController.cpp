@@ -1,0 +1,90 @@
+#include "KALDORIX5_PGViewController.h"
+
+#include "core/KALDORIX4Globals.h"
+#include "core/KALDORIX4Plugin.h"
+#include "core/LiveObjects.h"
+#include "core/cQVRUIUtils.h"
+
+namespace {
+
+// The help row of the index page.
+constexpr int32_t kIndexHelpRow = 0;
+
+void setOn(appkit::Button* button, bool on) {
+  if (button) button->setState(on ? appkit::ControlState::on : appkit::ControlState::off);
+}
+
+void setEnabled(appkit::Button* button, bool enabled) {
+  if (button) button->setEnabled(enabled);
+}
+
+}  // namespace
+
+KALDORIX5_PGViewController::KALDORIX5_PGViewController(std::string nibName, const appkit::Bundle* bundle)
+    : KALDORIX5_KALDORIX4ViewController(std::move(nibName), bundle) {
+  addOutlet("liveUpdate_f", liveUpdate_f);
+  addOutlet("expandPG", expandPG);
+  addOutlet("releasePG", releasePG);
+  addOutlet("applyPG", applyPG);
+  addAction("liveUpdate_fAction:", &KALDORIX5_PGViewController::liveUpdate_fAction);
+  addAction("expandPGAction:", &KALDORIX5_PGViewController::expandPGAction);
+  addAction("releasePGAction:", &KALDORIX5_PGViewController::releasePGAction);
+  addAction("applyPGAction:", &KALDORIX5_PGViewController::applyPGAction);
+}
+
+void KALDORIX5_PGViewController::awakeFromNib() {
+  if (!fPG_) {
+    setOn(liveUpdate_f, true);
+    return;
+  }
+  setThePanel(fPG_->panel);
+  setOn(liveUpdate_f, fPG_->liveUpdate_f != 0);
+}
+
+void KALDORIX5_PGViewController::sendSelectedStatus(const _PGButtonState_* state) {
+  if (!state) return;
+  setEnabled(expandPG, state->expand_f != 0);
+  setEnabled(releasePG, state->release_f != 0);
+  setEnabled(applyPG, state->apply_f != 0);
+}
+
+void KALDORIX5_PGViewController::liveUpdate_fAction(appkit::Object*) {
+  killFocus();
+  if (!fPG_) return;
+  bool on = liveUpdate_f && liveUpdate_f->isOn();
+  fPG_->liveUpdate_f = on ? 1 : 0;
+  if (on) fPG_->updatePG();
+}
+
+void KALDORIX5_PGViewController::expandPGAction(appkit::Object*) {
+  killFocus();
+  if (fPG_) fPG_->expandPG();
+}
+
+void KALDORIX5_PGViewController::releasePGAction(appkit::Object*) {
+  killFocus();
+  if (fPG_) fPG_->releasePG();
+}
+
+void KALDORIX5_PGViewController::applyPGAction(appkit::Object*) {
+  killFocus();
+  if (fPG_) fPG_->applyPG();
+}
+
+void KALDORIX5_PGViewController::helpBtnAction(appkit::Object*) {
+  killFocus();
+  if (!cQVRUIUtils::isOptionKeyPressed()) {
+    int16_t effect = g->currentPGIndex;
+    g->helpTitleIndex = effect >= 0 && effect < kPGCount ? PGHelpIndex[effect] : kIndexHelpRow;
+    gPlugin->ShowHelpPanel(false);
+    return;
+  }
+  AIPluginGroupHandle selected = getPGEntry(true);
+  if (!selected) return;
+  for (int16_t k = 0; k < kPGCount; ++k) {
+    if (g->pgHandles[k] == selected) {
+      gPlugin->ShowPGPanel(k, false);
+      return;
+    }
+  }
+}

@@ -1,0 +1,36 @@
+#include "PluginBundle.h"
+
+#include <string>
+
+#include "KALDORIX5_QVRUIUtils.h"
+#include "appkit/Bundle.h"
+
+namespace {
+
+struct ImageResource {
+  const char* name;
+  double width;
+  double height;
+};
+
+// The colour swatch's choices.
+constexpr ImageResource kImages[] = {
+    {"to_fill_object_fill", 24, 24},   {"to_stroke_object_stroke", 24, 24}, {"to_stroke_object_fill", 24, 24},
+    {"to_fill_object_stroke", 24, 24}, {"to_fillcolor_non", 24, 24},        {"to_strokecolor_non", 24, 24},
+};
+
+std::string gIdentifier;
+
+}  // namespace
+
+void registerPluginBundle(SPPluginRef plugin) {
+  gIdentifier = KALDORIX5_QVRUIUtils::getThisPluginPanelNSBundleIdentifier(plugin);
+  appkit::Bundle& bundle = appkit::Bundle::registerBundle(gIdentifier);
+  for (const ImageResource& image : kImages) bundle.addImageResource(image.name, "png", {image.width, image.height});
+}
+
+void unregisterPluginBundle() {
+  if (gIdentifier.empty()) return;
+  appkit::Bundle::unregisterBundle(gIdentifier);
+  gIdentifier.clear();
+}

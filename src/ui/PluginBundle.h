@@ -1,0 +1,7 @@
+// The plug-in's bundle: its nibs and images, announced to the toolkit under
+// the plug-in's bundle identifier for as long as the plug-in is loaded.
+#pragma once
+#include "AITypes.h"
+
+void registerPluginBundle(SPPluginRef plugin);
+void unregisterPluginBundle();
