@@ -13,3 +13,7 @@ double rangeRandom(double a, double b);
 // ruler units (globals' docRulerUnits): 0.1 for centimetres, 0.01 for inches,
 // whole numbers otherwise.
 double roundValueFromDocRulerUnits_qvr(double x);
+
+// A length in points as the document's ruler units show it: the number of the
+// host's ruler text with precision decimals (clamped to what the host shows).
+double convertToDocRulerUnits(double points, int precision);

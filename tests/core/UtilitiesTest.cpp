@@ -50,6 +50,26 @@ INSTANTIATE_TEST_SUITE_P(Core, RulerRounding,
                                            RoundCase{1, 0.125, 0.13}, RoundCase{0, 2.5, 3}, RoundCase{0, -2.5, -3},
                                            RoundCase{3, 1.4, 1}, RoundCase{4, 7.49, 7}));
 
+struct UnitCase {
+  int16_t units;
+  double points;
+  int precision;
+  double expected;
+};
+
+class RulerNumbers : public Utilities, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(RulerNumbers, AreWhatTheRulerTextShows) {
+  g->docRulerUnits = GetParam().units;
+  EXPECT_DOUBLE_EQ(convertToDocRulerUnits(GetParam().points, GetParam().precision), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, RulerNumbers,
+                         ::testing::Values(UnitCase{kCentimetersUnits, 72, 4, 2.54},
+                                           UnitCase{kInchesUnits, 100, 2, 1.39}, UnitCase{kPointsUnits, 800, 4, 800},
+                                           UnitCase{kMillimetersUnits, 10, 0, 4}, UnitCase{kPicasUnits, 18, 3, 1.5},
+                                           UnitCase{kCentimetersUnits, 0, 4, 0}, UnitCase{kInchesUnits, 72, 99, 1}));
+
 TEST_F(Utilities, RangeRandomTakesItsBoundsInEitherOrder) {
   sAIRandom->SetRndSeed(7);
   for (int k = 0; k < 500; ++k) {
