@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Host.h"
 #include "PresetSetupReport.h"
 #include "RegistrationReport.h"
+#include "script/ScriptRunner.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ struct Arguments {
   std::string build = "KALDORIX5-CC";
   fs::path plugins = KX_PLUGIN_ROOT;
   fs::path root = KX_DEFAULT_HOME;
+  fs::path script;
   bool quiet = false;
   bool list = false;
   std::vector<Step> steps;
@@ -40,11 +43,12 @@ const char* const kBuilds[] = {"KALDORIX5-CC", "KALDORIX5-CC2019", "KALDORIX5-CC
 void usage() {
   std::fprintf(stderr,
                "usage: kxhost [--build NAME] [--plugins DIR] [--root DIR] [--quiet] [--list]\n"
-               "              [--menu ITEM]... [--tool TOOL]...\n"
+               "              [--menu ITEM]... [--tool TOOL]... [--script FILE]\n"
                "  NAME is one of KALDORIX5-CC (default), KALDORIX5-CC2019, KALDORIX5-CC2020, KALDORIX5_CS6\n"
                "  --list       print what the plug-in registered\n"
                "  --menu ITEM  choose the menu item of that name or text\n"
-               "  --tool TOOL  select the tool of that name\n");
+               "  --tool TOOL  select the tool of that name\n"
+               "  --script FILE  run the script once the application has started (see examples/)\n");
 }
 
 bool parse(int argc, char** argv, Arguments& args) {
@@ -63,6 +67,7 @@ bool parse(int argc, char** argv, Arguments& args) {
     else if (a == "--list") args.list = true;
     else if (a == "--menu" && value(v)) args.steps.push_back({Step::Kind::chooseMenuItem, v});
     else if (a == "--tool" && value(v)) args.steps.push_back({Step::Kind::selectTool, v});
+    else if (a == "--script" && value(v)) args.script = v;
     else return false;
   }
   for (const char* b : kBuilds)
@@ -134,6 +139,7 @@ int main(int argc, char** argv) {
   if (AIErr err = host.startApplication()) std::printf("application-started notification: %s\n", codeText(err).c_str());
   for (const Step& step : args.steps)
     if (AIErr err = play(host, step)) std::printf("  answered %s\n", codeText(err).c_str());
+  bool scriptFailed = !args.script.empty() && !kxscript::runScriptFile(host, args.script, std::cout);
   std::printf("quitting\n");
   AIErr err = host.quitApplication();
   if (err) std::printf("shutdown: %s\n", codeText(err).c_str());
@@ -143,5 +149,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("no leaked blocks\n");
-  return err ? 1 : 0;
+  return err || scriptFailed ? 1 : 0;
 }

@@ -108,8 +108,12 @@ AIErr Host::send(const char* caller, const char* selector, SPMessageData* messag
   message->self = pluginRef();
   message->globals = pluginGlobals_;
   message->basic = &basic_;
+  bool outermost = sendDepth_++ == 0;
+  if (outermost) idle();
   AIErr err = entry_(caller, selector, message);
   pluginGlobals_ = message->globals;
+  --sendDepth_;
+  if (outermost) idle();
   gCurrent = previous;
   return err;
 }

@@ -15,13 +15,15 @@
 #include "AIErrors.h"
 #include "AnnotationDrawer.h"
 #include "BlockAllocator.h"
-#include "DocumentWindow.h"
+#include "DictionaryRefs.h"
 #include "InjectedFailures.h"
 #include "Panels.h"
 #include "Preferences.h"
+#include "RandomGenerator.h"
 #include "Registrations.h"
 #include "SPMessages.h"
 #include "ScriptedUser.h"
+#include "document/Document.h"
 
 namespace kxhost {
 
@@ -111,15 +113,29 @@ class Host {
   AIErr createCursorManager(SPPluginRef plugin, AIResourceManagerHandle* manager);
   AIErr disposeCursorManager(AIResourceManagerHandle manager);
 
+  // The open document, or null. Each outermost message is one undo context;
+  // when it returns, the host announces what changed (see idle()).
+  doc::Document* document() { return document_.get(); }
+  doc::Document& newDocument(const doc::DocumentSettings& settings = {});
+  void closeDocument();
+  // Closes the current undo context and posts the notifications of what changed
+  // (selection, ruler units, colour model, document): what the host does when a
+  // message returns and when it is idle.
+  AIErr idle();
+  // Sends the update message to every plug-in object marked for one, once per
+  // object, the objects marked while doing so included; answers the first error.
+  AIErr sendPluginGroupUpdates();
+  // Suite calls a test wants to fail, by function name.
+  InjectedFailures& failures() { return failures_; }
+  RandomGenerator& random() { return random_; }
+  DictionaryRefs& dictionaries() { return dictionaries_; }
+
   // Everything else the plug-in registered (classes, menus, filters, live
   // effects, tools, annotators, actions).
   Registrations& registrations() { return registrations_; }
   const Registrations& registrations() const { return registrations_; }
-  // Suite calls a test wants to fail, by function name.
-  InjectedFailures& failures() { return failures_; }
-  DocumentWindow& documentWindow() { return documentWindow_; }
   // The handle of the front document's one view.
-  AIDocumentViewHandle frontView() { return reinterpret_cast<AIDocumentViewHandle>(&documentWindow_); }
+  static AIDocumentViewHandle frontView() { return reinterpret_cast<AIDocumentViewHandle>(uintptr_t(1)); }
 
   // The user at the menus (HostMenus.cpp). Before a menu shows, the host sets the
   // automatically updated items from the conditions, then sends the update
@@ -193,7 +209,6 @@ class Host {
   std::function<void(const std::string&)> log_;
   Registrations registrations_;
   InjectedFailures failures_;
-  DocumentWindow documentWindow_;
   uint32_t clock_ = 0;
   std::vector<int32_t> cursorsShown_;
   std::vector<std::string> annotationDrawing_;
@@ -201,6 +216,12 @@ class Host {
   std::vector<AIRect> invalidatedRects_;
   std::vector<AIAppContextHandle> appContexts_;
   intptr_t appContextsMade_ = 0;
+
+  std::unique_ptr<doc::Document> document_;
+  RandomGenerator random_;
+  DictionaryRefs dictionaries_;
+  int32_t sendDepth_ = 0;
+  bool announcing_ = false;
 
   void* library_ = nullptr;
   PluginMainProc entry_ = nullptr;

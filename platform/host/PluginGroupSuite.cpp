@@ -1,6 +1,7 @@
 #include "AIPluginGroup.h"
 #include "Host.h"
 #include "Suites.h"
+#include "suites/PluginArt.h"
 
 namespace kxhost {
 namespace {
@@ -28,7 +29,10 @@ AIErr setDisplayName(AIPluginGroupHandle entry, const char* displayName) {
   return kNoErr;
 }
 
-const AIPluginGroupSuite kSuite = {addPluginGroup, setDisplayName};
+const AIPluginGroupSuite kSuite = {addPluginGroup,          setDisplayName,          useAIPluginGroup,
+                                   getPluginArtPluginGroup, getPluginArtEditArt,     getPluginArtResultArt,
+                                   getPluginArtVersion,     setPluginArtVersion,     getPluginArtDataCount,
+                                   setPluginArtDataCount,   getPluginArtDataRange,   setPluginArtDataRange};
 
 }  // namespace
 

@@ -27,6 +27,17 @@ bool ScriptedUser::ask(const std::string& text) {
   return yes;
 }
 
+std::optional<AIColor> ScriptedUser::chooseColor() {
+  shown_.push_back({ShownAlert::Kind::colorPicker, "colour picker"});
+  if (colors_.empty()) {
+    unanswered_.push_back("colour picker");
+    return std::nullopt;
+  }
+  std::optional<AIColor> color = colors_.front();
+  colors_.pop_front();
+  return color;
+}
+
 std::optional<std::string> ScriptedUser::chooseFolder(const std::string& title, const std::string& startFolder) {
   folderPrompts_.push_back({title, startFolder});
   if (folders_.empty()) {

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "AIColor.h"
+
 namespace kxhost {
 
 struct ShownAlert {
-  enum class Kind { error, message, question };
+  enum class Kind { error, message, question, colorPicker };
   Kind kind;
   std::string text;
 };
@@ -49,6 +51,9 @@ class ScriptedUser {
   void showError(const std::string& text) { shown_.push_back({ShownAlert::Kind::error, text}); }
   void showMessage(const std::string& text) { shown_.push_back({ShownAlert::Kind::message, text}); }
   bool ask(const std::string& text);
+  // The colour picker: the colour the user takes next, or nullopt to cancel.
+  void queueColorChoice(std::optional<AIColor> color) { colors_.push_back(color); }
+  std::optional<AIColor> chooseColor();
   // The folder chosen, or nothing when the user cancels.
   std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder);
   // The text entered, or nothing when the user cancels; a prompt with nothing
@@ -72,6 +77,7 @@ class ScriptedUser {
 
  private:
   std::deque<bool> answers_;
+  std::deque<std::optional<AIColor>> colors_;
   std::vector<ShownAlert> shown_;
   std::vector<std::string> unanswered_;
   std::deque<std::optional<std::string>> folders_;

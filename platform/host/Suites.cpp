@@ -17,21 +17,14 @@
 #include "FolderDialogSuite.h"
 #include "RealBezierSuite.h"
 #include "PanelSuites.h"
+#include "SuiteSupport.h"
 #include "TextEncoding.h"
 #include "UnitText.h"
 #include "UserPromptSuites.h"
+#include "suites/DocumentSuites.h"
 
 namespace kxhost {
 namespace {
-
-Host& host() { return *Host::current(); }
-
-AIErr copyOut(const std::string& text, char* out, size_t capacity) {
-  if (!out || capacity == 0) return kBadParameterErr;
-  if (text.size() + 1 > capacity) return kOutputTooShortErr;
-  std::memcpy(out, text.c_str(), text.size() + 1);
-  return kNoErr;
-}
 
 bool validKey(const char* prefix, const char* key) { return prefix && key; }
 
@@ -191,6 +184,7 @@ const AIUserSuite kUser = {
       if (!text || !points) return kBadParameterErr;
       return rulerTextToLength(text, rulerUnits, *points);
     },
+    []() { return host().sendPluginGroupUpdates(); },
 };
 
 const AICharacterEncodingSuite kEncoding = {
@@ -208,7 +202,8 @@ const AILimitsSuite kLimits = {
     },
     [](int32_t* value) {
       if (!value) return kBadParameterErr;
-      *value = 2000000;
+      doc::Document* d = host().document();
+      *value = static_cast<int32_t>(d ? d->maxArtCount() : doc::DocumentSettings{}.maxArtCount);
       return kNoErr;
     },
 };
@@ -236,6 +231,27 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAICharacterEncodingSuite, 1, 1, &kEncoding},
       {kAILimitsSuite, 2, 2, &kLimits},
       {kAIAssertionSuite, 1, 1, &kAssertion},
+      {kAIArtSuite, 16, 19, &kArtSuite},
+      {kAIArtConverterSuite, 1, 1, &kArtConverterSuite},
+      {kAIArtTagSuite, 4, 5, &kArtTagSuite},
+      {kAIBlendStyleSuite, 6, 7, &kBlendStyleSuite},
+      {kAICustomColorSuite, 5, 6, &kCustomColorSuite},
+      {kAIDictionarySuite, 7, 9, &kDictionarySuite},
+      {kAIDocumentSuite, 12, 14, &kDocumentSuite},
+      {kAIDocumentViewSuite, 10, 12, &kDocumentViewSuite},
+      {kAIGradientSuite, 5, 6, &kGradientSuite},
+      {kAIGroupSuite, 5, 6, &kGroupSuite},
+      {kAILayerSuite, 14, 16, &kLayerSuite},
+      {kAIMatchingArtSuite, 11, 13, &kMatchingArtSuite},
+      {kAIPaintStyleSuite, 1009, 1009, &kPaintStyleSuite},
+      {kAIPathSuite, 5, 6, &kPathSuite},
+      {kAIPathStyleSuite, 9, 11, &kPathStyleSuite},
+      {kAIRandomSuite, 1, 2, &kRandomSuite},
+      {kAIRealMathSuite, 3, 4, &kRealMathSuite},
+      {kAITransformArtSuite, 3, 4, &kTransformArtSuite},
+      {kAIUndoSuite, 4, 5, &kUndoSuite},
+      {kAIColorConversionSuite, 5, 6, &kColorConversionSuite},
+      {kAIExpandSuite, 3, 4, &kExpandSuite},
       pluginGroupSuiteOffer(),
       menuSuiteOffer(),
       filterSuiteOffer(),
@@ -244,8 +260,6 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       annotatorSuiteOffer(),
       annotatorDrawerSuiteOffer(),
       cursorSuiteOffer(),
-      documentSuiteOffer(),
-      documentViewSuiteOffer(),
       appContextSuiteOffer(),
       actionManagerSuiteOffer(),
       folderDialogSuiteOffer(),

@@ -17,8 +17,6 @@ Host::SuiteOffer toolSuiteOffer();
 Host::SuiteOffer annotatorSuiteOffer();
 Host::SuiteOffer annotatorDrawerSuiteOffer();
 Host::SuiteOffer cursorSuiteOffer();
-Host::SuiteOffer documentSuiteOffer();
-Host::SuiteOffer documentViewSuiteOffer();
 Host::SuiteOffer appContextSuiteOffer();
 Host::SuiteOffer actionManagerSuiteOffer();
 

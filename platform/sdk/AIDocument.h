@@ -12,12 +12,29 @@
 
 typedef struct _t_AIDocument* AIDocumentHandle;
 
-// Ruler units: 0 points, 1 inches, 2 centimetres, 3 millimetres, 4 picas, 5 pixels.
-// Colour models: 0 gray, 1 three-colour (RGB), 2 four-colour (process).
+enum AIRulerUnits : int16_t {
+  kPointsUnits = 0,
+  kInchesUnits = 1,
+  kCentimetersUnits = 2,
+  kMillimetersUnits = 3,
+  kPicasUnits = 4,
+  kPixelsUnits = 5,
+};
+
+enum AIDocumentColorModel : int16_t {
+  kDocGrayColorModel = 0,
+  kDocRGBColorModel = 1,   // three-colour
+  kDocCMYKColorModel = 2,  // four-colour (process)
+};
+
 struct AIDocumentSuite {
   // Each fails with kNoDocumentErr ('DOC?') when no document is open.
   AIErr (*GetDocument)(AIDocumentHandle* document);
   AIErr (*GetDocumentRulerUnits)(int16_t* units);
   AIErr (*GetDocumentColorModel)(int16_t* model);
   AIErr (*RedrawDocument)();
+  // An unknown code is refused with kBadParameterErr. A change is announced
+  // with its notification once the current message returns.
+  AIErr (*SetDocumentRulerUnits)(int16_t units);
+  AIErr (*SetDocumentColorModel)(int16_t model);
 };

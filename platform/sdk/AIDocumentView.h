@@ -1,5 +1,5 @@
 // The view of the front document: document coordinates (points, y up) against
-// view coordinates (pixels, y down).
+// view coordinates (pixels, y down). The stand-in has one view.
 #pragma once
 #include "AITypes.h"
 
@@ -7,7 +7,19 @@
 
 typedef struct _t_AIDocumentView* AIDocumentViewHandle;
 
+enum AIDocumentViewStyle : int16_t {
+  kArtworkOutlineViewStyle = 0x0001,
+  kArtworkPreviewViewStyle = 0x0002,
+};
+
 struct AIDocumentViewSuite {
   // A null view is the front view. Fails with 'DOC?' without a document.
   AIErr (*ArtworkPointToViewPoint)(AIDocumentViewHandle view, const AIRealPoint* artPoint, AIPoint* viewPoint);
+  AIErr (*CountDocumentViews)(int32_t* count);
+  AIErr (*GetNthDocumentView)(int32_t n, AIDocumentViewHandle* view);
+  AIErr (*GetShowGuides)(AIDocumentViewHandle view, ASBoolean* show);
+  AIErr (*SetShowGuides)(AIDocumentViewHandle view, ASBoolean show);
+  AIErr (*GetDocumentViewStyle)(AIDocumentViewHandle view, int16_t* style);
+  // The bits of mask take their values from style.
+  AIErr (*SetDocumentViewStyle)(AIDocumentViewHandle view, int16_t style, int16_t mask);
 };

@@ -3,6 +3,8 @@
 // object of the class was edited and ("AI Plugin Group", "AI Update") when its
 // result art must be rebuilt. Documents store objects by class name.
 #pragma once
+#include <cstddef>
+
 #include "SPMessages.h"
 
 #define kAIPluginGroupSuite "AI Plugin Group Suite"
@@ -30,4 +32,26 @@ struct AIPluginGroupSuite {
                             AIPluginGroupHandle* entry);
   // The name the host shows for objects of the class.
   AIErr (*SetAIPluginGroupDisplayName)(AIPluginGroupHandle entry, const char* displayName);
+
+  // Plug-in objects: plug-in art (kPluginArt) with a class, edit art the user
+  // changes, result art the class's plug-in builds, and data bytes with a
+  // version. Changing the edit art or the data marks the object; the host sends
+  // the update message for every marked object once the message that changed
+  // it returns (or when the plug-in lets the host idle), once per object.
+  // Changes made while an object is being updated do not mark it again.
+  // Other art answers kWrongArtTypeErr.
+  // Gives the object a registered class (kBadParameterErr for another handle).
+  AIErr (*UseAIPluginGroup)(AIArtHandle art, AIPluginGroupHandle entry);
+  // Null for an object without a class.
+  AIErr (*GetPluginArtPluginGroup)(AIArtHandle art, AIPluginGroupHandle* entry);
+  AIErr (*GetPluginArtEditArt)(AIArtHandle art, AIArtHandle* editArt);
+  AIErr (*GetPluginArtResultArt)(AIArtHandle art, AIArtHandle* resultArt);
+  AIErr (*GetPluginArtVersion)(AIArtHandle art, AIReal* version);
+  AIErr (*SetPluginArtVersion)(AIArtHandle art, AIReal version);
+  AIErr (*GetPluginArtDataCount)(AIArtHandle art, size_t* count);
+  // Shortens the data or lengthens it with zero bytes.
+  AIErr (*SetPluginArtDataCount)(AIArtHandle art, size_t count);
+  // The bytes from start; a range past the data's end is kBadParameterErr.
+  AIErr (*GetPluginArtDataRange)(AIArtHandle art, void* data, size_t start, size_t count);
+  AIErr (*SetPluginArtDataRange)(AIArtHandle art, const void* data, size_t start, size_t count);
 };

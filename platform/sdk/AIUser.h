@@ -30,4 +30,7 @@ struct AIUserSuite {
   // rulerUnits. Text that is no such number gives kNotANumberErr and leaves
   // *points untouched.
   AIErr (*RulerTextToLength)(const char* text, int16_t rulerUnits, double* points);
+  // Lets the host do what it does when idle: plug-in objects marked for an
+  // update get their update message now.
+  AIErr (*AppIdle)();
 };

@@ -18,10 +18,10 @@ TEST(DocumentColorModel, IsTheFrontDocumentsOrMinusOneWithoutOne) {
   RoutedPlugin p;
   ASSERT_EQ(p.started, kNoErr);
   short model = 7;
-  p.host.documentWindow().colorModel = 0;
+  p.host.document()->setColorModel(kDocGrayColorModel);
   getCurrentDocColorModel(&model);
   EXPECT_EQ(model, 0);
-  p.host.documentWindow().open = false;
+  p.host.closeDocument();
   getCurrentDocColorModel(&model);
   EXPECT_EQ(model, -1);
   EXPECT_EQ(p.host.appContextDepth(), 0u) << "the context it opened is closed";

@@ -120,7 +120,7 @@ class RoutedPlugin {
       delete gPlugin->effectCtrlrs[k];
       gPlugin->effectCtrlrs[k] = new RecordingEffectCtrlr(k);
     }
-    host.documentWindow().open = true;
+    host.newDocument();
     standIns().calls.clear();
   }
   // The controllers a test made go before the plug-in does.

@@ -72,6 +72,13 @@ AIErr sendAnnotation(Host& host, const char* caller, const char* selector) {
   return host.send(caller, selector, &m.d);
 }
 
+// Lets the host announce what an arrangement changed in the document, and
+// forgets what the announcements reached.
+void settle(Host& host) {
+  host.idle();
+  standIns().calls.clear();
+}
+
 // Selects the tool and forgets what that reached.
 void select(Host& host, const char* title) {
   host.selectTool(title);
@@ -546,15 +553,17 @@ std::vector<RouteCase> notificationCases() {
                     kUnchecked,
                     [bothPanelsShown](Host& h) {
                       bothPanelsShown(h);
-                      h.documentWindow().rulerUnits = 3;
+                      h.document()->setRulerUnits(kMillimetersUnits);
+                      settle(h);
                     }};
     units.verify = [](Host&) { EXPECT_EQ(g->docRulerUnits, 3); };
     cases.push_back(units);
   }
   RouteCase noDocument{
       "ruler_units_without_a_document", post(kAIDocumentRulerUnitChangedNotifier), {}, kNoErr, kUnchecked, [](Host& h) {
+        h.closeDocument();
+        settle(h);
         g->docRulerUnits = 4;
-        h.documentWindow().open = false;
       }};
   noDocument.verify = [](Host& h) {
     EXPECT_EQ(g->docRulerUnits, 0);
@@ -589,7 +598,8 @@ std::vector<RouteCase> notificationCases() {
                    kPGNone,
                    [effectPanelShown](Host& h) {
                      effectPanelShown(kPGExplosion)(h);
-                     h.documentWindow().open = false;
+                     h.closeDocument();
+                     settle(h);
                    }});
   cases.push_back({"selection_changed_with_the_panel_hidden",
                    post("AI Art Selection Changed Notifier"),
@@ -604,7 +614,8 @@ std::vector<RouteCase> notificationCases() {
                    kUnchecked,
                    effectPanelShown(kPGCircle)});
   RouteCase opened{"document_opened", post(kAIDocumentOpenedNotifier), {}, kNoErr, kUnchecked, [](Host& h) {
-                     h.documentWindow().rulerUnits = 2;
+                     h.document()->setRulerUnits(kCentimetersUnits);
+                     settle(h);
                    }};
   opened.verify = [](Host&) { EXPECT_EQ(g->docRulerUnits, 2); };
   cases.push_back(opened);

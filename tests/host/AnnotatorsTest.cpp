@@ -34,7 +34,7 @@ TEST_F(Annotators, DrawOnlyWhileActive) {
 }
 
 TEST_F(Annotators, TheDrawerRecordsEveryCallOfAPass) {
-  host.documentWindow().open = true;
+  host.newDocument();
   plugin.onMessage = [&](const FakePlugin::Received&, void* message) {
     auto* m = static_cast<AIAnnotatorMessage*>(message);
     EXPECT_EQ(m->annotator, annotator);

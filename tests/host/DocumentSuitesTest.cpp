@@ -23,20 +23,19 @@ TEST_F(DocumentSuites, AnswerNoDocumentUntilOneIsOpen) {
   EXPECT_EQ(documents->RedrawDocument(), kNoDocumentErr);
   EXPECT_EQ(views->ArtworkPointToViewPoint(nullptr, &art, &view), kNoDocumentErr);
 
-  host.documentWindow().open = true;
-  host.documentWindow().rulerUnits = 2;
+  host.newDocument().setRulerUnits(kCentimetersUnits);
   EXPECT_EQ(documents->GetDocument(&document), kNoErr);
   EXPECT_NE(document, nullptr);
   EXPECT_EQ(documents->GetDocumentRulerUnits(&value), kNoErr);
   EXPECT_EQ(value, 2);
   EXPECT_EQ(documents->RedrawDocument(), kNoErr);
-  EXPECT_EQ(host.documentWindow().redraws, 1);
+  EXPECT_EQ(host.document()->view().redrawRequests, 1);
 }
 
 TEST_F(DocumentSuites, TheViewFlipsAndScalesDocumentPoints) {
-  host.documentWindow().open = true;
-  host.documentWindow().viewOrigin = {100, 500};
-  host.documentWindow().zoom = 2;
+  host.newDocument();
+  host.document()->view().viewOrigin = {100, 500};
+  host.document()->view().zoom = 2;
   const AIRealPoint art{110.2, 480};
   AIPoint view{};
   ASSERT_EQ(views->ArtworkPointToViewPoint(host.frontView(), &art, &view), kNoErr);

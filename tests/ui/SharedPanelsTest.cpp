@@ -68,7 +68,7 @@ TEST_F(SharedPanels, AnEffectWithoutAControllerLeavesNone) {
 }
 
 TEST_F(SharedPanels, AnEffectOpensWithoutADocument) {
-  plugin.host.documentWindow().open = false;
+  plugin.host.closeDocument();
   showBorder();
   EXPECT_NE(gPlugin->pgCtrlr, nullptr);
   EXPECT_TRUE(alerts().empty());

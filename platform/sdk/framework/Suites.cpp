@@ -16,6 +16,24 @@ const AIUserSuite* sAIUser = nullptr;
 const AICharacterEncodingSuite* sAICharacterEncoding = nullptr;
 const AILimitsSuite* sAILimits = nullptr;
 const AIAssertionSuite* sAIAssertion = nullptr;
+const AIArtSuite* sAIArt = nullptr;
+const AIArtConverterSuite* sAIArtConverter = nullptr;
+const AIArtTagSuite* sAIArtTag = nullptr;
+const AIBlendStyleSuite* sAIBlendStyle = nullptr;
+const AICustomColorSuite* sAICustomColor = nullptr;
+const AIDictionarySuite* sAIDictionary = nullptr;
+const AIGradientSuite* sAIGradient = nullptr;
+const AIGroupSuite* sAIGroup = nullptr;
+const AILayerSuite* sAILayer = nullptr;
+const AIMatchingArtSuite* sAIMatchingArt = nullptr;
+const AIPathSuite* sAIPath = nullptr;
+const AIPathStyleSuite* sAIPathStyle = nullptr;
+const AIRandomSuite* sAIRandom = nullptr;
+const AIRealMathSuite* sAIRealMath = nullptr;
+const AITransformArtSuite* sAITransformArt = nullptr;
+const AIUndoSuite* sAIUndo = nullptr;
+const AIColorConversionSuite* sAIColorConversion = nullptr;
+const AIExpandSuite* sAIExpand = nullptr;
 const AIPluginGroupSuite* sAIPluginGroup = nullptr;
 const AIMenuSuite* sAIMenu = nullptr;
 const AIFilterSuite* sAIFilter = nullptr;
@@ -57,6 +75,24 @@ const Slot kSlots[] = {
     {kAICharacterEncodingSuite, slot(sAICharacterEncoding)},
     {kAILimitsSuite, slot(sAILimits)},
     {kAIAssertionSuite, slot(sAIAssertion)},
+    {kAIArtSuite, slot(sAIArt)},
+    {kAIArtConverterSuite, slot(sAIArtConverter)},
+    {kAIArtTagSuite, slot(sAIArtTag)},
+    {kAIBlendStyleSuite, slot(sAIBlendStyle)},
+    {kAICustomColorSuite, slot(sAICustomColor)},
+    {kAIDictionarySuite, slot(sAIDictionary)},
+    {kAIGradientSuite, slot(sAIGradient)},
+    {kAIGroupSuite, slot(sAIGroup)},
+    {kAILayerSuite, slot(sAILayer)},
+    {kAIMatchingArtSuite, slot(sAIMatchingArt)},
+    {kAIPathSuite, slot(sAIPath)},
+    {kAIPathStyleSuite, slot(sAIPathStyle)},
+    {kAIRandomSuite, slot(sAIRandom)},
+    {kAIRealMathSuite, slot(sAIRealMath)},
+    {kAITransformArtSuite, slot(sAITransformArt)},
+    {kAIUndoSuite, slot(sAIUndo)},
+    {kAIColorConversionSuite, slot(sAIColorConversion)},
+    {kAIExpandSuite, slot(sAIExpand)},
     {kAIPluginGroupSuite, slot(sAIPluginGroup)},
     {kAIMenuSuite, slot(sAIMenu)},
     {kAIFilterSuite, slot(sAIFilter)},

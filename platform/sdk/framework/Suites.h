@@ -32,6 +32,24 @@
 #include "../AIURL.h"
 #include "../AIUser.h"
 #include "../SPBasic.h"
+#include "../AIArt.h"
+#include "../AIArtConverter.h"
+#include "../AIArtTag.h"
+#include "../AIBlendStyle.h"
+#include "../AICustomColor.h"
+#include "../AIDictionary.h"
+#include "../AIGradient.h"
+#include "../AIGroup.h"
+#include "../AILayer.h"
+#include "../AIMatchingArt.h"
+#include "../AIPath.h"
+#include "../AIPathStyle.h"
+#include "../AIRandom.h"
+#include "../AIRealMath.h"
+#include "../AITransformArt.h"
+#include "../AIUndo.h"
+#include "../AIColorConversion.h"
+#include "../AIExpand.h"
 
 extern SPBasicSuite* sSPBasic;
 extern const AIBlockAllocSuite* sAIBlockAlloc;
@@ -44,6 +62,24 @@ extern const AIUserSuite* sAIUser;
 extern const AICharacterEncodingSuite* sAICharacterEncoding;
 extern const AILimitsSuite* sAILimits;
 extern const AIAssertionSuite* sAIAssertion;
+extern const AIArtSuite* sAIArt;
+extern const AIArtConverterSuite* sAIArtConverter;
+extern const AIArtTagSuite* sAIArtTag;
+extern const AIBlendStyleSuite* sAIBlendStyle;
+extern const AICustomColorSuite* sAICustomColor;
+extern const AIDictionarySuite* sAIDictionary;
+extern const AIGradientSuite* sAIGradient;
+extern const AIGroupSuite* sAIGroup;
+extern const AILayerSuite* sAILayer;
+extern const AIMatchingArtSuite* sAIMatchingArt;
+extern const AIPathSuite* sAIPath;
+extern const AIPathStyleSuite* sAIPathStyle;
+extern const AIRandomSuite* sAIRandom;
+extern const AIRealMathSuite* sAIRealMath;
+extern const AITransformArtSuite* sAITransformArt;
+extern const AIUndoSuite* sAIUndo;
+extern const AIColorConversionSuite* sAIColorConversion;
+extern const AIExpandSuite* sAIExpand;
 extern const AIPluginGroupSuite* sAIPluginGroup;
 extern const AIMenuSuite* sAIMenu;
 extern const AIFilterSuite* sAIFilter;

@@ -1,0 +1,484 @@
+#include "ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <istream>
+#include <map>
+#include <numbers>
+#include <ostream>
+
+#include "AIPaintStyle.h"
+#include "AITransformArt.h"
+#include "Colors.h"
+#include "Menus.h"
+#include "PathData.h"
+#include "ScriptError.h"
+#include "Shapes.h"
+#include "Tokens.h"
+#include "document/ArtGeometry.h"
+#include "document/Matrix.h"
+#include "svg/SvgWriter.h"
+
+namespace kxscript {
+namespace {
+
+using kxhost::doc::ArtId;
+using kxhost::doc::Document;
+using kxhost::doc::kNoArt;
+
+const char* const kUnitNames[] = {"pt", "in", "cm", "mm", "pc", "px"};
+const char* const kModelNames[] = {"gray", "rgb", "cmyk"};
+
+template <size_t N>
+int16_t choice(const std::string& word, const char* const (&names)[N], const char* what) {
+  for (size_t i = 0; i < N; ++i)
+    if (word == names[i]) return int16_t(i);
+  std::string known;
+  for (size_t i = 0; i < N; ++i) known += std::string(i ? ", " : "") + names[i];
+  throw ScriptError(std::string("unknown ") + what + " '" + word + "' (one of " + known + ")");
+}
+
+void expectCount(const std::vector<std::string>& w, size_t low, size_t high, const char* usage) {
+  if (w.size() < low || w.size() > high) throw ScriptError(std::string("usage: ") + usage);
+}
+
+void check(AIErr err, const std::string& doing) {
+  if (err) throw ScriptError("the host refused to " + doing + " (error " + std::to_string(err) + ")");
+}
+
+int whole(const std::string& word, const char* what, int low) {
+  double v = toNumber(word, what);
+  if (v != std::floor(v) || v < low || v > 10000)
+    throw ScriptError(std::string(what) + " must be a whole number from " + std::to_string(low) + ", not " + word);
+  return int(v);
+}
+
+std::pair<std::string, std::string> keyValue(const std::string& word) {
+  size_t eq = word.find('=');
+  if (eq == std::string::npos || eq == 0) throw ScriptError("expected KEY=VALUE, found '" + word + "'");
+  return {word.substr(0, eq), word.substr(eq + 1)};
+}
+
+bool onOff(const std::string& v) {
+  if (v == "on") return true;
+  if (v == "off") return false;
+  throw ScriptError("expected on or off, found '" + v + "'");
+}
+
+// Applies f to the path style of every path under id.
+template <typename F>
+void eachStyle(Document& d, ArtId id, F&& f) {
+  const auto& n = d.node(id);
+  if (kxhost::doc::hasPathGeometry(n.kind) || n.kind == kTextFrameArt) f(d.editProps(id));
+  if (n.kind == kCompoundPathArt) f(d.editProps(id));
+  if (kxhost::doc::isContainerKind(n.kind))
+    for (ArtId c = n.first; c != kNoArt; c = d.node(c).next) eachStyle(d, c, f);
+}
+
+}  // namespace
+
+bool ScriptRunner::run(std::istream& script) {
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    try {
+      Words words = tokenize(line);
+      if (!words.empty()) execute(words);
+      host_.idle();
+    } catch (const ScriptError& e) {
+      out_ << "line " << number << ": " << e.what() << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+void ScriptRunner::execute(const Words& w) {
+  using Command = void (ScriptRunner::*)(const Words&);
+  static const std::map<std::string, Command> commands = {
+      {"document", &ScriptRunner::newDocument},
+      {"units", &ScriptRunner::settings},
+      {"model", &ScriptRunner::settings},
+      {"layer", &ScriptRunner::newLayer},
+      {"rect", &ScriptRunner::shape},
+      {"ellipse", &ScriptRunner::shape},
+      {"polygon", &ScriptRunner::shape},
+      {"star", &ScriptRunner::shape},
+      {"path", &ScriptRunner::pathData},
+      {"text", &ScriptRunner::text},
+      {"placed", &ScriptRunner::placed},
+      {"group", &ScriptRunner::container},
+      {"compound", &ScriptRunner::container},
+      {"clip", &ScriptRunner::container},
+      {"spot", &ScriptRunner::resource},
+      {"gradient", &ScriptRunner::resource},
+      {"style", &ScriptRunner::style},
+      {"guide", &ScriptRunner::attribute},
+      {"hide", &ScriptRunner::attribute},
+      {"lock", &ScriptRunner::attribute},
+      {"move", &ScriptRunner::transform},
+      {"rotate", &ScriptRunner::transform},
+      {"scale", &ScriptRunner::transform},
+      {"select", &ScriptRunner::select},
+      {"deselect", &ScriptRunner::select},
+      {"selection", &ScriptRunner::report},
+      {"bounds", &ScriptRunner::report},
+      {"echo", &ScriptRunner::report},
+      {"answer", &ScriptRunner::userAnswer},
+      {"pick", &ScriptRunner::userAnswer},
+      {"menu", &ScriptRunner::menu},
+      {"undo", &ScriptRunner::undo},
+      {"save", &ScriptRunner::save},
+  };
+  auto found = commands.find(w[0]);
+  if (found == commands.end()) throw ScriptError("unknown command '" + w[0] + "'");
+  (this->*found->second)(w);
+}
+
+Document& ScriptRunner::document() {
+  if (!host_.document()) host_.newDocument();
+  return *host_.document();
+}
+
+ArtId ScriptRunner::named(const std::string& name) {
+  auto it = names_.find(name);
+  if (it == names_.end()) throw ScriptError("no art named '" + name + "'");
+  ArtId id = document().resolve(it->second);
+  if (id == kNoArt) throw ScriptError("the art named '" + name + "' is gone");
+  return id;
+}
+
+ArtId ScriptRunner::make(const std::string& name, int16_t kind) {
+  if (names_.count(name) && document().resolve(names_[name]) != kNoArt)
+    throw ScriptError("the name '" + name + "' is taken");
+  ArtId id;
+  check(document().newArt(kind, kPlaceAboveAll, kNoArt, &id), "make art");
+  document().editProps(id).name = name;
+  names_[name] = document().handle(id);
+  return id;
+}
+
+ArtId ScriptRunner::makePath(const std::string& name, kxhost::doc::PathGeometry geometry) {
+  ArtId id = make(name, kPathArt);
+  document().editGeometry(id) = std::move(geometry);
+  document().resizeSegmentSelection(id);
+  return id;
+}
+
+void ScriptRunner::newDocument(const Words& w) {
+  kxhost::doc::DocumentSettings settings;
+  for (size_t i = 1; i < w.size(); ++i) {
+    auto [key, value] = keyValue(w[i]);
+    if (key == "units")
+      settings.rulerUnits = choice(value, kUnitNames, "unit");
+    else if (key == "model")
+      settings.colorModel = choice(value, kModelNames, "colour model");
+    else
+      throw ScriptError("unknown document setting '" + key + "'");
+  }
+  names_.clear();
+  host_.newDocument(settings);
+}
+
+void ScriptRunner::settings(const Words& w) {
+  expectCount(w, 2, 2, (w[0] + (w[0] == "units" ? " pt|in|cm|mm|pc|px" : " gray|rgb|cmyk")).c_str());
+  if (w[0] == "units")
+    check(document().setRulerUnits(choice(w[1], kUnitNames, "unit")), "set the units");
+  else
+    check(document().setColorModel(choice(w[1], kModelNames, "colour model")), "set the model");
+}
+
+void ScriptRunner::newLayer(const Words& w) {
+  expectCount(w, 2, 2, "layer NAME");
+  Document& d = document();
+  ArtId layer;
+  check(d.insertLayer(kNoArt, kPlaceAboveAll, &layer), "make a layer");
+  d.editProps(layer).name = w[1];
+  check(d.setCurrentLayer(layer), "choose the layer");
+}
+
+void ScriptRunner::shape(const Words& w) {
+  const std::string& c = w[0];
+  auto n = [&](size_t i, const char* what) { return toNumber(w.at(i), what); };
+  if (c == "rect") {
+    expectCount(w, 6, 6, "rect NAME LEFT BOTTOM WIDTH HEIGHT");
+    makePath(w[1], rectangle(n(2, "a left"), n(3, "a bottom"), n(4, "a width"), n(5, "a height")));
+  } else if (c == "ellipse") {
+    expectCount(w, 6, 6, "ellipse NAME CX CY RX RY");
+    makePath(w[1], ellipse(n(2, "a centre x"), n(3, "a centre y"), n(4, "a radius"), n(5, "a radius")));
+  } else if (c == "polygon") {
+    expectCount(w, 6, 6, "polygon NAME CX CY SIDES RADIUS");
+    makePath(w[1], polygon(n(2, "a centre x"), n(3, "a centre y"), whole(w[4], "the sides", 3), n(5, "a radius")));
+  } else {
+    expectCount(w, 7, 7, "star NAME CX CY POINTS OUTER INNER");
+    makePath(w[1], star(n(2, "a centre x"), n(3, "a centre y"), whole(w[4], "the points", 2), n(5, "a radius"),
+                        n(6, "a radius")));
+  }
+}
+
+void ScriptRunner::pathData(const Words& w) {
+  expectCount(w, 3, 3, "path NAME \"SVG PATH DATA\"");
+  std::vector<kxhost::doc::PathGeometry> paths = parsePathData(w[2]);
+  if (paths.size() == 1) {
+    makePath(w[1], std::move(paths[0]));
+    return;
+  }
+  Document& d = document();
+  ArtId compound = make(w[1], kCompoundPathArt);
+  for (auto& geometry : paths) {
+    ArtId part;
+    check(d.newArt(kPathArt, kPlaceInsideOnBottom, compound, &part), "make a path");
+    d.editGeometry(part) = std::move(geometry);
+    d.resizeSegmentSelection(part);
+  }
+}
+
+void ScriptRunner::text(const Words& w) {
+  expectCount(w, 5, 6, "text NAME X Y \"TEXT\" [SIZE]");
+  ArtId id = make(w[1], kTextFrameArt);
+  auto& p = document().editProps(id);
+  p.matrix = kxhost::doc::translateMatrix(toNumber(w[2], "an x"), toNumber(w[3], "a y"));
+  p.text = w[4];
+  if (w.size() == 6) p.fontSize = AIReal(toNumber(w[5], "a size"));
+  p.style = kxhost::doc::defaultPathStyle();
+  p.style.fill.color.c.g.gray = 1;
+  p.style.strokePaint = false;
+}
+
+void ScriptRunner::placed(const Words& w) {
+  expectCount(w, 6, 6, "placed NAME LEFT BOTTOM WIDTH HEIGHT");
+  ArtId id = make(w[1], kPlacedArt);
+  auto& p = document().editProps(id);
+  p.matrix = kxhost::doc::translateMatrix(toNumber(w[2], "a left"), toNumber(w[3], "a bottom"));
+  p.size = {AIReal(toNumber(w[4], "a width")), AIReal(toNumber(w[5], "a height"))};
+}
+
+void ScriptRunner::container(const Words& w) {
+  const std::string& c = w[0];
+  expectCount(w, c == "clip" ? 4 : 3, 10000, (c + " NAME " + (c == "clip" ? "MASK " : "") + "MEMBER...").c_str());
+  Document& d = document();
+  std::vector<ArtId> members;
+  for (size_t i = 2; i < w.size(); ++i) {
+    ArtId m = named(w[i]);
+    if (c == "compound" && d.node(m).kind != kPathArt) throw ScriptError("'" + w[i] + "' is not a path");
+    members.push_back(m);
+  }
+  if (names_.count(w[1]) && d.resolve(names_[w[1]]) != kNoArt) throw ScriptError("the name '" + w[1] + "' is taken");
+  ArtId made;
+  check(d.newArt(c == "compound" ? kCompoundPathArt : kGroupArt, kPlaceAbove, members[0], &made), "make " + c);
+  d.editProps(made).name = w[1];
+  names_[w[1]] = d.handle(made);
+  for (ArtId m : members) check(d.reorderArt(m, kPlaceInsideOnBottom, made), "move '" + d.node(m).props.name + "'");
+  if (c == "clip") {
+    d.editProps(made).clipped = true;
+    d.setUserAttr(members[0], kArtIsClipMask, kArtIsClipMask);
+  }
+}
+
+void ScriptRunner::resource(const Words& w) {
+  Document& d = document();
+  if (w[0] == "spot") {
+    expectCount(w, 3, 3, "spot NAME COLOUR");
+    AIColor c = parseColor(w[2], d, {0, 0, 0, 0});
+    AICustomColor spot{};
+    if (c.kind == kThreeColor) {
+      spot.kind = kCustomThreeColor;
+      spot.c.rgb = c.c.rgb;
+    } else if (c.kind == kFourColor) {
+      spot.kind = kCustomFourColor;
+      spot.c.f = c.c.f;
+    } else {
+      throw ScriptError("a spot colour is made of an rgb, cmyk or #rrggbb colour");
+    }
+    d.resources().customColors.add({w[1], spot});
+    return;
+  }
+  expectCount(w, 5, 10000, "gradient NAME linear|radial OFFSET:COLOUR OFFSET:COLOUR...");
+  kxhost::doc::Gradient g;
+  g.name = w[1];
+  const char* const types[] = {"linear", "radial"};
+  g.type = choice(w[2], types, "gradient type");
+  for (size_t i = 3; i < w.size(); ++i) {
+    size_t colon = w[i].find(':');
+    if (colon == std::string::npos) throw ScriptError("expected OFFSET:COLOUR, found '" + w[i] + "'");
+    AIGradientStop stop{};
+    stop.rampPoint = AIReal(toNumber(w[i].substr(0, colon), "an offset from 0 to 100"));
+    stop.midPoint = AIReal(0.5);
+    stop.opacity = 1;
+    stop.color = parseColor(w[i].substr(colon + 1), d, {0, 0, 0, 0});
+    if (stop.color.kind == kGradient || stop.color.kind == kNoneColor)
+      throw ScriptError("a gradient stop needs a plain colour");
+    g.stops.push_back(stop);
+  }
+  d.resources().gradients.add(g);
+}
+
+void ScriptRunner::style(const Words& w) {
+  expectCount(w, 3, 10000, "style NAME KEY=VALUE...");
+  Document& d = document();
+  ArtId id = named(w[1]);
+  AIRealRect bounds = kxhost::doc::artBounds(d, id, nullptr, kNoStrokeBounds).rect();
+  for (size_t i = 2; i < w.size(); ++i) {
+    auto [key, value] = keyValue(w[i]);
+    if (key == "opacity") {
+      double o = toNumber(value, "an opacity from 0 to 1");
+      if (o < 0 || o > 1) throw ScriptError("opacity " + value + " is outside 0 to 1");
+      d.editProps(id).opacity = AIReal(o);
+      continue;
+    }
+    std::function<void(kxhost::doc::ArtProps&)> set;
+    if (key == "fill" || key == "stroke") {
+      AIColor color = parseColor(value, d, bounds);
+      bool fill = key == "fill";
+      set = [=](auto& p) {
+        (fill ? p.style.fillPaint : p.style.strokePaint) = color.kind != kNoneColor;
+        (fill ? p.style.fill.color : p.style.stroke.color) = color;
+      };
+    } else if (key == "width" || key == "miter" || key == "dashoffset") {
+      AIReal v = AIReal(toNumber(value, "a length"));
+      if (v < 0) throw ScriptError(key + " cannot be negative");
+      set = [=](auto& p) {
+        (key == "width"   ? p.style.stroke.width
+         : key == "miter" ? p.style.stroke.miterLimit
+                          : p.style.stroke.dash.offset) = v;
+      };
+    } else if (key == "cap") {
+      const char* const caps[] = {"butt", "round", "square"};
+      int32_t cap = choice(value, caps, "cap");
+      set = [=](auto& p) { p.style.stroke.cap = cap; };
+    } else if (key == "join") {
+      const char* const joins[] = {"miter", "round", "bevel"};
+      int32_t join = choice(value, joins, "join");
+      set = [=](auto& p) { p.style.stroke.join = join; };
+    } else if (key == "align") {
+      const char* const aligns[] = {"center", "inside", "outside"};
+      int32_t align = choice(value, aligns, "alignment");
+      set = [=](auto& p) { p.strokeAlignment = align; };
+    } else if (key == "evenodd") {
+      bool on = onOff(value);
+      set = [=](auto& p) { p.style.evenodd = on; };
+    } else if (key == "dash") {
+      AIDashStyle dash{};
+      if (value != "none") {
+        for (size_t start = 0; start <= value.size();) {
+          size_t comma = value.find(',', start);
+          if (dash.length == kMaxDashComponents) throw ScriptError("a dash has at most 6 lengths");
+          dash.array[dash.length++] = AIReal(toNumber(value.substr(start, comma - start), "a dash length"));
+          if (comma == std::string::npos) break;
+          start = comma + 1;
+        }
+      }
+      set = [=](auto& p) {
+        AIReal offset = p.style.stroke.dash.offset;
+        p.style.stroke.dash = dash;
+        p.style.stroke.dash.offset = offset;
+      };
+    } else {
+      throw ScriptError("unknown style key '" + key + "'");
+    }
+    eachStyle(d, id, set);
+  }
+}
+
+void ScriptRunner::attribute(const Words& w) {
+  expectCount(w, 2, 2, (w[0] + " NAME").c_str());
+  int32_t bit = w[0] == "guide" ? kArtGuide : w[0] == "hide" ? kArtHidden : kArtLocked;
+  document().setUserAttr(named(w[1]), bit, bit);
+}
+
+void ScriptRunner::transform(const Words& w) {
+  Document& d = document();
+  AIRealMatrix m;
+  if (w[0] == "move") {
+    expectCount(w, 4, 4, "move NAME DX DY");
+    m = kxhost::doc::translateMatrix(toNumber(w[2], "a distance"), toNumber(w[3], "a distance"));
+  } else {
+    expectCount(w, 3, w[0] == "scale" ? 4 : 3, w[0] == "scale" ? "scale NAME SX [SY]" : "rotate NAME DEGREES");
+    AIRealRect b = kxhost::doc::artBounds(d, named(w[1]), nullptr, kNoStrokeBounds).rect();
+    double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+    AIRealMatrix about;
+    if (w[0] == "rotate") {
+      about = kxhost::doc::rotateMatrix(toNumber(w[2], "an angle") * std::numbers::pi / 180);
+    } else {
+      double sx = toNumber(w[2], "a scale");
+      about = kxhost::doc::scaleMatrix(sx, w.size() == 4 ? toNumber(w[3], "a scale") : sx);
+    }
+    m = kxhost::doc::concat(kxhost::doc::concat(kxhost::doc::translateMatrix(-cx, -cy), about),
+                            kxhost::doc::translateMatrix(cx, cy));
+  }
+  kxhost::doc::transformArt(d, named(w[1]), m, 1, 0x40F);
+}
+
+void ScriptRunner::select(const Words& w) {
+  Document& d = document();
+  bool on = w[0] == "select";
+  expectCount(w, 2, 10000, (w[0] + " NAME...").c_str());
+  if (on && (w[1] == "all" || w[1] == "none")) {
+    for (ArtId layer : d.layers()) d.setUserAttr(layer, kArtSelected, w[1] == "all" ? kArtSelected : 0);
+    return;
+  }
+  for (size_t i = 1; i < w.size(); ++i) d.setUserAttr(named(w[i]), kArtSelected, on ? kArtSelected : 0);
+}
+
+void ScriptRunner::report(const Words& w) {
+  Document& d = document();
+  if (w[0] == "echo") {
+    for (size_t i = 1; i < w.size(); ++i) out_ << (i > 1 ? " " : "") << w[i];
+    out_ << "\n";
+  } else if (w[0] == "bounds") {
+    expectCount(w, 2, 2, "bounds NAME");
+    AIRealRect b = kxhost::doc::artBounds(d, named(w[1]), nullptr, kVisibleBounds).rect();
+    out_ << "bounds " << w[1] << ": left " << b.left << " bottom " << b.bottom << " right " << b.right << " top "
+         << b.top << "\n";
+  } else {
+    const AIMatchingArtSpec selected{kAnyArt, kArtSelected, kArtSelected};
+    out_ << "selection:";
+    for (ArtId id : d.matching(&selected, 1)) {
+      const auto& n = d.node(id);
+      out_ << " " << (n.layerGroup ? "layer " : "") << (n.props.name.empty() ? "(unnamed)" : n.props.name);
+    }
+    out_ << "\n";
+  }
+}
+
+void ScriptRunner::userAnswer(const Words& w) {
+  expectCount(w, 2, 2, w[0] == "answer" ? "answer yes|no" : "pick COLOUR|cancel");
+  if (w[0] == "answer") {
+    const char* const answers[] = {"no", "yes"};
+    host_.user().queueAnswer(choice(w[1], answers, "answer") == 1);
+  } else if (w[1] == "cancel") {
+    host_.user().queueColorChoice(std::nullopt);
+  } else {
+    host_.user().queueColorChoice(parseColor(w[1], document(), {0, 0, 0, 0}));
+  }
+}
+
+void ScriptRunner::menu(const Words& w) {
+  expectCount(w, 2, 2, "menu ITEM");
+  AIErr err = host_.chooseMenuItem(w[1]);
+  if (err == kBadParameterErr) throw ScriptError("no menu item '" + w[1] + "'");
+  if (err == kxhost::kMenuItemNotChoosableErr) throw ScriptError("the menu item '" + w[1] + "' cannot be chosen now");
+  if (err) out_ << "menu " << w[1] << ": the plug-in answered " << err << "\n";
+}
+
+void ScriptRunner::undo(const Words& w) {
+  expectCount(w, 1, 1, "undo");
+  if (!document().undo().undoLastStep()) throw ScriptError("there is nothing to undo");
+}
+
+void ScriptRunner::save(const Words& w) {
+  expectCount(w, 2, 2, "save FILE.svg");
+  if (kxhost::saveDocumentSvg(document(), w[1])) throw ScriptError("cannot write '" + w[1] + "'");
+  out_ << "saved " << w[1] << "\n";
+}
+
+bool runScriptFile(kxhost::Host& host, const std::filesystem::path& file, std::ostream& out) {
+  std::ifstream in(file);
+  if (!in) {
+    out << "cannot read the script " << file.string() << "\n";
+    return false;
+  }
+  return ScriptRunner(host, out).run(in);
+}
+
+}  // namespace kxscript

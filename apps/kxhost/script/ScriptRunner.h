@@ -1,0 +1,92 @@
+// Runs kxhost scripts: one command a line, words separated by blanks, "quoted"
+// words, # comments. Art is made in the current layer, on top, under a name
+// that later lines use. Coordinates are the document's: points, y up.
+//
+//   document [units=pt|in|cm|mm|pc|px] [model=gray|rgb|cmyk]   a new document
+//   units UNIT | model MODEL          the document's ruler units, colour model
+//   layer NAME                        a new layer on top, made current
+//   rect NAME LEFT BOTTOM WIDTH HEIGHT
+//   ellipse NAME CX CY RX RY
+//   polygon NAME CX CY SIDES RADIUS
+//   star NAME CX CY POINTS OUTER INNER
+//   path NAME "SVG PATH DATA"         several subpaths make a compound path
+//   text NAME X Y "TEXT" [SIZE]
+//   placed NAME LEFT BOTTOM WIDTH HEIGHT
+//   group NAME MEMBER...              members stacked as listed, top first
+//   compound NAME PATH...
+//   clip NAME MASK MEMBER...          a clipping group masked by MASK
+//   spot NAME COLOUR                  a spot colour (rgb, cmyk or #rrggbb)
+//   gradient NAME linear|radial OFFSET:COLOUR...   offsets 0 to 100
+//   style NAME KEY=VALUE...           fill, stroke (colours, see Colors.h),
+//        width, cap (butt|round|square), join (miter|round|bevel), miter,
+//        dash (a,b,... or none), dashoffset, evenodd (on|off),
+//        align (center|inside|outside), opacity (0 to 1)
+//   guide NAME | hide NAME | lock NAME
+//   move NAME DX DY | rotate NAME DEGREES | scale NAME SX [SY]
+//   select NAME...|all|none | deselect NAME...
+//   selection                         prints the selected art in list order
+//   bounds NAME                       prints the visible bounds
+//   menu ITEM                         chooses the menu item of that name or text
+//   answer yes|no                     the answer to the next question
+//   pick COLOUR|cancel                the colour picker's next answer
+//   undo                              undoes the last undo step
+//   save FILE.svg
+//   echo TEXT...
+//
+// After each line the host is idle: the plug-in hears of what changed.
+#pragma once
+#include <filesystem>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Host.h"
+
+namespace kxscript {
+
+class ScriptRunner {
+ public:
+  ScriptRunner(kxhost::Host& host, std::ostream& out) : host_(host), out_(out) {}
+
+  // Stops at the first line that fails and reports it as "line N: message".
+  bool run(std::istream& script);
+
+ private:
+  using Words = std::vector<std::string>;
+  using ArtId = kxhost::doc::ArtId;
+
+  void execute(const Words& words);
+  kxhost::doc::Document& document();
+  ArtId named(const std::string& name);
+  ArtId make(const std::string& name, int16_t kind);
+  ArtId makePath(const std::string& name, kxhost::doc::PathGeometry geometry);
+
+  void newDocument(const Words& w);
+  void settings(const Words& w);
+  void newLayer(const Words& w);
+  void shape(const Words& w);
+  void pathData(const Words& w);
+  void text(const Words& w);
+  void placed(const Words& w);
+  void container(const Words& w);
+  void resource(const Words& w);
+  void style(const Words& w);
+  void attribute(const Words& w);
+  void transform(const Words& w);
+  void select(const Words& w);
+  void report(const Words& w);
+  void userAnswer(const Words& w);
+  void menu(const Words& w);
+  void undo(const Words& w);
+  void save(const Words& w);
+
+  kxhost::Host& host_;
+  std::ostream& out_;
+  std::map<std::string, AIArtHandle> names_;
+};
+
+// Runs the script in file; a file that cannot be read is reported as such.
+bool runScriptFile(kxhost::Host& host, const std::filesystem::path& file, std::ostream& out);
+
+}  // namespace kxscript

@@ -1,0 +1,49 @@
+#include "Tokens.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "ScriptError.h"
+
+namespace kxscript {
+
+std::vector<std::string> tokenize(const std::string& line) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    std::string word;
+    if (line[i] == '"') {
+      size_t end = line.find('"', i + 1);
+      if (end == std::string::npos) throw ScriptError("a quote is not closed");
+      words.push_back(line.substr(i + 1, end - i - 1));
+      i = end + 1;
+      continue;
+    }
+    int depth = 0;
+    while (i < line.size() && (depth > 0 || !std::isspace(static_cast<unsigned char>(line[i])))) {
+      if (line[i] == '(') ++depth;
+      if (line[i] == ')') --depth;
+      word += line[i++];
+    }
+    if (depth != 0) throw ScriptError("a parenthesis is not closed in '" + word + "'");
+    words.push_back(word);
+  }
+  return words;
+}
+
+double toNumber(const std::string& word, const char* what) {
+  const char* begin = word.c_str();
+  char* end = nullptr;
+  double value = std::strtod(begin, &end);
+  if (word.empty() || *end != '\0' || !std::isfinite(value))
+    throw ScriptError(std::string("expected ") + what + ", found '" + word + "'");
+  return value;
+}
+
+}  // namespace kxscript

@@ -1,0 +1,85 @@
+// The stand-in document under the loads the features put on it.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "Host.h"
+#include "suites/DocumentSuites.h"
+
+namespace {
+
+struct Fixture {
+  Fixture() : host({std::filesystem::temp_directory_path() / "kxbench-home"}) { host.newDocument(); }
+
+  AIArtHandle path(int anchors, AIArtHandle into = nullptr) {
+    AIArtHandle made = nullptr;
+    kxhost::kArtSuite.NewArt(kPathArt, into ? kPlaceInsideOnBottom : kPlaceAboveAll, into, &made);
+    std::vector<AIPathSegment> s(anchors);
+    for (int i = 0; i < anchors; ++i) {
+      AIReal x = AIReal(i), y = AIReal(std::sin(i * 0.1) * 50);
+      s[i] = {{x, y}, {x - AIReal(0.3), y}, {x + AIReal(0.3), y}, false};
+    }
+    kxhost::kPathSuite.SetPathSegments(made, 0, int16_t(anchors), s.data());
+    return made;
+  }
+
+  kxhost::Host host;
+};
+
+// A drag step changes a handful of paths, then is undone before the next step.
+void UndoOfADragSizedChange(benchmark::State& state) {
+  Fixture f;
+  std::vector<AIArtHandle> paths;
+  for (int i = 0; i < 1000; ++i) paths.push_back(f.path(100));
+  f.host.idle();
+  const AIRealMatrix nudge{1, 0, 0, 1, 3, 2};
+  for (auto _ : state) {
+    for (int i = 0; i < 10; ++i) kxhost::kTransformArtSuite.TransformArt(paths[i * 97], &nudge, 1, kTransformObjects);
+    kxhost::kUndoSuite.UndoChanges();
+  }
+  state.SetLabel("100,000 anchors, 10 paths of 100 anchors changed");
+}
+BENCHMARK(UndoOfADragSizedChange)->Unit(benchmark::kMicrosecond);
+
+void TransformOfA30000AnchorPath(benchmark::State& state) {
+  Fixture f;
+  AIArtHandle p = f.path(30000);
+  AIRealMatrix turn{};
+  kxhost::kRealMathSuite.AIRealMatrixSetRotate(&turn, AIReal(0.01));
+  for (auto _ : state) {
+    kxhost::kTransformArtSuite.TransformArt(p, &turn, 1, 0x40F);
+    f.host.idle();
+  }
+}
+BENCHMARK(TransformOfA30000AnchorPath)->Unit(benchmark::kMicrosecond);
+
+void BoundsOfA30000AnchorPath(benchmark::State& state) {
+  Fixture f;
+  AIArtHandle p = f.path(30000);
+  AIRealRect r{};
+  for (auto _ : state) {
+    kxhost::kArtSuite.GetArtTransformBounds(p, nullptr, kNoStrokeBounds, &r);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BoundsOfA30000AnchorPath)->Unit(benchmark::kMicrosecond);
+
+void DuplicateOfAGroupOf10000Paths(benchmark::State& state) {
+  Fixture f;
+  AIArtHandle group = nullptr;
+  kxhost::kArtSuite.NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group);
+  for (int i = 0; i < 10000; ++i) f.path(4, group);
+  f.host.idle();
+  for (auto _ : state) {
+    AIArtHandle copy = nullptr;
+    kxhost::kArtSuite.DuplicateArt(group, kPlaceAbove, group, &copy);
+    state.PauseTiming();
+    kxhost::kUndoSuite.UndoChanges();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(DuplicateOfAGroupOf10000Paths)->Unit(benchmark::kMillisecond);
+
+}  // namespace

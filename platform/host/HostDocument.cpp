@@ -1,0 +1,87 @@
+// The host's document and what it announces between messages.
+#include <set>
+#include <utility>
+
+#include "AIDocument.h"
+#include "AIPluginGroup.h"
+#include "Host.h"
+
+namespace kxhost {
+namespace {
+
+// A plug-in that answers every notification with a new change is not followed
+// for ever.
+constexpr int kAnnouncementRounds = 8;
+// Updates that keep making new plug-in objects are not followed for ever either.
+constexpr int kUpdateRounds = 64;
+
+std::string codeText(AIErr err) {
+  std::string s;
+  for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((static_cast<uint32_t>(err) >> shift) & 0xFF);
+  return std::to_string(err) + " '" + s + "'";
+}
+
+}  // namespace
+
+doc::Document& Host::newDocument(const doc::DocumentSettings& settings) {
+  closeDocument();
+  document_ = std::make_unique<doc::Document>(settings);
+  postNotification(kAIDocumentOpenedNotifier);
+  return *document_;
+}
+
+void Host::closeDocument() {
+  if (!document_) return;
+  idle();
+  document_.reset();
+  postNotification(kAIDocumentClosedNotifier);
+}
+
+AIErr Host::idle() {
+  if (announcing_ || !document_) return kNoErr;
+  announcing_ = true;
+  AIErr first = kNoErr;
+  for (int round = 0; round < kAnnouncementRounds && document_; ++round) {
+    if (AIErr err = sendPluginGroupUpdates(); err && !first) first = err;
+    if (!document_) break;
+    bool changed = document_->undo().commit();
+    doc::PendingEvents events = std::exchange(document_->pending(), {});
+    if (!changed && !events.selectionChanged && !events.rulerUnitsChanged && !events.colorModelChanged) break;
+    auto post = [&](bool when, const char* type) {
+      if (!when) return;
+      AIErr err = postNotification(type);
+      if (!first) first = err;
+    };
+    post(events.selectionChanged, "AI Art Selection Changed Notifier");
+    post(events.rulerUnitsChanged, kAIDocumentRulerUnitChangedNotifier);
+    post(events.colorModelChanged, kAIDocumentColorModelChangedNotifier);
+    post(changed, kAIDocumentChangedNotifier);
+  }
+  announcing_ = false;
+  return first;
+}
+
+AIErr Host::sendPluginGroupUpdates() {
+  AIErr first = kNoErr;
+  std::set<doc::ArtId> updated;
+  for (int round = 0; round < kUpdateRounds && document_ && entry_; ++round) {
+    std::vector<doc::ArtId> marked = document_->takeMarkedForUpdate();
+    if (marked.empty()) break;
+    for (doc::ArtId id : marked) {
+      // Once per object: marks an update leaves on objects already updated are dropped.
+      if (!document_ || !document_->isLive(id) || !updated.insert(id).second) continue;
+      AIPluginGroupMessage message{};
+      message.entry = document_->node(id).props.plugin.pluginGroup;
+      message.art = document_->handle(id);
+      if (!message.entry) continue;
+      document_->setUpdating(id);
+      AIErr err = send(kCallerAIPluginGroup, kSelectorAIUpdateArt, &message.d);
+      if (document_) document_->setUpdating(doc::kNoArt);
+      if (err) log("update of plug-in art answered " + codeText(err));
+      if (!first) first = err;
+    }
+  }
+  return first;
+}
+
+}  // namespace kxhost

@@ -1,0 +1,135 @@
+#include "ArtGeometry.h"
+
+#include "AIPaintStyle.h"
+#include "AITransformArt.h"
+#include "Matrix.h"
+#include "TextLayout.h"
+
+namespace kxhost::doc {
+namespace {
+
+Point pointOf(const AIRealMatrix* m, AIRealPoint p) {
+  AIRealPoint q = m ? apply(*m, p) : p;
+  return {q.h, q.v};
+}
+
+Box pathBounds(const ArtNode& n, const AIRealMatrix* m, int32_t flags) {
+  Box box;
+  const std::vector<AIPathSegment>& s = n.geometry.segments;
+  if (s.empty()) return box;
+  if (flags & kControlBounds) {
+    for (const AIPathSegment& seg : s)
+      for (AIRealPoint p : {seg.in, seg.p, seg.out}) {
+        Point q = pointOf(m, p);
+        box.add(q.x, q.y);
+      }
+    return box;
+  }
+  Point first = pointOf(m, s[0].p);
+  box.add(first.x, first.y);
+  size_t curves = n.geometry.closed ? s.size() : s.size() - 1;
+  for (size_t i = 0; i < curves; ++i) {
+    const AIPathSegment& a = s[i];
+    const AIPathSegment& b = s[i + 1 < s.size() ? i + 1 : 0];
+    Point p[4] = {pointOf(m, a.p), pointOf(m, a.out), pointOf(m, b.in), pointOf(m, b.p)};
+    box.add(bezierBounds(p));
+  }
+  if (!(flags & kNoStrokeBounds) && n.props.style.strokePaint && n.props.style.stroke.width > 0) {
+    double width = n.props.style.stroke.width;
+    switch (n.props.strokeAlignment) {
+      case kStrokeInside:
+        break;
+      case kStrokeOutside:
+        box.outset(width);
+        break;
+      default:
+        box.outset(width / 2);
+        break;
+    }
+  }
+  return box;
+}
+
+void transformColor(AIColor& color, const AIRealMatrix& m, bool gradients, bool patterns) {
+  if (gradients && color.kind == kGradient) color.c.b.matrix = concat(color.c.b.matrix, m);
+  if (patterns && color.kind == kPattern) color.c.p.transform = concat(color.c.p.transform, m);
+}
+
+void transformStyle(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
+  const AIPathStyle& now = doc.node(id).props.style;
+  bool fill = (flags & kTransformFillGradients && now.fill.color.kind == kGradient) ||
+              (flags & kTransformFillPatterns && now.fill.color.kind == kPattern);
+  bool stroke = (flags & kTransformStrokeGradients && now.stroke.color.kind == kGradient) ||
+                (flags & kTransformStrokePatterns && now.stroke.color.kind == kPattern);
+  bool lines = (flags & kScaleLines) && lineScale != 1;
+  if (!fill && !stroke && !lines) return;
+  AIPathStyle& s = doc.editProps(id).style;
+  transformColor(s.fill.color, m, flags & kTransformFillGradients, flags & kTransformFillPatterns);
+  transformColor(s.stroke.color, m, flags & kTransformStrokeGradients, flags & kTransformStrokePatterns);
+  if (lines) s.stroke.width *= lineScale;
+}
+
+}  // namespace
+
+Box localBox(const ArtNode& node) {
+  if (node.kind == kTextFrameArt) return textBox(node.props.text, node.props.fontSize);
+  Box box;
+  box.add(0, 0);
+  box.add(node.props.size.h, node.props.size.v);
+  return box;
+}
+
+Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t flags) {
+  const ArtNode& n = doc.node(id);
+  Box box;
+  if (isContainerKind(n.kind)) {
+    bool clip = n.props.clipped;
+    for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) {
+      int32_t attributes = doc.node(c).props.attributes;
+      if (attributes & (kArtHidden | kArtGuide)) continue;
+      if (clip && !(attributes & kArtIsClipMask)) continue;
+      box.add(artBounds(doc, c, matrix, clip ? flags | kNoStrokeBounds : flags));
+    }
+    return box;
+  }
+  if (n.kind == kPluginArt) return artBounds(doc, n.result, matrix, flags);
+  if (hasPathGeometry(n.kind)) return pathBounds(n, matrix, flags);
+  Box local = localBox(n);
+  if (local.empty()) return box;
+  AIRealMatrix m = matrix ? concat(n.props.matrix, *matrix) : n.props.matrix;
+  for (Point corner : {Point{local.left, local.bottom}, Point{local.right, local.bottom}, Point{local.left, local.top},
+                       Point{local.right, local.top}}) {
+    AIRealPoint q = apply(m, {AIReal(corner.x), AIReal(corner.y)});
+    box.add(q.h, q.v);
+  }
+  return box;
+}
+
+void transformArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
+  const ArtNode& n = doc.node(id);
+  if (isContainerKind(n.kind)) {
+    for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) transformArt(doc, c, m, lineScale, flags);
+    return;
+  }
+  if (n.kind == kPluginArt) {
+    ArtId edit = n.edit, result = n.result;
+    transformArt(doc, edit, m, lineScale, flags);
+    transformArt(doc, result, m, lineScale, flags);
+    return;
+  }
+  if (hasPathGeometry(n.kind) || n.kind == kTextFrameArt) transformStyle(doc, id, m, lineScale, flags);
+  if (!(flags & kTransformObjects)) return;
+  if (hasPathGeometry(doc.node(id).kind)) {
+    if (doc.node(id).geometry.segments.empty()) return;
+    for (AIPathSegment& s : doc.editGeometry(id).segments) {
+      s.p = apply(m, s.p);
+      s.in = apply(m, s.in);
+      s.out = apply(m, s.out);
+    }
+  } else {
+    ArtProps& p = doc.editProps(id);
+    p.matrix = concat(p.matrix, m);
+  }
+}
+
+}  // namespace kxhost::doc

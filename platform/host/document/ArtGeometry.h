@@ -1,0 +1,23 @@
+// Bounds and transforms of art in the document.
+#pragma once
+#include "Bezier.h"
+#include "Document.h"
+
+namespace kxhost::doc {
+
+// The bounds of the art mapped by matrix (null: none), by AIBoundsOption:
+// visible bounds take a painted stroke in (half its width outside a centred
+// stroke, all of it outside an outside one); the other options leave it out.
+// Groups unite their children (hidden art and guides left out), a clipping
+// group its masks; plug-in art takes its result art's bounds. Art with nothing
+// in it gives an empty box.
+Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t flags);
+
+// The corners of opaque art (placed, raster, mesh, symbol, old text) and of a
+// text frame in their own space.
+Box localBox(const ArtNode& node);
+
+// Transforms the art by matrix as the AITransformArtOption flags say.
+void transformArt(Document& doc, ArtId id, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags);
+
+}  // namespace kxhost::doc

@@ -1,0 +1,92 @@
+// One art object of the document tree. Its content is kept in aspects that the
+// undo log snapshots separately (properties, geometry, segment selection,
+// dictionary), so that an undo step costs what changed.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "AIArt.h"
+#include "AIPathStyle.h"
+#include "DictionaryValue.h"
+
+typedef struct _t_AIPluginGroup* AIPluginGroupHandle;
+
+namespace kxhost::doc {
+
+using ArtId = uint32_t;
+constexpr ArtId kNoArt = 0xFFFFFFFF;
+
+struct ArtTag {
+  std::string name;
+  std::string type;  // "string", "integer", "boolean" or "real"
+  std::variant<std::string, int32_t, ASBoolean, AIReal> value;
+};
+
+// The data of plug-in art: its class and the bytes the plug-in stores in it.
+struct PluginObjectData {
+  AIPluginGroupHandle pluginGroup = nullptr;
+  AIReal version = 0;
+  std::vector<char> bytes;
+};
+
+struct ArtProps {
+  int32_t attributes = 0;  // own AIArtUserAttr bits; containers derive their selection
+  AIPathStyle style{};
+  int32_t strokeAlignment = 0;  // AIStrokeAlignment
+  AIReal opacity = 1;
+  bool clipped = false;  // a clipping group
+  std::string name;
+  std::vector<ArtTag> tags;
+  // Opaque art and text frames: where the object's own space lies on the page,
+  // and the box it fills there.
+  AIRealMatrix matrix{1, 0, 0, 1, 0, 0};
+  AIRealPoint size{0, 0};
+  std::string text;  // text frames: the text; opaque art: a label
+  AIReal fontSize = 12;
+  PluginObjectData plugin;
+};
+
+struct PathGeometry {
+  std::vector<AIPathSegment> segments;
+  bool closed = false;
+};
+
+struct ArtNode {
+  int16_t kind = kUnknownArt;
+  bool layerGroup = false;
+  ArtId parent = kNoArt;
+  ArtId first = kNoArt;  // the topmost child
+  ArtId last = kNoArt;
+  ArtId prev = kNoArt;  // the sibling above
+  ArtId next = kNoArt;  // the sibling below
+  // Plug-in art: its edit and result groups, outside its child list.
+  ArtId edit = kNoArt;
+  ArtId result = kNoArt;
+
+  ArtProps props;
+  PathGeometry geometry;
+  std::vector<int16_t> segmentSelection;  // AIPathSegmentSelection per segment
+  Dictionary dictionary;
+  bool hasDictionary = false;
+
+  // Plug-in art waiting for its update message (no part of undo).
+  bool markedForUpdate = false;
+
+  // The undo context in which each aspect was last snapshot, and in which the
+  // node was made (content changes of new art need no snapshot).
+  uint64_t createdEpoch = 0;
+  uint64_t propsEpoch = 0;
+  uint64_t geometryEpoch = 0;
+  uint64_t selectionEpoch = 0;
+  uint64_t dictionaryEpoch = 0;
+};
+
+inline bool isContainerKind(int16_t kind) { return kind == kGroupArt || kind == kCompoundPathArt; }
+inline bool hasPathGeometry(int16_t kind) {
+  return kind == kPathArt || kind == kMysteryPathArt || kind == kStyledPathArt;
+}
+inline bool hasPathStyle(int16_t kind) { return hasPathGeometry(kind) || kind == kCompoundPathArt; }
+
+}  // namespace kxhost::doc

@@ -1,0 +1,116 @@
+#include "ArtStore.h"
+
+namespace kxhost::doc {
+
+ArtId ArtStore::allocate(int16_t kind) {
+  ArtId id;
+  if (!free_.empty()) {
+    id = free_.back();
+    free_.pop_back();
+  } else {
+    id = static_cast<ArtId>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[id];
+  slot.state = ArtState::live;
+  slot.node = ArtNode{};
+  slot.node.kind = kind;
+  ++liveCount_;
+  return id;
+}
+
+void ArtStore::freeSubtree(ArtId id) {
+  for (ArtId each : subtree(id)) {
+    Slot& slot = slots_[each];
+    if (slot.state == ArtState::live) --liveCount_;
+    slot.state = ArtState::free;
+    slot.node = ArtNode{};
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;
+    free_.push_back(each);
+  }
+}
+
+void ArtStore::setSubtreeState(ArtId id, ArtState state) {
+  for (ArtId each : subtree(id)) {
+    Slot& slot = slots_[each];
+    if (slot.state == ArtState::live && state != ArtState::live) --liveCount_;
+    if (slot.state != ArtState::live && state == ArtState::live) ++liveCount_;
+    slot.state = state;
+  }
+}
+
+AIArtHandle ArtStore::handle(ArtId id) const {
+  if (id == kNoArt) return nullptr;
+  uint64_t value = (uint64_t(slots_[id].generation) << 32) | (uint64_t(id) + 1);
+  return reinterpret_cast<AIArtHandle>(static_cast<uintptr_t>(value));
+}
+
+ArtId ArtStore::resolve(AIArtHandle handle) const {
+  uint64_t value = reinterpret_cast<uintptr_t>(handle);
+  uint64_t index = value & 0xFFFFFFFFu;
+  if (index == 0 || index > slots_.size()) return kNoArt;
+  const Slot& slot = slots_[index - 1];
+  if (slot.state != ArtState::live || slot.generation != uint32_t(value >> 32)) return kNoArt;
+  return static_cast<ArtId>(index - 1);
+}
+
+void ArtStore::link(ArtId child, ArtId parent, ArtId before) {
+  ArtNode& c = node(child);
+  ArtNode& p = node(parent);
+  c.parent = parent;
+  c.next = before;
+  if (before == kNoArt) {
+    c.prev = p.last;
+    if (p.last != kNoArt) node(p.last).next = child;
+    p.last = child;
+    if (p.first == kNoArt) p.first = child;
+  } else {
+    ArtNode& b = node(before);
+    c.prev = b.prev;
+    if (b.prev != kNoArt)
+      node(b.prev).next = child;
+    else
+      p.first = child;
+    b.prev = child;
+  }
+}
+
+void ArtStore::unlink(ArtId child) {
+  ArtNode& c = node(child);
+  if (c.parent == kNoArt) return;
+  ArtNode& p = node(c.parent);
+  bool listed = c.prev != kNoArt || p.first == child;  // edit and result groups are not
+  if (!listed) {
+    c.parent = kNoArt;
+    return;
+  }
+  if (c.prev != kNoArt)
+    node(c.prev).next = c.next;
+  else
+    p.first = c.next;
+  if (c.next != kNoArt)
+    node(c.next).prev = c.prev;
+  else
+    p.last = c.prev;
+  c.parent = c.prev = c.next = kNoArt;
+}
+
+std::vector<ArtId> ArtStore::subtree(ArtId id) const {
+  std::vector<ArtId> out{id};
+  for (size_t i = 0; i < out.size(); ++i) {
+    const ArtNode& n = node(out[i]);
+    if (n.edit != kNoArt) out.push_back(n.edit);
+    if (n.result != kNoArt) out.push_back(n.result);
+    for (ArtId c = n.first; c != kNoArt; c = node(c).next) out.push_back(c);
+  }
+  return out;
+}
+
+bool ArtStore::isInside(ArtId id, ArtId ancestor) const {
+  for (ArtId a = id; a != kNoArt; a = node(a).parent)
+    if (a == ancestor) return true;
+  return false;
+}
+
+}  // namespace kxhost::doc

@@ -1,0 +1,51 @@
+// The table of art objects behind the handles. A handle carries its slot and
+// the slot's generation, so a handle of freed art is recognised whatever has
+// taken the slot since. Disposed art that an undo may bring back keeps its
+// slot, in the disposed state, until the undo step is dropped.
+#pragma once
+#include <vector>
+
+#include "ArtNode.h"
+
+namespace kxhost::doc {
+
+enum class ArtState : uint8_t { free, live, disposed };
+
+class ArtStore {
+ public:
+  ArtId allocate(int16_t kind);
+  // Frees the node and everything inside it (its children and, for plug-in
+  // art, its edit and result groups).
+  void freeSubtree(ArtId id);
+  void setSubtreeState(ArtId id, ArtState state);
+
+  AIArtHandle handle(ArtId id) const;
+  // The live art of a handle, or kNoArt.
+  ArtId resolve(AIArtHandle handle) const;
+  ArtState state(ArtId id) const { return slots_[id].state; }
+  size_t liveCount() const { return liveCount_; }
+  size_t slotCount() const { return slots_.size(); }
+
+  ArtNode& node(ArtId id) { return slots_[id].node; }
+  const ArtNode& node(ArtId id) const { return slots_[id].node; }
+
+  // Links child into parent's list just above before (kNoArt: at the bottom).
+  void link(ArtId child, ArtId parent, ArtId before);
+  void unlink(ArtId child);
+  // The nodes of the subtree, the root first, each container before its
+  // contents.
+  std::vector<ArtId> subtree(ArtId id) const;
+  bool isInside(ArtId id, ArtId ancestor) const;
+
+ private:
+  struct Slot {
+    uint32_t generation = 1;
+    ArtState state = ArtState::free;
+    ArtNode node;
+  };
+  std::vector<Slot> slots_;
+  std::vector<ArtId> free_;
+  size_t liveCount_ = 0;
+};
+
+}  // namespace kxhost::doc

@@ -1,0 +1,288 @@
+#include "Document.h"
+
+#include <string>
+#include <utility>
+
+namespace kxhost::doc {
+
+AIPathStyle defaultPathStyle() {
+  AIPathStyle s{};
+  s.fillPaint = true;
+  s.fill.color.kind = kGrayColor;
+  s.fill.color.c.g.gray = 0;
+  s.strokePaint = true;
+  s.stroke.color.kind = kGrayColor;
+  s.stroke.color.c.g.gray = 1;
+  s.stroke.width = 1;
+  s.stroke.miterLimit = 4;
+  s.resolution = 800;
+  return s;
+}
+
+Document::Document(const DocumentSettings& settings)
+    : settings_(settings), undo_(store_, settings.undoStepLimit), currentStyle_(defaultPathStyle()) {
+  root_ = store_.allocate(kGroupArt);
+  // The first layer comes with the document: it is no undoable change.
+  makeLayer(kNoArt, "Layer 1", &currentLayer_);
+}
+
+ArtId Document::resolve(AIArtHandle handle) const {
+  ArtId id = store_.resolve(handle);
+  return id == root_ ? kNoArt : id;
+}
+
+std::vector<ArtId> Document::layers() const {
+  std::vector<ArtId> out;
+  for (ArtId l = store_.node(root_).first; l != kNoArt; l = store_.node(l).next) out.push_back(l);
+  return out;
+}
+
+AIErr Document::setCurrentLayer(ArtId layer) {
+  if (!isLive(layer) || !store_.node(layer).layerGroup) return kBadParameterErr;
+  currentLayer_ = layer;
+  return kNoErr;
+}
+
+void Document::makeLayer(ArtId before, const char* title, ArtId* layer) {
+  ArtId id = store_.allocate(kGroupArt);
+  ArtNode& n = store_.node(id);
+  n.layerGroup = true;
+  n.props.name = title;
+  store_.link(id, root_, before);
+  ++layersMade_;
+  *layer = id;
+}
+
+AIErr Document::insertLayer(ArtId base, int16_t paintOrder, ArtId* layer) {
+  if (!layer) return kBadParameterErr;
+  ArtId before;
+  if (base == kNoArt) {
+    if (paintOrder != kPlaceAboveAll && paintOrder != kPlaceBelowAll) return kBadParameterErr;
+    before = paintOrder == kPlaceAboveAll ? store_.node(root_).first : kNoArt;
+  } else {
+    if (!isLive(base) || !store_.node(base).layerGroup) return kBadParameterErr;
+    if (paintOrder == kPlaceAbove)
+      before = base;
+    else if (paintOrder == kPlaceBelow)
+      before = store_.node(base).next;
+    else
+      return kBadParameterErr;
+  }
+  if (artCount() + 1 > settings_.maxArtCount) return kOutOfMemoryErr;
+  makeLayer(before, ("Layer " + std::to_string(layersMade_ + 1)).c_str(), layer);
+  undo_.recordCreated(*layer);
+  return kNoErr;
+}
+
+AIErr Document::deleteLayer(ArtId layer) {
+  if (!isLive(layer) || !store_.node(layer).layerGroup) return kBadParameterErr;
+  if (layers().size() < 2) return kCantPlaceArtErr;
+  if (selected(layer)) pending_.selectionChanged = true;
+  undo_.recordDisposed(layer, root_, store_.node(layer).next);
+  store_.unlink(layer);
+  store_.setSubtreeState(layer, ArtState::disposed);
+  if (currentLayer_ == layer) currentLayer_ = store_.node(root_).first;
+  return kNoErr;
+}
+
+bool Document::isPluginPart(ArtId id) const {
+  ArtId parent = store_.node(id).parent;
+  return parent != kNoArt && store_.node(parent).kind == kPluginArt;
+}
+
+AIErr Document::place(int16_t paintOrder, ArtId prep, ArtId moving, int16_t kind, ArtId* parent, ArtId* before) const {
+  if (paintOrder < kPlaceAbove || paintOrder > kPlaceBelowAll) return kBadParameterErr;
+  bool onTop = paintOrder == kPlaceAbove || paintOrder == kPlaceInsideOnTop || paintOrder == kPlaceAboveAll;
+  if (paintOrder == kPlaceAboveAll || paintOrder == kPlaceBelowAll) prep = kNoArt;
+  if (prep == kNoArt) {
+    *parent = currentLayer_;
+    *before = onTop ? store_.node(currentLayer_).first : kNoArt;
+  } else if (!isLive(prep)) {
+    return kInvalidArtErr;
+  } else if (paintOrder == kPlaceInsideOnTop || paintOrder == kPlaceInsideOnBottom) {
+    if (!isContainerKind(store_.node(prep).kind)) return kCantPlaceArtErr;
+    *parent = prep;
+    *before = onTop ? store_.node(prep).first : kNoArt;
+  } else {
+    const ArtNode& p = store_.node(prep);
+    if (p.layerGroup || isPluginPart(prep)) return kCantPlaceArtErr;
+    *parent = p.parent;
+    *before = onTop ? prep : p.next;
+  }
+  if (store_.node(*parent).kind == kCompoundPathArt && kind != kPathArt) return kCantPlaceArtErr;
+  if (moving != kNoArt) {
+    if (store_.isInside(*parent, moving)) return kCantPlaceArtErr;
+    if (*before == moving) *before = store_.node(moving).next;
+  }
+  return kNoErr;
+}
+
+AIErr Document::newArt(int16_t kind, int16_t paintOrder, ArtId prep, ArtId* made) {
+  if (!made) return kBadParameterErr;
+  *made = kNoArt;
+  if (kind <= kUnknownArt || kind > kSymbolArt) return kBadParameterErr;
+  ArtId parent, before;
+  if (AIErr err = place(paintOrder, prep, kNoArt, kind, &parent, &before)) return err;
+  size_t needed = kind == kPluginArt ? 3 : 1;
+  if (artCount() + needed > settings_.maxArtCount) return kOutOfMemoryErr;
+
+  ArtId id = store_.allocate(kind);
+  if (hasPathStyle(kind)) store_.node(id).props.style = currentStyle_;
+  if (kind == kPluginArt) {
+    ArtId edit = store_.allocate(kGroupArt);
+    ArtId result = store_.allocate(kGroupArt);
+    store_.node(edit).parent = id;
+    store_.node(result).parent = id;
+    store_.node(id).edit = edit;
+    store_.node(id).result = result;
+  }
+  store_.link(id, parent, before);
+  undo_.recordCreated(id);
+  markEditOwners(id);
+  *made = id;
+  return kNoErr;
+}
+
+AIErr Document::disposeArt(ArtId id) {
+  if (!isLive(id)) return kInvalidArtErr;
+  const ArtNode& n = store_.node(id);
+  if (n.layerGroup || isPluginPart(id)) return kCantPlaceArtErr;
+  if (selected(id)) pending_.selectionChanged = true;
+  markEditOwners(id);
+  undo_.recordDisposed(id, n.parent, n.next);
+  store_.unlink(id);
+  store_.setSubtreeState(id, ArtState::disposed);
+  return kNoErr;
+}
+
+AIErr Document::reorderArt(ArtId id, int16_t paintOrder, ArtId prep) {
+  if (!isLive(id)) return kInvalidArtErr;
+  if (store_.node(id).layerGroup || isPluginPart(id)) return kCantPlaceArtErr;
+  ArtId parent, before;
+  if (AIErr err = place(paintOrder, prep, id, store_.node(id).kind, &parent, &before)) return err;
+  const ArtNode& n = store_.node(id);
+  if (n.parent == parent && n.next == before) return kNoErr;
+  markEditOwners(id);
+  undo_.recordMoved(id, n.parent, n.next);
+  store_.unlink(id);
+  store_.link(id, parent, before);
+  markEditOwners(id);
+  return kNoErr;
+}
+
+ArtId Document::copyTree(ArtId source) {
+  ArtId copy = store_.allocate(store_.node(source).kind);
+  {
+    const ArtNode& s = store_.node(source);
+    ArtNode& c = store_.node(copy);
+    c.layerGroup = false;
+    c.props = s.props;
+    c.geometry = s.geometry;
+    c.segmentSelection = s.segmentSelection;
+    c.dictionary = s.dictionary;
+    c.hasDictionary = s.hasDictionary;
+  }
+  for (ArtId child = store_.node(source).first; child != kNoArt; child = store_.node(child).next)
+    store_.link(copyTree(child), copy, kNoArt);
+  for (ArtId ArtNode::*part : {&ArtNode::edit, &ArtNode::result}) {
+    ArtId from = store_.node(source).*part;
+    if (from == kNoArt) continue;
+    ArtId to = copyTree(from);
+    store_.node(to).parent = copy;
+    store_.node(copy).*part = to;
+  }
+  return copy;
+}
+
+AIErr Document::duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* copy) {
+  if (!copy) return kBadParameterErr;
+  *copy = kNoArt;
+  if (!isLive(id)) return kInvalidArtErr;
+  if (store_.node(id).layerGroup) return kCantPlaceArtErr;
+  ArtId parent, before;
+  if (AIErr err = place(paintOrder, prep, kNoArt, store_.node(id).kind, &parent, &before)) return err;
+  if (artCount() + store_.subtree(id).size() > settings_.maxArtCount) return kOutOfMemoryErr;
+  ArtId made = copyTree(id);
+  store_.link(made, parent, before);
+  undo_.recordCreated(made);
+  markEditOwners(made);
+  if (selected(made)) pending_.selectionChanged = true;
+  *copy = made;
+  return kNoErr;
+}
+
+ArtProps& Document::editProps(ArtId id) {
+  markEditOwners(id);
+  return selectionProps(id);
+}
+
+ArtProps& Document::selectionProps(ArtId id) {
+  undo_.touchProps(id);
+  return store_.node(id).props;
+}
+
+PathGeometry& Document::editGeometry(ArtId id) {
+  markEditOwners(id);
+  undo_.touchGeometry(id);
+  return store_.node(id).geometry;
+}
+
+std::vector<int16_t>& Document::editSelection(ArtId id) {
+  undo_.touchSelection(id);
+  return store_.node(id).segmentSelection;
+}
+
+Dictionary& Document::editDictionary(ArtId id) {
+  markEditOwners(id);
+  undo_.touchDictionary(id);
+  ArtNode& n = store_.node(id);
+  n.hasDictionary = true;
+  return n.dictionary;
+}
+
+AIErr Document::setRulerUnits(int16_t units) {
+  if (units < kPointsUnits || units > kPixelsUnits) return kBadParameterErr;
+  if (units != settings_.rulerUnits) pending_.rulerUnitsChanged = true;
+  settings_.rulerUnits = units;
+  return kNoErr;
+}
+
+AIErr Document::setColorModel(int16_t model) {
+  if (model < kDocGrayColorModel || model > kDocCMYKColorModel) return kBadParameterErr;
+  if (model != settings_.colorModel) pending_.colorModelChanged = true;
+  settings_.colorModel = model;
+  return kNoErr;
+}
+
+void Document::markForUpdate(ArtId plugin) {
+  ArtNode& n = store_.node(plugin);
+  if (plugin == updating_ || n.markedForUpdate) return;
+  n.markedForUpdate = true;
+  marked_.push_back(plugin);
+}
+
+void Document::markEditOwners(ArtId id) {
+  for (ArtId a = id; a != kNoArt; a = store_.node(a).parent) {
+    ArtId owner = store_.node(a).parent;
+    if (owner != kNoArt && store_.node(owner).kind == kPluginArt && store_.node(owner).edit == a) markForUpdate(owner);
+  }
+}
+
+std::vector<ArtId> Document::takeMarkedForUpdate() {
+  std::vector<ArtId> out;
+  for (ArtId id : std::exchange(marked_, {})) {
+    // A mark is lost with its art, even when the art's place was taken since.
+    if (!store_.node(id).markedForUpdate) continue;
+    store_.node(id).markedForUpdate = false;
+    if (isLive(id)) out.push_back(id);
+  }
+  return out;
+}
+
+void Document::undoChanges() {
+  undo_.undoChanges();
+  pending_.selectionChanged = true;
+  if (!isLive(currentLayer_)) currentLayer_ = store_.node(root_).first;
+}
+
+}  // namespace kxhost::doc

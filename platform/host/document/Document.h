@@ -1,0 +1,133 @@
+// The stand-in host's document: layers of art in a tree, the colour resources,
+// the document's settings and its view, and undo of every change. The suites
+// reach it through Host::document(); kxhost scripts and tests use it directly.
+#pragma once
+#include <vector>
+
+#include "AIDocument.h"
+#include "AIDocumentView.h"
+#include "AIMatchingArt.h"
+#include "ArtStore.h"
+#include "Resources.h"
+#include "UndoLog.h"
+
+namespace kxhost::doc {
+
+struct DocumentSettings {
+  int16_t rulerUnits = kPointsUnits;
+  int16_t colorModel = kDocRGBColorModel;
+  size_t maxArtCount = 2000000;
+  size_t undoStepLimit = 64;
+};
+
+struct DocumentView {
+  bool showGuides = true;
+  int16_t style = kArtworkPreviewViewStyle;
+  int32_t redrawRequests = 0;
+  // The document point (x, y) shows at ((x - h) zoom, (v - y) zoom), rounded.
+  AIRealPoint viewOrigin = {0, 792};
+  AIReal zoom = 1;
+};
+
+// What the host announces once the current message has returned.
+struct PendingEvents {
+  bool selectionChanged = false;
+  bool rulerUnitsChanged = false;
+  bool colorModelChanged = false;
+};
+
+class Document {
+ public:
+  explicit Document(const DocumentSettings& settings = {});
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  AIArtHandle handle(ArtId id) const { return store_.handle(id); }
+  // The live art of a handle (layer groups included), or kNoArt.
+  ArtId resolve(AIArtHandle handle) const;
+  bool isLive(ArtId id) const { return id != kNoArt && id != root_ && store_.state(id) == ArtState::live; }
+  const ArtNode& node(ArtId id) const { return store_.node(id); }
+  size_t artCount() const { return store_.liveCount() - 1; }
+  size_t maxArtCount() const { return settings_.maxArtCount; }
+  void setMaxArtCount(size_t count) { settings_.maxArtCount = count; }
+
+  // Layers: their layer groups, from the top down.
+  std::vector<ArtId> layers() const;
+  ArtId currentLayer() const { return currentLayer_; }
+  AIErr setCurrentLayer(ArtId layer);
+  AIErr insertLayer(ArtId base, int16_t paintOrder, ArtId* layer);
+  AIErr deleteLayer(ArtId layer);
+  bool isPluginPart(ArtId id) const;
+
+  // Any kind can be made here; plug-in art comes with empty edit and result groups.
+  AIErr newArt(int16_t kind, int16_t paintOrder, ArtId prep, ArtId* made);
+  AIErr disposeArt(ArtId id);
+  AIErr reorderArt(ArtId id, int16_t paintOrder, ArtId prep);
+  AIErr duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* copy);
+
+  // Content to change: the old content is recorded for undo first.
+  ArtProps& editProps(ArtId id);
+  PathGeometry& editGeometry(ArtId id);
+  std::vector<int16_t>& editSelection(ArtId id);
+  Dictionary& editDictionary(ArtId id);
+
+  // Plug-in art whose edit art or data changed waits for its update message
+  // (host rule 4): changes inside an edit group mark the plug-in art that owns
+  // it, and every plug-in art around that. Changes made while an object is
+  // being updated do not mark that object.
+  void markForUpdate(ArtId plugin);
+  // The marked objects, in the order they were marked; the marks are cleared.
+  std::vector<ArtId> takeMarkedForUpdate();
+  void setUpdating(ArtId plugin) { updating_ = plugin; }
+
+  // User attributes (AIArtUserAttr), the selection derived for containers.
+  int32_t userAttr(ArtId id) const;
+  void setUserAttr(ArtId id, int32_t mask, int32_t value);
+  void setSegmentSelected(ArtId path, size_t index, int16_t selected);
+  // Path geometry of a new length: the selection follows (new segments unselected).
+  void resizeSegmentSelection(ArtId path);
+  std::vector<ArtId> matching(const AIMatchingArtSpec* specs, size_t count) const;
+
+  int16_t rulerUnits() const { return settings_.rulerUnits; }
+  AIErr setRulerUnits(int16_t units);
+  int16_t colorModel() const { return settings_.colorModel; }
+  AIErr setColorModel(int16_t model);
+  DocumentView& view() { return view_; }
+  const DocumentView& view() const { return view_; }
+  AIPathStyle& currentStyle() { return currentStyle_; }
+  Resources& resources() { return resources_; }
+  const Resources& resources() const { return resources_; }
+  UndoLog& undo() { return undo_; }
+  // Undoes the current context's changes (the undo suite's call).
+  void undoChanges();
+  PendingEvents& pending() { return pending_; }
+
+ private:
+  AIErr place(int16_t paintOrder, ArtId prep, ArtId moving, int16_t kind, ArtId* parent, ArtId* before) const;
+  ArtId copyTree(ArtId source);
+  void markEditOwners(ArtId id);
+  // The properties for a change of the selection, which marks nothing.
+  ArtProps& selectionProps(ArtId id);
+  bool selected(ArtId id) const;
+  bool fullySelected(ArtId id) const;
+  void setSelected(ArtId id, bool on);
+  void makeLayer(ArtId before, const char* title, ArtId* layer);
+
+  DocumentSettings settings_;
+  ArtStore store_;
+  UndoLog undo_;
+  ArtId root_;
+  ArtId currentLayer_ = kNoArt;
+  DocumentView view_;
+  AIPathStyle currentStyle_;
+  Resources resources_;
+  PendingEvents pending_;
+  std::vector<ArtId> marked_;
+  ArtId updating_ = kNoArt;
+  int32_t layersMade_ = 0;
+};
+
+// The style of new paths: a white fill and a black stroke one point wide.
+AIPathStyle defaultPathStyle();
+
+}  // namespace kxhost::doc

@@ -1,0 +1,124 @@
+#include "UndoLog.h"
+
+namespace kxhost::doc {
+
+UndoLog::~UndoLog() {
+  drop(current_);
+  for (Step& step : steps_) drop(step);
+}
+
+void UndoLog::recordCreated(ArtId id) {
+  for (ArtId each : store_.subtree(id)) store_.node(each).createdEpoch = epoch_;
+  current_.push_back({Kind::created, id, kNoArt, kNoArt, nullptr});
+}
+
+void UndoLog::recordDisposed(ArtId id, ArtId parent, ArtId before) {
+  current_.push_back({Kind::disposed, id, parent, before, nullptr});
+}
+
+void UndoLog::recordMoved(ArtId id, ArtId parent, ArtId before) {
+  current_.push_back({Kind::moved, id, parent, before, nullptr});
+}
+
+void UndoLog::touchProps(ArtId id) {
+  ArtNode& n = store_.node(id);
+  if (isNew(n) || n.propsEpoch == epoch_) return;
+  n.propsEpoch = epoch_;
+  current_.push_back({Kind::props, id, kNoArt, kNoArt, std::make_unique<Snapshot>(n.props)});
+}
+
+void UndoLog::touchGeometry(ArtId id) {
+  ArtNode& n = store_.node(id);
+  if (isNew(n) || n.geometryEpoch == epoch_) return;
+  n.geometryEpoch = epoch_;
+  current_.push_back({Kind::geometry, id, kNoArt, kNoArt, std::make_unique<Snapshot>(n.geometry)});
+}
+
+void UndoLog::touchSelection(ArtId id) {
+  ArtNode& n = store_.node(id);
+  if (isNew(n) || n.selectionEpoch == epoch_) return;
+  n.selectionEpoch = epoch_;
+  current_.push_back({Kind::selection, id, kNoArt, kNoArt, std::make_unique<Snapshot>(n.segmentSelection)});
+}
+
+void UndoLog::touchDictionary(ArtId id) {
+  ArtNode& n = store_.node(id);
+  if (isNew(n) || n.dictionaryEpoch == epoch_) return;
+  n.dictionaryEpoch = epoch_;
+  current_.push_back({Kind::dictionary, id, kNoArt, kNoArt,
+                      std::make_unique<Snapshot>(std::pair<Dictionary, bool>(n.dictionary, n.hasDictionary))});
+}
+
+void UndoLog::revert(Step& step) {
+  for (auto it = step.rbegin(); it != step.rend(); ++it) {
+    Record& r = *it;
+    ArtNode& n = store_.node(r.art);
+    switch (r.kind) {
+      case Kind::created:
+        store_.unlink(r.art);
+        store_.freeSubtree(r.art);
+        break;
+      case Kind::disposed:
+        store_.setSubtreeState(r.art, ArtState::live);
+        store_.link(r.art, r.parent, r.before);
+        break;
+      case Kind::moved:
+        store_.unlink(r.art);
+        store_.link(r.art, r.parent, r.before);
+        break;
+      case Kind::props:
+        n.props = std::move(std::get<ArtProps>(*r.snapshot));
+        break;
+      case Kind::geometry:
+        n.geometry = std::move(std::get<PathGeometry>(*r.snapshot));
+        break;
+      case Kind::selection:
+        n.segmentSelection = std::move(std::get<std::vector<int16_t>>(*r.snapshot));
+        break;
+      case Kind::dictionary: {
+        auto& saved = std::get<std::pair<Dictionary, bool>>(*r.snapshot);
+        n.dictionary = std::move(saved.first);
+        n.hasDictionary = saved.second;
+        break;
+      }
+    }
+  }
+  step.clear();
+}
+
+// Art disposed in a step that can no longer be undone is freed for good.
+void UndoLog::drop(Step& step) {
+  for (const Record& r : step)
+    if (r.kind == Kind::disposed && store_.state(r.art) == ArtState::disposed) store_.freeSubtree(r.art);
+  step.clear();
+}
+
+void UndoLog::undoChanges() {
+  revert(current_);
+  ++epoch_;
+}
+
+bool UndoLog::commit() {
+  bool stored = !current_.empty();
+  if (stored) {
+    steps_.push_back(std::move(current_));
+    current_.clear();
+    while (steps_.size() > stepLimit_) {
+      drop(steps_.front());
+      steps_.pop_front();
+    }
+  }
+  ++epoch_;
+  return stored;
+}
+
+bool UndoLog::undoLastStep() {
+  commit();
+  if (steps_.empty()) return false;
+  revert(steps_.back());
+  steps_.pop_back();
+  ++epoch_;
+  return true;
+}
+
+}  // namespace kxhost::doc

@@ -1,0 +1,68 @@
+// Undo of the document: every change is recorded into the current context as
+// it happens. Structure changes (art made, disposed, moved) are recorded one
+// by one; the content of an object (properties, geometry, segment selection,
+// dictionary) is snapshot the first time the context touches it. So a context
+// costs what it changed, never the document's size.
+#pragma once
+#include <deque>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "ArtStore.h"
+
+namespace kxhost::doc {
+
+class UndoLog {
+ public:
+  UndoLog(ArtStore& store, size_t stepLimit) : store_(store), stepLimit_(stepLimit) {}
+  ~UndoLog();
+  UndoLog(const UndoLog&) = delete;
+  UndoLog& operator=(const UndoLog&) = delete;
+
+  // Changes of new art need no snapshot: undoing its creation removes it.
+  uint64_t epoch() const { return epoch_; }
+
+  void recordCreated(ArtId id);
+  // The art's place before the change: its parent and the sibling below it.
+  void recordDisposed(ArtId id, ArtId parent, ArtId before);
+  void recordMoved(ArtId id, ArtId parent, ArtId before);
+  void touchProps(ArtId id);
+  void touchGeometry(ArtId id);
+  void touchSelection(ArtId id);
+  void touchDictionary(ArtId id);
+
+  bool hasChanges() const { return !current_.empty(); }
+  // Reverts the current context; recording goes on in it.
+  void undoChanges();
+  // Closes the current context and opens the next. A context with changes
+  // becomes an undo step; the oldest steps beyond the limit are dropped.
+  bool commit();
+  // Reverts the last undo step (the user's Undo); false when there is none.
+  bool undoLastStep();
+  size_t stepCount() const { return steps_.size(); }
+
+ private:
+  enum class Kind : uint8_t { created, disposed, moved, props, geometry, selection, dictionary };
+  using Snapshot = std::variant<ArtProps, PathGeometry, std::vector<int16_t>, std::pair<Dictionary, bool>>;
+  struct Record {
+    Kind kind;
+    ArtId art;
+    ArtId parent = kNoArt;
+    ArtId before = kNoArt;
+    std::unique_ptr<Snapshot> snapshot;
+  };
+  using Step = std::vector<Record>;
+
+  bool isNew(const ArtNode& n) const { return n.createdEpoch == epoch_; }
+  void revert(Step& step);
+  void drop(Step& step);
+
+  ArtStore& store_;
+  size_t stepLimit_;
+  uint64_t epoch_ = 1;
+  Step current_;
+  std::deque<Step> steps_;
+};
+
+}  // namespace kxhost::doc

@@ -1,0 +1,49 @@
+// The tables of the document's suites, offered by hostSuiteOffers().
+#pragma once
+#include "AIArt.h"
+#include "AIArtConverter.h"
+#include "AIArtTag.h"
+#include "AIBlendStyle.h"
+#include "AIColorConversion.h"
+#include "AICustomColor.h"
+#include "AIDictionary.h"
+#include "AIDocument.h"
+#include "AIDocumentView.h"
+#include "AIExpand.h"
+#include "AIGradient.h"
+#include "AIGroup.h"
+#include "AILayer.h"
+#include "AIMatchingArt.h"
+#include "AIPaintStyle.h"
+#include "AIPath.h"
+#include "AIPathStyle.h"
+#include "AIRandom.h"
+#include "AIRealMath.h"
+#include "AITransformArt.h"
+#include "AIUndo.h"
+
+namespace kxhost {
+
+extern const AIArtSuite kArtSuite;
+extern const AIArtConverterSuite kArtConverterSuite;
+extern const AIArtTagSuite kArtTagSuite;
+extern const AIBlendStyleSuite kBlendStyleSuite;
+extern const AIColorConversionSuite kColorConversionSuite;
+extern const AICustomColorSuite kCustomColorSuite;
+extern const AIDictionarySuite kDictionarySuite;
+extern const AIDocumentSuite kDocumentSuite;
+extern const AIDocumentViewSuite kDocumentViewSuite;
+extern const AIExpandSuite kExpandSuite;
+extern const AIGradientSuite kGradientSuite;
+extern const AIGroupSuite kGroupSuite;
+extern const AILayerSuite kLayerSuite;
+extern const AIMatchingArtSuite kMatchingArtSuite;
+extern const AIPaintStyleSuite kPaintStyleSuite;
+extern const AIPathSuite kPathSuite;
+extern const AIPathStyleSuite kPathStyleSuite;
+extern const AIRandomSuite kRandomSuite;
+extern const AIRealMathSuite kRealMathSuite;
+extern const AITransformArtSuite kTransformArtSuite;
+extern const AIUndoSuite kUndoSuite;
+
+}  // namespace kxhost

@@ -1,0 +1,122 @@
+#include <algorithm>
+
+#include "../SuiteSupport.h"
+#include "DocumentSuites.h"
+
+namespace kxhost {
+namespace {
+
+using doc::ArtId;
+using doc::Document;
+
+constexpr size_t kMaxSegments = 32767;
+
+template <typename F>
+AIErr withPath(const char* call, AIArtHandle path, F&& f) {
+  return withArt(call, path, [&](Document& d, ArtId id) -> AIErr {
+    if (!doc::hasPathGeometry(d.node(id).kind)) return kWrongArtTypeErr;
+    return f(d, id);
+  });
+}
+
+const std::vector<AIPathSegment>& segmentsOf(Document& d, ArtId id) { return d.node(id).geometry.segments; }
+
+// A new count: the selection follows it.
+void resize(Document& d, ArtId id, size_t count) {
+  std::vector<AIPathSegment>& s = d.editGeometry(id).segments;
+  AIPathSegment fill = s.empty() ? AIPathSegment{} : s.back();
+  s.resize(count, fill);
+  d.resizeSegmentSelection(id);
+}
+
+}  // namespace
+
+extern const AIPathSuite kPathSuite = {
+    [](AIArtHandle path, int16_t* count) {
+      if (!count) return kBadParameterErr;
+      return withPath("GetPathSegmentCount", path, [&](Document& d, ArtId id) {
+        *count = static_cast<int16_t>(segmentsOf(d, id).size());
+        return kNoErr;
+      });
+    },
+    [](AIArtHandle path, int16_t count) {
+      return withPath("SetPathSegmentCount", path, [&](Document& d, ArtId id) {
+        if (count < 0) return kBadParameterErr;
+        if (size_t(count) != segmentsOf(d, id).size()) resize(d, id, count);
+        return kNoErr;
+      });
+    },
+    [](AIArtHandle path, int16_t start, int16_t count, AIPathSegment* segments) {
+      return withPath("GetPathSegments", path, [&](Document& d, ArtId id) {
+        const std::vector<AIPathSegment>& s = segmentsOf(d, id);
+        if (start < 0 || count < 0 || size_t(start) + count > s.size() || (count && !segments)) return kBadParameterErr;
+        std::copy_n(s.begin() + start, count, segments);
+        return kNoErr;
+      });
+    },
+    [](AIArtHandle path, int16_t start, int16_t count, const AIPathSegment* segments) {
+      return withPath("SetPathSegments", path, [&](Document& d, ArtId id) {
+        size_t now = segmentsOf(d, id).size();
+        if (start < 0 || count < 0 || size_t(start) > now || (count && !segments)) return kBadParameterErr;
+        if (size_t(start) + count > kMaxSegments) return kBadParameterErr;
+        if (count == 0) return kNoErr;
+        if (size_t(start) + count > now) resize(d, id, size_t(start) + count);
+        std::copy_n(segments, count, d.editGeometry(id).segments.begin() + start);
+        return kNoErr;
+      });
+    },
+    [](AIArtHandle path, int16_t after, int16_t count, const AIPathSegment* segments) {
+      return withPath("InsertPathSegments", path, [&](Document& d, ArtId id) {
+        size_t now = segmentsOf(d, id).size();
+        if (after < -1 || size_t(after + 1) > now || count < 0 || (count && !segments)) return kBadParameterErr;
+        if (now + count > kMaxSegments) return kBadParameterErr;
+        std::vector<AIPathSegment>& s = d.editGeometry(id).segments;
+        s.insert(s.begin() + (after + 1), segments, segments + count);
+        std::vector<int16_t>& sel = d.editSelection(id);
+        sel.insert(sel.begin() + (after + 1), count, kSegmentNotSelected);
+        return kNoErr;
+      });
+    },
+    [](AIArtHandle path, int16_t start, int16_t count) {
+      return withPath("DeletePathSegments", path, [&](Document& d, ArtId id) {
+        size_t now = segmentsOf(d, id).size();
+        if (start < 0 || count < 0 || size_t(start) + count > now) return kBadParameterErr;
+        std::vector<AIPathSegment>& s = d.editGeometry(id).segments;
+        s.erase(s.begin() + start, s.begin() + start + count);
+        std::vector<int16_t>& sel = d.editSelection(id);
+        sel.erase(sel.begin() + start, sel.begin() + start + count);
+        return kNoErr;
+      });
+    },
+    [](AIArtHandle path, AIBoolean* closed) {
+      if (!closed) return kBadParameterErr;
+      return withPath("GetPathClosed", path, [&](Document& d, ArtId id) {
+        *closed = d.node(id).geometry.closed;
+        return kNoErr;
+      });
+    },
+    [](AIArtHandle path, AIBoolean closed) {
+      return withPath("SetPathClosed", path, [&](Document& d, ArtId id) {
+        if (d.node(id).geometry.closed != bool(closed)) d.editGeometry(id).closed = closed;
+        return kNoErr;
+      });
+    },
+    [](AIArtHandle path, int16_t index, int16_t* selected) {
+      if (!selected) return kBadParameterErr;
+      return withPath("GetPathSegmentSelected", path, [&](Document& d, ArtId id) {
+        if (index < 0 || size_t(index) >= segmentsOf(d, id).size()) return kBadParameterErr;
+        *selected = d.node(id).segmentSelection[index];
+        return kNoErr;
+      });
+    },
+    [](AIArtHandle path, int16_t index, int16_t selected) {
+      return withPath("SetPathSegmentSelected", path, [&](Document& d, ArtId id) {
+        if (index < 0 || size_t(index) >= segmentsOf(d, id).size()) return kBadParameterErr;
+        if (selected < kSegmentNotSelected || selected > kSegmentInAndOutSelected) return kBadParameterErr;
+        d.setSegmentSelected(id, index, selected);
+        return kNoErr;
+      });
+    },
+};
+
+}  // namespace kxhost

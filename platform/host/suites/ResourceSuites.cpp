@@ -1,0 +1,222 @@
+// The document's colour resources: custom colours and gradients.
+#include <algorithm>
+
+#include "../SuiteSupport.h"
+#include "DocumentSuites.h"
+#include "document/ColorConversion.h"
+
+namespace kxhost {
+namespace {
+
+using doc::CustomColor;
+using doc::Document;
+using doc::Gradient;
+
+template <typename F>
+AIErr withCustomColor(const char* call, AICustomColorHandle handle, F&& f) {
+  return withDocument(call, [&](Document& d) -> AIErr {
+    CustomColor* c = d.resources().customColors.get(handle);
+    return c ? f(d, *c) : kBadParameterErr;
+  });
+}
+
+template <typename F>
+AIErr withGradient(const char* call, AIGradientHandle handle, F&& f) {
+  return withDocument(call, [&](Document& d) -> AIErr {
+    Gradient* g = d.resources().gradients.get(handle);
+    return g ? f(*g) : kBadParameterErr;
+  });
+}
+
+bool validCustom(const AICustomColor* c) { return c && (c->kind == kCustomFourColor || c->kind == kCustomThreeColor); }
+
+bool validStopColor(const AIColor& c) {
+  return c.kind == kGrayColor || c.kind == kFourColor || c.kind == kThreeColor || c.kind == kCustomColor;
+}
+
+void sortStops(Gradient& g) {
+  std::stable_sort(g.stops.begin(), g.stops.end(),
+                   [](const AIGradientStop& a, const AIGradientStop& b) { return a.rampPoint < b.rampPoint; });
+}
+
+AIGradientStop grayStop(double ramp, double gray) {
+  AIGradientStop s{};
+  s.midPoint = 0.5;
+  s.rampPoint = AIReal(ramp);
+  s.color.kind = kGrayColor;
+  s.color.c.g.gray = AIReal(gray);
+  s.opacity = 1;
+  return s;
+}
+
+}  // namespace
+
+extern const AICustomColorSuite kCustomColorSuite = {
+    [](const AICustomColor* color, const char* name, AICustomColorHandle* handle) {
+      if (!validCustom(color) || !name || !handle) return kBadParameterErr;
+      return withDocument("NewCustomColor", [&](Document& d) {
+        AICustomColorHandle existing = nullptr;
+        auto& table = d.resources().customColors;
+        for (size_t i = 0; i < table.size(); ++i)
+          if (table.nthValue(i).name == name) existing = table.nth(i);
+        if (existing) return kBadParameterErr;
+        *handle = table.add(CustomColor{name, *color});
+        return kNoErr;
+      });
+    },
+    [](AICustomColorHandle handle) {
+      return withDocument("DeleteCustomColor", [&](Document& d) {
+        return d.resources().customColors.remove(handle) ? kNoErr : kBadParameterErr;
+      });
+    },
+    [](AICustomColorHandle handle, AICustomColor* color) {
+      if (!color) return kBadParameterErr;
+      return withCustomColor("GetCustomColor", handle, [&](Document&, CustomColor& c) {
+        *color = c.color;
+        return kNoErr;
+      });
+    },
+    [](AICustomColorHandle handle, const AICustomColor* color) {
+      if (!validCustom(color)) return kBadParameterErr;
+      return withCustomColor("SetCustomColor", handle, [&](Document&, CustomColor& c) {
+        c.color = *color;
+        return kNoErr;
+      });
+    },
+    [](AICustomColorHandle handle, char* name, size_t capacity) {
+      return withCustomColor("GetCustomColorName", handle,
+                             [&](Document&, CustomColor& c) { return copyOut(c.name, name, capacity); });
+    },
+    [](int32_t* count) {
+      if (!count) return kBadParameterErr;
+      return withDocument("CountCustomColors", [&](Document& d) {
+        *count = static_cast<int32_t>(d.resources().customColors.size());
+        return kNoErr;
+      });
+    },
+    [](int32_t n, AICustomColorHandle* handle) {
+      if (!handle) return kBadParameterErr;
+      return withDocument("GetNthCustomColor", [&](Document& d) {
+        auto& table = d.resources().customColors;
+        if (n < 0 || size_t(n) >= table.size()) return kBadParameterErr;
+        *handle = table.nth(n);
+        return kNoErr;
+      });
+    },
+    [](const char* name, AICustomColorHandle* handle) {
+      if (!name || !handle) return kBadParameterErr;
+      return withDocument("GetCustomColorByName", [&](Document& d) {
+        auto& table = d.resources().customColors;
+        for (size_t i = 0; i < table.size(); ++i)
+          if (table.nthValue(i).name == name) {
+            *handle = table.nth(i);
+            return kNoErr;
+          }
+        return kBadParameterErr;
+      });
+    },
+    [](AICustomColorHandle handle, AIReal tint, AIColor* process) {
+      if (!process) return kBadParameterErr;
+      return withCustomColor("ConvertToProcess", handle, [&](Document&, CustomColor& c) {
+        *process = doc::processEquivalent(c.color, tint);
+        return kNoErr;
+      });
+    },
+};
+
+extern const AIGradientSuite kGradientSuite = {
+    [](AIGradientHandle* gradient) {
+      if (!gradient) return kBadParameterErr;
+      return withDocument("NewGradient", [&](Document& d) {
+        *gradient = d.resources().gradients.add(Gradient{"", kLinearGradient, {grayStop(0, 0), grayStop(100, 1)}});
+        return kNoErr;
+      });
+    },
+    [](AIGradientHandle gradient) {
+      return withDocument("DeleteGradient", [&](Document& d) {
+        return d.resources().gradients.remove(gradient) ? kNoErr : kBadParameterErr;
+      });
+    },
+    [](int32_t* count) {
+      if (!count) return kBadParameterErr;
+      return withDocument("CountGradients", [&](Document& d) {
+        *count = static_cast<int32_t>(d.resources().gradients.size());
+        return kNoErr;
+      });
+    },
+    [](int32_t n, AIGradientHandle* gradient) {
+      if (!gradient) return kBadParameterErr;
+      return withDocument("GetNthGradient", [&](Document& d) {
+        auto& table = d.resources().gradients;
+        if (n < 0 || size_t(n) >= table.size()) return kBadParameterErr;
+        *gradient = table.nth(n);
+        return kNoErr;
+      });
+    },
+    [](AIGradientHandle gradient, char* name, size_t capacity) {
+      return withGradient("GetGradientName", gradient, [&](Gradient& g) { return copyOut(g.name, name, capacity); });
+    },
+    [](AIGradientHandle gradient, const char* name) {
+      if (!name) return kBadParameterErr;
+      return withGradient("SetGradientName", gradient, [&](Gradient& g) {
+        g.name = name;
+        return kNoErr;
+      });
+    },
+    [](AIGradientHandle gradient, int16_t* type) {
+      if (!type) return kBadParameterErr;
+      return withGradient("GetGradientType", gradient, [&](Gradient& g) {
+        *type = g.type;
+        return kNoErr;
+      });
+    },
+    [](AIGradientHandle gradient, int16_t type) {
+      return withGradient("SetGradientType", gradient, [&](Gradient& g) {
+        if (type != kLinearGradient && type != kRadialGradient) return kBadParameterErr;
+        g.type = type;
+        return kNoErr;
+      });
+    },
+    [](AIGradientHandle gradient, int16_t* count) {
+      if (!count) return kBadParameterErr;
+      return withGradient("GetGradientStopCount", gradient, [&](Gradient& g) {
+        *count = static_cast<int16_t>(g.stops.size());
+        return kNoErr;
+      });
+    },
+    [](AIGradientHandle gradient, int16_t n, AIGradientStop* stop) {
+      if (!stop) return kBadParameterErr;
+      return withGradient("GetNthGradientStop", gradient, [&](Gradient& g) {
+        if (n < 0 || size_t(n) >= g.stops.size()) return kBadParameterErr;
+        *stop = g.stops[n];
+        return kNoErr;
+      });
+    },
+    [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
+      if (!stop || !validStopColor(stop->color)) return kBadParameterErr;
+      return withGradient("SetNthGradientStop", gradient, [&](Gradient& g) {
+        if (n < 0 || size_t(n) >= g.stops.size()) return kBadParameterErr;
+        g.stops[n] = *stop;
+        sortStops(g);
+        return kNoErr;
+      });
+    },
+    [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
+      if (!stop || !validStopColor(stop->color)) return kBadParameterErr;
+      return withGradient("InsertGradientStop", gradient, [&](Gradient& g) {
+        if (n < 0 || size_t(n) > g.stops.size()) return kBadParameterErr;
+        g.stops.insert(g.stops.begin() + n, *stop);
+        sortStops(g);
+        return kNoErr;
+      });
+    },
+    [](AIGradientHandle gradient, int16_t n) {
+      return withGradient("DeleteGradientStop", gradient, [&](Gradient& g) {
+        if (n < 0 || size_t(n) >= g.stops.size() || g.stops.size() <= 2) return kBadParameterErr;
+        g.stops.erase(g.stops.begin() + n);
+        return kNoErr;
+      });
+    },
+};
+
+}  // namespace kxhost

@@ -1,0 +1,316 @@
+#include "SvgWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "AIPaintStyle.h"
+#include "document/ArtGeometry.h"
+#include "document/ColorConversion.h"
+
+namespace kxhost {
+namespace {
+
+using doc::ArtId;
+using doc::ArtNode;
+using doc::kNoArt;
+
+constexpr double kMargin = 10;
+const char* const kGuideColor = "#00a8ff";
+
+std::string number(double v) {
+  if (std::fabs(v) < 5e-4) return "0";
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  std::string s = text;
+  s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string hex(const doc::Rgb& c) {
+  char text[8];
+  auto channel = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(c.red), channel(c.green), channel(c.blue));
+  return text;
+}
+
+// A page point in SVG's coordinates.
+std::string at(AIRealPoint p) { return number(p.h) + " " + number(-double(p.v)); }
+
+// The page matrix m seen from SVG: the flip, m, and (for a space whose own y
+// points down, as text's) the flip again.
+std::string flipped(const AIRealMatrix& m, bool ownSpaceFlipped) {
+  double a = m.a, b = -double(m.b), c = m.c, d = -double(m.d);
+  if (ownSpaceFlipped) {
+    c = -c;
+    d = -d;
+  }
+  return "matrix(" + number(a) + " " + number(b) + " " + number(c) + " " + number(d) + " " + number(m.tx) + " " +
+         number(-double(m.ty)) + ")";
+}
+
+std::string pathData(const doc::PathGeometry& g) {
+  const std::vector<AIPathSegment>& s = g.segments;
+  if (s.empty()) return "";
+  std::string d = "M" + at(s[0].p);
+  size_t curves = g.closed ? s.size() : s.size() - 1;
+  for (size_t i = 0; i < curves; ++i) {
+    const AIPathSegment& a = s[i];
+    const AIPathSegment& b = s[(i + 1) % s.size()];
+    d += " C" + at(a.out) + " " + at(b.in) + " " + at(b.p);
+  }
+  if (g.closed) d += " Z";
+  return d;
+}
+
+class Writer {
+ public:
+  explicit Writer(const doc::Document& document) : doc_(document) {}
+
+  std::string write() {
+    std::ostringstream body;
+    for (ArtId layer : doc_.layers()) art(body, layer, "  ");
+    // Guides are no part of the art's bounds, but the view shows them.
+    doc::Box bounds = guideBounds_;
+    for (ArtId layer : doc_.layers()) bounds.add(doc::artBounds(doc_, layer, nullptr, kVisibleBounds));
+    if (bounds.empty()) {
+      bounds.add(0, 0);
+      bounds.add(100, 100);
+    }
+    bounds.outset(kMargin);
+    std::ostringstream out;
+    double width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << number(bounds.left) << " " << number(-bounds.top)
+        << " " << number(width) << " " << number(height) << "\" width=\"" << number(width) << "\" height=\""
+        << number(height) << "\">\n";
+    if (!defs_.str().empty()) out << "  <defs>\n" << defs_.str() << "  </defs>\n";
+    out << body.str() << "</svg>\n";
+    return out.str();
+  }
+
+ private:
+  void art(std::ostream& out, ArtId id, const std::string& indent) {
+    const ArtNode& n = doc_.node(id);
+    if (n.props.attributes & kArtHidden) return;
+    bool guide = n.props.attributes & kArtGuide;
+    if (guide && !doc_.view().showGuides) return;
+    if (n.kind == kGroupArt)
+      group(out, id, indent);
+    else if (n.kind == kCompoundPathArt)
+      shape(out, id, compoundData(n), styleOf(n), guide, indent);
+    else if (doc::hasPathGeometry(n.kind))
+      shape(out, id, pathData(n.geometry), n.props.style, guide, indent);
+    else if (n.kind == kPluginArt) {
+      out << indent << "<g class=\"plugin-art\"" << opacity(n) << ">\n";
+      art(out, n.result, indent + "  ");
+      out << indent << "</g>\n";
+    } else if (n.kind == kTextFrameArt)
+      text(out, n, indent);
+    else
+      opaque(out, n, indent);
+  }
+
+  void group(std::ostream& out, ArtId id, const std::string& indent) {
+    const ArtNode& n = doc_.node(id);
+    std::string attributes = opacity(n);
+    if (n.layerGroup) attributes += " data-layer=\"" + escaped(n.props.name) + "\"";
+    if (n.props.clipped) attributes += " clip-path=\"url(#" + clipPath(n) + ")\"";
+    out << indent << "<g" << attributes << ">\n";
+    for (ArtId c = n.first; c != kNoArt; c = doc_.node(c).next) {
+      if (n.props.clipped && (doc_.node(c).props.attributes & kArtIsClipMask)) continue;
+      art(out, c, indent + "  ");
+    }
+    out << indent << "</g>\n";
+  }
+
+  std::string compoundData(const ArtNode& n) {
+    std::string d;
+    for (ArtId c = n.first; c != kNoArt; c = doc_.node(c).next) {
+      std::string part = pathData(doc_.node(c).geometry);
+      if (part.empty()) continue;
+      d += (d.empty() ? "" : " ") + part;
+    }
+    return d;
+  }
+
+  AIPathStyle styleOf(const ArtNode& compound) {
+    return compound.first != kNoArt ? doc_.node(compound.first).props.style : compound.props.style;
+  }
+
+  std::string clipPath(const ArtNode& group) {
+    std::string id = "clip" + std::to_string(++clips_);
+    defs_ << "    <clipPath id=\"" << id << "\">\n";
+    for (ArtId c = group.first; c != kNoArt; c = doc_.node(c).next) {
+      const ArtNode& mask = doc_.node(c);
+      if (!(mask.props.attributes & kArtIsClipMask)) continue;
+      std::string d = mask.kind == kCompoundPathArt ? compoundData(mask) : pathData(mask.geometry);
+      bool evenodd = (mask.kind == kCompoundPathArt ? styleOf(mask) : mask.props.style).evenodd;
+      defs_ << "      <path d=\"" << d << "\"" << (evenodd ? " clip-rule=\"evenodd\"" : "") << "/>\n";
+    }
+    defs_ << "    </clipPath>\n";
+    return id;
+  }
+
+  void shape(std::ostream& out, ArtId id, const std::string& d, const AIPathStyle& s, bool guide,
+             const std::string& indent) {
+    if (d.empty()) return;
+    const ArtNode& n = doc_.node(id);
+    if (guide) {
+      guideBounds_.add(doc::artBounds(doc_, id, nullptr, kNoStrokeBounds));
+      out << indent << "<path class=\"guide\" d=\"" << d << "\" fill=\"none\" stroke=\"" << kGuideColor
+          << "\" stroke-width=\"0.5\" stroke-dasharray=\"2 2\"/>\n";
+      return;
+    }
+    std::string attributes = " fill=\"" + (s.fillPaint ? paint(s.fill.color) : "none") + "\"";
+    if (s.evenodd) attributes += " fill-rule=\"evenodd\"";
+    if (s.strokePaint && s.stroke.color.kind != kNoneColor && s.stroke.width > 0)
+      attributes += stroke(s.stroke, n.props.strokeAlignment, d);
+    attributes += opacity(n);
+    out << indent << "<path d=\"" << d << "\"" << attributes << "/>\n";
+  }
+
+  std::string stroke(const AIStrokeStyle& s, int32_t alignment, const std::string& d) {
+    static const char* const caps[] = {"butt", "round", "square"};
+    static const char* const joins[] = {"miter", "round", "bevel"};
+    double width = s.width;
+    std::string out = " stroke=\"" + paint(s.color) + "\"";
+    if (alignment == kStrokeInside) {
+      // Twice as wide, clipped by the path: only the inner half shows.
+      std::string id = "clip" + std::to_string(++clips_);
+      defs_ << "    <clipPath id=\"" << id << "\">\n      <path d=\"" << d << "\"/>\n    </clipPath>\n";
+      out += " clip-path=\"url(#" + id + ")\"";
+      width *= 2;
+    } else if (alignment == kStrokeOutside) {
+      // Twice as wide, under the fill: only the outer half shows.
+      out += " paint-order=\"stroke\"";
+      width *= 2;
+    }
+    out += " stroke-width=\"" + number(width) + "\"";
+    if (s.cap > 0 && s.cap < 3) out += std::string(" stroke-linecap=\"") + caps[s.cap] + "\"";
+    if (s.join > 0 && s.join < 3) out += std::string(" stroke-linejoin=\"") + joins[s.join] + "\"";
+    if (s.join == kAIMiterJoin && s.miterLimit != 4) out += " stroke-miterlimit=\"" + number(s.miterLimit) + "\"";
+    if (s.dash.length > 0 && s.dash.length <= kMaxDashComponents) {
+      out += " stroke-dasharray=\"";
+      for (int i = 0; i < s.dash.length; ++i) out += (i ? " " : "") + number(s.dash.array[i]);
+      out += "\"";
+      if (s.dash.offset != 0) out += " stroke-dashoffset=\"" + number(s.dash.offset) + "\"";
+    }
+    return out;
+  }
+
+  std::string paint(const AIColor& color) {
+    if (color.kind == kGradient) return gradient(color.c.b);
+    if (color.kind == kPattern) return pattern(color);
+    std::optional<doc::Rgb> rgb = doc::toRgb(color, doc_.resources());
+    return rgb ? hex(*rgb) : "none";
+  }
+
+  std::string gradient(const AIGradientStyle& style) {
+    const doc::Gradient* g = doc_.resources().gradients.get(style.gradient);
+    if (!g) return "none";
+    std::string id = "gradient" + std::to_string(++gradients_);
+    bool radial = g->type == kRadialGradient;
+    defs_ << "    <" << (radial ? "radialGradient" : "linearGradient") << " id=\"" << id
+          << "\" gradientUnits=\"userSpaceOnUse\" "
+          << (radial ? "cx=\"0\" cy=\"0\" r=\"1\"" : "x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"") << " gradientTransform=\""
+          << flipped(style.matrix, false) << "\">\n";
+    for (const AIGradientStop& stop : g->stops) {
+      std::optional<doc::Rgb> rgb = doc::toRgb(stop.color, doc_.resources());
+      defs_ << "      <stop offset=\"" << number(stop.rampPoint / 100) << "\" stop-color=\""
+            << (rgb ? hex(*rgb) : "#000000") << "\"";
+      if (stop.opacity < 1) defs_ << " stop-opacity=\"" << number(stop.opacity) << "\"";
+      defs_ << "/>\n";
+    }
+    defs_ << "    </" << (radial ? "radialGradient" : "linearGradient") << ">\n";
+    return "url(#" + id + ")";
+  }
+
+  // A hatch of the pattern's colour, one definition per pattern.
+  std::string pattern(const AIColor& color) {
+    auto known = patterns_.find(color.c.p.pattern);
+    if (known != patterns_.end()) return "url(#" + known->second + ")";
+    std::string id = "pattern" + std::to_string(patterns_.size() + 1);
+    patterns_[color.c.p.pattern] = id;
+    const doc::Pattern* p = doc_.resources().patterns.get(color.c.p.pattern);
+    std::optional<doc::Rgb> rgb = p ? doc::toRgb(p->color, doc_.resources()) : std::nullopt;
+    defs_ << "    <pattern id=\"" << id << "\" patternUnits=\"userSpaceOnUse\" width=\"6\" height=\"6\">\n"
+          << "      <path d=\"M0 6 L6 0\" stroke=\"" << (rgb ? hex(*rgb) : "#808080") << "\" stroke-width=\"1\"/>\n"
+          << "    </pattern>\n";
+    return "url(#" + id + ")";
+  }
+
+  std::string opacity(const ArtNode& n) {
+    return n.props.opacity < 1 ? " opacity=\"" + number(n.props.opacity) + "\"" : "";
+  }
+
+  void text(std::ostream& out, const ArtNode& n, const std::string& indent) {
+    const AIPathStyle& s = n.props.style;
+    out << indent << "<text transform=\"" << flipped(n.props.matrix, true)
+        << "\" font-family=\"monospace\" font-size=\"" << number(n.props.fontSize) << "\" fill=\""
+        << (s.fillPaint ? paint(s.fill.color) : "none") << "\"" << opacity(n) << ">" << escaped(n.props.text)
+        << "</text>\n";
+  }
+
+  // Placed, raster, mesh and symbol art: a crossed box where the object lies.
+  void opaque(std::ostream& out, const ArtNode& n, const std::string& indent) {
+    doc::Box box = doc::localBox(n);
+    if (box.empty()) return;
+    std::string w = number(box.right), h = number(box.top);
+    out << indent << "<g class=\"opaque-art\" transform=\"" << flipped(n.props.matrix, false) << "\"" << opacity(n)
+        << ">\n"
+        << indent << "  <rect width=\"" << w << "\" height=\"" << h
+        << "\" fill=\"#e6e6e6\" stroke=\"#999999\" stroke-width=\"0.5\"/>\n"
+        << indent << "  <path d=\"M0 0 L" << w << " " << h << " M" << w << " 0 L0 " << h
+        << "\" stroke=\"#999999\" stroke-width=\"0.5\"/>\n"
+        << indent << "</g>\n";
+  }
+
+  const doc::Document& doc_;
+  std::ostringstream defs_;
+  doc::Box guideBounds_;
+  int clips_ = 0;
+  int gradients_ = 0;
+  std::map<AIPatternHandle, std::string> patterns_;
+};
+
+}  // namespace
+
+std::string documentSvg(const doc::Document& document) { return Writer(document).write(); }
+
+AIErr saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  if (!out) return kFileNotFoundErr;
+  out << documentSvg(document);
+  return out.good() ? kNoErr : kFileNotFoundErr;
+}
+
+}  // namespace kxhost

@@ -1,0 +1,19 @@
+// The document written as SVG, faithfully enough to judge an effect by eye:
+// paths as cubic Beziers, compound paths with their fill rule, groups,
+// clipping groups, opacity, every colour as RGB, gradients, caps, joins and
+// dashes, guides drawn as guides while the view shows them, and plug-in art
+// drawn by its result art. The document's y axis points up: it is flipped into
+// SVG's. Hidden art is not drawn.
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "document/Document.h"
+
+namespace kxhost {
+
+std::string documentSvg(const doc::Document& document);
+// kFileNotFoundErr when the file cannot be written.
+AIErr saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file);
+
+}  // namespace kxhost

@@ -1,0 +1,33 @@
+// The segments of a path (and of the path-like kinds). Counts and indices are
+// 16-bit: a path holds at most 32767 segments.
+#pragma once
+#include "AITypes.h"
+
+#define kAIPathSuite "AI Path Suite"
+
+enum AIPathSegmentSelection : int16_t {
+  kSegmentNotSelected = 0,
+  kSegmentPointSelected = 1,  // the anchor, and with it the whole segment
+  kSegmentInSelected = 2,
+  kSegmentOutSelected = 3,
+  kSegmentInAndOutSelected = 4,
+};
+
+struct AIPathSuite {
+  AIErr (*GetPathSegmentCount)(AIArtHandle path, int16_t* count);
+  // Shortens the path, or lengthens it with copies of its last segment (a
+  // zero segment when it is empty).
+  AIErr (*SetPathSegmentCount)(AIArtHandle path, int16_t count);
+  AIErr (*GetPathSegments)(AIArtHandle path, int16_t start, int16_t count, AIPathSegment* segments);
+  // Writes count segments from start; writing past the end lengthens the path.
+  // start may be at most the current count.
+  AIErr (*SetPathSegments)(AIArtHandle path, int16_t start, int16_t count, const AIPathSegment* segments);
+  // Inserts count segments after the segment at index after (-1: at the start).
+  AIErr (*InsertPathSegments)(AIArtHandle path, int16_t after, int16_t count, const AIPathSegment* segments);
+  AIErr (*DeletePathSegments)(AIArtHandle path, int16_t start, int16_t count);
+  AIErr (*GetPathClosed)(AIArtHandle path, AIBoolean* closed);
+  AIErr (*SetPathClosed)(AIArtHandle path, AIBoolean closed);
+  AIErr (*GetPathSegmentSelected)(AIArtHandle path, int16_t index, int16_t* selected);
+  // A path is selected while any of its segments is.
+  AIErr (*SetPathSegmentSelected)(AIArtHandle path, int16_t index, int16_t selected);
+};

@@ -1,0 +1,60 @@
+#include "LiveObjectData.h"
+
+#include <cstring>
+
+#include "BlockData.h"
+#include "HostBlock.h"
+#include "KALDORIX4Globals.h"
+#include "framework/Suites.h"
+
+namespace {
+
+const LiveObjectBlockFunctions kEffectTable[kPGCount] = {};
+
+std::span<const LiveObjectBlockFunctions> gTable = kEffectTable;
+
+const LiveObjectBlockFunctions* rowOf(int16_t effect) {
+  if (effect < 0 || size_t(effect) >= gTable.size()) return nullptr;
+  return &gTable[effect];
+}
+
+constexpr const char* kWorkBlockName = "blockData";
+
+}  // namespace
+
+std::span<const LiveObjectBlockFunctions> liveObjectBlockTable() { return kEffectTable; }
+
+void useLiveObjectBlockTable(std::span<const LiveObjectBlockFunctions> table) {
+  gTable = table.empty() ? std::span<const LiveObjectBlockFunctions>(kEffectTable) : table;
+}
+
+AIErr setPluginArtData(ArtObject* object, void* record) {
+  HostBlock work(kBlockDataSize, kWorkBlockName);
+  if (work.error()) return work.error();
+  char* text = work.get();
+  text[0] = '\0';
+  const LiveObjectBlockFunctions* row = rowOf(g->pgObjectIndex);
+  if (row && row->write) row->write(text, record);
+  const size_t length = strnlen(text, kBlockDataSize - 1);
+  if (AIErr err = sAIPluginGroup->SetPluginArtVersion(object, kLiveObjectDataVersion)) return err;
+  if (AIErr err = sAIPluginGroup->SetPluginArtDataCount(object, length)) return err;
+  return sAIPluginGroup->SetPluginArtDataRange(object, text, 0, length);
+}
+
+AIErr getPluginArtData(ArtObject* object, void* record, unsigned char mode) {
+  HostBlock work(kBlockDataSize, kWorkBlockName);
+  if (work.error()) return work.error();
+  AIReal version = 0;
+  if (AIErr err = sAIPluginGroup->GetPluginArtVersion(object, &version)) return err;
+  if (version != kLiveObjectDataVersion) return kLiveObjectDataErr;
+  size_t count = 0;
+  if (AIErr err = sAIPluginGroup->GetPluginArtDataCount(object, &count)) return err;
+  // The text and its terminator must fit the work block.
+  if (count >= kBlockDataSize) return kLiveObjectDataErr;
+  char* text = work.get();
+  if (AIErr err = sAIPluginGroup->GetPluginArtDataRange(object, text, 0, count)) return err;
+  text[count] = '\0';
+  const LiveObjectBlockFunctions* row = rowOf(g->pgObjectIndex);
+  if (row && row->read) row->read(text, record, kPresetLiveObject, mode);
+  return kNoErr;
+}

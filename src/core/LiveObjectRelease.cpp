@@ -1,0 +1,56 @@
+#include "LiveObjectRelease.h"
+
+#include <cstring>
+
+#include "AIArtTag.h"
+#include "framework/Suites.h"
+
+namespace {
+
+// Whether the art is the tagged work group; a missing tag is no error.
+AIErr isWorkGroup(AIArtHandle art, bool* workGroup) {
+  char value[64];
+  AIErr err = sAIArtTag->GetTag(art, kWorkGroupTagName, "string", value, sizeof value);
+  *workGroup = !err && std::strcmp(value, kWorkGroupTagValue) == 0;
+  return err == kTagNotFoundErr || err == kOutputTooShortErr ? kNoErr : err;
+}
+
+AIErr replaceByChildren(ArtObject* object, AIArtHandle container, bool unwrapWorkGroup) {
+  AIArtHandle child = nullptr;
+  if (AIErr err = sAIArt->GetArtFirstChild(container, &child)) return err;
+  if (child && unwrapWorkGroup) {
+    bool workGroup = false;
+    if (AIErr err = isWorkGroup(child, &workGroup)) return err;
+    if (workGroup)
+      if (AIErr err = sAIArt->GetArtFirstChild(child, &child)) return err;
+  }
+  // From the top down, each copy goes directly above the object: the copies
+  // keep the children's stacking order.
+  while (child) {
+    AIArtHandle copy = nullptr;
+    if (AIErr err = sAIArt->DuplicateArt(child, kPlaceAbove, object, &copy)) return err;
+    if (AIErr err = sAIArt->GetArtSibling(child, &child)) return err;
+  }
+  return sAIArt->DisposeArt(object);
+}
+
+AIErr unlock(ArtObject* object) {
+  if (AIErr err = sAIArt->SetArtUserAttr(object, kArtLocked, kArtLocked)) return err;
+  return sAIArt->SetArtUserAttr(object, kArtLocked, 0);
+}
+
+}  // namespace
+
+AIErr releaseLensObject(ArtObject* object, bool unwrapWorkGroup) {
+  if (AIErr err = unlock(object)) return err;
+  AIArtHandle edit = nullptr;
+  if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(object, &edit)) return err;
+  return replaceByChildren(object, edit, unwrapWorkGroup);
+}
+
+AIErr expandLensObject(ArtObject* object) {
+  if (AIErr err = unlock(object)) return err;
+  AIArtHandle result = nullptr;
+  if (AIErr err = sAIPluginGroup->GetPluginArtResultArt(object, &result)) return err;
+  return replaceByChildren(object, result, false);
+}

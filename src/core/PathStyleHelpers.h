@@ -1,0 +1,24 @@
+// Path styles as the effects need them.
+#pragma once
+#include "AIArt.h"
+#include "AIPathStyle.h"
+
+// White and black in a document colour model (0 gray, 1 RGB, others process).
+AIColor documentWhite(int16_t colorModel);
+AIColor documentBlack(int16_t colorModel);
+
+AIErr GetPathStyle_qvr(ArtObject* art, AIPathStyle* style);
+
+// Makes the path's paint usable by the effects: pattern, gradient and none
+// count as unpainted; a missing fill or stroke is made from the other paint's
+// kind (a stroke then 10 points wide); with nothing usable, or a paint of
+// another kind, both take the document model's defaults (white fill, black
+// stroke 10 points wide). With caps, the stroke's cap and join become round.
+// The style is written back unless nothing changed.
+AIErr makeupPathArtStyle(ArtObject* art, bool caps);
+
+// Stroke off; an unpainted fill becomes white in the document's model. A style
+// that cannot be read leaves the path alone and answers 0.
+AIErr makeupNonStrokePathArtStyle(ArtObject* art);
+
+AIErr SetStrokeAlignment_qvr(ArtObject* art, int32_t alignment);

@@ -1,0 +1,126 @@
+// Scripts run against the stand-in host.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Host.h"
+#include "script/ScriptRunner.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class Script : public ::testing::Test {
+ protected:
+  bool run(const std::string& text) {
+    std::istringstream in(text);
+    output.str("");
+    return kxscript::ScriptRunner(host, output).run(in);
+  }
+  kxhost::doc::ArtId named(const std::string& name) {
+    const AIMatchingArtSpec any{kAnyArt, 0, 0};
+    for (kxhost::doc::ArtId id : host.document()->matching(&any, 1))
+      if (host.document()->node(id).props.name == name) return id;
+    return kxhost::doc::kNoArt;
+  }
+
+  TempFolder home;
+  kxhost::Host host{{home.path()}};
+  std::ostringstream output;
+};
+
+TEST_F(Script, MakesArtStylesItAndListsTheSelection) {
+  ASSERT_TRUE(
+      run("document units=cm model=cmyk\n"
+          "# a comment line\n"
+          "rect a 0 0 10 10   # and a trailing one\n"
+          "star s 50 50 5 20 8\n"
+          "group g a s\n"
+          "style g fill=cmyk(0, 1, 0, 0) stroke=none\n"
+          "select s\n"
+          "selection\n"))
+      << output.str();
+  EXPECT_EQ(output.str(), "selection: layer Layer 1 g s\n");
+  kxhost::doc::Document& d = *host.document();
+  EXPECT_EQ(d.rulerUnits(), kCentimetersUnits);
+  EXPECT_EQ(d.colorModel(), kDocCMYKColorModel);
+  const auto& rect = d.node(named("a"));
+  EXPECT_EQ(rect.parent, named("g"));
+  EXPECT_EQ(rect.props.style.fill.color.kind, kFourColor);
+  EXPECT_FALSE(rect.props.style.strokePaint);
+  EXPECT_EQ(d.node(named("g")).first, named("a"));  // members stack as listed
+}
+
+TEST_F(Script, SeveralSubpathsMakeACompoundPathAndClipMakesAClippingGroup) {
+  ASSERT_TRUE(
+      run("path ring \"M0 0 H10 V10 H0 Z M2 2 H8 V8 H2 Z\"\n"
+          "ellipse mask 5 5 5 5\n"
+          "clip c mask ring\n"))
+      << output.str();
+  kxhost::doc::Document& d = *host.document();
+  const auto& ring = d.node(named("ring"));
+  EXPECT_EQ(ring.kind, kCompoundPathArt);
+  EXPECT_NE(ring.first, ring.last);
+  EXPECT_TRUE(d.node(named("c")).props.clipped);
+  EXPECT_TRUE(d.node(named("mask")).props.attributes & kArtIsClipMask);
+}
+
+TEST_F(Script, QueuesTheUsersAnswers) {
+  ASSERT_TRUE(run("answer yes\nanswer no\npick rgb(1, 0, 0)\npick cancel\n")) << output.str();
+  EXPECT_TRUE(host.user().ask("first?"));
+  EXPECT_FALSE(host.user().ask("second?"));
+  auto picked = host.user().chooseColor();
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(picked->kind, kThreeColor);
+  EXPECT_FALSE(host.user().chooseColor());
+}
+
+TEST_F(Script, UndoTakesBackTheLastLine) {
+  ASSERT_TRUE(run("rect a 0 0 10 10\nmove a 5 0\nbounds a\nundo\nbounds a\n")) << output.str();
+  EXPECT_EQ(
+      output.str(),
+      "bounds a: left 4.5 bottom -0.5 right 15.5 top 10.5\nbounds a: left -0.5 bottom -0.5 right 10.5 top 10.5\n");
+}
+
+TEST_F(Script, SavesTheDocumentAsSvg) {
+  std::string file = (home.path() / "out.svg").string();
+  ASSERT_TRUE(run("ellipse e 0 0 10 10\nsave \"" + file + "\"\n")) << output.str();
+  EXPECT_EQ(output.str(), "saved " + file + "\n");
+  EXPECT_TRUE(std::filesystem::file_size(file) > 100);
+  EXPECT_FALSE(run("save /no/such/folder/x.svg\n"));
+}
+
+struct BadLine {
+  const char* name;
+  const char* script;
+  const char* report;
+};
+
+class BadScripts : public Script, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(BadScripts, StopWithTheLineNumber) {
+  EXPECT_FALSE(run(GetParam().script));
+  EXPECT_EQ(output.str(), GetParam().report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kxhost, BadScripts,
+    ::testing::Values(BadLine{"UnknownCommand", "rect a 0 0 1 1\nfly away\n", "line 2: unknown command 'fly'\n"},
+                      BadLine{"NotANumber", "rect a 0 zero 1 1\n", "line 1: expected a bottom, found 'zero'\n"},
+                      BadLine{"WrongCount", "ellipse e 1 2\n", "line 1: usage: ellipse NAME CX CY RX RY\n"},
+                      BadLine{"UnknownName", "\n\nstyle ghost fill=none\n", "line 3: no art named 'ghost'\n"},
+                      BadLine{"NameTaken", "rect a 0 0 1 1\nrect a 0 0 2 2\n", "line 2: the name 'a' is taken\n"},
+                      BadLine{"BadColour", "rect a 0 0 1 1\nstyle a fill=rgb(2, 0, 0)\n",
+                              "line 2: colour component 2 is outside 0 to 1\n"},
+                      BadLine{"UnknownUnit", "document units=furlong\n",
+                              "line 1: unknown unit 'furlong' (one of pt, in, cm, mm, pc, px)\n"},
+                      BadLine{"OpenQuote", "text t 0 0 \"unfinished\n", "line 1: a quote is not closed\n"},
+                      BadLine{"FewSides", "polygon p 0 0 2 5\n",
+                              "line 1: the sides must be a whole number from 3, not 2\n"},
+                      BadLine{"NothingToUndo", "undo\n", "line 1: there is nothing to undo\n"},
+                      BadLine{"MissingWord", "units\n", "line 1: usage: units pt|in|cm|mm|pc|px\n"},
+                      BadLine{"NoSuchMenuItem", "menu \"Fly Away\"\n", "line 1: no menu item 'Fly Away'\n"},
+        BadLine{"NoSuchGradient", "rect a 0 0 1 1\nstyle a fill=gradient(None)\n",
+                              "line 2: no gradient named 'None'\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

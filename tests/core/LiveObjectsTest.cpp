@@ -1,0 +1,325 @@
+// Live objects: their stored parameters, release and expand, the selected
+// live object, the previous generation's conversion and the tick-count seeds.
+#include <climits>
+#include <cstring>
+
+#include "AIArtTag.h"
+#include "AIPluginGroup.h"
+#include "DocumentPlugin.h"
+#include "core/BlockData.h"
+#include "core/KALDORIX4Globals.h"
+#include "core/LiveObjectData.h"
+#include "core/LiveObjectRelease.h"
+#include "core/LiveObjects.h"
+#include "core/PresetRecordHeader.h"
+#include "core/Seeds.h"
+
+namespace {
+
+struct TestRecord {
+  PresetRecordHeader header;
+  AIReal width;
+  int16_t count;
+};
+
+PresetIndex gReadIndex = 0;
+unsigned char gReadMode = 9;
+
+void writeTest(char* text, void* record) {
+  auto* r = static_cast<TestRecord*>(record);
+  setHeader_toBlockData(text, "");
+  setTagValue_toBlockData(text, "A", kTagDouble, &r->width);
+  setTagValue_toBlockData(text, "B", kTagShort, &r->count);
+}
+
+void readTest(char* text, void* record, PresetIndex index, unsigned char mode) {
+  auto* r = static_cast<TestRecord*>(record);
+  gReadIndex = index;
+  gReadMode = mode;
+  getTagValue_fromBlockData(text, "A", kTagDouble, &r->width);
+  getTagValue_fromBlockData(text, "B", kTagShort, &r->count);
+}
+
+class LiveObjects : public DocumentPlugin {
+ protected:
+  void SetUp() override {
+    DocumentPlugin::SetUp();
+    table[kPGBorder] = {writeTest, readTest};
+    useLiveObjectBlockTable(table);
+    g->pgObjectIndex = kPGBorder;
+  }
+  void TearDown() override {
+    useLiveObjectBlockTable({});
+    DocumentPlugin::TearDown();
+  }
+
+  AIArtHandle newLiveObject(AIPluginGroupHandle entry) {
+    AIArtHandle object = nullptr;
+    EXPECT_EQ(sAIArt->NewArt(kPluginArt, kPlaceAboveAll, nullptr, &object), kNoErr);
+    EXPECT_EQ(sAIPluginGroup->UseAIPluginGroup(object, entry), kNoErr);
+    return object;
+  }
+  AIArtHandle part(AIArtHandle object, bool edit) {
+    AIArtHandle art = nullptr;
+    (edit ? sAIPluginGroup->GetPluginArtEditArt : sAIPluginGroup->GetPluginArtResultArt)(object, &art);
+    return art;
+  }
+  std::string storedText(AIArtHandle object) {
+    size_t count = 0;
+    sAIPluginGroup->GetPluginArtDataCount(object, &count);
+    std::string text(count, '\0');
+    sAIPluginGroup->GetPluginArtDataRange(object, text.data(), 0, count);
+    return text;
+  }
+  std::vector<AIArtHandle> layerArt() {
+    AIArtHandle first = nullptr;
+    sAIArt->GetArtFirstChild(document().handle(document().currentLayer()), &first);
+    std::vector<AIArtHandle> out;
+    for (AIArtHandle a = first; a; sAIArt->GetArtSibling(a, &a)) out.push_back(a);
+    return out;
+  }
+
+  LiveObjectBlockFunctions table[kPGCount] = {};
+};
+
+TEST_F(LiveObjects, ARecordStoredIsReadBackWithAnEmptyPresetName) {
+  AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
+  TestRecord stored{};
+  std::strcpy(stored.header.presetName, "Not stored");
+  stored.width = 2.5;
+  stored.count = -7;
+  ASSERT_EQ(setPluginArtData(object, &stored), kNoErr);
+  EXPECT_EQ(storedText(object), "$\t\rA\t2.500000\rB\t-7\r");
+  AIReal version = 0;
+  sAIPluginGroup->GetPluginArtVersion(object, &version);
+  EXPECT_EQ(version, 1);
+  TestRecord read{};
+  ASSERT_EQ(getPluginArtData(object, &read, 0), kNoErr);
+  EXPECT_EQ(read.width, 2.5);
+  EXPECT_EQ(read.count, -7);
+  EXPECT_EQ(gReadIndex, kPresetLiveObject);
+  EXPECT_EQ(gReadMode, 0);
+  EXPECT_TRUE(plugin.host.blocks().live().size() < 100) << "the work blocks are freed";
+}
+
+struct UnreadableCase {
+  const char* name;
+  AIReal version;
+  size_t length;
+  AIErr expected;
+};
+
+class UnreadableData : public LiveObjects, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableData, LeavesTheRecordAsItWas) {
+  AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
+  std::string text = "$\t\rA\t9.000000\r";
+  text.resize(GetParam().length, ' ');
+  sAIPluginGroup->SetPluginArtVersion(object, GetParam().version);
+  sAIPluginGroup->SetPluginArtDataCount(object, text.size());
+  sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size());
+  TestRecord read{};
+  read.width = 1;
+  EXPECT_EQ(getPluginArtData(object, &read, 0), GetParam().expected);
+  EXPECT_EQ(read.width, GetParam().expected ? 1 : 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, UnreadableData,
+                         ::testing::Values(UnreadableCase{"VersionTwo", 2, 20, kLiveObjectDataErr},
+                                           UnreadableCase{"VersionOnePointOne", AIReal(1.1), 20, kLiveObjectDataErr},
+                                           UnreadableCase{"LongestThatFits", 1, 32767, kNoErr},
+                                           UnreadableCase{"OneByteTooMany", 1, 32768, kLiveObjectDataErr},
+                                           UnreadableCase{"MadeByAnotherProgram", 1, 100000, kLiveObjectDataErr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LiveObjects, AnEffectWithoutBlockFunctionsStoresAnEmptyText) {
+  AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
+  g->pgObjectIndex = kPGTrail;
+  TestRecord stored{};
+  ASSERT_EQ(setPluginArtData(object, &stored), kNoErr);
+  EXPECT_EQ(storedText(object), "");
+  g->pgObjectIndex = 99;
+  ASSERT_EQ(setPluginArtData(object, &stored), kNoErr);
+  EXPECT_EQ(getPluginArtData(object, &stored, 0), kNoErr);
+}
+
+TEST_F(LiveObjects, StoringFailsWithTheHostsError) {
+  AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
+  TestRecord stored{};
+  plugin.host.blocks().failNextAllocationNamed("blockData");
+  EXPECT_EQ(setPluginArtData(object, &stored), kOutOfMemoryErr);
+  plugin.host.failures().add("SetPluginArtDataCount", kx_fourcc("FAIL"));
+  EXPECT_EQ(setPluginArtData(object, &stored), kx_fourcc("FAIL"));
+}
+
+// A live object whose edit art holds the named children, from the top down.
+struct ReleaseCase {
+  const char* name;
+  bool expand;
+  bool unwrap;
+  const char* tag;  // of a group holding two paths; null: two plain paths
+  size_t copies;    // what replaces the object
+  int16_t firstType;
+};
+
+class Releasing : public LiveObjects, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(Releasing, PutsTheRightArtInTheObjectsPlace) {
+  const ReleaseCase& c = GetParam();
+  AIArtHandle below = newPath({corner(0, 0), corner(1, 1)}, false);
+  AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
+  AIArtHandle above = newPath({corner(0, 0), corner(1, 1)}, false);
+  AIArtHandle into = part(object, !c.expand);
+  if (c.tag) {
+    AIArtHandle group = nullptr;
+    sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, into, &group);
+    if (*c.tag) sAIArtTag->SetTag(group, kWorkGroupTagName, "string", c.tag);
+    into = group;
+  }
+  newPath({corner(1, 1), corner(2, 2)}, false, into);
+  newPath({corner(3, 3), corner(4, 4)}, false, into);
+  sAIArt->SetArtUserAttr(object, kArtLocked, kArtLocked);
+
+  ASSERT_EQ(c.expand ? expandLensObject(object) : releaseLensObject(object, c.unwrap), kNoErr);
+  EXPECT_FALSE(sAIArt->ValidArt(object, false));
+  std::vector<AIArtHandle> art = layerArt();
+  ASSERT_EQ(art.size(), c.copies + 2);
+  EXPECT_EQ(art.front(), above);
+  EXPECT_EQ(art.back(), below);
+  int16_t type = 0;
+  sAIArt->GetArtType(art[1], &type);
+  EXPECT_EQ(type, c.firstType);
+  if (!c.tag || (c.unwrap && std::string(c.tag) == kWorkGroupTagValue)) {
+    // The copies keep the stacking order of the originals: the top one first.
+    std::vector<AIPathSegment> first = segmentsOf(art[1]);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first[0].p.h, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Core, Releasing,
+    ::testing::Values(ReleaseCase{"ReleaseTwoPaths", false, false, nullptr, 2, kPathArt},
+                      ReleaseCase{"ExpandTwoPaths", true, false, nullptr, 2, kPathArt},
+                      ReleaseCase{"UnwrapTheWorkGroup", false, true, kWorkGroupTagValue, 2, kPathArt},
+                      ReleaseCase{"AWorkGroupIsKeptWithoutUnwrap", false, false, kWorkGroupTagValue, 1, kGroupArt},
+                      ReleaseCase{"AnUntaggedGroupComesBackWhole", false, true, "", 1, kGroupArt},
+                      ReleaseCase{"AnotherTagValueComesBackWhole", false, true, "Other", 1, kGroupArt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LiveObjects, ReleasingAnEmptyObjectOnlyDeletesIt) {
+  AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
+  ASSERT_EQ(releaseLensObject(object, true), kNoErr);
+  EXPECT_TRUE(layerArt().empty());
+}
+
+TEST_F(LiveObjects, AFailedCopyLeavesTheObjectAndTheCopiesMade) {
+  AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
+  newPath({corner(0, 0), corner(1, 1)}, false, part(object, true));
+  newPath({corner(0, 0), corner(1, 1)}, false, part(object, true));
+  plugin.host.failures().add("DuplicateArt", kx_fourcc("FAIL"), 1);
+  EXPECT_EQ(releaseLensObject(object, false), kx_fourcc("FAIL"));
+  EXPECT_TRUE(sAIArt->ValidArt(object, false));
+  EXPECT_EQ(layerArt().size(), 2u);
+}
+
+class SelectedLiveObject : public LiveObjects {
+ protected:
+  void select(AIArtHandle art) { sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected); }
+};
+
+TEST_F(SelectedLiveObject, IsTheLastInTheListPastItsFirstEntry) {
+  EXPECT_EQ(getPGEntry(false), nullptr);
+  AIArtHandle border = newLiveObject(g->pgHandles[kPGBorder]);
+  AIArtHandle circle = newLiveObject(g->pgHandles[kPGCircle]);
+  select(border);
+  EXPECT_EQ(getPGEntry(false), g->pgHandles[kPGBorder]) << "the layer group comes first";
+  select(circle);
+  EXPECT_EQ(getPGEntry(false), g->pgHandles[kPGBorder]) << "the circle is above: listed first";
+  EXPECT_TRUE(plugin.host.blocks().live().size() < 100);
+}
+
+TEST_F(SelectedLiveObject, AnErrorEndsTheScan) {
+  AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
+  select(object);
+  plugin.host.failures().add("GetArtType", kx_fourcc("FAIL"));
+  EXPECT_EQ(getPGEntry(false), nullptr);
+}
+
+struct ConversionCase {
+  const char* name;
+  int row, entry;
+  bool answer;
+  int expected;
+  int16_t effect;  // of the class afterwards; -1 the old one
+};
+
+class Conversion : public SelectedLiveObject, public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(Conversion, AsksAndGivesTheCurrentClass) {
+  const ConversionCase& c = GetParam();
+  AIPluginGroupHandle old = g->v4PGHandles[c.row][c.entry];
+  AIArtHandle object = newLiveObject(old);
+  const std::string text = "kept as it was";
+  sAIPluginGroup->SetPluginArtDataCount(object, text.size());
+  sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size());
+  plugin.host.user().queueAnswer(c.answer);
+  AIPluginGroupHandle entry = old;
+  EXPECT_EQ(convertKALDORIX4to5LiveObject(object, &entry), c.expected);
+  AIPluginGroupHandle now = nullptr;
+  sAIPluginGroup->GetPluginArtPluginGroup(object, &now);
+  AIPluginGroupHandle want = c.effect < 0 ? old : g->pgHandles[c.effect];
+  EXPECT_EQ(now, want);
+  EXPECT_EQ(entry, want);
+  EXPECT_EQ(storedText(object), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, Conversion,
+                         ::testing::Values(ConversionCase{"TilingAccepted", 0, 23, true, kConverted, kPGTiling},
+                                           ConversionCase{"TilingDeclined", 0, 23, false, kConversionDeclined, -1},
+                                           ConversionCase{"A3DKindBecomesThe3DPath", 1, 7, true, kConverted, kPG3DPath},
+                                           ConversionCase{"NeonOfTheOtherPlatform", 1, 20, true, kConverted, kPGNeon},
+                                           ConversionCase{"TrailAccepted", 1, 24, true, kConverted, kPGTrail}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SelectedLiveObject, ACurrentClassIsNoConversionAndARefusalKeepsTheOldClass) {
+  AIArtHandle object = newLiveObject(g->pgHandles[kPGNeon]);
+  AIPluginGroupHandle entry = g->pgHandles[kPGNeon];
+  size_t shown = plugin.host.user().shown().size();
+  EXPECT_EQ(convertKALDORIX4to5LiveObject(object, &entry), kNotConverted);
+  EXPECT_EQ(plugin.host.user().shown().size(), shown) << "nothing is asked";
+  AIPluginGroupHandle old = g->v4PGHandles[0][12];
+  sAIPluginGroup->UseAIPluginGroup(object, old);
+  plugin.host.user().queueAnswer(true);
+  plugin.host.failures().add("UseAIPluginGroup", kx_fourcc("FAIL"));
+  entry = old;
+  EXPECT_EQ(convertKALDORIX4to5LiveObject(object, &entry), kNotConverted);
+  EXPECT_EQ(entry, old);
+}
+
+TEST_F(SelectedLiveObject, WithConvertTheSelectedOldObjectIsOfferedConversion) {
+  AIArtHandle object = newLiveObject(g->v4PGHandles[0][13]);
+  select(object);
+  plugin.host.user().queueAnswer(true);
+  EXPECT_EQ(getPGEntry(true), g->pgHandles[kPGCircle]);
+  EXPECT_EQ(getPGEntry(false), g->pgHandles[kPGCircle]);
+}
+
+TEST(TickCountSeeds, AreNeverNegativeAndDoNotOverflow) {
+  InProcessPlugin plugin;
+  ASSERT_EQ(plugin.start(), kNoErr);
+  sAIRandom->SetRndSeed(3);
+  for (int32_t start : {0, INT32_MAX - 5000, INT32_MIN}) {
+    seedInc = start;
+    for (int k = 0; k < 100; ++k) {
+      int32_t before = seedInc;
+      int32_t seed = getRndSeedByTickCount();
+      EXPECT_GE(seed, 0);
+      uint32_t step = static_cast<uint32_t>(seedInc) - static_cast<uint32_t>(before);
+      EXPECT_LT(step, 10000u);
+    }
+  }
+  plugin.host.quitApplication();
+}
+
+}  // namespace

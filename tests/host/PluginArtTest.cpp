@@ -1,0 +1,190 @@
+// Plug-in objects in the document: their parts and data, and the update
+// messages the host sends for them (host rule 4).
+#include "AIPluginGroup.h"
+#include "AIUser.h"
+#include "FakePlugin.h"
+#include "suites/DocumentSuites.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class PluginArt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plugin.onStartup = [&] {
+      const AIAddPluginGroupData data{1, 0, "a ring"};
+      return groups->AddAIPluginGroup(plugin.self, "Ring", &data, 0, &ring);
+    };
+    plugin.onMessage = [&](const FakePlugin::Received& r, void* message) -> AIErr {
+      if (r.selector == kSelectorAIUpdateArt) {
+        auto* m = static_cast<AIPluginGroupMessage*>(message);
+        updated.push_back(m->art);
+        EXPECT_EQ(m->entry, ring);
+        if (onUpdate) onUpdate(m->art);
+      }
+      return kNoErr;
+    };
+    ASSERT_EQ(plugin.attach(), kNoErr);
+    host.newDocument();
+    host.idle();
+    plugin.received.clear();
+  }
+  ~PluginArt() override { host.quitApplication(); }
+
+  AIArtHandle newObject(AIArtHandle into = nullptr) {
+    AIArtHandle object = nullptr;
+    EXPECT_EQ(art.NewArt(kPluginArt, into ? kPlaceInsideOnTop : kPlaceAboveAll, into, &object), kNoErr);
+    EXPECT_EQ(groups->UseAIPluginGroup(object, ring), kNoErr);
+    return object;
+  }
+  AIArtHandle editOf(AIArtHandle object) {
+    AIArtHandle edit = nullptr;
+    groups->GetPluginArtEditArt(object, &edit);
+    return edit;
+  }
+  AIArtHandle resultOf(AIArtHandle object) {
+    AIArtHandle result = nullptr;
+    groups->GetPluginArtResultArt(object, &result);
+    return result;
+  }
+  AIArtHandle newGroupIn(AIArtHandle container) {
+    AIArtHandle group = nullptr;
+    EXPECT_EQ(art.NewArt(kGroupArt, kPlaceInsideOnTop, container, &group), kNoErr);
+    return group;
+  }
+  // Updates sent since, and forgets them.
+  std::vector<AIArtHandle> takeUpdates() { return std::exchange(updated, {}); }
+
+  TempFolder home;
+  kxhost::Host host{{home.path()}};
+  FakePlugin plugin{host};
+  const AIPluginGroupSuite* groups = plugin.suite<AIPluginGroupSuite>(kAIPluginGroupSuite, 6);
+  const AIArtSuite& art = kxhost::kArtSuite;
+  AIPluginGroupHandle ring = nullptr;
+  std::vector<AIArtHandle> updated;
+  std::function<void(AIArtHandle)> onUpdate;
+};
+
+TEST_F(PluginArt, KeepsItsClassItsPartsAndItsData) {
+  AIArtHandle object = newObject();
+  AIPluginGroupHandle entry = nullptr;
+  ASSERT_EQ(groups->GetPluginArtPluginGroup(object, &entry), kNoErr);
+  EXPECT_EQ(entry, ring);
+  AIArtHandle parent = nullptr;
+  art.GetArtParent(editOf(object), &parent);
+  EXPECT_EQ(parent, object);
+  EXPECT_NE(editOf(object), resultOf(object));
+  const char text[] = "$\t\rA\t1\r";
+  ASSERT_EQ(groups->SetPluginArtVersion(object, 1), kNoErr);
+  ASSERT_EQ(groups->SetPluginArtDataCount(object, sizeof text - 1), kNoErr);
+  ASSERT_EQ(groups->SetPluginArtDataRange(object, text, 0, sizeof text - 1), kNoErr);
+  char read[16] = {};
+  EXPECT_EQ(groups->GetPluginArtDataRange(object, read, 2, 5), kNoErr);
+  EXPECT_STREQ(read, "\rA\t1\r");
+  EXPECT_EQ(groups->GetPluginArtDataRange(object, read, 4, 10), kBadParameterErr);
+  AIReal version = 0;
+  groups->GetPluginArtVersion(object, &version);
+  EXPECT_EQ(version, 1);
+  AIArtHandle group = newGroupIn(nullptr);
+  EXPECT_EQ(groups->GetPluginArtEditArt(group, &parent), kWrongArtTypeErr);
+  EXPECT_EQ(groups->UseAIPluginGroup(object, reinterpret_cast<AIPluginGroupHandle>(&version)), kBadParameterErr);
+}
+
+TEST_F(PluginArt, AChangedObjectIsUpdatedOnceWhenTheHostIsIdle) {
+  AIArtHandle object = newObject();
+  host.idle();
+  EXPECT_EQ(takeUpdates(), std::vector<AIArtHandle>{object});
+  groups->SetPluginArtDataCount(object, 4);
+  newGroupIn(editOf(object));
+  groups->SetPluginArtVersion(object, 2);
+  EXPECT_TRUE(takeUpdates().empty()) << "nothing before the host is idle";
+  host.idle();
+  EXPECT_EQ(takeUpdates(), std::vector<AIArtHandle>{object});
+  host.idle();
+  EXPECT_TRUE(takeUpdates().empty());
+}
+
+TEST_F(PluginArt, ChangesToResultArtAndToTheObjectItselfMarkNothing) {
+  AIArtHandle object = newObject();
+  host.idle();
+  takeUpdates();
+  newGroupIn(resultOf(object));
+  art.SetArtUserAttr(object, kArtSelected | kArtLocked, kArtSelected | kArtLocked);
+  host.idle();
+  EXPECT_TRUE(takeUpdates().empty());
+}
+
+TEST_F(PluginArt, WhatAnUpdateDoesToItsOwnObjectDoesNotUpdateItAgain) {
+  AIArtHandle object = newObject();
+  AIArtHandle source = newGroupIn(editOf(object));
+  host.idle();
+  takeUpdates();
+  // As a generator does: a copy of the source below it in the edit art, the
+  // result rebuilt, the copy disposed of.
+  onUpdate = [&](AIArtHandle updating) {
+    AIArtHandle copy = nullptr;
+    art.DuplicateArt(source, kPlaceBelow, source, &copy);
+    newGroupIn(resultOf(updating));
+    art.DisposeArt(copy);
+  };
+  groups->SetPluginArtVersion(object, 1);
+  host.idle();
+  EXPECT_EQ(takeUpdates(), std::vector<AIArtHandle>{object});
+}
+
+TEST_F(PluginArt, AnObjectInsideAnotherUpdatesBoth) {
+  AIArtHandle outer = newObject();
+  AIArtHandle inner = newObject(editOf(outer));
+  host.idle();
+  takeUpdates();
+  newGroupIn(editOf(inner));
+  host.idle();
+  std::vector<AIArtHandle> updates = takeUpdates();
+  ASSERT_EQ(updates.size(), 2u);
+  EXPECT_EQ(updates[0], inner);
+  EXPECT_EQ(updates[1], outer);
+  // The inner object's update changes the outer's edit art: the outer one is
+  // still updated once.
+  onUpdate = [&](AIArtHandle updating) {
+    if (updating == inner) newGroupIn(resultOf(inner));
+  };
+  groups->SetPluginArtVersion(inner, 3);
+  host.idle();
+  EXPECT_EQ(takeUpdates(), (std::vector<AIArtHandle>{inner, outer}));
+}
+
+TEST_F(PluginArt, UpdatesFollowTheMessageThatChangedTheObject) {
+  AIArtHandle object = newObject();
+  host.idle();
+  takeUpdates();
+  const AIUserSuite* user = plugin.suite<AIUserSuite>(kAIUserSuite, 10);
+  std::vector<std::string> order;
+  plugin.onMessage = [&](const FakePlugin::Received& r, void*) -> AIErr {
+    order.push_back(r.selector);
+    if (r.selector == "Change") {
+      groups->SetPluginArtVersion(object, 5);
+      order.push_back("changed");
+    }
+    if (r.selector == "ChangeAndIdle") {
+      groups->SetPluginArtVersion(object, 6);
+      user->AppIdle();
+      order.push_back("after idle");
+    }
+    return kNoErr;
+  };
+  SPMessageData message{};
+  host.send("Test", "Change", &message);
+  EXPECT_EQ(order, (std::vector<std::string>{"Change", "changed", kSelectorAIUpdateArt}));
+  order.clear();
+  host.send("Test", "ChangeAndIdle", &message);
+  EXPECT_EQ(order, (std::vector<std::string>{"ChangeAndIdle", kSelectorAIUpdateArt, "after idle"}));
+}
+
+TEST_F(PluginArt, ADisposedObjectGetsNoUpdate) {
+  AIArtHandle object = newObject();
+  art.DisposeArt(object);
+  host.idle();
+  EXPECT_TRUE(takeUpdates().empty());
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Bounds of art (host rule 3).
+#include <cmath>
+
+#include "AIPaintStyle.h"
+#include "DocumentFixture.h"
+
+namespace {
+
+// An arch from (0, 0) to (100, 0) whose handles rise to 100: the curve itself
+// only reaches 75.
+AIArtHandle arch(const AIArtSuite& art, const AIPathSuite& path) {
+  AIArtHandle made = nullptr;
+  art.NewArt(kPathArt, kPlaceAboveAll, nullptr, &made);
+  AIPathSegment s[2] = {{{0, 0}, {0, 0}, {0, 100}, false}, {{100, 0}, {100, 100}, {100, 0}, false}};
+  path.SetPathSegments(made, 0, 2, s);
+  return made;
+}
+
+void expectRect(const AIRealRect& r, double left, double top, double right, double bottom) {
+  EXPECT_NEAR(r.left, left, 1e-4);
+  EXPECT_NEAR(r.top, top, 1e-4);
+  EXPECT_NEAR(r.right, right, 1e-4);
+  EXPECT_NEAR(r.bottom, bottom, 1e-4);
+}
+
+void setStroke(const AIPathStyleSuite& style, AIArtHandle a, bool paint, AIReal width) {
+  AIPathStyle s{};
+  style.GetPathStyle(a, &s);
+  s.strokePaint = paint;
+  s.stroke.width = width;
+  style.SetPathStyle(a, &s);
+}
+
+TEST_F(DocumentTest, GeometricBoundsFollowTheCurveNotItsHandles) {
+  AIArtHandle a = arch(art, path);
+  setStroke(style, a, false, 0);
+  AIRealRect r{};
+  ASSERT_EQ(art.GetArtTransformBounds(a, nullptr, kNoStrokeBounds, &r), kNoErr);
+  expectRect(r, 0, 75, 100, 0);
+  ASSERT_EQ(art.GetArtTransformBounds(a, nullptr, kControlBounds, &r), kNoErr);
+  expectRect(r, 0, 100, 100, 0);
+}
+
+TEST_F(DocumentTest, ExtremaInsideBothCoordinatesAreFound) {
+  AIArtHandle s = nullptr;
+  art.NewArt(kPathArt, kPlaceAboveAll, nullptr, &s);
+  // An S-curve overshooting left and right of its ends.
+  AIPathSegment segs[2] = {{{0, 0}, {0, 0}, {-90, 30}, false}, {{0, 60}, {90, 30}, {0, 60}, false}};
+  path.SetPathSegments(s, 0, 2, segs);
+  AIRealRect r{};
+  art.GetArtTransformBounds(s, nullptr, kNoStrokeBounds, &r);
+  // x(t) = 270 t (1 - t) (2t - 1): extremes at t = (3 ± √3) / 6, where |x| = 45 / √3.
+  EXPECT_NEAR(r.left, -25.98076, 1e-3);
+  EXPECT_NEAR(r.right, 25.98076, 1e-3);
+  EXPECT_NEAR(r.top, 60, 1e-4);
+  EXPECT_NEAR(r.bottom, 0, 1e-4);
+}
+
+struct StrokeCase {
+  const char* name;
+  int32_t alignment;
+  double outset;
+};
+
+class StrokeBounds : public DocumentTest, public ::testing::WithParamInterface<StrokeCase> {};
+
+TEST_P(StrokeBounds, VisibleBoundsTakeTheStrokeIn) {
+  AIArtHandle r = newRect(0, 0, 10, 20);
+  setStroke(style, r, true, 4);
+  ASSERT_EQ(kxhost::kPaintStyleSuite.SetStrokeAlignment(r, GetParam().alignment), kNoErr);
+  AIRealRect b{};
+  ASSERT_EQ(art.GetArtBounds(r, &b), kNoErr);
+  double o = GetParam().outset;
+  expectRect(b, -o, 20 + o, 10 + o, -o);
+  ASSERT_EQ(art.GetArtTransformBounds(r, nullptr, kNoStrokeBounds, &b), kNoErr);
+  expectRect(b, 0, 20, 10, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, StrokeBounds,
+                         ::testing::Values(StrokeCase{"Centred", kStrokeCentered, 2},
+                                           StrokeCase{"Inside", kStrokeInside, 0},
+                                           StrokeCase{"Outside", kStrokeOutside, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, AnUnpaintedStrokeAddsNothing) {
+  AIArtHandle r = newRect(0, 0, 10, 20);
+  setStroke(style, r, false, 4);
+  AIRealRect b{};
+  art.GetArtBounds(r, &b);
+  expectRect(b, 0, 20, 10, 0);
+}
+
+TEST_F(DocumentTest, GroupsUniteTheirChildrenAndClippingGroupsTheirMasks) {
+  AIArtHandle group = newGroup();
+  AIArtHandle wide = newRect(0, 0, 100, 10, kPlaceInsideOnTop, group);
+  AIArtHandle mask = newRect(20, -5, 30, 50, kPlaceInsideOnTop, group);
+  setStroke(style, wide, false, 0);
+  setStroke(style, mask, false, 0);
+  AIRealRect b{};
+  art.GetArtTransformBounds(group, nullptr, kNoStrokeBounds, &b);
+  expectRect(b, 0, 50, 100, -5);
+  art.SetArtUserAttr(mask, kArtIsClipMask, kArtIsClipMask);
+  kxhost::kGroupSuite.SetGroupClipped(group, true);
+  art.GetArtTransformBounds(group, nullptr, kNoStrokeBounds, &b);
+  expectRect(b, 20, 50, 30, -5);
+  AIArtHandle empty = newGroup();
+  art.GetArtBounds(empty, &b);
+  expectRect(b, 0, 0, 0, 0);
+}
+
+TEST_F(DocumentTest, TransformBoundsMapTheCurveFirst) {
+  AIArtHandle a = arch(art, path);
+  AIRealMatrix quarter{};
+  math.AIRealMatrixSetRotate(&quarter, AIReal(M_PI / 2));
+  AIRealRect r{};
+  art.GetArtTransformBounds(a, &quarter, kNoStrokeBounds, &r);
+  expectRect(r, -75, 100, 0, 0);
+}
+
+TEST_F(DocumentTest, PluginArtTakesTheBoundsOfItsResultArt) {
+  AIArtHandle plugin = nullptr;
+  art.NewArt(kPluginArt, kPlaceAboveAll, nullptr, &plugin);
+  const auto& node = document.node(document.resolve(plugin));
+  AIArtHandle edit = document.handle(node.edit), result = document.handle(node.result);
+  newRect(0, 0, 5, 5, kPlaceInsideOnTop, edit);
+  AIArtHandle made = newRect(10, 10, 40, 20, kPlaceInsideOnTop, result);
+  setStroke(style, made, false, 0);
+  AIRealRect b{};
+  art.GetArtBounds(plugin, &b);
+  expectRect(b, 10, 20, 40, 10);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The selection and the lists of matching art (host rules 1 and 2).
+#include "DocumentFixture.h"
+
+namespace {
+
+TEST_F(DocumentTest, SelectedArtComesInDocumentOrderContainersFirst) {
+  AIArtHandle bottom = newRect(0, 0, 1, 1);
+  AIArtHandle group = newGroup();
+  AIArtHandle inner = newRect(0, 0, 1, 1, kPlaceInsideOnTop, group);
+  AIArtHandle innerTop = newRect(0, 0, 1, 1, kPlaceInsideOnTop, group);
+  AIArtHandle top = newRect(0, 0, 1, 1);
+  select(bottom);
+  select(inner);
+  select(innerTop);
+  EXPECT_EQ(selectedArt(), (std::vector<AIArtHandle>{layerGroup(), group, innerTop, inner, bottom}));
+  select(top);
+  EXPECT_EQ(selectedArt().at(1), top);
+}
+
+TEST_F(DocumentTest, TheTopLayerIsListedFirst) {
+  AIArtHandle lower = newRect(0, 0, 1, 1);
+  AILayerHandle base = nullptr, upper = nullptr;
+  layers.GetNthLayer(0, &base);
+  layers.InsertLayer(base, kPlaceAbove, &upper);
+  layers.SetCurrentLayer(upper);
+  AIArtHandle higher = newRect(0, 0, 1, 1);
+  select(lower);
+  select(higher);
+  EXPECT_EQ(selectedArt(), (std::vector<AIArtHandle>{layerGroup(0), higher, layerGroup(1), lower}));
+}
+
+TEST_F(DocumentTest, AContainerIsSelectedWithAnyPartAndFullySelectedOnlyWithAll) {
+  AIArtHandle group = newGroup();
+  AIArtHandle a = newRect(0, 0, 1, 1, kPlaceInsideOnTop, group);
+  AIArtHandle b = newRect(0, 0, 1, 1, kPlaceInsideOnTop, group);
+  EXPECT_EQ(attrs(group) & (kArtSelected | kArtFullySelected), 0);
+  select(a);
+  EXPECT_EQ(attrs(group) & (kArtSelected | kArtFullySelected), kArtSelected);
+  select(b);
+  EXPECT_EQ(attrs(group) & (kArtSelected | kArtFullySelected), kArtSelected | kArtFullySelected);
+  ASSERT_EQ(path.SetPathSegmentSelected(b, 2, kSegmentNotSelected), kNoErr);
+  EXPECT_EQ(attrs(b) & (kArtSelected | kArtFullySelected), kArtSelected);
+  EXPECT_EQ(attrs(group) & (kArtSelected | kArtFullySelected), kArtSelected);
+}
+
+TEST_F(DocumentTest, SelectingAContainerSelectsItsContentsAndDeselectingClearsThem) {
+  AIArtHandle group = newGroup();
+  AIArtHandle a = newRect(0, 0, 1, 1, kPlaceInsideOnTop, group);
+  select(group);
+  EXPECT_TRUE(attrs(a) & kArtFullySelected);
+  ASSERT_EQ(art.SetArtUserAttr(group, kArtSelected, 0), kNoErr);
+  EXPECT_EQ(attrs(a) & kArtSelected, 0);
+  EXPECT_TRUE(selectedArt().empty());
+}
+
+TEST_F(DocumentTest, MaskSelectedWithValueFullySelectedSelectsTheWholePath) {
+  AIArtHandle p = newRect(0, 0, 1, 1);
+  ASSERT_EQ(path.SetPathSegmentSelected(p, 1, kSegmentPointSelected), kNoErr);
+  EXPECT_EQ(attrs(p) & (kArtSelected | kArtFullySelected), kArtSelected);
+  ASSERT_EQ(art.SetArtUserAttr(p, kArtSelected, kArtFullySelected), kNoErr);
+  EXPECT_EQ(attrs(p) & (kArtSelected | kArtFullySelected), kArtSelected | kArtFullySelected);
+  ASSERT_EQ(art.SetArtUserAttr(p, kArtSelected, kArtFullySelected), kNoErr);
+  EXPECT_TRUE(attrs(p) & kArtFullySelected);
+}
+
+TEST_F(DocumentTest, OwnAttributesAreKeptApartFromTheSelection) {
+  AIArtHandle p = newRect(0, 0, 1, 1);
+  ASSERT_EQ(art.SetArtUserAttr(p, kArtLocked | kArtGuide, kArtLocked | kArtGuide), kNoErr);
+  select(p);
+  ASSERT_EQ(art.SetArtUserAttr(p, kArtLocked, 0), kNoErr);
+  int32_t value = 0;
+  art.GetArtUserAttr(p, kArtLocked | kArtGuide | kArtSelected, &value);
+  EXPECT_EQ(value, kArtGuide | kArtSelected);
+}
+
+TEST_F(DocumentTest, MatchingArtByKindListsOnlyThatKindAndNeverThePartsOfPluginArt) {
+  AIArtHandle group = newGroup();
+  AIArtHandle inGroup = newRect(0, 0, 1, 1, kPlaceInsideOnTop, group);
+  AIArtHandle plugin = nullptr;
+  art.NewArt(kPluginArt, kPlaceAboveAll, nullptr, &plugin);
+  AIArtHandle edit = document.handle(document.node(document.resolve(plugin)).edit);
+  AIArtHandle hidden = newRect(0, 0, 1, 1, kPlaceInsideOnTop, edit);
+  select(inGroup);
+  select(hidden);
+  EXPECT_TRUE(attrs(plugin) & kArtSelected);
+  const AIMatchingArtSpec specs[] = {{kPathArt, kArtSelected, kArtSelected}, {kPluginArt, kArtSelected, kArtSelected}};
+  AIArtHandle** list = nullptr;
+  int32_t count = 0;
+  ASSERT_EQ(matching.GetMatchingArt(specs, 2, &list, &count), kNoErr);
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ((*list)[0], plugin);
+  EXPECT_EQ((*list)[1], inGroup);
+  host.blocks().dispose(list);
+}
+
+TEST_F(DocumentTest, NoMatchGivesNoList) {
+  newRect(0, 0, 1, 1);
+  AIArtHandle** list = reinterpret_cast<AIArtHandle**>(1);
+  int32_t count = 5;
+  EXPECT_EQ(matching.GetSelectedArt(&list, &count), kNoErr);
+  EXPECT_EQ(list, nullptr);
+  EXPECT_EQ(count, 0);
+}
+
+TEST_F(DocumentTest, SelectionChangesAreAnnouncedOnce) {
+  AIArtHandle p = newRect(0, 0, 1, 1);
+  host.idle();
+  select(p);
+  EXPECT_TRUE(document.pending().selectionChanged);
+  host.idle();
+  EXPECT_FALSE(document.pending().selectionChanged);
+}
+
+}  // namespace

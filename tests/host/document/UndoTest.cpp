@@ -1,0 +1,131 @@
+// Undo of every kind of change (host rule 5).
+#include "DocumentFixture.h"
+
+namespace {
+
+class Undo : public DocumentTest {
+ protected:
+  void SetUp() override {
+    a = newRect(0, 0, 10, 10);
+    b = newRect(20, 0, 30, 10);
+    group = newGroup();
+    inGroup = newRect(0, 0, 1, 1, kPlaceInsideOnTop, group);
+    document.undo().commit();  // what follows is the context under test
+  }
+  AIArtHandle a = nullptr, b = nullptr, group = nullptr, inGroup = nullptr;
+};
+
+TEST_F(Undo, RemovesArtMadeSince) {
+  AIArtHandle made = newRect(0, 0, 5, 5);
+  AIArtHandle copy = nullptr;
+  art.DuplicateArt(group, kPlaceAbove, group, &copy);
+  ASSERT_EQ(undo.UndoChanges(), kNoErr);
+  EXPECT_FALSE(art.ValidArt(made, false));
+  EXPECT_FALSE(art.ValidArt(copy, false));
+  EXPECT_EQ(children(layerGroup()), (std::vector<AIArtHandle>{group, b, a}));
+}
+
+TEST_F(Undo, BringsDisposedArtBackUnderTheSameHandles) {
+  ASSERT_EQ(art.DisposeArt(group), kNoErr);
+  ASSERT_EQ(art.DisposeArt(a), kNoErr);
+  ASSERT_EQ(undo.UndoChanges(), kNoErr);
+  EXPECT_TRUE(art.ValidArt(group, false));
+  EXPECT_TRUE(art.ValidArt(inGroup, false));
+  EXPECT_EQ(children(layerGroup()), (std::vector<AIArtHandle>{group, b, a}));
+  EXPECT_EQ(children(group), std::vector<AIArtHandle>{inGroup});
+}
+
+TEST_F(Undo, RestoresTheStackingOrder) {
+  art.ReorderArt(a, kPlaceAboveAll, nullptr);
+  art.ReorderArt(b, kPlaceInsideOnBottom, group);
+  art.ReorderArt(inGroup, kPlaceBelow, a);
+  ASSERT_EQ(undo.UndoChanges(), kNoErr);
+  EXPECT_EQ(children(layerGroup()), (std::vector<AIArtHandle>{group, b, a}));
+  EXPECT_EQ(children(group), std::vector<AIArtHandle>{inGroup});
+}
+
+TEST_F(Undo, RestoresPathsStylesAttributesAndDictionaries) {
+  std::vector<AIPathSegment> before = segmentsOf(a);
+  AIPathSegment moved = corner(99, 99);
+  path.SetPathSegments(a, 1, 1, &moved);
+  path.SetPathSegmentCount(a, 2);
+  path.SetPathClosed(a, false);
+  AIPathStyle s{}, original{};
+  style.GetPathStyle(b, &original);
+  s = original;
+  s.stroke.width = 12;
+  s.fill.color.kind = kNoneColor;
+  style.SetPathStyle(b, &s);
+  select(inGroup);
+  art.SetArtUserAttr(b, kArtLocked, kArtLocked);
+  AIDictionaryRef dict = nullptr;
+  art.GetDictionary(a, &dict);
+  dictionary.SetStringEntry(dict, "k", "v");
+  kxhost::kBlendStyleSuite.SetOpacity(b, 0.5);
+
+  ASSERT_EQ(undo.UndoChanges(), kNoErr);
+  std::vector<AIPathSegment> after = segmentsOf(a);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after[1].p.h, before[1].p.h);
+  AIBoolean closed = false;
+  path.GetPathClosed(a, &closed);
+  EXPECT_TRUE(closed);
+  style.GetPathStyle(b, &s);
+  EXPECT_EQ(s.stroke.width, original.stroke.width);
+  EXPECT_EQ(s.fill.color.kind, original.fill.color.kind);
+  EXPECT_EQ(attrs(inGroup) & kArtSelected, 0);
+  EXPECT_EQ(attrs(b) & kArtLocked, 0);
+  EXPECT_FALSE(dictionary.IsKnown(dict, "k"));
+  dictionary.Release(dict);
+  AIReal opacity = 0;
+  kxhost::kBlendStyleSuite.GetOpacity(b, &opacity);
+  EXPECT_EQ(opacity, 1);
+}
+
+TEST_F(Undo, RecordingGoesOnAfterAnUndo) {
+  AIArtHandle first = newRect(0, 0, 1, 1);
+  undo.UndoChanges();
+  AIArtHandle second = newRect(0, 0, 2, 2);
+  art.DisposeArt(a);
+  undo.UndoChanges();
+  EXPECT_FALSE(art.ValidArt(first, false));
+  EXPECT_FALSE(art.ValidArt(second, false));
+  EXPECT_TRUE(art.ValidArt(a, false));
+}
+
+TEST_F(Undo, AContextWithNoNetChangeLeavesNoStep) {
+  size_t steps = document.undo().stepCount();
+  newRect(0, 0, 1, 1);
+  undo.UndoChanges();
+  host.idle();
+  EXPECT_EQ(document.undo().stepCount(), steps);
+  newRect(0, 0, 1, 1);
+  host.idle();
+  EXPECT_EQ(document.undo().stepCount(), steps + 1);
+}
+
+TEST_F(Undo, TheUsersUndoRevertsAWholeStep) {
+  art.DisposeArt(b);
+  AIArtHandle made = newRect(0, 0, 1, 1);
+  host.idle();
+  ASSERT_TRUE(document.undo().undoLastStep());
+  EXPECT_TRUE(art.ValidArt(b, false));
+  EXPECT_FALSE(art.ValidArt(made, false));
+}
+
+TEST_F(Undo, ArtMadeAndReshapedInTheContextIsSimplyRemoved) {
+  // A drag step: a copy is made, changed many times and undone; only its
+  // creation was recorded, so the undo costs what changed.
+  AIArtHandle made = newRect(0, 0, 1, 1);
+  for (int i = 0; i < 100; ++i) {
+    AIPathSegment s = corner(AIReal(i), 0);
+    path.SetPathSegments(made, 0, 1, &s);
+  }
+  path.SetPathSegments(a, 0, 1, &segmentsOf(b)[0]);
+  path.SetPathSegments(a, 1, 1, &segmentsOf(b)[1]);
+  undo.UndoChanges();
+  EXPECT_EQ(segmentsOf(a)[0].p.h, 0);
+  EXPECT_FALSE(art.ValidArt(made, false));
+}
+
+}  // namespace
