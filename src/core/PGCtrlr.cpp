@@ -74,6 +74,6 @@ void PGCtrlr::callbackLoadPresetData(short index) {
   sAIDocument->RedrawDocument();
 }
 
-AIErr PGCtrlr::parmsFromPGArt(AIArtHandle) { return kNoErr; }
+AIErr PGCtrlr::parmsFromPGArt(ArtObject*) { return kNoErr; }
 
 AIErr PGCtrlr::getCurrentValuesInfo(ai::UnicodeString&) { return kNoErr; }

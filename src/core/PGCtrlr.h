@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "AIArt.h"
 #include "AIErrors.h"
 #include "KALDORIX4PanelCtrlr.h"
 #include "framework/UnicodeString.h"
@@ -40,7 +41,7 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
   void callbackLoadPresetData(short index) override;
 
   // Reads the object's stored parameters into the working record.
-  virtual AIErr parmsFromPGArt(AIArtHandle art);
+  virtual AIErr parmsFromPGArt(ArtObject* art);
   virtual AIErr getCurrentValuesInfo(ai::UnicodeString& text);
   virtual AIErr applyPG() { return kNoErr; }
   virtual AIErr releasePG() { return kNoErr; }

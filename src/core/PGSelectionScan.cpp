@@ -1,14 +1,102 @@
+// The live-effect panel's look at the selection: which of Apply, Release and
+// Expand are usable, and the parameters of a selected live object of the
+// panel's effect. As everywhere in the plug-in, the walk starts at the
+// selection list's second entry.
+#include "AIMatchingArt.h"
+#include "AIPathStyle.h"
 #include "KALDORIX4Globals.h"
 #include "KALDORIX4Plugin.h"
 #include "PGCtrlr.h"
 #include "framework/AppContext.h"
+#include "framework/Suites.h"
 #include "ui/KALDORIX5_PGViewController.h"
 
-AIErr PGCtrlr::updatePGUIItems(short, unsigned char forced) {
+namespace {
+
+// A path the effects can take: not a clipping mask.
+AIErr isPlainPath(AIArtHandle path, bool& plain) {
+  AIPathStyle style = {};
+  if (AIErr err = sAIPathStyle->GetPathStyle(path, &style)) return err;
+  plain = !style.clip;
+  return kNoErr;
+}
+
+// The first path down the compound path's first children, if any.
+AIErr firstPathOf(AIArtHandle compound, AIArtHandle& path) {
+  path = nullptr;
+  for (AIArtHandle child = compound;;) {
+    if (AIErr err = sAIArt->GetArtFirstChild(child, &child)) return err;
+    if (!child) return kNoErr;
+    int16_t type = 0;
+    if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
+    if (type == kPathArt) {
+      path = child;
+      return kNoErr;
+    }
+  }
+}
+
+struct ArtList {
+  AIArtHandle** handles = nullptr;
+  int32_t count = 0;
+  ~ArtList() {
+    if (handles) sAIBlockAlloc->DisposeBlock(handles);
+  }
+};
+
+}  // namespace
+
+AIErr PGCtrlr::updatePGUIItems(short pgIndex, unsigned char forced) {
   buttonState = {};
   ai::AppContext context(gPlugin->GetPluginRef());
-  auto* view = dynamic_cast<KALDORIX5_PGViewController*>(viewController);
-  if (view && forced) view->sendParameters(kSendFirstShow | kSendSelectedObject);
-  if (view) view->sendSelectedStatus(&buttonState);
-  return kNoErr;
+  // Only an effect of the table has a class to look for.
+  const AIPluginGroupHandle effectClass = pgIndex >= 0 && pgIndex < kPGCount ? g->pgHandles[pgIndex] : nullptr;
+  bool found = false;
+  AIErr err = kNoErr;
+  ArtList list;
+  // Without a document nothing is selected.
+  if ((err = sAIMatchingArt->GetSelectedArt(&list.handles, &list.count)) == kNoDocumentErr) err = kNoErr;
+  if (!err) {
+    AIArtHandle lastContainer = nullptr;
+    for (int32_t k = 1; k < list.count && !err; ++k) {
+      AIArtHandle art = (*list.handles)[k];
+      AIArtHandle parent = nullptr;
+      int16_t type = kUnknownArt;
+      if ((err = sAIArt->GetArtParent(art, &parent)) || parent == lastContainer) continue;
+      if ((err = sAIArt->GetArtType(art, &type))) continue;
+      bool plain = false;
+      switch (type) {
+        case kPathArt:
+          err = isPlainPath(art, plain);
+          if (plain) buttonState.apply_f = 1;
+          break;
+        case kCompoundPathArt: {
+          AIArtHandle path = nullptr;
+          if (!(err = firstPathOf(art, path)) && path && !(err = isPlainPath(path, plain)) && plain)
+            buttonState.apply_f = 1;
+          lastContainer = art;
+          break;
+        }
+        case kPluginArt: {
+          AIPluginGroupHandle entry = nullptr;
+          if ((err = sAIPluginGroup->GetPluginArtPluginGroup(art, &entry)) || !entry || entry != effectClass) break;
+          g->pgObjectIndex = pgIndex;
+          parmsFromPGArt(art);
+          buttonState = {1, 1, 1};
+          found = true;
+          break;
+        }
+        case kTextFrameArt:
+          buttonState.apply_f = 1;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  if (auto* view = dynamic_cast<KALDORIX5_PGViewController*>(viewController)) {
+    if (forced || found) view->sendParameters(forced ? kSendFirstShow | kSendSelectedObject : kSendSelectedObject);
+    view->sendSelectedStatus(&buttonState);
+  }
+  return err;
 }

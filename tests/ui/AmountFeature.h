@@ -100,7 +100,7 @@ class AmountPGCtrlr : public PGCtrlr {
   AIErr releasePG() override { return noted("release"); }
   AIErr expandPG() override { return noted("expand"); }
   AIErr updatePG() override { return noted("update"); }
-  AIErr parmsFromPGArt(AIArtHandle) override { return noted("read object"); }
+  AIErr parmsFromPGArt(ArtObject*) override { return noted("read object"); }
 
  private:
   static AIErr noted(const std::string& what) {
