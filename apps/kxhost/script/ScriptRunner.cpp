@@ -16,6 +16,7 @@
 #include "ScriptError.h"
 #include "Shapes.h"
 #include "Tokens.h"
+#include "appkit/Application.h"
 #include "document/ArtGeometry.h"
 #include "document/Matrix.h"
 #include "svg/SvgWriter.h"
@@ -83,12 +84,26 @@ bool ScriptRunner::run(std::istream& script) {
   for (int number = 1; std::getline(script, line); ++number) {
     try {
       Words words = tokenize(line);
-      if (!words.empty()) execute(words);
+      const size_t modalFailures = appkit::Application::shared().modalFailures().size();
+      if (window_ && !words.empty() && words[0] != "end")
+        window_->add(words);
+      else if (!words.empty())
+        execute(words);
       host_.idle();
+      if (appkit::Application::shared().modalFailures().size() > modalFailures)
+        throw ScriptError(appkit::Application::shared().modalFailures().back());
     } catch (const ScriptError& e) {
       out_ << "line " << number << ": " << e.what() << "\n";
       return false;
     }
+  }
+  if (window_) {
+    out_ << "the steps of the window '" << window_->script().expectedTitle() << "' have no end\n";
+    return false;
+  }
+  if (appkit::Application::shared().queuedModalCount() > 0) {
+    out_ << "no window took the last steps given for one\n";
+    return false;
   }
   return true;
 }
@@ -127,6 +142,14 @@ void ScriptRunner::execute(const Words& w) {
       {"answer", &ScriptRunner::userAnswer},
       {"pick", &ScriptRunner::userAnswer},
       {"menu", &ScriptRunner::menu},
+      {"name", &ScriptRunner::promptAnswer},
+      {"folder", &ScriptRunner::promptAnswer},
+      {"panel", &ScriptRunner::panel},
+      {"press", &ScriptRunner::panel},
+      {"link", &ScriptRunner::panel},
+      {"flyout", &ScriptRunner::panel},
+      {"window", &ScriptRunner::window},
+      {"end", &ScriptRunner::window},
       {"undo", &ScriptRunner::undo},
       {"save", &ScriptRunner::save},
   };
@@ -459,6 +482,44 @@ void ScriptRunner::menu(const Words& w) {
   if (err == kBadParameterErr) throw ScriptError("no menu item '" + w[1] + "'");
   if (err == kxhost::kMenuItemNotChoosableErr) throw ScriptError("the menu item '" + w[1] + "' cannot be chosen now");
   if (err) out_ << "menu " << w[1] << ": the plug-in answered " << err << "\n";
+}
+
+void ScriptRunner::promptAnswer(const Words& w) {
+  expectCount(w, 2, 2, w[0] == "name" ? "name TEXT|keep|cancel" : "folder PATH|cancel");
+  if (w[0] == "folder") {
+    if (w[1] == "cancel")
+      host_.user().queueFolderCancel();
+    else
+      host_.user().queueFolder(w[1]);
+  } else if (w[1] == "keep") {
+    host_.user().queueTextAccepted();
+  } else if (w[1] == "cancel") {
+    host_.user().queueTextCancel();
+  } else {
+    host_.user().queueText(w[1]);
+  }
+}
+
+void ScriptRunner::panel(const Words& w) {
+  if (w[0] == "panel")
+    describePanel(host_, w, out_);
+  else if (w[0] == "press")
+    pressInPanel(host_, w);
+  else if (w[0] == "link")
+    followLink(host_, w);
+  else
+    chooseFlyoutItem(host_, w);
+}
+
+void ScriptRunner::window(const Words& w) {
+  if (w[0] == "end") {
+    if (!window_) throw ScriptError("end without window");
+    appkit::Application::shared().queueModal(std::move(window_->script()));
+    window_.reset();
+    return;
+  }
+  expectCount(w, 2, 2, "window TITLE");
+  window_.emplace(w[1], out_);
 }
 
 void ScriptRunner::undo(const Words& w) {

@@ -29,6 +29,16 @@
 //   menu ITEM                         chooses the menu item of that name or text
 //   answer yes|no                     the answer to the next question
 //   pick COLOUR|cancel                the colour picker's next answer
+//   name TEXT|keep|cancel             the next text prompt's answer (keep: the text proposed)
+//   folder PATH|cancel                the next folder choice
+//   panel TITLE                       prints whether a panel shows, its size and help page
+//   press TITLE CONTROL [option] [command]   clicks a button of a panel
+//   link TITLE PAGE                   follows a link of the page a panel shows
+//   flyout TITLE ITEM                 chooses an item of a panel's menu
+//   window TITLE                      the lines up to "end" are what the person
+//     STEP...                         does in the next modal window of that title
+//   end                               (see PanelCommands.h), given before the
+//                                     line that opens the window
 //   undo                              undoes the last undo step
 //   save FILE.svg
 //   echo TEXT...
@@ -38,10 +48,12 @@
 #include <filesystem>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Host.h"
+#include "PanelCommands.h"
 
 namespace kxscript {
 
@@ -78,12 +90,17 @@ class ScriptRunner {
   void report(const Words& w);
   void userAnswer(const Words& w);
   void menu(const Words& w);
+  void promptAnswer(const Words& w);
+  void panel(const Words& w);
+  void window(const Words& w);
   void undo(const Words& w);
   void save(const Words& w);
 
   kxhost::Host& host_;
   std::ostream& out_;
   std::map<std::string, AIArtHandle> names_;
+  // The steps of the modal window being described, between "window" and "end".
+  std::optional<WindowSteps> window_;
 };
 
 // Runs the script in file; a file that cannot be read is reported as such.

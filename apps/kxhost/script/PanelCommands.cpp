@@ -1,0 +1,162 @@
+#include "PanelCommands.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "ScriptError.h"
+#include "Tokens.h"
+#include "appkit/Application.h"
+#include "appkit/Button.h"
+#include "appkit/TableView.h"
+#include "appkit/TextField.h"
+#include "appkit/URL.h"
+#include "appkit/WebView.h"
+#include "appkit/Window.h"
+
+namespace kxscript {
+namespace {
+
+void expectCount(const Words& w, size_t low, size_t high, const char* usage) {
+  if (w.size() < low || w.size() > high) throw ScriptError(std::string("usage: ") + usage);
+}
+
+kxhost::HostPanel& panelTitled(kxhost::Host& host, const std::string& title) {
+  for (kxhost::HostPanel* panel : host.panels().panels())
+    if (panel->title() == title) return *panel;
+  throw ScriptError("no panel '" + title + "'");
+}
+
+appkit::WebView* webViewIn(appkit::View& view) {
+  if (auto* web = dynamic_cast<appkit::WebView*>(&view)) return web;
+  for (const auto& sub : view.subviews())
+    if (appkit::WebView* web = webViewIn(*sub)) return web;
+  return nullptr;
+}
+
+template <class T>
+T& control(appkit::Window& window, const std::string& identifier) {
+  try {
+    return window.find<T>(identifier);
+  } catch (const std::out_of_range&) {
+    throw ScriptError("no control '" + identifier + "' in the window '" + window.title() + "'");
+  }
+}
+
+long row(const std::string& word) { return static_cast<long>(toNumber(word, "a row")); }
+
+// Runs what the person does with the keys held, and lets go of them.
+template <typename F>
+void withKeys(uint64_t keys, F&& f) {
+  appkit::Application::shared().setModifierFlags(keys);
+  f();
+  appkit::Application::shared().setModifierFlags(0);
+}
+
+}  // namespace
+
+void describePanel(kxhost::Host& host, const Words& w, std::ostream& out) {
+  expectCount(w, 2, 2, "panel TITLE");
+  kxhost::HostPanel& panel = panelTitled(host, w[1]);
+  out << "panel " << panel.title() << ": " << (panel.isShown() ? "shown" : "hidden") << ", " << panel.size().width
+      << " x " << panel.size().height;
+  if (const appkit::WebView* web = webViewIn(panel.container()); web && web->currentPage()) {
+    const appkit::WebLoad& page = *web->currentPage();
+    out << ", page " << (page.isHTMLText ? "of all pages" : std::filesystem::path(page.url).filename().string());
+  }
+  out << "\n";
+}
+
+void pressInPanel(kxhost::Host& host, const Words& w) {
+  expectCount(w, 3, 5, "press TITLE CONTROL [option] [command]");
+  uint64_t keys = 0;
+  for (size_t k = 3; k < w.size(); ++k) {
+    if (w[k] == "option")
+      keys |= appkit::ModifierFlag::option;
+    else if (w[k] == "command")
+      keys |= appkit::ModifierFlag::command;
+    else
+      throw ScriptError("expected option or command, found '" + w[k] + "'");
+  }
+  appkit::Button* button = dynamic_cast<appkit::Button*>(panelTitled(host, w[1]).container().findView(w[2]));
+  if (!button) throw ScriptError("no button '" + w[2] + "' in the panel '" + w[1] + "'");
+  bool clicked = false;
+  withKeys(keys, [&] { clicked = button->click(); });
+  if (!clicked) throw ScriptError("the button '" + w[2] + "' cannot be clicked now");
+}
+
+void followLink(kxhost::Host& host, const Words& w) {
+  expectCount(w, 3, 3, "link TITLE PAGE");
+  appkit::WebView* web = webViewIn(panelTitled(host, w[1]).container());
+  std::optional<std::filesystem::path> shown =
+      web && web->currentPage() ? appkit::pathOfFileURL(web->currentPage()->url) : std::nullopt;
+  if (!shown) throw ScriptError("the panel '" + w[1] + "' shows no page with links");
+  web->followLink(appkit::fileURLWithPath(shown->parent_path() / w[2]));
+}
+
+void chooseFlyoutItem(kxhost::Host& host, const Words& w) {
+  expectCount(w, 3, 3, "flyout TITLE ITEM");
+  kxhost::HostPanel& panel = panelTitled(host, w[1]);
+  if (!panel.flyout()) throw ScriptError("the panel '" + w[1] + "' has no menu");
+  for (const kxhost::FlyoutItem& item : panel.flyout()->items()) {
+    if (item.separator || item.title != w[2]) continue;
+    if (!panel.chooseFlyoutItem(item.id)) throw ScriptError("the item '" + w[2] + "' cannot be chosen now");
+    return;
+  }
+  throw ScriptError("no item '" + w[2] + "' in the menu of '" + w[1] + "'");
+}
+
+WindowSteps::WindowSteps(std::string title, std::ostream& out) : script_(std::move(title)), out_(out) {}
+
+void WindowSteps::add(const Words& w) {
+  const std::string& step = w[0];
+  std::ostream& out = out_;
+  if (step == "click") {
+    expectCount(w, 2, 2, "click ID");
+    script_.then([id = w[1]](appkit::Window& window) {
+      if (!control<appkit::Button>(window, id).click()) throw ScriptError("the button '" + id + "' cannot be clicked");
+    });
+  } else if (step == "type") {
+    expectCount(w, 3, 3, "type ID TEXT");
+    script_.type(w[1], w[2]);
+  } else if (step == "label") {
+    expectCount(w, 2, 2, "label ID");
+    script_.then([id = w[1], &out](appkit::Window& window) {
+      out << id << ": " << control<appkit::TextField>(window, id).stringValue() << "\n";
+    });
+  } else if (step == "rows") {
+    expectCount(w, 2, 2, "rows ID");
+    script_.then([id = w[1], &out](appkit::Window& window) {
+      appkit::TableView& table = control<appkit::TableView>(window, id);
+      out << id << ":";
+      for (long k = 0; k < table.numberOfRows(); ++k) out << " \"" << table.displayedValue(k, 0).value_or("") << "\"";
+      out << "\n";
+    });
+  } else if (step == "choose") {
+    expectCount(w, 3, 1026, "choose ID ROW...");
+    std::vector<long> rows;
+    for (size_t k = 2; k < w.size(); ++k) rows.push_back(row(w[k]));
+    script_.then([id = w[1], rows](appkit::Window& window) {
+      appkit::TableView& table = control<appkit::TableView>(window, id);
+      for (size_t k = 0; k < rows.size(); ++k)
+        withKeys(k ? appkit::ModifierFlag::command : 0, [&] { table.clickRow(rows[k]); });
+    });
+  } else if (step == "optionclick" || step == "doubleclick") {
+    expectCount(w, 3, 3, "optionclick|doubleclick ID ROW");
+    const bool option = step == "optionclick";
+    script_.then([id = w[1], at = row(w[2]), option](appkit::Window& window) {
+      appkit::TableView& table = control<appkit::TableView>(window, id);
+      withKeys(option ? appkit::ModifierFlag::option : 0, [&] { table.clickRow(at, option ? 1 : 2); });
+    });
+  } else if (step == "drag") {
+    expectCount(w, 4, 4, "drag ID ROW ABOVE");
+    script_.then([id = w[1], from = row(w[2]), above = row(w[3]), &out](appkit::Window& window) {
+      appkit::TableView& table = control<appkit::TableView>(window, id);
+      if (!table.dragRows({from}, table, above, appkit::DropOperation::above)) out << "the drop was refused\n";
+    });
+  } else {
+    throw ScriptError("unknown window step '" + step + "'");
+  }
+}
+
+}  // namespace kxscript

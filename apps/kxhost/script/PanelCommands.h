@@ -1,0 +1,41 @@
+// What a script does in the plug-in's panels and modal windows, as a person
+// would: a panel is found by its title, its controls and a window's by their
+// identifiers.
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "Host.h"
+#include "appkit/ModalScript.h"
+
+namespace kxscript {
+
+using Words = std::vector<std::string>;
+
+// panel TITLE: whether it shows, its size and the page its web view shows.
+void describePanel(kxhost::Host& host, const Words& w, std::ostream& out);
+// press TITLE CONTROL [option] [command]: clicks a button with the keys held.
+void pressInPanel(kxhost::Host& host, const Words& w);
+// link TITLE PAGE: follows a link of the page the panel's web view shows to
+// another page of its folder.
+void followLink(kxhost::Host& host, const Words& w);
+// flyout TITLE ITEM: chooses the item of that title from the panel's menu.
+void chooseFlyoutItem(kxhost::Host& host, const Words& w);
+
+// The steps of the next modal window of a title, gathered line by line
+// between "window TITLE" and "end".
+class WindowSteps {
+ public:
+  WindowSteps(std::string title, std::ostream& out);
+  // click ID | type ID TEXT | rows ID | choose ID ROW... | optionclick ID ROW
+  // | doubleclick ID ROW | drag ID ROW ABOVE | label ID
+  void add(const Words& w);
+  appkit::ModalScript& script() { return script_; }
+
+ private:
+  appkit::ModalScript script_;
+  std::ostream& out_;
+};
+
+}  // namespace kxscript
