@@ -197,6 +197,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, Drags,
                                            DragCase{"past_the_rows", 0, 9, false, {0, 1, 2, 3}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PresetWindow, RowsMovedByADropThatCouldNotBeWrittenAreReadBackFromTheFile) {
+  std::vector<std::string> listed;
+  bool accepted = false;
+  inWindow([&](Window&, TvLmKdX5TableView& table) {
+    FailingWrites failing(10);
+    accepted = table.dragRows({0}, table, 3, appkit::DropOperation::above);
+    listed = rows(table);
+  });
+  EXPECT_TRUE(accepted);
+  EXPECT_EQ(alerts(), std::vector<std::string>{"Preset File Error!"});
+  EXPECT_EQ(listed, (std::vector<std::string>{"P0", "P1", "P2"}));
+  EXPECT_EQ(borderFile(), presetTextWithUsers(kBorderFile, 3));
+}
+
 TEST_F(PresetWindow, TakesOnlyItsOwnRowsAsADrop) {
   bool fromElsewhere = true;
   bool plainText = true;
