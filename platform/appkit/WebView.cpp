@@ -3,39 +3,16 @@
 #include <filesystem>
 
 #include "NotificationCenter.h"
+#include "URL.h"
 
 namespace appkit {
 
 namespace {
 
-constexpr std::string_view kFileScheme = "file://";
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string percentDecoded(std::string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    int high = text[i] == '%' && i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
-    int low = high >= 0 ? hexDigit(text[i + 2]) : -1;
-    if (low >= 0) {
-      out += static_cast<char>(high * 16 + low);
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 bool namesMissingFile(std::string_view url) {
-  if (!url.starts_with(kFileScheme)) return false;
+  std::optional<std::filesystem::path> path = pathOfFileURL(url);
   std::error_code ec;
-  return !std::filesystem::is_regular_file(percentDecoded(url.substr(kFileScheme.size())), ec);
+  return path && !std::filesystem::is_regular_file(*path, ec);
 }
 
 }  // namespace

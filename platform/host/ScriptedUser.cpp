@@ -2,6 +2,20 @@
 
 namespace kxhost {
 
+namespace {
+
+// The field stops taking characters (not bytes) at its limit.
+std::string firstCharacters(const std::string& text, int32_t count) {
+  size_t end = 0;
+  for (int32_t taken = 0; end < text.size() && taken < count; ++taken) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return text.substr(0, end);
+}
+
+}  // namespace
+
 bool ScriptedUser::ask(const std::string& text) {
   shown_.push_back({ShownAlert::Kind::question, text});
   if (answers_.empty()) {
@@ -33,6 +47,25 @@ std::optional<std::string> ScriptedUser::chooseFolder(const std::string& title, 
   std::optional<std::string> folder = folders_.front();
   folders_.pop_front();
   return folder;
+}
+
+std::optional<std::string> ScriptedUser::promptForText(const TextPrompt& prompt) {
+  textPrompts_.push_back(prompt);
+  if (texts_.empty()) {
+    unanswered_.push_back(prompt.message);
+    return std::nullopt;
+  }
+  TextAnswer answer = texts_.front();
+  texts_.pop_front();
+  switch (answer.kind) {
+    case TextAnswer::cancelled:
+      return std::nullopt;
+    case TextAnswer::accepted:
+      return prompt.initial;
+    case TextAnswer::typed:
+      break;
+  }
+  return firstCharacters(answer.text, prompt.maxCharacters);
 }
 
 }  // namespace kxhost

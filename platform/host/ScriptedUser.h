@@ -4,6 +4,7 @@
 // Folder choices work alike: a choice with no queued folder is recorded as
 // unanswered and cancelled.
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -24,6 +25,14 @@ struct FolderPrompt {
   std::string startFolder;
 };
 
+struct TextPrompt {
+  std::string title;
+  std::string message;
+  std::string label;
+  std::string initial;
+  int32_t maxCharacters;
+};
+
 class ScriptedUser {
  public:
   void queueAnswer(bool yes) { answers_.push_back(yes); }
@@ -31,6 +40,13 @@ class ScriptedUser {
   void queueFolder(const std::string& folder) { folders_.push_back(folder); }
   // The user cancels the next folder choice.
   void queueFolderCancel() { folders_.push_back(std::nullopt); }
+  // What the user types into the next text prompt, replacing its text; the
+  // field takes no more characters than the prompt allows.
+  void queueText(const std::string& text) { texts_.push_back({TextAnswer::typed, text}); }
+  // The user takes the next prompt's text as it stands.
+  void queueTextAccepted() { texts_.push_back({TextAnswer::accepted, {}}); }
+  // The user cancels the next text prompt.
+  void queueTextCancel() { texts_.push_back({TextAnswer::cancelled, {}}); }
 
   void showError(const std::string& text) { shown_.push_back({ShownAlert::Kind::error, text}); }
   void showMessage(const std::string& text) { shown_.push_back({ShownAlert::Kind::message, text}); }
@@ -40,12 +56,23 @@ class ScriptedUser {
   std::optional<AIColor> chooseColor();
   // The folder chosen, or nothing when the user cancels.
   std::optional<std::string> chooseFolder(const std::string& title, const std::string& startFolder);
+  // The text entered, or nothing when the user cancels; a prompt with nothing
+  // queued is recorded as unanswered and cancelled.
+  std::optional<std::string> promptForText(const TextPrompt& prompt);
+  // The web pages the user's browser was asked to open. Without browser,
+  // addresses cannot be opened.
+  bool hasBrowser() const { return hasBrowser_; }
+  void setHasBrowser(bool has) { hasBrowser_ = has; }
+  void openURL(const std::string& url) { openedURLs_.push_back(url); }
 
   const std::vector<ShownAlert>& shown() const { return shown_; }
   const std::vector<std::string>& unanswered() const { return unanswered_; }
   size_t pendingAnswers() const { return answers_.size(); }
   const std::vector<FolderPrompt>& folderPrompts() const { return folderPrompts_; }
   size_t pendingFolders() const { return folders_.size(); }
+  const std::vector<TextPrompt>& textPrompts() const { return textPrompts_; }
+  size_t pendingTexts() const { return texts_.size(); }
+  const std::vector<std::string>& openedURLs() const { return openedURLs_; }
   void clearShown() { shown_.clear(); }
 
  private:
@@ -55,6 +82,14 @@ class ScriptedUser {
   std::vector<std::string> unanswered_;
   std::deque<std::optional<std::string>> folders_;
   std::vector<FolderPrompt> folderPrompts_;
+  struct TextAnswer {
+    enum Kind { typed, accepted, cancelled } kind;
+    std::string text;
+  };
+  std::deque<TextAnswer> texts_;
+  std::vector<TextPrompt> textPrompts_;
+  bool hasBrowser_ = true;
+  std::vector<std::string> openedURLs_;
 };
 
 }  // namespace kxhost

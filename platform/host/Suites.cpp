@@ -21,6 +21,7 @@
 #include "TextEncoding.h"
 #include "UnitText.h"
 #include "suites/DocumentSuites.h"
+#include "UserPromptSuites.h"
 
 namespace kxhost {
 namespace {
@@ -262,6 +263,8 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       appContextSuiteOffer(),
       actionManagerSuiteOffer(),
       folderDialogSuiteOffer(),
+      textPromptSuiteOffer(),
+      urlSuiteOffer(),
       {kAIRealBezierSuite, 3, 4, &kRealBezierSuite},
       {kAIPanelSuite, 5, 7, &kPanelSuite},
       {kAIPanelFlyoutMenuSuite, 3, 4, &kPanelFlyoutMenuSuite},

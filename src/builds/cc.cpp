@@ -35,6 +35,8 @@ const SuiteVersion kSuites[] = {
     {kAIRealBezierSuite, 4, 3},
     {kAIPanelSuite, 6, 5},
     {kAIPanelFlyoutMenuSuite, 4, 3},
+    {kAITextPromptSuite, 2, 1},
+    {kAIURLSuite, 4, 3},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC", kSuites, true, 2, true, false, DisplayScalingSource::one};

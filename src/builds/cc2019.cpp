@@ -36,6 +36,8 @@ const SuiteVersion kSuites[] = {
     {kAIRealBezierSuite, 4, 0},
     {kAIPanelSuite, 7, 0},
     {kAIPanelFlyoutMenuSuite, 4, 0},
+    {kAITextPromptSuite, 2, 0},
+    {kAIURLSuite, 4, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC2019", kSuites, false, 2, true, false,

@@ -35,6 +35,8 @@ const SuiteVersion kSuites[] = {
     {kAIRealBezierSuite, 3, 0},
     {kAIPanelSuite, 5, 0},
     {kAIPanelFlyoutMenuSuite, 3, 0},
+    {kAITextPromptSuite, 1, 0},
+    {kAIURLSuite, 3, 0},
 };
 
 const BuildProfile kProfile = {"KALDORIX5_CS6", kSuites, false, 0x20002, false, true, DisplayScalingSource::one};

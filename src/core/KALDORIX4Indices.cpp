@@ -24,6 +24,11 @@ const char* const pgRecordBlockName[kPGCount] = {
 const char* const toolTitle1[4] = {"KALDORIX5: Warp Tool", "KALDORIX5: Wave Tool", "KALDORIX5: Lens Tool", ""};
 const char* const toolTitle2[4] = {"KALDORIX5: Craft Tool", "KALDORIX5: Roughening Tool", "KALDORIX5: Broom Tool", ""};
 const char* const toolTitle3[2] = {"KALDORIX5: Live3D Rotate Tool", ""};
+const char* toolTitle(int16_t tool) {
+  if (tool < 0 || tool > kTool3DRotate) return "";
+  return tool < 4 ? toolTitle1[tool] : tool < 8 ? toolTitle2[tool - 4] : toolTitle3[tool - 8];
+}
+
 const int16_t toolIconResID1[4] = {20000, 20001, 20002, 0};
 const int16_t toolIconResID2[4] = {20003, 20004, 20005, 0};
 const int16_t toolIconResID3[2] = {20008, 0};

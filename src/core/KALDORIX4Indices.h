@@ -111,6 +111,8 @@ extern const char* const pgRecordBlockName[kPGCount];
 extern const char* const toolTitle1[4];
 extern const char* const toolTitle2[4];
 extern const char* const toolTitle3[2];
+// The title of a ToolIndex from the three tables; empty outside 0..8.
+const char* toolTitle(int16_t tool);
 extern const int16_t toolIconResID1[4];
 extern const int16_t toolIconResID2[4];
 extern const int16_t toolIconResID3[2];

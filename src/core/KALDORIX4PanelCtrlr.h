@@ -1,8 +1,15 @@
 // Base of the controllers shown in one of the plug-in's three host panels (the
-// tool, live-effect and help panels).
+// tool, live-effect and help panels), with the panel's flyout menu and its
+// user-preset items. The panels belong to the plug-in object; a controller
+// only uses its family's panel.
 #pragma once
 #include "AIErrors.h"
+#include "AIPanel.h"
 #include "KALDORIX4Ctrlr.h"
+
+namespace appkit {
+class ViewController;
+}
 
 class KALDORIX4PanelCtrlr : public KALDORIX4Ctrlr {
  public:
@@ -10,12 +17,26 @@ class KALDORIX4PanelCtrlr : public KALDORIX4Ctrlr {
   AIErr IsShownPanel(unsigned char& shown);
   // Shows or hides the panel; without a panel 0.
   AIErr showPanel(unsigned char show);
-  // Enables or disables the flyout's preset items and minimises the panel when
-  // they are disabled.
+  // The user presets between the flyout's second and third separators, as
+  // items 7, 8, ... in list order.
+  void insertUserPresetMenuItems(_PresetName_* names, unsigned int count) override;
+  // Enables or disables every flyout item but About, and minimises the panel
+  // when they are disabled.
   void enablePresetMenuItems_and_changeMinimaize(unsigned char enable);
+  // Takes the view out of the panel and releases the view controller.
+  void endPanel();
 
   AIPanelRef panel = nullptr;
   AIPanelFlyoutMenuRef flyout = nullptr;
+  AISize panelSize = {};
+  AISize viewSize = {};
+
+ protected:
+  // The view controller as a panel's, or null.
+  appkit::ViewController* panelViewController() const;
+  // The panel view: titles the panel, fills the flyout's preset items, puts
+  // the view in, sizes the panel to it less heightTrim and shows it.
+  void startupSharedPanel(const char* title, double heightTrim);
 };
 
 // Whether the controller exists and the host reports its panel shown.

@@ -141,10 +141,6 @@ AIErr KALDORIX4Plugin::Message(const char* caller, const char* selector, void* m
   return err;
 }
 
-void KALDORIX4Plugin::closePanelControllers() {}
-
-void KALDORIX4Plugin::storePanelLocationsAndDestroyPanels() {}
-
 AIErr KALDORIX4Plugin::ShutdownPlugin(SPInterfaceMessage* message) {
   closePanelControllers();
   delete presetCtrlr;

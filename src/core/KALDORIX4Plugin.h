@@ -3,6 +3,8 @@
 // the features' operations.
 #pragma once
 #include "AIAnnotator.h"
+#include "AIPanel.h"
+#include "AIPanelFlyoutMenu.h"
 #include "KALDORIX4Globals.h"
 #include "framework/Plugin.h"
 
@@ -52,6 +54,18 @@ class KALDORIX4Plugin : public Plugin {
   AIErr ShowPGPanel(short pgTitleIndex, bool toggle);
   AIErr ShowToolPanel(short toolIndex);
   AIErr ShowHelpPanel(bool toggle);
+  // Creates a shared panel and its flyout, hidden at the location stored under
+  // the prefix (or a default one); the tool and live-effect flyouts carry the
+  // preset items.
+  AIErr startupAIPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, bool withPresetItems, bool resizable,
+                       const char* prefix);
+  // Make the live-effect controller of the index anew (StartPGPanel also
+  // keeps the index as the current effect).
+  AIErr StartPGPanel(short pgTitleIndex);
+  AIErr SwitchPGPanel(short pgTitleIndex);
+  // The feature's new controller, or null for an index without one.
+  PGCtrlr* CreatePGCtrlr(short pgTitleIndex);
+  ToolCtrlr* CreateToolCtrlr(short toolIndex);
 
   AIPanelRef toolPanel = nullptr;
   AIPanelFlyoutMenuRef toolFlyout = nullptr;
@@ -94,6 +108,9 @@ class KALDORIX4Plugin : public Plugin {
   // The shared panels and their controllers; they exist once the panels do.
   void closePanelControllers();
   void storePanelLocationsAndDestroyPanels();
+  void deletePGCtrlr();
+  void deleteToolCtrlr();
+  void deleteHelpCtrlr();
 };
 
 extern KALDORIX4Plugin* gPlugin;

@@ -6,7 +6,6 @@
 
 AIErr checkMissingInstallation() {
   if (g->presetsEnabled) return kNoErr;
-  sAIUser->ErrorAlert(
-      "Unable to find a part of necessary files for KALDORIX 5. Please refer the manual and re-install the plug-in.");
+  sAIUser->ErrorAlert(kMissingFilesMessage);
   return kCanceledErr;
 }

@@ -1,6 +1,93 @@
 #include "PGCtrlr.h"
 
-// The live-effect views come with the live-effect panel; until then there is
-// nothing to reload or to scan for.
-void PGCtrlr::sendParamsToUI(long) {}
-AIErr PGCtrlr::updatePGUIItems(short, unsigned char) { return kNoErr; }
+#include <string>
+
+#include "KALDORIX4Globals.h"
+#include "KALDORIX4Plugin.h"
+#include "PanelPrefixes.h"
+#include "PresetCtrlr.h"
+#include "framework/AppContext.h"
+#include "framework/Suites.h"
+#include "ui/KALDORIX5_PGViewController.h"
+
+namespace {
+
+// The controller the live-effect panel's flyout serves, and the preset controller it uses.
+PGCtrlr* gPGCtrlr = nullptr;
+PresetCtrlr* gPstCtrlr = nullptr;
+
+void sendParameters(KALDORIX4Ctrlr* controller, long reason) {
+  if (auto* view = dynamic_cast<KALDORIX5_PGViewController*>(controller->viewController)) view->sendParameters(reason);
+}
+
+void loadFromFlyout(short index) {
+  gPstCtrlr->setParent(gPGCtrlr);
+  gPstCtrlr->LoadPresetData(index, gPGCtrlr->params);
+  sendParameters(gPGCtrlr, kSendPresetFromMenu);
+  if (gPGCtrlr->liveUpdate_f) gPGCtrlr->updatePG();
+  gPstCtrlr->setParent(nullptr);
+}
+
+void _panelFlyoutMenuProc(AIPanelRef panel, uint32_t itemID) {
+  if (!panel || !gPGCtrlr || !gPstCtrlr) return;
+  switch (itemID) {
+    case kFlyoutEdit:
+      gPGCtrlr->ShowPreset(gPGCtrlr);
+      break;
+    case kFlyoutAbout:
+      gPGCtrlr->ShowAbout();
+      break;
+    case kFlyoutDefaultSettings:
+      loadFromFlyout(kPresetDefaultSetting);
+      break;
+    default:
+      if (itemID >= kFlyoutFirstUserPreset) loadFromFlyout(static_cast<short>(itemID - kFlyoutFirstUserPreset));
+      break;
+  }
+}
+
+std::string panelTitle(int16_t effect) {
+  return std::string("KALDORIX5: ") + (effect >= 0 && effect < kPGCount ? pgTitle[effect] : "");
+}
+
+}  // namespace
+
+// Outside a started plug-in there is no panel to take.
+PGCtrlr::PGCtrlr() {
+  if (!gPlugin) return;
+  if (!gPlugin->pgPanel) gPlugin->startupAIPanel(gPlugin->pgPanel, gPlugin->pgFlyout, true, false, kPGPanelPrefix);
+  panel = gPlugin->pgPanel;
+  flyout = gPlugin->pgFlyout;
+}
+
+PGCtrlr::~PGCtrlr() {
+  endPanel();
+  if (gPGCtrlr == this) {
+    gPGCtrlr = nullptr;
+    gPstCtrlr = nullptr;
+  }
+}
+
+void PGCtrlr::startupPanel(double heightTrim) {
+  if (!panelViewController()) return;
+  gPGCtrlr = this;
+  gPstCtrlr = presetCtrlr;
+  sAIPanel->SetFlyoutMenuProc(panel, _panelFlyoutMenuProc);
+  startupSharedPanel(panelTitle(g->currentPGIndex).c_str(), heightTrim);
+}
+
+void PGCtrlr::sendParamsToUI(long reason) { sendParameters(this, reason); }
+
+void PGCtrlr::callbackLoadPresetData(short index) {
+  unsigned char shown = 0;
+  if (IsShownPanel(shown) || !shown || !presetCtrlr) return;
+  ai::AppContext context(gPlugin->GetPluginRef());
+  if (presetCtrlr->LoadPresetData(index, params)) return;
+  sendParamsToUI(kSendPresetFromWindow);
+  if (liveUpdate_f) applyPG();
+  sAIDocument->RedrawDocument();
+}
+
+AIErr PGCtrlr::parmsFromPGArt(AIArtHandle) { return kNoErr; }
+
+AIErr PGCtrlr::getCurrentValuesInfo(ai::UnicodeString&) { return kNoErr; }

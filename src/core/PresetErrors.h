@@ -11,3 +11,5 @@ inline constexpr AIErr kOlderExportTargetErr = kx_fourcc("!tgt");
 inline constexpr AIErr kBadImportFileErr = kx_fourcc("!imP");
 inline constexpr AIErr kBadExportFileErr = kx_fourcc("!exP");
 inline constexpr AIErr kSamePresetFileErr = kx_fourcc("spSt");
+// The user cancelled a prompt, a question or a window.
+inline constexpr AIErr kCancelledByUserErr = kx_fourcc("Cncl");

@@ -85,8 +85,6 @@ AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const cha
   if (!hasInnerName(target, fileName)) return kBadExportFileErr;
   HostBlock block(kPresetBlockBufferSize, "blockData");
   if (AIErr err = block.error()) return err;
-  const AIErr err = readWholeBlockData(own, block.get(), index);
-  if (err == kPresetEndOfFileErr) return kNoErr;
-  if (err) return err;
+  if (AIErr err = readWholeBlockData(own, block.get(), index)) return err;
   return appendBlockData(target, block.get());
 }

@@ -33,5 +33,5 @@ AIErr preProcess_importPresetData(ImportFileSpecs& specs, const ai::FilePath& pa
 
 // Appends user preset index of the feature's own file to target, which must
 // not be the own file ('spSt') and must have fileName as its inner name
-// ('!exP'). An index past the last preset is skipped without error.
+// ('!exP'). An index past the last preset appends nothing and gives '!eOF'.
 AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName, PresetIndex index);

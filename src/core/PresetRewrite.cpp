@@ -14,8 +14,9 @@
 
 namespace {
 
-// Writes the blocks that follow the header, the scanner standing on block 0.
-using BlockCopier = std::function<void(PresetFileScanner& scan, PresetFileWriter& writer)>;
+// Writes the blocks that follow the header, the scanner standing on block 0;
+// an error puts the file back as it was.
+using BlockCopier = std::function<AIErr(PresetFileScanner& scan, PresetFileWriter& writer)>;
 
 auto putTo(PresetFileWriter& writer) {
   return [&writer](char c) { writer.put(c); };
@@ -35,7 +36,7 @@ AIErr writeFromBackup(const std::string& file, const std::string& backup, const 
   if (scan.atEnd())
     err = scan.failed() ? kPresetFileErr : kPresetEndOfFileErr;
   else
-    copyBlocks(scan, writer);
+    err = copyBlocks(scan, writer);
   if (!err && scan.failed()) err = kPresetFileErr;
   if (!writer.flush() && !err) err = kPresetFileErr;
   if (std::fclose(out) != 0 && !err) err = kPresetFileErr;
@@ -66,12 +67,14 @@ AIErr rewriteThroughBackup(const ai::FilePath& path, const BlockCopier& copyBloc
 AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices,
                       short count) {
   return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer) {
+    bool replaced = false;
     while (!scan.atEnd()) {
       const long long block = scan.block();
       bool keep = true;
-      if (text)
+      if (text) {
         keep = block != index + 2;
-      else if (block >= 2 && indices)
+        replaced = replaced || !keep;
+      } else if (block >= 2 && indices)
         keep =
             std::none_of(indices, indices + std::max<short>(count, 0), [&](short user) { return block == user + 2; });
       if (text && !keep) writer.put(text, std::strlen(text));
@@ -80,6 +83,7 @@ AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex in
       else
         scan.skipBlock();
     }
+    return text && !replaced ? kPresetEndOfFileErr : kNoErr;
   });
 }
 
@@ -112,5 +116,6 @@ AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex
       ++written;
     }
     if (!placed) place();
+    return kNoErr;
   });
 }

@@ -8,8 +8,8 @@
 #include "PresetIndex.h"
 #include "framework/FilePath.h"
 
-// With text, the block of index is replaced by it (an index past the last
-// block changes nothing). Without text, the user presets of the count listed
+// With text, the block of index is replaced by it; an index past the last
+// block leaves the file as it was and gives '!eOF'. Without text, the user presets of the count listed
 // indices are left out; blocks 0 and 1 always stay.
 AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices, short count);
 

@@ -32,8 +32,6 @@ T byToolIndex(int16_t tool, const T (&first)[4], const T (&second)[4], const T (
   return tool < 4 ? first[tool] : tool < 8 ? second[tool - 4] : third[tool - 8];
 }
 
-const char* toolTitle(int16_t tool) { return byToolIndex(tool, toolTitle1, toolTitle2, toolTitle3); }
-
 // The host's number of an earlier tool, or kNoTool for a new group or toolset.
 AIErr placement(int16_t tool, AIToolType* number) {
   if (tool == kToolNone) {

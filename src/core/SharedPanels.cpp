@@ -1,8 +1,95 @@
-// The three shared panels and the controllers shown in them.
+// The three shared panels: created on first use at the location kept from the
+// last run, and stored and destroyed at shutdown with the controllers shown in
+// them.
 #include "AIErrors.h"
+#include "HelpCtrlr.h"
 #include "KALDORIX4Plugin.h"
+#include "PGCtrlr.h"
+#include "PanelPrefixes.h"
+#include "ToolCtrlr.h"
+#include "cQVRUIUtils.h"
+#include "framework/Suites.h"
 
-// The panels come with their controllers; until then nothing is shown.
-AIErr KALDORIX4Plugin::ShowPGPanel(short, bool) { return kNoErr; }
-AIErr KALDORIX4Plugin::ShowToolPanel(short) { return kNoErr; }
-AIErr KALDORIX4Plugin::ShowHelpPanel(bool) { return kNoErr; }
+namespace {
+
+constexpr const char* kPanelTitle = "KALDORIX5";
+constexpr AISize kMinimumPanelSize = {100, 2};
+
+void storeAndDestroy(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, const char* prefix) {
+  if (!panel) return;
+  const AIPoint location = cQVRUIUtils::getLocationOfPanel(panel, nullptr);
+  sAIPreference->PutPointPreference(prefix, kPanelLocationKey, &location);
+  sAIPanel->Show(panel, false);
+  if (flyout) sAIPanelFlyoutMenu->Destroy(flyout);
+  sAIPanel->Destroy(panel);
+  flyout = nullptr;
+  panel = nullptr;
+}
+
+}  // namespace
+
+// A panel the host refuses takes its new flyout with it, so that the next try
+// starts afresh.
+AIErr KALDORIX4Plugin::startupAIPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, bool withPresetItems,
+                                      bool resizable, const char* prefix) {
+  flyout = nullptr;
+  if (AIErr err = sAIPanelFlyoutMenu->Create(&flyout)) return err;
+  if (withPresetItems) {
+    sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutDefaultSettings, "Default Settings");
+    sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator1);
+    sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutEdit, "Edit...");
+    sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator2);
+    sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator3);
+  }
+  sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutAbout, "About this plug-in...");
+  if (AIErr err =
+          sAIPanel->Create(fPluginRef, prefix, kPanelTitle, 1, kMinimumPanelSize, resizable, flyout, nullptr, &panel)) {
+    sAIPanelFlyoutMenu->Destroy(flyout);
+    flyout = nullptr;
+    panel = nullptr;
+    return err;
+  }
+  cQVRUIUtils::setupDisplayScaling(panel, 0);
+  AIPoint location = cQVRUIUtils::getScreenCenterOfPanel(panel);
+  sAIPreference->GetPointPreference(prefix, kPanelLocationKey, &location);
+  cQVRUIUtils::Move(panel, location);
+  sAIPanel->SetUserData(panel, nullptr);
+  return sAIPanel->Show(panel, false);
+}
+
+void KALDORIX4Plugin::deletePGCtrlr() {
+  delete pgCtrlr;
+  pgCtrlr = nullptr;
+}
+
+void KALDORIX4Plugin::deleteToolCtrlr() {
+  delete toolCtrlr;
+  toolCtrlr = nullptr;
+}
+
+void KALDORIX4Plugin::deleteHelpCtrlr() {
+  delete helpCtrlr;
+  helpCtrlr = nullptr;
+}
+
+void KALDORIX4Plugin::closePanelControllers() {
+  if (helpCtrlr) {
+    helpCtrlr->showPanel(0);
+    deleteHelpCtrlr();
+  }
+  if (toolCtrlr) {
+    toolCtrlr->showPanel(0);
+    toolCtrlr->enablePresetMenuItems_and_changeMinimaize(0);
+    deleteToolCtrlr();
+  }
+  if (pgCtrlr) {
+    pgCtrlr->showPanel(0);
+    deletePGCtrlr();
+  }
+}
+
+void KALDORIX4Plugin::storePanelLocationsAndDestroyPanels() {
+  storeAndDestroy(toolPanel, toolFlyout, kToolPanelPrefix);
+  storeAndDestroy(pgPanel, pgFlyout, kPGPanelPrefix);
+  storeAndDestroy(helpPanel, helpFlyout, kHelpPanelPrefix);
+}

@@ -15,7 +15,8 @@ class KALDORIX5_PGViewController : public KALDORIX5_KALDORIX4ViewController {
   void awakeFromNib() override;
   // Rewrites every control from the controller's record; reason: SendParamsReason bits.
   virtual void sendParameters(long) {}
-  void sendSelectedStatus(const _PGButtonState_* state);
+  // Enables Expand, Release and Apply from the state's flags.
+  virtual void sendSelectedStatus(const _PGButtonState_* state);
   void liveUpdate_fAction(appkit::Object* sender);
   void expandPGAction(appkit::Object* sender);
   void releasePGAction(appkit::Object* sender);

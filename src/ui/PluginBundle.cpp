@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "KALDORIX5_AboutDialogController.h"
+#include "KALDORIX5_HelpViewController.h"
+#include "KALDORIX5_ImportPresetDialogController.h"
+#include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_QVRUIUtils.h"
 #include "appkit/Bundle.h"
 
@@ -27,6 +31,14 @@ void registerPluginBundle(SPPluginRef plugin) {
   gIdentifier = KALDORIX5_QVRUIUtils::getThisPluginPanelNSBundleIdentifier(plugin);
   appkit::Bundle& bundle = appkit::Bundle::registerBundle(gIdentifier);
   for (const ImageResource& image : kImages) bundle.addImageResource(image.name, "png", {image.width, image.height});
+  addHelpViewControllerNib(bundle);
+  addPresetDialogControllerNib(bundle);
+  addImportPresetDialogControllerNib(bundle);
+  addAboutDialogControllerNib(bundle);
+}
+
+const appkit::Bundle* pluginBundle() {
+  return gIdentifier.empty() ? nullptr : appkit::Bundle::withIdentifier(gIdentifier);
 }
 
 void unregisterPluginBundle() {

@@ -3,5 +3,11 @@
 #pragma once
 #include "AITypes.h"
 
+namespace appkit {
+class Bundle;
+}
+
 void registerPluginBundle(SPPluginRef plugin);
 void unregisterPluginBundle();
+// The bundle while it is registered, else null.
+const appkit::Bundle* pluginBundle();

@@ -1,7 +1,6 @@
 // The plug-in's core linked into the test and started by a stand-in host, so
 // that its globals can be looked at. The plug-in is taken to lie in a folder of
-// its own with the delivered default-settings folder and an empty help folder
-// beside it.
+// its own with the delivered default-settings and help folders beside it.
 #pragma once
 #include <filesystem>
 
@@ -16,10 +15,11 @@ class InProcessPlugin {
   explicit InProcessPlugin(double displayScaling = 1.0) : host({home.path(), 17, displayScaling}) {
     std::filesystem::copy(std::filesystem::path(KX_RESOURCES_DIR) / "KALDORIX5_Default_Settings_US",
                           defaultSettings());
-    std::filesystem::create_directories(pluginFolder.path() / "KALDORIX5_Help_US");
+    std::filesystem::copy(std::filesystem::path(KX_RESOURCES_DIR) / "KALDORIX5_Help_US", helpFolder());
   }
   AIErr start() { return host.attachPlugin(PluginMain, pluginFolder.path() / "KALDORIX5-CC.so"); }
   std::filesystem::path defaultSettings() const { return pluginFolder.path() / "KALDORIX5_Default_Settings_US"; }
+  std::filesystem::path helpFolder() const { return pluginFolder.path() / "KALDORIX5_Help_US"; }
   std::filesystem::path userSettings() const { return home.path() / "User Support" / "KALDORIX5 User Settings"; }
 
   TempFolder home;

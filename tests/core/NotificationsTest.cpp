@@ -9,9 +9,9 @@ namespace {
 TEST(InternalNotification, ToolSendDataRefreshesTheShownToolPanel) {
   RoutedPlugin p;
   ASSERT_EQ(p.started, kNoErr);
-  gPlugin->toolCtrlr = shownController<ToolCtrlr>();
+  gPlugin->toolCtrlr = shownController<RecordingToolCtrlr>();
   EXPECT_EQ(notifyForSendDataToFlashUI(), kNoErr);
-  EXPECT_EQ(standIns().owners(), std::vector<std::string>{"tool sendParamsToUI(64)"});
+  EXPECT_EQ(standIns().owners(), std::vector<std::string>{"tool view sendParameters(64)"});
 }
 
 TEST(DocumentColorModel, IsTheFrontDocumentsOrMinusOneWithoutOne) {

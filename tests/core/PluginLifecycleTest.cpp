@@ -6,10 +6,14 @@
 
 #include "AIAssert.h"
 #include "AIBlockAlloc.h"
-#include "AILimits.h"
 #include "AIErrors.h"
+#include "AILimits.h"
 #include "AINotifier.h"
 #include "Host.h"
+#include "appkit/Application.h"
+#include "appkit/TextField.h"
+#include "appkit/WebView.h"
+#include "appkit/Window.h"
 #include "support/PluginBuilds.h"
 #include "support/TempFolder.h"
 
@@ -127,6 +131,32 @@ TEST_P(PluginLifecycle, StartsWithoutTheDefaultSettingsFolder) {
   EXPECT_FALSE(fs::exists(userSettings()));
   ASSERT_EQ(host.startApplication(), kNoErr);
   ASSERT_EQ(host.quitApplication(), kNoErr);
+  EXPECT_TRUE(host.leakedBlocks().empty());
+}
+
+// The help panel and the About window of every build, with the help pages
+// delivered beside it; the panel's place is kept when the host quits.
+TEST_P(PluginLifecycle, ShowsHelpAndTheAboutWindow) {
+  ASSERT_EQ(host.loadPlugin(plugin()), kNoErr);
+  ASSERT_EQ(host.chooseMenuItem("Help"), kNoErr);
+  std::vector<kxhost::HostPanel*> panels = host.panels().panels();
+  ASSERT_EQ(panels.size(), 1u);
+  EXPECT_TRUE(panels[0]->isShown());
+  const appkit::WebLoad* page = panels[0]->container().find<appkit::WebView>("webView").currentPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(fs::path(page->url).filename(), "index.html");
+  EXPECT_TRUE(host.user().shown().empty());
+
+  std::string version;
+  appkit::Application::shared().queueModal(
+      appkit::ModalScript("About KALDORIX5")
+          .then([&](appkit::Window& w) { version = w.find<appkit::TextField>("versionLabel").stringValue(); })
+          .click("okBtn"));
+  ASSERT_TRUE(panels[0]->chooseFlyoutItem(6));
+  EXPECT_EQ(version.rfind("Version 5.2.5", 0), 0u);
+  EXPECT_TRUE(appkit::Application::shared().modalFailures().empty());
+  ASSERT_EQ(host.quitApplication(), kNoErr);
+  EXPECT_TRUE(host.preferences().get<AIPoint>("__TvLm_KALDORIX4Help_v46_PrefsPrefix__", "Location").has_value());
   EXPECT_TRUE(host.leakedBlocks().empty());
 }
 

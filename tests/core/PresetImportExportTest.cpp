@@ -104,7 +104,7 @@ TEST_F(ImportExport, ExportsOneUserPresetToAnotherFile) {
   const ai::FilePath target(elsewhere / kName);
   ASSERT_EQ(exportPresetData(nullptr, target, kName.c_str(), 2), kNoErr);
   ASSERT_EQ(exportPresetData(nullptr, target, kName.c_str(), 0), kNoErr);
-  ASSERT_EQ(exportPresetData(nullptr, target, kName.c_str(), 7), kNoErr);  // past the end: skipped
+  EXPECT_EQ(exportPresetData(nullptr, target, kName.c_str(), 7), kPresetEndOfFileErr);
   EXPECT_EQ(readFile(elsewhere / kName), presetTextWithUsers(kName, 0) + block("P2", "A\t2\r") + block("P0", "A\t0\r"));
 }
 

@@ -34,10 +34,12 @@ TEST_F(Rewrites, UpdatesOneBlockAndLeavesTheOthersByteForByte) {
                                        block("P0", "A\t0\r"), block("Renamed", "A\t9\r"), block("P2", "A\t2\r")}));
 }
 
-TEST_F(Rewrites, AnUpdatePastTheLastBlockChangesNothing) {
+TEST_F(Rewrites, AnUpdatePastTheLastBlockChangesNothingAndSaysSo) {
   lay(withUsers({0}));
-  ASSERT_EQ(updateBlockData(path(), "$\tX\rA\t9\r", 5, nullptr, 0), kNoErr);
+  EXPECT_EQ(updateBlockData(path(), "$\tX\rA\t9\r", 5, nullptr, 0), kPresetEndOfFileErr);
+  EXPECT_EQ(updateBlockData(path(), "$\tX\rA\t9\r", 1, nullptr, 0), kPresetEndOfFileErr);
   EXPECT_EQ(file(), withUsers({0}));
+  EXPECT_FALSE(backupLeft());
 }
 
 TEST_F(Rewrites, DeletesSeveralUserPresets) {

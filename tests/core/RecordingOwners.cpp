@@ -58,9 +58,6 @@ namespace {
 AIErr reached(const std::string& owner, const void* message = nullptr) { return recordCall(owner, message); }
 
 std::string withArguments(const char* name, long a) { return std::string(name) + "(" + std::to_string(a) + ")"; }
-std::string withArguments(const char* name, long a, long b) {
-  return std::string(name) + "(" + std::to_string(a) + ", " + std::to_string(b) + ")";
-}
 
 }  // namespace
 
@@ -145,32 +142,6 @@ STAND_IN(_3DPGRotateTool_mDrag, AIToolMessage)
 STAND_IN(_3DPGRotateTool_mUp, AIToolMessage)
 
 AIErr KALDORIX4Plugin::Draw3DPGAnnotator(AIAnnotatorMessage* message) { return reached("Draw3DPGAnnotator", message); }
-AIErr KALDORIX4Plugin::ShowPGPanel(short index, bool toggle) {
-  return reached(std::string("ShowPGPanel(") + std::to_string(index) + (toggle ? ", toggle)" : ")"));
-}
-AIErr KALDORIX4Plugin::ShowToolPanel(short index) { return reached(withArguments("ShowToolPanel", index)); }
-AIErr KALDORIX4Plugin::ShowHelpPanel(bool toggle) {
-  return reached(toggle ? "ShowHelpPanel(toggle)" : "ShowHelpPanel");
-}
-
-// A controller is shown exactly when the test gave it a panel.
-AIErr KALDORIX4PanelCtrlr::IsShownPanel(unsigned char& shown) {
-  if (panel) shown = 1;
-  return kNoErr;
-}
-AIErr KALDORIX4PanelCtrlr::showPanel(unsigned char show) { return reached(withArguments("showPanel", show)); }
-void KALDORIX4PanelCtrlr::enablePresetMenuItems_and_changeMinimaize(unsigned char enable) {
-  reached(withArguments("enablePresetMenuItems", enable));
-}
-void ToolCtrlr::sendParamsToUI(long reason) { reached(withArguments("tool sendParamsToUI", reason)); }
-AIErr ToolCtrlr::getCurrentValuesInfo(ai::UnicodeString& text) {
-  text = ai::UnicodeString(standIns().toolValue.c_str());
-  return reached("getCurrentValuesInfo");
-}
-void PGCtrlr::sendParamsToUI(long reason) { reached(withArguments("pg sendParamsToUI", reason)); }
-AIErr PGCtrlr::updatePGUIItems(short index, unsigned char forced) {
-  return reached(withArguments("updatePGUIItems", index, forced));
-}
 void _3DTransPGCtrlr::resetRotateToolButtonOnThePanel() { reached("resetRotateToolButtonOnThePanel"); }
 
 AIPluginGroupHandle getPGEntry(bool convert) {

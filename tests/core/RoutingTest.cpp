@@ -10,6 +10,7 @@
 #include "framework/Error.h"
 #include "threed/_3DTransPGCtrlr.h"
 #include "tools/warp/WarpToolParams.h"
+#include "ui/KALDORIX5_HelpViewController.h"
 
 using kxhost::Host;
 
@@ -86,6 +87,21 @@ void select(Host& host, const char* title) {
 
 std::function<AIErr()> answer(AIErr code) {
   return [code] { return code; };
+}
+
+// What showing a live effect's panel reaches: the effect's controller is made
+// and the selection scanned for it, its view refreshed.
+std::vector<std::string> effectShown(int16_t effect, std::vector<std::string> before = {"getPGEntry(convert)"}) {
+  before.insert(before.end(),
+                {"make pg " + std::to_string(effect), "pg view sendParameters(9)", "pg view sendSelectedStatus"});
+  return before;
+}
+
+// The help page the help panel shows.
+std::string helpPageShown() {
+  auto* view = dynamic_cast<KALDORIX5_HelpViewController*>(gPlugin->helpCtrlr->viewController);
+  const appkit::WebLoad* page = view && view->webView() ? view->webView()->currentPage() : nullptr;
+  return page ? std::filesystem::path(page->url).filename().string() : "";
 }
 
 const struct {
@@ -196,29 +212,30 @@ std::vector<RouteCase> menuCases() {
     char item[16];
     std::snprintf(item, sizeof item, "KALDORIX5_%02d", effect);
     cases.push_back({std::string("menu_") + item,
-                     [name = std::string(item)](Host& h) { return h.chooseMenuItem(name); },
-                     {"getPGEntry(convert)", "ShowPGPanel(" + std::to_string(effect) + ", toggle)"}});
+                     [name = std::string(item)](Host& h) { return h.chooseMenuItem(name); }, effectShown(effect)});
   }
-  RouteCase help{"menu_help", [](Host& h) { return h.chooseMenuItem("Help"); }, {"ShowHelpPanel(toggle)"}};
-  help.verify = [](Host&) { EXPECT_EQ(g->helpTitleIndex, 0); };
+  RouteCase help{"menu_help", [](Host& h) { return h.chooseMenuItem("Help"); }, {}};
+  help.verify = [](Host&) {
+    EXPECT_EQ(g->helpTitleIndex, 0);
+    EXPECT_EQ(helpPageShown(), "index.html");
+  };
   cases.push_back(help);
   RouteCase helpPage = help;
   helpPage.name = "menu_help_keeps_its_page";
   helpPage.arrange = [](Host&) { g->helpTitleIndex = 12; };
-  helpPage.verify = [](Host&) { EXPECT_EQ(g->helpTitleIndex, 12); };
+  helpPage.verify = [](Host&) {
+    EXPECT_EQ(g->helpTitleIndex, 12);
+    EXPECT_EQ(helpPageShown(), "live_3DPath2.html");
+  };
   cases.push_back(helpPage);
   cases.push_back({"menu_show_panel_with_a_live_object_selected",
-                   [](Host& h) { return h.chooseMenuItem("Show Panel"); },
-                   {"getPGEntry(convert)", "ShowPGPanel(3)"},
-                   kNoErr,
-                   kUnchecked,
+                   [](Host& h) { return h.chooseMenuItem("Show Panel"); }, effectShown(kPGCutout), kNoErr, kUnchecked,
                    [](Host&) { standIns().selectedClass = g->pgHandles[kPGCutout]; }});
   cases.push_back({"menu_show_panel_with_nothing_selected",
                    [](Host& h) { return h.chooseMenuItem("Show Panel"); },
                    {"getPGEntry(convert)"}});
-  RouteCase busy{"menu_clears_the_tool_selection_flag",
-                 [](Host& h) { return h.chooseMenuItem("Live Border"); },
-                 {"getPGEntry(convert)", "ShowPGPanel(1, toggle)"}};
+  RouteCase busy{"menu_clears_the_tool_selection_flag", [](Host& h) { return h.chooseMenuItem("Live Border"); },
+                 effectShown(kPGBorder)};
   busy.arrange = [](Host&) { g->selectingTool_f = 1; };
   busy.verify = [](Host&) { EXPECT_EQ(g->selectingTool_f, 0); };
   cases.push_back(busy);
@@ -245,7 +262,7 @@ std::vector<RouteCase> toolCases() {
   for (int16_t tool : {0, 1, 2, 4, 5, 6, 8}) {
     RouteCase c{std::string("select_") + titles[tool],
                 [title = titles[tool]](Host& h) { return h.selectTool(title); },
-                {"ShowToolPanel(" + std::to_string(tool) + ")"}};
+                {"make tool " + std::to_string(tool), "tool view sendParameters(1)"}};
     const int16_t cursor = selectCursor[tool];
     c.verify = [cursor](Host&) {
       if (cursor != kUnchecked) {
@@ -263,7 +280,7 @@ std::vector<RouteCase> toolCases() {
   cases.push_back(warpDisabled);
   RouteCase rotateDisabled{"select_3d_rotate_without_default_settings",
                            [](Host& h) { return h.selectTool(kRotateTool); },
-                           {"ShowToolPanel(8)"}};
+                           {"make tool 8", "tool view sendParameters(1)"}};
   rotateDisabled.presetsEnabled = false;
   cases.push_back(rotateDisabled);
 
@@ -371,18 +388,18 @@ std::vector<RouteCase> toolCases() {
   cases.push_back(idle);
   cases.push_back({"edit_tool_options",
                    [](Host& h) { return h.editToolOptions("KALDORIX5: Lens Tool"); },
-                   {"ShowToolPanel(2)", "ShowToolPanel(2)"}});
+                   {"make tool 2", "tool view sendParameters(1)", "tool controller deleted", "make tool 2",
+                    "tool view sendParameters(1)"}});
   RouteCase deselect{"deselect_tool",
                      [](Host& h) { return h.selectTool("KALDORIX5: Warp Tool"); },
-                     {"showPanel(0)", "enablePresetMenuItems(0)", "ShowToolPanel(0)"},
+                     {"tool controller deleted", "make tool 0", "tool view sendParameters(1)"},
                      kNoErr,
                      kUnchecked,
-                     [](Host& h) {
-                       select(h, "KALDORIX5: Lens Tool");
-                       g->currentToolIndex = kToolLens;
-                       gPlugin->toolCtrlr = shownController<ToolCtrlr>();
-                     }};
-  deselect.verify = [](Host&) { EXPECT_EQ(gPlugin->toolCtrlr, nullptr); };
+                     [](Host& h) { select(h, "KALDORIX5: Lens Tool"); }};
+  deselect.verify = [](Host&) {
+    EXPECT_NE(gPlugin->toolCtrlr, nullptr);
+    EXPECT_EQ(g->currentToolIndex, kToolWarp);
+  };
   cases.push_back(deselect);
   RouteCase keep3D{"deselect_3d_rotate_tool_while_its_path_panel_shows",
                    [](Host& h) { return h.deselectTool(); },
@@ -391,16 +408,14 @@ std::vector<RouteCase> toolCases() {
                    kUnchecked,
                    [](Host& h) {
                      select(h, kRotateTool);
-                     g->currentToolIndex = kTool3DRotate;
                      g->currentPGIndex = kPG3DPath;
-                     gPlugin->toolCtrlr = new ToolCtrlr;
                      gPlugin->pgCtrlr = shownController<_3DTransPGCtrlr>();
                    }};
   keep3D.verify = [](Host&) { EXPECT_NE(gPlugin->toolCtrlr, nullptr); };
   cases.push_back(keep3D);
   RouteCase label{"deselect_ends_the_label",
                   [](Host& h) { return h.deselectTool(); },
-                  {},
+                  {"tool controller deleted"},
                   kNoErr,
                   kUnchecked,
                   [](Host& h) {
@@ -496,8 +511,8 @@ std::vector<RouteCase> notificationCases() {
     return [type, data](Host& h) { return h.postNotification(type, const_cast<void*>(data)); };
   };
   auto bothPanelsShown = [](Host&) {
-    gPlugin->toolCtrlr = shownController<ToolCtrlr>();
-    gPlugin->pgCtrlr = shownController<PGCtrlr>();
+    gPlugin->toolCtrlr = shownController<RecordingToolCtrlr>();
+    gPlugin->pgCtrlr = shownController<RecordingPGCtrlr>();
   };
   cases.push_back({"symbols_changed",
                    post("AI Art Symbol Set Detailed Change Notifier", &symbolChange),
@@ -514,26 +529,26 @@ std::vector<RouteCase> notificationCases() {
        [](Host&) { standIns().scripts["checkAIDocumentSymbol"] = []() -> AIErr { throw ai::Error{kHandlerErr}; }; }});
   cases.push_back({"tool_send_data",
                    post("TvLm KALDORIX4 Internal Notifier", "Tool Send Data"),
-                   {"tool sendParamsToUI(64)"},
+                   {"tool view sendParameters(64)"},
                    kNoErr,
                    kUnchecked,
-                   [](Host&) { gPlugin->toolCtrlr = shownController<ToolCtrlr>(); }});
+                   [](Host&) { gPlugin->toolCtrlr = shownController<RecordingToolCtrlr>(); }});
   cases.push_back({"tool_send_data_with_the_panel_hidden",
                    post("TvLm KALDORIX4 Internal Notifier", "Tool Send Data"),
                    {},
                    kNoErr,
                    kUnchecked,
-                   [](Host&) { gPlugin->toolCtrlr = new ToolCtrlr; }});
+                   [](Host&) { gPlugin->toolCtrlr = new RecordingToolCtrlr; }});
   cases.push_back({"internal_notification_of_other_data",
                    post("TvLm KALDORIX4 Internal Notifier", "Other Data"),
                    {},
                    kNoErr,
                    kUnchecked,
-                   [](Host&) { gPlugin->toolCtrlr = shownController<ToolCtrlr>(); }});
+                   [](Host&) { gPlugin->toolCtrlr = shownController<RecordingToolCtrlr>(); }});
   for (const char* type : {kAIDocumentRulerUnitChangedNotifier, kAIDocumentChangedNotifier}) {
     RouteCase units{std::string("refresh_on_") + type,
                     post(type),
-                    {"tool sendParamsToUI(16)", "pg sendParamsToUI(16)"},
+                    {"tool view sendParameters(16)", "pg view sendParameters(16)"},
                     kNoErr,
                     kUnchecked,
                     [bothPanelsShown](Host& h) {
@@ -557,13 +572,13 @@ std::vector<RouteCase> notificationCases() {
   cases.push_back(noDocument);
   auto effectPanelShown = [](int16_t effect) {
     return [effect](Host&) {
-      gPlugin->pgCtrlr = shownController<PGCtrlr>();
+      gPlugin->pgCtrlr = shownController<RecordingPGCtrlr>();
       g->currentPGIndex = effect;
     };
   };
   cases.push_back({"selection_changed",
                    post("AI Art Selection Changed Notifier"),
-                   {"updatePGUIItems(5, 0)"},
+                   {"pg view sendSelectedStatus"},
                    kNoErr,
                    kPGExplosion,
                    effectPanelShown(kPGExplosion)});
@@ -591,10 +606,10 @@ std::vector<RouteCase> notificationCases() {
                    {},
                    kNoErr,
                    kPGNone,
-                   [](Host&) { gPlugin->pgCtrlr = new PGCtrlr; }});
+                   [](Host&) { gPlugin->pgCtrlr = new RecordingPGCtrlr; }});
   cases.push_back({"document_closed",
                    post(kAIDocumentClosedNotifier),
-                   {"updatePGUIItems(2, 0)"},
+                   {"pg view sendSelectedStatus"},
                    kNoErr,
                    kUnchecked,
                    effectPanelShown(kPGCircle)});
@@ -630,7 +645,7 @@ std::vector<RouteCase> annotationCases() {
                    kUnchecked,
                    [active](Host& h) {
                      active(h);
-                     gPlugin->toolCtrlr = new ToolCtrlr;
+                     gPlugin->toolCtrlr = new RecordingToolCtrlr;
                    }});
   cases.push_back({"draw_the_3d_outline",
                    [](Host& h) { return h.drawAnnotations(); },
@@ -722,7 +737,7 @@ TEST(MenuCheckMarks, FollowTheShownEffectAndHelpPanels) {
   RoutedPlugin p;
   ASSERT_EQ(p.started, kNoErr);
   gPlugin->pgCtrlr = shownController<PGCtrlr>();
-  gPlugin->helpCtrlr = shownController<HelpCtrlr>();
+  gPlugin->helpCtrlr = new HelpCtrlr(&g->helpParams);
   g->currentPGIndex = kPGEmboss;
   ASSERT_EQ(p.host.updateMenus(), kNoErr);
   EXPECT_EQ(checkedItems(p.host), (std::vector<std::string>{"KALDORIX5_04", "KALDORIX5_17"}));

@@ -20,7 +20,6 @@ TEST(ToolDrag, ShowsTheValueLabelBesideTheDragPointWhileTheToolAsksForIt) {
   ASSERT_EQ(p.started, kNoErr);
   Host& host = p.host;
   ASSERT_EQ(host.selectTool(kLens), kNoErr);
-  gPlugin->toolCtrlr = new ToolCtrlr;
   standIns().toolValue = "12 pt";
   // An Option-drag resizes the lens and asks for the label.
   standIns().scripts["lensTool_mDrag"] = [] {
@@ -69,7 +68,6 @@ TEST(ToolDrag, AMouseDownThatAsksForTheLabelShowsItAtOnce) {
   RoutedPlugin p;
   ASSERT_EQ(p.started, kNoErr);
   ASSERT_EQ(p.host.selectTool(kLens), kNoErr);
-  gPlugin->toolCtrlr = new ToolCtrlr;
   standIns().toolValue = "3";
   standIns().scripts["lensTool_mDown"] = [] {
     g->annotatorActive_f = 1;

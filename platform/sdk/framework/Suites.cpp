@@ -49,6 +49,8 @@ const AIFolderDialogSuite* sAIFolderDialog = nullptr;
 const AIRealBezierSuite* sAIRealBezier = nullptr;
 const AIPanelSuite* sAIPanel = nullptr;
 const AIPanelFlyoutMenuSuite* sAIPanelFlyoutMenu = nullptr;
+const AITextPromptSuite* sAITextPrompt = nullptr;
+const AIURLSuite* sAIURL = nullptr;
 
 namespace {
 
@@ -106,6 +108,8 @@ const Slot kSlots[] = {
     {kAIRealBezierSuite, slot(sAIRealBezier)},
     {kAIPanelSuite, slot(sAIPanel)},
     {kAIPanelFlyoutMenuSuite, slot(sAIPanelFlyoutMenu)},
+    {kAITextPromptSuite, slot(sAITextPrompt)},
+    {kAIURLSuite, slot(sAIURL)},
 };
 
 struct Held {

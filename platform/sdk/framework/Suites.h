@@ -27,7 +27,9 @@
 #include "../AIPreference.h"
 #include "../AIRealBezier.h"
 #include "../AIRuntime.h"
+#include "../AITextPrompt.h"
 #include "../AITool.h"
+#include "../AIURL.h"
 #include "../AIUser.h"
 #include "../SPBasic.h"
 #include "../AIArt.h"
@@ -93,6 +95,8 @@ extern const AIFolderDialogSuite* sAIFolderDialog;
 extern const AIRealBezierSuite* sAIRealBezier;
 extern const AIPanelSuite* sAIPanel;
 extern const AIPanelFlyoutMenuSuite* sAIPanelFlyoutMenu;
+extern const AITextPromptSuite* sAITextPrompt;
+extern const AIURLSuite* sAIURL;
 
 // One row of a build's suite table. altVersion 0 means none.
 struct SuiteVersion {

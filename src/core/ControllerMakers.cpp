@@ -1,0 +1,60 @@
+#include "ControllerMakers.h"
+
+#include "KALDORIX4Indices.h"
+
+namespace {
+
+// One row per line, each feature filling its own.
+// clang-format off
+const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
+    nullptr,  // 3D Path
+    nullptr,  // Border
+    nullptr,  // Circle
+    nullptr,  // Cutout
+    nullptr,  // Emboss
+    nullptr,  // Explosion
+    nullptr,  // Frame
+    nullptr,  // Galaxy
+    nullptr,  // Generation
+    nullptr,  // Neon
+    nullptr,  // Reflections
+    nullptr,  // Shadow
+    nullptr,  // Symbol Path
+    nullptr,  // Tiling
+    nullptr,  // Trail
+};
+
+const ToolCtrlrMaker kFeatureToolMakers[kToolSlotCount] = {
+    nullptr,  // Warp
+    nullptr,  // Wave
+    nullptr,  // Lens
+    nullptr,  // (empty slot)
+    nullptr,  // Craft
+    nullptr,  // Roughening
+    nullptr,  // Broom
+    nullptr,  // (empty slot)
+    nullptr,  // 3D rotate
+};
+// clang-format on
+
+std::span<const PGCtrlrMaker> gPGMakers = kFeaturePGMakers;
+std::span<const ToolCtrlrMaker> gToolMakers = kFeatureToolMakers;
+
+template <typename Maker>
+Maker row(std::span<const Maker> table, short index) {
+  return index >= 0 && static_cast<size_t>(index) < table.size() ? table[static_cast<size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+PGCtrlrMaker pgCtrlrMaker(short pgTitleIndex) { return row(gPGMakers, pgTitleIndex); }
+
+ToolCtrlrMaker toolCtrlrMaker(short toolIndex) { return row(gToolMakers, toolIndex); }
+
+void usePGCtrlrMakers(std::span<const PGCtrlrMaker> makers) {
+  gPGMakers = makers.empty() ? std::span<const PGCtrlrMaker>(kFeaturePGMakers) : makers;
+}
+
+void useToolCtrlrMakers(std::span<const ToolCtrlrMaker> makers) {
+  gToolMakers = makers.empty() ? std::span<const ToolCtrlrMaker>(kFeatureToolMakers) : makers;
+}
