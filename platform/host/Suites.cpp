@@ -20,8 +20,8 @@
 #include "SuiteSupport.h"
 #include "TextEncoding.h"
 #include "UnitText.h"
-#include "UserPromptSuites.h"
 #include "suites/DocumentSuites.h"
+#include "UserPromptSuites.h"
 
 namespace kxhost {
 namespace {
