@@ -25,6 +25,13 @@ ShadowPGParams* gShaGpp = nullptr;
 TilingPGParams* gTilGpp = nullptr;
 TrailPGParams* gTraGpp = nullptr;
 
+WarpToolParams* gWpTpp = nullptr;
+WaveToolParams* gWvTpp = nullptr;
+LensToolParams* gLnTpp = nullptr;
+CraftToolParams* gCfTpp = nullptr;
+RoughToolParams* gRhTpp = nullptr;
+BroomToolParams* gBmTpp = nullptr;
+
 uint8_t gSelected3DPathPG_f = 0;
 uint8_t gDragging_f = 0;
 

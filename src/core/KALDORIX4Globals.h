@@ -126,6 +126,15 @@ extern ShadowPGParams* gShaGpp;
 extern TilingPGParams* gTilGpp;
 extern TrailPGParams* gTraGpp;
 
+// Each distortion tool's record, set by its controller while the tool is
+// selected and null otherwise.
+extern WarpToolParams* gWpTpp;
+extern WaveToolParams* gWvTpp;
+extern LensToolParams* gLnTpp;
+extern CraftToolParams* gCfTpp;
+extern RoughToolParams* gRhTpp;
+extern BroomToolParams* gBmTpp;
+
 // Flag: the 3D rotate tool's mouse-down found a selected live 3D path.
 extern uint8_t gSelected3DPathPG_f;
 // Flag set around the cursor refresh that follows a tool mouse event.
