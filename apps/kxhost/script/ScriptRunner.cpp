@@ -142,6 +142,7 @@ void ScriptRunner::execute(const Words& w) {
       {"answer", &ScriptRunner::userAnswer},
       {"pick", &ScriptRunner::userAnswer},
       {"menu", &ScriptRunner::menu},
+      {"tool", &ScriptRunner::tool},
       {"name", &ScriptRunner::promptAnswer},
       {"folder", &ScriptRunner::promptAnswer},
       {"panel", &ScriptRunner::panel},
@@ -482,6 +483,17 @@ void ScriptRunner::menu(const Words& w) {
   if (err == kBadParameterErr) throw ScriptError("no menu item '" + w[1] + "'");
   if (err == kxhost::kMenuItemNotChoosableErr) throw ScriptError("the menu item '" + w[1] + "' cannot be chosen now");
   if (err) out_ << "menu " << w[1] << ": the plug-in answered " << err << "\n";
+}
+
+void ScriptRunner::tool(const Words& w) {
+  expectCount(w, 2, 2, "tool NAME|none");
+  if (w[1] == "none") {
+    host_.deselectTool();
+    return;
+  }
+  AIErr err = host_.selectTool(w[1]);
+  if (err == kBadParameterErr) throw ScriptError("no tool '" + w[1] + "'");
+  if (err) out_ << "tool " << w[1] << ": the plug-in answered " << err << "\n";
 }
 
 void ScriptRunner::promptAnswer(const Words& w) {

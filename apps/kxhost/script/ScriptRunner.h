@@ -27,6 +27,7 @@
 //   selection                         prints the selected art in list order
 //   bounds NAME                       prints the visible bounds
 //   menu ITEM                         chooses the menu item of that name or text
+//   tool NAME|none                    selects the tool of that name, or none
 //   answer yes|no                     the answer to the next question
 //   pick COLOUR|cancel                the colour picker's next answer
 //   name TEXT|keep|cancel             the next text prompt's answer (keep: the text proposed)
@@ -90,6 +91,7 @@ class ScriptRunner {
   void report(const Words& w);
   void userAnswer(const Words& w);
   void menu(const Words& w);
+  void tool(const Words& w);
   void promptAnswer(const Words& w);
   void panel(const Words& w);
   void window(const Words& w);

@@ -119,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"NothingToUndo", "undo\n", "line 1: there is nothing to undo\n"},
                       BadLine{"MissingWord", "units\n", "line 1: usage: units pt|in|cm|mm|pc|px\n"},
                       BadLine{"NoSuchMenuItem", "menu \"Fly Away\"\n", "line 1: no menu item 'Fly Away'\n"},
+                      BadLine{"NoSuchTool", "tool Broomstick\n", "line 1: no tool 'Broomstick'\n"},
         BadLine{"NoSuchGradient", "rect a 0 0 1 1\nstyle a fill=gradient(None)\n",
                               "line 2: no gradient named 'None'\n"}),
     [](const auto& info) { return std::string(info.param.name); });
