@@ -167,6 +167,7 @@ class Host {
   AIErr mouseDrag(AIRealPoint point, int32_t modifiers = 0);
   AIErr mouseUp(AIRealPoint point, int32_t modifiers = 0);
   void advanceClock(uint32_t ticks) { clock_ += ticks; }
+  uint32_t clock() const { return clock_; }
   bool toolOperationOpen() const { return toolOperationOpen_; }
   AIErr setCursor(int32_t cursorID, AIResourceManagerHandle manager);
   // Every cursor shown, in order; 0 before the first.
