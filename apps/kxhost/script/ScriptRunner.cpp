@@ -12,6 +12,7 @@
 #include "AITransformArt.h"
 #include "Colors.h"
 #include "Menus.h"
+#include "MouseCommands.h"
 #include "PathData.h"
 #include "ScriptError.h"
 #include "Shapes.h"
@@ -152,6 +153,9 @@ void ScriptRunner::execute(const Words& w) {
       {"window", &ScriptRunner::window},
       {"end", &ScriptRunner::window},
       {"undo", &ScriptRunner::undo},
+      {"drag", &ScriptRunner::mouse},
+      {"mouse", &ScriptRunner::mouse},
+      {"wait", &ScriptRunner::mouse},
       {"save", &ScriptRunner::save},
   };
   auto found = commands.find(w[0]);
@@ -532,6 +536,15 @@ void ScriptRunner::window(const Words& w) {
   }
   expectCount(w, 2, 2, "window TITLE");
   window_.emplace(w[1], out_);
+}
+
+void ScriptRunner::mouse(const Words& w) {
+  if (w[0] == "drag")
+    dragWithTool(host_, w, out_);
+  else if (w[0] == "mouse")
+    mouseEvent(host_, w, out_);
+  else
+    waitTicks(host_, w);
 }
 
 void ScriptRunner::undo(const Words& w) {
