@@ -96,23 +96,16 @@ void BM_WaveToolDragStep(benchmark::State& state) {
 }
 
 // anchors per path, paths, kind (Warp 0 edge oval, 6 bend; Wave 0 centre wave, 4 coil)
-void warpShapes(benchmark::internal::Benchmark* b) {
-  for (int64_t kind : {0, 6}) {
+template <int64_t FirstKind, int64_t SecondKind>
+void shapes(benchmark::internal::Benchmark* b) {
+  for (int64_t kind : {FirstKind, SecondKind}) {
     b->Args({10000, 1, kind});
     b->Args({1000, 100, kind});
   }
   b->Unit(benchmark::kMillisecond);
 }
 
-void waveShapes(benchmark::internal::Benchmark* b) {
-  for (int64_t kind : {0, 4}) {
-    b->Args({10000, 1, kind});
-    b->Args({1000, 100, kind});
-  }
-  b->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(BM_WarpToolDragStep)->Apply(warpShapes);
-BENCHMARK(BM_WaveToolDragStep)->Apply(waveShapes);
+BENCHMARK(BM_WarpToolDragStep)->Apply(shapes<0, 6>);
+BENCHMARK(BM_WaveToolDragStep)->Apply(shapes<0, 4>);
 
 }  // namespace

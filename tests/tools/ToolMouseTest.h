@@ -22,6 +22,8 @@ struct WarpTool {
   static constexpr const char* kRecordName = "WarpToolParams";
   static constexpr int kSlot = 0;
   static constexpr int16_t kOutOfRange = kWarpTransformCount;
+  // The bend's cursor stands out of kind order.
+  static constexpr int16_t kCursorKind = 6, kCursor = 16500;
   static Record*& published() { return gWpTpp; }
   // A centre oval that works both ways.
   static void setUp(Record& r) {
@@ -45,6 +47,7 @@ struct WaveTool {
   static constexpr const char* kRecordName = "WaveToolParams";
   static constexpr int kSlot = 1;
   static constexpr int16_t kOutOfRange = kWaveTransformCount;
+  static constexpr int16_t kCursorKind = 2, kCursor = 17030;
   static Record*& published() { return gWvTpp; }
   // A wave of two half-waves over the half width.
   static void setUp(Record& r) {

@@ -101,6 +101,17 @@ TYPED_TEST(PreviewDragTest, OptionSwitchesToTheHorizontalDriverMidDrag) {
   ASSERT_EQ(this->host.mouseUp({250, 580}), kNoErr);
 }
 
+TYPED_TEST(PreviewDragTest, TheCursorFollowsTheKindAndOption) {
+  this->selectedShapes();
+  this->record().transform = TypeParam::kCursorKind;
+  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+  ASSERT_EQ(this->host.mouseDrag({200, 560}), kNoErr);
+  EXPECT_EQ(g->cursorID, TypeParam::kCursor);
+  ASSERT_EQ(this->host.mouseDrag({200, 570}, kToolModifierOption), kNoErr);
+  EXPECT_EQ(g->cursorID, TypeParam::kCursor + 1);
+  ASSERT_EQ(this->host.mouseUp({200, 570}), kNoErr);
+}
+
 struct SnapCase {
   const char* name;
   int32_t modifiers;

@@ -25,15 +25,4 @@ TEST_F(WarpToolMouse, ADragAgainstThePerspectiveKindsDirectionChangesNothing) {
   EXPECT_EQ(undoSteps(), steps);
 }
 
-TEST_F(WarpToolMouse, TheCursorFollowsTheKindAndOption) {
-  selectedShapes();
-  record().transform = 6;
-  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
-  ASSERT_EQ(host.mouseDrag({200, 560}), kNoErr);
-  EXPECT_EQ(g->cursorID, 16500);
-  ASSERT_EQ(host.mouseDrag({200, 570}, kToolModifierOption), kNoErr);
-  EXPECT_EQ(g->cursorID, 16501);
-  ASSERT_EQ(host.mouseUp({200, 570}), kNoErr);
-}
-
 }  // namespace

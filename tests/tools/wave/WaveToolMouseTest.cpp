@@ -23,15 +23,4 @@ TEST_F(WaveToolMouse, TheCoilWindsTheUntouchedPathsAtEveryStep) {
   expectUntouched(paths, "discarded");
 }
 
-TEST_F(WaveToolMouse, TheCursorFollowsTheKindAndOption) {
-  selectedShapes();
-  record().transform = 2;
-  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
-  ASSERT_EQ(host.mouseDrag({200, 560}), kNoErr);
-  EXPECT_EQ(g->cursorID, 17030);
-  ASSERT_EQ(host.mouseDrag({200, 570}, kToolModifierOption), kNoErr);
-  EXPECT_EQ(g->cursorID, 17031);
-  ASSERT_EQ(host.mouseUp({200, 570}), kNoErr);
-}
-
 }  // namespace
