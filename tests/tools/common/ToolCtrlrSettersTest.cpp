@@ -197,76 +197,75 @@ TEST_P(ChoiceSetters, StoreTheirArgumentUnchanged) {
   EXPECT_TRUE(alerts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChoiceSetters,
-    ::testing::Values(
-        StoredCase{"WarpKind", kWarpTool,
-                   [](ToolCtrlr& c) {
-                     as<WarpToolCtrlr>(c).set_transform(21);
-                     return double(as<WarpToolCtrlr>(c).record().transform);
-                   },
-                   21},
-        StoredCase{"WarpPerspective", kWarpTool,
-                   [](ToolCtrlr& c) {
-                     as<WarpToolCtrlr>(c).set_perspective_f(0);
-                     return double(as<WarpToolCtrlr>(c).record().perspective_f);
-                   },
-                   0},
-        StoredCase{"WaveKind", kWaveTool,
-                   [](ToolCtrlr& c) {
-                     as<WaveToolCtrlr>(c).set_transform(4);
-                     return double(as<WaveToolCtrlr>(c).record().transform);
-                   },
-                   4},
-        StoredCase{"WaveTraceKind", kWaveTool,
-                   [](ToolCtrlr& c) {
-                     as<WaveToolCtrlr>(c).set_traceKind(7);
-                     return double(as<WaveToolCtrlr>(c).record().traceKind);
-                   },
-                   7},
-        StoredCase{"LensGroup", kLensTool,
-                   [](ToolCtrlr& c) {
-                     as<LensToolCtrlr>(c).set_group_f(0);
-                     return double(as<LensToolCtrlr>(c).record().group_f);
-                   },
-                   0},
-        StoredCase{"CraftResist", kCraftTool,
-                   [](ToolCtrlr& c) {
-                     as<CraftToolCtrlr>(c).set_resist(9);
-                     return double(as<CraftToolCtrlr>(c).record().resist);
-                   },
-                   9},
-        StoredCase{"RoughStyle", kRoughTool,
-                   [](ToolCtrlr& c) {
-                     as<RoughToolCtrlr>(c).set_roughStyle(1);
-                     return double(as<RoughToolCtrlr>(c).record().roughStyle);
-                   },
-                   1},
-        StoredCase{"RoughFreshSeeds", kRoughTool,
-                   [](ToolCtrlr& c) {
-                     as<RoughToolCtrlr>(c).set_traceChangeRndSeed_f(1);
-                     return double(as<RoughToolCtrlr>(c).record().traceChangeRndSeed_f);
-                   },
-                   1},
-        StoredCase{"RoughTraceKind", kRoughTool,
-                   [](ToolCtrlr& c) {
-                     as<RoughToolCtrlr>(c).set_traceKind(5);
-                     return double(as<RoughToolCtrlr>(c).record().traceKind);
-                   },
-                   5},
-        StoredCase{"BroomKind", kBroomTool,
-                   [](ToolCtrlr& c) {
-                     as<BroomToolCtrlr>(c).set_transform(3);
-                     return double(as<BroomToolCtrlr>(c).record().transform);
-                   },
-                   3},
-        StoredCase{"BroomGroup", kBroomTool,
-                   [](ToolCtrlr& c) {
-                     as<BroomToolCtrlr>(c).set_group_f(0);
-                     return double(as<BroomToolCtrlr>(c).record().group_f);
-                   },
-                   0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ChoiceSetters,
+                         ::testing::Values(StoredCase{"WarpKind", kWarpTool,
+                                                      [](ToolCtrlr& c) {
+                                                        as<WarpToolCtrlr>(c).set_transform(21);
+                                                        return double(as<WarpToolCtrlr>(c).record().transform);
+                                                      },
+                                                      21},
+                                           StoredCase{"WarpPerspective", kWarpTool,
+                                                      [](ToolCtrlr& c) {
+                                                        as<WarpToolCtrlr>(c).set_perspective_f(0);
+                                                        return double(as<WarpToolCtrlr>(c).record().perspective_f);
+                                                      },
+                                                      0},
+                                           StoredCase{"WaveKind", kWaveTool,
+                                                      [](ToolCtrlr& c) {
+                                                        as<WaveToolCtrlr>(c).set_transform(4);
+                                                        return double(as<WaveToolCtrlr>(c).record().transform);
+                                                      },
+                                                      4},
+                                           StoredCase{"WaveTraceKind", kWaveTool,
+                                                      [](ToolCtrlr& c) {
+                                                        as<WaveToolCtrlr>(c).set_traceKind(7);
+                                                        return double(as<WaveToolCtrlr>(c).record().traceKind);
+                                                      },
+                                                      7},
+                                           StoredCase{"LensGroup", kLensTool,
+                                                      [](ToolCtrlr& c) {
+                                                        as<LensToolCtrlr>(c).set_group_f(0);
+                                                        return double(as<LensToolCtrlr>(c).record().group_f);
+                                                      },
+                                                      0},
+                                           StoredCase{"CraftResist", kCraftTool,
+                                                      [](ToolCtrlr& c) {
+                                                        as<CraftToolCtrlr>(c).set_resist(9);
+                                                        return double(as<CraftToolCtrlr>(c).record().resist);
+                                                      },
+                                                      9},
+                                           StoredCase{"RoughStyle", kRoughTool,
+                                                      [](ToolCtrlr& c) {
+                                                        as<RoughToolCtrlr>(c).set_roughStyle(1);
+                                                        return double(as<RoughToolCtrlr>(c).record().roughStyle);
+                                                      },
+                                                      1},
+                                           StoredCase{"RoughFreshSeeds", kRoughTool,
+                                                      [](ToolCtrlr& c) {
+                                                        as<RoughToolCtrlr>(c).set_traceChangeRndSeed_f(1);
+                                                        return double(
+                                                            as<RoughToolCtrlr>(c).record().traceChangeRndSeed_f);
+                                                      },
+                                                      1},
+                                           StoredCase{"RoughTraceKind", kRoughTool,
+                                                      [](ToolCtrlr& c) {
+                                                        as<RoughToolCtrlr>(c).set_traceKind(5);
+                                                        return double(as<RoughToolCtrlr>(c).record().traceKind);
+                                                      },
+                                                      5},
+                                           StoredCase{"BroomKind", kBroomTool,
+                                                      [](ToolCtrlr& c) {
+                                                        as<BroomToolCtrlr>(c).set_transform(3);
+                                                        return double(as<BroomToolCtrlr>(c).record().transform);
+                                                      },
+                                                      3},
+                                           StoredCase{"BroomGroup", kBroomTool,
+                                                      [](ToolCtrlr& c) {
+                                                        as<BroomToolCtrlr>(c).set_group_f(0);
+                                                        return double(as<BroomToolCtrlr>(c).record().group_f);
+                                                      },
+                                                      0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Turns the trace on twice and off once; answers the record's switch.
 struct TraceCase {
@@ -291,13 +290,11 @@ TEST_P(TraceSwitch, WarnsEachTimeItIsTurnedOnAndNeverWhenTurnedOff) {
   EXPECT_EQ(alerts(), (std::vector<std::string>{kCaution, kCaution}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, TraceSwitch,
-                         ::testing::Values(TraceCase{kWarpTool, onOnOff<WarpToolCtrlr>},
-                                           TraceCase{kWaveTool, onOnOff<WaveToolCtrlr>},
-                                           TraceCase{kLensTool, onOnOff<LensToolCtrlr>},
-                                           TraceCase{kCraftTool, onOnOff<CraftToolCtrlr>},
-                                           TraceCase{kRoughTool, onOnOff<RoughToolCtrlr>},
-                                           TraceCase{kBroomTool, onOnOff<BroomToolCtrlr>}));
+INSTANTIATE_TEST_SUITE_P(
+    Tools, TraceSwitch,
+    ::testing::Values(TraceCase{kWarpTool, onOnOff<WarpToolCtrlr>}, TraceCase{kWaveTool, onOnOff<WaveToolCtrlr>},
+                      TraceCase{kLensTool, onOnOff<LensToolCtrlr>}, TraceCase{kCraftTool, onOnOff<CraftToolCtrlr>},
+                      TraceCase{kRoughTool, onOnOff<RoughToolCtrlr>}, TraceCase{kBroomTool, onOnOff<BroomToolCtrlr>}));
 
 struct ValuesInfoCase {
   const char* tool;
@@ -319,8 +316,7 @@ TEST_P(CurrentValuesInfo, ShowsTheAreaOfTheAreaToolsAndNothingForWarpAndWave) {
 INSTANTIATE_TEST_SUITE_P(Tools, CurrentValuesInfo,
                          ::testing::Values(ValuesInfoCase{kWarpTool, ""}, ValuesInfoCase{kWaveTool, ""},
                                            ValuesInfoCase{kLensTool, "250.123 pt,  80 pt"},
-                                           ValuesInfoCase{kCraftTool, "12.5 pt"},
-                                           ValuesInfoCase{kRoughTool, "100 pt"},
+                                           ValuesInfoCase{kCraftTool, "12.5 pt"}, ValuesInfoCase{kRoughTool, "100 pt"},
                                            ValuesInfoCase{kBroomTool, "100 pt"}));
 
 TEST_F(ToolCtrlrTest, TheValuesInfoFollowsTheDocumentsUnits) {
