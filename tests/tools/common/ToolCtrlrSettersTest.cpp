@@ -197,75 +197,47 @@ TEST_P(ChoiceSetters, StoreTheirArgumentUnchanged) {
   EXPECT_TRUE(alerts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChoiceSetters,
-                         ::testing::Values(StoredCase{"WarpKind", kWarpTool,
-                                                      [](ToolCtrlr& c) {
-                                                        as<WarpToolCtrlr>(c).set_transform(21);
-                                                        return double(as<WarpToolCtrlr>(c).record().transform);
-                                                      },
-                                                      21},
-                                           StoredCase{"WarpPerspective", kWarpTool,
-                                                      [](ToolCtrlr& c) {
-                                                        as<WarpToolCtrlr>(c).set_perspective_f(0);
-                                                        return double(as<WarpToolCtrlr>(c).record().perspective_f);
-                                                      },
-                                                      0},
-                                           StoredCase{"WaveKind", kWaveTool,
-                                                      [](ToolCtrlr& c) {
-                                                        as<WaveToolCtrlr>(c).set_transform(4);
-                                                        return double(as<WaveToolCtrlr>(c).record().transform);
-                                                      },
-                                                      4},
-                                           StoredCase{"WaveTraceKind", kWaveTool,
-                                                      [](ToolCtrlr& c) {
-                                                        as<WaveToolCtrlr>(c).set_traceKind(7);
-                                                        return double(as<WaveToolCtrlr>(c).record().traceKind);
-                                                      },
-                                                      7},
-                                           StoredCase{"LensGroup", kLensTool,
-                                                      [](ToolCtrlr& c) {
-                                                        as<LensToolCtrlr>(c).set_group_f(0);
-                                                        return double(as<LensToolCtrlr>(c).record().group_f);
-                                                      },
-                                                      0},
-                                           StoredCase{"CraftResist", kCraftTool,
-                                                      [](ToolCtrlr& c) {
-                                                        as<CraftToolCtrlr>(c).set_resist(9);
-                                                        return double(as<CraftToolCtrlr>(c).record().resist);
-                                                      },
-                                                      9},
-                                           StoredCase{"RoughStyle", kRoughTool,
-                                                      [](ToolCtrlr& c) {
-                                                        as<RoughToolCtrlr>(c).set_roughStyle(1);
-                                                        return double(as<RoughToolCtrlr>(c).record().roughStyle);
-                                                      },
-                                                      1},
-                                           StoredCase{"RoughFreshSeeds", kRoughTool,
-                                                      [](ToolCtrlr& c) {
-                                                        as<RoughToolCtrlr>(c).set_traceChangeRndSeed_f(1);
-                                                        return double(
-                                                            as<RoughToolCtrlr>(c).record().traceChangeRndSeed_f);
-                                                      },
-                                                      1},
-                                           StoredCase{"RoughTraceKind", kRoughTool,
-                                                      [](ToolCtrlr& c) {
-                                                        as<RoughToolCtrlr>(c).set_traceKind(5);
-                                                        return double(as<RoughToolCtrlr>(c).record().traceKind);
-                                                      },
-                                                      5},
-                                           StoredCase{"BroomKind", kBroomTool,
-                                                      [](ToolCtrlr& c) {
-                                                        as<BroomToolCtrlr>(c).set_transform(3);
-                                                        return double(as<BroomToolCtrlr>(c).record().transform);
-                                                      },
-                                                      3},
-                                           StoredCase{"BroomGroup", kBroomTool,
-                                                      [](ToolCtrlr& c) {
-                                                        as<BroomToolCtrlr>(c).set_group_f(0);
-                                                        return double(as<BroomToolCtrlr>(c).record().group_f);
-                                                      },
-                                                      0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Calls the setter with value and answers the field.
+template <class C, auto setter, auto field, auto value>
+double through(ToolCtrlr& controller) {
+  C& c = as<C>(controller);
+  (c.*setter)(value);
+  return static_cast<double>(c.record().*field);
+}
+
+constexpr short asKind(short value) { return value; }
+constexpr unsigned char asSwitch(unsigned char value) { return value; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChoiceSetters,
+    ::testing::Values(
+        StoredCase{"WarpKind", kWarpTool,
+                   through<WarpToolCtrlr, &WarpToolCtrlr::set_transform, &WarpToolParams::transform, asKind(21)>, 21},
+        StoredCase{
+            "WarpPerspective", kWarpTool,
+            through<WarpToolCtrlr, &WarpToolCtrlr::set_perspective_f, &WarpToolParams::perspective_f, asSwitch(0)>, 0},
+        StoredCase{"WaveKind", kWaveTool,
+                   through<WaveToolCtrlr, &WaveToolCtrlr::set_transform, &WaveToolParams::transform, asKind(4)>, 4},
+        StoredCase{"WaveTraceKind", kWaveTool,
+                   through<WaveToolCtrlr, &WaveToolCtrlr::set_traceKind, &WaveToolParams::traceKind, asKind(7)>, 7},
+        StoredCase{"LensGroup", kLensTool,
+                   through<LensToolCtrlr, &LensToolCtrlr::set_group_f, &LensToolParams::group_f, asSwitch(0)>, 0},
+        StoredCase{"CraftResist", kCraftTool,
+                   through<CraftToolCtrlr, &CraftToolCtrlr::set_resist, &CraftToolParams::resist, asKind(9)>, 9},
+        StoredCase{"RoughStyle", kRoughTool,
+                   through<RoughToolCtrlr, &RoughToolCtrlr::set_roughStyle, &RoughToolParams::roughStyle, asKind(1)>,
+                   1},
+        StoredCase{"RoughFreshSeeds", kRoughTool,
+                   through<RoughToolCtrlr, &RoughToolCtrlr::set_traceChangeRndSeed_f,
+                           &RoughToolParams::traceChangeRndSeed_f, asSwitch(1)>,
+                   1},
+        StoredCase{"RoughTraceKind", kRoughTool,
+                   through<RoughToolCtrlr, &RoughToolCtrlr::set_traceKind, &RoughToolParams::traceKind, asKind(5)>, 5},
+        StoredCase{"BroomKind", kBroomTool,
+                   through<BroomToolCtrlr, &BroomToolCtrlr::set_transform, &BroomToolParams::transform, asKind(3)>, 3},
+        StoredCase{"BroomGroup", kBroomTool,
+                   through<BroomToolCtrlr, &BroomToolCtrlr::set_group_f, &BroomToolParams::group_f, asSwitch(0)>, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Turns the trace on twice and off once; answers the record's switch.
 struct TraceCase {
