@@ -9,6 +9,18 @@
 #include "core/KALDORIX4Globals.h"
 #include "livegroups/border/BorderPGBlock.h"
 
+inline AIColor rgb(AIReal r, AIReal g, AIReal b) {
+  AIColor c{};
+  c.kind = kThreeColor;
+  c.c.rgb = {r, g, b};
+  return c;
+}
+inline AIColor gray(AIReal ink) {
+  AIColor c{};
+  c.kind = kGrayColor;
+  c.c.g.gray = ink;
+  return c;
+}
 class LiveEffectDocument : public DocumentPlugin {
  protected:
   void SetUp() override {
@@ -51,18 +63,6 @@ class LiveEffectDocument : public DocumentPlugin {
     AIPathStyle style{};
     EXPECT_EQ(sAIPathStyle->GetPathStyle(path, &style), kNoErr);
     return style;
-  }
-  static AIColor rgb(AIReal r, AIReal g, AIReal b) {
-    AIColor c{};
-    c.kind = kThreeColor;
-    c.c.rgb = {r, g, b};
-    return c;
-  }
-  static AIColor gray(AIReal ink) {
-    AIColor c{};
-    c.kind = kGrayColor;
-    c.c.g.gray = ink;
-    return c;
   }
   static void select(AIArtHandle art) { ASSERT_EQ(sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected), kNoErr); }
   static void deselect(AIArtHandle art) { ASSERT_EQ(sAIArt->SetArtUserAttr(art, kArtSelected, 0), kNoErr); }
