@@ -75,14 +75,11 @@ class LiveEffectDocument : public DocumentPlugin {
     return out;
   }
   std::vector<AIArtHandle> layerArt() { return children(document().handle(document().currentLayer())); }
-  static AIArtHandle editArt(AIArtHandle object) {
+  static AIArtHandle editArt(AIArtHandle object) { return partOf(object, sAIPluginGroup->GetPluginArtEditArt); }
+  static AIArtHandle resultArt(AIArtHandle object) { return partOf(object, sAIPluginGroup->GetPluginArtResultArt); }
+  static AIArtHandle partOf(AIArtHandle object, AIErr (*get)(AIArtHandle, AIArtHandle*)) {
     AIArtHandle art = nullptr;
-    EXPECT_EQ(sAIPluginGroup->GetPluginArtEditArt(object, &art), kNoErr);
-    return art;
-  }
-  static AIArtHandle resultArt(AIArtHandle object) {
-    AIArtHandle art = nullptr;
-    EXPECT_EQ(sAIPluginGroup->GetPluginArtResultArt(object, &art), kNoErr);
+    EXPECT_EQ(get(object, &art), kNoErr);
     return art;
   }
   static int16_t typeOf(AIArtHandle art) {

@@ -1,7 +1,7 @@
 #include "BorderClip.h"
 
 #include "AIPathStyle.h"
-#include "framework/Suites.h"
+#include "core/ArtChildren.h"
 
 namespace {
 
@@ -24,13 +24,7 @@ AIErr copyPaths(AIArtHandle compound, AIArtHandle art) {
     return sAIArt->DuplicateArt(art, kPlaceInsideOnBottom, compound, &copy);
   }
   if (type != kGroupArt && type != kCompoundPathArt) return kNoErr;
-  AIArtHandle child = nullptr;
-  if (AIErr err = sAIArt->GetArtFirstChild(art, &child)) return err;
-  while (child) {
-    if (AIErr err = copyPaths(compound, child)) return err;
-    if (AIErr err = sAIArt->GetArtSibling(child, &child)) return err;
-  }
-  return kNoErr;
+  return forEachChild(art, [compound](AIArtHandle child) { return copyPaths(compound, child); });
 }
 
 }  // namespace

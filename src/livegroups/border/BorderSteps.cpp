@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BorderPGLimits.h"
+#include "core/ArtChildren.h"
 #include "core/PathStyleHelpers.h"
 #include "framework/Suites.h"
 
@@ -39,13 +40,8 @@ AIErr getStepFromStroke(AIArtHandle art, int32_t stepStyle, bool autoStrokeStyle
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
   if (type == kGroupArt || type == kCompoundPathArt) {
-    AIArtHandle child = nullptr;
-    if (AIErr err = sAIArt->GetArtFirstChild(art, &child)) return err;
-    while (child) {
-      if (AIErr err = getStepFromStroke(child, stepStyle, autoStrokeStyle, measure)) return err;
-      if (AIErr err = sAIArt->GetArtSibling(child, &child)) return err;
-    }
-    return kNoErr;
+    return forEachChild(
+        art, [&](AIArtHandle child) { return getStepFromStroke(child, stepStyle, autoStrokeStyle, measure); });
   }
   if (type != kPathArt) return kNoErr;
   if (AIErr err = makeupPathArtStyle(art, autoStrokeStyle)) return err;

@@ -4,6 +4,7 @@
 
 #include "AICustomColor.h"
 #include "AIPaintStyle.h"
+#include "core/ArtChildren.h"
 #include "core/BuildProfile.h"
 #include "core/PathStyleHelpers.h"
 #include "framework/Suites.h"
@@ -45,16 +46,6 @@ AIErr toProcess(AIColor& color) {
   return kNoErr;
 }
 
-AIErr styleChildren(AIArtHandle art, double w, double g, BorderFillMode mode, bool clip, double tint) {
-  AIArtHandle child = nullptr;
-  if (AIErr err = sAIArt->GetArtFirstChild(art, &child)) return err;
-  while (child) {
-    if (AIErr err = setArtStyle(child, w, g, mode, clip, tint)) return err;
-    if (AIErr err = sAIArt->GetArtSibling(child, &child)) return err;
-  }
-  return kNoErr;
-}
-
 }  // namespace
 
 AIErr setArtStroke(AIStrokeStyle& stroke, AIFillStyle& fill, double g, double tint) {
@@ -77,7 +68,8 @@ AIErr setArtStroke(AIStrokeStyle& stroke, AIFillStyle& fill, double g, double ti
 AIErr setArtStyle(AIArtHandle art, double w, double g, BorderFillMode mode, bool clip, double tint) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kGroupArt || type == kCompoundPathArt) return styleChildren(art, w, g, mode, clip, tint);
+  if (type == kGroupArt || type == kCompoundPathArt)
+    return forEachChild(art, [&](AIArtHandle child) { return setArtStyle(child, w, g, mode, clip, tint); });
   if (type != kPathArt) return kNoErr;
   AIPathStyle style{};
   if (AIErr err = GetPathStyle_qvr(art, &style)) return err;

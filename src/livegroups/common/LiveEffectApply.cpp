@@ -2,6 +2,7 @@
 #include "AIUser.h"
 #include "LiveEffectObjects.h"
 #include "ScratchRecord.h"
+#include "core/ArtChildren.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/SelectedArtList.h"
 
@@ -12,22 +13,16 @@ constexpr AIErr kOtherLiveObjectInside = -1;
 constexpr AIErr kOldTextInside = -2;
 
 AIErr scanDescendants(const LiveEffect& effect, AIArtHandle container) {
-  AIArtHandle child = nullptr;
-  if (AIErr err = sAIArt->GetArtFirstChild(container, &child)) return err;
-  while (child) {
+  return forEachChild(container, [&effect](AIArtHandle child) {
     int16_t type = kUnknownArt;
     if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
     if (type == kTextArt && effect.scan != GroupScan::plain) return kOldTextInside;
-    if (type == kGroupArt || type == kCompoundPathArt) {
-      if (AIErr err = scanDescendants(effect, child)) return err;
-    } else if (type == kPluginArt) {
-      AIPluginGroupHandle entry = nullptr;
-      if (AIErr err = sAIPluginGroup->GetPluginArtPluginGroup(child, &entry)) return err;
-      if (entry != g->pgHandles[effect.index]) return kOtherLiveObjectInside;
-    }
-    if (AIErr err = sAIArt->GetArtSibling(child, &child)) return err;
-  }
-  return kNoErr;
+    if (type == kGroupArt || type == kCompoundPathArt) return scanDescendants(effect, child);
+    if (type != kPluginArt) return kNoErr;
+    AIPluginGroupHandle entry = nullptr;
+    if (AIErr err = sAIPluginGroup->GetPluginArtPluginGroup(child, &entry)) return err;
+    return entry == g->pgHandles[effect.index] ? kNoErr : kOtherLiveObjectInside;
+  });
 }
 
 // A new live object of the effect right above the source, the source moved
