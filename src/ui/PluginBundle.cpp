@@ -7,6 +7,8 @@
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_QVRUIUtils.h"
+#include "KALDORIX5_WarpToolViewController.h"
+#include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
 
 namespace {
@@ -35,6 +37,8 @@ void registerPluginBundle(SPPluginRef plugin) {
   addPresetDialogControllerNib(bundle);
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
+  addWarpToolViewControllerNib(bundle);
+  addWaveToolViewControllerNib(bundle);
 }
 
 const appkit::Bundle* pluginBundle() {

@@ -7,7 +7,6 @@
 #include "core/ToolCtrlr.h"
 #include "cs6/OwnCursors.h"
 #include "livegroups/border/BorderAction.h"
-#include "livegroups/border/BorderPGHandlers.h"
 #include "livegroups/circle/CircleAction.h"
 #include "livegroups/circle/CirclePGHandlers.h"
 #include "livegroups/cutout/CutoutAction.h"
@@ -62,8 +61,6 @@ std::string withArguments(const char* name, long a) { return std::string(name) +
 #define STAND_IN(name, Message) \
   AIErr name(Message* message) { return reached(#name, message); }
 
-STAND_IN(goNotify_Bor, AIPluginGroupMessage)
-STAND_IN(goUpdate_Bor, AIPluginGroupMessage)
 STAND_IN(goNotify_Cir, AIPluginGroupMessage)
 STAND_IN(goUpdate_Cir, AIPluginGroupMessage)
 STAND_IN(goNotify_Cut, AIPluginGroupMessage)

@@ -108,9 +108,9 @@ const struct {
   PGTitleIndex effect;
   const char* code;
 } kClassOwners[] = {
-    {kPG3DPath, "3DT"},      {kPGBorder, "Bor"}, {kPGCircle, "Cir"},     {kPGCutout, "Cut"},     {kPGEmboss, "Emb"},
-    {kPGExplosion, "Exp"},   {kPGFrame, "Fra"},  {kPGGalaxy, "Gal"},     {kPGGeneration, "Gen"}, {kPGNeon, "Neo"},
-    {kPGReflections, "Ref"}, {kPGShadow, "Sha"}, {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"},     {kPGTrail, "Tra"},
+    {kPG3DPath, "3DT"}, {kPGCircle, "Cir"},     {kPGCutout, "Cut"},     {kPGEmboss, "Emb"}, {kPGExplosion, "Exp"},
+    {kPGFrame, "Fra"},  {kPGGalaxy, "Gal"},     {kPGGeneration, "Gen"}, {kPGNeon, "Neo"},   {kPGReflections, "Ref"},
+    {kPGShadow, "Sha"}, {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"},     {kPGTrail, "Tra"},
 };
 
 // The Warp and Wave tools' drags are tested on the document (tests/tools).
@@ -163,25 +163,25 @@ std::vector<RouteCase> pluginGroupCases() {
                    kNoErr,
                    kPGNone});
   cases.push_back({"update_failing",
-                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGBorder]); },
-                   {"convertKALDORIX4to5LiveObject", "goUpdate_Bor"},
+                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGCircle]); },
+                   {"convertKALDORIX4to5LiveObject", "goUpdate_Cir"},
                    kHandlerErr,
-                   kPGBorder,
-                   [](Host&) { standIns().scripts["goUpdate_Bor"] = answer(kHandlerErr); }});
+                   kPGCircle,
+                   [](Host&) { standIns().scripts["goUpdate_Cir"] = answer(kHandlerErr); }});
   cases.push_back(
       {"update_throwing_a_host_error",
-       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGBorder]); },
-       {"convertKALDORIX4to5LiveObject", "goUpdate_Bor"},
+       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGCircle]); },
+       {"convertKALDORIX4to5LiveObject", "goUpdate_Cir"},
        kHandlerErr,
-       kPGBorder,
-       [](Host&) { standIns().scripts["goUpdate_Bor"] = []() -> AIErr { throw ai::Error{kHandlerErr}; }; }});
+       kPGCircle,
+       [](Host&) { standIns().scripts["goUpdate_Cir"] = []() -> AIErr { throw ai::Error{kHandlerErr}; }; }});
   cases.push_back(
       {"update_throwing_anything_else",
-       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGBorder]); },
-       {"convertKALDORIX4to5LiveObject", "goUpdate_Bor"},
+       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGCircle]); },
+       {"convertKALDORIX4to5LiveObject", "goUpdate_Cir"},
        kCantHappenErr,
-       kPGBorder,
-       [](Host&) { standIns().scripts["goUpdate_Bor"] = []() -> AIErr { throw std::runtime_error("broken"); }; }});
+       kPGCircle,
+       [](Host&) { standIns().scripts["goUpdate_Cir"] = []() -> AIErr { throw std::runtime_error("broken"); }; }});
   return cases;
 }
 
