@@ -10,21 +10,15 @@
 
 namespace {
 
-// The tool selected in a document of selected rings, with its record published
-// as its controller publishes it.
+// The tool selected in a document of selected rings, its controller
+// publishing its record.
 template <class Record>
 class ToolDrag {
  public:
-  ToolDrag(const char* tool, Record*& published, int slot, int pathCount, int anchors) : published_(published) {
+  ToolDrag(const char* tool, Record*& published, int pathCount, int anchors) : published_(published) {
     plugin_.start();
     plugin_.host.newDocument();
     plugin_.host.selectTool(tool);
-    if (!published_) {
-      own_ = true;
-      published_ = new Record{};
-      g->toolParams[slot] = published_;
-      slot_ = slot;
-    }
     for (BenchPath& ring : makePaths(pathCount, anchors)) {
       AIArtHandle art = nullptr;
       sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art);
@@ -35,15 +29,9 @@ class ToolDrag {
     plugin_.host.idle();
     bounds_ = unionBounds(pathCount, anchors);
   }
-  ~ToolDrag() {
-    if (own_) {
-      delete published_;
-      published_ = nullptr;
-      g->toolParams[slot_] = nullptr;
-    }
-    plugin_.host.quitApplication();
-  }
+  ~ToolDrag() { plugin_.host.quitApplication(); }
 
+  bool ready() const { return published_ != nullptr; }
   Record& record() { return *published_; }
   kxhost::Host& host() { return plugin_.host; }
   // Down left of the centre; the steps alternate between two points upward.
@@ -58,8 +46,6 @@ class ToolDrag {
 
   InProcessPlugin plugin_;
   Record*& published_;
-  bool own_ = false;
-  int slot_ = 0;
   AIRealRect bounds_{};
 };
 
@@ -79,7 +65,8 @@ void runToolDrag(benchmark::State& state, ToolDrag<Record>& drag) {
 }
 
 void BM_WarpToolDragStep(benchmark::State& state) {
-  ToolDrag<WarpToolParams> drag("KALDORIX5: Warp Tool", gWpTpp, 0, int(state.range(1)), int(state.range(0)));
+  ToolDrag<WarpToolParams> drag("KALDORIX5: Warp Tool", gWpTpp, int(state.range(1)), int(state.range(0)));
+  if (!drag.ready()) return state.SkipWithError("the tool has no record");
   drag.record().transform = static_cast<int16_t>(state.range(2));
   drag.record().marginRatio = 0.1;
   drag.record().perspective_f = 0;
@@ -88,7 +75,8 @@ void BM_WarpToolDragStep(benchmark::State& state) {
 }
 
 void BM_WaveToolDragStep(benchmark::State& state) {
-  ToolDrag<WaveToolParams> drag("KALDORIX5: Wave Tool", gWvTpp, 1, int(state.range(1)), int(state.range(0)));
+  ToolDrag<WaveToolParams> drag("KALDORIX5: Wave Tool", gWvTpp, int(state.range(1)), int(state.range(0)));
+  if (!drag.ready()) return state.SkipWithError("the tool has no record");
   drag.record().transform = static_cast<int16_t>(state.range(2));
   drag.record().cycle = 2;
   drag.record().trace_f = 0;

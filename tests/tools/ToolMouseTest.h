@@ -1,6 +1,5 @@
 // A Warp or Wave drag through the stand-in host: the core started in-process,
-// a document, and the tool selected with its record published as the tool's
-// controller publishes it (the test makes the record when no controller did).
+// a document, and the tool selected, its controller publishing its record.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,8 +18,6 @@
 struct WarpTool {
   using Record = WarpToolParams;
   static constexpr const char* kName = "KALDORIX5: Warp Tool";
-  static constexpr const char* kRecordName = "WarpToolParams";
-  static constexpr int kSlot = 0;
   static constexpr int16_t kOutOfRange = kWarpTransformCount;
   // The bend's cursor stands out of kind order.
   static constexpr int16_t kCursorKind = 6, kCursor = 16500;
@@ -44,8 +41,6 @@ struct WarpTool {
 struct WaveTool {
   using Record = WaveToolParams;
   static constexpr const char* kName = "KALDORIX5: Wave Tool";
-  static constexpr const char* kRecordName = "WaveToolParams";
-  static constexpr int kSlot = 1;
   static constexpr int16_t kOutOfRange = kWaveTransformCount;
   static constexpr int16_t kCursorKind = 2, kCursor = 17030;
   static Record*& published() { return gWvTpp; }
@@ -79,23 +74,10 @@ class ToolMouseTest : public ::testing::Test {
     ASSERT_EQ(plugin.start(), kNoErr);
     host.newDocument();
     ASSERT_EQ(host.selectTool(Tool::kName), kNoErr);
-    if (!Tool::published()) {
-      void* block = nullptr;
-      ASSERT_EQ(sAIBlockAlloc->AllocateBlock(sizeof(Record), Tool::kRecordName, &block), kNoErr);
-      ownRecord = static_cast<Record*>(block);
-      Tool::published() = ownRecord;
-      g->toolParams[Tool::kSlot] = ownRecord;
-    }
+    ASSERT_NE(Tool::published(), nullptr) << "the tool's controller publishes its record";
     Tool::setUp(record());
   }
-  void TearDown() override {
-    if (ownRecord) {
-      Tool::published() = nullptr;
-      g->toolParams[Tool::kSlot] = nullptr;
-      sAIBlockAlloc->DisposeBlock(ownRecord);
-    }
-    host.quitApplication();
-  }
+  void TearDown() override { host.quitApplication(); }
 
   Record& record() { return *Tool::published(); }
 
@@ -167,5 +149,4 @@ class ToolMouseTest : public ::testing::Test {
 
   InProcessPlugin plugin;
   kxhost::Host& host = plugin.host;
-  Record* ownRecord = nullptr;
 };

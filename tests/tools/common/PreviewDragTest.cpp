@@ -302,13 +302,13 @@ TYPED_TEST(PreviewDragTest, AKindOutsideTheToolsTableChangesNothing) {
   this->record().transform = TypeParam::kOutOfRange;
   this->settle();
   const size_t steps = this->undoSteps();
-  const size_t cursors = this->host.cursorsShown().size();
+  g->cursorID = 7;
   ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
   ASSERT_EQ(this->host.mouseDrag({200, 600}, kToolModifierOption), kNoErr);
+  EXPECT_EQ(g->cursorID, 7) << "no cursor for an unknown kind";
   ASSERT_EQ(this->host.mouseUp({200, 600}), kNoErr);
   this->expectUntouched(paths, "unknown kind");
   EXPECT_EQ(this->undoSteps(), steps);
-  EXPECT_EQ(this->host.cursorsShown().size(), cursors) << "no cursor for an unknown kind";
 }
 
 TYPED_TEST(PreviewDragTest, WithoutItsRecordTheToolDoesNothing) {
