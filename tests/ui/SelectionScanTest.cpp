@@ -43,6 +43,8 @@ class SelectionScan : public ControllerTest {
   AIArtHandle liveObject(PGTitleIndex effect) {
     AIArtHandle art = made(kPluginArt);
     EXPECT_EQ(sAIPluginGroup->UseAIPluginGroup(art, g->pgHandles[effect]), kNoErr);
+    // Data the host's update of the object can read.
+    EXPECT_EQ(sAIPluginGroup->SetPluginArtVersion(art, 1), kNoErr);
     return art;
   }
   AIArtHandle textFrame() {
