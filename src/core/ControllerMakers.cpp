@@ -1,6 +1,7 @@
 #include "ControllerMakers.h"
 
 #include "KALDORIX4Indices.h"
+#include "livegroups/border/BorderPGCtrlr.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ namespace {
 // clang-format off
 const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // 3D Path
-    nullptr,  // Border
+    makeBorderPGCtrlr,  // Border
     nullptr,  // Circle
     nullptr,  // Cutout
     nullptr,  // Emboss

@@ -6,7 +6,7 @@
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
 #include "cs6/OwnCursors.h"
-#include "livegroups/border/BorderAction.h"
+#include "livegroups/border/BorderLiveObjects.h"
 #include "livegroups/border/BorderPGHandlers.h"
 #include "livegroups/circle/CircleAction.h"
 #include "livegroups/circle/CirclePGHandlers.h"
@@ -96,7 +96,6 @@ STAND_IN(goNotify_3DT, AIPluginGroupMessage)
 STAND_IN(goUpdate_3DT, AIPluginGroupMessage)
 STAND_IN(checkAIDocumentSymbol, AISymbolSetChangeNotifierData)
 
-STAND_IN(registerAction_Bor, SPInterfaceMessage)
 STAND_IN(registerAction_Cir, SPInterfaceMessage)
 STAND_IN(registerAction_Cut, SPInterfaceMessage)
 STAND_IN(registerAction_Emb, SPInterfaceMessage)
@@ -107,7 +106,6 @@ STAND_IN(registerAction_Gen, SPInterfaceMessage)
 STAND_IN(registerAction_Neo, SPInterfaceMessage)
 STAND_IN(registerAction_Ref, SPInterfaceMessage)
 STAND_IN(registerAction_Sha, SPInterfaceMessage)
-STAND_IN(doAction_Bor, DoActionMessage)
 STAND_IN(doAction_Cir, DoActionMessage)
 STAND_IN(doAction_Cut, DoActionMessage)
 STAND_IN(doAction_Emb, DoActionMessage)
@@ -154,3 +152,7 @@ int convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry
   return standIns().conversion;
 }
 AIErr setCursorFromResources(int cursorID) { return reached(withArguments("setCursorFromResources", cursorID)); }
+
+AIErr applyBorder() { return reached("applyBorder"); }
+AIErr releaseBorder(int flag) { return reached(withArguments("releaseBorder", flag)); }
+AIErr liveUpdateBorder() { return reached("liveUpdateBorder"); }

@@ -48,6 +48,22 @@ AIErr sendAction(Host& host, void* userData) {
   return host.send(kActionCaller, kDoActionSelector, &m.d);
 }
 
+// Every key of a Border action, the shadow's off.
+kxhost::ActionParamValue recordedBorderValues() {
+  using kxhost::ActionValue;
+  kxhost::ActionParamValue v;
+  v.set(kActionFourCC("styl"), ActionValue::ofEnum(1, "Inside"));
+  v.set(kActionFourCC("brgt"), ActionValue::ofReal(10, kActionPercentUnit));
+  v.set(kActionFourCC("brtR"), ActionValue::ofBoolean(false));
+  v.set(kActionFourCC("atSS"), ActionValue::ofBoolean(true));
+  v.set(kActionFourCC("stSy"), ActionValue::ofEnum(0, ""));
+  v.set(kActionFourCC("step"), ActionValue::ofString("Auto (High)"));
+  v.set(kActionFourCC("ofst"), ActionValue::ofReal(0, kActionPercentUnit));
+  v.set(kActionFourCC("angl"), ActionValue::ofReal(45, kActionAngleUnit));
+  v.set(kActionFourCC("shdF"), ActionValue::ofBoolean(false));
+  return v;
+}
+
 AIErr sendFilter(Host& host, const char* selector, AIFilterHandle filter) {
   AIFilterMessage m{};
   m.filter = filter;
@@ -189,7 +205,11 @@ std::vector<RouteCase> actionCases() {
   static int16_t pastTheCodes = kActionCodeCount;
   const char* codes[] = {"Bor", "Cir", "Cut", "Emb", "Exp", "Fra", "Gal", "Gen", "Neo", "Ref", "Sha"};
   std::vector<RouteCase> cases;
-  for (int16_t code = kActionBorder; code <= kActionShadow; ++code)
+  // Border plays its recorded values back on the selection.
+  cases.push_back({"action_Bor",
+                   [](Host& h) { return h.playAction({"KdX4_Border_Action", kDialogNone, recordedBorderValues()}); },
+                   {"releaseBorder(0)", "applyBorder"}});
+  for (int16_t code = kActionCircle; code <= kActionShadow; ++code)
     cases.push_back({std::string("action_") + codes[code - kActionBorder],
                      [code](Host& h) { return sendAction(h, &g->actionCodes[code]); },
                      {std::string("doAction_") + codes[code - kActionBorder]}});
