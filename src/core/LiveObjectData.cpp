@@ -5,11 +5,18 @@
 #include "BlockData.h"
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
+#include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/common/LiveEffectBlockRows.h"
 #include "framework/Suites.h"
 
 namespace {
 
-const LiveObjectBlockFunctions kEffectTable[kPGCount] = {};
+// By PGTitleIndex; the effects not listed yet leave their rows empty.
+const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
+    {},
+    {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>,
+     readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},
+};
 
 std::span<const LiveObjectBlockFunctions> gTable = kEffectTable;
 

@@ -10,7 +10,7 @@
 #include "AIArt.h"
 #include "AIErrors.h"
 #include "KALDORIX4PanelCtrlr.h"
-#include "ValueRange.h"
+#include "PanelRanges.h"
 #include "framework/UnicodeString.h"
 
 class KALDORIX5_PGViewController;
@@ -68,15 +68,16 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
   // The setters' forms. Each clamps the value in place, so that the panel
   // shows what was kept, stores it converted into its field of the working
   // record and, with live update on, stores the record in the selected
-  // objects. Percent values become fractions, degrees radians.
-  AIErr setPercent(double* value, ValueRange range, double& field);
-  AIErr setAngle(double* value, ValueRange range, double& field);
-  AIErr setCount(long& value, CountRange range, int32_t& field);
+  // objects. Percent values become fractions, degrees radians; the ranges
+  // are the record's.
+  AIErr setPercent(double* value, RealRange range, AIReal& field);
+  AIErr setAngle(double* value, RealRange range, AIReal& field);
+  AIErr setCount(long& value, IntRange range, int32_t& field);
   // Text with units in the document's ruler units, clamped in points; shown
   // receives the kept value as ruler text. Text that is no length changes
   // nothing and its error is answered.
   AIErr setLength(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown,
-                  ValueRange points, double& field);
+                  RealRange points, AIReal& field);
   // Switches and choices are kept as they come.
   void setSwitch(unsigned char value, uint8_t& field);
   void setChoice(short value, int32_t& field);

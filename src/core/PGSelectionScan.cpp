@@ -7,6 +7,7 @@
 #include "KALDORIX4Globals.h"
 #include "KALDORIX4Plugin.h"
 #include "PGCtrlr.h"
+#include "SelectedArtList.h"
 #include "framework/AppContext.h"
 #include "framework/Suites.h"
 #include "ui/KALDORIX5_PGViewController.h"
@@ -36,14 +37,6 @@ AIErr firstPathOf(AIArtHandle compound, AIArtHandle& path) {
   }
 }
 
-struct ArtList {
-  AIArtHandle** handles = nullptr;
-  int32_t count = 0;
-  ~ArtList() {
-    if (handles) sAIBlockAlloc->DisposeBlock(handles);
-  }
-};
-
 }  // namespace
 
 AIErr PGCtrlr::updatePGUIItems(short pgIndex, unsigned char forced) {
@@ -53,9 +46,9 @@ AIErr PGCtrlr::updatePGUIItems(short pgIndex, unsigned char forced) {
   const AIPluginGroupHandle effectClass = pgIndex >= 0 && pgIndex < kPGCount ? g->pgHandles[pgIndex] : nullptr;
   bool found = false;
   AIErr err = kNoErr;
-  ArtList list;
+  SelectedArtList list;
   // Without a document nothing is selected.
-  if ((err = sAIMatchingArt->GetSelectedArt(&list.handles, &list.count)) == kNoDocumentErr) err = kNoErr;
+  if ((err = list.fetch()) == kNoDocumentErr) err = kNoErr;
   if (!err) {
     AIArtHandle lastContainer = nullptr;
     for (int32_t k = 1; k < list.count && !err; ++k) {

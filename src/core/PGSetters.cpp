@@ -23,21 +23,21 @@ void PGCtrlr::updateWhenLive() {
   if (liveUpdate_f) updatePG();
 }
 
-AIErr PGCtrlr::setPercent(double* value, ValueRange range, double& field) {
-  *value = clamped(*value, range);
-  field = *value / 100;
+AIErr PGCtrlr::setPercent(double* value, RealRange range, AIReal& field) {
+  *value = clamped(*value, percentOf(range));
+  field = static_cast<AIReal>(*value / 100);
   updateWhenLive();
   return kNoErr;
 }
 
-AIErr PGCtrlr::setAngle(double* value, ValueRange range, double& field) {
-  *value = clamped(*value, range);
-  field = radiansFromDegrees(*value);
+AIErr PGCtrlr::setAngle(double* value, RealRange range, AIReal& field) {
+  *value = clamped(*value, degreesOf(range));
+  field = static_cast<AIReal>(radiansFromDegrees(*value));
   updateWhenLive();
   return kNoErr;
 }
 
-AIErr PGCtrlr::setCount(long& value, CountRange range, int32_t& field) {
+AIErr PGCtrlr::setCount(long& value, IntRange range, int32_t& field) {
   value = clamped(value, range);
   field = static_cast<int32_t>(value);
   updateWhenLive();
@@ -45,13 +45,13 @@ AIErr PGCtrlr::setCount(long& value, CountRange range, int32_t& field) {
 }
 
 AIErr PGCtrlr::setLength(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown,
-                         ValueRange points, double& field) {
+                         RealRange points, AIReal& field) {
   double value = field;
   std::string out;
   const AIErr err = cQVRUIUtils::evaluateExpression(text.as_UTF8(), points.min, points.max, precision, out, value);
   shown = ai::UnicodeString(out.c_str());
   if (err) return err;
-  field = value;
+  field = static_cast<AIReal>(value);
   updateWhenLive();
   return kNoErr;
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "PresetRecordHeader.h"
+#include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/common/LiveEffectBlockRows.h"
 #include "threed/_3DTFilterParams.h"
 #include "tools/common/ToolPresetBlocks.h"
 
@@ -35,7 +37,7 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFile3DTorus, nullptr, nullptr},
     {kPresetFile3DSpiral, nullptr, nullptr},
     {kPresetFile3DCylinder, nullptr, nullptr},
-    {kPresetFileBorder, nullptr, nullptr},
+    {kPresetFileBorder, writeNamedBlock<BorderPGParams, setPresetBlockData_BorderPG>, readPresetBlock<BorderPGParams, getPresetBlockData_BorderPG>},
     {kPresetFileCircle, nullptr, nullptr},
     {kPresetFileCutout, nullptr, nullptr},
     {kPresetFileEmboss, nullptr, nullptr},

@@ -8,10 +8,10 @@
 #include "appkit/PopUpButton.h"
 #include "appkit/Slider.h"
 #include "appkit/Stepper.h"
-#include "core/Angles.h"
+#include "core/PanelRanges.h"
 #include "core/KALDORIX4Indices.h"
 #include "livegroups/border/BorderPGCtrlr.h"
-#include "livegroups/border/BorderRanges.h"
+#include "livegroups/border/BorderPGLimits.h"
 #include "ui/PluginBundle.h"
 
 namespace {
@@ -48,7 +48,7 @@ void validate(appkit::Stepper* stepper, double increment) {
   Utils::validateStepper(stepper, -kAIRealHuge, kAIRealHuge, increment);
 }
 
-void setUpSlider(appkit::Slider* slider, ValueRange range) {
+void setUpSlider(appkit::Slider* slider, RealRange range) {
   if (!slider) return;
   slider->setContinuous(true);
   slider->setNumberOfTickMarks(0);
@@ -120,9 +120,9 @@ void KALDORIX5_BorderPGViewController::awakeFromNib() {
   for (TvLmKdX5TextField* field : fields) field->setDelegate(this);
   for (size_t k = 0; k < std::size(fields); ++k) fields[k]->setStepper(steppers[k]);
   for (appkit::Stepper* stepper : steppers) validate(stepper, stepper == shadowOffsetStepper ? 0.1 : 1);
-  setUpSlider(brightnessSlider, kBorderBrightnessRange);
-  setUpSlider(angleSlider, kBorderAngleRange);
-  setUpSlider(shadowAngleSlider, kBorderAngleRange);
+  setUpSlider(brightnessSlider, percentOf(kBorderBrightnessRange));
+  setUpSlider(angleSlider, degreesOf(kBorderAngleRange));
+  setUpSlider(shadowAngleSlider, degreesOf(kBorderAngleRange));
 }
 
 void KALDORIX5_BorderPGViewController::sendParameters(long reason) {
@@ -133,7 +133,7 @@ void KALDORIX5_BorderPGViewController::sendParameters(long reason) {
   setOn(brightnessReverse_f, r.brightnessReverse_f != 0);
   updateBrightBtnImage(!brightnessReverse_f->isOn());
   stepStyle->selectItemAtIndex(r.stepStyle);
-  enableStepItems(r.stepStyle == kBorderCustomStepStyle);
+  enableStepItems(r.stepStyle == kBorderStepsCustom);
   Utils::storeLongValue(r.step, step, stepStepper);
   Utils::storeNoUintsValue(r.offset * 100, kPrecision, offset, offsetStepper);
   Utils::storeNoUintsValue(degreesFromRadians(r.angle), kPrecision, angle, angleStepper);
@@ -166,9 +166,8 @@ void KALDORIX5_BorderPGViewController::brightnessAction(appkit::Object* sender) 
 
 void KALDORIX5_BorderPGViewController::brightnessBtnAction(appkit::Object* sender) {
   killFocus();
-  double value = sender == brightMinBtn ? kBorderBrightnessRange.min
-                 : sender == brightMaxBtn ? kBorderBrightnessRange.max
-                                          : 0;
+  const RealRange arc = percentOf(kBorderBrightnessRange);
+  double value = sender == brightMinBtn ? arc.min : sender == brightMaxBtn ? arc.max : 0;
   controller().set_brightness(&value);
   showBrightness(value);
 }
@@ -189,7 +188,7 @@ void KALDORIX5_BorderPGViewController::stepStyleAction(appkit::Object*) {
   killFocus();
   const auto index = static_cast<short>(stepStyle->indexOfSelectedItem());
   controller().set_stepStyle(index);
-  enableStepItems(index == kBorderCustomStepStyle);
+  enableStepItems(index == kBorderStepsCustom);
 }
 
 void KALDORIX5_BorderPGViewController::stepAction(appkit::Object* sender) {

@@ -8,6 +8,8 @@
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_QVRUIUtils.h"
+#include "KALDORIX5_WarpToolViewController.h"
+#include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
 
 namespace {
@@ -37,6 +39,8 @@ void registerPluginBundle(SPPluginRef plugin) {
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
   addBorderPGViewControllerNib(bundle);
+  addWarpToolViewControllerNib(bundle);
+  addWaveToolViewControllerNib(bundle);
 }
 
 const appkit::Bundle* pluginBundle() {

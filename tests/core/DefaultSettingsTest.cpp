@@ -16,7 +16,7 @@
 #include "effects/LensEffectParams.h"
 #include "effects/WarpEffectParams.h"
 #include "effects/WaveEffectParams.h"
-#include "livegroups/border/BorderPGParams.h"
+#include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/circle/CirclePGParams.h"
 #include "livegroups/cutout/CutoutPGParams.h"
 #include "livegroups/emboss/EmbossPGParams.h"
@@ -67,6 +67,12 @@ AIErr fromToolSetup(PresetFileIndex file) {
   return setupDefaultParms(nullptr, &record);
 }
 
+AIErr borderFromSetup(PresetFileIndex file) {
+  BorderPGParams record{};
+  std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
+  return setupDefaultParms_BorderPG(nullptr, &record);
+}
+
 AIErr threeDFromDefaults(PresetFileIndex file) {
   _3DTFilterParams record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
@@ -98,7 +104,7 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFile3DTorus, threeDFromDefaults},
     {kPresetFile3DSpiral, threeDFromDefaults},
     {kPresetFile3DCylinder, threeDFromDefaults},
-    {kPresetFileBorder, fromDefaults<BorderPGParams>},
+    {kPresetFileBorder, borderFromSetup},
     {kPresetFileCircle, fromDefaults<CirclePGParams>},
     {kPresetFileCutout, fromDefaults<CutoutPGParams>},
     {kPresetFileEmboss, fromDefaults<EmbossPGParams>},

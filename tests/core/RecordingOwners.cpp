@@ -6,8 +6,6 @@
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
 #include "cs6/OwnCursors.h"
-#include "livegroups/border/BorderLiveObjects.h"
-#include "livegroups/border/BorderPGHandlers.h"
 #include "livegroups/circle/CircleAction.h"
 #include "livegroups/circle/CirclePGHandlers.h"
 #include "livegroups/cutout/CutoutAction.h"
@@ -64,8 +62,6 @@ std::string withArguments(const char* name, long a) { return std::string(name) +
 #define STAND_IN(name, Message) \
   AIErr name(Message* message) { return reached(#name, message); }
 
-STAND_IN(goNotify_Bor, AIPluginGroupMessage)
-STAND_IN(goUpdate_Bor, AIPluginGroupMessage)
 STAND_IN(goNotify_Cir, AIPluginGroupMessage)
 STAND_IN(goUpdate_Cir, AIPluginGroupMessage)
 STAND_IN(goNotify_Cut, AIPluginGroupMessage)
@@ -152,7 +148,3 @@ int convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry
   return standIns().conversion;
 }
 AIErr setCursorFromResources(int cursorID) { return reached(withArguments("setCursorFromResources", cursorID)); }
-
-AIErr applyBorder() { return reached("applyBorder"); }
-AIErr releaseBorder(int flag) { return reached(withArguments("releaseBorder", flag)); }
-AIErr liveUpdateBorder() { return reached("liveUpdateBorder"); }

@@ -48,22 +48,6 @@ AIErr sendAction(Host& host, void* userData) {
   return host.send(kActionCaller, kDoActionSelector, &m.d);
 }
 
-// Every key of a Border action, the shadow's off.
-kxhost::ActionParamValue recordedBorderValues() {
-  using kxhost::ActionValue;
-  kxhost::ActionParamValue v;
-  v.set(kActionFourCC("styl"), ActionValue::ofEnum(1, "Inside"));
-  v.set(kActionFourCC("brgt"), ActionValue::ofReal(10, kActionPercentUnit));
-  v.set(kActionFourCC("brtR"), ActionValue::ofBoolean(false));
-  v.set(kActionFourCC("atSS"), ActionValue::ofBoolean(true));
-  v.set(kActionFourCC("stSy"), ActionValue::ofEnum(0, ""));
-  v.set(kActionFourCC("step"), ActionValue::ofString("Auto (High)"));
-  v.set(kActionFourCC("ofst"), ActionValue::ofReal(0, kActionPercentUnit));
-  v.set(kActionFourCC("angl"), ActionValue::ofReal(45, kActionAngleUnit));
-  v.set(kActionFourCC("shdF"), ActionValue::ofBoolean(false));
-  return v;
-}
-
 AIErr sendFilter(Host& host, const char* selector, AIFilterHandle filter) {
   AIFilterMessage m{};
   m.filter = filter;
@@ -124,9 +108,9 @@ const struct {
   PGTitleIndex effect;
   const char* code;
 } kClassOwners[] = {
-    {kPG3DPath, "3DT"},      {kPGBorder, "Bor"}, {kPGCircle, "Cir"},     {kPGCutout, "Cut"},     {kPGEmboss, "Emb"},
-    {kPGExplosion, "Exp"},   {kPGFrame, "Fra"},  {kPGGalaxy, "Gal"},     {kPGGeneration, "Gen"}, {kPGNeon, "Neo"},
-    {kPGReflections, "Ref"}, {kPGShadow, "Sha"}, {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"},     {kPGTrail, "Tra"},
+    {kPG3DPath, "3DT"}, {kPGCircle, "Cir"},     {kPGCutout, "Cut"},     {kPGEmboss, "Emb"}, {kPGExplosion, "Exp"},
+    {kPGFrame, "Fra"},  {kPGGalaxy, "Gal"},     {kPGGeneration, "Gen"}, {kPGNeon, "Neo"},   {kPGReflections, "Ref"},
+    {kPGShadow, "Sha"}, {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"},     {kPGTrail, "Tra"},
 };
 
 const struct {
@@ -179,25 +163,25 @@ std::vector<RouteCase> pluginGroupCases() {
                    kNoErr,
                    kPGNone});
   cases.push_back({"update_failing",
-                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGBorder]); },
-                   {"convertKALDORIX4to5LiveObject", "goUpdate_Bor"},
+                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGCircle]); },
+                   {"convertKALDORIX4to5LiveObject", "goUpdate_Cir"},
                    kHandlerErr,
-                   kPGBorder,
-                   [](Host&) { standIns().scripts["goUpdate_Bor"] = answer(kHandlerErr); }});
+                   kPGCircle,
+                   [](Host&) { standIns().scripts["goUpdate_Cir"] = answer(kHandlerErr); }});
   cases.push_back(
       {"update_throwing_a_host_error",
-       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGBorder]); },
-       {"convertKALDORIX4to5LiveObject", "goUpdate_Bor"},
+       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGCircle]); },
+       {"convertKALDORIX4to5LiveObject", "goUpdate_Cir"},
        kHandlerErr,
-       kPGBorder,
-       [](Host&) { standIns().scripts["goUpdate_Bor"] = []() -> AIErr { throw ai::Error{kHandlerErr}; }; }});
+       kPGCircle,
+       [](Host&) { standIns().scripts["goUpdate_Cir"] = []() -> AIErr { throw ai::Error{kHandlerErr}; }; }});
   cases.push_back(
       {"update_throwing_anything_else",
-       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGBorder]); },
-       {"convertKALDORIX4to5LiveObject", "goUpdate_Bor"},
+       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGCircle]); },
+       {"convertKALDORIX4to5LiveObject", "goUpdate_Cir"},
        kCantHappenErr,
-       kPGBorder,
-       [](Host&) { standIns().scripts["goUpdate_Bor"] = []() -> AIErr { throw std::runtime_error("broken"); }; }});
+       kPGCircle,
+       [](Host&) { standIns().scripts["goUpdate_Cir"] = []() -> AIErr { throw std::runtime_error("broken"); }; }});
   return cases;
 }
 
@@ -205,10 +189,6 @@ std::vector<RouteCase> actionCases() {
   static int16_t pastTheCodes = kActionCodeCount;
   const char* codes[] = {"Bor", "Cir", "Cut", "Emb", "Exp", "Fra", "Gal", "Gen", "Neo", "Ref", "Sha"};
   std::vector<RouteCase> cases;
-  // Border plays its recorded values back on the selection.
-  cases.push_back({"action_Bor",
-                   [](Host& h) { return h.playAction({"KdX4_Border_Action", kDialogNone, recordedBorderValues()}); },
-                   {"releaseBorder(0)", "applyBorder"}});
   for (int16_t code = kActionCircle; code <= kActionShadow; ++code)
     cases.push_back({std::string("action_") + codes[code - kActionBorder],
                      [code](Host& h) { return sendAction(h, &g->actionCodes[code]); },

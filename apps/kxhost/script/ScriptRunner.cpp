@@ -11,6 +11,7 @@
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
 #include "Colors.h"
+#include "FileCommands.h"
 #include "Menus.h"
 #include "PathData.h"
 #include "ScriptError.h"
@@ -149,9 +150,15 @@ void ScriptRunner::execute(const Words& w) {
       {"press", &ScriptRunner::panel},
       {"link", &ScriptRunner::panel},
       {"flyout", &ScriptRunner::panel},
+      {"enter", &ScriptRunner::panel},
+      {"popup", &ScriptRunner::panel},
+      {"check", &ScriptRunner::panel},
+      {"slide", &ScriptRunner::panel},
+      {"control", &ScriptRunner::panel},
       {"window", &ScriptRunner::window},
       {"end", &ScriptRunner::window},
       {"undo", &ScriptRunner::undo},
+      {"copy", &ScriptRunner::copy},
       {"save", &ScriptRunner::save},
   };
   auto found = commands.find(w[0]);
@@ -519,8 +526,18 @@ void ScriptRunner::panel(const Words& w) {
     pressInPanel(host_, w);
   else if (w[0] == "link")
     followLink(host_, w);
-  else
+  else if (w[0] == "flyout")
     chooseFlyoutItem(host_, w);
+  else if (w[0] == "enter")
+    enterInPanel(host_, w);
+  else if (w[0] == "popup")
+    chooseInPopup(host_, w);
+  else if (w[0] == "check")
+    setSwitchInPanel(host_, w);
+  else if (w[0] == "slide")
+    slideInPanel(host_, w);
+  else
+    describeControl(host_, w, out_);
 }
 
 void ScriptRunner::window(const Words& w) {
@@ -538,6 +555,8 @@ void ScriptRunner::undo(const Words& w) {
   expectCount(w, 1, 1, "undo");
   if (!document().undo().undoLastStep()) throw ScriptError("there is nothing to undo");
 }
+
+void ScriptRunner::copy(const Words& w) { copyFromUserSupport(host_, w); }
 
 void ScriptRunner::save(const Words& w) {
   expectCount(w, 2, 2, "save FILE.svg");

@@ -36,11 +36,18 @@
 //   press TITLE CONTROL [option] [command]   clicks a button of a panel
 //   link TITLE PAGE                   follows a link of the page a panel shows
 //   flyout TITLE ITEM                 chooses an item of a panel's menu
+//   enter TITLE FIELD TEXT            types into a panel's field and presses Return
+//   popup TITLE CONTROL ITEM          chooses an item of a panel's popup
+//   check TITLE CONTROL on|off        sets a panel's checkbox or on/off button
+//   slide TITLE CONTROL VALUE         drags a panel's slider to the value
+//   control TITLE CONTROL             prints what a panel's control shows
 //   window TITLE                      the lines up to "end" are what the person
 //     STEP...                         does in the next modal window of that title
 //   end                               (see PanelCommands.h), given before the
 //                                     line that opens the window
 //   undo                              undoes the last undo step
+//   copy FILE FOLDER                  copies a file of the host's user support folder
+//                                     (FILE below it) into FOLDER, made when missing
 //   save FILE.svg
 //   echo TEXT...
 //
@@ -96,6 +103,7 @@ class ScriptRunner {
   void panel(const Words& w);
   void window(const Words& w);
   void undo(const Words& w);
+  void copy(const Words& w);
   void save(const Words& w);
 
   kxhost::Host& host_;

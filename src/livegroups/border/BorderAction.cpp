@@ -5,7 +5,7 @@
 
 #include "BorderLiveObjects.h"
 #include "BorderPGParams.h"
-#include "BorderRanges.h"
+#include "BorderPGLimits.h"
 #include "core/KALDORIX4Globals.h"
 #include "livegroups/common/ActionParams.h"
 #include "livegroups/common/EffectAction.h"
@@ -46,14 +46,16 @@ constexpr ActionKey kBorderKeys[] = {
 AIErr storeBorder(AIActionParamValueRef value) {
   const BorderPGParams& r = *gBorGpp;
   ActionParamWriter out(value);
-  const int style = clampedChoice(r.borderStyle, kBorderStyleCount, kBorderStyleDefault);
+  int32_t style = r.borderStyle;
+  keepChoice(style, kBorderStyleCount, kBorderOutside);
   out.choice(kStyle, borderActStr[kStyleNames + style], style);
   out.percent(kBrightness, r.brightness);
   out.flag(kReverse, r.brightnessReverse_f);
   out.flag(kAutoStrokeStyle, r.autoStrokeStyle_f);
-  const int stepStyle = clampedChoice(r.stepStyle, kBorderStepStyleCount, kBorderStepStyleDefault);
+  int32_t stepStyle = r.stepStyle;
+  keepChoice(stepStyle, kBorderStepStyleCount, kBorderStepsMid);
   out.choice(kStepStyle, "", stepStyle);
-  out.text(kStep, stepStyle == kBorderCustomStepStyle ? std::to_string(r.step)
+  out.text(kStep, stepStyle == kBorderStepsCustom ? std::to_string(r.step)
                                                       : std::string(borderActStr[kStepStyleNames + stepStyle]));
   out.percent(kOffset, r.offset);
   out.angle(kAngle, r.angle);
@@ -78,12 +80,12 @@ AIErr readBorder(AIActionParamValueRef value) {
   gBorGpp = static_cast<BorderPGParams*>(g->pgParams[pgBlockIndex[kPGBorder]]);
   BorderPGParams& r = *gBorGpp;
   const ActionParamReader in(value);
-  if (AIErr err = in.choice(kStyle, kBorderStyleCount, kBorderStyleDefault, r.borderStyle)) return err;
+  if (AIErr err = in.choice(kStyle, kBorderStyleCount, kBorderOutside, r.borderStyle)) return err;
   if (AIErr err = in.percent(kBrightness, kBorderBrightnessRange, r.brightness)) return err;
   if (AIErr err = in.flag(kReverse, r.brightnessReverse_f)) return err;
   if (in.flag(kAutoStrokeStyle, r.autoStrokeStyle_f)) r.autoStrokeStyle_f = 0;
-  in.choice(kStepStyle, kBorderStepStyleCount, kBorderStepStyleDefault, r.stepStyle);
-  if (r.stepStyle == kBorderCustomStepStyle) {
+  in.choice(kStepStyle, kBorderStepStyleCount, kBorderStepsMid, r.stepStyle);
+  if (r.stepStyle == kBorderStepsCustom) {
     std::string count;
     if (AIErr err = in.text(kStep, count)) return err;
     readStepCount(count, r.step);

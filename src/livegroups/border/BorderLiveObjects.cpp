@@ -1,7 +1,7 @@
 #include "BorderLiveObjects.h"
 
-// The selection is left as it is until the common life cycle of the live
-// objects exists.
-AIErr applyBorder() { return kNoErr; }
-AIErr releaseBorder(int) { return kNoErr; }
-AIErr liveUpdateBorder() { return kNoErr; }
+#include "livegroups/common/LiveEffectObjects.h"
+
+AIErr applyBorder() { return applyLiveEffect(*liveEffectOf(kPGBorder)); }
+AIErr releaseBorder(int flag) { return releaseLiveEffect(*liveEffectOf(kPGBorder), flag); }
+AIErr liveUpdateBorder() { return liveUpdateLiveEffect(*liveEffectOf(kPGBorder)); }

@@ -4,10 +4,10 @@
 
 #include "BorderAction.h"
 #include "BorderLiveObjects.h"
-#include "BorderRanges.h"
+#include "BorderPGBlock.h"
+#include "BorderPGLimits.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/LiveObjectData.h"
-#include "core/PresetData.h"
 #include "framework/AppContext.h"
 #include "ui/KALDORIX5_BorderPGViewController.h"
 #include "ui/PluginBundle.h"
@@ -28,7 +28,7 @@ AIErr inContext(Command&& command) {
 
 BorderPGCtrlr::BorderPGCtrlr(BorderPGParams* record) : fParams(record) {
   std::snprintf(fParams->header.fileName, sizeof fParams->header.fileName, "%s", kBorderPresetFile);
-  readPresetData(gPlugin->GetPluginRef(), fParams, kPresetLastSetting);
+  setupDefaultParms_BorderPG(gPlugin->GetPluginRef(), fParams);
   params = fParams;
   startupEffectPanel(new KALDORIX5_BorderPGViewController(pluginBundle()));
 }

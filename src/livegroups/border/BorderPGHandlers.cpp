@@ -1,8 +1,12 @@
 #include "BorderPGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Border generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Bor(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Bor(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Bor(AIPluginGroupMessage* message) { return updateBorder(message->art); }
+
+AIErr updateBorder(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGBorder), object); }
+
+AIErr setBorderObjectData(ArtObject* object, BorderPGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGBorder), object, scratch);
+}

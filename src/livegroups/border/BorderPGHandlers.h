@@ -1,7 +1,14 @@
-// The host's plug-in group messages for Border live objects.
+// The host's plug-in group messages for Border live objects, and the
+// regeneration and parameter storage of one object.
 #pragma once
+#include "AIArt.h"
 #include "AIPluginGroup.h"
+#include "BorderPGParams.h"
 
 AIErr goNotify_Bor(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
 AIErr goUpdate_Bor(AIPluginGroupMessage* message);
+
+AIErr updateBorder(ArtObject* object);
+// Stores the working record's values in the object, through scratch.
+AIErr setBorderObjectData(ArtObject* object, BorderPGParams* scratch);

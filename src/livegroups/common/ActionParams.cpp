@@ -38,33 +38,37 @@ void ActionParamWriter::text(ActionParamKeyID key, const std::string& text) {
 AIErr ActionParamReader::choice(ActionParamKeyID key, int count, int fallback, int32_t& field) const {
   int32_t number = 0;
   if (AIErr err = sAIActionManager->AIActionGetEnumerated(value_, key, nullptr, 0, &number)) return err;
-  field = clampedChoice(number, count, fallback);
+  keepChoice(number, count, fallback);
+  field = number;
   return kNoErr;
 }
 
-AIErr ActionParamReader::real(ActionParamKeyID key, ValueRange range, double& value) const {
+AIErr ActionParamReader::real(ActionParamKeyID key, RealRange range, double& value) const {
   AIReal number = 0;
   if (AIErr err = sAIActionManager->AIActionGetUnitReal(value_, key, nullptr, &number)) return err;
   value = clamped(number, range);
   return kNoErr;
 }
 
-AIErr ActionParamReader::percent(ActionParamKeyID key, ValueRange percent, double& fraction) const {
+AIErr ActionParamReader::percent(ActionParamKeyID key, RealRange fractions, AIReal& fraction) const {
   double value = 0;
-  if (AIErr err = real(key, percent, value)) return err;
-  fraction = value / 100;
+  if (AIErr err = real(key, percentOf(fractions), value)) return err;
+  fraction = static_cast<AIReal>(value / 100);
   return kNoErr;
 }
 
-AIErr ActionParamReader::angle(ActionParamKeyID key, ValueRange degrees, double& radians) const {
+AIErr ActionParamReader::angle(ActionParamKeyID key, RealRange radians, AIReal& field) const {
   double value = 0;
-  if (AIErr err = real(key, degrees, value)) return err;
-  radians = radiansFromDegrees(value);
+  if (AIErr err = real(key, degreesOf(radians), value)) return err;
+  field = static_cast<AIReal>(radiansFromDegrees(value));
   return kNoErr;
 }
 
-AIErr ActionParamReader::distance(ActionParamKeyID key, ValueRange points, double& field) const {
-  return real(key, points, field);
+AIErr ActionParamReader::distance(ActionParamKeyID key, RealRange points, AIReal& field) const {
+  double value = 0;
+  if (AIErr err = real(key, points, value)) return err;
+  field = static_cast<AIReal>(value);
+  return kNoErr;
 }
 
 AIErr ActionParamReader::flag(ActionParamKeyID key, uint8_t& field) const {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "AIActionManager.h"
-#include "core/ValueRange.h"
+#include "core/PanelRanges.h"
 
 class ActionParamWriter {
  public:
@@ -35,13 +35,14 @@ class ActionParamReader {
 
   // A number outside 0 .. count - 1 takes the fallback.
   AIErr choice(ActionParamKeyID key, int count, int fallback, int32_t& field) const;
-  AIErr percent(ActionParamKeyID key, ValueRange percent, double& fraction) const;
-  AIErr angle(ActionParamKeyID key, ValueRange degrees, double& radians) const;
-  AIErr distance(ActionParamKeyID key, ValueRange points, double& field) const;
+  // The ranges are the record's.
+  AIErr percent(ActionParamKeyID key, RealRange fractions, AIReal& fraction) const;
+  AIErr angle(ActionParamKeyID key, RealRange radians, AIReal& field) const;
+  AIErr distance(ActionParamKeyID key, RealRange points, AIReal& field) const;
   AIErr flag(ActionParamKeyID key, uint8_t& field) const;
   AIErr text(ActionParamKeyID key, std::string& field) const;
 
  private:
-  AIErr real(ActionParamKeyID key, ValueRange range, double& value) const;
+  AIErr real(ActionParamKeyID key, RealRange range, double& value) const;
   AIActionParamValueRef value_;
 };

@@ -39,3 +39,14 @@ inline void clampToRange(int16_t& value, ShortRange range) { value = std::clamp(
 inline void keepChoice(int16_t& value, int16_t count, int16_t fallback) {
   if (value < 0 || value >= count) value = fallback;
 }
+
+struct IntRange {
+  int32_t min;
+  int32_t max;
+};
+
+inline void clampToRange(int32_t& value, IntRange range) { value = std::clamp(value, range.min, range.max); }
+
+inline void keepChoice(int32_t& value, int32_t count, int32_t fallback) {
+  if (value < 0 || value >= count) value = fallback;
+}

@@ -1,0 +1,83 @@
+// Border on large input: regenerating an object of 1,000 steps on a path of
+// 1,000 anchors, and applying Border to 1,000 selected paths at once with the
+// host's regeneration of every new object.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "../tools/DragStepBench.h"
+#include "AIMatchingArt.h"
+#include "core/InProcessPlugin.h"
+#include "livegroups/border/BorderLiveObjects.h"
+#include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/border/BorderPGHandlers.h"
+#include "livegroups/border/BorderPGLimits.h"
+
+namespace {
+
+class BorderDocument {
+ public:
+  BorderDocument() {
+    plugin_.start();
+    plugin_.host.newDocument();
+    std::snprintf(gBorGpp->header.fileName, sizeof gBorGpp->header.fileName, "KALDORIX4_PST_Border.txt");
+    setupDefaultParms_BorderPG(nullptr, gBorGpp);
+  }
+  ~BorderDocument() { plugin_.host.quitApplication(); }
+
+  AIArtHandle addSelectedRing(int anchors, double h, double v) {
+    const BenchPath ring = wavyRing(anchors, h, v, ringRadius(anchors));
+    AIArtHandle path = nullptr;
+    sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path);
+    sAIPath->SetPathSegments(path, 0, int16_t(ring.segments.size()), ring.segments.data());
+    sAIPath->SetPathClosed(path, true);
+    sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected);
+    return path;
+  }
+  kxhost::Host& host() { return plugin_.host; }
+  kxhost::doc::Document& document() { return *plugin_.host.document(); }
+
+ private:
+  InProcessPlugin plugin_;
+};
+
+void BM_BorderRegenerate(benchmark::State& state) {
+  BorderDocument doc;
+  gBorGpp->stepStyle = kBorderStepsCustom;
+  gBorGpp->step = int32_t(state.range(0));
+  doc.addSelectedRing(int(state.range(1)), 0, 0);
+  applyBorder();
+  AIArtHandle object = nullptr;
+  sAIArt->GetArtFirstChild(doc.document().handle(doc.document().currentLayer()), &object);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(updateBorder(object));
+    state.PauseTiming();
+    doc.document().undo().commit();
+    state.ResumeTiming();
+  }
+  state.counters["copies"] = double(state.range(0));
+  state.counters["anchors"] = double(state.range(1));
+}
+
+void BM_BorderApplyToManyPaths(benchmark::State& state) {
+  BorderDocument doc;
+  const int paths = int(state.range(0));
+  for (int k = 0; k < paths; ++k) doc.addSelectedRing(int(state.range(1)), 40.0 * (k % 40), 40.0 * (k / 40));
+  doc.document().undo().commit();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(applyBorder());
+    benchmark::DoNotOptimize(doc.host().sendPluginGroupUpdates());
+    state.PauseTiming();
+    doc.document().undoChanges();
+    doc.document().undo().commit();
+    state.ResumeTiming();
+  }
+  state.counters["paths"] = paths;
+}
+
+// steps, anchors
+BENCHMARK(BM_BorderRegenerate)->Args({1000, 1000})->Unit(benchmark::kMillisecond);
+// paths, anchors per path (the default Mid steps of a 1 pt stroke: three copies each)
+BENCHMARK(BM_BorderApplyToManyPaths)->Args({1000, 16})->Unit(benchmark::kMillisecond);
+
+}  // namespace

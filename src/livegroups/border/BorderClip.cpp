@@ -1,0 +1,51 @@
+#include "BorderClip.h"
+
+#include "AIPathStyle.h"
+#include "core/ArtChildren.h"
+
+namespace {
+
+// A path or compound path as its clipping group's mask, unpainted.
+AIErr makeClipMask(AIArtHandle art) {
+  AIPathStyle style{};
+  if (AIErr err = sAIPathStyle->GetPathStyle(art, &style)) return err;
+  style.fillPaint = false;
+  style.strokePaint = false;
+  style.clip = true;
+  return sAIPathStyle->SetPathStyle(art, &style);
+}
+
+// Copies every path inside the art to the bottom of the compound path.
+AIErr copyPaths(AIArtHandle compound, AIArtHandle art) {
+  int16_t type = kUnknownArt;
+  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
+  if (type == kPathArt) {
+    AIArtHandle copy = nullptr;
+    return sAIArt->DuplicateArt(art, kPlaceInsideOnBottom, compound, &copy);
+  }
+  if (type != kGroupArt && type != kCompoundPathArt) return kNoErr;
+  return forEachChild(art, [compound](AIArtHandle child) { return copyPaths(compound, child); });
+}
+
+}  // namespace
+
+AIErr constructClippingPaths(AIArtHandle dest, AIArtHandle src) {
+  int16_t type = kUnknownArt;
+  if (AIErr err = sAIArt->GetArtType(src, &type)) return err;
+  AIArtHandle mask = nullptr;
+  switch (type) {
+    case kTextArt:
+      return sAIArt->DuplicateArt(src, kPlaceInsideOnBottom, dest, &mask);
+    case kPathArt:
+    case kCompoundPathArt:
+      if (AIErr err = sAIArt->DuplicateArt(src, kPlaceInsideOnBottom, dest, &mask)) return err;
+      break;
+    case kGroupArt:
+      if (AIErr err = sAIArt->NewArt(kCompoundPathArt, kPlaceInsideOnTop, dest, &mask)) return err;
+      if (AIErr err = copyPaths(mask, src)) return err;
+      break;
+    default:
+      return kNoErr;
+  }
+  return makeClipMask(mask);
+}

@@ -1,0 +1,9 @@
+// The clipping paths of an Inside border.
+#pragma once
+#include "AIArt.h"
+
+// Copies of the source's outline as clipping paths at the bottom of dest,
+// without stroke or fill: a path, compound path or old text is copied whole;
+// a group becomes one compound path of its paths (the host's compound paths
+// hold paths only). Other art adds nothing.
+AIErr constructClippingPaths(AIArtHandle dest, AIArtHandle src);

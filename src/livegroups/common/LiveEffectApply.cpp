@@ -1,0 +1,154 @@
+#include "AIPathStyle.h"
+#include "AIUser.h"
+#include "LiveEffectObjects.h"
+#include "ScratchRecord.h"
+#include "core/ArtChildren.h"
+#include "core/KALDORIX4Globals.h"
+#include "core/SelectedArtList.h"
+
+namespace {
+
+// What the look through a group's descendants can find besides a host error.
+constexpr AIErr kOtherLiveObjectInside = -1;
+constexpr AIErr kOldTextInside = -2;
+
+AIErr scanDescendants(const LiveEffect& effect, AIArtHandle container) {
+  return forEachChild(container, [&effect](AIArtHandle child) {
+    int16_t type = kUnknownArt;
+    if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
+    if (type == kTextArt && effect.scan != GroupScan::plain) return kOldTextInside;
+    if (type == kGroupArt || type == kCompoundPathArt) return scanDescendants(effect, child);
+    if (type != kPluginArt) return kNoErr;
+    AIPluginGroupHandle entry = nullptr;
+    if (AIErr err = sAIPluginGroup->GetPluginArtPluginGroup(child, &entry)) return err;
+    return entry == g->pgHandles[effect.index] ? kNoErr : kOtherLiveObjectInside;
+  });
+}
+
+// A new live object of the effect right above the source, the source moved
+// into its edit art.
+AIErr wrap(const LiveEffect& effect, AIArtHandle source, void* scratch) {
+  AIArtHandle object = nullptr;
+  if (AIErr err = sAIArt->NewArt(kPluginArt, kPlaceAbove, source, &object)) return err;
+  if (AIErr err = sAIPluginGroup->UseAIPluginGroup(object, g->pgHandles[effect.index])) return err;
+  if (AIErr err = setLiveObjectData(effect, object, scratch)) return err;
+  if (effect.unlocksSource) {
+    if (AIErr err = sAIArt->SetArtUserAttr(source, kArtLocked, kArtLocked)) return err;
+    if (AIErr err = sAIArt->SetArtUserAttr(source, kArtLocked, 0)) return err;
+  }
+  AIArtHandle edit = nullptr;
+  if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(object, &edit)) return err;
+  return sAIArt->ReorderArt(source, kPlaceInsideOnBottom, edit);
+}
+
+AIErr isInside(AIArtHandle art, AIArtHandle container, bool& inside) {
+  inside = false;
+  for (AIArtHandle parent = art; parent && !inside;) {
+    if (AIErr err = sAIArt->GetArtParent(parent, &parent)) return err;
+    inside = parent == container;
+  }
+  return kNoErr;
+}
+
+AIErr holdsOldText(const SelectedArtList& list, bool& found) {
+  found = false;
+  for (int32_t k = 1; k < list.count && !found; ++k) {
+    int16_t type = kUnknownArt;
+    if (AIErr err = sAIArt->GetArtType(list[k], &type)) return err;
+    found = type == kTextArt;
+  }
+  return kNoErr;
+}
+
+enum class Verdict { pass, wrap, refuse };
+
+class ApplyWalk {
+ public:
+  explicit ApplyWalk(const LiveEffect& effect) : effect_(effect), scratch_(effect.recordSize) {}
+
+  AIErr run() {
+    if (AIErr err = list_.fetch()) return err;
+    if (effect_.refusesOldText) {
+      bool oldText = false;
+      if (AIErr err = holdsOldText(list_, oldText); err || oldText) return err;
+    }
+    for (int32_t k = 1; k < list_.count; ++k) {
+      AIArtHandle art = list_[k];
+      Verdict verdict = Verdict::pass;
+      if (AIErr err = judge(art, verdict)) return err;
+      if (verdict == Verdict::refuse) {
+        sAIUser->MessageAlert(kOtherLiveEffectAlert);
+        return kNoErr;
+      }
+      if (verdict == Verdict::pass) continue;
+      if (AIErr err = wrap(effect_, art, scratch_.get())) return err;
+      // The host lists a container's selected descendants right behind it.
+      for (bool inside = true; inside && k + 1 < list_.count;) {
+        if (AIErr err = isInside(list_[k + 1], art, inside)) return err;
+        if (inside) ++k;
+      }
+    }
+    return kNoErr;
+  }
+
+ private:
+  AIErr judge(AIArtHandle art, Verdict& verdict) {
+    AIArtHandle parent = nullptr;
+    int16_t type = kUnknownArt;
+    if (AIErr err = sAIArt->GetArtParent(art, &parent); err || !parent) return err;
+    if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
+    switch (type) {
+      case kGroupArt:
+      case kCompoundPathArt:
+        return judgeContainer(art, type, verdict);
+      case kPathArt: {
+        AIPathStyle style{};
+        if (AIErr err = sAIPathStyle->GetPathStyle(art, &style)) return err;
+        if (!style.clip) verdict = Verdict::wrap;
+        return kNoErr;
+      }
+      case kTextFrameArt:
+        verdict = Verdict::wrap;
+        return kNoErr;
+      case kPluginArt: {
+        AIPluginGroupHandle entry = nullptr;
+        if (AIErr err = sAIPluginGroup->GetPluginArtPluginGroup(art, &entry)) return err;
+        if (entry != g->pgHandles[effect_.index]) verdict = Verdict::refuse;
+        return kNoErr;
+      }
+      default:
+        return kNoErr;
+    }
+  }
+
+  AIErr judgeContainer(AIArtHandle art, int16_t type, Verdict& verdict) {
+    const bool group = type == kGroupArt;
+    if (group || effect_.scan == GroupScan::plain) {
+      ASBoolean layerGroup = false;
+      if (AIErr err = sAIArt->IsArtLayerGroup(art, &layerGroup); err || layerGroup) return err;
+    }
+    if (!sAIArt->ValidArt(art, false)) return kNoErr;
+    if (group && groupsRefused_) return kNoErr;
+    const AIErr found = scanDescendants(effect_, art);
+    if (found == kOtherLiveObjectInside) {
+      verdict = Verdict::refuse;
+      return kNoErr;
+    }
+    if (found == kOldTextInside && group) {
+      groupsRefused_ = effect_.scan == GroupScan::oldTextOnce;
+      return kNoErr;
+    }
+    if (found) return found;
+    verdict = Verdict::wrap;
+    return kNoErr;
+  }
+
+  const LiveEffect& effect_;
+  ScratchRecord scratch_;
+  SelectedArtList list_;
+  bool groupsRefused_ = false;
+};
+
+}  // namespace
+
+AIErr applyLiveEffect(const LiveEffect& effect) { return ApplyWalk(effect).run(); }

@@ -1,0 +1,27 @@
+#include "NearPiRotation.h"
+
+#include <cmath>
+
+#include "AIErrors.h"
+#include "core/Angles.h"
+
+namespace {
+
+constexpr double kNearness = 0.001;
+constexpr double kFirstTurn = 0.1;
+
+}  // namespace
+
+bool isNearMultipleOfPi(double angle) {
+  // In [-pi, 0): how far |angle| lies below the next multiple of pi.
+  const double below = std::fmod(std::fabs(angle), kPi) - kPi;
+  const double r = below > -kNearness ? below : below + kPi;
+  return -kNearness < r && r < kNearness;
+}
+
+AIErr rotateAvoidingMultiplesOfPi(double angle,
+                                  const std::function<AIErr(double angle, bool rotationOnly)>& transform) {
+  if (!isNearMultipleOfPi(angle)) return transform(angle, false);
+  if (AIErr err = transform(kFirstTurn, true)) return err;
+  return transform(angle - kFirstTurn, false);
+}

@@ -1,0 +1,16 @@
+// Rotating a copy by an angle that lies next to a whole multiple of pi goes in
+// two steps about the same centre; the rotating generators share the rule.
+#pragma once
+#include <functional>
+
+#include "AITypes.h"
+
+// |angle| lies less than 0.001 from a whole multiple of pi, zero included.
+// The reduction is a remainder, so any finite angle is answered at once.
+bool isNearMultipleOfPi(double angle);
+
+// Calls transform(angle, rotationOnly): near a multiple of pi first with
+// (0.1, true), every other factor of the transform to be left neutral, then
+// with (angle - 0.1, false); otherwise once with (angle, false). The first
+// error is answered.
+AIErr rotateAvoidingMultiplesOfPi(double angle, const std::function<AIErr(double angle, bool rotationOnly)>& transform);
