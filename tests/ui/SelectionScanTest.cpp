@@ -5,6 +5,7 @@
 
 #include "AIPathStyle.h"
 #include "ControllerTest.h"
+#include "core/LiveObjectData.h"
 
 namespace {
 
@@ -52,9 +53,11 @@ class SelectionScan : public ControllerTest {
   }
   static void select(AIArtHandle art) { sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected); }
   // What the host's notifications of the changed selection and document
-  // leave the panel's buttons at.
+  // leave the panel's buttons at. The live objects made here hold no Border
+  // data, so their update is refused; only the scan is looked at.
   Buttons afterSelectionChange() {
-    EXPECT_EQ(plugin.host.idle(), kNoErr);
+    const AIErr err = plugin.host.idle();
+    EXPECT_TRUE(err == kNoErr || err == kLiveObjectDataErr) << err;
     auto& view = pgPanel().container();
     return {view.find<appkit::Button>("expandPG").isEnabled(), view.find<appkit::Button>("releasePG").isEnabled(),
             view.find<appkit::Button>("applyPG").isEnabled()};
