@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "AIMatchingArt.h"
 #include "InProcessPlugin.h"
+#include "framework/Suites.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/PGCtrlr.h"
@@ -70,6 +72,7 @@ class BorderAction : public ::testing::Test {
   void TearDown() override { EXPECT_EQ(plugin.host.quitApplication(), kNoErr); }
 
   static BorderPGParams& r() { return *static_cast<BorderPGParams*>(g->pgParams[pgBlockIndex[kPGBorder]]); }
+  kxhost::doc::Document& document() { return *plugin.host.document(); }
   AIErr play(ActionParamValue values) { return plugin.host.playAction(RecordedAction{kEvent, kDialogNone, values}); }
 
   InProcessPlugin plugin;
@@ -302,6 +305,51 @@ TEST_F(BorderRecording, TheShadowOffLeavesItsKeysOutAndAnAutomaticStepIsRecorded
   EXPECT_EQ(values.get(key("stSy"), kActionEnumType)->integer, 2);
   for (ActionParamKeyID k : {key("shdw"), key("shOf"), key("shAg")}) EXPECT_EQ(values.get(k, kActionRealType), nullptr);
   EXPECT_EQ(values.entries().size(), 9u);
+}
+
+// The stored texts of the document's Border objects, in list order.
+std::vector<std::string> borderTexts(kxhost::doc::Document& d) {
+  const AIMatchingArtSpec spec{kPluginArt, 0, 0};
+  std::vector<std::string> out;
+  for (kxhost::doc::ArtId id : d.matching(&spec, 1)) {
+    const auto& data = d.node(id).props.plugin;
+    if (data.pluginGroup == g->pgHandles[kPGBorder]) out.emplace_back(data.bytes.begin(), data.bytes.end());
+  }
+  return out;
+}
+
+TEST_F(BorderRecording, ARecordedBorderPlayedBackOnAnotherPathMakesTheSameObject) {
+  auto stroked = [&](AIReal left) {
+    AIArtHandle path = nullptr;
+    EXPECT_EQ(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path), kNoErr);
+    const AIPathSegment corners[] = {{{left, 0}, {left, 0}, {left, 0}, true},
+                                     {{left + 40, 30}, {left + 40, 30}, {left + 40, 30}, true}};
+    EXPECT_EQ(sAIPath->SetPathSegments(path, 0, 2, corners), kNoErr);
+    return path;
+  };
+  AIArtHandle first = stroked(0);
+  AIArtHandle second = stroked(100);
+  r().borderStyle = 1;
+  r().shadow_f = 1;
+  r().stepStyle = 3;
+  r().step = 4;
+  plugin.host.actions().setRecording(true);
+  sAIArt->SetArtUserAttr(first, kArtSelected, kArtSelected);
+  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(plugin.host.idle(), kNoErr);
+  plugin.host.actions().setRecording(false);
+  ASSERT_EQ(borderTexts(document()).size(), 1u);
+
+  BorderPGParams blank{};
+  blank.header = r().header;
+  r() = blank;
+  sAIArt->SetArtUserAttr(first, kArtSelected, 0);
+  sAIArt->SetArtUserAttr(second, kArtSelected, kArtSelected);
+  ASSERT_EQ(plugin.host.playAction(kEvent), kNoErr);
+  ASSERT_EQ(plugin.host.idle(), kNoErr);
+  const std::vector<std::string> texts = borderTexts(document());
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], texts[1]);
 }
 
 TEST(BorderActionWithoutActionManager, ThePlugInStartsAndRegistersNoAction) {

@@ -12,6 +12,7 @@
 #include "appkit/Slider.h"
 #include "appkit/Stepper.h"
 #include "core/ControllerMakers.h"
+#include "core/PresetTestSupport.h"
 #include "livegroups/border/BorderPGCtrlr.h"
 #include "ui/KALDORIX5_BorderPGViewController.h"
 #include "ui/TvLmKdX5TextField.h"
@@ -240,6 +241,22 @@ TEST_F(BorderPanel, ReloadsEveryControlFromTheRecord) {
   EXPECT_EQ(text("shadowOffset"), "36 pt");
   EXPECT_EQ(text("shadowAngle"), "-90");
   EXPECT_FALSE(control<appkit::Button>("autoStrokeStyle_f").isOn());
+}
+
+TEST_F(BorderPanel, AnotherEffectKeepsTheValuesAsTheLastSettingForTheNextBorderPanel) {
+  choose(3);
+  enter("step", "17");
+  plugin.host.chooseMenuItem("Live Circle");
+  EXPECT_EQ(gPlugin->pgCtrlr, nullptr);
+  const std::string file = readFile(plugin.userSettings() / "KALDORIX4_PST_Border.txt");
+  const size_t last = file.find("$\tLast Setting\r");
+  ASSERT_NE(last, std::string::npos) << file;
+  EXPECT_NE(file.find("D\t17\r", last), std::string::npos) << file;
+
+  gBorGpp->step = 2;
+  ASSERT_EQ(plugin.host.chooseMenuItem("Live Border"), kNoErr);
+  EXPECT_EQ(record().step, 17);
+  EXPECT_EQ(text("step"), "17");
 }
 
 TEST_F(BorderPanel, APresetLoadEndsAnEditInProgressAndASelectionRefreshDoesNot) {
