@@ -5,7 +5,6 @@
 
 #include "AIPathStyle.h"
 #include "ControllerTest.h"
-#include "core/LiveObjectData.h"
 
 namespace {
 
@@ -44,6 +43,8 @@ class SelectionScan : public ControllerTest {
   AIArtHandle liveObject(PGTitleIndex effect) {
     AIArtHandle art = made(kPluginArt);
     EXPECT_EQ(sAIPluginGroup->UseAIPluginGroup(art, g->pgHandles[effect]), kNoErr);
+    // Data the host's update of the object can read.
+    EXPECT_EQ(sAIPluginGroup->SetPluginArtVersion(art, 1), kNoErr);
     return art;
   }
   AIArtHandle textFrame() {
@@ -53,11 +54,9 @@ class SelectionScan : public ControllerTest {
   }
   static void select(AIArtHandle art) { sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected); }
   // What the host's notifications of the changed selection and document
-  // leave the panel's buttons at. The live objects made here hold no Border
-  // data, so their update is refused; only the scan is looked at.
+  // leave the panel's buttons at.
   Buttons afterSelectionChange() {
-    const AIErr err = plugin.host.idle();
-    EXPECT_TRUE(err == kNoErr || err == kLiveObjectDataErr) << err;
+    EXPECT_EQ(plugin.host.idle(), kNoErr);
     auto& view = pgPanel().container();
     return {view.find<appkit::Button>("expandPG").isEnabled(), view.find<appkit::Button>("releasePG").isEnabled(),
             view.find<appkit::Button>("applyPG").isEnabled()};

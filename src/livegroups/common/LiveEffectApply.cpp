@@ -27,7 +27,7 @@ AIErr scanDescendants(const LiveEffect& effect, AIArtHandle container) {
 
 // A new live object of the effect right above the source, the source moved
 // into its edit art.
-AIErr wrap(const LiveEffect& effect, AIArtHandle source, void* scratch) {
+AIErr appendPluginGroup(const LiveEffect& effect, AIArtHandle source, void* scratch) {
   AIArtHandle object = nullptr;
   if (AIErr err = sAIArt->NewArt(kPluginArt, kPlaceAbove, source, &object)) return err;
   if (AIErr err = sAIPluginGroup->UseAIPluginGroup(object, g->pgHandles[effect.index])) return err;
@@ -81,7 +81,7 @@ class ApplyWalk {
         return kNoErr;
       }
       if (verdict == Verdict::pass) continue;
-      if (AIErr err = wrap(effect_, art, scratch_.get())) return err;
+      if (AIErr err = appendPluginGroup(effect_, art, scratch_.get())) return err;
       // The host lists a container's selected descendants right behind it.
       for (bool inside = true; inside && k + 1 < list_.count;) {
         if (AIErr err = isInside(list_[k + 1], art, inside)) return err;
