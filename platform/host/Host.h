@@ -13,6 +13,7 @@
 #include "AIAppContext.h"
 #include "AIDocumentView.h"
 #include "AIErrors.h"
+#include "ActionValues.h"
 #include "AnnotationDrawer.h"
 #include "BlockAllocator.h"
 #include "DictionaryRefs.h"
@@ -182,8 +183,13 @@ class Host {
   AnnotationDrawer* currentDrawer() const { return drawer_; }
   std::vector<AIRect>& invalidatedRects() { return invalidatedRects_; }
 
-  // Plays the recorded action event of that name back (HostActions.cpp).
+  // Plays the last recorded event of that name back with its values
+  // (HostActions.cpp); an event never recorded plays with no values.
   AIErr playAction(const std::string& eventName);
+  // Plays the action's event with the action's values.
+  AIErr playAction(const RecordedAction& action);
+  // Record mode, the recorded events and the values the plug-in is filling.
+  ActionRecorder& actions() { return actions_; }
 
   // Application contexts, closed in the reverse order of opening.
   AIErr pushAppContext(SPPluginRef plugin, AIAppContextHandle* context);
@@ -216,6 +222,7 @@ class Host {
   std::vector<BlockInfo> leaked_;
   std::function<void(const std::string&)> log_;
   Registrations registrations_;
+  ActionRecorder actions_;
   InjectedFailures failures_;
   uint32_t clock_ = 0;
   bool toolOperationOpen_ = false;

@@ -1,6 +1,7 @@
 #include "ControllerMakers.h"
 
 #include "KALDORIX4Indices.h"
+#include "livegroups/border/BorderPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
 #include "tools/craft/CraftToolCtrlr.h"
 #include "tools/lens/LensToolCtrlr.h"
@@ -20,7 +21,7 @@ ToolCtrlr* makeToolCtrlr(void** entry) {
 // clang-format off
 const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // 3D Path
-    nullptr,  // Border
+    makeBorderPGCtrlr,  // Border
     nullptr,  // Circle
     nullptr,  // Cutout
     nullptr,  // Emboss

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "KALDORIX5_AboutDialogController.h"
+#include "KALDORIX5_BorderPGViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
@@ -37,6 +38,7 @@ void registerPluginBundle(SPPluginRef plugin) {
   addPresetDialogControllerNib(bundle);
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
+  addBorderPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
 }

@@ -6,7 +6,6 @@
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
 #include "cs6/OwnCursors.h"
-#include "livegroups/border/BorderAction.h"
 #include "livegroups/circle/CircleAction.h"
 #include "livegroups/circle/CirclePGHandlers.h"
 #include "livegroups/cutout/CutoutAction.h"
@@ -91,7 +90,6 @@ STAND_IN(goNotify_3DT, AIPluginGroupMessage)
 STAND_IN(goUpdate_3DT, AIPluginGroupMessage)
 STAND_IN(checkAIDocumentSymbol, AISymbolSetChangeNotifierData)
 
-STAND_IN(registerAction_Bor, SPInterfaceMessage)
 STAND_IN(registerAction_Cir, SPInterfaceMessage)
 STAND_IN(registerAction_Cut, SPInterfaceMessage)
 STAND_IN(registerAction_Emb, SPInterfaceMessage)
@@ -102,7 +100,6 @@ STAND_IN(registerAction_Gen, SPInterfaceMessage)
 STAND_IN(registerAction_Neo, SPInterfaceMessage)
 STAND_IN(registerAction_Ref, SPInterfaceMessage)
 STAND_IN(registerAction_Sha, SPInterfaceMessage)
-STAND_IN(doAction_Bor, DoActionMessage)
 STAND_IN(doAction_Cir, DoActionMessage)
 STAND_IN(doAction_Cut, DoActionMessage)
 STAND_IN(doAction_Emb, DoActionMessage)

@@ -8,6 +8,7 @@
 #include "Tokens.h"
 #include "appkit/Application.h"
 #include "appkit/Button.h"
+#include "appkit/Matrix.h"
 #include "appkit/PopUpButton.h"
 #include "appkit/Slider.h"
 #include "appkit/TableView.h"
@@ -138,6 +139,18 @@ void chooseInPopup(kxhost::Host& host, const Words& w) {
   throw ScriptError("no item '" + w[3] + "' in the popup '" + w[2] + "'");
 }
 
+void chooseRadioCell(kxhost::Host& host, const Words& w) {
+  expectCount(w, 4, 4, "radio TITLE CONTROL CELL");
+  auto& matrix = panelControl<appkit::Matrix>(host, w[1], w[2], "radio matrix");
+  for (long r = 0; r < matrix.numberOfRows(); ++r)
+    for (long c = 0; c < matrix.numberOfColumns(); ++c) {
+      if (matrix.cellAtRow(r, c).title != w[3]) continue;
+      if (!matrix.clickCell(r, c)) refused(w[2]);
+      return;
+    }
+  throw ScriptError("no cell '" + w[3] + "' in the radio matrix '" + w[2] + "'");
+}
+
 void setSwitchInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "check TITLE CONTROL on|off");
   if (w[3] != "on" && w[3] != "off") throw ScriptError("expected on or off, found '" + w[3] + "'");
@@ -157,6 +170,8 @@ void describeControl(kxhost::Host& host, const Words& w, std::ostream& out) {
   out << w[2] << ": ";
   if (auto* button = dynamic_cast<appkit::Button*>(&control))
     out << (button->isOn() ? "on" : "off");
+  else if (auto* matrix = dynamic_cast<appkit::Matrix*>(&control))
+    out << "\"" << (matrix->selectedCell() ? matrix->selectedCell()->title : "") << "\"";
   else
     out << "\"" << control.stringValue() << "\"";
   if (control.isHiddenOrHasHiddenAncestor()) out << ", hidden";

@@ -26,6 +26,8 @@ void chooseFlyoutItem(kxhost::Host& host, const Words& w);
 void enterInPanel(kxhost::Host& host, const Words& w);
 // popup TITLE CONTROL ITEM: chooses the item of that title from a popup.
 void chooseInPopup(kxhost::Host& host, const Words& w);
+// radio TITLE CONTROL CELL: clicks the cell of that title in a radio matrix.
+void chooseRadioCell(kxhost::Host& host, const Words& w);
 // check TITLE CONTROL on|off: clicks a checkbox (or any on/off button) when
 // it is not in that state already.
 void setSwitchInPanel(kxhost::Host& host, const Words& w);

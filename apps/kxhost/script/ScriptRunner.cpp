@@ -156,7 +156,11 @@ void ScriptRunner::execute(const Words& w) {
       {"check", &ScriptRunner::panel},
       {"slide", &ScriptRunner::panel},
       {"control", &ScriptRunner::panel},
+      {"radio", &ScriptRunner::panel},
       {"window", &ScriptRunner::window},
+      {"record", &ScriptRunner::actions},
+      {"actions", &ScriptRunner::actions},
+      {"play", &ScriptRunner::actions},
       {"end", &ScriptRunner::window},
       {"undo", &ScriptRunner::undo},
       {"drag", &ScriptRunner::mouse},
@@ -538,10 +542,21 @@ void ScriptRunner::panel(const Words& w) {
     chooseInPopup(host_, w);
   else if (w[0] == "check")
     setSwitchInPanel(host_, w);
+  else if (w[0] == "radio")
+    chooseRadioCell(host_, w);
   else if (w[0] == "slide")
     slideInPanel(host_, w);
   else
     describeControl(host_, w, out_);
+}
+
+void ScriptRunner::actions(const Words& w) {
+  if (w[0] == "record")
+    setRecording(host_, w);
+  else if (w[0] == "play")
+    playRecordedAction(host_, w);
+  else
+    listRecordedActions(host_, out_);
 }
 
 void ScriptRunner::window(const Words& w) {

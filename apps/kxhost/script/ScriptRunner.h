@@ -39,8 +39,12 @@
 //   enter TITLE FIELD TEXT            types into a panel's field and presses Return
 //   popup TITLE CONTROL ITEM          chooses an item of a panel's popup
 //   check TITLE CONTROL on|off        sets a panel's checkbox or on/off button
+//   radio TITLE CONTROL CELL          clicks the cell of that title in a panel's radio matrix
 //   slide TITLE CONTROL VALUE         drags a panel's slider to the value
 //   control TITLE CONTROL             prints what a panel's control shows
+//   record on|off                     the host records the actions applied, or stops
+//   actions                           prints the recorded actions and their values
+//   play EVENT                        plays the last recorded action of that name or title
 //   window TITLE                      the lines up to "end" are what the person
 //     STEP...                         does in the next modal window of that title
 //   end                               (see PanelCommands.h), given before the
@@ -69,6 +73,7 @@
 #include <vector>
 
 #include "Host.h"
+#include "ActionCommands.h"
 #include "PanelCommands.h"
 
 namespace kxscript {
@@ -110,6 +115,7 @@ class ScriptRunner {
   void promptAnswer(const Words& w);
   void panel(const Words& w);
   void window(const Words& w);
+  void actions(const Words& w);
   void undo(const Words& w);
   void mouse(const Words& w);
   void copy(const Words& w);
