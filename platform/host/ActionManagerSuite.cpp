@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstring>
+
 #include "AIActionManager.h"
 #include "Host.h"
 #include "Suites.h"
@@ -41,7 +44,146 @@ AIErr deleteActionParamType(AIActionParamTypeRef type) {
   return host().registrations().actionTypes.remove(type) ? kNoErr : kBadParameterErr;
 }
 
-const AIActionManagerSuite kSuite = {registerActionEvent, newActionParamType, setTypeKey, deleteActionParamType};
+ASBoolean inRecordMode() { return host().actions().recording(); }
+
+AIErr recordActionEvent(const char* eventName, int32_t dialogMode, AIActionParamValueRef parameters) {
+  if (AIErr err = host().failures().take("RecordActionEvent")) return err;
+  const ActionParamValue* values = host().actions().values().find(parameters);
+  if (!eventName || !host().registrations().actionEvents.findNamed(eventName) || !values) return kBadParameterErr;
+  if (host().actions().recording()) host().actions().record({eventName, dialogMode, *values});
+  return kNoErr;
+}
+
+AIErr newActionParamValue(AIActionParamValueRef* value) {
+  if (AIErr err = host().failures().take("NewActionParamValue")) return err;
+  if (!value) return kBadParameterErr;
+  *value = host().actions().values().add({});
+  return kNoErr;
+}
+
+AIErr deleteActionParamValue(AIActionParamValueRef value) {
+  return host().actions().values().remove(value) ? kNoErr : kBadParameterErr;
+}
+
+// Sets one key of a live value.
+AIErr setKey(AIActionParamValueRef value, ActionParamKeyID key, ActionValue typed) {
+  ActionParamValue* found = host().actions().values().find(value);
+  if (!found) return kBadParameterErr;
+  found->set(key, std::move(typed));
+  return kNoErr;
+}
+
+// Reads one key of a live value into read.
+template <typename Read>
+AIErr getKey(AIActionParamValueRef value, ActionParamKeyID key, ActionParamTypeID type, Read&& read) {
+  if (AIErr err = host().failures().take("AIActionGet")) return err;
+  const ActionParamValue* found = host().actions().values().find(value);
+  if (!found) return kBadParameterErr;
+  const ActionValue* typed = found->get(key, type);
+  if (!typed) return kActionNoSuchKeyErr;
+  return read(*typed);
+}
+
+// Copies text into out, cut at a character boundary to fit.
+AIErr copyCut(const std::string& text, char* out, size_t capacity) {
+  if (!out || capacity == 0) return kBadParameterErr;
+  size_t length = std::min(text.size(), capacity - 1);
+  while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+  std::memcpy(out, text.data(), length);
+  out[length] = '\0';
+  return kNoErr;
+}
+
+AIErr getEnumerated(AIActionParamValueRef value, ActionParamKeyID key, char* name, size_t capacity,
+                    int32_t* number) {
+  if (!number) return kBadParameterErr;
+  return getKey(value, key, kActionEnumType, [&](const ActionValue& v) {
+    *number = v.integer;
+    return name ? copyCut(v.text, name, capacity) : kNoErr;
+  });
+}
+
+AIErr setEnumerated(AIActionParamValueRef value, ActionParamKeyID key, const char* name, int32_t number) {
+  ActionValue v;
+  v.type = kActionEnumType;
+  v.integer = number;
+  v.text = name ? name : "";
+  return setKey(value, key, std::move(v));
+}
+
+AIErr getUnitReal(AIActionParamValueRef value, ActionParamKeyID key, ActionParamUnitID* unit, AIReal* number) {
+  if (!number) return kBadParameterErr;
+  return getKey(value, key, kActionRealType, [&](const ActionValue& v) {
+    if (unit) *unit = v.unit;
+    *number = static_cast<AIReal>(v.real);
+    return kNoErr;
+  });
+}
+
+AIErr setUnitReal(AIActionParamValueRef value, ActionParamKeyID key, ActionParamUnitID unit, AIReal number) {
+  ActionValue v;
+  v.type = kActionRealType;
+  v.unit = unit;
+  v.real = number;
+  return setKey(value, key, std::move(v));
+}
+
+AIErr getReal(AIActionParamValueRef value, ActionParamKeyID key, AIReal* number) {
+  return getUnitReal(value, key, nullptr, number);
+}
+
+AIErr setReal(AIActionParamValueRef value, ActionParamKeyID key, AIReal number) {
+  return setUnitReal(value, key, kActionNoUnit, number);
+}
+
+AIErr getBoolean(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean* on) {
+  if (!on) return kBadParameterErr;
+  return getKey(value, key, kActionBooleanType, [&](const ActionValue& v) {
+    *on = v.integer != 0;
+    return kNoErr;
+  });
+}
+
+AIErr setBoolean(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean on) {
+  ActionValue v;
+  v.type = kActionBooleanType;
+  v.integer = on != 0;
+  return setKey(value, key, std::move(v));
+}
+
+AIErr getInteger(AIActionParamValueRef value, ActionParamKeyID key, int32_t* number) {
+  if (!number) return kBadParameterErr;
+  return getKey(value, key, kActionIntegerType, [&](const ActionValue& v) {
+    *number = v.integer;
+    return kNoErr;
+  });
+}
+
+AIErr setInteger(AIActionParamValueRef value, ActionParamKeyID key, int32_t number) {
+  ActionValue v;
+  v.type = kActionIntegerType;
+  v.integer = number;
+  return setKey(value, key, std::move(v));
+}
+
+AIErr getString(AIActionParamValueRef value, ActionParamKeyID key, char* text, size_t capacity) {
+  return getKey(value, key, kActionStringType, [&](const ActionValue& v) { return copyCut(v.text, text, capacity); });
+}
+
+AIErr setString(AIActionParamValueRef value, ActionParamKeyID key, const char* text) {
+  if (!text) return kBadParameterErr;
+  ActionValue v;
+  v.type = kActionStringType;
+  v.text = text;
+  return setKey(value, key, std::move(v));
+}
+
+const AIActionManagerSuite kSuite = {
+    registerActionEvent, newActionParamType, setTypeKey,  deleteActionParamType, inRecordMode,
+    recordActionEvent,   newActionParamValue, deleteActionParamValue, getEnumerated, setEnumerated,
+    getUnitReal,         setUnitReal,         getReal,     setReal,     getBoolean,
+    setBoolean,          getInteger,          setInteger,  getString,   setString,
+};
 
 }  // namespace
 

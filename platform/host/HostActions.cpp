@@ -5,12 +5,27 @@
 namespace kxhost {
 
 AIErr Host::playAction(const std::string& eventName) {
-  const ActionEvent* event = registrations_.actionEvents.findNamed(eventName);
+  if (const RecordedAction* recorded = actions_.lastOf(eventName)) return playAction(RecordedAction(*recorded));
+  return playAction(RecordedAction{eventName, kDialogNone, {}});
+}
+
+// The plug-in reads a copy of the values, which goes when the message returns.
+AIErr Host::playAction(const RecordedAction& action) {
+  const ActionEvent* event = registrations_.actionEvents.findNamed(action.eventName);
   if (!event) return kBadParameterErr;
-  if (event->callback) return event->callback(event->userData, nullptr);
-  DoActionMessage message{};
-  message.userData = event->userData;
-  return send(kActionCaller, kDoActionSelector, &message.d);
+  AIActionParamValueRef values = actions_.values().add(action.values);
+  AIErr err = kNoErr;
+  if (event->callback) {
+    err = event->callback(event->userData, values);
+  } else {
+    DoActionMessage message{};
+    message.param = values;
+    message.showDialog = action.dialogMode != kDialogNone;
+    message.userData = event->userData;
+    err = send(kActionCaller, kDoActionSelector, &message.d);
+  }
+  actions_.values().remove(values);
+  return err;
 }
 
 }  // namespace kxhost

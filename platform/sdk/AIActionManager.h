@@ -2,6 +2,9 @@
 // host records them into its actions and, playing one back, sends the plug-in
 // ("Action Manager", "Do Action") with the event's user data.
 #pragma once
+#include <cstddef>
+
+#include "AIErrors.h"
 #include "SPMessages.h"
 
 #define kAIActionManagerSuite "AI Action Manager Suite"
@@ -14,6 +17,27 @@ typedef struct _t_AIActionParamValue* AIActionParamValueRef;
 typedef uint32_t ActionParamKeyID;
 typedef uint32_t ActionParamTypeID;
 typedef AIErr (*AIActionCallbackProc)(void* userData, AIActionParamValueRef parameters);
+// What a real key's number means, for the host's display ('#Prc' ...).
+typedef uint32_t ActionParamUnitID;
+
+constexpr uint32_t kActionFourCC(const char (&c)[5]) { return static_cast<uint32_t>(kx_fourcc(c)); }
+
+constexpr ActionParamTypeID kActionEnumType = kActionFourCC("enum");  // a number with a display name
+constexpr ActionParamTypeID kActionRealType = kActionFourCC("real");
+constexpr ActionParamTypeID kActionBooleanType = kActionFourCC("bool");
+constexpr ActionParamTypeID kActionIntegerType = kActionFourCC("long");
+constexpr ActionParamTypeID kActionStringType = kActionFourCC("strn");
+
+constexpr ActionParamUnitID kActionNoUnit = 0;
+constexpr ActionParamUnitID kActionPercentUnit = kActionFourCC("#Prc");
+constexpr ActionParamUnitID kActionAngleUnit = kActionFourCC("#Ang");     // degrees
+constexpr ActionParamUnitID kActionDistanceUnit = kActionFourCC("#Pxl");  // points
+
+// A value holds no such key, or holds it as another type.
+constexpr AIErr kActionNoSuchKeyErr = kx_fourcc("!Key");
+
+// Dialog modes of a recorded event.
+constexpr int32_t kDialogNone = 0;
 
 struct DoActionMessage {
   SPMessageData d;
@@ -34,4 +58,37 @@ struct AIActionManagerSuite {
   AIErr (*SetTypeKey)(AIActionParamTypeRef type, ActionParamKeyID key, const char* name, ActionParamTypeID typeID,
                       ASBoolean show);
   AIErr (*DeleteActionParamType)(AIActionParamTypeRef type);
+
+  // Whether the user is recording an action now.
+  ASBoolean (*InRecordMode)();
+  // While recording, appends the event with a copy of the value to the action
+  // being recorded; otherwise does nothing. An unknown event fails with
+  // kBadParameterErr.
+  AIErr (*RecordActionEvent)(const char* eventName, int32_t dialogMode, AIActionParamValueRef parameters);
+
+  // A value is a set of typed keys; setting a key again replaces it. Getting
+  // a key the value lacks, or holds as another type, fails with
+  // kActionNoSuchKeyErr.
+  AIErr (*NewActionParamValue)(AIActionParamValueRef* value);
+  AIErr (*DeleteActionParamValue)(AIActionParamValueRef value);
+  // An enumerated key: its number and its display name (UTF-8); a name longer
+  // than capacity - 1 bytes is cut at a character boundary. name may be null.
+  AIErr (*AIActionGetEnumerated)(AIActionParamValueRef value, ActionParamKeyID key, char* name, size_t capacity,
+                                 int32_t* number);
+  AIErr (*AIActionSetEnumerated)(AIActionParamValueRef value, ActionParamKeyID key, const char* name,
+                                 int32_t number);
+  // Reals: a unit real is a real with its unit; either getter reads either.
+  AIErr (*AIActionGetUnitReal)(AIActionParamValueRef value, ActionParamKeyID key, ActionParamUnitID* unit,
+                               AIReal* number);
+  AIErr (*AIActionSetUnitReal)(AIActionParamValueRef value, ActionParamKeyID key, ActionParamUnitID unit,
+                               AIReal number);
+  AIErr (*AIActionGetReal)(AIActionParamValueRef value, ActionParamKeyID key, AIReal* number);
+  AIErr (*AIActionSetReal)(AIActionParamValueRef value, ActionParamKeyID key, AIReal number);
+  AIErr (*AIActionGetBoolean)(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean* on);
+  AIErr (*AIActionSetBoolean)(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean on);
+  AIErr (*AIActionGetInteger)(AIActionParamValueRef value, ActionParamKeyID key, int32_t* number);
+  AIErr (*AIActionSetInteger)(AIActionParamValueRef value, ActionParamKeyID key, int32_t number);
+  // UTF-8 text, cut as an enumerated key's name is.
+  AIErr (*AIActionGetString)(AIActionParamValueRef value, ActionParamKeyID key, char* text, size_t capacity);
+  AIErr (*AIActionSetString)(AIActionParamValueRef value, ActionParamKeyID key, const char* text);
 };

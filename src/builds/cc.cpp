@@ -37,6 +37,7 @@ const SuiteVersion kSuites[] = {
     {kAIPanelFlyoutMenuSuite, 4, 3},
     {kAITextPromptSuite, 2, 1},
     {kAIURLSuite, 4, 3},
+    {kAIActionManagerSuite, 4, 3, true},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC", kSuites, true, 2, true, false, DisplayScalingSource::one};

@@ -38,6 +38,7 @@ const SuiteVersion kSuites[] = {
     {kAIPanelFlyoutMenuSuite, 4, 0},
     {kAITextPromptSuite, 2, 0},
     {kAIURLSuite, 4, 0},
+    {kAIActionManagerSuite, 4, 0, true},
 };
 
 const BuildProfile kProfile = {"KALDORIX5-CC2020", kSuites, false, 2, true, false, DisplayScalingSource::askHost};

@@ -37,6 +37,7 @@ const SuiteVersion kSuites[] = {
     {kAIPanelFlyoutMenuSuite, 3, 0},
     {kAITextPromptSuite, 1, 0},
     {kAIURLSuite, 3, 0},
+    {kAIActionManagerSuite, 3, 0, true},
 };
 
 const BuildProfile kProfile = {"KALDORIX5_CS6", kSuites, false, 0x20002, false, true, DisplayScalingSource::one};

@@ -1,14 +1,27 @@
 #include "ControllerMakers.h"
 
 #include "KALDORIX4Indices.h"
+#include "livegroups/border/BorderPGCtrlr.h"
+#include "tools/broom/BroomToolCtrlr.h"
+#include "tools/craft/CraftToolCtrlr.h"
+#include "tools/lens/LensToolCtrlr.h"
+#include "tools/rough/RoughToolCtrlr.h"
+#include "tools/warp/WarpToolCtrlr.h"
+#include "tools/wave/WaveToolCtrlr.h"
 
 namespace {
+
+// A distortion tool's controller, given its toolParams entry.
+template <class Ctrlr>
+ToolCtrlr* makeToolCtrlr(void** entry) {
+  return new Ctrlr(entry);
+}
 
 // One row per line, each feature filling its own.
 // clang-format off
 const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // 3D Path
-    nullptr,  // Border
+    makeBorderPGCtrlr,  // Border
     nullptr,  // Circle
     nullptr,  // Cutout
     nullptr,  // Emboss
@@ -25,13 +38,13 @@ const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
 };
 
 const ToolCtrlrMaker kFeatureToolMakers[kToolSlotCount] = {
-    nullptr,  // Warp
-    nullptr,  // Wave
-    nullptr,  // Lens
+    makeToolCtrlr<WarpToolCtrlr>,  // Warp
+    makeToolCtrlr<WaveToolCtrlr>,  // Wave
+    makeToolCtrlr<LensToolCtrlr>,  // Lens
     nullptr,  // (empty slot)
-    nullptr,  // Craft
-    nullptr,  // Roughening
-    nullptr,  // Broom
+    makeToolCtrlr<CraftToolCtrlr>,  // Craft
+    makeToolCtrlr<RoughToolCtrlr>,  // Roughening
+    makeToolCtrlr<BroomToolCtrlr>,  // Broom
     nullptr,  // (empty slot)
     nullptr,  // 3D rotate
 };

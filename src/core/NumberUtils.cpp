@@ -25,8 +25,12 @@ double roundValueFromDocRulerUnits_qvr(double x) {
 }
 
 double convertToDocRulerUnits(double points, int precision) {
+  return std::strtod(rulerTextOfLength(points, precision).c_str(), nullptr);
+}
+
+std::string rulerTextOfLength(double points, int precision) {
   char text[128] = {};
   const auto decimals = static_cast<int16_t>(std::clamp(precision, 0, int(kAIMaxTextPrecision)));
-  if (sAIUser->LengthToRulerText(points, g->docRulerUnits, decimals, text, sizeof text)) return 0;
-  return std::strtod(text, nullptr);
+  if (sAIUser->LengthToRulerText(points, g->docRulerUnits, decimals, text, sizeof text)) return {};
+  return text;
 }

@@ -1,5 +1,6 @@
 // Small numeric helpers shared by the features.
 #pragma once
+#include <string>
 
 // Keeps value at least |minimum| away from zero: [0, m) becomes m, (-m, 0)
 // becomes -m.
@@ -17,3 +18,7 @@ double roundValueFromDocRulerUnits_qvr(double x);
 // A length in points as the document's ruler units show it: the number of the
 // host's ruler text with precision decimals (clamped to what the host shows).
 double convertToDocRulerUnits(double points, int precision);
+
+// A length in points as the document's ruler text with precision decimals
+// (clamped to what the host shows); empty when the host cannot write it.
+std::string rulerTextOfLength(double points, int precision);

@@ -10,7 +10,10 @@
 #include "AIArt.h"
 #include "AIErrors.h"
 #include "KALDORIX4PanelCtrlr.h"
+#include "PanelRanges.h"
 #include "framework/UnicodeString.h"
+
+class KALDORIX5_PGViewController;
 
 // Which of the panel's Expand, Release and Apply buttons are usable.
 struct _PGButtonState_ {
@@ -52,4 +55,33 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
   _PGButtonState_ buttonState = {};
   // Every change of the working record is applied to the selection at once.
   uint8_t liveUpdate_f = 1;
+
+ protected:
+  // What every effect's controller does once its working record is filled:
+  // links the view to this controller, loads it, keeps it and shows it in
+  // the live-effect panel.
+  void startupEffectPanel(KALDORIX5_PGViewController* view);
+  // Takes the view out of the panel, then keeps the working record as the
+  // Last Setting of its preset file, for the effect's next controller.
+  void endEffectPanel();
+
+  // The setters' forms. Each clamps the value in place, so that the panel
+  // shows what was kept, stores it converted into its field of the working
+  // record and, with live update on, stores the record in the selected
+  // objects. Percent values become fractions, degrees radians; the ranges
+  // are the record's.
+  AIErr setPercent(double* value, RealRange range, AIReal& field);
+  AIErr setAngle(double* value, RealRange range, AIReal& field);
+  AIErr setCount(long& value, IntRange range, int32_t& field);
+  // Text with units in the document's ruler units, clamped in points; shown
+  // receives the kept value as ruler text. Text that is no length changes
+  // nothing and its error is answered.
+  AIErr setLength(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown,
+                  RealRange points, AIReal& field);
+  // Switches and choices are kept as they come.
+  void setSwitch(unsigned char value, uint8_t& field);
+  void setChoice(short value, int32_t& field);
+
+ private:
+  void updateWhenLive();
 };

@@ -6,6 +6,7 @@
 #include "AIErrors.h"
 #include "BuildProfile.h"
 #include "KALDORIX4Globals.h"
+#include "NumberUtils.h"
 #include "appkit/Application.h"
 #include "framework/Suites.h"
 #include "ui/KALDORIX5_QVRUIUtils.h"
@@ -31,12 +32,6 @@ double hostDisplayScaling(AIPanelRef panel) {
     }
   }
   return 1;
-}
-
-std::string rulerText(double points, int16_t precision) {
-  char text[kLengthTextLimit + 1] = {};
-  sAIUser->LengthToRulerText(points, g->docRulerUnits, precision, text, sizeof text);
-  return text;
 }
 
 }  // namespace
@@ -85,7 +80,7 @@ AIErr cQVRUIUtils::evaluateExpression(const std::string& text, double min, doubl
   AIErr err = text.size() > kLengthTextLimit ? kNotANumberErr
                                              : sAIUser->RulerTextToLength(text.c_str(), g->docRulerUnits, &typed);
   if (err) {
-    outText = rulerText(value, decimals);
+    outText = rulerTextOfLength(value, decimals);
     return err;
   }
   if (min > typed) {
@@ -94,6 +89,6 @@ AIErr cQVRUIUtils::evaluateExpression(const std::string& text, double min, doubl
     typed = max;
   }
   value = typed;
-  outText = rulerText(value, decimals);
+  outText = rulerTextOfLength(value, decimals);
   return kNoErr;
 }

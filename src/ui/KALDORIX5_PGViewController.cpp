@@ -88,3 +88,14 @@ void KALDORIX5_PGViewController::helpBtnAction(appkit::Object*) {
     }
   }
 }
+
+void addPGPanelCommands(appkit::NibBuilder& nib, appkit::View& root) {
+  using appkit::makeRect;
+  auto& live = nib.add<appkit::Button>(root, makeRect(10, 40, 100, 18), "liveUpdate_f", "liveUpdate_fAction:");
+  live.setButtonType(appkit::Button::Type::checkbox);
+  live.setTitle("Live Update");
+  nib.add<appkit::Button>(root, makeRect(10, 10, 60, 22), "expandPG", "expandPGAction:").setTitle("Expand");
+  nib.add<appkit::Button>(root, makeRect(80, 10, 60, 22), "releasePG", "releasePGAction:").setTitle("Release");
+  nib.add<appkit::Button>(root, makeRect(150, 10, 60, 22), "applyPG", "applyPGAction:").setTitle("Apply");
+  nib.add<appkit::Button>(root, makeRect(215, 10, 20, 20), "helpBtn", "helpBtnAction:").setTitle("?");
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "KALDORIX5_KALDORIX4ViewController.h"
+#include "appkit/Nib.h"
 #include "core/PGCtrlr.h"
 
 class KALDORIX5_PGViewController : public KALDORIX5_KALDORIX4ViewController {
@@ -35,3 +36,7 @@ class KALDORIX5_PGViewController : public KALDORIX5_KALDORIX4ViewController {
  private:
   PGCtrlr* fPG_ = nullptr;
 };
+
+// The controls along the bottom of every live-effect panel's nib: Live
+// Update, Expand, Release, Apply and help, in a view 240 points wide or more.
+void addPGPanelCommands(appkit::NibBuilder& nib, appkit::View& root);

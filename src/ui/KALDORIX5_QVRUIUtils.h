@@ -18,6 +18,10 @@ class TextField;
 class View;
 }  // namespace appkit
 
+// The limits every panel stepper gets: the steppers never hold a value back,
+// the controllers' setters do.
+inline constexpr double kStandardStepperLimit = 1.7976931348623158e307;
+
 // The cascade offset of the next default panel position: 0, 64, ... 320.
 extern int32_t gPanelPosOffset;
 // The display scale by which attached view sizes are divided (never zero).

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "KALDORIX5_AboutDialogController.h"
+#include "KALDORIX5_BorderPGViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_QVRUIUtils.h"
+#include "KALDORIX5_WarpToolViewController.h"
+#include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
 
 namespace {
@@ -35,6 +38,9 @@ void registerPluginBundle(SPPluginRef plugin) {
   addPresetDialogControllerNib(bundle);
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
+  addBorderPGViewControllerNib(bundle);
+  addWarpToolViewControllerNib(bundle);
+  addWaveToolViewControllerNib(bundle);
 }
 
 const appkit::Bundle* pluginBundle() {

@@ -209,7 +209,11 @@ INSTANTIATE_TEST_SUITE_P(Builds, SuiteRetry,
                                            RetryCase{"KALDORIX5-CC", kAILimitsSuite, 0, kNoErr},
                                            RetryCase{"KALDORIX5_CS6", kAIAssertionSuite, 0, kNoErr},
                                            RetryCase{"KALDORIX5-CC2019", kAILimitsSuite, 0, kPluginStartupErr},
-                                           RetryCase{"KALDORIX5-CC2020", kAIAssertionSuite, 0, kPluginStartupErr}})),
+                                           RetryCase{"KALDORIX5-CC2020", kAIAssertionSuite, 0, kPluginStartupErr},
+                                           RetryCase{"KALDORIX5-CC", kAIActionManagerSuite, 0, kNoErr},
+                                           RetryCase{"KALDORIX5-CC2019", kAIActionManagerSuite, 0, kNoErr},
+                                           RetryCase{"KALDORIX5-CC2020", kAIActionManagerSuite, 0, kNoErr},
+                                           RetryCase{"KALDORIX5_CS6", kAIActionManagerSuite, 0, kNoErr}})),
                          [](const auto& info) {
                            return testName(std::string(info.param.build) + "_refused_" + info.param.suite + "_" +
                                            std::to_string(info.param.refusedVersion));

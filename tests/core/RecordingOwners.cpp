@@ -6,7 +6,6 @@
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
 #include "cs6/OwnCursors.h"
-#include "livegroups/border/BorderAction.h"
 #include "livegroups/circle/CircleAction.h"
 #include "livegroups/circle/CirclePGHandlers.h"
 #include "livegroups/cutout/CutoutAction.h"
@@ -37,8 +36,6 @@
 #include "tools/craft/CraftToolMouse.h"
 #include "tools/lens/LensToolMouse.h"
 #include "tools/rough/RoughToolMouse.h"
-#include "tools/warp/WarpToolMouse.h"
-#include "tools/wave/WaveToolMouse.h"
 
 OwnerStandIns& standIns() {
   static OwnerStandIns instance;
@@ -93,7 +90,6 @@ STAND_IN(goNotify_3DT, AIPluginGroupMessage)
 STAND_IN(goUpdate_3DT, AIPluginGroupMessage)
 STAND_IN(checkAIDocumentSymbol, AISymbolSetChangeNotifierData)
 
-STAND_IN(registerAction_Bor, SPInterfaceMessage)
 STAND_IN(registerAction_Cir, SPInterfaceMessage)
 STAND_IN(registerAction_Cut, SPInterfaceMessage)
 STAND_IN(registerAction_Emb, SPInterfaceMessage)
@@ -104,7 +100,6 @@ STAND_IN(registerAction_Gen, SPInterfaceMessage)
 STAND_IN(registerAction_Neo, SPInterfaceMessage)
 STAND_IN(registerAction_Ref, SPInterfaceMessage)
 STAND_IN(registerAction_Sha, SPInterfaceMessage)
-STAND_IN(doAction_Bor, DoActionMessage)
 STAND_IN(doAction_Cir, DoActionMessage)
 STAND_IN(doAction_Cut, DoActionMessage)
 STAND_IN(doAction_Emb, DoActionMessage)
@@ -116,12 +111,6 @@ STAND_IN(doAction_Neo, DoActionMessage)
 STAND_IN(doAction_Ref, DoActionMessage)
 STAND_IN(doAction_Sha, DoActionMessage)
 
-STAND_IN(warpTool_mDown, AIToolMessage)
-STAND_IN(warpTool_mDrag, AIToolMessage)
-STAND_IN(warpTool_mUp, AIToolMessage)
-STAND_IN(waveTool_mDown, AIToolMessage)
-STAND_IN(waveTool_mDrag, AIToolMessage)
-STAND_IN(waveTool_mUp, AIToolMessage)
 STAND_IN(lensTool_mDown, AIToolMessage)
 STAND_IN(lensTool_mDrag, AIToolMessage)
 STAND_IN(lensTool_mUp, AIToolMessage)

@@ -129,15 +129,7 @@ class KALDORIX5_SamplePGViewController : public KALDORIX5_PGViewController {
 
 // The controls every live-effect panel has: Live Update, Expand, Release,
 // Apply and help, along the bottom of a view 240 points wide.
-inline void addEffectPanelCommands(appkit::NibBuilder& nib, appkit::View& root) {
-  using appkit::makeRect;
-  auto& live = nib.add<appkit::Button>(root, makeRect(10, 40, 100, 18), "liveUpdate_f", "liveUpdate_fAction:");
-  live.setButtonType(appkit::Button::Type::checkbox);
-  nib.add<appkit::Button>(root, makeRect(10, 10, 60, 22), "expandPG", "expandPGAction:");
-  nib.add<appkit::Button>(root, makeRect(80, 10, 60, 22), "releasePG", "releasePGAction:");
-  nib.add<appkit::Button>(root, makeRect(150, 10, 60, 22), "applyPG", "applyPGAction:");
-  nib.add<appkit::Button>(root, makeRect(215, 10, 20, 20), "helpBtn", "helpBtnAction:");
-}
+inline void addEffectPanelCommands(appkit::NibBuilder& nib, appkit::View& root) { addPGPanelCommands(nib, root); }
 
 inline void addSampleNibs(appkit::Bundle& bundle) {
   using appkit::makeRect;

@@ -8,6 +8,9 @@
 #include "Tokens.h"
 #include "appkit/Application.h"
 #include "appkit/Button.h"
+#include "appkit/Matrix.h"
+#include "appkit/PopUpButton.h"
+#include "appkit/Slider.h"
 #include "appkit/TableView.h"
 #include "appkit/TextField.h"
 #include "appkit/URL.h"
@@ -41,6 +44,18 @@ T& control(appkit::Window& window, const std::string& identifier) {
   } catch (const std::out_of_range&) {
     throw ScriptError("no control '" + identifier + "' in the window '" + window.title() + "'");
   }
+}
+
+// The control of that identifier and kind in the panel of that title.
+template <class T>
+T& panelControl(kxhost::Host& host, const std::string& title, const std::string& identifier, const char* kind) {
+  T* control = dynamic_cast<T*>(panelTitled(host, title).container().findView(identifier));
+  if (!control) throw ScriptError(std::string("no ") + kind + " '" + identifier + "' in the panel '" + title + "'");
+  return *control;
+}
+
+void refused(const std::string& identifier) {
+  throw ScriptError("the control '" + identifier + "' cannot be used now");
 }
 
 long row(const std::string& word) { return static_cast<long>(toNumber(word, "a row")); }
@@ -104,6 +119,64 @@ void chooseFlyoutItem(kxhost::Host& host, const Words& w) {
     return;
   }
   throw ScriptError("no item '" + w[2] + "' in the menu of '" + w[1] + "'");
+}
+
+void enterInPanel(kxhost::Host& host, const Words& w) {
+  expectCount(w, 4, 4, "enter TITLE FIELD TEXT");
+  auto& field = panelControl<appkit::TextField>(host, w[1], w[2], "field");
+  if (!field.isEditable() || !field.type(w[3])) refused(w[2]);
+  panelTitled(host, w[1]).window().pressKey(appkit::Key::returnKey);
+}
+
+void chooseInPopup(kxhost::Host& host, const Words& w) {
+  expectCount(w, 4, 4, "popup TITLE CONTROL ITEM");
+  auto& popup = panelControl<appkit::PopUpButton>(host, w[1], w[2], "popup");
+  for (long k = 0; k < popup.numberOfItems(); ++k) {
+    if (popup.itemAtIndex(k)->title() != w[3]) continue;
+    if (!popup.choose(k)) refused(w[2]);
+    return;
+  }
+  throw ScriptError("no item '" + w[3] + "' in the popup '" + w[2] + "'");
+}
+
+void chooseRadioCell(kxhost::Host& host, const Words& w) {
+  expectCount(w, 4, 4, "radio TITLE CONTROL CELL");
+  auto& matrix = panelControl<appkit::Matrix>(host, w[1], w[2], "radio matrix");
+  for (long r = 0; r < matrix.numberOfRows(); ++r)
+    for (long c = 0; c < matrix.numberOfColumns(); ++c) {
+      if (matrix.cellAtRow(r, c).title != w[3]) continue;
+      if (!matrix.clickCell(r, c)) refused(w[2]);
+      return;
+    }
+  throw ScriptError("no cell '" + w[3] + "' in the radio matrix '" + w[2] + "'");
+}
+
+void setSwitchInPanel(kxhost::Host& host, const Words& w) {
+  expectCount(w, 4, 4, "check TITLE CONTROL on|off");
+  if (w[3] != "on" && w[3] != "off") throw ScriptError("expected on or off, found '" + w[3] + "'");
+  auto& button = panelControl<appkit::Button>(host, w[1], w[2], "button");
+  if (button.isOn() != (w[3] == "on") && !button.click()) refused(w[2]);
+}
+
+void slideInPanel(kxhost::Host& host, const Words& w) {
+  expectCount(w, 4, 4, "slide TITLE CONTROL VALUE");
+  auto& slider = panelControl<appkit::Slider>(host, w[1], w[2], "slider");
+  if (!slider.dragTo(toNumber(w[3], "a slider value"))) refused(w[2]);
+}
+
+void describeControl(kxhost::Host& host, const Words& w, std::ostream& out) {
+  expectCount(w, 3, 3, "control TITLE CONTROL");
+  auto& control = panelControl<appkit::Control>(host, w[1], w[2], "control");
+  out << w[2] << ": ";
+  if (auto* button = dynamic_cast<appkit::Button*>(&control))
+    out << (button->isOn() ? "on" : "off");
+  else if (auto* matrix = dynamic_cast<appkit::Matrix*>(&control))
+    out << "\"" << (matrix->selectedCell() ? matrix->selectedCell()->title : "") << "\"";
+  else
+    out << "\"" << control.stringValue() << "\"";
+  if (control.isHiddenOrHasHiddenAncestor()) out << ", hidden";
+  if (!control.isEnabled()) out << ", disabled";
+  out << "\n";
 }
 
 WindowSteps::WindowSteps(std::string title, std::ostream& out) : script_(std::move(title)), out_(out) {}

@@ -22,6 +22,20 @@ void pressInPanel(kxhost::Host& host, const Words& w);
 void followLink(kxhost::Host& host, const Words& w);
 // flyout TITLE ITEM: chooses the item of that title from the panel's menu.
 void chooseFlyoutItem(kxhost::Host& host, const Words& w);
+// enter TITLE FIELD TEXT: types the text into the field and presses Return.
+void enterInPanel(kxhost::Host& host, const Words& w);
+// popup TITLE CONTROL ITEM: chooses the item of that title from a popup.
+void chooseInPopup(kxhost::Host& host, const Words& w);
+// radio TITLE CONTROL CELL: clicks the cell of that title in a radio matrix.
+void chooseRadioCell(kxhost::Host& host, const Words& w);
+// check TITLE CONTROL on|off: clicks a checkbox (or any on/off button) when
+// it is not in that state already.
+void setSwitchInPanel(kxhost::Host& host, const Words& w);
+// slide TITLE CONTROL VALUE: drags a slider's knob to the value.
+void slideInPanel(kxhost::Host& host, const Words& w);
+// control TITLE CONTROL: prints what the control shows (a button its state, a
+// popup its item), and whether it is hidden or disabled.
+void describeControl(kxhost::Host& host, const Words& w, std::ostream& out);
 
 // The steps of the next modal window of a title, gathered line by line
 // between "window TITLE" and "end".

@@ -11,7 +11,9 @@
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
 #include "Colors.h"
+#include "FileCommands.h"
 #include "Menus.h"
+#include "MouseCommands.h"
 #include "PathData.h"
 #include "ScriptError.h"
 #include "Shapes.h"
@@ -149,9 +151,22 @@ void ScriptRunner::execute(const Words& w) {
       {"press", &ScriptRunner::panel},
       {"link", &ScriptRunner::panel},
       {"flyout", &ScriptRunner::panel},
+      {"enter", &ScriptRunner::panel},
+      {"popup", &ScriptRunner::panel},
+      {"check", &ScriptRunner::panel},
+      {"slide", &ScriptRunner::panel},
+      {"control", &ScriptRunner::panel},
+      {"radio", &ScriptRunner::panel},
       {"window", &ScriptRunner::window},
+      {"record", &ScriptRunner::actions},
+      {"actions", &ScriptRunner::actions},
+      {"play", &ScriptRunner::actions},
       {"end", &ScriptRunner::window},
       {"undo", &ScriptRunner::undo},
+      {"drag", &ScriptRunner::mouse},
+      {"mouse", &ScriptRunner::mouse},
+      {"wait", &ScriptRunner::mouse},
+      {"copy", &ScriptRunner::copy},
       {"save", &ScriptRunner::save},
   };
   auto found = commands.find(w[0]);
@@ -519,8 +534,29 @@ void ScriptRunner::panel(const Words& w) {
     pressInPanel(host_, w);
   else if (w[0] == "link")
     followLink(host_, w);
-  else
+  else if (w[0] == "flyout")
     chooseFlyoutItem(host_, w);
+  else if (w[0] == "enter")
+    enterInPanel(host_, w);
+  else if (w[0] == "popup")
+    chooseInPopup(host_, w);
+  else if (w[0] == "check")
+    setSwitchInPanel(host_, w);
+  else if (w[0] == "radio")
+    chooseRadioCell(host_, w);
+  else if (w[0] == "slide")
+    slideInPanel(host_, w);
+  else
+    describeControl(host_, w, out_);
+}
+
+void ScriptRunner::actions(const Words& w) {
+  if (w[0] == "record")
+    setRecording(host_, w);
+  else if (w[0] == "play")
+    playRecordedAction(host_, w);
+  else
+    listRecordedActions(host_, out_);
 }
 
 void ScriptRunner::window(const Words& w) {
@@ -534,10 +570,21 @@ void ScriptRunner::window(const Words& w) {
   window_.emplace(w[1], out_);
 }
 
+void ScriptRunner::mouse(const Words& w) {
+  if (w[0] == "drag")
+    dragWithTool(host_, w, out_);
+  else if (w[0] == "mouse")
+    mouseEvent(host_, w, out_);
+  else
+    waitTicks(host_, w);
+}
+
 void ScriptRunner::undo(const Words& w) {
   expectCount(w, 1, 1, "undo");
   if (!document().undo().undoLastStep()) throw ScriptError("there is nothing to undo");
 }
+
+void ScriptRunner::copy(const Words& w) { copyFromUserSupport(host_, w); }
 
 void ScriptRunner::save(const Words& w) {
   expectCount(w, 2, 2, "save FILE.svg");

@@ -36,11 +36,30 @@
 //   press TITLE CONTROL [option] [command]   clicks a button of a panel
 //   link TITLE PAGE                   follows a link of the page a panel shows
 //   flyout TITLE ITEM                 chooses an item of a panel's menu
+//   enter TITLE FIELD TEXT            types into a panel's field and presses Return
+//   popup TITLE CONTROL ITEM          chooses an item of a panel's popup
+//   check TITLE CONTROL on|off        sets a panel's checkbox or on/off button
+//   radio TITLE CONTROL CELL          clicks the cell of that title in a panel's radio matrix
+//   slide TITLE CONTROL VALUE         drags a panel's slider to the value
+//   control TITLE CONTROL             prints what a panel's control shows
+//   record on|off                     the host records the actions applied, or stops
+//   actions                           prints the recorded actions and their values
+//   play EVENT                        plays the last recorded action of that name or title
 //   window TITLE                      the lines up to "end" are what the person
 //     STEP...                         does in the next modal window of that title
 //   end                               (see PanelCommands.h), given before the
 //                                     line that opens the window
 //   undo                              undoes the last undo step
+//   drag X0 Y0 X1 Y1 [steps N] [shift] [option] [command] [discard]
+//                                     a drag with the selected tool: down at the
+//                                     start, N drag events evenly to the end, up
+//                                     there (discard: released to discard it)
+//   mouse down|drag|up X Y [shift] [option] [command] [discard]
+//                                     one mouse event with the selected tool
+//   wait TICKS                        the host's clock goes on (60 ticks a second;
+//                                     each mouse event takes one)
+//   copy FILE FOLDER                  copies a file of the host's user support folder
+//                                     (FILE below it) into FOLDER, made when missing
 //   save FILE.svg
 //   echo TEXT...
 //
@@ -54,6 +73,7 @@
 #include <vector>
 
 #include "Host.h"
+#include "ActionCommands.h"
 #include "PanelCommands.h"
 
 namespace kxscript {
@@ -95,7 +115,10 @@ class ScriptRunner {
   void promptAnswer(const Words& w);
   void panel(const Words& w);
   void window(const Words& w);
+  void actions(const Words& w);
   void undo(const Words& w);
+  void mouse(const Words& w);
+  void copy(const Words& w);
   void save(const Words& w);
 
   kxhost::Host& host_;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "AIPaintStyle.h"
 #include "document/ArtGeometry.h"
@@ -97,7 +98,9 @@ class Writer {
 
   std::string write() {
     std::ostringstream body;
-    for (ArtId layer : doc_.layers()) art(body, layer, "  ");
+    // SVG paints in the order written: the bottom of the stacking order first.
+    const std::vector<ArtId> layers = doc_.layers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) art(body, *layer, "  ");
     // Guides are no part of the art's bounds, but the view shows them.
     doc::Box bounds = guideBounds_;
     for (ArtId layer : doc_.layers()) bounds.add(doc::artBounds(doc_, layer, nullptr, kVisibleBounds));
@@ -145,7 +148,7 @@ class Writer {
     if (n.layerGroup) attributes += " data-layer=\"" + escaped(n.props.name) + "\"";
     if (n.props.clipped) attributes += " clip-path=\"url(#" + clipPath(n) + ")\"";
     out << indent << "<g" << attributes << ">\n";
-    for (ArtId c = n.first; c != kNoArt; c = doc_.node(c).next) {
+    for (ArtId c = n.last; c != kNoArt; c = doc_.node(c).prev) {
       if (n.props.clipped && (doc_.node(c).props.attributes & kArtIsClipMask)) continue;
       art(out, c, indent + "  ");
     }

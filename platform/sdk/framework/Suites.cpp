@@ -51,6 +51,7 @@ const AIPanelSuite* sAIPanel = nullptr;
 const AIPanelFlyoutMenuSuite* sAIPanelFlyoutMenu = nullptr;
 const AITextPromptSuite* sAITextPrompt = nullptr;
 const AIURLSuite* sAIURL = nullptr;
+const AIActionManagerSuite* sAIActionManager = nullptr;
 
 namespace {
 
@@ -110,6 +111,7 @@ const Slot kSlots[] = {
     {kAIPanelFlyoutMenuSuite, slot(sAIPanelFlyoutMenu)},
     {kAITextPromptSuite, slot(sAITextPrompt)},
     {kAIURLSuite, slot(sAIURL)},
+    {kAIActionManagerSuite, slot(sAIActionManager)},
 };
 
 struct Held {
@@ -141,6 +143,10 @@ AIErr AcquireSuites(SPBasicSuite* basic, std::span<const SuiteVersion> table, bo
     if (err && retryAlternative && row.altVersion != 0) {
       version = row.altVersion;
       err = basic->AcquireSuite(row.name, version, s->pointer);
+    }
+    if (err && row.optional) {
+      *s->pointer = nullptr;
+      continue;
     }
     if (err) {
       *s->pointer = nullptr;

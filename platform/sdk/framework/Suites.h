@@ -50,6 +50,7 @@
 #include "../AIUndo.h"
 #include "../AIColorConversion.h"
 #include "../AIExpand.h"
+#include "../AIActionManager.h"
 
 extern SPBasicSuite* sSPBasic;
 extern const AIBlockAllocSuite* sAIBlockAlloc;
@@ -97,12 +98,17 @@ extern const AIPanelSuite* sAIPanel;
 extern const AIPanelFlyoutMenuSuite* sAIPanelFlyoutMenu;
 extern const AITextPromptSuite* sAITextPrompt;
 extern const AIURLSuite* sAIURL;
+// Null when the host offers no action manager: actions are then neither
+// registered nor recorded.
+extern const AIActionManagerSuite* sAIActionManager;
 
-// One row of a build's suite table. altVersion 0 means none.
+// One row of a build's suite table. altVersion 0 means none. An optional
+// suite the host refuses leaves its pointer null and start-up goes on.
 struct SuiteVersion {
   const char* name;
   int32_t version;
   int32_t altVersion;
+  bool optional = false;
 };
 
 // Acquires every suite of the table into its pointer. With retryAlternative, a

@@ -1,9 +1,16 @@
-// The Border effect's recorded action.
+// The Border effect's recorded action, "KdX4_Border_Action".
 #pragma once
 #include "AIActionManager.h"
 #include "SPMessages.h"
 
+// The action's title, key labels and the names of its choices: 0 the title,
+// 1..11 the labels, 12 and 13 the styles, 14..16 the automatic step styles,
+// then an empty entry.
+extern const char* const borderActStr[18];
+
 // Registers the action event with the host at start-up.
 AIErr registerAction_Bor(SPInterfaceMessage* message);
-// Plays a recorded Border action back.
+// While the host records, records the working record as a Border action.
+AIErr storeActionParams_Bor(SPPluginRef plugin);
+// Plays a recorded Border action back on the selection.
 AIErr doAction_Bor(DoActionMessage* message);

@@ -26,7 +26,10 @@ struct LensToolParams {
 inline constexpr int16_t kLensTransformCount = 4;
 inline constexpr RealRange kFishEyeAmountRange = {-1, 1};  // -100..100 %
 inline constexpr RealRange kLupeAmountRange = {1, 400};    // 100..40000 %
-inline constexpr RealRange kTwirlAmountRange = {radiansFromDegrees(-36000), radiansFromDegrees(36000)};
+// The twirl in degrees, as the panel shows it.
+inline constexpr RealRange kTwirlDegreesRange = {-36000, 36000};
+inline constexpr RealRange kTwirlAmountRange = {radiansFromDegrees(kTwirlDegreesRange.min),
+                                                radiansFromDegrees(kTwirlDegreesRange.max)};
 inline constexpr ShortRange kTwirlCycleRange = {1, 4000};
 inline constexpr RealRange kOpticalAmountRange = {0, 1};  // 0..100 %
 inline constexpr RealRange kLensAreaSizeRange = {1, 40000};

@@ -176,6 +176,32 @@ TEST(SvgWriter, WritesEveryStyleFeatureOfASmallDocument) {
   EXPECT_EQ(svg, expected.str());
 }
 
+// SVG paints what it reads last on top.
+TEST(SvgWriter, WritesTheTopOfTheStackingOrderLast) {
+  Document doc;
+  ArtId lower, upper, group, inner;
+  doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &lower);
+  doc.editGeometry(lower).segments = {corner(1, 1), corner(2, 2)};
+  doc.newArt(kGroupArt, kPlaceAboveAll, kNoArt, &group);
+  doc.newArt(kPathArt, kPlaceInsideOnTop, group, &inner);
+  doc.editGeometry(inner).segments = {corner(3, 3), corner(4, 4)};
+  doc.newArt(kPathArt, kPlaceInsideOnTop, group, &upper);
+  doc.editGeometry(upper).segments = {corner(5, 5), corner(6, 6)};
+  ArtId layer, onLayer;
+  ASSERT_EQ(doc.insertLayer(kNoArt, kPlaceAboveAll, &layer), kNoErr);
+  ASSERT_EQ(doc.setCurrentLayer(layer), kNoErr);
+  doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &onLayer);
+  doc.editGeometry(onLayer).segments = {corner(7, 7), corner(8, 8)};
+  std::string svg = kxhost::documentSvg(doc);
+  size_t previous = 0;
+  for (const char* start : {"M1 -1", "M3 -3", "M5 -5", "M7 -7"}) {
+    const size_t at = svg.find(start);
+    ASSERT_NE(at, std::string::npos) << start;
+    EXPECT_GT(at, previous) << start;
+    previous = at;
+  }
+}
+
 TEST(SvgWriter, FlipsTheYAxis) {
   Document doc;
   ArtId p;

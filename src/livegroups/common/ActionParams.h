@@ -1,0 +1,48 @@
+// The typed keys of a recorded action's value as the user typed them:
+// percent values for fractions, degrees for angles, points for distances.
+// The writer keeps the first error; a reader's value outside its range is held
+// to the range, and on an error the field keeps what it had.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "AIActionManager.h"
+#include "core/PanelRanges.h"
+
+class ActionParamWriter {
+ public:
+  explicit ActionParamWriter(AIActionParamValueRef value) : value_(value) {}
+
+  void choice(ActionParamKeyID key, const char* name, int32_t number);
+  void percent(ActionParamKeyID key, double fraction);
+  void angle(ActionParamKeyID key, double radians);
+  void distance(ActionParamKeyID key, double points);
+  void flag(ActionParamKeyID key, uint8_t on);
+  void text(ActionParamKeyID key, const std::string& text);
+  AIErr result() const { return err_; }
+
+ private:
+  void keep(AIErr err) {
+    if (!err_) err_ = err;
+  }
+  AIActionParamValueRef value_;
+  AIErr err_ = kNoErr;
+};
+
+class ActionParamReader {
+ public:
+  explicit ActionParamReader(AIActionParamValueRef value) : value_(value) {}
+
+  // A number outside 0 .. count - 1 takes the fallback.
+  AIErr choice(ActionParamKeyID key, int count, int fallback, int32_t& field) const;
+  // The ranges are the record's.
+  AIErr percent(ActionParamKeyID key, RealRange fractions, AIReal& fraction) const;
+  AIErr angle(ActionParamKeyID key, RealRange radians, AIReal& field) const;
+  AIErr distance(ActionParamKeyID key, RealRange points, AIReal& field) const;
+  AIErr flag(ActionParamKeyID key, uint8_t& field) const;
+  AIErr text(ActionParamKeyID key, std::string& field) const;
+
+ private:
+  AIErr real(ActionParamKeyID key, RealRange range, double& value) const;
+  AIActionParamValueRef value_;
+};

@@ -1,0 +1,276 @@
+#include "KALDORIX5_BorderPGViewController.h"
+
+#include "AIRealMath.h"
+#include "KALDORIX5_QVRUIUtils.h"
+#include "TvLmKdX5TextField.h"
+#include "appkit/Bundle.h"
+#include "appkit/Matrix.h"
+#include "appkit/PopUpButton.h"
+#include "appkit/Slider.h"
+#include "appkit/Stepper.h"
+#include "core/PanelRanges.h"
+#include "core/KALDORIX4Indices.h"
+#include "livegroups/border/BorderPGCtrlr.h"
+#include "livegroups/border/BorderPGLimits.h"
+#include "ui/PluginBundle.h"
+
+namespace {
+
+using Utils = KALDORIX5_QVRUIUtils;
+
+// Percent and degree fields show three decimals, lengths four.
+constexpr int16_t kPrecision = 3;
+constexpr unsigned int kLengthPrecision = 4;
+
+// The Gradient Arc buttons' images, Min, Mid and Max, with Reverse off, then on.
+constexpr const char* kBrightButtonImages[2][3] = {
+    {"panel_icon_17800", "panel_icon_17802", "panel_icon_17804"},
+    {"panel_icon_17806", "panel_icon_17808", "panel_icon_17810"},
+};
+
+void setOn(appkit::Button* button, bool on) {
+  if (button) button->setState(on ? appkit::ControlState::on : appkit::ControlState::off);
+}
+
+bool isOn(appkit::Object* sender) {
+  auto* button = dynamic_cast<appkit::Button*>(sender);
+  return button && button->isOn();
+}
+
+appkit::Control* asControl(appkit::Object* sender) { return dynamic_cast<appkit::Control*>(sender); }
+
+void setEnabled(appkit::Control* control, bool enabled) {
+  if (control) control->setEnabled(enabled);
+}
+
+// The steppers only step; the setters hold the ranges.
+void validate(appkit::Stepper* stepper, double increment) {
+  Utils::validateStepper(stepper, -kAIRealHuge, kAIRealHuge, increment);
+}
+
+void setUpSlider(appkit::Slider* slider, RealRange range) {
+  if (!slider) return;
+  slider->setContinuous(true);
+  slider->setNumberOfTickMarks(0);
+  slider->setMinValue(range.min);
+  slider->setMaxValue(range.max);
+  slider->setAltIncrementValue(5);
+}
+
+}  // namespace
+
+KALDORIX5_BorderPGViewController::KALDORIX5_BorderPGViewController(const appkit::Bundle* bundle)
+    : KALDORIX5_PGViewController("BorderPGViewController_US", bundle) {
+  addOutlet("borderStyle", borderStyle);
+  addOutlet("brightness", brightness);
+  addOutlet("brightnessStepper", brightnessStepper);
+  addOutlet("brightnessSlider", brightnessSlider);
+  addOutlet("brightMinBtn", brightMinBtn);
+  addOutlet("brightMidBtn", brightMidBtn);
+  addOutlet("brightMaxBtn", brightMaxBtn);
+  addOutlet("brightnessReverse_f", brightnessReverse_f);
+  addOutlet("autoStrokeStyle_f", autoStrokeStyle_f);
+  addOutlet("stepStyle", stepStyle);
+  addOutlet("stepLabel", stepLabel);
+  addOutlet("step", step);
+  addOutlet("stepStepper", stepStepper);
+  addOutlet("offset", offset);
+  addOutlet("offsetStepper", offsetStepper);
+  addOutlet("angle", angle);
+  addOutlet("angleStepper", angleStepper);
+  addOutlet("angleSlider", angleSlider);
+  addOutlet("shadow_f", shadow_f);
+  addOutlet("shadowLabel", shadowLabel);
+  addOutlet("shadow", shadow);
+  addOutlet("shadowStepper", shadowStepper);
+  addOutlet("shadowOffsetLabel", shadowOffsetLabel);
+  addOutlet("shadowOffset", shadowOffset);
+  addOutlet("shadowOffsetStepper", shadowOffsetStepper);
+  addOutlet("shadowAngleLabel", shadowAngleLabel);
+  addOutlet("shadowAngle", shadowAngle);
+  addOutlet("shadowAngleStepper", shadowAngleStepper);
+  addOutlet("shadowAngleSlider", shadowAngleSlider);
+  using Self = KALDORIX5_BorderPGViewController;
+  addAction("borderStyleAction:", &Self::borderStyleAction);
+  addAction("brightnessAction:", &Self::brightnessAction);
+  addAction("brightnessBtnAction:", &Self::brightnessBtnAction);
+  addAction("brightnessReverse_fAction:", &Self::brightnessReverse_fAction);
+  addAction("autoStrokeStyle_fAction:", &Self::autoStrokeStyle_fAction);
+  addAction("stepStyleAction:", &Self::stepStyleAction);
+  addAction("stepAction:", &Self::stepAction);
+  addAction("offsetAction:", &Self::offsetAction);
+  addAction("angleAction:", &Self::angleAction);
+  addAction("angleSliderAction:", &Self::angleSliderAction);
+  addAction("shadow_fAction:", &Self::shadow_fAction);
+  addAction("shadowAction:", &Self::shadowAction);
+  addAction("shadowOffsetAction:", &Self::shadowOffsetAction);
+  addAction("shadowAngleAction:", &Self::shadowAngleAction);
+  addAction("shadowAngleSliderAction:", &Self::shadowAngleSliderAction);
+}
+
+BorderPGCtrlr& KALDORIX5_BorderPGViewController::controller() const { return *static_cast<BorderPGCtrlr*>(fPG()); }
+
+const BorderPGParams& KALDORIX5_BorderPGViewController::record() const { return *controller().record(); }
+
+void KALDORIX5_BorderPGViewController::awakeFromNib() {
+  KALDORIX5_PGViewController::awakeFromNib();
+  TvLmKdX5TextField* fields[] = {brightness, step, offset, angle, shadow, shadowOffset, shadowAngle};
+  appkit::Stepper* steppers[] = {brightnessStepper, stepStepper,         offsetStepper,     angleStepper,
+                                 shadowStepper,     shadowOffsetStepper, shadowAngleStepper};
+  for (TvLmKdX5TextField* field : fields) field->setDelegate(this);
+  for (size_t k = 0; k < std::size(fields); ++k) fields[k]->setStepper(steppers[k]);
+  for (appkit::Stepper* stepper : steppers) validate(stepper, stepper == shadowOffsetStepper ? 0.1 : 1);
+  setUpSlider(brightnessSlider, percentOf(kBorderBrightnessRange));
+  setUpSlider(angleSlider, degreesOf(kBorderAngleRange));
+  setUpSlider(shadowAngleSlider, degreesOf(kBorderAngleRange));
+}
+
+void KALDORIX5_BorderPGViewController::sendParameters(long reason) {
+  if (!fPG()) return;
+  const BorderPGParams& r = record();
+  borderStyle->selectCellAtRow(0, r.borderStyle);
+  showBrightness(r.brightness * 100);
+  setOn(brightnessReverse_f, r.brightnessReverse_f != 0);
+  updateBrightBtnImage(!brightnessReverse_f->isOn());
+  stepStyle->selectItemAtIndex(r.stepStyle);
+  enableStepItems(r.stepStyle == kBorderStepsCustom);
+  Utils::storeLongValue(r.step, step, stepStepper);
+  Utils::storeNoUintsValue(r.offset * 100, kPrecision, offset, offsetStepper);
+  Utils::storeNoUintsValue(degreesFromRadians(r.angle), kPrecision, angle, angleStepper);
+  Utils::setCircularSlider(angleSlider, degreesFromRadians(r.angle));
+  setOn(shadow_f, r.shadow_f != 0);
+  enableShadowItems(r.shadow_f != 0);
+  Utils::storeNoUintsValue(r.shadow * 100, kPrecision, shadow, shadowStepper);
+  Utils::storeValueWithDocRulerUnits(r.shadowOffset, kLengthPrecision, shadowOffset, shadowOffsetStepper);
+  Utils::storeNoUintsValue(degreesFromRadians(r.shadowAngle), kPrecision, shadowAngle, shadowAngleStepper);
+  Utils::setCircularSlider(shadowAngleSlider, degreesFromRadians(r.shadowAngle));
+  setOn(autoStrokeStyle_f, r.autoStrokeStyle_f != 0);
+  if (reason & (kSendPresetFromMenu | kSendPresetFromWindow)) killFocus();
+}
+
+void KALDORIX5_BorderPGViewController::showBrightness(double percent) {
+  Utils::storeNoUintsValue(percent, kPrecision, brightness, brightnessStepper);
+  brightnessSlider->setDoubleValue(percent);
+}
+
+void KALDORIX5_BorderPGViewController::borderStyleAction(appkit::Object*) {
+  killFocus();
+  controller().set_borderStyle(static_cast<short>(borderStyle->selectedColumn()));
+}
+
+void KALDORIX5_BorderPGViewController::brightnessAction(appkit::Object* sender) {
+  double value = Utils::valueOfSender(asControl(sender), brightnessSlider);
+  controller().set_brightness(&value);
+  showBrightness(value);
+}
+
+void KALDORIX5_BorderPGViewController::brightnessBtnAction(appkit::Object* sender) {
+  killFocus();
+  const RealRange arc = percentOf(kBorderBrightnessRange);
+  double value = sender == brightMinBtn ? arc.min : sender == brightMaxBtn ? arc.max : 0;
+  controller().set_brightness(&value);
+  showBrightness(value);
+}
+
+void KALDORIX5_BorderPGViewController::brightnessReverse_fAction(appkit::Object* sender) {
+  killFocus();
+  const bool on = isOn(sender);
+  controller().set_brightnessReverse_f(on ? 1 : 0);
+  updateBrightBtnImage(!on);
+}
+
+void KALDORIX5_BorderPGViewController::autoStrokeStyle_fAction(appkit::Object* sender) {
+  killFocus();
+  controller().set_autoStrokeStyle_f(isOn(sender) ? 1 : 0);
+}
+
+void KALDORIX5_BorderPGViewController::stepStyleAction(appkit::Object*) {
+  killFocus();
+  const auto index = static_cast<short>(stepStyle->indexOfSelectedItem());
+  controller().set_stepStyle(index);
+  enableStepItems(index == kBorderStepsCustom);
+}
+
+void KALDORIX5_BorderPGViewController::stepAction(appkit::Object* sender) {
+  long count = asControl(sender)->integerValue();
+  controller().set_step(count);
+  Utils::storeLongValue(count, step, stepStepper);
+}
+
+void KALDORIX5_BorderPGViewController::offsetAction(appkit::Object* sender) {
+  double value = asControl(sender)->doubleValue();
+  controller().set_offset(&value);
+  Utils::storeNoUintsValue(value, kPrecision, offset, offsetStepper);
+}
+
+void KALDORIX5_BorderPGViewController::angleAction(appkit::Object* sender) {
+  double value = asControl(sender)->doubleValue();
+  controller().set_angle(&value);
+  Utils::storeNoUintsValue(value, kPrecision, angle, angleStepper);
+  Utils::setCircularSlider(angleSlider, value);
+}
+
+void KALDORIX5_BorderPGViewController::angleSliderAction(appkit::Object*) {
+  killFocus();
+  double value = Utils::getValueOfCircularSlider(angleSlider);
+  controller().set_angle(&value);
+  Utils::storeNoUintsValue(value, kPrecision, angle, angleStepper);
+}
+
+void KALDORIX5_BorderPGViewController::shadow_fAction(appkit::Object* sender) {
+  killFocus();
+  const bool on = isOn(sender);
+  controller().set_shadow_f(on ? 1 : 0);
+  enableShadowItems(on);
+}
+
+void KALDORIX5_BorderPGViewController::shadowAction(appkit::Object* sender) {
+  double value = asControl(sender)->doubleValue();
+  controller().set_shadow(&value);
+  Utils::storeNoUintsValue(value, kPrecision, shadow, shadowStepper);
+}
+
+// The setter's answer does not matter here: it always gives the text to show.
+void KALDORIX5_BorderPGViewController::shadowOffsetAction(appkit::Object* sender) {
+  ai::UnicodeString shown;
+  controller().set_shadowOffset(ai::UnicodeString(asControl(sender)->stringValue().c_str()), kLengthPrecision, shown);
+  Utils::storeAIUnicodeString(shown.as_UTF8(), shadowOffset, shadowOffsetStepper);
+}
+
+void KALDORIX5_BorderPGViewController::shadowAngleAction(appkit::Object* sender) {
+  double value = asControl(sender)->doubleValue();
+  controller().set_shadowAngle(&value);
+  Utils::storeNoUintsValue(value, kPrecision, shadowAngle, shadowAngleStepper);
+  Utils::setCircularSlider(shadowAngleSlider, value);
+}
+
+void KALDORIX5_BorderPGViewController::shadowAngleSliderAction(appkit::Object*) {
+  killFocus();
+  double value = Utils::getValueOfCircularSlider(shadowAngleSlider);
+  controller().set_shadowAngle(&value);
+  Utils::storeNoUintsValue(value, kPrecision, shadowAngle, shadowAngleStepper);
+}
+
+void KALDORIX5_BorderPGViewController::enableStepItems(bool enabled) {
+  Utils::setEnabledLabel(stepLabel, enabled);
+  setEnabled(step, enabled);
+  setEnabled(stepStepper, enabled);
+}
+
+void KALDORIX5_BorderPGViewController::enableShadowItems(bool enabled) {
+  for (appkit::TextField* label : {shadowLabel, shadowOffsetLabel, shadowAngleLabel})
+    Utils::setEnabledLabel(label, enabled);
+  appkit::Control* controls[] = {shadow,      shadowStepper,      shadowOffset,     shadowOffsetStepper,
+                                 shadowAngle, shadowAngleStepper, shadowAngleSlider};
+  for (appkit::Control* control : controls) setEnabled(control, enabled);
+}
+
+// An image the bundle lacks leaves its button as it was.
+void KALDORIX5_BorderPGViewController::updateBrightBtnImage(bool normal) {
+  const appkit::Bundle* bundle = pluginBundle();
+  if (!bundle) return;
+  appkit::Button* buttons[] = {brightMinBtn, brightMidBtn, brightMaxBtn};
+  for (size_t k = 0; k < std::size(buttons); ++k)
+    if (auto image = bundle->imageForResource(kBrightButtonImages[normal ? 0 : 1][k], "png"))
+      buttons[k]->setImage(std::move(image));
+}

@@ -1,0 +1,109 @@
+// Scripts that set a panel's controls as a person does: a field typed and
+// confirmed, a popup item, a checkbox, a slider; and what they print of a
+// control. The Warp tool's panel, and a sample live-effect panel for the
+// slider.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "script/ScriptRunner.h"
+#include "tools/warp/WarpToolCtrlr.h"
+#include "ui/UiTest.h"
+
+namespace {
+
+constexpr const char* kCaution =
+    "Depending on target of Trace or the number of steps, a large number of paths will be created.\n"
+    "Please be extra cautious when used.";
+
+class PanelControls : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ASSERT_TRUE(run("tool \"KALDORIX5: Warp Tool\"\n")) << output.str();
+  }
+  void TearDown() override {
+    view.reset();
+    EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
+  }
+  bool run(const std::string& text) {
+    std::istringstream in(text);
+    output.str("");
+    return kxscript::ScriptRunner(plugin.host, output).run(in);
+  }
+  WarpToolParams& warp() { return dynamic_cast<WarpToolCtrlr&>(*gPlugin->toolCtrlr).record(); }
+
+  std::ostringstream output;
+  SamplePGCtrlr sample;
+  std::unique_ptr<KALDORIX5_SamplePGViewController> view;
+};
+
+TEST_F(PanelControls, SetAFieldAPopupAndACheckboxThroughTheirActions) {
+  ASSERT_TRUE(
+      run("enter \"KALDORIX5: Warp Tool\" marginRatio 5000\n"
+          "check \"KALDORIX5: Warp Tool\" trace_f on\n"
+          "check \"KALDORIX5: Warp Tool\" trace_f on\n"
+          "popup \"KALDORIX5: Warp Tool\" traceKind \"Ease Out\"\n"
+          "control \"KALDORIX5: Warp Tool\" marginRatio\n"
+          "control \"KALDORIX5: Warp Tool\" trace_f\n"
+          "control \"KALDORIX5: Warp Tool\" traceKind\n"
+          "control \"KALDORIX5: Warp Tool\" traceLeave\n"
+          "check \"KALDORIX5: Warp Tool\" trace_f off\n"
+          "control \"KALDORIX5: Warp Tool\" traceStep\n"))
+      << output.str();
+  EXPECT_EQ(output.str(),
+            "marginRatio: \"4000\"\n"
+            "trace_f: on\n"
+            "traceKind: \"Ease Out\"\n"
+            "traceLeave: \"10 pt\", hidden\n"
+            "traceStep: \"4\", disabled\n");
+  EXPECT_EQ(warp().marginRatio, 40);
+  EXPECT_EQ(warp().traceKind, 3);
+  EXPECT_EQ(warp().trace_f, 0);
+  ASSERT_EQ(plugin.host.user().shown().size(), 1u) << "a switch already on is not clicked";
+  EXPECT_EQ(plugin.host.user().shown()[0].text, kCaution);
+}
+
+TEST_F(PanelControls, SlideASlider) {
+  sample.panel = makePanel("sample");
+  sAIPanel->SetTitle(sample.panel, "Sample");
+  view = std::make_unique<KALDORIX5_SamplePGViewController>(bundle);
+  view->setFPG(&sample);
+  showIn(*view, sample.panel);
+  ASSERT_TRUE(run("slide Sample amountSlider 33.6\ncontrol Sample amount\n")) << output.str();
+  EXPECT_EQ(sample.amount.stored, std::vector<double>{34});
+  EXPECT_EQ(output.str(), "amount: \"34\"\n");
+}
+
+struct Refusal {
+  const char* line;
+  const char* message;
+};
+
+class RefusedControls : public PanelControls, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedControls, NameWhatCannotBeDone) {
+  EXPECT_FALSE(run(GetParam().line));
+  EXPECT_EQ(output.str(), std::string("line 1: ") + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RefusedControls,
+    ::testing::Values(
+        Refusal{"enter \"KALDORIX5: Warp Tool\" margin 5\n", "no field 'margin' in the panel 'KALDORIX5: Warp Tool'"},
+        Refusal{"enter \"KALDORIX5: Warp Tool\" traceStep 5\n", "the control 'traceStep' cannot be used now"},
+        Refusal{"enter \"KALDORIX5: Warp Tool\" traceStepLabel 5\n", "the control 'traceStepLabel' cannot be used now"},
+        Refusal{"popup \"KALDORIX5: Warp Tool\" traceKind Free\n", "the control 'traceKind' cannot be used now"},
+        Refusal{"popup \"KALDORIX5: Warp Tool\" trace_f Free\n",
+                "no popup 'trace_f' in the panel 'KALDORIX5: Warp Tool'"},
+        Refusal{"popup \"KALDORIX5: Warp Tool\" traceKind Sideways\n", "no item 'Sideways' in the popup 'traceKind'"},
+        Refusal{"check \"KALDORIX5: Warp Tool\" trace_f yes\n", "expected on or off, found 'yes'"},
+        Refusal{"slide \"KALDORIX5: Warp Tool\" marginRatio 5\n",
+                "no slider 'marginRatio' in the panel 'KALDORIX5: Warp Tool'"},
+        Refusal{"control \"KALDORIX5: Warp Tool\" nothing\n",
+                "no control 'nothing' in the panel 'KALDORIX5: Warp Tool'"},
+        Refusal{"enter \"KALDORIX5: Warp Tool\" marginRatio\n", "usage: enter TITLE FIELD TEXT"}));
+
+}  // namespace
