@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "../tools/DragStepBench.h"
 #include "AIMatchingArt.h"
@@ -34,6 +35,16 @@ class BorderDocument {
     sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected);
     return path;
   }
+  std::vector<AIArtHandle> layerArt() {
+    std::vector<AIArtHandle> out;
+    AIArtHandle art = nullptr;
+    sAIArt->GetArtFirstChild(document().handle(document().currentLayer()), &art);
+    for (; art; sAIArt->GetArtSibling(art, &art)) out.push_back(art);
+    return out;
+  }
+  void selectLayer() {
+    for (AIArtHandle art : layerArt()) sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected);
+  }
   kxhost::Host& host() { return plugin_.host; }
   kxhost::doc::Document& document() { return *plugin_.host.document(); }
 
@@ -47,8 +58,7 @@ void BM_BorderRegenerate(benchmark::State& state) {
   gBorGpp->step = int32_t(state.range(0));
   doc.addSelectedRing(int(state.range(1)), 0, 0);
   applyBorder();
-  AIArtHandle object = nullptr;
-  sAIArt->GetArtFirstChild(doc.document().handle(doc.document().currentLayer()), &object);
+  AIArtHandle object = doc.layerArt()[0];
   for (auto _ : state) {
     benchmark::DoNotOptimize(updateBorder(object));
     state.PauseTiming();
@@ -63,16 +73,25 @@ void BM_BorderApplyToManyPaths(benchmark::State& state) {
   BorderDocument doc;
   const int paths = int(state.range(0));
   for (int k = 0; k < paths; ++k) doc.addSelectedRing(int(state.range(1)), 40.0 * (k % 40), 40.0 * (k / 40));
-  doc.document().undo().commit();
+  int64_t wrapped = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(applyBorder());
     benchmark::DoNotOptimize(doc.host().sendPluginGroupUpdates());
     state.PauseTiming();
-    doc.document().undoChanges();
+    // The objects made go back to selected paths for the next round.
+    doc.selectLayer();
+    for (AIArtHandle art : doc.layerArt()) {
+      int16_t type = kUnknownArt;
+      sAIArt->GetArtType(art, &type);
+      wrapped += type == kPluginArt;
+    }
+    releaseBorder(0);
+    doc.selectLayer();
     doc.document().undo().commit();
     state.ResumeTiming();
   }
   state.counters["paths"] = paths;
+  state.counters["objects made"] = benchmark::Counter(double(wrapped), benchmark::Counter::kAvgIterations);
 }
 
 // steps, anchors
