@@ -157,11 +157,19 @@ class Host {
   // Mouse events for the selected tool, each stamped with the clock, which then
   // advances a tick; the track-cursor message comes first, with the same event.
   // After a mouse message the active annotators draw.
+  // Mouse-down opens a tool operation, one undo context until mouse-up has
+  // returned: the host first closes the context of what came before, and until
+  // mouse-up it sends the plug-in object updates when a message returns but
+  // neither closes the context nor announces changes. So UndoChanges in a drag
+  // reverts everything since mouse-down, and a kept drag is one undo step.
+  // Selecting or deselecting a tool ends an operation left open.
   AIErr moveMouse(AIRealPoint point, int32_t modifiers = 0);
   AIErr mouseDown(AIRealPoint point, int32_t modifiers = 0);
   AIErr mouseDrag(AIRealPoint point, int32_t modifiers = 0);
   AIErr mouseUp(AIRealPoint point, int32_t modifiers = 0);
   void advanceClock(uint32_t ticks) { clock_ += ticks; }
+  uint32_t clock() const { return clock_; }
+  bool toolOperationOpen() const { return toolOperationOpen_; }
   AIErr setCursor(int32_t cursorID, AIResourceManagerHandle manager);
   // Every cursor shown, in order; 0 before the first.
   const std::vector<int32_t>& cursorsShown() const { return cursorsShown_; }
@@ -217,6 +225,7 @@ class Host {
   ActionRecorder actions_;
   InjectedFailures failures_;
   uint32_t clock_ = 0;
+  bool toolOperationOpen_ = false;
   std::vector<int32_t> cursorsShown_;
   std::vector<std::string> annotationDrawing_;
   AnnotationDrawer* drawer_ = nullptr;

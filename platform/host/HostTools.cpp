@@ -17,6 +17,7 @@ AIErr Host::selectTool(const std::string& name) {
   Tools& tools = registrations_.tools;
   AIToolHandle tool = tools.findNamed(name);
   if (!tool) return kBadParameterErr;
+  toolOperationOpen_ = false;
   if (tools.selected && tools.selected != tool) {
     if (AIErr err = sendToTool(*this, kSelectorAIDeselectTool, tools.selected))
       log("deselecting a tool failed with " + std::to_string(err));
@@ -28,6 +29,7 @@ AIErr Host::selectTool(const std::string& name) {
 AIErr Host::deselectTool() {
   Tools& tools = registrations_.tools;
   if (!tools.selected) return kNoErr;
+  toolOperationOpen_ = false;
   AIToolHandle tool = tools.selected;
   tools.selected = nullptr;
   return sendToTool(*this, kSelectorAIDeselectTool, tool);
@@ -56,13 +58,20 @@ AIErr Host::toolEvent(const char* selector, AIRealPoint point, int32_t modifiers
 
 AIErr Host::moveMouse(AIRealPoint point, int32_t modifiers) { return toolEvent(nullptr, point, modifiers); }
 AIErr Host::mouseDown(AIRealPoint point, int32_t modifiers) {
+  if (registrations_.tools.selected) {
+    idle();
+    toolOperationOpen_ = true;
+  }
   return toolEvent(kSelectorAIToolMouseDown, point, modifiers);
 }
 AIErr Host::mouseDrag(AIRealPoint point, int32_t modifiers) {
   return toolEvent(kSelectorAIToolMouseDrag, point, modifiers);
 }
 AIErr Host::mouseUp(AIRealPoint point, int32_t modifiers) {
-  return toolEvent(kSelectorAIToolMouseUp, point, modifiers);
+  AIErr err = toolEvent(kSelectorAIToolMouseUp, point, modifiers);
+  toolOperationOpen_ = false;
+  idle();
+  return err;
 }
 
 }  // namespace kxhost

@@ -23,6 +23,8 @@ constexpr AIToolType kNoTool = -2;
 constexpr int32_t kToolModifierCommand = 0x0100;
 constexpr int32_t kToolModifierShift = 0x0200;
 constexpr int32_t kToolModifierOption = 0x0800;
+// At mouse-up only: the drag is to be discarded.
+constexpr int32_t kToolModifierDiscard = 0x0002;
 
 struct AIToolEvent {
   int32_t modifiers;

@@ -36,8 +36,6 @@
 #include "tools/craft/CraftToolMouse.h"
 #include "tools/lens/LensToolMouse.h"
 #include "tools/rough/RoughToolMouse.h"
-#include "tools/warp/WarpToolMouse.h"
-#include "tools/wave/WaveToolMouse.h"
 
 OwnerStandIns& standIns() {
   static OwnerStandIns instance;
@@ -113,12 +111,6 @@ STAND_IN(doAction_Neo, DoActionMessage)
 STAND_IN(doAction_Ref, DoActionMessage)
 STAND_IN(doAction_Sha, DoActionMessage)
 
-STAND_IN(warpTool_mDown, AIToolMessage)
-STAND_IN(warpTool_mDrag, AIToolMessage)
-STAND_IN(warpTool_mUp, AIToolMessage)
-STAND_IN(waveTool_mDown, AIToolMessage)
-STAND_IN(waveTool_mDrag, AIToolMessage)
-STAND_IN(waveTool_mUp, AIToolMessage)
 STAND_IN(lensTool_mDown, AIToolMessage)
 STAND_IN(lensTool_mDrag, AIToolMessage)
 STAND_IN(lensTool_mUp, AIToolMessage)

@@ -113,11 +113,11 @@ const struct {
     {kPGShadow, "Sha"}, {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"},     {kPGTrail, "Tra"},
 };
 
+// The Warp and Wave tools' drags are tested on the document (tests/tools).
 const struct {
   const char* title;
   const char* handler;
 } kDistortionTools[] = {
-    {"KALDORIX5: Warp Tool", "warpTool"},        {"KALDORIX5: Wave Tool", "waveTool"},
     {"KALDORIX5: Lens Tool", "lensTool"},        {"KALDORIX5: Craft Tool", "craftTool"},
     {"KALDORIX5: Roughening Tool", "roughTool"}, {"KALDORIX5: Broom Tool", "broomTool"},
 };
@@ -317,12 +317,12 @@ std::vector<RouteCase> toolCases() {
                    [](Host& h) {
                      return h.mouseDown({10, 10});
                    },
-                   {"warpTool_mDown"},
+                   {"lensTool_mDown"},
                    kNoSelectionErr,
                    kUnchecked,
                    [](Host& h) {
-                     select(h, "KALDORIX5: Warp Tool");
-                     standIns().scripts["warpTool_mDown"] = answer(kNoSelectionErr);
+                     select(h, "KALDORIX5: Lens Tool");
+                     standIns().scripts["lensTool_mDown"] = answer(kNoSelectionErr);
                    }});
   RouteCase onPath{"mouse_down_3d_rotate_on_a_live_3d_path",
                    [](Host& h) {

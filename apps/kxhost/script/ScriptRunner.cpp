@@ -13,6 +13,7 @@
 #include "Colors.h"
 #include "FileCommands.h"
 #include "Menus.h"
+#include "MouseCommands.h"
 #include "PathData.h"
 #include "ScriptError.h"
 #include "Shapes.h"
@@ -162,6 +163,9 @@ void ScriptRunner::execute(const Words& w) {
       {"play", &ScriptRunner::actions},
       {"end", &ScriptRunner::window},
       {"undo", &ScriptRunner::undo},
+      {"drag", &ScriptRunner::mouse},
+      {"mouse", &ScriptRunner::mouse},
+      {"wait", &ScriptRunner::mouse},
       {"copy", &ScriptRunner::copy},
       {"save", &ScriptRunner::save},
   };
@@ -564,6 +568,15 @@ void ScriptRunner::window(const Words& w) {
   }
   expectCount(w, 2, 2, "window TITLE");
   window_.emplace(w[1], out_);
+}
+
+void ScriptRunner::mouse(const Words& w) {
+  if (w[0] == "drag")
+    dragWithTool(host_, w, out_);
+  else if (w[0] == "mouse")
+    mouseEvent(host_, w, out_);
+  else
+    waitTicks(host_, w);
 }
 
 void ScriptRunner::undo(const Words& w) {

@@ -50,6 +50,14 @@
 //   end                               (see PanelCommands.h), given before the
 //                                     line that opens the window
 //   undo                              undoes the last undo step
+//   drag X0 Y0 X1 Y1 [steps N] [shift] [option] [command] [discard]
+//                                     a drag with the selected tool: down at the
+//                                     start, N drag events evenly to the end, up
+//                                     there (discard: released to discard it)
+//   mouse down|drag|up X Y [shift] [option] [command] [discard]
+//                                     one mouse event with the selected tool
+//   wait TICKS                        the host's clock goes on (60 ticks a second;
+//                                     each mouse event takes one)
 //   copy FILE FOLDER                  copies a file of the host's user support folder
 //                                     (FILE below it) into FOLDER, made when missing
 //   save FILE.svg
@@ -109,6 +117,7 @@ class ScriptRunner {
   void window(const Words& w);
   void actions(const Words& w);
   void undo(const Words& w);
+  void mouse(const Words& w);
   void copy(const Words& w);
   void save(const Words& w);
 

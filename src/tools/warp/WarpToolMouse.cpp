@@ -1,9 +1,32 @@
 #include "WarpToolMouse.h"
 
 #include "AIErrors.h"
+#include "WarpDrivers.h"
+#include "WarpToolParams.h"
+#include "core/KALDORIX4Globals.h"
+#include "tools/common/PreviewDrag.h"
 
-// The drag changes the selected paths once the Warp tool exists; until then
-// it changes nothing.
-AIErr warpTool_mDown(AIToolMessage*) { return kNoErr; }
-AIErr warpTool_mDrag(AIToolMessage*) { return kNoErr; }
-AIErr warpTool_mUp(AIToolMessage*) { return kNoErr; }
+namespace {
+
+PreviewDrag warpDrag;
+
+constexpr int16_t kBend = 6;
+constexpr int16_t kSpiral = 14;
+
+}  // namespace
+
+// Without its record (the tool is not selected) the tool does nothing.
+AIErr warpTool_mDown(AIToolMessage* message) { return gWpTpp ? warpDrag.mouseDown(message) : kNoErr; }
+
+AIErr warpTool_mDrag(AIToolMessage* message) {
+  if (!gWpTpp) return kNoErr;
+  const WarpToolParams& r = *gWpTpp;
+  const PreviewDragSettings settings = {r.trace_f, r.traceKind, r.traceLeave,
+                                        r.transform == kBend || r.transform == kSpiral};
+  return warpDrag.drag(message, settings, [&r](std::span<AIPathSegment> source, bool closed, bool horizontal) {
+    return horizontal ? hrz_transformPath2_WpT(source, closed, r.transform, r.marginRatio, r.perspective_f)
+                      : transformPath2_WpT(source, closed, r.transform, r.marginRatio, r.perspective_f);
+  });
+}
+
+AIErr warpTool_mUp(AIToolMessage* message) { return warpDrag.mouseUp(message); }

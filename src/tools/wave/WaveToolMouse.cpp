@@ -1,9 +1,30 @@
 #include "WaveToolMouse.h"
 
 #include "AIErrors.h"
+#include "WaveDrivers.h"
+#include "WaveToolParams.h"
+#include "core/KALDORIX4Globals.h"
+#include "tools/common/PreviewDrag.h"
 
-// The drag changes the selected paths once the Wave tool exists; until then
-// it changes nothing.
-AIErr waveTool_mDown(AIToolMessage*) { return kNoErr; }
-AIErr waveTool_mDrag(AIToolMessage*) { return kNoErr; }
-AIErr waveTool_mUp(AIToolMessage*) { return kNoErr; }
+namespace {
+
+PreviewDrag waveDrag;
+
+}  // namespace
+
+// Without its record (the tool is not selected) the tool does nothing.
+AIErr waveTool_mDown(AIToolMessage* message) { return gWvTpp ? waveDrag.mouseDown(message) : kNoErr; }
+
+// The coil's driver squeezes its own copy of each path: the art itself is
+// never scaled, so that each step starts from the untouched path.
+AIErr waveTool_mDrag(AIToolMessage* message) {
+  if (!gWvTpp) return kNoErr;
+  const WaveToolParams& r = *gWvTpp;
+  const PreviewDragSettings settings = {r.trace_f, r.traceKind, r.traceLeave, r.transform == kWaveSpiral};
+  return waveDrag.drag(message, settings, [&r](std::span<AIPathSegment> source, bool closed, bool horizontal) {
+    return horizontal ? hrz_transformPath2_WvT(source, closed, r.transform, r.cycle)
+                      : transformPath2_WvT(source, closed, r.transform, r.cycle);
+  });
+}
+
+AIErr waveTool_mUp(AIToolMessage* message) { return waveDrag.mouseUp(message); }

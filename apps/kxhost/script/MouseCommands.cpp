@@ -1,0 +1,98 @@
+#include "MouseCommands.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "AITool.h"
+#include "ScriptError.h"
+#include "Tokens.h"
+
+namespace kxscript {
+namespace {
+
+struct Keys {
+  int32_t held = 0;
+  bool discard = false;
+  int steps = 1;
+};
+
+int wholeNumber(const std::string& word, const char* what, int low, int high) {
+  const double v = toNumber(word, what);
+  if (v != std::floor(v) || v < low || v > high)
+    throw ScriptError(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
+                      std::to_string(high) + ", not " + word);
+  return int(v);
+}
+
+// The words from first on: key names, and "steps N" where steps are allowed.
+Keys keysOf(const Words& w, size_t first, bool stepsAllowed, const char* usage) {
+  Keys keys;
+  for (size_t i = first; i < w.size(); ++i) {
+    if (w[i] == "shift")
+      keys.held |= kToolModifierShift;
+    else if (w[i] == "option")
+      keys.held |= kToolModifierOption;
+    else if (w[i] == "command")
+      keys.held |= kToolModifierCommand;
+    else if (w[i] == "discard")
+      keys.discard = true;
+    else if (w[i] == "steps" && stepsAllowed && i + 1 < w.size())
+      keys.steps = wholeNumber(w[++i], "steps", 1, 10000);
+    else
+      throw ScriptError("unknown word '" + w[i] + "' (usage: " + usage + ")");
+  }
+  return keys;
+}
+
+AIRealPoint pointAt(const Words& w, size_t first) {
+  return {static_cast<AIReal>(toNumber(w[first], "a coordinate")),
+          static_cast<AIReal>(toNumber(w[first + 1], "a coordinate"))};
+}
+
+// The host refuses mouse events without a selected tool; what the plug-in
+// answers is shown and the script goes on, as the person would.
+void report(AIErr err, const std::string& event, std::ostream& out) {
+  if (err == kBadParameterErr) throw ScriptError("no tool is selected for " + event);
+  if (err) out << event << ": the plug-in answered " << err << "\n";
+}
+
+}  // namespace
+
+void dragWithTool(kxhost::Host& host, const Words& w, std::ostream& out) {
+  const char* usage = "drag X0 Y0 X1 Y1 [steps N] [shift] [option] [command] [discard]";
+  if (w.size() < 5) throw ScriptError(std::string("usage: ") + usage);
+  const AIRealPoint from = pointAt(w, 1), to = pointAt(w, 3);
+  const Keys keys = keysOf(w, 5, true, usage);
+  report(host.mouseDown(from, keys.held), "mouse down", out);
+  for (int k = 1; k <= keys.steps; ++k) {
+    const double t = double(k) / keys.steps;
+    const AIRealPoint at = {static_cast<AIReal>(from.h + (to.h - from.h) * t),
+                            static_cast<AIReal>(from.v + (to.v - from.v) * t)};
+    report(host.mouseDrag(at, keys.held), "mouse drag", out);
+  }
+  report(host.mouseUp(to, keys.held | (keys.discard ? kToolModifierDiscard : 0)), "mouse up", out);
+}
+
+void mouseEvent(kxhost::Host& host, const Words& w, std::ostream& out) {
+  const char* usage = "mouse down|drag|up X Y [shift] [option] [command] [discard]";
+  if (w.size() < 4) throw ScriptError(std::string("usage: ") + usage);
+  const AIRealPoint at = pointAt(w, 2);
+  const Keys keys = keysOf(w, 4, false, usage);
+  if (keys.discard && w[1] != "up") throw ScriptError("discard is for mouse up only");
+  const std::string event = "mouse " + w[1];
+  if (w[1] == "down")
+    report(host.mouseDown(at, keys.held), event, out);
+  else if (w[1] == "drag")
+    report(host.mouseDrag(at, keys.held), event, out);
+  else if (w[1] == "up")
+    report(host.mouseUp(at, keys.held | (keys.discard ? kToolModifierDiscard : 0)), event, out);
+  else
+    throw ScriptError(std::string("usage: ") + usage);
+}
+
+void waitTicks(kxhost::Host& host, const Words& w) {
+  if (w.size() != 2) throw ScriptError("usage: wait TICKS");
+  host.advanceClock(static_cast<uint32_t>(wholeNumber(w[1], "ticks", 0, 1000000)));
+}
+
+}  // namespace kxscript

@@ -1,0 +1,99 @@
+// A Warp and a Wave drag step through the stand-in host, as the user drags:
+// the undo of the previous step, the drivers over every selected path and the
+// writes to the document. One path of 10,000 anchors, or 100 paths of 1,000.
+#include <benchmark/benchmark.h>
+
+#include "AITool.h"
+#include "DragStepBench.h"
+#include "tools/warp/WarpToolParams.h"
+#include "tools/wave/WaveToolParams.h"
+
+namespace {
+
+// The tool selected in a document of selected rings, its controller
+// publishing its record.
+template <class Record>
+class ToolDrag {
+ public:
+  ToolDrag(const char* tool, Record*& published, int pathCount, int anchors) : published_(published) {
+    plugin_.start();
+    plugin_.host.newDocument();
+    plugin_.host.selectTool(tool);
+    for (BenchPath& ring : makePaths(pathCount, anchors)) {
+      AIArtHandle art = nullptr;
+      sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art);
+      sAIPath->SetPathSegments(art, 0, int16_t(ring.segments.size()), ring.segments.data());
+      sAIPath->SetPathClosed(art, true);
+      sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected);
+    }
+    plugin_.host.idle();
+    bounds_ = unionBounds(pathCount, anchors);
+  }
+  ~ToolDrag() { plugin_.host.quitApplication(); }
+
+  bool ready() const { return published_ != nullptr; }
+  Record& record() { return *published_; }
+  kxhost::Host& host() { return plugin_.host; }
+  // Down left of the centre; the steps alternate between two points upward.
+  AIRealPoint down() const { return at(0.4, 0.5); }
+  AIRealPoint step(int64_t k) const { return at(0.45, 0.75 + 0.01 * double(k & 1)); }
+
+ private:
+  AIRealPoint at(double fh, double fv) const {
+    return {static_cast<AIReal>(bounds_.left + fh * (bounds_.right - bounds_.left)),
+            static_cast<AIReal>(bounds_.bottom + fv * (bounds_.top - bounds_.bottom))};
+  }
+
+  InProcessPlugin plugin_;
+  Record*& published_;
+  AIRealRect bounds_{};
+};
+
+template <class Record>
+void runToolDrag(benchmark::State& state, ToolDrag<Record>& drag) {
+  kxhost::Host& host = drag.host();
+  host.mouseDown(drag.down());
+  host.advanceClock(60);
+  int64_t k = 0;
+  for (auto _ : state)
+    if (host.mouseDrag(drag.step(k++))) {
+      state.SkipWithError("the drag step failed");
+      break;
+    }
+  host.mouseUp(drag.step(k), kToolModifierDiscard);
+  state.counters["anchors"] = double(state.range(0) * state.range(1));
+}
+
+void BM_WarpToolDragStep(benchmark::State& state) {
+  ToolDrag<WarpToolParams> drag("KALDORIX5: Warp Tool", gWpTpp, int(state.range(1)), int(state.range(0)));
+  if (!drag.ready()) return state.SkipWithError("the tool has no record");
+  drag.record().transform = static_cast<int16_t>(state.range(2));
+  drag.record().marginRatio = 0.1;
+  drag.record().perspective_f = 0;
+  drag.record().trace_f = 0;
+  runToolDrag(state, drag);
+}
+
+void BM_WaveToolDragStep(benchmark::State& state) {
+  ToolDrag<WaveToolParams> drag("KALDORIX5: Wave Tool", gWvTpp, int(state.range(1)), int(state.range(0)));
+  if (!drag.ready()) return state.SkipWithError("the tool has no record");
+  drag.record().transform = static_cast<int16_t>(state.range(2));
+  drag.record().cycle = 2;
+  drag.record().trace_f = 0;
+  runToolDrag(state, drag);
+}
+
+// anchors per path, paths, kind (Warp 0 edge oval, 6 bend; Wave 0 centre wave, 4 coil)
+template <int64_t FirstKind, int64_t SecondKind>
+void shapes(benchmark::internal::Benchmark* b) {
+  for (int64_t kind : {FirstKind, SecondKind}) {
+    b->Args({10000, 1, kind});
+    b->Args({1000, 100, kind});
+  }
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_WarpToolDragStep)->Apply(shapes<0, 6>);
+BENCHMARK(BM_WaveToolDragStep)->Apply(shapes<0, 4>);
+
+}  // namespace

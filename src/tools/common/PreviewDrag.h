@@ -1,0 +1,43 @@
+// The mouse protocol the Warp and Wave tools share: mouse-down gathers the
+// selection, each drag step undoes the previous one and runs the tool's driver
+// over every selected path for the new cursor position, mouse-up keeps the
+// last step or discards it. The drag state lives in g; the rest in the
+// PreviewDrag of each tool's handler file.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "AITool.h"
+#include "PointTrace.h"
+
+// What a step reads of the tool's record.
+struct PreviewDragSettings {
+  uint8_t trace_f;
+  int16_t traceKind;  // 0: free trace, sampled while dragging
+  double traceLeave;
+  // The kinds whose trace starts at the mouse-down point.
+  bool traceStartsAtDown;
+};
+
+// The tool's driver over one path's segments, horizontal while Option is held;
+// answers the count of g->segmentBuffer to write (0: leave the path).
+using PreviewDriver = std::function<int32_t(std::span<AIPathSegment> source, bool closed, bool horizontal)>;
+
+struct PreviewDrag {
+  int32_t gCount = 0;  // entries of g->matchingArts
+  uint8_t gHrz_f = 0;  // Option held in the last completed step
+  PointTrace trace;
+
+  // 0, '!sel' when nothing suitable is selected, or the host's code.
+  AIErr mouseDown(AIToolMessage* message);
+  AIErr drag(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewDriver& driver);
+  // Discards the drag with the modifier bit kToolModifierDiscard, even when
+  // the cursor came back to the mouse-down point; otherwise the last step is
+  // the tool's result.
+  AIErr mouseUp(AIToolMessage* message);
+
+ private:
+  // Frees what an operation holds: also what one left that had no mouse-up.
+  void endOperation();
+};

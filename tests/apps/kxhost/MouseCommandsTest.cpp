@@ -1,0 +1,109 @@
+// Scripts drag with the selected tool: the events the tool hears.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "AITool.h"
+#include "host/FakePlugin.h"
+#include "script/ScriptRunner.h"
+
+namespace {
+
+struct Heard {
+  std::string selector;
+  AIReal h, v;
+  int32_t modifiers;
+  uint32_t when;
+};
+
+class MouseScript : public HostWithFakePlugin {
+ protected:
+  void SetUp() override {
+    const AIToolSuite* tools = plugin.suite<AIToolSuite>(kAIToolSuite, 14);
+    plugin.onStartup = [this, tools] {
+      const AIAddToolData data{"T", "tip", 1, 1, kNoTool, kNoTool};
+      AIToolHandle tool = nullptr;
+      return tools->AddTool(plugin.self, "T", &data, 0, &tool);
+    };
+    plugin.onMessage = [this](const FakePlugin::Received& r, void* message) {
+      const auto* m = static_cast<const AIToolMessage*>(message);
+      if (r.caller == kCallerAITool && r.selector != kSelectorAITrackToolCursor &&
+          r.selector != kSelectorAISelectTool && r.selector != kSelectorAIDeselectTool)
+        heard.push_back({r.selector, m->cursor.h, m->cursor.v, m->event.modifiers, m->event.when});
+      return r.selector == kSelectorAIToolMouseDown ? answerAtDown : kNoErr;
+    };
+    ASSERT_EQ(plugin.attach(), kNoErr);
+  }
+  bool run(const std::string& text) {
+    std::istringstream in(text);
+    output.str("");
+    return kxscript::ScriptRunner(host, output).run(in);
+  }
+
+  std::vector<Heard> heard;
+  AIErr answerAtDown = kNoErr;
+  std::ostringstream output;
+};
+
+constexpr int32_t kShift = kToolModifierShift;
+
+TEST_F(MouseScript, ADragGoesDownMovesInEvenStepsAndComesUp) {
+  ASSERT_TRUE(run("tool T\ndrag 0 0 10 20 steps 2 shift discard\n")) << output.str();
+  ASSERT_EQ(heard.size(), 4u);
+  const Heard expected[] = {{kSelectorAIToolMouseDown, 0, 0, kShift, 0},
+                            {kSelectorAIToolMouseDrag, 5, 10, kShift, 1},
+                            {kSelectorAIToolMouseDrag, 10, 20, kShift, 2},
+                            {kSelectorAIToolMouseUp, 10, 20, kShift | kToolModifierDiscard, 3}};
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(heard[k].selector, expected[k].selector) << k;
+    EXPECT_EQ(heard[k].h, expected[k].h) << k;
+    EXPECT_EQ(heard[k].v, expected[k].v) << k;
+    EXPECT_EQ(heard[k].modifiers, expected[k].modifiers) << k;
+    EXPECT_EQ(heard[k].when, expected[k].when) << k;
+  }
+}
+
+TEST_F(MouseScript, SingleEventsCarryTheirKeysAndTheClockWaits) {
+  ASSERT_TRUE(run("tool T\nwait 30\nmouse down 1 2 option\nmouse drag 3 4 command\nmouse up 3 4 discard\n"))
+      << output.str();
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[0].when, 30u);
+  EXPECT_EQ(heard[0].modifiers, kToolModifierOption);
+  EXPECT_EQ(heard[1].selector, kSelectorAIToolMouseDrag);
+  EXPECT_EQ(heard[1].h, 3);
+  EXPECT_EQ(heard[1].modifiers, kToolModifierCommand);
+  EXPECT_EQ(heard[2].modifiers, kToolModifierDiscard);
+  EXPECT_EQ(heard[2].when, 32u);
+}
+
+TEST_F(MouseScript, ShowsWhatThePluginAnswersAndGoesOn) {
+  answerAtDown = kNoSelectionErr;
+  ASSERT_TRUE(run("tool T\ndrag 0 0 5 5\necho on\n")) << output.str();
+  EXPECT_EQ(output.str(), "mouse down: the plug-in answered " + std::to_string(kNoSelectionErr) + "\non\n");
+  EXPECT_EQ(heard.size(), 3u);
+}
+
+struct BadLine {
+  const char* line;
+  const char* message;
+};
+
+TEST_F(MouseScript, RefusesBadLines) {
+  const BadLine lines[] = {
+      {"drag 0 0 5 5", "line 1: no tool is selected for mouse down\n"},
+      {"tool T\ndrag 0 0 5", "line 2: usage: drag X0 Y0 X1 Y1 [steps N] [shift] [option] [command] [discard]\n"},
+      {"tool T\ndrag 0 0 5 5 steps 0", "line 2: steps must be a whole number from 1 to 10000, not 0\n"},
+      {"tool T\nmouse drag 1 2 discard", "line 2: discard is for mouse up only\n"},
+      {"tool T\nmouse hover 1 2", "line 2: usage: mouse down|drag|up X Y [shift] [option] [command] [discard]\n"},
+      {"tool T\nmouse up 1 2 control",
+       "line 2: unknown word 'control' (usage: mouse down|drag|up X Y [shift] [option] [command] [discard])\n"},
+      {"wait -1", "line 1: ticks must be a whole number from 0 to 1000000, not -1\n"},
+  };
+  for (const BadLine& b : lines) {
+    EXPECT_FALSE(run(b.line)) << b.line;
+    EXPECT_EQ(output.str(), b.message) << b.line;
+    host.deselectTool();
+  }
+}
+
+}  // namespace
