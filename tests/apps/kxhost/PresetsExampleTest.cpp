@@ -1,40 +1,16 @@
 // The example script examples/presets.kx: the Warp tool's panel and its
 // preset window driven from a script, with what it prints and the preset
 // files it leaves.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <sstream>
-
-#include "core/InProcessPlugin.h"
-#include "core/PresetTestSupport.h"
-#include "script/ScriptRunner.h"
+#include "ExampleScriptTest.h"
 
 namespace {
 
 constexpr const char* kWarpFile = "KALDORIX4_PST_WarpTool.txt";
 
-class PresetsExample : public ::testing::Test {
- protected:
-  // The script names its export folder relative to where it runs.
-  void SetUp() override {
-    ASSERT_EQ(plugin.start(), kNoErr);
-    std::filesystem::current_path(plugin.home.path());
-  }
-  void TearDown() override {
-    std::filesystem::current_path(startedIn);
-    EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
-  }
-
-  const std::filesystem::path startedIn = std::filesystem::current_path();
-  InProcessPlugin plugin;
-};
+using PresetsExample = ExampleScript;
 
 TEST_F(PresetsExample, ShowsTheHeldValuesAndLeavesThePresetsItMade) {
-  std::ostringstream out;
-  ASSERT_TRUE(kxscript::runScriptFile(plugin.host, std::filesystem::path(KX_EXAMPLES_DIR) / "presets.kx", out))
-      << out.str();
-  EXPECT_EQ(out.str(),
+  EXPECT_EQ(run("presets.kx"),
             "panel KALDORIX5: Warp Tool: shown, 240 x 196\n"
             "perspective_f: on, disabled\n"
             "perspective_f: on\n"
