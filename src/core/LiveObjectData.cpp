@@ -6,6 +6,7 @@
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
 #include "livegroups/border/BorderPGBlock.h"
+#include "threed/_3DTFilterBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "framework/Suites.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 // By PGTitleIndex; the effects not listed yet leave their rows empty.
 const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
-    {},
+    {writeUnnamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>,
+     readLiveObjectBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
     {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>,
      readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},
 };

@@ -6,7 +6,7 @@
 #include "PresetRecordHeader.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
-#include "threed/_3DTFilterParams.h"
+#include "threed/_3DTFilterBlock.h"
 #include "tools/common/ToolPresetBlocks.h"
 
 namespace {
@@ -25,18 +25,18 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileCraftTool, setPresetBlockData_CraftTool, getPresetBlockData_CraftTool},
     {kPresetFileRoughTool, setPresetBlockData_RoughTool, getPresetBlockData_RoughTool},
     {kPresetFileBroomTool, setPresetBlockData_BroomTool, getPresetBlockData_BroomTool},
-    {kPresetFile3DRotate, nullptr, nullptr},
-    {kPresetFile3DTwist, nullptr, nullptr},
-    {kPresetFile3DArc, nullptr, nullptr},
-    {kPresetFile3DScrew, nullptr, nullptr},
-    {kPresetFile3DTwirl, nullptr, nullptr},
-    {kPresetFile3DWaveHV, nullptr, nullptr},
-    {kPresetFile3DWaveZ, nullptr, nullptr},
-    {kPresetFile3DWaveR, nullptr, nullptr},
-    {kPresetFile3DSphere, nullptr, nullptr},
-    {kPresetFile3DTorus, nullptr, nullptr},
-    {kPresetFile3DSpiral, nullptr, nullptr},
-    {kPresetFile3DCylinder, nullptr, nullptr},
+    {kPresetFile3DRotate, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DTwist, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DArc, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DScrew, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DTwirl, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DWaveHV, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DWaveZ, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DWaveR, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DSphere, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DTorus, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DSpiral, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DCylinder, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
     {kPresetFileBorder, writeNamedBlock<BorderPGParams, setPresetBlockData_BorderPG>, readPresetBlock<BorderPGParams, getPresetBlockData_BorderPG>},
     {kPresetFileCircle, nullptr, nullptr},
     {kPresetFileCutout, nullptr, nullptr},

@@ -30,7 +30,7 @@
 #include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGParams.h"
 #include "symbolpath/MetaBrushPGParams.h"
-#include "threed/_3DTFilterParams.h"
+#include "threed/_3DTFilterBlock.h"
 #include "tools/broom/BroomToolParams.h"
 #include "tools/common/ToolPresetBlocks.h"
 #include "tools/craft/CraftToolParams.h"
@@ -76,7 +76,7 @@ AIErr borderFromSetup(PresetFileIndex file) {
 AIErr threeDFromDefaults(PresetFileIndex file) {
   _3DTFilterParams record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
-  record.whatEffect = static_cast<int16_t>(file - kPresetFile3DRotate);
+  initParms(&record, static_cast<int16_t>(file - kPresetFile3DRotate));
   return newPresetFile(nullptr, &record);
 }
 
