@@ -123,11 +123,11 @@ extern const AIArtSuite kArtSuite = {
     [](AIArtHandle art, AILayerHandle* layer) {
       if (!layer) return kBadParameterErr;
       return withArt("GetLayerOfArt", art, [&](Document& d, ArtId id) {
-        // Parts of plug-in art have the plug-in art as parent, so they lie on
-        // their owner's layer; detached art lies on none.
+        // Parts of plug-in art have the plug-in art as parent: they lie on
+        // their owner's layer.
         ArtId top = id;
-        while (top != kNoArt && !d.node(top).layerGroup) top = d.node(top).parent;
-        *layer = top == kNoArt ? nullptr : reinterpret_cast<AILayerHandle>(d.handle(top));
+        while (!d.node(top).layerGroup) top = d.node(top).parent;
+        *layer = reinterpret_cast<AILayerHandle>(d.handle(top));
         return kNoErr;
       });
     },
