@@ -135,7 +135,7 @@ const KindCase kCases[] = {
          for (double y : {-25.0, -10.0, 0.0, 25.0}) {
            const AIReal3DPoint q = shaped(r, x, y);
            const double fromAxis = std::hypot(q.x, q.y);
-           EXPECT_NEAR(std::hypot(fromAxis - 100, q.z), 5, 1e-9);
+           EXPECT_NEAR(std::hypot(fromAxis - std::abs(r.coreOffset.v), q.z), std::abs(r.coreOffset.h), 1e-9);
          }
      }},
     {"torus without a ring radius stays finite", k3DTorus, [](auto& r) { r.coreOfstRatioV = 0; }, kArt,

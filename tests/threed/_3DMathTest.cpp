@@ -119,8 +119,9 @@ TEST_F(ThreeDDerived, InnerParmsTakeTheBoundsOfThePathsTable) {
   EXPECT_DOUBLE_EQ(r.halfDiagonal, 50);
   EXPECT_DOUBLE_EQ(r.persDistance, 500);
   EXPECT_DOUBLE_EQ(r.yRad, kPi / 2);
-  EXPECT_DOUBLE_EQ(r.coreOffset.h, 8);
-  EXPECT_DOUBLE_EQ(r.coreOffset.v, 60);
+  // The ratios are the build's reals.
+  EXPECT_NEAR(r.coreOffset.h, 8, 1e-5);
+  EXPECT_NEAR(r.coreOffset.v, 60, 1e-5);
 }
 
 }  // namespace

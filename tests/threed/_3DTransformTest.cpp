@@ -14,6 +14,9 @@
 
 namespace {
 
+// Handles are aimed through probes near the anchors, in the build's reals.
+constexpr double kHandleSlack = sizeof(AIReal) == sizeof(float) ? 1e-3 : 1e-4;
+
 class ThreeDTransform : public DocumentPlugin {
  protected:
   AIArtHandle group(AIArtHandle into = nullptr) {
@@ -62,10 +65,10 @@ TEST_F(ThreeDTransform, AStraightLineSeenFlatKeepsItsAnchorsAndGainsHandlesAtIts
   const std::vector<AIPathSegment> out = segmentsOf(line);
   ASSERT_EQ(out.size(), 2u);
   EXPECT_NEAR(out[0].p.h, 0, kRealSlack);
-  EXPECT_NEAR(out[0].out.h, 30, 1e-4);
-  EXPECT_NEAR(out[0].out.v, 10, 1e-4);
-  EXPECT_NEAR(out[1].in.h, 60, 1e-4);
-  EXPECT_NEAR(out[1].in.v, 20, 1e-4);
+  EXPECT_NEAR(out[0].out.h, 30, kHandleSlack);
+  EXPECT_NEAR(out[0].out.v, 10, kHandleSlack);
+  EXPECT_NEAR(out[1].in.h, 60, kHandleSlack);
+  EXPECT_NEAR(out[1].in.v, 20, kHandleSlack);
   EXPECT_TRUE(out[0].corner && out[1].corner);
   // The outer handles of an open path end on their anchors.
   EXPECT_TRUE(out[0].in.h == out[0].p.h && out[0].in.v == out[0].p.v);
@@ -81,9 +84,9 @@ TEST_F(ThreeDTransform, AClosedSquareTakesItsFirstInHandleFromTheClosingPiece) {
   const std::vector<AIPathSegment> out = segmentsOf(square);
   ASSERT_EQ(out.size(), 4u);
   // The closing piece runs from (0, 60) down to (0, 0).
-  EXPECT_NEAR(out[0].in.h, 0, 1e-4);
-  EXPECT_NEAR(out[0].in.v, 20, 1e-4);
-  EXPECT_NEAR(out[0].out.h, 20, 1e-4);
+  EXPECT_NEAR(out[0].in.h, 0, kHandleSlack);
+  EXPECT_NEAR(out[0].in.v, 20, kHandleSlack);
+  EXPECT_NEAR(out[0].out.h, 20, kHandleSlack);
 }
 
 TEST_F(ThreeDTransform, APathOfOneAnchorIsWrittenBackUnchanged) {
