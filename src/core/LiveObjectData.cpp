@@ -7,6 +7,7 @@
 #include "KALDORIX4Globals.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -16,6 +17,15 @@ const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
     {},
     {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>,
      readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},
+    {},  // Circle
+    {},  // Cutout
+    {},  // Emboss
+    {},  // Explosion
+    {},  // Frame
+    {},  // Galaxy
+    {},  // Generation
+    {writeUnnamedBlock<NeonPGParams, setPresetBlockData_NeonPG>,
+     readLiveObjectBlock<NeonPGParams, getPresetBlockData_NeonPG>},
 };
 
 std::span<const LiveObjectBlockFunctions> gTable = kEffectTable;

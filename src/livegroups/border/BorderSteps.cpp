@@ -4,9 +4,6 @@
 #include <cmath>
 
 #include "BorderPGLimits.h"
-#include "core/ArtChildren.h"
-#include "core/PathStyleHelpers.h"
-#include "framework/Suites.h"
 
 namespace {
 
@@ -34,27 +31,4 @@ int32_t autoStepCount(int32_t stepStyle, double width) {
   }
   // A stroke as wide as the page must not ask for copies without end.
   return static_cast<int32_t>(std::min<double>(count, kBorderStepRange.max));
-}
-
-AIErr getStepFromStroke(AIArtHandle art, int32_t stepStyle, bool autoStrokeStyle, BorderMeasure& measure) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kGroupArt || type == kCompoundPathArt) {
-    return forEachChild(
-        art, [&](AIArtHandle child) { return getStepFromStroke(child, stepStyle, autoStrokeStyle, measure); });
-  }
-  if (type != kPathArt) return kNoErr;
-  if (AIErr err = makeupPathArtStyle(art, autoStrokeStyle)) return err;
-  AIPathStyle style{};
-  if (AIErr err = GetPathStyle_qvr(art, &style)) return err;
-  if (!style.strokePaint) return kNoErr;
-  measure.step = std::max(measure.step, autoStepCount(stepStyle, style.stroke.width));
-  measure.width = std::max<double>(measure.width, style.stroke.width);
-  return kNoErr;
-}
-
-double borderColorWeight(double t, double b) {
-  if (b == 0) return 1 - t;
-  if (b < 0) return (1 - t) * (1 + b) - b * std::sqrt(1 - t * t);
-  return (1 - t) * (1 - b) + b * (1 - std::sqrt(1 - (t - 1) * (t - 1)));
 }

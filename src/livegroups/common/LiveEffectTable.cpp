@@ -9,6 +9,7 @@
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGParams.h"
+#include "livegroups/neon/NeonGenerator.h"
 #include "livegroups/neon/NeonPGParams.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
 #include "livegroups/shadow/ShadowPGParams.h"
@@ -39,7 +40,7 @@ const LiveEffect kEffects[] = {
     {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGGeneration, sizeof(GenerationPGParams), workingRecordOf<&gGenGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, generateNeon},
     {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, nullptr},
     {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
