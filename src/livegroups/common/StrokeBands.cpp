@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AICustomColor.h"
 #include "AIPaintStyle.h"
+#include "EffectColors.h"
 #include "core/ArtChildren.h"
 #include "core/BuildProfile.h"
 #include "core/PathStyleHelpers.h"
@@ -39,13 +39,6 @@ bool shade(AIColor& s, AIColor& f, double weight, bool toFill, double tint) {
     default:
       return false;
   }
-}
-
-AIErr toProcess(AIColor& color) {
-  AIColor process{};
-  if (AIErr err = sAICustomColor->ConvertToProcess(color.c.c.color, color.c.c.tint, &process)) return err;
-  color = process;
-  return kNoErr;
 }
 
 }  // namespace

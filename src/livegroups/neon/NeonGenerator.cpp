@@ -11,6 +11,7 @@
 #include "framework/Suites.h"
 #include "livegroups/common/ArtMoves.h"
 #include "livegroups/common/StrokeBands.h"
+#include "livegroups/common/WorkBound.h"
 
 namespace {
 
@@ -100,6 +101,17 @@ AIErr moveBy(AIArtHandle art, bool when, const Vector& by) {
   return when ? translateArt(art, AIReal(by.x), AIReal(by.y)) : kNoErr;
 }
 
+// Every copy the luster and the tube will make.
+double copiesMade(const NeonPGParams& p, int32_t count) {
+  double copies = double(count) * (p.shadow_f ? 2 : 1);
+  if (p.luster_f)
+    forEachLusterCopy(count, p.lusterRatio, p.lusterBrightness, p.lusterContrast, [&copies](double, double) {
+      ++copies;
+      return kNoErr;
+    });
+  return copies;
+}
+
 // Under the tube, from the widest copy to the narrowest, each fainter the
 // further out it lies.
 AIErr luster(const GeneratorArt& art, const NeonPGParams& p, int32_t count) {
@@ -155,6 +167,7 @@ AIErr generateNeon(const GeneratorArt& art, const void* record) {
   const bool custom = p.stepStyle == kNeonStepsCustom;
   const int32_t count = custom ? (steps - 1) * tracks + 1 : measure.step;
   if (count == 0 || (!custom && measure.width == 0)) return kNoErr;
+  if (AIErr err = checkWorkBound(copiesMade(p, count), art.copy)) return err;
   if (p.luster_f)
     if (AIErr err = luster(art, p, count)) return err;
   return tube(art, p, plan(p, measure, count, tracks));

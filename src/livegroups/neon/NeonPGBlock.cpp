@@ -28,7 +28,9 @@ constexpr ToolBlockField kFields[] = {
     {"Q", kTagDouble, offsetof(NeonPGParams, lusterContrast)},
 };
 
-const NeonPGParams kDefaults = {
+}  // namespace
+
+const NeonPGParams kNeonPGDefaults = {
     .header = {},
     .trackNum = 1,
     .brightness = 0,
@@ -49,11 +51,13 @@ const NeonPGParams kDefaults = {
     .shadowAngle = AIReal(radiansFromDegrees(135)),
 };
 
+namespace {
+
 void holdToRanges(NeonPGParams& r) {
   clampToRange(r.trackNum, kNeonTrackRange);
   clampToRange(r.brightness, kNeonBrightnessRange);
   clampToRange(r.contrast, kNeonContrastRange);
-  keepChoice(r.stepStyle, kNeonStepStyleCount, kDefaults.stepStyle);
+  keepChoice(r.stepStyle, kNeonStepStyleCount, kNeonPGDefaults.stepStyle);
   clampToRange(r.step, kNeonStepRange);
   clampToRange(r.offset, kNeonOffsetRange);
   clampToRange(r.angle, kNeonAngleRange);
@@ -67,10 +71,8 @@ void holdToRanges(NeonPGParams& r) {
 
 }  // namespace
 
-const NeonPGParams& neonDefaults() { return kDefaults; }
-
 AIErr setupDefaultParms_NeonPG(SPPluginRef plugin, NeonPGParams* rec) {
-  return setupToolRecord(plugin, *rec, kDefaults);
+  return setupToolRecord(plugin, *rec, kNeonPGDefaults);
 }
 
 void setPresetBlockData_NeonPG(char* text, NeonPGParams* rec, unsigned char withName) {
@@ -83,7 +85,7 @@ void setPresetBlockData_NeonPG(char* text, NeonPGParams* rec, unsigned char with
 void getPresetBlockData_NeonPG(char* text, NeonPGParams* rec, short index) {
   if (index == kPresetDefaultSetting) {
     const PresetRecordHeader header = rec->header;
-    *rec = kDefaults;
+    *rec = kNeonPGDefaults;
     rec->header = header;
     return;
   }

@@ -6,7 +6,7 @@
 #include "core/PresetIndex.h"
 
 // The built-in values, with an empty header.
-const NeonPGParams& neonDefaults();
+extern const NeonPGParams kNeonPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.
