@@ -11,6 +11,7 @@
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGParams.h"
 #include "livegroups/neon/NeonGenerator.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/neon/NeonPGParams.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
 #include "livegroups/shadow/ShadowPGParams.h"

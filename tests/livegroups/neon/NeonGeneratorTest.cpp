@@ -346,6 +346,46 @@ TEST_F(NeonGeneration, AHostFailureEndsTheUpdateAndTheSourcesCopyIsGone) {
   EXPECT_EQ(children(children(resultArt(object))[0]).size(), 2u);
 }
 
+// A thousand steps over a thousand tracks with the shadow: 1,998,002 copies of
+// the square's four anchors; a luster as wide as it goes adds millions more.
+TEST_F(NeonGeneration, WorkPastTheBoundMakesNothingAndAnswersOutOfMemory) {
+  custom(1000, 1000)(*gNeoGpp);
+  gNeoGpp->shadow_f = 1;
+  gNeoGpp->luster_f = 1;
+  gNeoGpp->lusterRatio = 4;
+  select(source);
+  ASSERT_EQ(applyNeon(), kNoErr);
+  EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
+  object = layerArt()[0];
+  const auto result = children(resultArt(object));
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_TRUE(children(result[0]).empty());
+  EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{source}) << "the source's copy is gone";
+}
+
+TEST_F(NeonGeneration, ReleaseGivesTheSourceBackExpandKeepsTheCopiesAndUndoRemovesTheObject) {
+  const auto made = copies(custom(3));
+  ASSERT_EQ(made.size(), 3u);
+  document().undo().commit();
+  select(object);
+  ASSERT_EQ(releaseNeon(1), kNoErr);
+  auto art = layerArt();
+  ASSERT_EQ(art.size(), 1u);
+  EXPECT_EQ(typeOf(art[0]), kGroupArt);
+  EXPECT_EQ(children(art[0]).size(), 3u);
+  ASSERT_TRUE(document().undo().undoLastStep());
+  ASSERT_EQ(layerArt(), std::vector<AIArtHandle>{object});
+  select(object);
+  ASSERT_EQ(releaseNeon(0), kNoErr);
+  art = layerArt();
+  ASSERT_EQ(art.size(), 1u);
+  EXPECT_EQ(typeOf(art[0]), kPathArt);
+  EXPECT_EQ(styleOf(art[0]).stroke.width, 4) << "the source as it was";
+  document().undo().commit();
+  ASSERT_TRUE(document().undo().undoLastStep());
+  EXPECT_EQ(layerArt(), std::vector<AIArtHandle>{object}) << "undoing the release brings the object back";
+}
+
 TEST_F(NeonGeneration, TheGeneratorItselfHoldsTracksAndStepsToTheirRanges) {
   AIArtHandle work = group();
   NeonPGParams record = *gNeoGpp;
