@@ -23,6 +23,8 @@ struct BoundCase {
   AIErr answer;
 };
 
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
 class WorkBoundCases : public LiveEffectDocument, public ::testing::WithParamInterface<BoundCase> {};
 
 // A square has four anchors: 2,500,000 copies reach the bound exactly.
