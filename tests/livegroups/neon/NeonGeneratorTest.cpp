@@ -346,6 +346,20 @@ TEST_F(NeonGeneration, AHostFailureEndsTheUpdateAndTheSourcesCopyIsGone) {
   EXPECT_EQ(children(children(resultArt(object))[0]).size(), 2u);
 }
 
+TEST_F(NeonGeneration, AFailedLusterRestyleIsAnsweredNotPassedOver) {
+  custom(3)(*gNeoGpp);
+  gNeoGpp->autoStrokeStyle_f = 0;  // the source's style is left as it is: the first write is the luster's
+  gNeoGpp->luster_f = 1;
+  select(source);
+  ASSERT_EQ(applyNeon(), kNoErr);
+  object = layerArt()[0];
+  plugin.host.failures().add("SetPathStyle", kOutOfMemoryErr);
+  EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
+  const auto made = children(children(resultArt(object))[0]);
+  ASSERT_EQ(made.size(), 1u) << "the unstyled copy stays as made, nothing after it";
+  EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{source});
+}
+
 // A thousand steps over a thousand tracks with the shadow: 1,998,002 copies of
 // the square's four anchors; a luster as wide as it goes adds millions more.
 TEST_F(NeonGeneration, WorkPastTheBoundMakesNothingAndAnswersOutOfMemory) {
