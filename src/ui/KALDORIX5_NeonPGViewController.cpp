@@ -1,7 +1,6 @@
 #include "KALDORIX5_NeonPGViewController.h"
 
 #include "AIRealMath.h"
-#include "KALDORIX5_QVRUIUtils.h"
 #include "PGPanelParts.h"
 #include "TvLmKdX5TextField.h"
 #include "appkit/PopUpButton.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-using Utils = KALDORIX5_QVRUIUtils;
 using namespace pgpanel;
 
 // The contrast sliders cover the usual range; the Contrast field goes further.
@@ -126,34 +124,25 @@ void KALDORIX5_NeonPGViewController::sendParameters(long reason) {
   if (!fPG()) return;
   const NeonPGParams& r = record();
   showCount(r.trackNum, trackNum, trackNumStepper);
-  showPercent(r.brightness * 100, brightness, brightnessStepper, brightnessSlider);
-  showPercent(r.contrast * 100, contrast, contrastStepper, contrastSlider);
+  showNumberAndSlider(r.brightness * 100, brightness, brightnessStepper, brightnessSlider);
+  showNumberAndSlider(r.contrast * 100, contrast, contrastStepper, contrastSlider);
   stepStyle->selectItemAtIndex(r.stepStyle);
   enableStepItems(r.stepStyle == kNeonStepsCustom);
   showCount(r.step, step, stepStepper);
   showNumber(r.offset * 100, offset, offsetStepper);
-  showNumber(degreesFromRadians(r.angle), angle, angleStepper);
-  Utils::setCircularSlider(angleSlider, degreesFromRadians(r.angle));
+  showAngle(degreesFromRadians(r.angle), angle, angleStepper, angleSlider);
   setOn(luster_f, r.luster_f != 0);
   showNumber(r.lusterRatio * 100, lusterRatio, lusterRatioStepper);
-  showPercent(r.lusterBrightness * 100, lusterBrightness, lusterBrightnessStepper, lusterBrightnessSlider);
-  showPercent(r.lusterContrast * 100, lusterContrast, lusterContrastStepper, lusterContrastSlider);
+  showNumberAndSlider(r.lusterBrightness * 100, lusterBrightness, lusterBrightnessStepper, lusterBrightnessSlider);
+  showNumberAndSlider(r.lusterContrast * 100, lusterContrast, lusterContrastStepper, lusterContrastSlider);
   setOn(shadow_f, r.shadow_f != 0);
   enableShadowItems(r.shadow_f != 0);
   showNumber(r.shadow * 100, shadow, shadowStepper);
   setOn(shadowReverse_f, r.shadowReverse_f != 0);
   showLength(r.shadowOffset, shadowOffset, shadowOffsetStepper);
-  showNumber(degreesFromRadians(r.shadowAngle), shadowAngle, shadowAngleStepper);
-  Utils::setCircularSlider(shadowAngleSlider, degreesFromRadians(r.shadowAngle));
+  showAngle(degreesFromRadians(r.shadowAngle), shadowAngle, shadowAngleStepper, shadowAngleSlider);
   setOn(autoStrokeStyle_f, r.autoStrokeStyle_f != 0);
   if (reason & (kSendPresetFromMenu | kSendPresetFromWindow)) killFocus();
-}
-
-// A slider past its end shows its end; the field keeps the whole value.
-void KALDORIX5_NeonPGViewController::showPercent(double percent, TvLmKdX5TextField* field, appkit::Stepper* stepper,
-                                                 appkit::Slider* slider) {
-  showNumber(percent, field, stepper);
-  slider->setDoubleValue(percent);
 }
 
 void KALDORIX5_NeonPGViewController::trackNumAction(appkit::Object* sender) {
@@ -161,22 +150,20 @@ void KALDORIX5_NeonPGViewController::trackNumAction(appkit::Object* sender) {
 }
 
 void KALDORIX5_NeonPGViewController::brightnessAction(appkit::Object* sender) {
-  double value = Utils::valueOfSender(asControl(sender), brightnessSlider);
-  controller().set_brightness(&value);
-  showPercent(value, brightness, brightnessStepper, brightnessSlider);
+  commitWithSlider(
+      sender, [this](double* value) { controller().set_brightness(value); }, brightness, brightnessStepper, brightnessSlider);
 }
 
 void KALDORIX5_NeonPGViewController::brightnessBtnAction(appkit::Object* sender) {
   killFocus();
   double value = presetArc(sender, brightMinBtn, brightMaxBtn);
   controller().set_brightness(&value);
-  showPercent(value, brightness, brightnessStepper, brightnessSlider);
+  showNumberAndSlider(value, brightness, brightnessStepper, brightnessSlider);
 }
 
 void KALDORIX5_NeonPGViewController::contrastAction(appkit::Object* sender) {
-  double value = Utils::valueOfSender(asControl(sender), contrastSlider);
-  controller().set_contrast(&value);
-  showPercent(value, contrast, contrastStepper, contrastSlider);
+  commitWithSlider(
+      sender, [this](double* value) { controller().set_contrast(value); }, contrast, contrastStepper, contrastSlider);
 }
 
 void KALDORIX5_NeonPGViewController::stepStyleAction(appkit::Object*) {
@@ -195,17 +182,12 @@ void KALDORIX5_NeonPGViewController::offsetAction(appkit::Object* sender) {
 }
 
 void KALDORIX5_NeonPGViewController::angleAction(appkit::Object* sender) {
-  double value = asControl(sender)->doubleValue();
-  controller().set_angle(&value);
-  showNumber(value, angle, angleStepper);
-  Utils::setCircularSlider(angleSlider, value);
+  commitAngle(sender, [this](double* value) { controller().set_angle(value); }, angle, angleStepper, angleSlider);
 }
 
 void KALDORIX5_NeonPGViewController::angleSliderAction(appkit::Object*) {
   killFocus();
-  double value = Utils::getValueOfCircularSlider(angleSlider);
-  controller().set_angle(&value);
-  showNumber(value, angle, angleStepper);
+  commitAngleSlider(angleSlider, [this](double* value) { controller().set_angle(value); }, angle, angleStepper);
 }
 
 void KALDORIX5_NeonPGViewController::autoStrokeStyle_fAction(appkit::Object* sender) {
@@ -223,22 +205,20 @@ void KALDORIX5_NeonPGViewController::lusterRatioAction(appkit::Object* sender) {
 }
 
 void KALDORIX5_NeonPGViewController::lusterBrightnessAction(appkit::Object* sender) {
-  double value = Utils::valueOfSender(asControl(sender), lusterBrightnessSlider);
-  controller().set_lusterBrightness(&value);
-  showPercent(value, lusterBrightness, lusterBrightnessStepper, lusterBrightnessSlider);
+  commitWithSlider(
+      sender, [this](double* value) { controller().set_lusterBrightness(value); }, lusterBrightness, lusterBrightnessStepper, lusterBrightnessSlider);
 }
 
 void KALDORIX5_NeonPGViewController::lusterBrightnessBtnAction(appkit::Object* sender) {
   killFocus();
   double value = presetArc(sender, lusterBrightnessMinBtn, lusterBrightnessMaxBtn);
   controller().set_lusterBrightness(&value);
-  showPercent(value, lusterBrightness, lusterBrightnessStepper, lusterBrightnessSlider);
+  showNumberAndSlider(value, lusterBrightness, lusterBrightnessStepper, lusterBrightnessSlider);
 }
 
 void KALDORIX5_NeonPGViewController::lusterContrastAction(appkit::Object* sender) {
-  double value = Utils::valueOfSender(asControl(sender), lusterContrastSlider);
-  controller().set_lusterContrast(&value);
-  showPercent(value, lusterContrast, lusterContrastStepper, lusterContrastSlider);
+  commitWithSlider(
+      sender, [this](double* value) { controller().set_lusterContrast(value); }, lusterContrast, lusterContrastStepper, lusterContrastSlider);
 }
 
 void KALDORIX5_NeonPGViewController::shadow_fAction(appkit::Object* sender) {
@@ -263,30 +243,21 @@ void KALDORIX5_NeonPGViewController::shadowOffsetAction(appkit::Object* sender) 
 }
 
 void KALDORIX5_NeonPGViewController::shadowAngleAction(appkit::Object* sender) {
-  double value = asControl(sender)->doubleValue();
-  controller().set_shadowAngle(&value);
-  showNumber(value, shadowAngle, shadowAngleStepper);
-  Utils::setCircularSlider(shadowAngleSlider, value);
+  commitAngle(sender, [this](double* value) { controller().set_shadowAngle(value); }, shadowAngle, shadowAngleStepper, shadowAngleSlider);
 }
 
 void KALDORIX5_NeonPGViewController::shadowAngleSliderAction(appkit::Object*) {
   killFocus();
-  double value = Utils::getValueOfCircularSlider(shadowAngleSlider);
-  controller().set_shadowAngle(&value);
-  showNumber(value, shadowAngle, shadowAngleStepper);
+  commitAngleSlider(shadowAngleSlider, [this](double* value) { controller().set_shadowAngle(value); }, shadowAngle, shadowAngleStepper);
 }
 
 void KALDORIX5_NeonPGViewController::enableStepItems(bool enabled) {
-  Utils::setEnabledLabel(stepLabel, enabled);
-  setEnabled(step, enabled);
-  setEnabled(stepStepper, enabled);
+  enableItems({stepLabel}, {step, stepStepper}, enabled);
 }
 
 void KALDORIX5_NeonPGViewController::enableShadowItems(bool enabled) {
-  for (appkit::TextField* label : {shadowLabel, shadowOffsetLabel, shadowAngleLabel})
-    Utils::setEnabledLabel(label, enabled);
-  appkit::Control* controls[] = {shadow,       shadowStepper,       shadowReverse_f,
-                                 shadowOffset, shadowOffsetStepper, shadowAngle,
-                                 shadowAngleStepper, shadowAngleSlider};
-  for (appkit::Control* control : controls) setEnabled(control, enabled);
+  enableItems({shadowLabel, shadowOffsetLabel, shadowAngleLabel},
+              {shadow, shadowStepper, shadowReverse_f, shadowOffset, shadowOffsetStepper, shadowAngle, shadowAngleStepper,
+               shadowAngleSlider},
+              enabled);
 }

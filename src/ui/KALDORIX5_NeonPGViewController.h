@@ -57,7 +57,6 @@ class KALDORIX5_NeonPGViewController : public KALDORIX5_PGViewController {
  private:
   NeonPGCtrlr& controller() const;
   const NeonPGParams& record() const;
-  void showPercent(double percent, TvLmKdX5TextField* field, appkit::Stepper* stepper, appkit::Slider* slider);
 
   TvLmKdX5TextField* trackNum = nullptr;
   appkit::Stepper* trackNumStepper = nullptr;

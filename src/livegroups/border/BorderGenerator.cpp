@@ -15,16 +15,6 @@
 
 namespace {
 
-struct Vector {
-  double x = 0;
-  double y = 0;
-};
-
-Vector polar(double length, double angle) {
-  return {sAIRealMath->AIRealMul(AIReal(length), sAIRealMath->AIRealCos(AIReal(angle))),
-          sAIRealMath->AIRealMul(AIReal(length), sAIRealMath->AIRealSin(AIReal(angle)))};
-}
-
 // Everything one generation needs, worked out before the first copy.
 struct BorderPlan {
   int32_t count = 0;
@@ -64,10 +54,6 @@ BorderPlan plan(const BorderPGParams& p, const StrokeMeasure& measure, int32_t c
 
 AIErr copyOf(AIArtHandle source, AIArtHandle into, int16_t order, AIArtHandle* copy) {
   return sAIArt->DuplicateArt(source, order, into, copy);
-}
-
-AIErr moveBy(AIArtHandle art, bool when, const Vector& by) {
-  return when ? translateArt(art, AIReal(by.x), AIReal(by.y)) : kNoErr;
 }
 
 // From the widest copy at the bottom to the narrowest, each shifted a step

@@ -15,16 +15,6 @@
 
 namespace {
 
-struct Vector {
-  double x = 0;
-  double y = 0;
-};
-
-Vector polar(double length, double angle) {
-  return {sAIRealMath->AIRealMul(AIReal(length), sAIRealMath->AIRealCos(AIReal(angle))),
-          sAIRealMath->AIRealMul(AIReal(length), sAIRealMath->AIRealSin(AIReal(angle)))};
-}
-
 constexpr double kNoTint = -1;
 constexpr double kNoFade = -1;
 
@@ -95,10 +85,6 @@ NeonPlan plan(const NeonPGParams& p, const StrokeMeasure& measure, int32_t count
 
 AIErr copyOnTop(const GeneratorArt& art, AIArtHandle* copy) {
   return sAIArt->DuplicateArt(art.copy, kPlaceInsideOnTop, art.workGroup, copy);
-}
-
-AIErr moveBy(AIArtHandle art, bool when, const Vector& by) {
-  return when ? translateArt(art, AIReal(by.x), AIReal(by.y)) : kNoErr;
 }
 
 // Every copy the luster and the tube will make.
