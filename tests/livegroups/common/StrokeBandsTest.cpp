@@ -1,6 +1,7 @@
 // The stroke-band toolkit Border and Neon share: the ramp, and the shading of
 // a stroke toward its fill per colour kind, with a tint in the stroke or fill.
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace {
 struct RampCase {
   double p, arc, contrast, weight;
 };
+
+void PrintTo(const RampCase& c, std::ostream* os) {
+  *os << "p " << c.p << ", arc " << c.arc << ", contrast " << c.contrast;
+}
 
 class RampWeight : public ::testing::TestWithParam<RampCase> {};
 
@@ -61,6 +66,8 @@ struct BlendCase {
   double tint;
   std::vector<double> strokeAfter, fillAfter;
 };
+
+void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.name; }
 
 class StrokeBlend : public ::testing::TestWithParam<BlendCase> {};
 

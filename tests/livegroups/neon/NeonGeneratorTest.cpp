@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "AIBlendStyle.h"
@@ -30,6 +31,10 @@ struct StepCountCase {
   double width;
   int32_t count;
 };
+
+void PrintTo(const StepCountCase& c, std::ostream* os) {
+  *os << "style " << c.style << ", " << c.tracks << " tracks, " << c.width << " pt";
+}
 
 class NeonStepCounts : public ::testing::TestWithParam<StepCountCase> {};
 
@@ -146,6 +151,8 @@ struct RampCase {
   std::vector<double> positions;  // of the copies from the widest
 };
 
+void PrintTo(const RampCase& c, std::ostream* os) { *os << c.name; }
+
 class NeonRamp : public NeonGeneration, public ::testing::WithParamInterface<RampCase> {};
 
 TEST_P(NeonRamp, RunsToTheFillAndBackOncePerTrack) {
@@ -201,6 +208,8 @@ struct LusterCase {
   std::vector<double> opacities;
 };
 
+void PrintTo(const LusterCase& c, std::ostream* os) { *os << c.name; }
+
 class NeonLuster : public NeonGeneration, public ::testing::WithParamInterface<LusterCase> {};
 
 TEST_P(NeonLuster, LiesUnderTheTubeWiderAndFainter) {
@@ -236,6 +245,8 @@ struct ShadowCase {
   double shadowOffset;
   std::vector<double> lefts;  // from the bottom: tinted and untinted copy of each step
 };
+
+void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
 
 class NeonShadow : public NeonGeneration, public ::testing::WithParamInterface<ShadowCase> {};
 

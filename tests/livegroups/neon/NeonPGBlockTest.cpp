@@ -3,6 +3,7 @@
 // value read is held to.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ struct ClampCase {
   std::string line;
   std::string expected;  // the line written back
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
 
 class NeonBlockRanges : public NeonBlock, public ::testing::WithParamInterface<ClampCase> {};
 
