@@ -4,13 +4,13 @@
 // value held to its setter's range.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "AIMatchingArt.h"
+#include "ActionTestValues.h"
 #include "InProcessPlugin.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Plugin.h"
@@ -26,8 +26,6 @@ using kxhost::RecordedAction;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kEvent = "KdX4_Neon_Action";
-
-ActionParamKeyID key(const char (&name)[5]) { return kActionFourCC(name); }
 
 // Every key of a custom-step Neon with luster and shadow, as a person recorded it.
 ActionParamValue fullAction() {
@@ -50,13 +48,6 @@ ActionParamValue fullAction() {
   v.set(key("shOf"), ActionValue::ofReal(6, kActionDistanceUnit));
   v.set(key("shAg"), ActionValue::ofReal(-45, kActionAngleUnit));
   return v;
-}
-
-ActionParamValue without(const ActionParamValue& v, std::initializer_list<ActionParamKeyID> dropped) {
-  ActionParamValue out;
-  for (const auto& [k, value] : v.entries())
-    if (std::find(dropped.begin(), dropped.end(), k) == dropped.end()) out.set(k, value);
-  return out;
 }
 
 class NeonAction : public ::testing::Test {
@@ -140,8 +131,8 @@ TEST_F(NeonAction, AnAutomaticStepStyleLeavesThreeSteps) {
 
 TEST_F(NeonAction, MissingSwitchesAndLusterKeysFallBackAndAMissingStepStyleIsKept) {
   r().stepStyle = 3;
-  ASSERT_EQ(play(without(fullAction(), {key("atSS"), key("stSy"), key("lusF"), key("lusR"), key("lusB"), key("lusC")})),
-            kNoErr);
+  const auto fallingBack = {key("atSS"), key("stSy"), key("lusF"), key("lusR"), key("lusB"), key("lusC")};
+  ASSERT_EQ(play(without(fullAction(), fallingBack)), kNoErr);
   EXPECT_EQ(r().autoStrokeStyle_f, 0);
   EXPECT_EQ(r().stepStyle, 3);
   EXPECT_EQ(r().step, 12);
