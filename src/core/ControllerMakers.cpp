@@ -2,6 +2,7 @@
 
 #include "KALDORIX4Indices.h"
 #include "livegroups/border/BorderPGCtrlr.h"
+#include "livegroups/neon/NeonPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
 #include "tools/craft/CraftToolCtrlr.h"
 #include "tools/lens/LensToolCtrlr.h"
@@ -29,7 +30,7 @@ const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // Frame
     nullptr,  // Galaxy
     nullptr,  // Generation
-    nullptr,  // Neon
+    makeLiveEffectPGCtrlr<NeonPGCtrlr, NeonPGParams>,  // Neon
     nullptr,  // Reflections
     nullptr,  // Shadow
     nullptr,  // Symbol Path

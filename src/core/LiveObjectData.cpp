@@ -8,6 +8,7 @@
 #include "livegroups/border/BorderPGBlock.h"
 #include "threed/_3DTFilterBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -18,6 +19,15 @@ const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
      readLiveObjectBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
     {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>,
      readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},
+    {},  // Circle
+    {},  // Cutout
+    {},  // Emboss
+    {},  // Explosion
+    {},  // Frame
+    {},  // Galaxy
+    {},  // Generation
+    {writeUnnamedBlock<NeonPGParams, setPresetBlockData_NeonPG>,
+     readLiveObjectBlock<NeonPGParams, getPresetBlockData_NeonPG>},
 };
 
 std::span<const LiveObjectBlockFunctions> gTable = kEffectTable;

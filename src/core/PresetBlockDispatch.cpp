@@ -6,6 +6,7 @@
 #include "PresetRecordHeader.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "threed/_3DTFilterBlock.h"
 #include "tools/common/ToolPresetBlocks.h"
 
@@ -46,7 +47,7 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileGalaxy, nullptr, nullptr},
     {kPresetFileGeneration, nullptr, nullptr},
     {kPresetFileSymbolPath, nullptr, nullptr},
-    {kPresetFileNeon, nullptr, nullptr},
+    {kPresetFileNeon, writeNamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readPresetBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {kPresetFileReflections, nullptr, nullptr},
     {kPresetFileShadow, nullptr, nullptr},
     {kPresetFileTiling, nullptr, nullptr},

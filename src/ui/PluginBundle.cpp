@@ -4,6 +4,7 @@
 
 #include "KALDORIX5_AboutDialogController.h"
 #include "KALDORIX5_BorderPGViewController.h"
+#include "KALDORIX5_NeonPGViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
@@ -39,6 +40,7 @@ void registerPluginBundle(SPPluginRef plugin) {
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
   addBorderPGViewControllerNib(bundle);
+  addNeonPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
 }

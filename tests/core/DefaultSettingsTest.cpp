@@ -24,7 +24,7 @@
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGParams.h"
-#include "livegroups/neon/NeonPGParams.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
 #include "livegroups/shadow/ShadowPGParams.h"
 #include "livegroups/tiling/TilingPGParams.h"
@@ -67,10 +67,12 @@ AIErr fromToolSetup(PresetFileIndex file) {
   return setupDefaultParms(nullptr, &record);
 }
 
-AIErr borderFromSetup(PresetFileIndex file) {
-  BorderPGParams record{};
+// So does a live effect.
+template <typename Record, AIErr (*setupDefaultParms)(SPPluginRef, Record*)>
+AIErr fromEffectSetup(PresetFileIndex file) {
+  Record record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
-  return setupDefaultParms_BorderPG(nullptr, &record);
+  return setupDefaultParms(nullptr, &record);
 }
 
 AIErr threeDFromDefaults(PresetFileIndex file) {
@@ -104,7 +106,7 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFile3DTorus, threeDFromDefaults},
     {kPresetFile3DSpiral, threeDFromDefaults},
     {kPresetFile3DCylinder, threeDFromDefaults},
-    {kPresetFileBorder, borderFromSetup},
+    {kPresetFileBorder, fromEffectSetup<BorderPGParams, setupDefaultParms_BorderPG>},
     {kPresetFileCircle, fromDefaults<CirclePGParams>},
     {kPresetFileCutout, fromDefaults<CutoutPGParams>},
     {kPresetFileEmboss, fromDefaults<EmbossPGParams>},
@@ -113,7 +115,7 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileGalaxy, fromDefaults<GalaxyPGParams>},
     {kPresetFileGeneration, fromDefaults<GenerationPGParams>},
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
-    {kPresetFileNeon, fromDefaults<NeonPGParams>},
+    {kPresetFileNeon, fromEffectSetup<NeonPGParams, setupDefaultParms_NeonPG>},
     {kPresetFileReflections, fromDefaults<ReflectionsPGParams>},
     {kPresetFileShadow, fromDefaults<ShadowPGParams>},
     {kPresetFileTiling, fromDefaults<TilingPGParams>},
