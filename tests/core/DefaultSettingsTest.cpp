@@ -18,15 +18,15 @@
 #include "effects/WaveEffectParams.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/circle/CirclePGParams.h"
-#include "livegroups/cutout/CutoutPGParams.h"
-#include "livegroups/emboss/EmbossPGParams.h"
+#include "livegroups/cutout/CutoutPGBlock.h"
+#include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/explosion/ExplosionPGParams.h"
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGParams.h"
 #include "livegroups/neon/NeonPGParams.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
-#include "livegroups/shadow/ShadowPGParams.h"
+#include "livegroups/shadow/ShadowPGBlock.h"
 #include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGParams.h"
 #include "symbolpath/MetaBrushPGParams.h"
@@ -67,10 +67,12 @@ AIErr fromToolSetup(PresetFileIndex file) {
   return setupDefaultParms(nullptr, &record);
 }
 
-AIErr borderFromSetup(PresetFileIndex file) {
-  BorderPGParams record{};
+// A live effect fills its working record from its defaults when it finds no preset file.
+template <typename Record, AIErr (*setupDefaultParms)(SPPluginRef, Record*)>
+AIErr fromEffectSetup(PresetFileIndex file) {
+  Record record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
-  return setupDefaultParms_BorderPG(nullptr, &record);
+  return setupDefaultParms(nullptr, &record);
 }
 
 AIErr threeDFromDefaults(PresetFileIndex file) {
@@ -104,10 +106,10 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFile3DTorus, threeDFromDefaults},
     {kPresetFile3DSpiral, threeDFromDefaults},
     {kPresetFile3DCylinder, threeDFromDefaults},
-    {kPresetFileBorder, borderFromSetup},
+    {kPresetFileBorder, fromEffectSetup<BorderPGParams, setupDefaultParms_BorderPG>},
     {kPresetFileCircle, fromDefaults<CirclePGParams>},
-    {kPresetFileCutout, fromDefaults<CutoutPGParams>},
-    {kPresetFileEmboss, fromDefaults<EmbossPGParams>},
+    {kPresetFileCutout, fromEffectSetup<CutoutPGParams, setupDefaultParms_CutoutPG>},
+    {kPresetFileEmboss, fromEffectSetup<EmbossPGParams, setupDefaultParms_EmbossPG>},
     {kPresetFileExplosion, fromDefaults<ExplosionPGParams>},
     {kPresetFileFrame, fromDefaults<FramePGParams>},
     {kPresetFileGalaxy, fromDefaults<GalaxyPGParams>},
@@ -115,7 +117,7 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
     {kPresetFileNeon, fromDefaults<NeonPGParams>},
     {kPresetFileReflections, fromDefaults<ReflectionsPGParams>},
-    {kPresetFileShadow, fromDefaults<ShadowPGParams>},
+    {kPresetFileShadow, fromEffectSetup<ShadowPGParams, setupDefaultParms_ShadowPG>},
     {kPresetFileTiling, fromDefaults<TilingPGParams>},
     {kPresetFileTrail, fromDefaults<TrailPGParams>},
 };

@@ -3,7 +3,9 @@
 #include "livegroups/border/BorderGenerator.h"
 #include "livegroups/border/BorderPGParams.h"
 #include "livegroups/circle/CirclePGParams.h"
+#include "livegroups/cutout/CutoutGenerator.h"
 #include "livegroups/cutout/CutoutPGParams.h"
+#include "livegroups/emboss/EmbossGenerator.h"
 #include "livegroups/emboss/EmbossPGParams.h"
 #include "livegroups/explosion/ExplosionPGParams.h"
 #include "livegroups/frame/FramePGParams.h"
@@ -11,6 +13,7 @@
 #include "livegroups/generation/GenerationPGParams.h"
 #include "livegroups/neon/NeonPGParams.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
+#include "livegroups/shadow/ShadowGenerator.h"
 #include "livegroups/shadow/ShadowPGParams.h"
 #include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGParams.h"
@@ -33,15 +36,15 @@ constexpr SourceCopy kKept = SourceCopy::keptInWorkGroup;
 const LiveEffect kEffects[] = {
     {kPGBorder, sizeof(BorderPGParams), workingRecordOf<&gBorGpp>, kOldText, kUnlocks, kTakesOldText, kIntoWork, nullptr, generateBorder},
     {kPGCircle, sizeof(CirclePGParams), workingRecordOf<&gCirGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGCutout, sizeof(CutoutPGParams), workingRecordOf<&gCutGpp>, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGEmboss, sizeof(EmbossPGParams), workingRecordOf<&gEmbGpp>, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGCutout, sizeof(CutoutPGParams), workingRecordOf<&gCutGpp>, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, generateCutout},
+    {kPGEmboss, sizeof(EmbossPGParams), workingRecordOf<&gEmbGpp>, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, generateEmboss},
     {kPGExplosion, sizeof(ExplosionPGParams), workingRecordOf<&gExpGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGGeneration, sizeof(GenerationPGParams), workingRecordOf<&gGenGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, nullptr},
-    {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, generateShadow},
     {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGTrail, sizeof(TrailPGParams), workingRecordOf<&gTraGpp>, kPlain, kUnlocks, kRefusesOldText, kBelow, nullptr, nullptr},
 };
