@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -169,6 +170,17 @@ TEST_P(ShadingActions, PlayBackIntoTheWorkingRecordAndApplyToTheSelection) {
   EXPECT_EQ(liveObjects(), 1u);
 }
 
+TEST_P(ShadingActions, APlaybackIsOneUndoStep) {
+  selectASquare();
+  ASSERT_EQ(plugin.host.idle(), kNoErr);
+  ASSERT_EQ(play(sampleOf(GetParam())), kNoErr);
+  ASSERT_EQ(liveObjects(), 1u);
+  ASSERT_TRUE(plugin.host.document()->undo().undoLastStep());
+  EXPECT_EQ(liveObjects(), 0u);
+  const AIMatchingArtSpec paths{kPathArt, 0, 0};
+  EXPECT_EQ(plugin.host.document()->matching(&paths, 1).size(), 1u) << "the square is back alone";
+}
+
 TEST_P(ShadingActions, AnyMissingKeyEndsThePlaybackWithNothingApplied) {
   selectASquare();
   for (const Key& k : GetParam().keys) {
@@ -176,6 +188,30 @@ TEST_P(ShadingActions, AnyMissingKeyEndsThePlaybackWithNothingApplied) {
     EXPECT_EQ(play(sampleOf(GetParam(), k.key)), kActionNoSuchKeyErr);
     EXPECT_EQ(liveObjects(), 0u);
   }
+}
+
+TEST_P(ShadingActions, ApplyingFromThePanelRecordsOnlyWhileTheHostRecordsAndPlaysBackTheSame) {
+  ASSERT_EQ(plugin.host.chooseMenuItem(pgTitle[GetParam().effect]), kNoErr);
+  ASSERT_NE(gPlugin->pgCtrlr, nullptr);
+  ASSERT_EQ(play(sampleOf(GetParam())), kNoErr);
+  const std::vector<double> applied = fields();
+  gPlugin->pgCtrlr->applyPG();
+  EXPECT_TRUE(plugin.host.actions().recorded().empty());
+  plugin.host.actions().setRecording(true);
+  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(plugin.host.actions().recorded().size(), 1u);
+  const RecordedAction& action = plugin.host.actions().recorded()[0];
+  EXPECT_EQ(action.eventName, GetParam().event);
+  EXPECT_EQ(action.values.entries().size(), GetParam().keys.size());
+  for (const Key& k : GetParam().keys) {
+    const ActionValue* value = action.values.get(key(k.key), k.value.type);
+    ASSERT_NE(value, nullptr) << k.key;
+    EXPECT_EQ(value->unit, k.value.unit) << k.key;
+    EXPECT_EQ(value->text, k.value.text) << k.key;
+  }
+  std::memset(static_cast<char*>(record()) + sizeof(PresetRecordHeader), 0, 8);
+  ASSERT_EQ(plugin.host.playAction(GetParam().event), kNoErr);
+  for (size_t k = 0; k < applied.size(); ++k) EXPECT_NEAR(fields()[k], applied[k], 1e-6) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, ShadingActions, ::testing::Values(kShadow, kCutout, kEmboss),
