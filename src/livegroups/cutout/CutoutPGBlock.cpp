@@ -14,13 +14,17 @@ constexpr ToolBlockField kFields[] = {
     {"D", kTagInt, offsetof(CutoutPGParams, step)},
 };
 
-const CutoutPGParams kDefaults = {
+}  // namespace
+
+const CutoutPGParams kCutoutPGDefaults = {
     .header = {},
     .contrast = AIReal(0.6667),
     .offset = 5,
     .angle = AIReal(radiansFromDegrees(135)),
     .step = 5,
 };
+
+namespace {
 
 void holdToRanges(CutoutPGParams& r) {
   clampToRange(r.contrast, kCutoutContrastRange);
@@ -32,7 +36,7 @@ void holdToRanges(CutoutPGParams& r) {
 }  // namespace
 
 AIErr setupDefaultParms_CutoutPG(SPPluginRef plugin, CutoutPGParams* rec) {
-  return setupToolRecord(plugin, *rec, kDefaults);
+  return setupToolRecord(plugin, *rec, kCutoutPGDefaults);
 }
 
 void setPresetBlockData_CutoutPG(char* text, CutoutPGParams* rec, unsigned char withName) {

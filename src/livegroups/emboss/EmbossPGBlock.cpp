@@ -16,7 +16,9 @@ constexpr ToolBlockField kFields[] = {
     {"F", kTagInt, offsetof(EmbossPGParams, step)},
 };
 
-const EmbossPGParams kDefaults = {
+}  // namespace
+
+const EmbossPGParams kEmbossPGDefaults = {
     .header = {},
     .embossStyle = kEmbossNormal,
     .contrast = AIReal(0.6667),
@@ -26,8 +28,10 @@ const EmbossPGParams kDefaults = {
     .step = 1,
 };
 
+namespace {
+
 void holdToRanges(EmbossPGParams& r) {
-  keepChoice(r.embossStyle, kEmbossStyleCount, kDefaults.embossStyle);
+  keepChoice(r.embossStyle, kEmbossStyleCount, kEmbossPGDefaults.embossStyle);
   clampToRange(r.contrast, kEmbossContrastRange);
   clampToRange(r.offset, kEmbossOffsetRange);
   clampToRange(r.angle, kEmbossAngleRange);
@@ -37,7 +41,7 @@ void holdToRanges(EmbossPGParams& r) {
 }  // namespace
 
 AIErr setupDefaultParms_EmbossPG(SPPluginRef plugin, EmbossPGParams* rec) {
-  return setupToolRecord(plugin, *rec, kDefaults);
+  return setupToolRecord(plugin, *rec, kEmbossPGDefaults);
 }
 
 void setPresetBlockData_EmbossPG(char* text, EmbossPGParams* rec, unsigned char withName) {

@@ -14,13 +14,17 @@ constexpr ToolBlockField kFields[] = {
     {"D", kTagDouble, offsetof(ShadowPGParams, transparency)},
 };
 
-const ShadowPGParams kDefaults = {
+}  // namespace
+
+const ShadowPGParams kShadowPGDefaults = {
     .header = {},
     .shadowDensity = AIReal(0.3333),
     .offset = 10,
     .angle = AIReal(radiansFromDegrees(135)),
     .transparency = 0,
 };
+
+namespace {
 
 void holdToRanges(ShadowPGParams& r) {
   clampToRange(r.shadowDensity, kShadowDensityRange);
@@ -32,7 +36,7 @@ void holdToRanges(ShadowPGParams& r) {
 }  // namespace
 
 AIErr setupDefaultParms_ShadowPG(SPPluginRef plugin, ShadowPGParams* rec) {
-  return setupToolRecord(plugin, *rec, kDefaults);
+  return setupToolRecord(plugin, *rec, kShadowPGDefaults);
 }
 
 void setPresetBlockData_ShadowPG(char* text, ShadowPGParams* rec, unsigned char withName) {

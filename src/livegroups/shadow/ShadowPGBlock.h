@@ -4,6 +4,9 @@
 #include "AITypes.h"
 #include "ShadowPGParams.h"
 
+// The built-in defaults.
+extern const ShadowPGParams kShadowPGDefaults;
+
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.
