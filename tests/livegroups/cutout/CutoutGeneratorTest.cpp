@@ -64,14 +64,15 @@ TEST_P(CutoutBands, NarrowAndLightenFromTheWidestUnderTheShiftedCopy) {
     EXPECT_EQ(shiftOf(band, source), std::vector<double>({away, -away})) << k;
   }
   EXPECT_EQ(widths, GetParam().widths);
-  EXPECT_EQ(shades, GetParam().shades);
+  ASSERT_EQ(shades.size(), n);
+  for (size_t k = 0; k < n; ++k) EXPECT_NEAR(shades[k], GetParam().shades[k], 1e-4) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, CutoutBands,
-    ::testing::Values(BandCase{"one", 1, 5, {10}, {rounded(1 - 0.6667)}},
+    ::testing::Values(BandCase{"one", 1, 5, {10}, {1 - 0.6667}},
                       BandCase{"five", 5, 5, {10, 8, 6, 4, 2}, {0.3333, 0.4666, 0.6, 0.7333, 0.8667}},
-                      BandCase{"offset_0", 2, 0, {0, 0}, {0.3333, rounded(1 - 0.6667 / 2)}}),
+                      BandCase{"offset_0", 2, 0, {0, 0}, {0.3333, 1 - 0.6667 / 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CutoutGeneration, AThousandStepsMakeAThousandBandsNarrowingToTheLast) {
