@@ -4,10 +4,11 @@
 #include "CutoutPGLimits.h"
 #include "CutoutPGParams.h"
 #include "CutoutStyling.h"
-#include "core/ArtChildren.h"
 #include "core/PathStyleHelpers.h"
+#include "framework/Suites.h"
 #include "livegroups/common/ArtMoves.h"
 #include "livegroups/common/ClippingPaths.h"
+#include "livegroups/common/NestedCopies.h"
 #include "livegroups/common/PolarVector.h"
 #include "livegroups/common/WorkBound.h"
 
@@ -41,24 +42,6 @@ AIErr constructBands(AIArtHandle dest, AIArtHandle src, const Bands& b) {
   return sAIGroup->SetGroupClipped(band, true);
 }
 
-AIErr constructPGArt(AIArtHandle dest, AIArtHandle src, const Bands& b) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(src, &type)) return err;
-  switch (type) {
-    case kGroupArt: {
-      AIArtHandle group = nullptr;
-      if (AIErr err = sAIArt->NewArt(kGroupArt, kPlaceInsideOnBottom, dest, &group)) return err;
-      return forEachChild(src, [group, &b](AIArtHandle child) { return constructPGArt(group, child, b); });
-    }
-    case kPathArt:
-    case kCompoundPathArt:
-    case kTextArt:
-      return constructBands(dest, src, b);
-    default:
-      return kNoErr;
-  }
-}
-
 }  // namespace
 
 AIErr generateCutout(const GeneratorArt& art, const void* record) {
@@ -71,5 +54,6 @@ AIErr generateCutout(const GeneratorArt& art, const void* record) {
   if (AIErr err = checkWorkBound(bands.count + 2.0, art.copy)) return err;
   const AIRealPoint light = polarVector(p.offset, p.angle);
   bands.v = {-light.h, -light.v};
-  return constructPGArt(art.workGroup, art.copy, bands);
+  return constructNested(art.workGroup, art.copy,
+                         [&bands](AIArtHandle dest, AIArtHandle src) { return constructBands(dest, src, bands); });
 }

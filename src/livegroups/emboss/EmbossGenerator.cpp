@@ -3,8 +3,9 @@
 #include "EmbossPGLimits.h"
 #include "EmbossPGParams.h"
 #include "EmbossStyling.h"
-#include "core/ArtChildren.h"
+#include "framework/Suites.h"
 #include "livegroups/common/ArtMoves.h"
+#include "livegroups/common/NestedCopies.h"
 #include "livegroups/common/PolarVector.h"
 #include "livegroups/common/WorkBound.h"
 
@@ -40,24 +41,6 @@ AIErr constructCopies(AIArtHandle container, AIArtHandle source, const Copies& c
   return sAIArt->DuplicateArt(source, kPlaceAbove, container, &plain);
 }
 
-AIErr constructPGArt(AIArtHandle container, AIArtHandle source, const Copies& c) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(source, &type)) return err;
-  switch (type) {
-    case kGroupArt: {
-      AIArtHandle group = nullptr;
-      if (AIErr err = sAIArt->NewArt(kGroupArt, kPlaceInsideOnBottom, container, &group)) return err;
-      return forEachChild(source, [group, &c](AIArtHandle child) { return constructPGArt(group, child, c); });
-    }
-    case kPathArt:
-    case kCompoundPathArt:
-    case kTextArt:
-      return constructCopies(container, source, c);
-    default:
-      return kNoErr;
-  }
-}
-
 }  // namespace
 
 AIErr generateEmboss(const GeneratorArt& art, const void* record) {
@@ -68,5 +51,7 @@ AIErr generateEmboss(const GeneratorArt& art, const void* record) {
   if (AIErr err = checkWorkBound(double(kinds) * copies.count + 1, art.copy)) return err;
   copies.light = polarVector(p.offset, p.angle);
   if (p.reverseEmobss_f) copies.light = {-copies.light.h, -copies.light.v};
-  return constructPGArt(art.workGroup, art.copy, copies);
+  return constructNested(art.workGroup, art.copy, [&copies](AIArtHandle container, AIArtHandle source) {
+    return constructCopies(container, source, copies);
+  });
 }
