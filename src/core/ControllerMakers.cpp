@@ -4,6 +4,7 @@
 #include "livegroups/border/BorderPGCtrlr.h"
 #include "livegroups/cutout/CutoutPGCtrlr.h"
 #include "livegroups/emboss/EmbossPGCtrlr.h"
+#include "livegroups/neon/NeonPGCtrlr.h"
 #include "livegroups/shadow/ShadowPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
 #include "tools/craft/CraftToolCtrlr.h"
@@ -32,7 +33,7 @@ const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // Frame
     nullptr,  // Galaxy
     nullptr,  // Generation
-    nullptr,  // Neon
+    makeLiveEffectPGCtrlr<NeonPGCtrlr, NeonPGParams>,  // Neon
     nullptr,  // Reflections
     makeLiveEffectPGCtrlr<ShadowPGCtrlr, ShadowPGParams>,  // Shadow
     nullptr,  // Symbol Path

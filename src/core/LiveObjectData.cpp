@@ -9,6 +9,7 @@
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "livegroups/cutout/CutoutPGBlock.h"
 #include "livegroups/emboss/EmbossPGBlock.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/shadow/ShadowPGBlock.h"
 #include "framework/Suites.h"
 
@@ -26,7 +27,7 @@ const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
     {},  // Frame
     {},  // Galaxy
     {},  // Generation
-    {},  // Neon
+    {writeUnnamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readLiveObjectBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {},  // Reflections
     {writeUnnamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readLiveObjectBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
 };

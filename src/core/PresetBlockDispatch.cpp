@@ -8,6 +8,7 @@
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "livegroups/cutout/CutoutPGBlock.h"
 #include "livegroups/emboss/EmbossPGBlock.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/shadow/ShadowPGBlock.h"
 #include "threed/_3DTFilterParams.h"
 #include "tools/common/ToolPresetBlocks.h"
@@ -49,7 +50,7 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileGalaxy, nullptr, nullptr},
     {kPresetFileGeneration, nullptr, nullptr},
     {kPresetFileSymbolPath, nullptr, nullptr},
-    {kPresetFileNeon, nullptr, nullptr},
+    {kPresetFileNeon, writeNamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readPresetBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {kPresetFileReflections, nullptr, nullptr},
     {kPresetFileShadow, writeNamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readPresetBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
     {kPresetFileTiling, nullptr, nullptr},

@@ -6,6 +6,7 @@
 #include "KALDORIX5_BorderPGViewController.h"
 #include "KALDORIX5_CutoutPGViewController.h"
 #include "KALDORIX5_EmbossPGViewController.h"
+#include "KALDORIX5_NeonPGViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
@@ -44,6 +45,7 @@ void registerPluginBundle(SPPluginRef plugin) {
   addBorderPGViewControllerNib(bundle);
   addCutoutPGViewControllerNib(bundle);
   addEmbossPGViewControllerNib(bundle);
+  addNeonPGViewControllerNib(bundle);
   addShadowPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);

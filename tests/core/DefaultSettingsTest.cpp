@@ -24,7 +24,7 @@
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGParams.h"
-#include "livegroups/neon/NeonPGParams.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
 #include "livegroups/shadow/ShadowPGBlock.h"
 #include "livegroups/tiling/TilingPGParams.h"
@@ -115,7 +115,7 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileGalaxy, fromDefaults<GalaxyPGParams>},
     {kPresetFileGeneration, fromDefaults<GenerationPGParams>},
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
-    {kPresetFileNeon, fromDefaults<NeonPGParams>},
+    {kPresetFileNeon, fromEffectSetup<NeonPGParams, setupDefaultParms_NeonPG>},
     {kPresetFileReflections, fromDefaults<ReflectionsPGParams>},
     {kPresetFileShadow, fromEffectSetup<ShadowPGParams, setupDefaultParms_ShadowPG>},
     {kPresetFileTiling, fromDefaults<TilingPGParams>},

@@ -16,8 +16,6 @@
 #include "livegroups/galaxy/GalaxyPGHandlers.h"
 #include "livegroups/generation/GenerationAction.h"
 #include "livegroups/generation/GenerationPGHandlers.h"
-#include "livegroups/neon/NeonAction.h"
-#include "livegroups/neon/NeonPGHandlers.h"
 #include "livegroups/reflections/ReflectionsAction.h"
 #include "livegroups/reflections/ReflectionsPGHandlers.h"
 #include "livegroups/tiling/TilingPGHandlers.h"
@@ -64,8 +62,6 @@ STAND_IN(goNotify_Gal, AIPluginGroupMessage)
 STAND_IN(goUpdate_Gal, AIPluginGroupMessage)
 STAND_IN(goNotify_Gen, AIPluginGroupMessage)
 STAND_IN(goUpdate_Gen, AIPluginGroupMessage)
-STAND_IN(goNotify_Neo, AIPluginGroupMessage)
-STAND_IN(goUpdate_Neo, AIPluginGroupMessage)
 STAND_IN(goNotify_Ref, AIPluginGroupMessage)
 STAND_IN(goUpdate_Ref, AIPluginGroupMessage)
 STAND_IN(goNotify_Til, AIPluginGroupMessage)
@@ -83,14 +79,12 @@ STAND_IN(registerAction_Exp, SPInterfaceMessage)
 STAND_IN(registerAction_Fra, SPInterfaceMessage)
 STAND_IN(registerAction_Gal, SPInterfaceMessage)
 STAND_IN(registerAction_Gen, SPInterfaceMessage)
-STAND_IN(registerAction_Neo, SPInterfaceMessage)
 STAND_IN(registerAction_Ref, SPInterfaceMessage)
 STAND_IN(doAction_Cir, DoActionMessage)
 STAND_IN(doAction_Exp, DoActionMessage)
 STAND_IN(doAction_Fra, DoActionMessage)
 STAND_IN(doAction_Gal, DoActionMessage)
 STAND_IN(doAction_Gen, DoActionMessage)
-STAND_IN(doAction_Neo, DoActionMessage)
 STAND_IN(doAction_Ref, DoActionMessage)
 
 STAND_IN(lensTool_mDown, AIToolMessage)

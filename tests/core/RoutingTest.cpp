@@ -108,9 +108,9 @@ const struct {
   PGTitleIndex effect;
   const char* code;
 } kClassOwners[] = {
-    {kPG3DPath, "3DT"},  {kPGCircle, "Cir"},       {kPGExplosion, "Exp"}, {kPGFrame, "Fra"},
-    {kPGGalaxy, "Gal"},  {kPGGeneration, "Gen"},   {kPGNeon, "Neo"},      {kPGReflections, "Ref"},
-    {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"},    {kPGTrail, "Tra"},
+    {kPG3DPath, "3DT"},     {kPGCircle, "Cir"}, {kPGExplosion, "Exp"},      {kPGFrame, "Fra"},
+    {kPGGalaxy, "Gal"},     {kPGGeneration, "Gen"}, {kPGReflections, "Ref"}, {kPGSymbolPath, "Mbr"},
+    {kPGTiling, "Til"},     {kPGTrail, "Tra"},
 };
 
 // The Warp and Wave tools' drags are tested on the document (tests/tools).
@@ -189,10 +189,10 @@ std::vector<RouteCase> actionCases() {
   static int16_t pastTheCodes = kActionCodeCount;
   const char* codes[] = {"Bor", "Cir", "Cut", "Emb", "Exp", "Fra", "Gal", "Gen", "Neo", "Ref", "Sha"};
   std::vector<RouteCase> cases;
-  // Border's, Cutout's, Emboss's and Shadow's playback are their own by now:
-  // their action tests play them back.
+  // Border's, Cutout's, Emboss's, Neon's and Shadow's playbacks are their own
+  // by now: their action tests play them back.
   for (int16_t code = kActionCircle; code <= kActionShadow; ++code) {
-    if (code == kActionCutout || code == kActionEmboss || code == kActionShadow) continue;
+    if (code == kActionCutout || code == kActionEmboss || code == kActionNeon || code == kActionShadow) continue;
     cases.push_back({std::string("action_") + codes[code - kActionBorder],
                      [code](Host& h) { return sendAction(h, &g->actionCodes[code]); },
                      {std::string("doAction_") + codes[code - kActionBorder]}});

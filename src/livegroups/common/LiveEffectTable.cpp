@@ -14,6 +14,8 @@
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGParams.h"
+#include "livegroups/neon/NeonGenerator.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/neon/NeonPGParams.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
 #include "livegroups/shadow/ShadowGenerator.h"
@@ -46,7 +48,7 @@ const LiveEffect kEffects[] = {
     {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGGeneration, sizeof(GenerationPGParams), workingRecordOf<&gGenGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, &kNeonPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, generateNeon},
     {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, nullptr},
     {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, &kShadowPGDefaults, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, generateShadow},
     {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
