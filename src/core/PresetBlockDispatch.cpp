@@ -6,8 +6,12 @@
 #include "PresetRecordHeader.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
+#include "livegroups/cutout/CutoutPGBlock.h"
+#include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/neon/NeonPGBlock.h"
 #include "threed/_3DTFilterBlock.h"
+#include "livegroups/shadow/ShadowPGBlock.h"
+#include "threed/_3DTFilterParams.h"
 #include "tools/common/ToolPresetBlocks.h"
 
 namespace {
@@ -40,8 +44,8 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFile3DCylinder, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
     {kPresetFileBorder, writeNamedBlock<BorderPGParams, setPresetBlockData_BorderPG>, readPresetBlock<BorderPGParams, getPresetBlockData_BorderPG>},
     {kPresetFileCircle, nullptr, nullptr},
-    {kPresetFileCutout, nullptr, nullptr},
-    {kPresetFileEmboss, nullptr, nullptr},
+    {kPresetFileCutout, writeNamedBlock<CutoutPGParams, setPresetBlockData_CutoutPG>, readPresetBlock<CutoutPGParams, getPresetBlockData_CutoutPG>},
+    {kPresetFileEmboss, writeNamedBlock<EmbossPGParams, setPresetBlockData_EmbossPG>, readPresetBlock<EmbossPGParams, getPresetBlockData_EmbossPG>},
     {kPresetFileExplosion, nullptr, nullptr},
     {kPresetFileFrame, nullptr, nullptr},
     {kPresetFileGalaxy, nullptr, nullptr},
@@ -49,7 +53,7 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileSymbolPath, nullptr, nullptr},
     {kPresetFileNeon, writeNamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readPresetBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {kPresetFileReflections, nullptr, nullptr},
-    {kPresetFileShadow, nullptr, nullptr},
+    {kPresetFileShadow, writeNamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readPresetBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
     {kPresetFileTiling, nullptr, nullptr},
     {kPresetFileTrail, nullptr, nullptr},
 };

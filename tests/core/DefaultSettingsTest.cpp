@@ -18,15 +18,15 @@
 #include "effects/WaveEffectParams.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/circle/CirclePGParams.h"
-#include "livegroups/cutout/CutoutPGParams.h"
-#include "livegroups/emboss/EmbossPGParams.h"
+#include "livegroups/cutout/CutoutPGBlock.h"
+#include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/explosion/ExplosionPGParams.h"
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGParams.h"
 #include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
-#include "livegroups/shadow/ShadowPGParams.h"
+#include "livegroups/shadow/ShadowPGBlock.h"
 #include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGParams.h"
 #include "symbolpath/MetaBrushPGParams.h"
@@ -67,7 +67,7 @@ AIErr fromToolSetup(PresetFileIndex file) {
   return setupDefaultParms(nullptr, &record);
 }
 
-// So does a live effect.
+// A live effect fills its working record from its defaults when it finds no preset file.
 template <typename Record, AIErr (*setupDefaultParms)(SPPluginRef, Record*)>
 AIErr fromEffectSetup(PresetFileIndex file) {
   Record record{};
@@ -108,8 +108,8 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFile3DCylinder, threeDFromDefaults},
     {kPresetFileBorder, fromEffectSetup<BorderPGParams, setupDefaultParms_BorderPG>},
     {kPresetFileCircle, fromDefaults<CirclePGParams>},
-    {kPresetFileCutout, fromDefaults<CutoutPGParams>},
-    {kPresetFileEmboss, fromDefaults<EmbossPGParams>},
+    {kPresetFileCutout, fromEffectSetup<CutoutPGParams, setupDefaultParms_CutoutPG>},
+    {kPresetFileEmboss, fromEffectSetup<EmbossPGParams, setupDefaultParms_EmbossPG>},
     {kPresetFileExplosion, fromDefaults<ExplosionPGParams>},
     {kPresetFileFrame, fromDefaults<FramePGParams>},
     {kPresetFileGalaxy, fromDefaults<GalaxyPGParams>},
@@ -117,7 +117,7 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
     {kPresetFileNeon, fromEffectSetup<NeonPGParams, setupDefaultParms_NeonPG>},
     {kPresetFileReflections, fromDefaults<ReflectionsPGParams>},
-    {kPresetFileShadow, fromDefaults<ShadowPGParams>},
+    {kPresetFileShadow, fromEffectSetup<ShadowPGParams, setupDefaultParms_ShadowPG>},
     {kPresetFileTiling, fromDefaults<TilingPGParams>},
     {kPresetFileTrail, fromDefaults<TrailPGParams>},
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "AIGroup.h"
-#include "BorderClip.h"
+#include "livegroups/common/ClippingPaths.h"
 #include "BorderPGLimits.h"
 #include "BorderPGParams.h"
 #include "BorderSteps.h"
