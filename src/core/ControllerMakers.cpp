@@ -2,6 +2,10 @@
 
 #include "KALDORIX4Indices.h"
 #include "livegroups/border/BorderPGCtrlr.h"
+#include "livegroups/circle/CirclePGCtrlr.h"
+#include "livegroups/explosion/ExplosionPGCtrlr.h"
+#include "livegroups/galaxy/GalaxyPGCtrlr.h"
+#include "livegroups/reflections/ReflectionsPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
 #include "tools/craft/CraftToolCtrlr.h"
 #include "tools/lens/LensToolCtrlr.h"
@@ -22,15 +26,15 @@ ToolCtrlr* makeToolCtrlr(void** entry) {
 const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // 3D Path
     makeLiveEffectPGCtrlr<BorderPGCtrlr, BorderPGParams>,  // Border
-    nullptr,  // Circle
+    makeLiveEffectPGCtrlr<CirclePGCtrlr, CirclePGParams>,  // Circle
     nullptr,  // Cutout
     nullptr,  // Emboss
-    nullptr,  // Explosion
+    makeLiveEffectPGCtrlr<ExplosionPGCtrlr, ExplosionPGParams>,  // Explosion
     nullptr,  // Frame
-    nullptr,  // Galaxy
+    makeLiveEffectPGCtrlr<GalaxyPGCtrlr, GalaxyPGParams>,  // Galaxy
     nullptr,  // Generation
     nullptr,  // Neon
-    nullptr,  // Reflections
+    makeLiveEffectPGCtrlr<ReflectionsPGCtrlr, ReflectionsPGParams>,  // Reflections
     nullptr,  // Shadow
     nullptr,  // Symbol Path
     nullptr,  // Tiling

@@ -6,17 +6,36 @@
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
 #include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/circle/CirclePGBlock.h"
+#include "livegroups/explosion/ExplosionPGBlock.h"
+#include "livegroups/galaxy/GalaxyPGBlock.h"
+#include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "framework/Suites.h"
 
 namespace {
 
-// By PGTitleIndex; the effects not listed yet leave their rows empty.
+// By PGTitleIndex, one row per line, each effect filling its own; the effects
+// not listed yet leave their rows empty.
+// clang-format off
 const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
-    {},
-    {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>,
-     readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},
+    {},  // 3D Path
+    {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>, readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},
+    {writeUnnamedBlock<CirclePGParams, setPresetBlockData_CirclePG>, readLiveObjectBlock<CirclePGParams, getPresetBlockData_CirclePG>},
+    {},  // Cutout
+    {},  // Emboss
+    {writeUnnamedBlock<ExplosionPGParams, setPresetBlockData_ExplosionPG>, readSeededLiveObjectBlock<ExplosionPGParams, getPresetBlockData_ExplosionPG>},
+    {},  // Frame
+    {writeUnnamedBlock<GalaxyPGParams, setPresetBlockData_GalaxyPG>, readSeededLiveObjectBlock<GalaxyPGParams, getPresetBlockData_GalaxyPG>},
+    {},  // Generation
+    {},  // Neon
+    {writeUnnamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readLiveObjectBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
+    {},  // Shadow
+    {},  // Symbol Path
+    {},  // Tiling
+    {},  // Trail
 };
+// clang-format on
 
 std::span<const LiveObjectBlockFunctions> gTable = kEffectTable;
 

@@ -5,6 +5,10 @@
 
 #include "PresetRecordHeader.h"
 #include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/circle/CirclePGBlock.h"
+#include "livegroups/explosion/ExplosionPGBlock.h"
+#include "livegroups/galaxy/GalaxyPGBlock.h"
+#include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "threed/_3DTFilterParams.h"
 #include "tools/common/ToolPresetBlocks.h"
@@ -38,16 +42,16 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFile3DSpiral, nullptr, nullptr},
     {kPresetFile3DCylinder, nullptr, nullptr},
     {kPresetFileBorder, writeNamedBlock<BorderPGParams, setPresetBlockData_BorderPG>, readPresetBlock<BorderPGParams, getPresetBlockData_BorderPG>},
-    {kPresetFileCircle, nullptr, nullptr},
+    {kPresetFileCircle, writeNamedBlock<CirclePGParams, setPresetBlockData_CirclePG>, readPresetBlock<CirclePGParams, getPresetBlockData_CirclePG>},
     {kPresetFileCutout, nullptr, nullptr},
     {kPresetFileEmboss, nullptr, nullptr},
-    {kPresetFileExplosion, nullptr, nullptr},
+    {kPresetFileExplosion, writeNamedBlock<ExplosionPGParams, setPresetBlockData_ExplosionPG>, readSeededPresetBlock<ExplosionPGParams, getPresetBlockData_ExplosionPG>},
     {kPresetFileFrame, nullptr, nullptr},
-    {kPresetFileGalaxy, nullptr, nullptr},
+    {kPresetFileGalaxy, writeNamedBlock<GalaxyPGParams, setPresetBlockData_GalaxyPG>, readSeededPresetBlock<GalaxyPGParams, getPresetBlockData_GalaxyPG>},
     {kPresetFileGeneration, nullptr, nullptr},
     {kPresetFileSymbolPath, nullptr, nullptr},
     {kPresetFileNeon, nullptr, nullptr},
-    {kPresetFileReflections, nullptr, nullptr},
+    {kPresetFileReflections, writeNamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readPresetBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
     {kPresetFileShadow, nullptr, nullptr},
     {kPresetFileTiling, nullptr, nullptr},
     {kPresetFileTrail, nullptr, nullptr},

@@ -4,6 +4,10 @@
 
 #include "KALDORIX5_AboutDialogController.h"
 #include "KALDORIX5_BorderPGViewController.h"
+#include "KALDORIX5_CirclePGViewController.h"
+#include "KALDORIX5_ExplosionPGViewController.h"
+#include "KALDORIX5_GalaxyPGViewController.h"
+#include "KALDORIX5_ReflectionsPGViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
@@ -39,6 +43,10 @@ void registerPluginBundle(SPPluginRef plugin) {
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
   addBorderPGViewControllerNib(bundle);
+  addCirclePGViewControllerNib(bundle);
+  addExplosionPGViewControllerNib(bundle);
+  addGalaxyPGViewControllerNib(bundle);
+  addReflectionsPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
 }

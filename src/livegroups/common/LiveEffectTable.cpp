@@ -3,15 +3,19 @@
 #include "livegroups/border/BorderGenerator.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/border/BorderPGParams.h"
-#include "livegroups/circle/CirclePGParams.h"
+#include "livegroups/circle/CircleGenerator.h"
+#include "livegroups/circle/CirclePGBlock.h"
 #include "livegroups/cutout/CutoutPGParams.h"
 #include "livegroups/emboss/EmbossPGParams.h"
-#include "livegroups/explosion/ExplosionPGParams.h"
+#include "livegroups/explosion/ExplosionGenerator.h"
+#include "livegroups/explosion/ExplosionPGBlock.h"
 #include "livegroups/frame/FramePGParams.h"
-#include "livegroups/galaxy/GalaxyPGParams.h"
+#include "livegroups/galaxy/GalaxyGenerator.h"
+#include "livegroups/galaxy/GalaxyPGBlock.h"
 #include "livegroups/generation/GenerationPGParams.h"
 #include "livegroups/neon/NeonPGParams.h"
-#include "livegroups/reflections/ReflectionsPGParams.h"
+#include "livegroups/reflections/ReflectionsGenerator.h"
+#include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/shadow/ShadowPGParams.h"
 #include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGParams.h"
@@ -33,15 +37,15 @@ constexpr SourceCopy kKept = SourceCopy::keptInWorkGroup;
 // clang-format off
 const LiveEffect kEffects[] = {
     {kPGBorder, sizeof(BorderPGParams), workingRecordOf<&gBorGpp>, &kBorderPGDefaults, kOldText, kUnlocks, kTakesOldText, kIntoWork, nullptr, generateBorder},
-    {kPGCircle, sizeof(CirclePGParams), workingRecordOf<&gCirGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGCircle, sizeof(CirclePGParams), workingRecordOf<&gCirGpp>, &kCirclePGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, generateCircle},
     {kPGCutout, sizeof(CutoutPGParams), workingRecordOf<&gCutGpp>, nullptr, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGEmboss, sizeof(EmbossPGParams), workingRecordOf<&gEmbGpp>, nullptr, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGExplosion, sizeof(ExplosionPGParams), workingRecordOf<&gExpGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGExplosion, sizeof(ExplosionPGParams), workingRecordOf<&gExpGpp>, &kExplosionPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, completeExplosionObjectData, generateExplosion},
     {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, &kGalaxyPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, completeGalaxyObjectData, generateGalaxy},
     {kPGGeneration, sizeof(GenerationPGParams), workingRecordOf<&gGenGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, nullptr},
+    {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, &kReflectionsPGDefaults, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, generateReflections},
     {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, nullptr, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGTrail, sizeof(TrailPGParams), workingRecordOf<&gTraGpp>, nullptr, kPlain, kUnlocks, kRefusesOldText, kBelow, nullptr, nullptr},
