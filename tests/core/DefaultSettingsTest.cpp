@@ -17,15 +17,15 @@
 #include "effects/WarpEffectParams.h"
 #include "effects/WaveEffectParams.h"
 #include "livegroups/border/BorderPGBlock.h"
-#include "livegroups/circle/CirclePGParams.h"
+#include "livegroups/circle/CirclePGBlock.h"
 #include "livegroups/cutout/CutoutPGParams.h"
 #include "livegroups/emboss/EmbossPGParams.h"
-#include "livegroups/explosion/ExplosionPGParams.h"
+#include "livegroups/explosion/ExplosionPGBlock.h"
 #include "livegroups/frame/FramePGParams.h"
-#include "livegroups/galaxy/GalaxyPGParams.h"
+#include "livegroups/galaxy/GalaxyPGBlock.h"
 #include "livegroups/generation/GenerationPGParams.h"
 #include "livegroups/neon/NeonPGParams.h"
-#include "livegroups/reflections/ReflectionsPGParams.h"
+#include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/shadow/ShadowPGParams.h"
 #include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGParams.h"
@@ -67,10 +67,35 @@ AIErr fromToolSetup(PresetFileIndex file) {
   return setupDefaultParms(nullptr, &record);
 }
 
-AIErr borderFromSetup(PresetFileIndex file) {
-  BorderPGParams record{};
+// A live effect fills its working record the same way.
+template <typename Record, AIErr (*setupDefaultParms)(SPPluginRef, Record*)>
+AIErr fromEffectSetup(PresetFileIndex file) {
+  Record record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
-  return setupDefaultParms_BorderPG(nullptr, &record);
+  return setupDefaultParms(nullptr, &record);
+}
+
+// The seeded effects take a seed from the clock; the delivered files keep a
+// fixed one, written by the same writer.
+constexpr int32_t kDeliveredSeed = 0;
+
+template <typename Record, AIErr (*setupDefaultParms)(SPPluginRef, Record*)>
+AIErr fromSeededSetup(PresetFileIndex file) {
+  Record record{};
+  std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
+  if (AIErr err = setupDefaultParms(nullptr, &record)) return err;
+  record.seed = kDeliveredSeed;
+  return newPresetFile(nullptr, &record);
+}
+
+// The seed lines (Explosion's J, Galaxy's Q) say when a file was made, not what it holds.
+std::string withoutSeedLines(const std::string& text, PresetFileIndex file) {
+  const char* tag = file == kPresetFileExplosion ? "\rJ\t" : file == kPresetFileGalaxy ? "\rQ\t" : nullptr;
+  if (!tag) return text;
+  std::string out = text;
+  for (size_t at = out.find(tag); at != std::string::npos; at = out.find(tag, at + 1))
+    out.erase(at + 1, out.find('\r', at + 1) - at - 1);
+  return out;
 }
 
 AIErr threeDFromDefaults(PresetFileIndex file) {
@@ -104,17 +129,17 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFile3DTorus, threeDFromDefaults},
     {kPresetFile3DSpiral, threeDFromDefaults},
     {kPresetFile3DCylinder, threeDFromDefaults},
-    {kPresetFileBorder, borderFromSetup},
-    {kPresetFileCircle, fromDefaults<CirclePGParams>},
+    {kPresetFileBorder, fromEffectSetup<BorderPGParams, setupDefaultParms_BorderPG>},
+    {kPresetFileCircle, fromEffectSetup<CirclePGParams, setupDefaultParms_CirclePG>},
     {kPresetFileCutout, fromDefaults<CutoutPGParams>},
     {kPresetFileEmboss, fromDefaults<EmbossPGParams>},
-    {kPresetFileExplosion, fromDefaults<ExplosionPGParams>},
+    {kPresetFileExplosion, fromSeededSetup<ExplosionPGParams, setupDefaultParms_ExplosionPG>},
     {kPresetFileFrame, fromDefaults<FramePGParams>},
-    {kPresetFileGalaxy, fromDefaults<GalaxyPGParams>},
+    {kPresetFileGalaxy, fromSeededSetup<GalaxyPGParams, setupDefaultParms_GalaxyPG>},
     {kPresetFileGeneration, fromDefaults<GenerationPGParams>},
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
     {kPresetFileNeon, fromDefaults<NeonPGParams>},
-    {kPresetFileReflections, fromDefaults<ReflectionsPGParams>},
+    {kPresetFileReflections, fromEffectSetup<ReflectionsPGParams, setupDefaultParms_ReflectionsPG>},
     {kPresetFileShadow, fromDefaults<ShadowPGParams>},
     {kPresetFileTiling, fromDefaults<TilingPGParams>},
     {kPresetFileTrail, fromDefaults<TrailPGParams>},
@@ -139,7 +164,7 @@ TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
     const std::string made = readFile(generated.path() / gPresetFileName[k]);
     EXPECT_EQ(made.substr(0, kPresetFileBannerLength), kPresetFileBanner);
     if (regenerate) writeFile(kDelivered / gPresetFileName[k], made);
-    EXPECT_EQ(readFile(kDelivered / gPresetFileName[k]), made);
+    EXPECT_EQ(withoutSeedLines(readFile(kDelivered / gPresetFileName[k]), file), withoutSeedLines(made, file));
   }
   EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
 }
