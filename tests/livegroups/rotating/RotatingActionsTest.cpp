@@ -98,12 +98,12 @@ TEST_F(RotatingActions, CirclePlayedWithTotalOneMakesTwoCopiesAndADatumPastTheTa
 }
 
 TEST_F(RotatingActions, GalaxyPlayedWithNoCopiesPerBranchMakesOneABranch) {
+  ASSERT_EQ(plugin.host.chooseMenuItem("Live Galaxy"), kNoErr);
   GalaxyPGParams& r = *gGalGpp;
   r.countPerRound = 3;
   r.crossHairs_f = 0;
   r.reProRandom_f = 1;
   plugin.host.actions().setRecording(true);
-  ASSERT_EQ(plugin.host.chooseMenuItem("Live Galaxy"), kNoErr);
   gPlugin->pgCtrlr->applyPG();
   ASSERT_EQ(recorded().size(), 1u);
   ActionParamValue v = recorded()[0].values;
@@ -117,12 +117,12 @@ TEST_F(RotatingActions, GalaxyPlayedWithNoCopiesPerBranchMakesOneABranch) {
 }
 
 TEST_F(RotatingActions, ReflectionsRecordsOnlyWhatItsReflectorUsesAndReadsOnlyThat) {
+  ASSERT_EQ(plugin.host.chooseMenuItem("Live Reflections"), kNoErr);
   gRefGpp->axisStyle = kReflectHorizontal;
   gRefGpp->hrzOffset = 7;
   gRefGpp->vrtOffset = 3;
   gRefGpp->axisNum = 9;
   plugin.host.actions().setRecording(true);
-  ASSERT_EQ(plugin.host.chooseMenuItem("Live Reflections"), kNoErr);
   gPlugin->pgCtrlr->applyPG();
   ASSERT_EQ(recorded().size(), 1u);
   const ActionParamValue& v = recorded()[0].values;
@@ -138,12 +138,12 @@ TEST_F(RotatingActions, ReflectionsRecordsOnlyWhatItsReflectorUsesAndReadsOnlyTh
 // Without "trpS" and "opaq" an Explosion plays back Inward at 0 %; the seed
 // comes back with the recording.
 TEST_F(RotatingActions, ExplosionsOptionalKeysDefaultAndItsSeedComesBack) {
+  ASSERT_EQ(plugin.host.chooseMenuItem("Live Explosion"), kNoErr);
   gExpGpp->transparencyStyle = kExplosionRandom;
   gExpGpp->opacity = AIReal(0.5);
   gExpGpp->stepKind = kExplosionUniform;
   gExpGpp->seed = 4242;
   plugin.host.actions().setRecording(true);
-  ASSERT_EQ(plugin.host.chooseMenuItem("Live Explosion"), kNoErr);
   gPlugin->pgCtrlr->applyPG();
   ASSERT_EQ(recorded().size(), 1u);
   ActionParamValue kept;
