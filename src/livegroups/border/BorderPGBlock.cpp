@@ -62,10 +62,7 @@ AIErr setupDefaultParms_BorderPG(SPPluginRef plugin, BorderPGParams* rec) {
 }
 
 void setPresetBlockData_BorderPG(char* text, BorderPGParams* rec, unsigned char withName) {
-  if (withName) return writeToolBlock(text, rec, kFields);
-  BorderPGParams unnamed = *rec;
-  unnamed.header.presetName[0] = '\0';
-  writeToolBlock(text, &unnamed, kFields);
+  writeRecordBlock(text, *rec, kFields, withName != 0);
 }
 
 void getPresetBlockData_BorderPG(char* text, BorderPGParams* rec, short) {

@@ -32,19 +32,11 @@ AIErr setupDefaultParms_CirclePG(SPPluginRef plugin, CirclePGParams* rec) {
 }
 
 void setPresetBlockData_CirclePG(char* text, CirclePGParams* rec, unsigned char withName) {
-  if (withName) return writeToolBlock(text, rec, kFields);
-  CirclePGParams unnamed = *rec;
-  unnamed.header.presetName[0] = '\0';
-  writeToolBlock(text, &unnamed, kFields);
+  writeRecordBlock(text, *rec, kFields, withName != 0);
 }
 
 void getPresetBlockData_CirclePG(char* text, CirclePGParams* rec, short index) {
-  if (index == kPresetDefaultSetting) {
-    const PresetRecordHeader header = rec->header;
-    *rec = kCirclePGDefaults;
-    rec->header = header;
-    return;
-  }
+  if (index == kPresetDefaultSetting) return resetToDefaults(*rec, kCirclePGDefaults);
   readToolBlock(text, rec, kFields, nullptr);
   clampToRange(rec->copyNum, kCircleCopyRange);
   keepChoice(rec->originIndex, kCircleDatumCount, kCircleDatumCenter);

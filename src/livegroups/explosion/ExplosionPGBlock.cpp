@@ -29,9 +29,8 @@ const std::span<const ToolBlockField> kSeed = kAll.subspan(9, 1);
 const std::span<const ToolBlockField> kAToI = kAll.first(9);
 const std::span<const ToolBlockField> kKAndL = kAll.subspan(10);
 
-ExplosionPGParams defaultsWithClockSeed(const PresetRecordHeader& header) {
+ExplosionPGParams defaultsWithClockSeed() {
   ExplosionPGParams rec = kExplosionPGDefaults;
-  rec.header = header;
   rec.seed = cQVRUIUtils::getSeedByTime();
   return rec;
 }
@@ -55,21 +54,15 @@ const ExplosionPGParams kExplosionPGDefaults = {
 };
 
 AIErr setupDefaultParms_ExplosionPG(SPPluginRef plugin, ExplosionPGParams* rec) {
-  return setupToolRecord(plugin, *rec, defaultsWithClockSeed(rec->header));
+  return setupToolRecord(plugin, *rec, defaultsWithClockSeed());
 }
 
 void setPresetBlockData_ExplosionPG(char* text, ExplosionPGParams* rec, unsigned char withName) {
-  if (withName) return writeToolBlock(text, rec, kFields);
-  ExplosionPGParams unnamed = *rec;
-  unnamed.header.presetName[0] = '\0';
-  writeToolBlock(text, &unnamed, kFields);
+  writeRecordBlock(text, *rec, kFields, withName != 0);
 }
 
 void getPresetBlockData_ExplosionPG(char* text, ExplosionPGParams* rec, short index, unsigned char seedOnly) {
-  if (index == kPresetDefaultSetting) {
-    *rec = defaultsWithClockSeed(rec->header);
-    return;
-  }
+  if (index == kPresetDefaultSetting) return resetToDefaults(*rec, defaultsWithClockSeed());
   rec->seed = -1;
   readToolBlock(text, rec, kSeed, nullptr);
   if (seedOnly) return;

@@ -62,10 +62,7 @@ AIErr setupDefaultParms_GalaxyPG(SPPluginRef plugin, GalaxyPGParams* rec) {
 }
 
 void setPresetBlockData_GalaxyPG(char* text, GalaxyPGParams* rec, unsigned char withName) {
-  if (withName) return writeToolBlock(text, rec, kFields);
-  GalaxyPGParams unnamed = *rec;
-  unnamed.header.presetName[0] = '\0';
-  writeToolBlock(text, &unnamed, kFields);
+  writeRecordBlock(text, *rec, kFields, withName != 0);
 }
 
 void getPresetBlockData_GalaxyPG(char* text, GalaxyPGParams* rec, short, unsigned char seedOnly) {

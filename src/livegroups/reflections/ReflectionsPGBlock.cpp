@@ -29,10 +29,7 @@ AIErr setupDefaultParms_ReflectionsPG(SPPluginRef plugin, ReflectionsPGParams* r
 }
 
 void setPresetBlockData_ReflectionsPG(char* text, ReflectionsPGParams* rec, unsigned char withName) {
-  if (withName) return writeToolBlock(text, rec, kFields);
-  ReflectionsPGParams unnamed = *rec;
-  unnamed.header.presetName[0] = '\0';
-  writeToolBlock(text, &unnamed, kFields);
+  writeRecordBlock(text, *rec, kFields, withName != 0);
 }
 
 void getPresetBlockData_ReflectionsPG(char* text, ReflectionsPGParams* rec, short) {
