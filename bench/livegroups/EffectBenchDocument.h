@@ -1,10 +1,9 @@
-// A started plug-in with an open document for the live effects' benchmarks,
-// and the art they work on.
+// A document of the stand-in host with the core started in-process, for the
+// live effects' benchmarks: selected wavy rings and the layer's art.
 #pragma once
 #include <vector>
 
 #include "../tools/DragStepBench.h"
-#include "AIMatchingArt.h"
 #include "core/InProcessPlugin.h"
 
 class EffectBenchDocument {

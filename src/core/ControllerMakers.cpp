@@ -6,6 +6,7 @@
 #include "livegroups/explosion/ExplosionPGCtrlr.h"
 #include "livegroups/galaxy/GalaxyPGCtrlr.h"
 #include "livegroups/reflections/ReflectionsPGCtrlr.h"
+#include "livegroups/neon/NeonPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
 #include "tools/craft/CraftToolCtrlr.h"
 #include "tools/lens/LensToolCtrlr.h"
@@ -33,7 +34,7 @@ const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // Frame
     makeLiveEffectPGCtrlr<GalaxyPGCtrlr, GalaxyPGParams>,  // Galaxy
     nullptr,  // Generation
-    nullptr,  // Neon
+    makeLiveEffectPGCtrlr<NeonPGCtrlr, NeonPGParams>,  // Neon
     makeLiveEffectPGCtrlr<ReflectionsPGCtrlr, ReflectionsPGParams>,  // Reflections
     nullptr,  // Shadow
     nullptr,  // Symbol Path

@@ -11,6 +11,7 @@
 #include "livegroups/galaxy/GalaxyPGBlock.h"
 #include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -28,7 +29,7 @@ const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
     {},  // Frame
     {writeUnnamedBlock<GalaxyPGParams, setPresetBlockData_GalaxyPG>, readSeededLiveObjectBlock<GalaxyPGParams, getPresetBlockData_GalaxyPG>},
     {},  // Generation
-    {},  // Neon
+    {writeUnnamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readLiveObjectBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {writeUnnamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readLiveObjectBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
     {},  // Shadow
     {},  // Symbol Path

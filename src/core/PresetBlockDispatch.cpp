@@ -10,6 +10,7 @@
 #include "livegroups/galaxy/GalaxyPGBlock.h"
 #include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "threed/_3DTFilterParams.h"
 #include "tools/common/ToolPresetBlocks.h"
 
@@ -50,7 +51,7 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileGalaxy, writeNamedBlock<GalaxyPGParams, setPresetBlockData_GalaxyPG>, readSeededPresetBlock<GalaxyPGParams, getPresetBlockData_GalaxyPG>},
     {kPresetFileGeneration, nullptr, nullptr},
     {kPresetFileSymbolPath, nullptr, nullptr},
-    {kPresetFileNeon, nullptr, nullptr},
+    {kPresetFileNeon, writeNamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readPresetBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {kPresetFileReflections, writeNamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readPresetBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
     {kPresetFileShadow, nullptr, nullptr},
     {kPresetFileTiling, nullptr, nullptr},

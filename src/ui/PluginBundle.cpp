@@ -8,6 +8,7 @@
 #include "KALDORIX5_ExplosionPGViewController.h"
 #include "KALDORIX5_GalaxyPGViewController.h"
 #include "KALDORIX5_ReflectionsPGViewController.h"
+#include "KALDORIX5_NeonPGViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
@@ -47,6 +48,7 @@ void registerPluginBundle(SPPluginRef plugin) {
   addExplosionPGViewControllerNib(bundle);
   addGalaxyPGViewControllerNib(bundle);
   addReflectionsPGViewControllerNib(bundle);
+  addNeonPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
 }

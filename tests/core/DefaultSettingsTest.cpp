@@ -24,7 +24,7 @@
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyPGBlock.h"
 #include "livegroups/generation/GenerationPGParams.h"
-#include "livegroups/neon/NeonPGParams.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/shadow/ShadowPGParams.h"
 #include "livegroups/tiling/TilingPGParams.h"
@@ -67,7 +67,7 @@ AIErr fromToolSetup(PresetFileIndex file) {
   return setupDefaultParms(nullptr, &record);
 }
 
-// A live effect fills its working record the same way.
+// So does a live effect.
 template <typename Record, AIErr (*setupDefaultParms)(SPPluginRef, Record*)>
 AIErr fromEffectSetup(PresetFileIndex file) {
   Record record{};
@@ -138,7 +138,7 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileGalaxy, fromSeededSetup<GalaxyPGParams, setupDefaultParms_GalaxyPG>},
     {kPresetFileGeneration, fromDefaults<GenerationPGParams>},
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
-    {kPresetFileNeon, fromDefaults<NeonPGParams>},
+    {kPresetFileNeon, fromEffectSetup<NeonPGParams, setupDefaultParms_NeonPG>},
     {kPresetFileReflections, fromEffectSetup<ReflectionsPGParams, setupDefaultParms_ReflectionsPG>},
     {kPresetFileShadow, fromDefaults<ShadowPGParams>},
     {kPresetFileTiling, fromDefaults<TilingPGParams>},

@@ -14,8 +14,6 @@
 #include "livegroups/frame/FramePGHandlers.h"
 #include "livegroups/generation/GenerationAction.h"
 #include "livegroups/generation/GenerationPGHandlers.h"
-#include "livegroups/neon/NeonAction.h"
-#include "livegroups/neon/NeonPGHandlers.h"
 #include "livegroups/shadow/ShadowAction.h"
 #include "livegroups/shadow/ShadowPGHandlers.h"
 #include "livegroups/tiling/TilingPGHandlers.h"
@@ -60,8 +58,6 @@ STAND_IN(goNotify_Fra, AIPluginGroupMessage)
 STAND_IN(goUpdate_Fra, AIPluginGroupMessage)
 STAND_IN(goNotify_Gen, AIPluginGroupMessage)
 STAND_IN(goUpdate_Gen, AIPluginGroupMessage)
-STAND_IN(goNotify_Neo, AIPluginGroupMessage)
-STAND_IN(goUpdate_Neo, AIPluginGroupMessage)
 STAND_IN(goNotify_Sha, AIPluginGroupMessage)
 STAND_IN(goUpdate_Sha, AIPluginGroupMessage)
 STAND_IN(goNotify_Til, AIPluginGroupMessage)
@@ -78,13 +74,11 @@ STAND_IN(registerAction_Cut, SPInterfaceMessage)
 STAND_IN(registerAction_Emb, SPInterfaceMessage)
 STAND_IN(registerAction_Fra, SPInterfaceMessage)
 STAND_IN(registerAction_Gen, SPInterfaceMessage)
-STAND_IN(registerAction_Neo, SPInterfaceMessage)
 STAND_IN(registerAction_Sha, SPInterfaceMessage)
 STAND_IN(doAction_Cut, DoActionMessage)
 STAND_IN(doAction_Emb, DoActionMessage)
 STAND_IN(doAction_Fra, DoActionMessage)
 STAND_IN(doAction_Gen, DoActionMessage)
-STAND_IN(doAction_Neo, DoActionMessage)
 STAND_IN(doAction_Sha, DoActionMessage)
 
 STAND_IN(lensTool_mDown, AIToolMessage)

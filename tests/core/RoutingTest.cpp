@@ -109,8 +109,8 @@ const struct {
   PGTitleIndex effect;
   const char* code;
 } kClassOwners[] = {
-    {kPG3DPath, "3DT"},     {kPGCutout, "Cut"}, {kPGEmboss, "Emb"},     {kPGFrame, "Fra"}, {kPGGeneration, "Gen"},
-    {kPGNeon, "Neo"},       {kPGShadow, "Sha"}, {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"}, {kPGTrail, "Tra"},
+    {kPG3DPath, "3DT"},   {kPGCutout, "Cut"},     {kPGEmboss, "Emb"}, {kPGFrame, "Fra"}, {kPGGeneration, "Gen"},
+    {kPGShadow, "Sha"}, {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"}, {kPGTrail, "Tra"},
 };
 
 // The Warp and Wave tools' drags are tested on the document (tests/tools).
@@ -190,7 +190,7 @@ std::vector<RouteCase> actionCases() {
   const char* codes[] = {"Bor", "Cir", "Cut", "Emb", "Exp", "Fra", "Gal", "Gen", "Neo", "Ref", "Sha"};
   std::vector<RouteCase> cases;
   // These effects' playbacks are their own by now: their action tests play them back.
-  const ActionCode ownPlayback[] = {kActionCircle, kActionExplosion, kActionGalaxy, kActionReflections};
+  const ActionCode ownPlayback[] = {kActionCircle, kActionExplosion, kActionGalaxy, kActionNeon, kActionReflections};
   for (int16_t code = kActionCircle; code <= kActionShadow; ++code)
     if (std::find(std::begin(ownPlayback), std::end(ownPlayback), code) == std::end(ownPlayback))
       cases.push_back({std::string("action_") + codes[code - kActionBorder],

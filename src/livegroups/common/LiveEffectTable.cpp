@@ -13,6 +13,8 @@
 #include "livegroups/galaxy/GalaxyGenerator.h"
 #include "livegroups/galaxy/GalaxyPGBlock.h"
 #include "livegroups/generation/GenerationPGParams.h"
+#include "livegroups/neon/NeonGenerator.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/neon/NeonPGParams.h"
 #include "livegroups/reflections/ReflectionsGenerator.h"
 #include "livegroups/reflections/ReflectionsPGBlock.h"
@@ -44,7 +46,7 @@ const LiveEffect kEffects[] = {
     {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, &kGalaxyPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, completeGalaxyObjectData, generateGalaxy},
     {kPGGeneration, sizeof(GenerationPGParams), workingRecordOf<&gGenGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, &kNeonPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, generateNeon},
     {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, &kReflectionsPGDefaults, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, generateReflections},
     {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, nullptr, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
