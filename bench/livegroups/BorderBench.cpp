@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <vector>
 
 #include "EffectBenchDocument.h"
 #include "livegroups/border/BorderLiveObjects.h"

@@ -4,6 +4,10 @@
 #include "livegroups/border/BorderPGCtrlr.h"
 #include "livegroups/cutout/CutoutPGCtrlr.h"
 #include "livegroups/emboss/EmbossPGCtrlr.h"
+#include "livegroups/circle/CirclePGCtrlr.h"
+#include "livegroups/explosion/ExplosionPGCtrlr.h"
+#include "livegroups/galaxy/GalaxyPGCtrlr.h"
+#include "livegroups/reflections/ReflectionsPGCtrlr.h"
 #include "livegroups/neon/NeonPGCtrlr.h"
 #include "livegroups/shadow/ShadowPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
@@ -26,15 +30,15 @@ ToolCtrlr* makeToolCtrlr(void** entry) {
 const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // 3D Path
     makeLiveEffectPGCtrlr<BorderPGCtrlr, BorderPGParams>,  // Border
-    nullptr,  // Circle
+    makeLiveEffectPGCtrlr<CirclePGCtrlr, CirclePGParams>,  // Circle
     makeLiveEffectPGCtrlr<CutoutPGCtrlr, CutoutPGParams>,  // Cutout
     makeLiveEffectPGCtrlr<EmbossPGCtrlr, EmbossPGParams>,  // Emboss
-    nullptr,  // Explosion
+    makeLiveEffectPGCtrlr<ExplosionPGCtrlr, ExplosionPGParams>,  // Explosion
     nullptr,  // Frame
-    nullptr,  // Galaxy
+    makeLiveEffectPGCtrlr<GalaxyPGCtrlr, GalaxyPGParams>,  // Galaxy
     nullptr,  // Generation
     makeLiveEffectPGCtrlr<NeonPGCtrlr, NeonPGParams>,  // Neon
-    nullptr,  // Reflections
+    makeLiveEffectPGCtrlr<ReflectionsPGCtrlr, ReflectionsPGParams>,  // Reflections
     makeLiveEffectPGCtrlr<ShadowPGCtrlr, ShadowPGParams>,  // Shadow
     nullptr,  // Symbol Path
     nullptr,  // Tiling

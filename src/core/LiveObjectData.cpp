@@ -7,6 +7,10 @@
 #include "KALDORIX4Globals.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "threed/_3DTFilterBlock.h"
+#include "livegroups/circle/CirclePGBlock.h"
+#include "livegroups/explosion/ExplosionPGBlock.h"
+#include "livegroups/galaxy/GalaxyPGBlock.h"
+#include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "livegroups/cutout/CutoutPGBlock.h"
 #include "livegroups/emboss/EmbossPGBlock.h"
@@ -16,23 +20,25 @@
 
 namespace {
 
-// By PGTitleIndex; the effects not listed yet leave their rows empty.
+// By PGTitleIndex, one row per line, each effect filling its own; the effects
+// not listed yet leave their rows empty.
 // clang-format off
 const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
-    {writeUnnamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>,
-     readLiveObjectBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
-    {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>,
-     readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},
-    {},  // Circle
+    {writeUnnamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readLiveObjectBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>, readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},
+    {writeUnnamedBlock<CirclePGParams, setPresetBlockData_CirclePG>, readLiveObjectBlock<CirclePGParams, getPresetBlockData_CirclePG>},
     {writeUnnamedBlock<CutoutPGParams, setPresetBlockData_CutoutPG>, readLiveObjectBlock<CutoutPGParams, getPresetBlockData_CutoutPG>},
     {writeUnnamedBlock<EmbossPGParams, setPresetBlockData_EmbossPG>, readLiveObjectBlock<EmbossPGParams, getPresetBlockData_EmbossPG>},
-    {},  // Explosion
+    {writeUnnamedBlock<ExplosionPGParams, setPresetBlockData_ExplosionPG>, readSeededLiveObjectBlock<ExplosionPGParams, getPresetBlockData_ExplosionPG>},
     {},  // Frame
-    {},  // Galaxy
+    {writeUnnamedBlock<GalaxyPGParams, setPresetBlockData_GalaxyPG>, readSeededLiveObjectBlock<GalaxyPGParams, getPresetBlockData_GalaxyPG>},
     {},  // Generation
     {writeUnnamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readLiveObjectBlock<NeonPGParams, getPresetBlockData_NeonPG>},
-    {},  // Reflections
+    {writeUnnamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readLiveObjectBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
     {writeUnnamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readLiveObjectBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
+    {},  // Symbol Path
+    {},  // Tiling
+    {},  // Trail
 };
 // clang-format on
 

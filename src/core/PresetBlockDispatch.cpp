@@ -5,6 +5,10 @@
 
 #include "PresetRecordHeader.h"
 #include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/circle/CirclePGBlock.h"
+#include "livegroups/explosion/ExplosionPGBlock.h"
+#include "livegroups/galaxy/GalaxyPGBlock.h"
+#include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "livegroups/cutout/CutoutPGBlock.h"
 #include "livegroups/emboss/EmbossPGBlock.h"
@@ -43,16 +47,16 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFile3DSpiral, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
     {kPresetFile3DCylinder, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
     {kPresetFileBorder, writeNamedBlock<BorderPGParams, setPresetBlockData_BorderPG>, readPresetBlock<BorderPGParams, getPresetBlockData_BorderPG>},
-    {kPresetFileCircle, nullptr, nullptr},
+    {kPresetFileCircle, writeNamedBlock<CirclePGParams, setPresetBlockData_CirclePG>, readPresetBlock<CirclePGParams, getPresetBlockData_CirclePG>},
     {kPresetFileCutout, writeNamedBlock<CutoutPGParams, setPresetBlockData_CutoutPG>, readPresetBlock<CutoutPGParams, getPresetBlockData_CutoutPG>},
     {kPresetFileEmboss, writeNamedBlock<EmbossPGParams, setPresetBlockData_EmbossPG>, readPresetBlock<EmbossPGParams, getPresetBlockData_EmbossPG>},
-    {kPresetFileExplosion, nullptr, nullptr},
+    {kPresetFileExplosion, writeNamedBlock<ExplosionPGParams, setPresetBlockData_ExplosionPG>, readSeededPresetBlock<ExplosionPGParams, getPresetBlockData_ExplosionPG>},
     {kPresetFileFrame, nullptr, nullptr},
-    {kPresetFileGalaxy, nullptr, nullptr},
+    {kPresetFileGalaxy, writeNamedBlock<GalaxyPGParams, setPresetBlockData_GalaxyPG>, readSeededPresetBlock<GalaxyPGParams, getPresetBlockData_GalaxyPG>},
     {kPresetFileGeneration, nullptr, nullptr},
     {kPresetFileSymbolPath, nullptr, nullptr},
     {kPresetFileNeon, writeNamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readPresetBlock<NeonPGParams, getPresetBlockData_NeonPG>},
-    {kPresetFileReflections, nullptr, nullptr},
+    {kPresetFileReflections, writeNamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readPresetBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
     {kPresetFileShadow, writeNamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readPresetBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
     {kPresetFileTiling, nullptr, nullptr},
     {kPresetFileTrail, nullptr, nullptr},

@@ -6,6 +6,10 @@
 #include "KALDORIX5_BorderPGViewController.h"
 #include "KALDORIX5_CutoutPGViewController.h"
 #include "KALDORIX5_EmbossPGViewController.h"
+#include "KALDORIX5_CirclePGViewController.h"
+#include "KALDORIX5_ExplosionPGViewController.h"
+#include "KALDORIX5_GalaxyPGViewController.h"
+#include "KALDORIX5_ReflectionsPGViewController.h"
 #include "KALDORIX5_NeonPGViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
@@ -45,6 +49,10 @@ void registerPluginBundle(SPPluginRef plugin) {
   addBorderPGViewControllerNib(bundle);
   addCutoutPGViewControllerNib(bundle);
   addEmbossPGViewControllerNib(bundle);
+  addCirclePGViewControllerNib(bundle);
+  addExplosionPGViewControllerNib(bundle);
+  addGalaxyPGViewControllerNib(bundle);
+  addReflectionsPGViewControllerNib(bundle);
   addNeonPGViewControllerNib(bundle);
   addShadowPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);

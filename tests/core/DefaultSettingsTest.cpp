@@ -21,12 +21,18 @@
 #include "livegroups/cutout/CutoutPGBlock.h"
 #include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/explosion/ExplosionPGParams.h"
+#include "livegroups/circle/CirclePGBlock.h"
+#include "livegroups/cutout/CutoutPGParams.h"
+#include "livegroups/emboss/EmbossPGParams.h"
+#include "livegroups/explosion/ExplosionPGBlock.h"
 #include "livegroups/frame/FramePGParams.h"
-#include "livegroups/galaxy/GalaxyPGParams.h"
+#include "livegroups/galaxy/GalaxyPGBlock.h"
 #include "livegroups/generation/GenerationPGParams.h"
 #include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
 #include "livegroups/shadow/ShadowPGBlock.h"
+#include "livegroups/reflections/ReflectionsPGBlock.h"
+#include "livegroups/shadow/ShadowPGParams.h"
 #include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGParams.h"
 #include "symbolpath/MetaBrushPGParams.h"
@@ -75,6 +81,29 @@ AIErr fromEffectSetup(PresetFileIndex file) {
   return setupDefaultParms(nullptr, &record);
 }
 
+// The seeded effects take a seed from the clock; the delivered files keep a
+// fixed one, written by the same writer.
+constexpr int32_t kDeliveredSeed = 0;
+
+template <typename Record, AIErr (*setupDefaultParms)(SPPluginRef, Record*)>
+AIErr fromSeededSetup(PresetFileIndex file) {
+  Record record{};
+  std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
+  if (AIErr err = setupDefaultParms(nullptr, &record)) return err;
+  record.seed = kDeliveredSeed;
+  return newPresetFile(nullptr, &record);
+}
+
+// The seed lines (Explosion's J, Galaxy's Q) say when a file was made, not what it holds.
+std::string withoutSeedLines(const std::string& text, PresetFileIndex file) {
+  const char* tag = file == kPresetFileExplosion ? "\rJ\t" : file == kPresetFileGalaxy ? "\rQ\t" : nullptr;
+  if (!tag) return text;
+  std::string out = text;
+  for (size_t at = out.find(tag); at != std::string::npos; at = out.find(tag, at + 1))
+    out.erase(at + 1, out.find('\r', at + 1) - at - 1);
+  return out;
+}
+
 AIErr threeDFromDefaults(PresetFileIndex file) {
   _3DTFilterParams record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
@@ -107,16 +136,16 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFile3DSpiral, threeDFromDefaults},
     {kPresetFile3DCylinder, threeDFromDefaults},
     {kPresetFileBorder, fromEffectSetup<BorderPGParams, setupDefaultParms_BorderPG>},
-    {kPresetFileCircle, fromDefaults<CirclePGParams>},
+    {kPresetFileCircle, fromEffectSetup<CirclePGParams, setupDefaultParms_CirclePG>},
     {kPresetFileCutout, fromEffectSetup<CutoutPGParams, setupDefaultParms_CutoutPG>},
     {kPresetFileEmboss, fromEffectSetup<EmbossPGParams, setupDefaultParms_EmbossPG>},
-    {kPresetFileExplosion, fromDefaults<ExplosionPGParams>},
+    {kPresetFileExplosion, fromSeededSetup<ExplosionPGParams, setupDefaultParms_ExplosionPG>},
     {kPresetFileFrame, fromDefaults<FramePGParams>},
-    {kPresetFileGalaxy, fromDefaults<GalaxyPGParams>},
+    {kPresetFileGalaxy, fromSeededSetup<GalaxyPGParams, setupDefaultParms_GalaxyPG>},
     {kPresetFileGeneration, fromDefaults<GenerationPGParams>},
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
     {kPresetFileNeon, fromEffectSetup<NeonPGParams, setupDefaultParms_NeonPG>},
-    {kPresetFileReflections, fromDefaults<ReflectionsPGParams>},
+    {kPresetFileReflections, fromEffectSetup<ReflectionsPGParams, setupDefaultParms_ReflectionsPG>},
     {kPresetFileShadow, fromEffectSetup<ShadowPGParams, setupDefaultParms_ShadowPG>},
     {kPresetFileTiling, fromDefaults<TilingPGParams>},
     {kPresetFileTrail, fromDefaults<TrailPGParams>},
@@ -141,7 +170,7 @@ TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
     const std::string made = readFile(generated.path() / gPresetFileName[k]);
     EXPECT_EQ(made.substr(0, kPresetFileBannerLength), kPresetFileBanner);
     if (regenerate) writeFile(kDelivered / gPresetFileName[k], made);
-    EXPECT_EQ(readFile(kDelivered / gPresetFileName[k]), made);
+    EXPECT_EQ(withoutSeedLines(readFile(kDelivered / gPresetFileName[k]), file), withoutSeedLines(made, file));
   }
   EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
 }

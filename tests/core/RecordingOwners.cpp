@@ -6,18 +6,10 @@
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
 #include "cs6/OwnCursors.h"
-#include "livegroups/circle/CircleAction.h"
-#include "livegroups/circle/CirclePGHandlers.h"
-#include "livegroups/explosion/ExplosionAction.h"
-#include "livegroups/explosion/ExplosionPGHandlers.h"
 #include "livegroups/frame/FrameAction.h"
 #include "livegroups/frame/FramePGHandlers.h"
-#include "livegroups/galaxy/GalaxyAction.h"
-#include "livegroups/galaxy/GalaxyPGHandlers.h"
 #include "livegroups/generation/GenerationAction.h"
 #include "livegroups/generation/GenerationPGHandlers.h"
-#include "livegroups/reflections/ReflectionsAction.h"
-#include "livegroups/reflections/ReflectionsPGHandlers.h"
 #include "livegroups/tiling/TilingPGHandlers.h"
 #include "livegroups/trail/TrailPGHandlers.h"
 #include "symbolpath/MetaBrushPGHandlers.h"
@@ -52,18 +44,10 @@ std::string withArguments(const char* name, long a) { return std::string(name) +
 #define STAND_IN(name, Message) \
   AIErr name(Message* message) { return reached(#name, message); }
 
-STAND_IN(goNotify_Cir, AIPluginGroupMessage)
-STAND_IN(goUpdate_Cir, AIPluginGroupMessage)
-STAND_IN(goNotify_Exp, AIPluginGroupMessage)
-STAND_IN(goUpdate_Exp, AIPluginGroupMessage)
 STAND_IN(goNotify_Fra, AIPluginGroupMessage)
 STAND_IN(goUpdate_Fra, AIPluginGroupMessage)
-STAND_IN(goNotify_Gal, AIPluginGroupMessage)
-STAND_IN(goUpdate_Gal, AIPluginGroupMessage)
 STAND_IN(goNotify_Gen, AIPluginGroupMessage)
 STAND_IN(goUpdate_Gen, AIPluginGroupMessage)
-STAND_IN(goNotify_Ref, AIPluginGroupMessage)
-STAND_IN(goUpdate_Ref, AIPluginGroupMessage)
 STAND_IN(goNotify_Til, AIPluginGroupMessage)
 STAND_IN(goUpdate_Til, AIPluginGroupMessage)
 STAND_IN(goNotify_Tra, AIPluginGroupMessage)
@@ -74,18 +58,10 @@ STAND_IN(goNotify_3DT, AIPluginGroupMessage)
 STAND_IN(goUpdate_3DT, AIPluginGroupMessage)
 STAND_IN(checkAIDocumentSymbol, AISymbolSetChangeNotifierData)
 
-STAND_IN(registerAction_Cir, SPInterfaceMessage)
-STAND_IN(registerAction_Exp, SPInterfaceMessage)
 STAND_IN(registerAction_Fra, SPInterfaceMessage)
-STAND_IN(registerAction_Gal, SPInterfaceMessage)
 STAND_IN(registerAction_Gen, SPInterfaceMessage)
-STAND_IN(registerAction_Ref, SPInterfaceMessage)
-STAND_IN(doAction_Cir, DoActionMessage)
-STAND_IN(doAction_Exp, DoActionMessage)
 STAND_IN(doAction_Fra, DoActionMessage)
-STAND_IN(doAction_Gal, DoActionMessage)
 STAND_IN(doAction_Gen, DoActionMessage)
-STAND_IN(doAction_Ref, DoActionMessage)
 
 STAND_IN(lensTool_mDown, AIToolMessage)
 STAND_IN(lensTool_mDrag, AIToolMessage)

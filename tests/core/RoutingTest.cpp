@@ -2,6 +2,7 @@
 // of (what is arranged, the message, the owners reached in order, the result).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "AIAnnotator.h"
@@ -108,9 +109,8 @@ const struct {
   PGTitleIndex effect;
   const char* code;
 } kClassOwners[] = {
-    {kPG3DPath, "3DT"},     {kPGCircle, "Cir"}, {kPGExplosion, "Exp"},      {kPGFrame, "Fra"},
-    {kPGGalaxy, "Gal"},     {kPGGeneration, "Gen"}, {kPGReflections, "Ref"}, {kPGSymbolPath, "Mbr"},
-    {kPGTiling, "Til"},     {kPGTrail, "Tra"},
+    {kPG3DPath, "3DT"}, {kPGFrame, "Fra"}, {kPGGeneration, "Gen"},
+    {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"}, {kPGTrail, "Tra"},
 };
 
 // The Warp and Wave tools' drags are tested on the document (tests/tools).
@@ -163,25 +163,25 @@ std::vector<RouteCase> pluginGroupCases() {
                    kNoErr,
                    kPGNone});
   cases.push_back({"update_failing",
-                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGCircle]); },
-                   {"convertKALDORIX4to5LiveObject", "goUpdate_Cir"},
+                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGTrail]); },
+                   {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
                    kHandlerErr,
-                   kPGCircle,
-                   [](Host&) { standIns().scripts["goUpdate_Cir"] = answer(kHandlerErr); }});
+                   kPGTrail,
+                   [](Host&) { standIns().scripts["goUpdate_Tra"] = answer(kHandlerErr); }});
   cases.push_back(
       {"update_throwing_a_host_error",
-       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGCircle]); },
-       {"convertKALDORIX4to5LiveObject", "goUpdate_Cir"},
+       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGTrail]); },
+       {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
        kHandlerErr,
-       kPGCircle,
-       [](Host&) { standIns().scripts["goUpdate_Cir"] = []() -> AIErr { throw ai::Error{kHandlerErr}; }; }});
+       kPGTrail,
+       [](Host&) { standIns().scripts["goUpdate_Tra"] = []() -> AIErr { throw ai::Error{kHandlerErr}; }; }});
   cases.push_back(
       {"update_throwing_anything_else",
-       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGCircle]); },
-       {"convertKALDORIX4to5LiveObject", "goUpdate_Cir"},
+       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGTrail]); },
+       {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
        kCantHappenErr,
-       kPGCircle,
-       [](Host&) { standIns().scripts["goUpdate_Cir"] = []() -> AIErr { throw std::runtime_error("broken"); }; }});
+       kPGTrail,
+       [](Host&) { standIns().scripts["goUpdate_Tra"] = []() -> AIErr { throw std::runtime_error("broken"); }; }});
   return cases;
 }
 
@@ -189,14 +189,14 @@ std::vector<RouteCase> actionCases() {
   static int16_t pastTheCodes = kActionCodeCount;
   const char* codes[] = {"Bor", "Cir", "Cut", "Emb", "Exp", "Fra", "Gal", "Gen", "Neo", "Ref", "Sha"};
   std::vector<RouteCase> cases;
-  // Border's, Cutout's, Emboss's, Neon's and Shadow's playbacks are their own
-  // by now: their action tests play them back.
-  for (int16_t code = kActionCircle; code <= kActionShadow; ++code) {
-    if (code == kActionCutout || code == kActionEmboss || code == kActionNeon || code == kActionShadow) continue;
-    cases.push_back({std::string("action_") + codes[code - kActionBorder],
+  // These effects' playbacks are their own by now: their action tests play them back.
+  const ActionCode ownPlayback[] = {kActionCircle, kActionCutout, kActionEmboss, kActionExplosion, kActionGalaxy,
+                                   kActionNeon, kActionReflections, kActionShadow};
+  for (int16_t code = kActionCircle; code <= kActionShadow; ++code)
+    if (std::find(std::begin(ownPlayback), std::end(ownPlayback), code) == std::end(ownPlayback))
+      cases.push_back({std::string("action_") + codes[code - kActionBorder],
                      [code](Host& h) { return sendAction(h, &g->actionCodes[code]); },
                      {std::string("doAction_") + codes[code - kActionBorder]}});
-  }
   cases.push_back({"action_code_1", [](Host& h) { return sendAction(h, &g->actionCodes[1]); }, {}});
   cases.push_back({"action_code_past_the_table", [](Host& h) { return sendAction(h, &pastTheCodes); }, {}});
   cases.push_back({"action_without_user_data", [](Host& h) { return sendAction(h, nullptr); }, {}});

@@ -1,8 +1,12 @@
 #include "CirclePGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Circle generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Cir(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Cir(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Cir(AIPluginGroupMessage* message) { return updateCircle(message->art); }
+
+AIErr updateCircle(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGCircle), object); }
+
+AIErr setCircleObjectData(ArtObject* object, CirclePGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGCircle), object, scratch);
+}

@@ -6,13 +6,17 @@
 #include "livegroups/circle/CirclePGParams.h"
 #include "livegroups/cutout/CutoutGenerator.h"
 #include "livegroups/cutout/CutoutPGBlock.h"
+#include "livegroups/circle/CircleGenerator.h"
+#include "livegroups/circle/CirclePGBlock.h"
 #include "livegroups/cutout/CutoutPGParams.h"
 #include "livegroups/emboss/EmbossGenerator.h"
 #include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/emboss/EmbossPGParams.h"
-#include "livegroups/explosion/ExplosionPGParams.h"
+#include "livegroups/explosion/ExplosionGenerator.h"
+#include "livegroups/explosion/ExplosionPGBlock.h"
 #include "livegroups/frame/FramePGParams.h"
-#include "livegroups/galaxy/GalaxyPGParams.h"
+#include "livegroups/galaxy/GalaxyGenerator.h"
+#include "livegroups/galaxy/GalaxyPGBlock.h"
 #include "livegroups/generation/GenerationPGParams.h"
 #include "livegroups/neon/NeonGenerator.h"
 #include "livegroups/neon/NeonPGBlock.h"
@@ -20,6 +24,8 @@
 #include "livegroups/reflections/ReflectionsPGParams.h"
 #include "livegroups/shadow/ShadowGenerator.h"
 #include "livegroups/shadow/ShadowPGBlock.h"
+#include "livegroups/reflections/ReflectionsGenerator.h"
+#include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/shadow/ShadowPGParams.h"
 #include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGParams.h"
@@ -41,15 +47,15 @@ constexpr SourceCopy kKept = SourceCopy::keptInWorkGroup;
 // clang-format off
 const LiveEffect kEffects[] = {
     {kPGBorder, sizeof(BorderPGParams), workingRecordOf<&gBorGpp>, &kBorderPGDefaults, kOldText, kUnlocks, kTakesOldText, kIntoWork, nullptr, generateBorder},
-    {kPGCircle, sizeof(CirclePGParams), workingRecordOf<&gCirGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGCircle, sizeof(CirclePGParams), workingRecordOf<&gCirGpp>, &kCirclePGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, generateCircle},
     {kPGCutout, sizeof(CutoutPGParams), workingRecordOf<&gCutGpp>, &kCutoutPGDefaults, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, generateCutout},
     {kPGEmboss, sizeof(EmbossPGParams), workingRecordOf<&gEmbGpp>, &kEmbossPGDefaults, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, generateEmboss},
-    {kPGExplosion, sizeof(ExplosionPGParams), workingRecordOf<&gExpGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGExplosion, sizeof(ExplosionPGParams), workingRecordOf<&gExpGpp>, &kExplosionPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, completeExplosionObjectData, generateExplosion},
     {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, &kGalaxyPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, completeGalaxyObjectData, generateGalaxy},
     {kPGGeneration, sizeof(GenerationPGParams), workingRecordOf<&gGenGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, &kNeonPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, generateNeon},
-    {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, nullptr},
+    {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, &kReflectionsPGDefaults, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, generateReflections},
     {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, &kShadowPGDefaults, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, generateShadow},
     {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGTrail, sizeof(TrailPGParams), workingRecordOf<&gTraGpp>, nullptr, kPlain, kUnlocks, kRefusesOldText, kBelow, nullptr, nullptr},

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "CutoutPGLimits.h"
-#include "livegroups/common/EffectBlock.h"
+#include "tools/common/ToolRecordBlock.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ AIErr setupDefaultParms_CutoutPG(SPPluginRef plugin, CutoutPGParams* rec) {
 }
 
 void setPresetBlockData_CutoutPG(char* text, CutoutPGParams* rec, unsigned char withName) {
-  writeEffectBlock(text, *rec, kFields, withName);
+  writeRecordBlock(text, *rec, kFields, withName != 0);
 }
 
 void getPresetBlockData_CutoutPG(char* text, CutoutPGParams* rec, short) {

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "EmbossPGLimits.h"
-#include "livegroups/common/EffectBlock.h"
+#include "tools/common/ToolRecordBlock.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ AIErr setupDefaultParms_EmbossPG(SPPluginRef plugin, EmbossPGParams* rec) {
 }
 
 void setPresetBlockData_EmbossPG(char* text, EmbossPGParams* rec, unsigned char withName) {
-  writeEffectBlock(text, *rec, kFields, withName);
+  writeRecordBlock(text, *rec, kFields, withName != 0);
 }
 
 void getPresetBlockData_EmbossPG(char* text, EmbossPGParams* rec, short) {

@@ -1,8 +1,12 @@
 #include "ExplosionPGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Explosion generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Exp(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Exp(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Exp(AIPluginGroupMessage* message) { return updateExplosion(message->art); }
+
+AIErr updateExplosion(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGExplosion), object); }
+
+AIErr setExplosionObjectData(ArtObject* object, ExplosionPGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGExplosion), object, scratch);
+}

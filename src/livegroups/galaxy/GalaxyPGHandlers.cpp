@@ -1,8 +1,12 @@
 #include "GalaxyPGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Galaxy generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Gal(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Gal(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Gal(AIPluginGroupMessage* message) { return updateGalaxy(message->art); }
+
+AIErr updateGalaxy(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGGalaxy), object); }
+
+AIErr setGalaxyObjectData(ArtObject* object, GalaxyPGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGGalaxy), object, scratch);
+}

@@ -1,7 +1,15 @@
-// The host's plug-in group messages for Galaxy live objects.
+// The host's plug-in group messages for Galaxy live objects, and the
+// regeneration and parameter storage of one object.
 #pragma once
+#include "AIArt.h"
 #include "AIPluginGroup.h"
+#include "GalaxyPGParams.h"
 
 AIErr goNotify_Gal(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
 AIErr goUpdate_Gal(AIPluginGroupMessage* message);
+
+AIErr updateGalaxy(ArtObject* object);
+// Stores the working record's values in the object, through scratch, with the
+// seed its rule gives.
+AIErr setGalaxyObjectData(ArtObject* object, GalaxyPGParams* scratch);

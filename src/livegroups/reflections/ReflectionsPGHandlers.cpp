@@ -1,8 +1,12 @@
 #include "ReflectionsPGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Reflections generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Ref(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Ref(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Ref(AIPluginGroupMessage* message) { return updateReflections(message->art); }
+
+AIErr updateReflections(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGReflections), object); }
+
+AIErr setReflectionsObjectData(ArtObject* object, ReflectionsPGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGReflections), object, scratch);
+}

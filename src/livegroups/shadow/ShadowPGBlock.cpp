@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "ShadowPGLimits.h"
-#include "livegroups/common/EffectBlock.h"
+#include "tools/common/ToolRecordBlock.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ AIErr setupDefaultParms_ShadowPG(SPPluginRef plugin, ShadowPGParams* rec) {
 }
 
 void setPresetBlockData_ShadowPG(char* text, ShadowPGParams* rec, unsigned char withName) {
-  writeEffectBlock(text, *rec, kFields, withName);
+  writeRecordBlock(text, *rec, kFields, withName != 0);
 }
 
 void getPresetBlockData_ShadowPG(char* text, ShadowPGParams* rec, short) {

@@ -18,9 +18,26 @@ struct ToolBlockField {
 
 // Starts the block with the record's preset name, then one line per field.
 void writeToolBlock(char* text, const void* record, std::span<const ToolBlockField> fields);
+// The block of a record kept in a live object has no preset name: without
+// withName the header line is written with an empty one.
+template <class Record>
+void writeRecordBlock(char* text, const Record& record, std::span<const ToolBlockField> fields, bool withName) {
+  if (withName) return writeToolBlock(text, &record, fields);
+  Record unnamed = record;
+  unnamed.header.presetName[0] = '\0';
+  writeToolBlock(text, &unnamed, fields);
+}
 // Reads each field's tag in order, but not unreadTag (null reads all); a tag
 // missing from the block leaves its field.
 void readToolBlock(const char* text, void* record, std::span<const ToolBlockField> fields, const char* unreadTag);
+
+// The defaults' fields, the record's own header.
+template <class Record>
+void resetToDefaults(Record& record, const Record& defaults) {
+  const PresetRecordHeader header = record.header;
+  record = defaults;
+  record.header = header;
+}
 
 // Fills a record whose header names its preset file: the defaults, then the
 // "Last Setting" block over them; without that block the preset file is made
@@ -28,9 +45,7 @@ void readToolBlock(const char* text, void* record, std::span<const ToolBlockFiel
 // disabled the record keeps the defaults.
 template <class Record>
 AIErr setupToolRecord(SPPluginRef plugin, Record& record, const Record& defaults) {
-  const PresetRecordHeader header = record.header;
-  record = defaults;
-  record.header = header;
+  resetToDefaults(record, defaults);
   const AIErr err = readPresetData(plugin, &record, kPresetLastSetting);
   if (err == kNoErr) return kNoErr;
   // Memory ran short, the file may be whole: making it anew would lose its presets.

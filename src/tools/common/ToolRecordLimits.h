@@ -24,8 +24,10 @@ inline constexpr RealRange kBrushRadiusRange = {1, 40000};  // points: Craft, Ro
 // 3 ease-out, 4..6 the same with return.
 inline constexpr int16_t kTraceKindCount = 7;
 
+// A NaN, which no comparison catches, gives min.
 inline void clampToRange(AIReal& value, RealRange range) {
-  value = static_cast<AIReal>(std::clamp(double(value), range.min, range.max));
+  value = value != value ? static_cast<AIReal>(range.min)
+                         : static_cast<AIReal>(std::clamp(double(value), range.min, range.max));
 }
 
 inline void clampToRange(AIRealPoint& value, RealRange range) {
