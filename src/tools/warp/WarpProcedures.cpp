@@ -1,11 +1,13 @@
 #include "WarpProcedures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "AIErrors.h"
 #include "core/Angles.h"
 #include "tools/common/DragAxes.h"
+#include "tools/common/PieceLoopWith.h"
 
 AIRealPoint gOrgPoint = {0, 0};
 double gDragXformRatio = 1;
@@ -164,4 +166,39 @@ AIErr hrz_transCenterSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint
 }
 AIErr hrz_transSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
   return warpPoint<HorizontalDrag, Slant>(p, w, o, f);
+}
+
+namespace {
+
+template <WarpPointProc Procedure>
+int32_t refitWith(const piece_refit::WarpMember& member, std::span<AIPathSegment> source, bool closed,
+                  AIPathSegment* out) {
+  return refitPathWith(piece_refit::WarpMemberOf<Procedure>{member}, source, closed, out);
+}
+
+struct InlinedRefit {
+  WarpPointProc procedure;
+  int32_t (*refit)(const piece_refit::WarpMember&, std::span<AIPathSegment>, bool, AIPathSegment*);
+};
+
+template <WarpPointProc... Procedures>
+constexpr std::array<InlinedRefit, sizeof...(Procedures)> kInlinedRefits = {
+    InlinedRefit{Procedures, refitWith<Procedures>}...};
+
+constexpr auto kWarpRefits =
+    kInlinedRefits<transEdgeOvalProc_WpT, transCenterOvalProc_WpT, transBendProc_WpT, transEdgeWaveProc_WpT,
+                   transCenterWaveProc_WpT, transWaveProc_WpT, transSpiralProc_WpT, transEdgeSlantProc_WpT,
+                   transCenterSlantProc_WpT, transSlantProc_WpT, hrz_transEdgeOvalProc_WpT,
+                   hrz_transCenterOvalProc_WpT, hrz_transBendProc_WpT, hrz_transEdgeWaveProc_WpT,
+                   hrz_transCenterWaveProc_WpT, hrz_transWaveProc_WpT, hrz_transSpiralProc_WpT,
+                   hrz_transEdgeSlantProc_WpT, hrz_transCenterSlantProc_WpT, hrz_transSlantProc_WpT>;
+
+}  // namespace
+
+int32_t refitPath_WpT(int16_t kind, WarpPointProc procedure, std::span<AIPathSegment> source, bool closed,
+                      AIPathSegment* out, double width, AIRealPoint offset, uint8_t perspective_f) {
+  const piece_refit::WarpMember member{{}, kind, procedure, width, offset, perspective_f};
+  for (const InlinedRefit& each : kWarpRefits)
+    if (each.procedure == procedure) return each.refit(member, source, closed, out);
+  return refitPathWith(member, source, closed, out);
 }
