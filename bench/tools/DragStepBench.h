@@ -85,8 +85,8 @@ inline void setDrag(const AIRealRect& bounds, int64_t step) {
 // The anchors a step works on, and its time per anchor.
 inline void reportAnchors(benchmark::State& state, int64_t anchors) {
   state.counters["anchors"] = double(anchors);
-  state.counters["time_per_anchor"] = benchmark::Counter(
-      double(anchors), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["time_per_anchor"] =
+      benchmark::Counter(double(anchors), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 inline void reportCounters(benchmark::State& state, int64_t segmentsIn, int64_t segmentsOut) {

@@ -64,8 +64,8 @@ int32_t checkedCount(const AIPathSegment* out, int32_t count);
 // The pieces mapped together: enough to keep the arrays in the cache.
 constexpr int32_t kBlockPieces = 128;
 
-// The mapped probes of a block of pieces: its anchors (one more than its
-// pieces), then six inner probes a piece.
+// The mapped probes of a block of pieces, eight a piece in the refit's order;
+// the anchors, each mapped once, are copied into the pieces they end.
 template <class Member>
 class ProbeBlock {
  public:
@@ -73,29 +73,31 @@ class ProbeBlock {
   // last one closing the path when it ends at anchor n). The block's first
   // anchor comes from the block before when there was one.
   void map(const Member& member, std::span<const AIPathSegment> source, int32_t first, int32_t count, bool carried) {
+    using namespace piece_refit;
     const int32_t n = static_cast<int32_t>(source.size());
     if (carried) anchors_[0] = anchors_[count_];
-    for (int32_t c = carried ? 1 : 0; c <= count; ++c) anchors_[c].point = source[(first + c) % n].p;
-    piece_refit::MappedProbe probes[piece_refit::kProbes];
-    for (int32_t c = 0; c < count; ++c) {
-      piece_refit::probesOf(member, source[first + c], source[(first + c + 1) % n], probes);
-      for (int k = 0; k < kInner; ++k) inner_[c * kInner + k].point = probes[piece_refit::kInnerProbes[k]].point;
+    for (int32_t c = carried ? 1 : 0; c <= count; ++c) {
+      anchors_[c].point = source[(first + c) % n].p;
+      mapProbe(member, anchors_[c]);
     }
-    for (int32_t c = carried ? 1 : 0; c <= count; ++c) piece_refit::mapProbe(member, anchors_[c]);
-    for (int32_t k = 0; k < count * kInner; ++k) piece_refit::mapProbe(member, inner_[k]);
+    for (int32_t c = 0; c < count; ++c)
+      piece_refit::probesOf(member, source[first + c], source[(first + c + 1) % n], piece(c));
+    for (int32_t c = 0; c < count; ++c)
+      for (int k : kInnerProbes) mapProbe(member, piece(c)[k]);
+    for (int32_t c = 0; c < count; ++c) {
+      piece(c)[kStart] = anchors_[c];
+      piece(c)[kEnd] = anchors_[c + 1];
+    }
     count_ = count;
   }
-  // The eight mapped probes of the block's piece c, in the refit's order.
-  void probesOf(int32_t c, piece_refit::MappedProbe* probes) const {
-    probes[piece_refit::kStart] = anchors_[c];
-    probes[piece_refit::kEnd] = anchors_[c + 1];
-    for (int k = 0; k < kInner; ++k) probes[piece_refit::kInnerProbes[k]] = inner_[c * kInner + k];
-  }
+  // The eight mapped probes of the block's piece c.
+  const piece_refit::MappedProbe* probesOf(int32_t c) const { return pieces_ + c * piece_refit::kProbes; }
 
  private:
-  static constexpr int kInner = static_cast<int>(std::size(piece_refit::kInnerProbes));
+  piece_refit::MappedProbe* piece(int32_t c) { return pieces_ + c * piece_refit::kProbes; }
+
   piece_refit::MappedProbe anchors_[kBlockPieces + 1];
-  piece_refit::MappedProbe inner_[kBlockPieces * kInner];
+  piece_refit::MappedProbe pieces_[kBlockPieces * piece_refit::kProbes];
   int32_t count_ = 0;
 };
 
@@ -113,32 +115,26 @@ int32_t refitPathWith(const Member& member, std::span<AIPathSegment> source, boo
   const bool mapping = !member.exitsEarly();
   const int32_t pieces = closed ? n : n - 1;
   ProbeBlock<Member> block;
-  piece_refit::MappedProbe probes[piece_refit::kProbes];
   int32_t j = 0;
   for (int32_t first = 0; first < pieces; first += kBlockPieces) {
     const int32_t count = std::min(kBlockPieces, pieces - first);
     if (mapping) block.map(member, source, first, count, first > 0);
     for (int32_t c = 0; c < count; ++c) {
       const int32_t i = first + c;
-      const bool closing = i == n - 1;
+      const bool closing = i == n - 1, last = closing || i == n - 2;
       if (j > kLastPieceStart) return 0;
-      out[j] = source[i];
-      out[j + 1] = source[closing ? 0 : i + 1];
+      AIPathSegment pair[2] = {source[i], source[closing ? 0 : i + 1]};
       // The closing piece ends at the first anchor with its transformed out handle.
-      if (closing) out[j + 1].out = out[0].out;
-      AIPathSegment pair[2] = {out[j], out[j + 1]};
-      AIErr status = kNoErr;
-      if (mapping) {
-        block.probesOf(c, probes);
-        status = piece_refit::fitPiece(member, pair, 1, probes);
-      }
+      if (closing) pair[1].out = out[0].out;
+      const AIErr status = mapping ? piece_refit::fitPiece(member, pair, 1, block.probesOf(c)) : kNoErr;
       int32_t end = j + 1;
       if (status == kRefitNotFiniteStatus) return 0;
+      out[j] = pair[0];
       if (status == kRefitSplitStatus) {
-        end = refitPieces(out, j, j + 1, scalar);
+        out[end] = pair[1];
+        end = refitPieces(out, j, end, scalar);
         if (end < 0) return 0;
-      } else {
-        out[j] = pair[0];
+      } else if (last) {
         out[end] = pair[1];
       }
       if (closing) {
@@ -146,7 +142,7 @@ int32_t refitPathWith(const Member& member, std::span<AIPathSegment> source, boo
         return checkedCount(out, end);
       }
       // The next piece starts from the transformed in handle.
-      source[i + 1].in = out[end].in;
+      source[i + 1].in = status == kRefitSplitStatus ? out[end].in : pair[1].in;
       j = end;
     }
   }
@@ -154,4 +150,15 @@ int32_t refitPathWith(const Member& member, std::span<AIPathSegment> source, boo
   out[0].in = out[0].p;
   out[j].out = out[j].p;
   return checkedCount(out, j + 1);
+}
+
+// refitPathWith with the member's procedure named at compile time when it is
+// one of Procedures (MemberOf<P> maps through P), so that it is inlined.
+template <template <auto> class MemberOf, auto... Procedures, class Member>
+int32_t refitPathInlined(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+  int32_t count = 0;
+  const bool named = ((member.procedure == Procedures &&
+                       (count = refitPathWith(MemberOf<Procedures>{member}, source, closed, out), true)) ||
+                      ...);
+  return named ? count : refitPathWith(member, source, closed, out);
 }

@@ -146,8 +146,9 @@ AIErr PreviewDrag::drag(AIToolMessage* message, const PreviewDragSettings& setti
   // Such a driver writes g->segmentBuffer and the tool's globals: one path at
   // a time, on this thread.
   const PreviewRefit refit = {[](bool) { return true; },
-                              [&driver](std::span<AIPathSegment> source, bool closed, bool horizontal,
-                                        AIPathSegment*) { return driver(source, closed, horizontal); }};
+                              [&driver](std::span<AIPathSegment> source, bool closed, bool horizontal, AIPathSegment*) {
+                                return driver(source, closed, horizontal);
+                              }};
   return step(message, settings, refit, false);
 }
 

@@ -112,7 +112,7 @@ AIErr fitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, const
   const AIRealPoint &m0 = mapped[kStart].point, &m1 = mapped[kStartHandle].point;
   const AIRealPoint &m3 = mapped[kEnd].point, &m2 = mapped[kEndHandle].point;
 
-  const double mappedChord = distance(m0, m3), len1 = distance(m0, m1), len2 = distance(m3, m2);
+  const double len1 = distance(m0, m1), len2 = distance(m3, m2);
   AIRealPoint handle1 = outsideStart < 3 ? aimedHandle(m0, mapped[kNearStartProbe].point, len1) : m1;
   AIRealPoint handle2 = outsideEnd < 3 ? aimedHandle(m3, mapped[kNearEndProbe].point, len2) : m2;
 
@@ -128,7 +128,7 @@ AIErr fitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, const
     if (outsideMiddle != 2) return kRefitSplitStatus;
     accept = true;
   }
-  if (!accept) accept = mappedChord < tiny && len1 < tiny && len2 < tiny;
+  if (!accept) accept = len1 < tiny && len2 < tiny && distance(m0, m3) < tiny;
   if (!accept) {
     Point r0 = toPoint(m0), r1 = toPoint(handle1), r2 = toPoint(handle2), r3 = toPoint(m3);
     AIRealPoint onRefit1 = weighted(kFirstThird, r0, r1, r2, r3), onRefit2 = weighted(kSecondThird, r0, r1, r2, r3);
@@ -190,7 +190,7 @@ struct WarpMember : EverywhereMember {
   AIErr map(AIRealPoint* point) const { return procedure(point, width, offset, perspective_f); }
 };
 
-template <WarpPointProc Procedure>
+template <auto Procedure>
 struct WarpMemberOf : WarpMember {
   AIErr map(AIRealPoint* point) const { return Procedure(point, width, offset, perspective_f); }
 };
@@ -209,7 +209,7 @@ struct WaveMember : EverywhereMember {
   AIErr map(AIRealPoint* point) const { return procedure(point, halfWidth, offset, cycle); }
 };
 
-template <WavePointProc Procedure>
+template <auto Procedure>
 struct WaveMemberOf : WaveMember {
   AIErr map(AIRealPoint* point) const { return Procedure(point, halfWidth, offset, cycle); }
 };

@@ -1,7 +1,6 @@
 #include "WarpProcedures.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "AIErrors.h"
@@ -168,37 +167,13 @@ AIErr hrz_transSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f)
   return warpPoint<HorizontalDrag, Slant>(p, w, o, f);
 }
 
-namespace {
-
-template <WarpPointProc Procedure>
-int32_t refitWith(const piece_refit::WarpMember& member, std::span<AIPathSegment> source, bool closed,
-                  AIPathSegment* out) {
-  return refitPathWith(piece_refit::WarpMemberOf<Procedure>{member}, source, closed, out);
-}
-
-struct InlinedRefit {
-  WarpPointProc procedure;
-  int32_t (*refit)(const piece_refit::WarpMember&, std::span<AIPathSegment>, bool, AIPathSegment*);
-};
-
-template <WarpPointProc... Procedures>
-constexpr std::array<InlinedRefit, sizeof...(Procedures)> kInlinedRefits = {
-    InlinedRefit{Procedures, refitWith<Procedures>}...};
-
-constexpr auto kWarpRefits =
-    kInlinedRefits<transEdgeOvalProc_WpT, transCenterOvalProc_WpT, transBendProc_WpT, transEdgeWaveProc_WpT,
-                   transCenterWaveProc_WpT, transWaveProc_WpT, transSpiralProc_WpT, transEdgeSlantProc_WpT,
-                   transCenterSlantProc_WpT, transSlantProc_WpT, hrz_transEdgeOvalProc_WpT,
-                   hrz_transCenterOvalProc_WpT, hrz_transBendProc_WpT, hrz_transEdgeWaveProc_WpT,
-                   hrz_transCenterWaveProc_WpT, hrz_transWaveProc_WpT, hrz_transSpiralProc_WpT,
-                   hrz_transEdgeSlantProc_WpT, hrz_transCenterSlantProc_WpT, hrz_transSlantProc_WpT>;
-
-}  // namespace
-
 int32_t refitPath_WpT(int16_t kind, WarpPointProc procedure, std::span<AIPathSegment> source, bool closed,
                       AIPathSegment* out, double width, AIRealPoint offset, uint8_t perspective_f) {
-  const piece_refit::WarpMember member{{}, kind, procedure, width, offset, perspective_f};
-  for (const InlinedRefit& each : kWarpRefits)
-    if (each.procedure == procedure) return each.refit(member, source, closed, out);
-  return refitPathWith(member, source, closed, out);
+  return refitPathInlined<
+      piece_refit::WarpMemberOf, transEdgeOvalProc_WpT, transCenterOvalProc_WpT, transBendProc_WpT,
+      transEdgeWaveProc_WpT, transCenterWaveProc_WpT, transWaveProc_WpT, transSpiralProc_WpT, transEdgeSlantProc_WpT,
+      transCenterSlantProc_WpT, transSlantProc_WpT, hrz_transEdgeOvalProc_WpT, hrz_transCenterOvalProc_WpT,
+      hrz_transBendProc_WpT, hrz_transEdgeWaveProc_WpT, hrz_transCenterWaveProc_WpT, hrz_transWaveProc_WpT,
+      hrz_transSpiralProc_WpT, hrz_transEdgeSlantProc_WpT, hrz_transCenterSlantProc_WpT, hrz_transSlantProc_WpT>(
+      piece_refit::WarpMember{{}, kind, procedure, width, offset, perspective_f}, source, closed, out);
 }

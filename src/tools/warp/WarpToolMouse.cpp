@@ -24,14 +24,14 @@ AIErr warpTool_mDrag(AIToolMessage* message) {
   const PreviewDragSettings settings = {r.trace_f, r.traceKind, r.traceLeave,
                                         r.transform == kBend || r.transform == kSpiral};
   WarpDrag drag{};
-  const PreviewRefit refit = {
-      [&r, &drag](bool horizontal) {
-        return horizontal ? hrz_setUpDrag_WpT(r.transform, r.marginRatio, r.perspective_f, &drag)
-                          : setUpDrag_WpT(r.transform, r.marginRatio, r.perspective_f, &drag);
-      },
-      [&r, &drag](std::span<AIPathSegment> source, bool closed, bool, AIPathSegment* out) {
-        return refitDrag_WpT(drag, r.transform, r.perspective_f, source, closed, out);
-      }};
+  const PreviewRefit refit = {[&r, &drag](bool horizontal) {
+                                return horizontal
+                                           ? hrz_setUpDrag_WpT(r.transform, r.marginRatio, r.perspective_f, &drag)
+                                           : setUpDrag_WpT(r.transform, r.marginRatio, r.perspective_f, &drag);
+                              },
+                              [&r, &drag](std::span<AIPathSegment> source, bool closed, bool, AIPathSegment* out) {
+                                return refitDrag_WpT(drag, r.transform, r.perspective_f, source, closed, out);
+                              }};
   return warpDrag.drag(message, settings, refit);
 }
 

@@ -83,34 +83,9 @@ AIErr hrz_transSpiralProc_WvT(AIRealPoint* p, double hw, AIRealPoint o, double c
   return spiralPoint<HorizontalDrag>(p, hw, o, c);
 }
 
-namespace {
-
-template <WavePointProc Procedure>
-int32_t refitWith(const piece_refit::WaveMember& member, std::span<AIPathSegment> source, bool closed,
-                  AIPathSegment* out) {
-  return refitPathWith(piece_refit::WaveMemberOf<Procedure>{member}, source, closed, out);
-}
-
-struct InlinedRefit {
-  WavePointProc procedure;
-  int32_t (*refit)(const piece_refit::WaveMember&, std::span<AIPathSegment>, bool, AIPathSegment*);
-};
-
-constexpr InlinedRefit kWaveRefits[] = {
-    {transCenterWaveProc_WvT, refitWith<transCenterWaveProc_WvT>},
-    {transWaveProc_WvT, refitWith<transWaveProc_WvT>},
-    {transSpiralProc_WvT, refitWith<transSpiralProc_WvT>},
-    {hrz_transCenterWaveProc_WvT, refitWith<hrz_transCenterWaveProc_WvT>},
-    {hrz_transWaveProc_WvT, refitWith<hrz_transWaveProc_WvT>},
-    {hrz_transSpiralProc_WvT, refitWith<hrz_transSpiralProc_WvT>},
-};
-
-}  // namespace
-
 int32_t refitPath_WvT(int16_t kind, WavePointProc procedure, std::span<AIPathSegment> source, bool closed,
                       AIPathSegment* out, double halfWidth, AIRealPoint offset, double cycle) {
-  const piece_refit::WaveMember member{{}, kind, procedure, halfWidth, offset, cycle};
-  for (const InlinedRefit& each : kWaveRefits)
-    if (each.procedure == procedure) return each.refit(member, source, closed, out);
-  return refitPathWith(member, source, closed, out);
+  return refitPathInlined<piece_refit::WaveMemberOf, transCenterWaveProc_WvT, transWaveProc_WvT, transSpiralProc_WvT,
+                          hrz_transCenterWaveProc_WvT, hrz_transWaveProc_WvT, hrz_transSpiralProc_WvT>(
+      piece_refit::WaveMember{{}, kind, procedure, halfWidth, offset, cycle}, source, closed, out);
 }

@@ -8,7 +8,6 @@
 #include "AIGroup.h"
 #include "AIPaintStyle.h"
 #include "LiveEffectDocument.h"
-#include "support/AllocatedBytes.h"
 #include "core/Angles.h"
 #include "core/BuildProfile.h"
 #include "core/PaintStyleSuite.h"
@@ -16,6 +15,7 @@
 #include "livegroups/border/BorderPGHandlers.h"
 #include "livegroups/border/BorderPGLimits.h"
 #include "livegroups/border/BorderSteps.h"
+#include "support/AllocatedBytes.h"
 
 namespace {
 

@@ -95,8 +95,7 @@ TEST_P(InlinedWarpRefit, GivesTheScalarRefitsSegments) {
           expectSameRefit(
               placed(unit, frame, horizontal),
               [&](std::span<AIPathSegment> s, AIPathSegment* out) {
-                return refitPath_WpT(kind, drag.procedure, s, unit.closed, out, drag.width, drag.offset,
-                                     perspective_f);
+                return refitPath_WpT(kind, drag.procedure, s, unit.closed, out, drag.width, drag.offset, perspective_f);
               },
               [&](std::span<AIPathSegment> s, AIPathSegment* out) { return refitPath(s, unit.closed, out, refit); });
         }

@@ -330,10 +330,7 @@ std::vector<TestPath> manyRings() {
 }
 
 TYPED_TEST(PreviewDragTest, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
-  std::vector<DocPath> paths;
-  for (const TestPath& ring : manyRings()) paths.push_back(this->newPath(ring));
-  for (const DocPath& p : paths) this->select(p.art);
-  this->settle();
+  auto paths = this->selectedPaths(manyRings());
   ASSERT_EQ(this->host.mouseDown({180, 500}), kNoErr);
   for (const AIRealPoint& p : {AIRealPoint{185, 560}, AIRealPoint{170, 450}}) {
     ASSERT_EQ(this->host.mouseDrag(p), kNoErr);
@@ -346,10 +343,7 @@ TYPED_TEST(PreviewDragTest, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
 }
 
 TYPED_TEST(PreviewDragTest, AFailureAmongManyPathsIsUndoneByTheNextStep) {
-  std::vector<DocPath> paths;
-  for (const TestPath& ring : manyRings()) paths.push_back(this->newPath(ring));
-  for (const DocPath& p : paths) this->select(p.art);
-  this->settle();
+  auto paths = this->selectedPaths(manyRings());
   ASSERT_EQ(this->host.mouseDown({180, 500}), kNoErr);
   for (const char* call : {"SetPathSegments", "GetPathSegments"}) {
     this->host.failures().add(call, kx_fourcc("Fal!"), 50);
