@@ -61,12 +61,16 @@ void expectSameBits(const std::vector<AIPathSegment>& got, const std::vector<AIP
   }
 }
 
-// Runs both refits on copies of path; the inlined one's output first.
+// Runs both refits on copies of path; the inlined one's output first. In
+// single precision some huge frames leave the path as it was (count 0): both
+// must then say so.
 template <class Inlined, class Scalar>
 void expectSameRefit(const TestPath& path, Inlined inlined, Scalar scalar) {
   std::vector<AIPathSegment> source = path.segments, out(kSegmentBufferCount);
   const int32_t count = inlined(std::span<AIPathSegment>(source), out.data());
-  ASSERT_GT(count, 0);
+  if (sizeof(AIReal) == sizeof(double)) {
+    ASSERT_GT(count, 0);
+  }
   std::vector<AIPathSegment> fast(out.begin(), out.begin() + count), fastSource = source;
   source = path.segments;
   ASSERT_EQ(scalar(std::span<AIPathSegment>(source), out.data()), count);
