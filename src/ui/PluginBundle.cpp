@@ -4,9 +4,13 @@
 
 #include "KALDORIX5_AboutDialogController.h"
 #include "KALDORIX5_BorderPGViewController.h"
+#include "KALDORIX5_CutoutPGViewController.h"
+#include "KALDORIX5_EmbossPGViewController.h"
+#include "KALDORIX5_NeonPGViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
+#include "KALDORIX5_ShadowPGViewController.h"
 #include "KALDORIX5_QVRUIUtils.h"
 #include "KALDORIX5_WarpToolViewController.h"
 #include "KALDORIX5_WaveToolViewController.h"
@@ -39,6 +43,10 @@ void registerPluginBundle(SPPluginRef plugin) {
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
   addBorderPGViewControllerNib(bundle);
+  addCutoutPGViewControllerNib(bundle);
+  addEmbossPGViewControllerNib(bundle);
+  addNeonPGViewControllerNib(bundle);
+  addShadowPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
 }

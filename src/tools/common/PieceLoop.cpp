@@ -34,7 +34,7 @@ int32_t piece_loop::checkedCount(const AIPathSegment* out, int32_t count) {
 }
 
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                  const AIRealRect* area) {
+                  const AIRealRect* area, AIErr* memberError) {
   const int32_t n = static_cast<int32_t>(source.size());
   if (n < 2 || !out) return 0;
   const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check) { return refit.refit(pair, check); };
@@ -43,7 +43,7 @@ int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* o
     if (j > kLastPieceStart) return 0;
     out[j] = source[i];
     out[j + 1] = source[i + 1];
-    int32_t end = piece_loop::refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refitPiece);
+    int32_t end = piece_loop::refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refitPiece, memberError);
     if (end < 0) return 0;
     // The next piece starts from the transformed in handle.
     source[i + 1].in = out[end].in;
@@ -55,7 +55,7 @@ int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* o
     out[j] = source[n - 1];
     out[j + 1] = source[0];
     out[j + 1].out = out[0].out;
-    int32_t end = piece_loop::refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refitPiece);
+    int32_t end = piece_loop::refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refitPiece, memberError);
     if (end < 0) return 0;
     out[0] = out[end];
     count = end;

@@ -22,9 +22,10 @@ constexpr int kMaxHalvings = 24;
 
 // Refits the pieces from out[k] to out[end], halving a piece where its refit
 // asks while the buffer has room, and leaves the transformed end anchor at
-// out[end]. Answers the final end index, or -1 when a mapping was not finite.
+// out[end]. Answers the final end index, or -1 when a mapping was not finite or
+// a refit failed with memberError given (the error stored there).
 template <class Refit>
-int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& refit) {
+int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& refit, AIErr* memberError = nullptr) {
   // How often each piece waiting behind the current one was halved; the next
   // piece's depth on top. Depths grow toward the top, so kMaxHalvings bounds it.
   std::array<uint8_t, kMaxHalvings + 2> waiting{};
@@ -38,6 +39,10 @@ int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& ref
     const uint8_t check = bufferHasRoom && depth < kMaxHalvings;
     AIErr status = refit(pair, check);
     if (status == kRefitNotFiniteStatus) return -1;
+    if (memberError && status != kNoErr && status != kRefitSplitStatus) {
+      *memberError = status;
+      return -1;
+    }
     if (status == kRefitSplitStatus && check) {
       if (end > kMaxDriverSegments) {
         bufferHasRoom = false;
@@ -78,7 +83,7 @@ class ProbeBlock {
     if (carried) anchors_[0] = anchors_[count_];
     for (int32_t c = carried ? 1 : 0; c <= count; ++c) {
       anchors_[c].point = source[(first + c) % n].p;
-      mapProbe(member, anchors_[c]);
+      mapAnchorProbe(member, anchors_[c]);
     }
     for (int32_t c = 0; c < count; ++c)
       piece_refit::probesOf(member, source[first + c], source[(first + c + 1) % n], piece(c));

@@ -75,6 +75,33 @@ void mapProbe(const Member& member, MappedProbe& probe) {
     probe.status = std::isfinite(probe.point.h) && std::isfinite(probe.point.v) ? kNoErr : kRefitNotFiniteStatus;
 }
 
+// The same for a piece's anchor, which some members measure (mapAnchor): an
+// anchor they map is never outside.
+template <class Member>
+void mapAnchorProbe(const Member& member, MappedProbe& probe) {
+  if constexpr (requires { member.mapAnchor(&probe.point); }) {
+    const AIErr answer = member.mapAnchor(&probe.point);
+    probe.outside = false;
+    probe.status = answer                                                         ? answer
+                   : std::isfinite(probe.point.h) && std::isfinite(probe.point.v) ? kNoErr
+                                                                                  : kRefitNotFiniteStatus;
+  } else {
+    mapProbe(member, probe);
+  }
+}
+
+// The handle toward the mapped probe; a member that retracts near probes keeps
+// the handle on its anchor when the probe landed there.
+template <class Member>
+AIRealPoint handleToward(const AIRealPoint& anchor, const AIRealPoint& probe, double length) {
+  if constexpr (requires { Member::kNearProbeTolerance; }) {
+    if (std::abs(double(probe.h) - anchor.h) <= Member::kNearProbeTolerance &&
+        std::abs(double(probe.v) - anchor.v) <= Member::kNearProbeTolerance)
+      return anchor;
+  }
+  return aimedHandle(anchor, probe, length);
+}
+
 // The unmapped probes of the piece from a to b.
 template <class Member>
 void probesOf(const Member& member, const AIPathSegment& a, const AIPathSegment& b, MappedProbe* probes) {
@@ -113,8 +140,8 @@ AIErr fitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, const
   const AIRealPoint &m3 = mapped[kEnd].point, &m2 = mapped[kEndHandle].point;
 
   const double len1 = distance(m0, m1), len2 = distance(m3, m2);
-  AIRealPoint handle1 = outsideStart < 3 ? aimedHandle(m0, mapped[kNearStartProbe].point, len1) : m1;
-  AIRealPoint handle2 = outsideEnd < 3 ? aimedHandle(m3, mapped[kNearEndProbe].point, len2) : m2;
+  AIRealPoint handle1 = outsideStart < 3 ? handleToward<Member>(m0, mapped[kNearStartProbe].point, len1) : m1;
+  AIRealPoint handle2 = outsideEnd < 3 ? handleToward<Member>(m3, mapped[kNearEndProbe].point, len2) : m2;
 
   for (int k = kThird1; k < kProbes; ++k)
     if (mapped[k].status) return mapped[k].status;
@@ -151,9 +178,12 @@ AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check) {
   if (member.exitsEarly()) return kNoErr;
   MappedProbe probes[kProbes];
   probesOf(member, pair[0], pair[1], probes);
-  for (MappedProbe& probe : probes) {
-    mapProbe(member, probe);
-    if (probe.status) break;
+  for (int k = kStart; k < kProbes; ++k) {
+    if (k == kStart || k == kEnd)
+      mapAnchorProbe(member, probes[k]);
+    else
+      mapProbe(member, probes[k]);
+    if (probes[k].status) break;
   }
   return fitPiece(member, pair, check, probes);
 }
