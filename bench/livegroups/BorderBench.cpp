@@ -1,9 +1,12 @@
 // Border on large input: regenerating an object of 1,000 steps on a path of
-// 1,000 anchors, and applying Border to 1,000 selected paths at once with the
-// host's regeneration of every new object.
+// 1,000 anchors (in steady state, and the first time in a new document), and
+// applying Border to 1,000 selected paths at once with the host's
+// regeneration of every new object.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "EffectBenchDocument.h"
 #include "livegroups/border/BorderLiveObjects.h"
@@ -21,6 +24,9 @@ class BorderDocument : public EffectBenchDocument {
   }
 };
 
+// The steady state of regenerating an object: each regeneration an undo step
+// of its own, the document already holding as many as it keeps, so that the
+// memory of the dropped steps is used again.
 void BM_BorderRegenerate(benchmark::State& state) {
   BorderDocument doc;
   gBorGpp->stepStyle = kBorderStepsCustom;
@@ -28,10 +34,35 @@ void BM_BorderRegenerate(benchmark::State& state) {
   doc.addSelectedRing(int(state.range(1)), 0, 0);
   applyBorder();
   AIArtHandle object = doc.layerArt()[0];
+  for (size_t k = 0; k <= doc.document().undoStepLimit(); ++k) {
+    updateBorder(object);
+    doc.document().undo().commit();
+  }
   for (auto _ : state) {
     benchmark::DoNotOptimize(updateBorder(object));
     state.PauseTiming();
     doc.document().undo().commit();
+    state.ResumeTiming();
+  }
+  state.counters["copies"] = double(state.range(0));
+  state.counters["anchors"] = double(state.range(1));
+}
+
+// The first regeneration of a new object in a new document: every node and
+// page it uses is new.
+void BM_BorderFirstRegeneration(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto doc = std::make_unique<BorderDocument>();
+    gBorGpp->stepStyle = kBorderStepsCustom;
+    gBorGpp->step = int32_t(state.range(0));
+    doc->addSelectedRing(int(state.range(1)), 0, 0);
+    applyBorder();
+    AIArtHandle object = doc->layerArt()[0];
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(updateBorder(object));
+    state.PauseTiming();
+    doc.reset();
     state.ResumeTiming();
   }
   state.counters["copies"] = double(state.range(0));
@@ -65,6 +96,7 @@ void BM_BorderApplyToManyPaths(benchmark::State& state) {
 
 // steps, anchors
 BENCHMARK(BM_BorderRegenerate)->Args({1000, 1000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BorderFirstRegeneration)->Args({1000, 1000})->Unit(benchmark::kMillisecond);
 // paths, anchors per path (the default Mid steps of a 1 pt stroke: three copies each)
 BENCHMARK(BM_BorderApplyToManyPaths)->Args({1000, 16})->Unit(benchmark::kMillisecond);
 

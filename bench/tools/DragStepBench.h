@@ -82,10 +82,15 @@ inline void setDrag(const AIRealRect& bounds, int64_t step) {
                      static_cast<AIReal>(g->downPoint.v + (0.25 + 0.01 * (step & 1)) * height)};
 }
 
+// The anchors a step works on, and its time per anchor.
+inline void reportAnchors(benchmark::State& state, int64_t anchors) {
+  state.counters["anchors"] = double(anchors);
+  state.counters["time_per_anchor"] =
+      benchmark::Counter(double(anchors), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 inline void reportCounters(benchmark::State& state, int64_t segmentsIn, int64_t segmentsOut) {
-  state.counters["time_per_segment_in"] = benchmark::Counter(
-      double(segmentsIn), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["segments_in"] = double(segmentsIn);
+  reportAnchors(state, segmentsIn);
   state.counters["segments_out"] = double(segmentsOut);
 }
 

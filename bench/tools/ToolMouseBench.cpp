@@ -61,7 +61,7 @@ void runToolDrag(benchmark::State& state, ToolDrag<Record>& drag) {
       break;
     }
   host.mouseUp(drag.step(k), kToolModifierDiscard);
-  state.counters["anchors"] = double(state.range(0) * state.range(1));
+  reportAnchors(state, state.range(0) * state.range(1));
 }
 
 void BM_WarpToolDragStep(benchmark::State& state) {

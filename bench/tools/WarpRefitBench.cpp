@@ -1,6 +1,6 @@
 // The Bezier refit and a Warp drag step over large paths: one path of 10,000
-// or 30,000 anchors, or 100 paths of 1,000. Counters: time per input segment,
-// and the segments written per step (0 for a path that would pass the cap and
+// or 30,000 anchors, or 100 paths of 1,000. Counters: the anchors of a step and
+// its time per anchor, and the segments written per step (0 for a path that would pass the cap and
 // so stays as it was).
 #include <benchmark/benchmark.h>
 
@@ -14,8 +14,9 @@
 namespace {
 
 // The refit alone: the piece loop with the Warp member over each path, the
-// drag already set up.
-void BM_Refit(benchmark::State& state) {
+// drag already set up; refit(source, out, drag) answers the count written.
+template <class Refit>
+void runRefit(benchmark::State& state, Refit refit) {
   const int anchors = static_cast<int>(state.range(0)), pathCount = static_cast<int>(state.range(1));
   const int16_t kind = static_cast<int16_t>(state.range(2));
   Core core;
@@ -23,20 +24,36 @@ void BM_Refit(benchmark::State& state) {
   setDrag(unionBounds(pathCount, anchors), 0);
   WarpDrag drag;
   if (!setUpDrag_WpT(kind, 0.1, 0, &drag)) return state.SkipWithError("the drag does nothing");
-  auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
-    return transPointsOnBezier2_WpT(kind, drag.procedure, pair, check, drag.width, drag.offset, 0);
-  });
   std::vector<AIPathSegment> source;
   int64_t segmentsOut = 0;
   for (auto _ : state) {
     segmentsOut = 0;
     for (BenchPath& path : paths) {
       source = path.segments;
-      segmentsOut += refitPath(source, true, g->segmentBuffer, refit);
+      segmentsOut += refit(std::span<AIPathSegment>(source), g->segmentBuffer, drag);
     }
     benchmark::DoNotOptimize(g->segmentBuffer[0]);
   }
   reportCounters(state, int64_t(anchors) * pathCount, segmentsOut);
+}
+
+// Each piece refit through the tool's procedure pointer.
+void BM_Refit(benchmark::State& state) {
+  const int16_t kind = static_cast<int16_t>(state.range(2));
+  runRefit(state, [kind](std::span<AIPathSegment> source, AIPathSegment* out, const WarpDrag& drag) {
+    auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
+      return transPointsOnBezier2_WpT(kind, drag.procedure, pair, check, drag.width, drag.offset, 0);
+    });
+    return refitPath(source, true, out, refit);
+  });
+}
+
+// The procedure inlined and the probes mapped in blocks.
+void BM_InlinedRefit(benchmark::State& state) {
+  const int16_t kind = static_cast<int16_t>(state.range(2));
+  runRefit(state, [kind](std::span<AIPathSegment> source, AIPathSegment* out, const WarpDrag& drag) {
+    return refitDrag_WpT(drag, kind, 0, source, true, out);
+  });
 }
 
 void BM_WarpDragStep(benchmark::State& state) {
@@ -55,6 +72,7 @@ void shapes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Refit)->Apply(shapes);
+BENCHMARK(BM_InlinedRefit)->Apply(shapes);
 BENCHMARK(BM_WarpDragStep)->Apply(shapes);
 
 }  // namespace

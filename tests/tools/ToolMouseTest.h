@@ -92,6 +92,14 @@ class ToolMouseTest : public ::testing::Test {
     for (const DocPath& p : paths) select(p.art);
     return paths;
   }
+  // The shapes as paths, selected, the context of their making closed.
+  std::vector<DocPath> selectedPaths(const std::vector<TestPath>& shapes) {
+    std::vector<DocPath> paths;
+    for (const TestPath& shape : shapes) paths.push_back(newPath(shape));
+    for (const DocPath& p : paths) select(p.art);
+    settle();
+    return paths;
+  }
   DocPath newPath(const TestPath& shape, AIArtHandle into = nullptr) {
     AIArtHandle art = nullptr;
     EXPECT_EQ(sAIArt->NewArt(kPathArt, into ? kPlaceInsideOnBottom : kPlaceAboveAll, into, &art), kNoErr);

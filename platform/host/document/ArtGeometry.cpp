@@ -15,7 +15,7 @@ Point pointOf(const AIRealMatrix* m, AIRealPoint p) {
 
 Box pathBounds(const ArtNode& n, const AIRealMatrix* m, int32_t flags) {
   Box box;
-  const std::vector<AIPathSegment>& s = n.geometry.segments;
+  const std::vector<AIPathSegment>& s = n.geometry->segments;
   if (s.empty()) return box;
   if (flags & kControlBounds) {
     for (const AIPathSegment& seg : s)
@@ -27,7 +27,7 @@ Box pathBounds(const ArtNode& n, const AIRealMatrix* m, int32_t flags) {
   }
   Point first = pointOf(m, s[0].p);
   box.add(first.x, first.y);
-  size_t curves = n.geometry.closed ? s.size() : s.size() - 1;
+  size_t curves = n.geometry->closed ? s.size() : s.size() - 1;
   for (size_t i = 0; i < curves; ++i) {
     const AIPathSegment& a = s[i];
     const AIPathSegment& b = s[i + 1 < s.size() ? i + 1 : 0];
@@ -120,7 +120,7 @@ void transformArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineSca
   if (hasPathGeometry(n.kind) || n.kind == kTextFrameArt) transformStyle(doc, id, m, lineScale, flags);
   if (!(flags & kTransformObjects)) return;
   if (hasPathGeometry(doc.node(id).kind)) {
-    if (doc.node(id).geometry.segments.empty()) return;
+    if (doc.node(id).geometry->segments.empty()) return;
     for (AIPathSegment& s : doc.editGeometry(id).segments) {
       s.p = apply(m, s.p);
       s.in = apply(m, s.in);

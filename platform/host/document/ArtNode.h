@@ -1,6 +1,8 @@
 // One art object of the document tree. Its content is kept in aspects that the
 // undo log snapshots separately (properties, geometry, segment selection,
-// dictionary), so that an undo step costs what changed.
+// dictionary), so that an undo step costs what changed. A path's geometry and
+// segment selection are shared with its duplicates and snapshots until one of
+// them changes, so duplicating and undoing cost the objects, not their anchors.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "AIArt.h"
 #include "AIPathStyle.h"
+#include "CopyOnWrite.h"
 #include "DictionaryValue.h"
 
 typedef struct _t_AIPluginGroup* AIPluginGroupHandle;
@@ -53,6 +56,8 @@ struct PathGeometry {
   bool closed = false;
 };
 
+using SegmentSelection = std::vector<int16_t>;  // AIPathSegmentSelection per segment
+
 struct ArtNode {
   int16_t kind = kUnknownArt;
   bool layerGroup = false;
@@ -66,8 +71,8 @@ struct ArtNode {
   ArtId result = kNoArt;
 
   ArtProps props;
-  PathGeometry geometry;
-  std::vector<int16_t> segmentSelection;  // AIPathSegmentSelection per segment
+  CopyOnWrite<PathGeometry> geometry;
+  CopyOnWrite<SegmentSelection> segmentSelection;
   Dictionary dictionary;
   bool hasDictionary = false;
 

@@ -224,12 +224,20 @@ ArtProps& Document::selectionProps(ArtId id) {
 PathGeometry& Document::editGeometry(ArtId id) {
   markEditOwners(id);
   undo_.touchGeometry(id);
-  return store_.node(id).geometry;
+  return store_.node(id).geometry.edit();
 }
 
-std::vector<int16_t>& Document::editSelection(ArtId id) {
+void Document::replaceSegments(ArtId id, const AIPathSegment* segments, size_t count) {
+  markEditOwners(id);
+  undo_.touchGeometry(id);
+  CopyOnWrite<PathGeometry>& geometry = store_.node(id).geometry;
+  geometry.replace({{segments, segments + count}, geometry->closed});
+  resizeSegmentSelection(id);
+}
+
+SegmentSelection& Document::editSelection(ArtId id) {
   undo_.touchSelection(id);
-  return store_.node(id).segmentSelection;
+  return store_.node(id).segmentSelection.edit();
 }
 
 Dictionary& Document::editDictionary(ArtId id) {

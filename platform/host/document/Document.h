@@ -50,6 +50,7 @@ class Document {
   size_t artCount() const { return store_.liveCount() - 1; }
   size_t maxArtCount() const { return settings_.maxArtCount; }
   void setMaxArtCount(size_t count) { settings_.maxArtCount = count; }
+  size_t undoStepLimit() const { return settings_.undoStepLimit; }
 
   // Layers: their layer groups, from the top down.
   std::vector<ArtId> layers() const;
@@ -65,10 +66,15 @@ class Document {
   AIErr reorderArt(ArtId id, int16_t paintOrder, ArtId prep);
   AIErr duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* copy);
 
-  // Content to change: the old content is recorded for undo first.
+  // Content to change: the old content is recorded for undo first. Geometry
+  // and segment selection shared with a duplicate or a snapshot are copied
+  // here, so the others keep theirs.
   ArtProps& editProps(ArtId id);
   PathGeometry& editGeometry(ArtId id);
-  std::vector<int16_t>& editSelection(ArtId id);
+  SegmentSelection& editSelection(ArtId id);
+  // New segments for the whole path (closed stays): the old ones are not
+  // copied first. The selection follows the new length.
+  void replaceSegments(ArtId id, const AIPathSegment* segments, size_t count);
   Dictionary& editDictionary(ArtId id);
 
   // Plug-in art whose edit art or data changed waits for its update message

@@ -34,7 +34,7 @@ bool Document::fullySelected(ArtId id) const {
   }
   if (n.kind == kPluginArt) return selected(id);
   if (!(n.props.attributes & kArtSelected)) return false;
-  return std::all_of(n.segmentSelection.begin(), n.segmentSelection.end(),
+  return std::all_of(n.segmentSelection->begin(), n.segmentSelection->end(),
                      [](int16_t s) { return s == kSegmentPointSelected; });
 }
 
@@ -59,9 +59,9 @@ void Document::setSelected(ArtId id, bool on) {
   }
   if (hasPathGeometry(n.kind)) {
     int16_t want = on ? kSegmentPointSelected : kSegmentNotSelected;
-    const std::vector<int16_t>& now = store_.node(id).segmentSelection;
+    const SegmentSelection& now = *store_.node(id).segmentSelection;
     if (std::any_of(now.begin(), now.end(), [&](int16_t s) { return s != want; })) {
-      std::vector<int16_t>& sel = editSelection(id);
+      SegmentSelection& sel = editSelection(id);
       std::fill(sel.begin(), sel.end(), want);
       pending_.selectionChanged = true;
     }
@@ -79,11 +79,11 @@ void Document::setUserAttr(ArtId id, int32_t mask, int32_t value) {
 }
 
 void Document::setSegmentSelected(ArtId path, size_t index, int16_t selection) {
-  if (store_.node(path).segmentSelection[index] != selection) {
+  if ((*store_.node(path).segmentSelection)[index] != selection) {
     editSelection(path)[index] = selection;
     pending_.selectionChanged = true;
   }
-  const std::vector<int16_t>& sel = store_.node(path).segmentSelection;
+  const SegmentSelection& sel = *store_.node(path).segmentSelection;
   bool any = std::any_of(sel.begin(), sel.end(), [](int16_t s) { return s != kSegmentNotSelected; });
   if (any != bool(store_.node(path).props.attributes & kArtSelected)) {
     ArtProps& p = selectionProps(path);
@@ -93,8 +93,8 @@ void Document::setSegmentSelected(ArtId path, size_t index, int16_t selection) {
 
 void Document::resizeSegmentSelection(ArtId path) {
   const ArtNode& n = store_.node(path);
-  if (n.segmentSelection.size() != n.geometry.segments.size())
-    editSelection(path).resize(store_.node(path).geometry.segments.size(), kSegmentNotSelected);
+  if (n.segmentSelection->size() != n.geometry->segments.size())
+    editSelection(path).resize(store_.node(path).geometry->segments.size(), kSegmentNotSelected);
 }
 
 std::vector<ArtId> Document::matching(const AIMatchingArtSpec* specs, size_t count) const {

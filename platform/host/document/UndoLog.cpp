@@ -70,10 +70,10 @@ void UndoLog::revert(Step& step) {
         n.props = std::move(std::get<ArtProps>(*r.snapshot));
         break;
       case Kind::geometry:
-        n.geometry = std::move(std::get<PathGeometry>(*r.snapshot));
+        n.geometry = std::move(std::get<CopyOnWrite<PathGeometry>>(*r.snapshot));
         break;
       case Kind::selection:
-        n.segmentSelection = std::move(std::get<std::vector<int16_t>>(*r.snapshot));
+        n.segmentSelection = std::move(std::get<CopyOnWrite<SegmentSelection>>(*r.snapshot));
         break;
       case Kind::dictionary: {
         auto& saved = std::get<std::pair<Dictionary, bool>>(*r.snapshot);

@@ -8,6 +8,7 @@ namespace {
 
 using doc::ArtId;
 using doc::Document;
+using doc::SegmentSelection;
 
 constexpr size_t kMaxSegments = 32767;
 
@@ -19,10 +20,15 @@ AIErr withPath(const char* call, AIArtHandle path, F&& f) {
   });
 }
 
-const std::vector<AIPathSegment>& segmentsOf(Document& d, ArtId id) { return d.node(id).geometry.segments; }
+const std::vector<AIPathSegment>& segmentsOf(Document& d, ArtId id) { return d.node(id).geometry->segments; }
 
-// A new count: the selection follows it.
+// A new count: the selection follows it. A shorter path copies only what it keeps.
 void resize(Document& d, ArtId id, size_t count) {
+  const std::vector<AIPathSegment>& kept = segmentsOf(d, id);
+  if (count < kept.size()) {
+    d.replaceSegments(id, kept.data(), count);
+    return;
+  }
   std::vector<AIPathSegment>& s = d.editGeometry(id).segments;
   AIPathSegment fill = s.empty() ? AIPathSegment{} : s.back();
   s.resize(count, fill);
@@ -60,6 +66,11 @@ extern const AIPathSuite kPathSuite = {
         if (start < 0 || count < 0 || size_t(start) > now || (count && !segments)) return kBadParameterErr;
         if (size_t(start) + count > kMaxSegments) return kBadParameterErr;
         if (count == 0) return kNoErr;
+        // Segments that cover the whole path are written once, not over a copy.
+        if (start == 0 && size_t(count) >= now) {
+          d.replaceSegments(id, segments, size_t(count));
+          return kNoErr;
+        }
         if (size_t(start) + count > now) resize(d, id, size_t(start) + count);
         std::copy_n(segments, count, d.editGeometry(id).segments.begin() + start);
         return kNoErr;
@@ -72,7 +83,7 @@ extern const AIPathSuite kPathSuite = {
         if (now + count > kMaxSegments) return kBadParameterErr;
         std::vector<AIPathSegment>& s = d.editGeometry(id).segments;
         s.insert(s.begin() + (after + 1), segments, segments + count);
-        std::vector<int16_t>& sel = d.editSelection(id);
+        SegmentSelection& sel = d.editSelection(id);
         sel.insert(sel.begin() + (after + 1), count, kSegmentNotSelected);
         return kNoErr;
       });
@@ -83,7 +94,7 @@ extern const AIPathSuite kPathSuite = {
         if (start < 0 || count < 0 || size_t(start) + count > now) return kBadParameterErr;
         std::vector<AIPathSegment>& s = d.editGeometry(id).segments;
         s.erase(s.begin() + start, s.begin() + start + count);
-        std::vector<int16_t>& sel = d.editSelection(id);
+        SegmentSelection& sel = d.editSelection(id);
         sel.erase(sel.begin() + start, sel.begin() + start + count);
         return kNoErr;
       });
@@ -91,13 +102,13 @@ extern const AIPathSuite kPathSuite = {
     [](AIArtHandle path, AIBoolean* closed) {
       if (!closed) return kBadParameterErr;
       return withPath("GetPathClosed", path, [&](Document& d, ArtId id) {
-        *closed = d.node(id).geometry.closed;
+        *closed = d.node(id).geometry->closed;
         return kNoErr;
       });
     },
     [](AIArtHandle path, AIBoolean closed) {
       return withPath("SetPathClosed", path, [&](Document& d, ArtId id) {
-        if (d.node(id).geometry.closed != bool(closed)) d.editGeometry(id).closed = closed;
+        if (d.node(id).geometry->closed != bool(closed)) d.editGeometry(id).closed = closed;
         return kNoErr;
       });
     },
@@ -105,7 +116,7 @@ extern const AIPathSuite kPathSuite = {
       if (!selected) return kBadParameterErr;
       return withPath("GetPathSegmentSelected", path, [&](Document& d, ArtId id) {
         if (index < 0 || size_t(index) >= segmentsOf(d, id).size()) return kBadParameterErr;
-        *selected = d.node(id).segmentSelection[index];
+        *selected = (*d.node(id).segmentSelection)[index];
         return kNoErr;
       });
     },

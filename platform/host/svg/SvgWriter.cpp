@@ -131,7 +131,7 @@ class Writer {
     else if (n.kind == kCompoundPathArt)
       shape(out, id, compoundData(n), styleOf(n), guide, indent);
     else if (doc::hasPathGeometry(n.kind))
-      shape(out, id, pathData(n.geometry), n.props.style, guide, indent);
+      shape(out, id, pathData(*n.geometry), n.props.style, guide, indent);
     else if (n.kind == kPluginArt) {
       out << indent << "<g class=\"plugin-art\"" << opacity(n) << ">\n";
       art(out, n.result, indent + "  ");
@@ -158,7 +158,7 @@ class Writer {
   std::string compoundData(const ArtNode& n) {
     std::string d;
     for (ArtId c = n.first; c != kNoArt; c = doc_.node(c).next) {
-      std::string part = pathData(doc_.node(c).geometry);
+      std::string part = pathData(*doc_.node(c).geometry);
       if (part.empty()) continue;
       d += (d.empty() ? "" : " ") + part;
     }
@@ -175,7 +175,7 @@ class Writer {
     for (ArtId c = group.first; c != kNoArt; c = doc_.node(c).next) {
       const ArtNode& mask = doc_.node(c);
       if (!(mask.props.attributes & kArtIsClipMask)) continue;
-      std::string d = mask.kind == kCompoundPathArt ? compoundData(mask) : pathData(mask.geometry);
+      std::string d = mask.kind == kCompoundPathArt ? compoundData(mask) : pathData(*mask.geometry);
       bool evenodd = (mask.kind == kCompoundPathArt ? styleOf(mask) : mask.props.style).evenodd;
       defs_ << "      <path d=\"" << d << "\"" << (evenodd ? " clip-rule=\"evenodd\"" : "") << "/>\n";
     }

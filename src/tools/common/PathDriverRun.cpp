@@ -1,23 +1,23 @@
 #include "PathDriverRun.h"
 
-#include "core/HostBlock.h"
-#include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
 
-AIErr runDriverOnPath(AIArtHandle path, const SegmentDriver& driver, bool* written) {
-  int16_t n = 0;
-  if (AIErr err = sAIPath->GetPathSegmentCount(path, &n)) return err;
-  if (n < 2) return kNoErr;
-  HostBlock copy(sizeof(AIPathSegment) * size_t(n), "buffer 2 for segments");
-  if (AIErr err = copy.error()) return err;
-  auto* source = reinterpret_cast<AIPathSegment*>(copy.get());
-  if (AIErr err = sAIPath->GetPathSegments(path, 0, n, source)) return err;
+AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath* path) {
+  *path = {art};
+  if (AIErr err = sAIPath->GetPathSegmentCount(art, &path->count)) return err;
+  if (path->count < 2) return kNoErr;
+  if (AIErr err = sAIPath->GetPathSegments(art, 0, path->count, copy.data())) return err;
   AIBoolean closed = false;
-  if (AIErr err = sAIPath->GetPathClosed(path, &closed)) return err;
-  const int32_t count = driver(std::span<AIPathSegment>(source, size_t(n)), closed != 0);
-  if (count == 0) return kNoErr;
+  if (AIErr err = sAIPath->GetPathClosed(art, &closed)) return err;
+  path->closed = closed != 0;
+  return kNoErr;
+}
+
+AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written) {
+  if (path.written == 0) return kNoErr;
   *written = true;
-  if (AIErr err = sAIPath->SetPathSegmentCount(path, static_cast<int16_t>(count))) return err;
-  if (AIErr err = sAIPath->SetPathSegments(path, 0, static_cast<int16_t>(count), g->segmentBuffer)) return err;
-  return sAIArt->SetArtUserAttr(path, kArtSelected, kArtFullySelected);
+  const auto count = static_cast<int16_t>(path.written);
+  if (AIErr err = sAIPath->SetPathSegmentCount(path.art, count)) return err;
+  if (AIErr err = sAIPath->SetPathSegments(path.art, 0, count, out)) return err;
+  return sAIArt->SetArtUserAttr(path.art, kArtSelected, kArtFullySelected);
 }

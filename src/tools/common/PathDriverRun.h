@@ -1,17 +1,22 @@
-// Runs a path driver on a path of the document: the driver gets its own copy of
-// the path's segments and answers how many segments of g->segmentBuffer to
-// write back (0: leave the path as it was).
+// Reading a path of the document for a driver and writing back what the driver
+// answered, apart, so that the drivers of several paths can run in between.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <span>
 
 #include "AIArt.h"
 
-using SegmentDriver = std::function<int32_t(std::span<AIPathSegment> source, bool closed)>;
+struct DriverPath {
+  AIArtHandle art = nullptr;
+  int16_t count = 0;  // segments read
+  bool closed = false;
+  int32_t written = 0;  // the driver's answer: segments to write (0: none)
+};
 
-// A path of fewer than two segments is left alone. What the driver answers is
-// written and the whole path selected. *written turns true once the path
-// starts to change, also when a later write fails, so that the caller knows
-// there is something to undo.
-AIErr runDriverOnPath(AIArtHandle path, const SegmentDriver& driver, bool* written);
+// Reads the path's segments into copy (room for 32767, any path's count); a path of
+// fewer than two segments reads none, and its count says so.
+AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath* path);
+// Writes the driver's answer from out and selects the whole path. *written
+// turns true once the path starts to change, also when a later write fails, so
+// that the caller knows there is something to undo.
+AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written);

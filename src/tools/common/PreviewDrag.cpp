@@ -1,8 +1,13 @@
 #include "PreviewDrag.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 #include "AIMatchingArt.h"
 #include "AIUndo.h"
 #include "PathDriverRun.h"
+#include "WorkerPool.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/PathHelpers.h"
 #include "core/ToolRouting.h"
@@ -20,9 +25,22 @@ constexpr AIMatchingArtSpec kSelectedKinds[] = {
 constexpr uint32_t kClickTicks = 29;
 constexpr double kClickSlack = 2;
 
-void freeSegmentBuffer() {
-  if (g->segmentBuffer) sAIBlockAlloc->DisposeBlock(g->segmentBuffer);
-  g->segmentBuffer = nullptr;
+// A path has at most this many segments (its count is an int16_t).
+constexpr size_t kLongestPath = std::numeric_limits<int16_t>::max();
+// A round of paths with fewer anchors is refit on this thread alone: handing
+// it to the workers would cost more than it saves.
+constexpr int64_t kParallelAnchors = 4000;
+
+void disposeBlock(AIPathSegment*& block) {
+  if (block) sAIBlockAlloc->DisposeBlock(block);
+  block = nullptr;
+}
+
+AIErr allocateSegments(size_t count, const char* name, AIPathSegment** block) {
+  void* memory = nullptr;
+  if (AIErr err = sAIBlockAlloc->AllocateBlock(sizeof(AIPathSegment) * count, name, &memory)) return err;
+  *block = static_cast<AIPathSegment*>(memory);
+  return kNoErr;
 }
 
 bool isPath(AIArtHandle art, AIErr* err) {
@@ -66,9 +84,34 @@ AIRealPoint snapped(AIRealPoint cursor, int32_t modifiers) {
 
 }  // namespace
 
+AIErr PreviewDrag::takeBuffers(size_t slots) {
+  if (slots_.size() == slots && g->segmentBuffer) return kNoErr;
+  freeBuffers();
+  if (AIErr err = allocateSegments(kSegmentBufferCount, "g buffer for segments", &g->segmentBuffer)) return err;
+  slots_.resize(slots);
+  for (size_t k = 0; k < slots; ++k) {
+    Slot& slot = slots_[k];
+    if (AIErr err = allocateSegments(kLongestPath, "buffer 2 for segments", &slot.source)) return err;
+    if (k == 0)
+      slot.out = g->segmentBuffer;
+    else if (AIErr err = allocateSegments(kSegmentBufferCount, "worker buffer for segments", &slot.out))
+      return err;
+  }
+  return kNoErr;
+}
+
+void PreviewDrag::freeBuffers() {
+  for (size_t k = 0; k < slots_.size(); ++k) {
+    disposeBlock(slots_[k].source);
+    if (k > 0) disposeBlock(slots_[k].out);
+  }
+  slots_.clear();
+  disposeBlock(g->segmentBuffer);
+}
+
 void PreviewDrag::endOperation() {
   trace.release();
-  freeSegmentBuffer();
+  freeBuffers();
   if (g->matchingArts) sAIBlockAlloc->DisposeBlock(g->matchingArts);
   g->matchingArts = nullptr;
 }
@@ -100,8 +143,23 @@ AIErr PreviewDrag::mouseDown(AIToolMessage* message) {
 }
 
 AIErr PreviewDrag::drag(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewDriver& driver) {
+  // Such a driver writes g->segmentBuffer and the tool's globals: one path at
+  // a time, on this thread.
+  const PreviewRefit refit = {[](bool) { return true; },
+                              [&driver](std::span<AIPathSegment> source, bool closed, bool horizontal, AIPathSegment*) {
+                                return driver(source, closed, horizontal);
+                              }};
+  return step(message, settings, refit, false);
+}
+
+AIErr PreviewDrag::drag(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit) {
+  return step(message, settings, refit, true);
+}
+
+AIErr PreviewDrag::step(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit,
+                        bool parallel) {
   if (!g->matchingArts) {
-    freeSegmentBuffer();
+    freeBuffers();
     return kNoErr;
   }
   // Each step transforms the untouched paths anew.
@@ -114,38 +172,73 @@ AIErr PreviewDrag::drag(AIToolMessage* message, const PreviewDragSettings& setti
 
   const uint32_t elapsed = message->event.when - static_cast<uint32_t>(g->downTime);
   if (elapsed <= kClickTicks && g->first_f && areNearRealPoints(&g->currentPoint, &g->lastPoint, kClickSlack)) {
-    freeSegmentBuffer();
+    freeBuffers();
     return kNoErr;
   }
   if (settings.trace_f && settings.traceKind == 0)
     if (AIErr err = trace.sample(g->currentPoint, g->downPoint, settings.traceLeave, settings.traceStartsAtDown)) {
-      freeSegmentBuffer();
+      freeBuffers();
       return err;
     }
-  if (!g->segmentBuffer) {
-    void* block = nullptr;
-    if (AIErr err =
-            sAIBlockAlloc->AllocateBlock(sizeof(AIPathSegment) * kSegmentBufferCount, "g buffer for segments", &block))
-      return err;
-    g->segmentBuffer = static_cast<AIPathSegment*>(block);
+  const size_t slots = parallel ? std::min<size_t>(WorkerPool::shared().size(), size_t(gCount)) : 1;
+  if (AIErr err = takeBuffers(slots)) {
+    freeBuffers();
+    return err;
   }
 
-  const SegmentDriver run = [&](std::span<AIPathSegment> source, bool closed) {
-    return driver(source, closed, horizontal);
-  };
   bool transformed = false;
-  AIErr err = kNoErr;
-  AIArtHandle* arts = *g->matchingArts;
-  for (int32_t i = 0; i < gCount && !err; ++i)
-    if (isPath(arts[i], &err)) err = runDriverOnPath(arts[i], run, &transformed);
+  const AIErr err = transformPaths(refit.prepare(horizontal), horizontal, refit, &transformed);
   // Whatever changed, the next step has to undo.
   if (transformed) g->first_f = 0;
   if (!err) {
     gHrz_f = horizontal;
     g->first_f = 0;
   }
-  if (!transformed) freeSegmentBuffer();
+  if (!transformed) freeBuffers();
   return err;
+}
+
+// The paths go a round of one per slot at a time: read here, refit on the
+// workers (here alone when the round is small), written here in their order.
+AIErr PreviewDrag::transformPaths(bool prepared, bool horizontal, const PreviewRefit& refit, bool* transformed) {
+  struct Round {
+    const PreviewRefit& refit;
+    const bool prepared, horizontal;
+    const std::vector<Slot>& slots;
+    std::array<DriverPath, WorkerPool::kMaxWorkers> paths{};
+
+    void refitPath(size_t k) {
+      DriverPath& path = paths[k];
+      const Slot& slot = slots[k];
+      path.written = prepared ? refit.refit({slot.source, size_t(path.count)}, path.closed, horizontal, slot.out) : 0;
+    }
+  } round{refit, prepared, horizontal, slots_};
+  // One pointer: the pool's std::function keeps it without allocating.
+  const auto work = [&round](size_t k) { round.refitPath(k); };
+
+  AIArtHandle* arts = *g->matchingArts;
+  for (int32_t i = 0; i < gCount;) {
+    AIErr readError = kNoErr;
+    size_t taken = 0;
+    int64_t anchors = 0;
+    for (; i < gCount && taken < slots_.size() && !readError; ++i) {
+      if (!isPath(arts[i], &readError)) continue;
+      DriverPath& path = round.paths[taken];
+      readError = readDriverPath(arts[i], {slots_[taken].source, kLongestPath}, &path);
+      if (!readError && path.count >= 2) {
+        anchors += path.count;
+        ++taken;
+      }
+    }
+    if (anchors >= kParallelAnchors)
+      WorkerPool::shared().run(taken, work);
+    else
+      for (size_t k = 0; k < taken; ++k) work(k);
+    for (size_t k = 0; k < taken; ++k)
+      if (AIErr err = writeDriverPath(round.paths[k], slots_[k].out, transformed)) return err;
+    if (readError) return readError;
+  }
+  return kNoErr;
 }
 
 AIErr PreviewDrag::mouseUp(AIToolMessage* message) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "AITool.h"
 #include "PointTrace.h"
@@ -24,6 +25,16 @@ struct PreviewDragSettings {
 // answers the count of g->segmentBuffer to write (0: leave the path).
 using PreviewDriver = std::function<int32_t(std::span<AIPathSegment> source, bool closed, bool horizontal)>;
 
+// A driver split so that paths can be refit on worker threads. prepare runs
+// once a step on the host's thread and sets what the point procedures read
+// (false: the step leaves every path as it was). refit may run on any thread
+// and at the same time as other paths' refits: it changes only source and out
+// (room for kSegmentBufferCount) and answers the count of out to write.
+struct PreviewRefit {
+  std::function<bool(bool horizontal)> prepare;
+  std::function<int32_t(std::span<AIPathSegment> source, bool closed, bool horizontal, AIPathSegment* out)> refit;
+};
+
 struct PreviewDrag {
   int32_t gCount = 0;  // entries of g->matchingArts
   uint8_t gHrz_f = 0;  // Option held in the last completed step
@@ -32,12 +43,30 @@ struct PreviewDrag {
   // 0, '!sel' when nothing suitable is selected, or the host's code.
   AIErr mouseDown(AIToolMessage* message);
   AIErr drag(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewDriver& driver);
+  // The same step with the paths refit on the worker pool when there is
+  // enough work; the document it leaves is the same as with one thread.
+  AIErr drag(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit);
   // Discards the drag with the modifier bit kToolModifierDiscard, even when
   // the cursor came back to the mouse-down point; otherwise the last step is
   // the tool's result.
   AIErr mouseUp(AIToolMessage* message);
 
  private:
+  // A worker's copy of the path it refits and its output.
+  struct Slot {
+    AIPathSegment* source = nullptr;
+    AIPathSegment* out = nullptr;
+  };
+
+  AIErr step(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit, bool parallel);
+  AIErr transformPaths(bool prepared, bool horizontal, const PreviewRefit& refit, bool* transformed);
   // Frees what an operation holds: also what one left that had no mouse-up.
   void endOperation();
+  // The slots' buffers, the first one's output being g->segmentBuffer: taken
+  // by the first step that has paths to transform and kept for the steps
+  // after it, so that a step allocates nothing.
+  AIErr takeBuffers(size_t slots);
+  void freeBuffers();
+
+  std::vector<Slot> slots_;
 };

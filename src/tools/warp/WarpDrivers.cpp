@@ -7,7 +7,6 @@
 #include "WarpProcedures.h"
 #include "core/KALDORIX4Globals.h"
 #include "tools/common/DragAxes.h"
-#include "tools/common/PieceLoop.h"
 
 namespace {
 
@@ -120,10 +119,7 @@ int32_t transformPath(std::span<AIPathSegment> source, bool closed, int16_t kind
                       uint8_t perspective_f) {
   WarpDrag drag;
   if (!g->segmentBuffer || !setUpDrag<Axes>(kind, marginRatio, perspective_f, &drag)) return 0;
-  auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
-    return transPointsOnBezier2_WpT(kind, drag.procedure, pair, check, drag.width, drag.offset, perspective_f);
-  });
-  return refitPath(source, closed, g->segmentBuffer, refit);
+  return refitDrag_WpT(drag, kind, perspective_f, source, closed, g->segmentBuffer);
 }
 
 }  // namespace
@@ -134,6 +130,11 @@ bool setUpDrag_WpT(int16_t kind, double marginRatio, uint8_t perspective_f, Warp
 
 bool hrz_setUpDrag_WpT(int16_t kind, double marginRatio, uint8_t perspective_f, WarpDrag* drag) {
   return setUpDrag<HorizontalDrag>(kind, marginRatio, perspective_f, drag);
+}
+
+int32_t refitDrag_WpT(const WarpDrag& drag, int16_t kind, uint8_t perspective_f, std::span<AIPathSegment> source,
+                      bool closed, AIPathSegment* out) {
+  return refitPath_WpT(kind, drag.procedure, source, closed, out, drag.width, drag.offset, perspective_f);
 }
 
 int32_t transformPath2_WpT(std::span<AIPathSegment> source, bool closed, int16_t kind, double marginRatio,

@@ -25,6 +25,12 @@ struct WarpDrag {
 bool setUpDrag_WpT(int16_t kind, double marginRatio, uint8_t perspective_f, WarpDrag* drag);
 bool hrz_setUpDrag_WpT(int16_t kind, double marginRatio, uint8_t perspective_f, WarpDrag* drag);
 
+// Rebuilds a path for a drag step set up as above into out (room for
+// kSegmentBufferCount). It writes no globals: paths may be rebuilt on several
+// threads at once.
+int32_t refitDrag_WpT(const WarpDrag& drag, int16_t kind, uint8_t perspective_f, std::span<AIPathSegment> source,
+                      bool closed, AIPathSegment* out);
+
 // Rebuilds a path for the current drag step into g->segmentBuffer. source is
 // the driver's copy of the path's segments (changed by the run). Answers the
 // number of segments to write to the path; 0 leaves the path as it was.

@@ -6,6 +6,7 @@
 #include "AIErrors.h"
 #include "core/Angles.h"
 #include "tools/common/DragAxes.h"
+#include "tools/common/PieceLoopWith.h"
 
 AIRealPoint gOrgPoint = {0, 0};
 double gDragXformRatio = 1;
@@ -164,4 +165,15 @@ AIErr hrz_transCenterSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint
 }
 AIErr hrz_transSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
   return warpPoint<HorizontalDrag, Slant>(p, w, o, f);
+}
+
+int32_t refitPath_WpT(int16_t kind, WarpPointProc procedure, std::span<AIPathSegment> source, bool closed,
+                      AIPathSegment* out, double width, AIRealPoint offset, uint8_t perspective_f) {
+  return refitPathInlined<
+      piece_refit::WarpMemberOf, transEdgeOvalProc_WpT, transCenterOvalProc_WpT, transBendProc_WpT,
+      transEdgeWaveProc_WpT, transCenterWaveProc_WpT, transWaveProc_WpT, transSpiralProc_WpT, transEdgeSlantProc_WpT,
+      transCenterSlantProc_WpT, transSlantProc_WpT, hrz_transEdgeOvalProc_WpT, hrz_transCenterOvalProc_WpT,
+      hrz_transBendProc_WpT, hrz_transEdgeWaveProc_WpT, hrz_transCenterWaveProc_WpT, hrz_transWaveProc_WpT,
+      hrz_transSpiralProc_WpT, hrz_transEdgeSlantProc_WpT, hrz_transCenterSlantProc_WpT, hrz_transSlantProc_WpT>(
+      piece_refit::WarpMember{{}, kind, procedure, width, offset, perspective_f}, source, closed, out);
 }

@@ -5,8 +5,10 @@
 // switch, and answers 0.
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "AITypes.h"
+#include "tools/common/BezierRefit.h"
 
 // Set by the Warp drivers before each run.
 extern AIRealPoint gOrgPoint;   // the reference point
@@ -34,3 +36,8 @@ AIErr hrz_transSpiralProc_WpT(AIRealPoint* point, double width, AIRealPoint offs
 AIErr hrz_transEdgeSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
 AIErr hrz_transCenterSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
 AIErr hrz_transSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+
+// refitPath over the path with transPointsOnBezier2_WpT's refit of each piece,
+// the procedure inlined when it is one of the above: the same output, faster.
+int32_t refitPath_WpT(int16_t kind, WarpPointProc procedure, std::span<AIPathSegment> source, bool closed,
+                      AIPathSegment* out, double width, AIRealPoint offset, uint8_t perspective_f);

@@ -23,10 +23,16 @@ AIErr warpTool_mDrag(AIToolMessage* message) {
   const WarpToolParams& r = *gWpTpp;
   const PreviewDragSettings settings = {r.trace_f, r.traceKind, r.traceLeave,
                                         r.transform == kBend || r.transform == kSpiral};
-  return warpDrag.drag(message, settings, [&r](std::span<AIPathSegment> source, bool closed, bool horizontal) {
-    return horizontal ? hrz_transformPath2_WpT(source, closed, r.transform, r.marginRatio, r.perspective_f)
-                      : transformPath2_WpT(source, closed, r.transform, r.marginRatio, r.perspective_f);
-  });
+  WarpDrag drag{};
+  const PreviewRefit refit = {[&r, &drag](bool horizontal) {
+                                return horizontal
+                                           ? hrz_setUpDrag_WpT(r.transform, r.marginRatio, r.perspective_f, &drag)
+                                           : setUpDrag_WpT(r.transform, r.marginRatio, r.perspective_f, &drag);
+                              },
+                              [&r, &drag](std::span<AIPathSegment> source, bool closed, bool, AIPathSegment* out) {
+                                return refitDrag_WpT(drag, r.transform, r.perspective_f, source, closed, out);
+                              }};
+  return warpDrag.drag(message, settings, refit);
 }
 
 AIErr warpTool_mUp(AIToolMessage* message) { return warpDrag.mouseUp(message); }

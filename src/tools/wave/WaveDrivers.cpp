@@ -7,7 +7,6 @@
 #include "core/Angles.h"
 #include "core/KALDORIX4Globals.h"
 #include "tools/common/DragAxes.h"
-#include "tools/common/PieceLoop.h"
 
 namespace {
 
@@ -92,17 +91,20 @@ void squeezeAlong(std::span<AIPathSegment> segments, double factor, double about
 }
 
 template <class Axes>
-int32_t transformPath(std::span<AIPathSegment> source, bool closed, int16_t kind, double cycle) {
-  WaveDrag drag;
-  if (!g->segmentBuffer || !setUpDrag<Axes>(kind, cycle, &drag)) return 0;
+int32_t refitDrag(const WaveDrag& drag, int16_t kind, double cycle, std::span<AIPathSegment> source, bool closed,
+                  AIPathSegment* out) {
   if (drag.squeeze != 1) {
     AIRealPoint centre = gBoundsCenter;
     squeezeAlong<Axes>(source, drag.squeeze, Axes::along(centre));
   }
-  auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
-    return transPointsOnBezier2_WvT(kind, drag.procedure, pair, check, drag.halfWidth, drag.offset, cycle);
-  });
-  return refitPath(source, closed, g->segmentBuffer, refit);
+  return refitPath_WvT(kind, drag.procedure, source, closed, out, drag.halfWidth, drag.offset, cycle);
+}
+
+template <class Axes>
+int32_t transformPath(std::span<AIPathSegment> source, bool closed, int16_t kind, double cycle) {
+  WaveDrag drag;
+  if (!g->segmentBuffer || !setUpDrag<Axes>(kind, cycle, &drag)) return 0;
+  return refitDrag<Axes>(drag, kind, cycle, source, closed, g->segmentBuffer);
 }
 
 }  // namespace
@@ -111,6 +113,12 @@ bool setUpDrag_WvT(int16_t kind, double cycle, WaveDrag* drag) { return setUpDra
 
 bool hrz_setUpDrag_WvT(int16_t kind, double cycle, WaveDrag* drag) {
   return setUpDrag<HorizontalDrag>(kind, cycle, drag);
+}
+
+int32_t refitDrag_WvT(const WaveDrag& drag, int16_t kind, double cycle, bool horizontal,
+                      std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+  return horizontal ? refitDrag<HorizontalDrag>(drag, kind, cycle, source, closed, out)
+                    : refitDrag<VerticalDrag>(drag, kind, cycle, source, closed, out);
 }
 
 int32_t transformPath2_WvT(std::span<AIPathSegment> source, bool closed, int16_t kind, double cycle) {

@@ -30,6 +30,12 @@ struct WaveDrag {
 bool setUpDrag_WvT(int16_t kind, double cycle, WaveDrag* drag);
 bool hrz_setUpDrag_WvT(int16_t kind, double cycle, WaveDrag* drag);
 
+// Rebuilds a path for a drag step set up as above (horizontal: by the hrz_
+// twin) into out (room for kSegmentBufferCount). It writes no globals: paths
+// may be rebuilt on several threads at once.
+int32_t refitDrag_WvT(const WaveDrag& drag, int16_t kind, double cycle, bool horizontal,
+                      std::span<AIPathSegment> source, bool closed, AIPathSegment* out);
+
 // Rebuilds a path for the current drag step into g->segmentBuffer. source is
 // the driver's copy of the path's segments (changed by the run: the coil
 // squeezes it first). Answers the number of segments to write to the path; 0

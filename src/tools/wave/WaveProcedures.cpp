@@ -6,6 +6,7 @@
 #include "core/Angles.h"
 #include "core/KALDORIX4Globals.h"
 #include "tools/common/DragAxes.h"
+#include "tools/common/PieceLoopWith.h"
 
 namespace wave_source {
 AIRealPoint gOrgPoint = {0, 0};
@@ -80,4 +81,11 @@ AIErr hrz_transWaveProc_WvT(AIRealPoint* p, double hw, AIRealPoint o, double c) 
 }
 AIErr hrz_transSpiralProc_WvT(AIRealPoint* p, double hw, AIRealPoint o, double c) {
   return spiralPoint<HorizontalDrag>(p, hw, o, c);
+}
+
+int32_t refitPath_WvT(int16_t kind, WavePointProc procedure, std::span<AIPathSegment> source, bool closed,
+                      AIPathSegment* out, double halfWidth, AIRealPoint offset, double cycle) {
+  return refitPathInlined<piece_refit::WaveMemberOf, transCenterWaveProc_WvT, transWaveProc_WvT, transSpiralProc_WvT,
+                          hrz_transCenterWaveProc_WvT, hrz_transWaveProc_WvT, hrz_transSpiralProc_WvT>(
+      piece_refit::WaveMember{{}, kind, procedure, halfWidth, offset, cycle}, source, closed, out);
 }

@@ -4,8 +4,11 @@
 // exchanged. Each takes the half width hw over which `cycle` half-waves fit,
 // the drag offset and the cycle, and answers 0.
 #pragma once
+#include <cstdint>
+#include <span>
 
 #include "AITypes.h"
+#include "tools/common/BezierRefit.h"
 
 // Set by the Wave drivers before each run; apart from the Warp tool's values.
 namespace wave_source {
@@ -22,3 +25,8 @@ AIErr transSpiralProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offs
 AIErr hrz_transCenterWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
 AIErr hrz_transWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
 AIErr hrz_transSpiralProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
+
+// refitPath over the path with transPointsOnBezier2_WvT's refit of each piece,
+// the procedure inlined when it is one of the above: the same output, faster.
+int32_t refitPath_WvT(int16_t kind, WavePointProc procedure, std::span<AIPathSegment> source, bool closed,
+                      AIPathSegment* out, double halfWidth, AIRealPoint offset, double cycle);

@@ -21,10 +21,15 @@ AIErr waveTool_mDrag(AIToolMessage* message) {
   if (!gWvTpp) return kNoErr;
   const WaveToolParams& r = *gWvTpp;
   const PreviewDragSettings settings = {r.trace_f, r.traceKind, r.traceLeave, r.transform == kWaveSpiral};
-  return waveDrag.drag(message, settings, [&r](std::span<AIPathSegment> source, bool closed, bool horizontal) {
-    return horizontal ? hrz_transformPath2_WvT(source, closed, r.transform, r.cycle)
-                      : transformPath2_WvT(source, closed, r.transform, r.cycle);
-  });
+  WaveDrag drag{};
+  const PreviewRefit refit = {
+      [&r, &drag](bool horizontal) {
+        return horizontal ? hrz_setUpDrag_WvT(r.transform, r.cycle, &drag) : setUpDrag_WvT(r.transform, r.cycle, &drag);
+      },
+      [&r, &drag](std::span<AIPathSegment> source, bool closed, bool horizontal, AIPathSegment* out) {
+        return refitDrag_WvT(drag, r.transform, r.cycle, horizontal, source, closed, out);
+      }};
+  return waveDrag.drag(message, settings, refit);
 }
 
 AIErr waveTool_mUp(AIToolMessage* message) { return waveDrag.mouseUp(message); }

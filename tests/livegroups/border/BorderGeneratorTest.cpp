@@ -13,8 +13,10 @@
 #include "core/BuildProfile.h"
 #include "core/PaintStyleSuite.h"
 #include "livegroups/border/BorderLiveObjects.h"
+#include "livegroups/border/BorderPGHandlers.h"
 #include "livegroups/border/BorderPGLimits.h"
 #include "livegroups/border/BorderSteps.h"
+#include "support/AllocatedBytes.h"
 
 namespace {
 
@@ -250,6 +252,31 @@ TEST_F(BorderGeneration, AThousandStepsMakeAThousandCopies) {
               p.shadow_f = 1;
             }).size(),
             2000u);
+}
+
+// The copies share the source's geometry, and so do the undo steps that keep
+// the copies of earlier regenerations: what the steps hold does not grow with
+// the anchors.
+TEST_F(BorderGeneration, SixtyFourUndoStepsOfAThousandCopiesOfALargePathHoldLittle) {
+  constexpr int kAnchors = 1000;
+  std::vector<AIPathSegment> ring;
+  for (int k = 0; k < kAnchors; ++k) {
+    const double a = 2 * kPi * k / kAnchors;
+    ring.push_back(corner(AIReal(300 * std::cos(a)), AIReal(300 * std::sin(a))));
+  }
+  source = newPath(ring, true);
+  generate(customSteps(1000));
+  ASSERT_EQ(document().undoStepLimit(), 64u);
+  document().undo().commit();
+  const size_t before = allocatedBytes();
+  for (int regeneration = 0; regeneration < 64; ++regeneration) {
+    ASSERT_EQ(updateBorder(object), kNoErr);
+    document().undo().commit();
+  }
+  ASSERT_EQ(children(children(resultArt(object)).at(0)).size(), 1001u);
+  const double heldPerCopy = double(allocatedBytes() - before) / (64 * 1001);
+  // Each copy's anchors alone would take 56 KB.
+  EXPECT_LT(heldPerCopy, 1500);
 }
 
 // No cap at the panel's most steps: the counts of wide strokes are the formulas'.

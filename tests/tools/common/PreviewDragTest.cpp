@@ -1,6 +1,9 @@
 // The drag the Warp and Wave tools share, through the host: every step is one
 // transform of the untouched paths from the mouse-down point, and mouse-up
 // keeps or discards the last one.
+#include <cmath>
+#include <numbers>
+
 #include "AITool.h"
 #include "ToolMouseTest.h"
 
@@ -309,6 +312,47 @@ TYPED_TEST(PreviewDragTest, AKindOutsideTheToolsTableChangesNothing) {
   ASSERT_EQ(this->host.mouseUp({200, 600}), kNoErr);
   this->expectUntouched(paths, "unknown kind");
   EXPECT_EQ(this->undoSteps(), steps);
+}
+
+// Enough anchors that a step refits its paths on the worker threads.
+std::vector<TestPath> manyRings() {
+  std::vector<TestPath> rings;
+  for (int k = 0; k < 100; ++k) {
+    TestPath ring{"ring", {}, k % 3 != 0};
+    for (int a = 0; a < 600; ++a) {
+      const double t = 2 * std::numbers::pi * a / 600, r = 8 * (1 + 0.1 * std::sin(9 * t + k));
+      ring.segments.push_back(smooth(100 + 20 * (k % 10) + r * std::cos(t), 400 + 20 * (k / 10) + r * std::sin(t),
+                                     -0.03 * r * std::sin(t), 0.03 * r * std::cos(t)));
+    }
+    rings.push_back(ring);
+  }
+  return rings;
+}
+
+TYPED_TEST(PreviewDragTest, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
+  auto paths = this->selectedPaths(manyRings());
+  ASSERT_EQ(this->host.mouseDown({180, 500}), kNoErr);
+  for (const AIRealPoint& p : {AIRealPoint{185, 560}, AIRealPoint{170, 450}}) {
+    ASSERT_EQ(this->host.mouseDrag(p), kNoErr);
+    this->expectSingleTransforms(paths, false, "drag to " + std::to_string(p.v));
+  }
+  ASSERT_EQ(this->host.mouseDrag({190, 530}, kToolModifierOption), kNoErr);
+  this->expectSingleTransforms(paths, true, "horizontal");
+  ASSERT_EQ(this->host.mouseUp({190, 530}, kToolModifierDiscard), kNoErr);
+  this->expectUntouched(paths, "discarded");
+}
+
+TYPED_TEST(PreviewDragTest, AFailureAmongManyPathsIsUndoneByTheNextStep) {
+  auto paths = this->selectedPaths(manyRings());
+  ASSERT_EQ(this->host.mouseDown({180, 500}), kNoErr);
+  for (const char* call : {"SetPathSegments", "GetPathSegments"}) {
+    this->host.failures().add(call, kx_fourcc("Fal!"), 50);
+    EXPECT_EQ(this->host.mouseDrag({185, 560}), kx_fourcc("Fal!")) << call;
+    ASSERT_EQ(this->host.mouseDrag({170, 450}), kNoErr) << call;
+    this->expectSingleTransforms(paths, false, std::string("after the failing ") + call);
+  }
+  ASSERT_EQ(this->host.mouseUp({170, 450}, kToolModifierDiscard), kNoErr);
+  this->expectUntouched(paths, "discarded");
 }
 
 TYPED_TEST(PreviewDragTest, WithoutItsRecordTheToolDoesNothing) {

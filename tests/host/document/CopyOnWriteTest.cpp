@@ -1,0 +1,216 @@
+// Path geometry shared between an object, its duplicates and the undo
+// snapshots: an edit of one never shows in the others, and undo still gives
+// back exactly what each object had, under the same handles.
+#include <algorithm>
+#include <string>
+
+#include "DocumentFixture.h"
+
+namespace {
+
+using kxhost::doc::ArtId;
+
+struct PathState {
+  bool valid = false;
+  std::vector<AIPathSegment> segments;
+  std::vector<int16_t> selection;
+  bool closed = false;
+};
+
+bool same(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
+bool same(const AIPathSegment& a, const AIPathSegment& b) {
+  return same(a.p, b.p) && same(a.in, b.in) && same(a.out, b.out) && a.corner == b.corner;
+}
+bool operator==(const PathState& a, const PathState& b) {
+  return a.valid == b.valid && a.selection == b.selection && a.closed == b.closed &&
+         std::equal(a.segments.begin(), a.segments.end(), b.segments.begin(), b.segments.end(),
+                    [](const AIPathSegment& x, const AIPathSegment& y) { return same(x, y); });
+}
+
+class CopyOnWrite : public DocumentTest {
+ protected:
+  void SetUp() override {
+    paths.push_back(newRect(0, 0, 10, 10));
+    document.undo().commit();
+  }
+
+  PathState stateOf(AIArtHandle p) {
+    PathState s;
+    s.valid = art.ValidArt(p, false);
+    if (!s.valid) return s;
+    s.segments = segmentsOf(p);
+    for (int16_t i = 0; i < int16_t(s.segments.size()); ++i) {
+      int16_t selected = 0;
+      path.GetPathSegmentSelected(p, i, &selected);
+      s.selection.push_back(selected);
+    }
+    AIBoolean closed = false;
+    path.GetPathClosed(p, &closed);
+    s.closed = closed;
+    return s;
+  }
+  // Every path the test has made, by handle: art made since is missing.
+  std::vector<PathState> states() {
+    std::vector<PathState> out;
+    for (AIArtHandle p : paths) out.push_back(stateOf(p));
+    return out;
+  }
+  const kxhost::doc::ArtNode& nodeOf(AIArtHandle p) { return document.node(document.resolve(p)); }
+
+  std::vector<AIArtHandle> paths;
+};
+
+TEST_F(CopyOnWrite, ADuplicateSharesItsGeometryUntilOneOfThemIsEdited) {
+  AIArtHandle original = paths[0], copy = nullptr;
+  ASSERT_EQ(art.DuplicateArt(original, kPlaceAbove, original, &copy), kNoErr);
+  EXPECT_TRUE(nodeOf(copy).geometry.sharesWith(nodeOf(original).geometry));
+  const PathState before = stateOf(original);
+
+  AIPathSegment moved = corner(50, 60);
+  ASSERT_EQ(path.SetPathSegments(copy, 2, 1, &moved), kNoErr);
+  EXPECT_FALSE(nodeOf(copy).geometry.sharesWith(nodeOf(original).geometry));
+  EXPECT_EQ(stateOf(original), before);
+  EXPECT_TRUE(same(segmentsOf(copy)[2], moved));
+
+  // And the other way round.
+  const PathState copied = stateOf(copy);
+  ASSERT_EQ(path.SetPathSegmentSelected(original, 0, kSegmentPointSelected), kNoErr);
+  ASSERT_EQ(path.SetPathClosed(original, false), kNoErr);
+  EXPECT_EQ(stateOf(copy), copied);
+}
+
+TEST_F(CopyOnWrite, ADuplicatedGroupSharesEveryPathInIt) {
+  AIArtHandle group = newGroup();
+  AIArtHandle inner = newRect(1, 1, 2, 2, kPlaceInsideOnTop, group);
+  AIArtHandle copy = nullptr;
+  ASSERT_EQ(art.DuplicateArt(group, kPlaceAbove, group, &copy), kNoErr);
+  AIArtHandle innerCopy = children(copy).at(0);
+  EXPECT_TRUE(nodeOf(innerCopy).geometry.sharesWith(nodeOf(inner).geometry));
+  EXPECT_TRUE(nodeOf(innerCopy).segmentSelection.sharesWith(nodeOf(inner).segmentSelection));
+  const AIRealMatrix nudge{1, 0, 0, 1, 5, 0};
+  ASSERT_EQ(transform.TransformArt(innerCopy, &nudge, 1, kTransformObjects), kNoErr);
+  EXPECT_EQ(segmentsOf(inner)[0].p.h, 1);
+  EXPECT_EQ(segmentsOf(innerCopy)[0].p.h, 6);
+}
+
+enum class Op { duplicate, move, grow, shrink, replace, select, open, dispose, commit, undoChanges, undoStep };
+
+struct Step {
+  Op op;
+  int target;  // an index into the paths made so far
+};
+
+struct Sequence {
+  std::string name;
+  std::vector<Step> steps;
+};
+
+const Sequence kSequences[] = {
+    {"EditTheCopyThenUndo", {{Op::duplicate, 0}, {Op::commit, 0}, {Op::move, 1}, {Op::undoChanges, 0}}},
+    {"EditTheOriginalThenUndoBoth",
+     {{Op::duplicate, 0}, {Op::commit, 0}, {Op::move, 0}, {Op::select, 0}, {Op::commit, 0}, {Op::undoStep, 0},
+      {Op::undoStep, 0}}},
+    {"DuplicateAndEditInOneContext", {{Op::duplicate, 0}, {Op::move, 1}, {Op::grow, 0}, {Op::undoChanges, 0}}},
+    {"DisposeAnEditedCopyAndRestoreIt",
+     {{Op::duplicate, 0}, {Op::commit, 0}, {Op::move, 1}, {Op::dispose, 1}, {Op::commit, 0}, {Op::undoStep, 0},
+      {Op::move, 1}, {Op::undoChanges, 0}, {Op::undoStep, 0}}},
+    {"DisposeTheOriginalKeepTheCopy",
+     {{Op::duplicate, 0}, {Op::commit, 0}, {Op::dispose, 0}, {Op::move, 1}, {Op::commit, 0}, {Op::undoStep, 0}}},
+    {"CopiesOfCopiesEditedInTurn",
+     {{Op::duplicate, 0}, {Op::duplicate, 1}, {Op::commit, 0}, {Op::shrink, 2}, {Op::open, 1}, {Op::commit, 0},
+      {Op::replace, 0}, {Op::select, 2}, {Op::undoChanges, 0}, {Op::undoStep, 0}, {Op::undoStep, 0}}},
+    {"ManyStepsOfOnePathUndoneOneByOne",
+     {{Op::move, 0}, {Op::commit, 0}, {Op::replace, 0}, {Op::commit, 0}, {Op::grow, 0}, {Op::commit, 0},
+      {Op::shrink, 0}, {Op::commit, 0}, {Op::undoStep, 0}, {Op::undoStep, 0}, {Op::undoStep, 0}, {Op::undoStep, 0}}},
+    {"RedoneByHandAfterAnUndo",
+     {{Op::duplicate, 0}, {Op::move, 1}, {Op::commit, 0}, {Op::undoStep, 0}, {Op::duplicate, 0}, {Op::move, 2},
+      {Op::commit, 0}, {Op::move, 0}, {Op::undoChanges, 0}}},
+};
+
+class CopyOnWriteSequences : public CopyOnWrite, public ::testing::WithParamInterface<Sequence> {
+ protected:
+  AIPathSegment nextSegment() {
+    AIReal k = AIReal(++made_);
+    return {{k, -k}, {k - 1, -k}, {k + 1, -k}, (made_ & 1) != 0};
+  }
+  void apply(const Step& s) {
+    AIArtHandle p = paths.at(size_t(s.target));
+    switch (s.op) {
+      case Op::duplicate: {
+        AIArtHandle copy = nullptr;
+        ASSERT_EQ(art.DuplicateArt(p, kPlaceAbove, p, &copy), kNoErr);
+        paths.push_back(copy);
+        break;
+      }
+      case Op::move: {
+        AIPathSegment moved = nextSegment();
+        ASSERT_EQ(path.SetPathSegments(p, 1, 1, &moved), kNoErr);
+        break;
+      }
+      case Op::grow: {
+        AIPathSegment added[2] = {nextSegment(), nextSegment()};
+        ASSERT_EQ(path.InsertPathSegments(p, 0, 2, added), kNoErr);
+        break;
+      }
+      case Op::shrink:
+        ASSERT_EQ(path.SetPathSegmentCount(p, 2), kNoErr);
+        break;
+      case Op::replace: {
+        std::vector<AIPathSegment> whole(segmentsOf(p).size() + 1);
+        for (AIPathSegment& each : whole) each = nextSegment();
+        ASSERT_EQ(path.SetPathSegments(p, 0, int16_t(whole.size()), whole.data()), kNoErr);
+        break;
+      }
+      case Op::select:
+        ASSERT_EQ(path.SetPathSegmentSelected(p, 1, kSegmentInAndOutSelected), kNoErr);
+        break;
+      case Op::open:
+        ASSERT_EQ(path.SetPathClosed(p, false), kNoErr);
+        break;
+      case Op::dispose:
+        ASSERT_EQ(art.DisposeArt(p), kNoErr);
+        break;
+      case Op::commit:
+        if (document.undo().commit()) steps_.push_back(contextStart_);
+        contextStart_ = states();
+        return;
+      case Op::undoChanges:
+        ASSERT_EQ(undo.UndoChanges(), kNoErr);
+        expectStates(contextStart_);
+        return;
+      case Op::undoStep:
+        if (document.undo().commit()) steps_.push_back(contextStart_);
+        ASSERT_FALSE(steps_.empty());
+        ASSERT_TRUE(document.undo().undoLastStep());
+        contextStart_ = steps_.back();
+        steps_.pop_back();
+        expectStates(contextStart_);
+        return;
+    }
+  }
+
+  // Paths made after the expected state was taken must be gone.
+  void expectStates(const std::vector<PathState>& expected) {
+    std::vector<PathState> now = states();
+    for (size_t i = 0; i < now.size(); ++i)
+      EXPECT_EQ(now[i], i < expected.size() ? expected[i] : PathState{}) << "path " << i;
+  }
+
+  std::vector<PathState> contextStart_;
+  std::vector<std::vector<PathState>> steps_;
+  int made_ = 0;
+};
+
+TEST_P(CopyOnWriteSequences, UndoGivesBackExactlyWhatEachPathHad) {
+  contextStart_ = states();
+  for (size_t i = 0; i < GetParam().steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    apply(GetParam().steps[i]);
+    if (HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, CopyOnWriteSequences, ::testing::ValuesIn(kSequences),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace

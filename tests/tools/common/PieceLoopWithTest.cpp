@@ -1,0 +1,137 @@
+// The refit with the point procedure inlined and the probes mapped in blocks
+// gives, segment for segment and bit for bit, what the piece loop gives with
+// the one-piece refit behind a function pointer: every Warp and Wave kind, both
+// axes, the property paths in every frame, and rings long enough to span
+// several blocks of probes.
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "RefitProperty.h"
+#include "TestPaths.h"
+#include "ToolEngineTest.h"
+#include "tools/common/PieceLoop.h"
+#include "tools/warp/WarpDrivers.h"
+#include "tools/warp/WarpProcedures.h"
+#include "tools/wave/WaveDrivers.h"
+#include "tools/wave/WaveProcedures.h"
+
+namespace {
+
+// Closed rings of n smooth anchors with a ripple, about the unit square's centre.
+TestPath ripplingRing(int n) {
+  TestPath ring{"ring of " + std::to_string(n), {}, true};
+  for (int k = 0; k < n; ++k) {
+    const double a = 2 * std::numbers::pi * k / n, r = 0.4 * (1 + 0.1 * std::sin(17 * a));
+    ring.segments.push_back(smooth(0.5 + r * std::cos(a), 0.5 + r * std::sin(a), -0.3 * std::sin(a) / n * r * 6,
+                                   0.3 * std::cos(a) / n * r * 6));
+  }
+  return ring;
+}
+
+std::vector<TestPath> cases() {
+  std::vector<TestPath> out = unitPaths();
+  for (int n : {129, 300}) out.push_back(ripplingRing(n));
+  TestPath open = ripplingRing(300);
+  open.name = "open " + open.name;
+  open.closed = false;
+  out.push_back(open);
+  return out;
+}
+
+void setDrag(const Frame& f, bool horizontal, double towardTop) {
+  AIRealRect bounds = boundsOf(f);
+  AIRealPoint down = {AIReal(f.left + 0.3 * f.size), AIReal(f.bottom + 0.5 * f.size)};
+  AIRealPoint current = {AIReal(f.left + 0.35 * f.size), AIReal(down.v + towardTop * std::min(f.size, 1000.0))};
+  g->bounds = horizontal ? transposed(bounds) : bounds;
+  g->downPoint = horizontal ? transposed(down) : down;
+  g->currentPoint = horizontal ? transposed(current) : current;
+}
+
+void expectSameBits(const std::vector<AIPathSegment>& got, const std::vector<AIPathSegment>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t k = 0; k < got.size(); ++k) {
+    const AIPathSegment &a = got[k], &b = want[k];
+    const AIReal ga[] = {a.p.h, a.p.v, a.in.h, a.in.v, a.out.h, a.out.v};
+    const AIReal wa[] = {b.p.h, b.p.v, b.in.h, b.in.v, b.out.h, b.out.v};
+    EXPECT_EQ(std::memcmp(ga, wa, sizeof ga), 0) << "segment " << k;
+    EXPECT_EQ(a.corner, b.corner) << "segment " << k;
+  }
+}
+
+// Runs both refits on copies of path; the inlined one's output first. In
+// single precision some huge frames leave the path as it was (count 0): both
+// must then say so.
+template <class Inlined, class Scalar>
+void expectSameRefit(const TestPath& path, Inlined inlined, Scalar scalar) {
+  std::vector<AIPathSegment> source = path.segments, out(kSegmentBufferCount);
+  const int32_t count = inlined(std::span<AIPathSegment>(source), out.data());
+  if (sizeof(AIReal) == sizeof(double)) {
+    ASSERT_GT(count, 0);
+  }
+  std::vector<AIPathSegment> fast(out.begin(), out.begin() + count), fastSource = source;
+  source = path.segments;
+  ASSERT_EQ(scalar(std::span<AIPathSegment>(source), out.data()), count);
+  expectSameBits(fast, std::vector<AIPathSegment>(out.begin(), out.begin() + count));
+  expectSameBits(fastSource, source);
+}
+
+class InlinedWarpRefit : public ToolEngineParamTest<int16_t> {};
+
+TEST_P(InlinedWarpRefit, GivesTheScalarRefitsSegments) {
+  const int16_t kind = GetParam();
+  const bool anchoredAtTop = kind == 2 || kind == 5 || kind == 9 || kind == 12 || kind == 17 || kind == 20;
+  for (const TestPath& unit : cases())
+    for (const Frame& frame : kFrames)
+      for (uint8_t perspective_f : {0, 1})
+        for (bool horizontal : {false, true}) {
+          SCOPED_TRACE(unit.name + " " + frame.name + (perspective_f ? " perspective" : "") +
+                       (horizontal ? " horizontal" : " vertical"));
+          setDrag(frame, horizontal, anchoredAtTop ? -0.3 : 0.3);
+          WarpDrag drag;
+          ASSERT_TRUE(horizontal ? hrz_setUpDrag_WpT(kind, 0.1, perspective_f, &drag)
+                                 : setUpDrag_WpT(kind, 0.1, perspective_f, &drag));
+          const auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
+            return transPointsOnBezier2_WpT(kind, drag.procedure, pair, check, drag.width, drag.offset, perspective_f);
+          });
+          expectSameRefit(
+              placed(unit, frame, horizontal),
+              [&](std::span<AIPathSegment> s, AIPathSegment* out) {
+                return refitPath_WpT(kind, drag.procedure, s, unit.closed, out, drag.width, drag.offset, perspective_f);
+              },
+              [&](std::span<AIPathSegment> s, AIPathSegment* out) { return refitPath(s, unit.closed, out, refit); });
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, InlinedWarpRefit, ::testing::Range<int16_t>(0, kWarpTransformCount));
+
+class InlinedWaveRefit : public ToolEngineParamTest<int16_t> {};
+
+TEST_P(InlinedWaveRefit, GivesTheScalarRefitsSegments) {
+  const int16_t kind = GetParam();
+  for (const TestPath& unit : cases())
+    for (const Frame& frame : kFrames)
+      for (double cycle : {0.5, 2.5})
+        for (bool horizontal : {false, true}) {
+          SCOPED_TRACE(unit.name + " " + frame.name + " cycle " + std::to_string(cycle) +
+                       (horizontal ? " horizontal" : " vertical"));
+          setDrag(frame, horizontal, 0.3);
+          WaveDrag drag;
+          ASSERT_TRUE(horizontal ? hrz_setUpDrag_WvT(kind, cycle, &drag) : setUpDrag_WvT(kind, cycle, &drag));
+          const auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
+            return transPointsOnBezier2_WvT(kind, drag.procedure, pair, check, drag.halfWidth, drag.offset, cycle);
+          });
+          expectSameRefit(
+              placed(unit, frame, horizontal),
+              [&](std::span<AIPathSegment> s, AIPathSegment* out) {
+                return refitPath_WvT(kind, drag.procedure, s, unit.closed, out, drag.halfWidth, drag.offset, cycle);
+              },
+              [&](std::span<AIPathSegment> s, AIPathSegment* out) { return refitPath(s, unit.closed, out, refit); });
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, InlinedWaveRefit, ::testing::Range<int16_t>(0, kWaveTransformCount));
+
+}  // namespace
