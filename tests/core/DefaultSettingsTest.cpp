@@ -13,6 +13,7 @@
 #include "core/PresetFileNames.h"
 #include "core/PresetFolders.h"
 #include "effects/FractalFilterParams.h"
+#include "effects/FractalizeBlock.h"
 #include "effects/LensEffectParams.h"
 #include "effects/WarpEffectParams.h"
 #include "effects/WaveEffectParams.h"
@@ -81,7 +82,7 @@ AIErr threeDFromDefaults(PresetFileIndex file) {
 }
 
 const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
-    {kPresetFileFractalize, fromDefaults<FractalFilterParams>},
+    {kPresetFileFractalize, fromToolSetup<FractalFilterParams, setupDefaultParms_FractalFilter>},
     {kPresetFileWarpEffect, fromDefaults<WarpEffectParams>},
     {kPresetFileWaveEffect, fromDefaults<WaveEffectParams>},
     {kPresetFileLensEffect, fromDefaults<LensEffectParams>},
@@ -120,6 +121,15 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileTrail, fromDefaults<TrailPGParams>},
 };
 
+// Seeds come from the clock: only their tags are compared.
+std::string withoutSeeds(std::string text) {
+  for (size_t at = text.find("\rK\t"); at != std::string::npos; at = text.find("\rK\t", at + 1)) {
+    const size_t end = text.find('\r', at + 1);
+    text.erase(at + 3, end == std::string::npos ? std::string::npos : end - at - 3);
+  }
+  return text;
+}
+
 const fs::path kDelivered = fs::path(KX_RESOURCES_DIR) / kDefaultSettingsFolderName;
 
 TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
@@ -130,6 +140,8 @@ TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
   g->presetsEnabled = 1;
   std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s/", generated.path().c_str());
   const bool regenerate = std::getenv("KX_WRITE_DEFAULT_SETTINGS") != nullptr;
+  // The delivered files keep a fixed seed.
+  g->randSeed = 1;
 
   ASSERT_EQ(kMakers.size(), static_cast<size_t>(kPresetFileCount));
   for (int k = 0; k < kPresetFileCount; ++k) {
@@ -139,7 +151,7 @@ TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
     const std::string made = readFile(generated.path() / gPresetFileName[k]);
     EXPECT_EQ(made.substr(0, kPresetFileBannerLength), kPresetFileBanner);
     if (regenerate) writeFile(kDelivered / gPresetFileName[k], made);
-    EXPECT_EQ(readFile(kDelivered / gPresetFileName[k]), made);
+    EXPECT_EQ(withoutSeeds(readFile(kDelivered / gPresetFileName[k])), withoutSeeds(made));
   }
   EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
 }
