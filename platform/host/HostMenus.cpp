@@ -36,6 +36,7 @@ AIErr Host::chooseMenuItem(const std::string& key) {
     }
     case MenuItemRole::filter: {
       auto filterHandle = static_cast<AIFilterHandle>(const_cast<void*>(item->owner));
+      lastFilter_ = filterHandle;
       AIFilterMessage message{};
       message.filter = filterHandle;
       message.parameters = registrations_.filters.find(filterHandle)->parameters;
@@ -44,12 +45,8 @@ AIErr Host::chooseMenuItem(const std::string& key) {
       if (err) return err;
       return send(kCallerAIFilter, kSelectorAIGoFilter, &message.d);
     }
-    case MenuItemRole::liveEffect: {
-      AILiveEffectEditParamMessage message{};
-      message.effect = static_cast<AILiveEffectHandle>(const_cast<void*>(item->owner));
-      message.isNewInstance = 1;
-      return send(kCallerAILiveEffect, kSelectorAIEditLiveEffectParameters, &message.d);
-    }
+    case MenuItemRole::liveEffect:
+      return applyLiveEffect(static_cast<AILiveEffectHandle>(const_cast<void*>(item->owner)));
     case MenuItemRole::hostCategory:
       break;
   }

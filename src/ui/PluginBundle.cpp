@@ -4,6 +4,7 @@
 
 #include "KALDORIX5_AboutDialogController.h"
 #include "KALDORIX5_BorderPGViewController.h"
+#include "KALDORIX5_FractalizeDialogController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
@@ -41,6 +42,8 @@ void registerPluginBundle(SPPluginRef plugin) {
   addBorderPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
+  addFractalizeGeneratorImages(bundle);
+  addFractalizeDialogControllerNib(bundle);
 }
 
 const appkit::Bundle* pluginBundle() {
