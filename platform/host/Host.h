@@ -146,6 +146,9 @@ class Host {
   // automatically updated items from the conditions, then sends the update
   // message for every plug-in item that asked for it.
   std::function<MenuConditionFacts()> menuConditions = [] { return MenuConditionFacts{}; };
+  // The facts of the open document: the kinds of art in it and selected
+  // (kIfGroup, kIfPath), what a host with a person at it goes by.
+  MenuConditionFacts documentMenuFacts() const;
   AIErr updateMenus();
   // Chooses the item of that name (or the one item showing that text): a
   // plug-in item gets the menu message, a filter's item the filter's parameter
