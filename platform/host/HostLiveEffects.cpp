@@ -1,5 +1,7 @@
 // Live-effect instances on art: applying, editing, running and interpolating.
 #include <cstdint>
+#include <type_traits>
+#include <variant>
 
 #include "AIFilter.h"
 #include "AILiveEffect.h"
@@ -22,13 +24,37 @@ size_t instanceOf(const doc::ArtNode& node, const std::string& effect) {
   return kNewInstance;
 }
 
+bool sameEntry(const doc::EntryValue& a, const doc::EntryValue& b) {
+  if (a.type != b.type || a.value.index() != b.value.index()) return false;
+  return std::visit(
+      [&](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        const T& y = std::get<T>(b.value);
+        if constexpr (std::is_same_v<T, AIRealPoint>)
+          return x.h == y.h && x.v == y.v;
+        else if constexpr (std::is_same_v<T, std::monostate>)
+          return true;
+        else
+          return x == y;
+      },
+      a.value);
+}
+
+bool sameDictionary(const doc::Dictionary& a, const doc::Dictionary& b) {
+  if (a.size() != b.size()) return false;
+  for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+    if (i->first != j->first || !sameEntry(i->second, j->second)) return false;
+  return true;
+}
+
 }  // namespace
 
 AIErr Host::applyLiveEffect(AILiveEffectHandle effect) {
   const LiveEffect* found = registrations_.liveEffects.find(effect);
-  if (!found || !document_) return kBadParameterErr;
+  if (!found) return kBadParameterErr;
   LiveEffectEdit edit{found->name, {}, nullptr};
-  for (doc::ArtId target : document_->liveEffectTargets()) edit.targets.push_back({target, kNewInstance});
+  if (document_)
+    for (doc::ArtId target : document_->liveEffectTargets()) edit.targets.push_back({target, kNewInstance});
   return sendLiveEffectEdit(effect, std::move(edit), true);
 }
 
@@ -67,6 +93,11 @@ void Host::writeLiveEffectInstances(LiveEffectEdit& edit) {
   if (!ref || !ref->free) return;
   for (auto& [art, index] : edit.targets) {
     if (!document_->isLive(art)) continue;
+    // After the message, what UpdateParameters already wrote makes no second undo step.
+    const auto& current = document_->node(art).props.liveEffects;
+    if (index < current.size() && current[index].effect == edit.effect &&
+        sameDictionary(current[index].parameters, *ref->free))
+      continue;
     auto& effects = document_->editProps(art).liveEffects;
     // A preview undone since may have taken the instance away again.
     if (index >= effects.size() || effects[index].effect != edit.effect) {
@@ -92,6 +123,9 @@ AIErr Host::updateLiveEffectParameters(AILiveEffectParamContext context) {
 AIErr Host::runLiveEffects(doc::ArtId art) {
   if (!document_ || !document_->isLive(art)) return kBadParameterErr;
   const doc::ArtId copy = document_->detachedCopy(art);
+  // The runs belong to the change that caused them: no context closes while
+  // the copy is worked on, so its changes stay unrecorded.
+  ++sendDepth_;
   AIErr first = kNoErr;
   const size_t count = document_->node(art).props.liveEffects.size();
   for (size_t k = 0; k < count && document_; ++k) {
@@ -114,6 +148,7 @@ AIErr Host::runLiveEffects(doc::ArtId art) {
     dictionaries_.release(parameters);
     dictionaries_.release(info);
   }
+  --sendDepth_;
   if (document_ && document_->isLive(art)) document_->setLiveEffectResult(art, copy);
   return first;
 }

@@ -142,10 +142,11 @@ AIErr EffectCtrlr::PreviewEffect(unsigned char keepSeed) {
   beginPreview(keepSeed);
   if (liveEffect_f) {
     auto* message = static_cast<AILiveEffectEditParamMessage*>(pb);
+    AIDocumentViewHandle view = nullptr;
     int16_t style = 0;
-    if (sAIDocumentView->GetDocumentViewStyle(nullptr, &style) == kNoErr && (style & kOutlineView))
-      sAIDocumentView->SetDocumentViewStyle(nullptr, int16_t((style & ~kViewModeMask) | kPreviewView),
-                                            kViewModeMask);
+    if (sAIDocumentView->GetNthDocumentView(0, &view) == kNoErr &&
+        sAIDocumentView->GetDocumentViewStyle(view, &style) == kNoErr && (style & kOutlineView))
+      sAIDocumentView->SetDocumentViewStyle(view, int16_t((style & ~kViewModeMask) | kPreviewView), kViewModeMask);
     if (message) {
       writeDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters));
       sAILiveEffect->UpdateParameters(message->context);

@@ -40,8 +40,6 @@ constexpr EffectKey kKeys[] = {
 };
 constexpr EffectKeys kEffectKeys = {"generator", kKeys, false};
 
-void clampInPlace(double* value, RealRange range) { *value = std::clamp(*value, range.min, range.max); }
-
 // Seeds the host's generator and runs the engine over the art with the
 // generator built for the record.
 AIErr fractalizeSeeded(const FractalFilterParams& record, AIArtHandle art) {
@@ -138,62 +136,48 @@ AIErr FractalizeEffectCtrlr::changed() {
   return kNoErr;
 }
 
+AIErr FractalizeEffectCtrlr::store(uint8_t& field, unsigned char on) {
+  field = on != 0;
+  return changed();
+}
+
+AIErr FractalizeEffectCtrlr::store(AIReal& field, double* value, RealRange range) {
+  *value = std::clamp(*value, range.min, range.max);
+  field = AIReal(*value);
+  return changed();
+}
+
 AIErr FractalizeEffectCtrlr::set_fracGenerator(int16_t index) {
   record->generator = std::clamp<int32_t>(index + 1, 1, kFractalGeneratorCount);
-  return changed();
-}
-AIErr FractalizeEffectCtrlr::set_reverseH_f(unsigned char on) {
-  record->reverseH = on != 0;
-  return changed();
-}
-AIErr FractalizeEffectCtrlr::set_reverseV_f(unsigned char on) {
-  record->reverseV = on != 0;
-  return changed();
-}
-AIErr FractalizeEffectCtrlr::set_fracGenHeight(double* percent) {
-  clampInPlace(percent, kFractalGenHeightRange);
-  record->genHeight = AIReal(*percent);
   return changed();
 }
 AIErr FractalizeEffectCtrlr::set_fracLevel(int16_t index) {
   record->level = std::clamp<int32_t>(index + 1, kFractalLevelRange.min, kFractalLevelRange.max);
   return changed();
 }
-AIErr FractalizeEffectCtrlr::set_fracDensity(double* perInch) {
-  clampInPlace(perInch, kFractalDensityRange);
-  record->density = AIReal(*perInch);
-  return changed();
-}
-AIErr FractalizeEffectCtrlr::set_fracUneven_f(unsigned char on) {
-  record->uneven_f = on != 0;
-  return changed();
-}
-AIErr FractalizeEffectCtrlr::set_fracUneven(double* percent) {
-  clampInPlace(percent, kFractalUnevenRange);
-  record->uneven = AIReal(*percent);
-  return changed();
-}
 AIErr FractalizeEffectCtrlr::set_fracUnevenUnit(int16_t unit) {
   record->unevenUnit = unit;
   return changed();
 }
-AIErr FractalizeEffectCtrlr::set_fracUnevenGenerator_f(unsigned char on) {
-  record->unevenGen_f = on != 0;
-  return changed();
+AIErr FractalizeEffectCtrlr::set_reverseH_f(unsigned char on) { return store(record->reverseH, on); }
+AIErr FractalizeEffectCtrlr::set_reverseV_f(unsigned char on) { return store(record->reverseV, on); }
+AIErr FractalizeEffectCtrlr::set_fracUneven_f(unsigned char on) { return store(record->uneven_f, on); }
+AIErr FractalizeEffectCtrlr::set_fracUnevenGenerator_f(unsigned char on) { return store(record->unevenGen_f, on); }
+AIErr FractalizeEffectCtrlr::set_constantSize_f(unsigned char on) { return store(record->constantSize, on); }
+AIErr FractalizeEffectCtrlr::set_fracGenHeight(double* percent) {
+  return store(record->genHeight, percent, kFractalGenHeightRange);
 }
-AIErr FractalizeEffectCtrlr::set_constantSize_f(unsigned char on) {
-  record->constantSize = on != 0;
-  return changed();
+AIErr FractalizeEffectCtrlr::set_fracDensity(double* perInch) {
+  return store(record->density, perInch, kFractalDensityRange);
+}
+AIErr FractalizeEffectCtrlr::set_fracUneven(double* percent) {
+  return store(record->uneven, percent, kFractalUnevenRange);
 }
 AIErr FractalizeEffectCtrlr::set_gapSpaceRatio(double* percent) {
-  clampInPlace(percent, kFractalGapRange);
-  record->gapSpaceRatio = AIReal(*percent);
-  return changed();
+  return store(record->gapSpaceRatio, percent, kFractalGapRange);
 }
 AIErr FractalizeEffectCtrlr::set_shiftGapRatio(double* percent) {
-  clampInPlace(percent, kFractalGapRange);
-  record->shiftGapRatio = AIReal(*percent);
-  return changed();
+  return store(record->shiftGapRatio, percent, kFractalGapRange);
 }
 AIErr FractalizeEffectCtrlr::set_newSequence() {
   if (preview_f) PreviewEffect(0);

@@ -3,6 +3,7 @@
 #pragma once
 #include "EffectCtrlr.h"
 #include "FractalFilterParams.h"
+#include "tools/common/ToolRecordLimits.h"
 
 class FractalizeEffectCtrlr : public EffectCtrlr {
  public:
@@ -50,4 +51,6 @@ class FractalizeEffectCtrlr : public EffectCtrlr {
 
  private:
   AIErr changed();
+  AIErr store(uint8_t& field, unsigned char on);
+  AIErr store(AIReal& field, double* value, RealRange range);
 };

@@ -51,6 +51,7 @@ void KALDORIX5_EffectDialogController::windowDidLoad() {
   if (webView) {
     webView->setUIDelegate(this);
     webView->setFrameLoadDelegate(this);
+    webView->setResourceLoadDelegate(this);
   }
   measureSizes();
   showHelpItems(false, false);

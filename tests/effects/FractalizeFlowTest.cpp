@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FractalizeTestSupport.h"
+#include "AIFilter.h"
 #include "AIMenu.h"
 #include "appkit/Application.h"
 #include "appkit/Button.h"
@@ -21,24 +22,14 @@ using appkit::Window;
 constexpr char kFilterTitle[] = "KALDORIX5: Fractalize Filter";
 constexpr char kEffectTitle[] = "KALDORIX5: Fractalize Effect";
 
-class FractalizeFlow : public FractalizeTest {
+class FractalizeFlow : public FractalizeAppTest {
  protected:
   void SetUp() override {
-    FractalizeTest::SetUp();
-    ASSERT_EQ(plugin.host.startApplication(), kNoErr);
-    plugin.host.menuConditions = [] { return kxhost::MenuConditionFacts{kIfPath, kIfPath, 0}; };
+    FractalizeAppTest::SetUp();
     appkit::Clock::fix(1000.000001);
     controller()->record->density = 5;
     controller()->record->uneven_f = 1;
     controller()->record->uneven = 60;
-  }
-  FractalizeEffectCtrlr* controller() {
-    return dynamic_cast<FractalizeEffectCtrlr*>(gPlugin->effectCtrlrs[kEffectFractalize]);
-  }
-  AIArtHandle selectedLine() {
-    AIArtHandle path = line(0, 0, 100, 0);
-    sAIArt->SetArtUserAttr(path, kArtSelected, kArtFullySelected);
-    return path;
   }
   static void queue(ModalScript script) { appkit::Application::shared().queueModal(std::move(script)); }
   kxhost::doc::ArtId id(AIArtHandle art) { return document().resolve(art); }
@@ -57,7 +48,9 @@ class FractalizeFlow : public FractalizeTest {
 
 TEST_F(FractalizeFlow, FilterWithNothingSelectedShowsNoDialog) {
   line(0, 0, 100, 0);
-  EXPECT_EQ(plugin.host.chooseMenuItem("TvLm Fractalize Filter"), kNoSelectionErr);
+  EXPECT_EQ(plugin.host.chooseMenuItem("TvLm Fractalize Filter"), kxhost::kMenuItemNotChoosableErr);
+  AIFilterMessage message{};
+  EXPECT_EQ(controller()->getFilterParameters(&message), kNoSelectionErr);
 }
 
 TEST_F(FractalizeFlow, FilterKeepsWhatTheLastPreviewShowed) {

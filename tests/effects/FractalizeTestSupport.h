@@ -9,6 +9,8 @@
 #include "appkit/Clock.h"
 #include "core/DocumentPlugin.h"
 #include "core/KALDORIX4Globals.h"
+#include "core/KALDORIX4Plugin.h"
+#include "effects/FractalizeEffectCtrlr.h"
 #include "effects/FractalFilterParams.h"
 #include "effects/FractalizeLimits.h"
 
@@ -40,3 +42,22 @@ inline void expectPoint(const AIRealPoint& p, double h, double v) {
   EXPECT_NEAR(p.h, h, kFractalTolerance);
   EXPECT_NEAR(p.v, v, kFractalTolerance);
 }
+
+// The same with the application started, so that the effect controllers exist,
+// and the menus enabled from the document as a person sees them.
+class FractalizeAppTest : public FractalizeTest {
+ protected:
+  void SetUp() override {
+    FractalizeTest::SetUp();
+    ASSERT_EQ(plugin.host.startApplication(), kNoErr);
+    plugin.host.menuConditions = [this] { return plugin.host.documentMenuFacts(); };
+  }
+  FractalizeEffectCtrlr* controller() {
+    return dynamic_cast<FractalizeEffectCtrlr*>(gPlugin->effectCtrlrs[kEffectFractalize]);
+  }
+  AIArtHandle selectedLine() {
+    AIArtHandle path = line(0, 0, 100, 0);
+    sAIArt->SetArtUserAttr(path, kArtSelected, kArtFullySelected);
+    return path;
+  }
+};

@@ -593,6 +593,8 @@ void ScriptRunner::mouse(const Words& w) {
 void ScriptRunner::undo(const Words& w) {
   expectCount(w, 1, 1, "undo");
   if (!document().undo().undoLastStep()) throw ScriptError("there is nothing to undo");
+  // What the undone step changed is drawn anew by the live effects.
+  host_.runAllLiveEffects();
 }
 
 void ScriptRunner::copy(const Words& w) { copyFromUserSupport(host_, w); }
