@@ -10,10 +10,8 @@
 #include "FractalizeBlock.h"
 #include "FractalizeDictionary.h"
 #include "FractalizeEngine.h"
-#include "FractalizeGenerators.h"
 #include "FractalizeLimits.h"
 #include "core/ArtHelpers.h"
-#include "core/HostBlock.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/PresetData.h"
@@ -39,19 +37,6 @@ constexpr EffectKey kKeys[] = {
     {"constantSize", EffectKeyKind::boolean, false, 0},
 };
 constexpr EffectKeys kEffectKeys = {"generator", kKeys, false};
-
-// Seeds the host's generator and runs the engine over the art with the
-// generator built for the record.
-AIErr fractalizeSeeded(const FractalFilterParams& record, AIArtHandle art) {
-  sAIRandom->SetRndSeed(g->randSeed);
-  int16_t n = 0;
-  getGeneratorSegs_FrF(&record, nullptr, &n);
-  HostBlock block(sizeof(AIPathSegment) * size_t(n), "genSegs");
-  if (AIErr err = block.error()) return err;
-  auto* gen = reinterpret_cast<AIPathSegment*>(block.get());
-  getGeneratorSegs_FrF(&record, gen, &n);
-  return fractalizeArtTree(record, gen, n, art);
-}
 
 }  // namespace
 
@@ -118,7 +103,7 @@ AIErr FractalizeEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
     g->randSeed = stored;
   else
     newRandSeed_qvr(&g->randSeed);
-  const AIErr err = fractalizeSeeded(local, message->art);
+  const AIErr err = fractalizeArtTreeSeeded(local, message->art);
   lastResult = err;
   if (err == kNoErr) {
     if (info) sAIDictionary->SetIntegerEntry(info, kSeedKey, g->randSeed);

@@ -194,6 +194,18 @@ int64_t piecesPerPiece(int16_t n, int32_t level) {
   return k;
 }
 
+// Runs with the record's generator, built in a "genSegs" block.
+template <class Run>
+AIErr withGenerator(const FractalFilterParams& record, Run run) {
+  int16_t n = 0;
+  getGeneratorSegs_FrF(&record, nullptr, &n);
+  HostBlock block(sizeof(AIPathSegment) * size_t(n), "genSegs");
+  if (AIErr err = block.error()) return err;
+  auto* gen = reinterpret_cast<AIPathSegment*>(block.get());
+  getGeneratorSegs_FrF(&record, gen, &n);
+  return run(gen, n);
+}
+
 }  // namespace
 
 FractalMeasures fractalMeasures(const FractalFilterParams& r) {
@@ -342,18 +354,19 @@ AIErr go_fractalizeFilter(const FractalFilterParams& record, unsigned char) {
     g->randSeed = cQVRUIUtils::getSeedByTime();
   }
   sAIRandom->SetRndSeed(g->randSeed);
-  int16_t n = 0;
-  getGeneratorSegs_FrF(&record, nullptr, &n);
-  HostBlock genBlock(sizeof(AIPathSegment) * size_t(n), "genSegs");
-  if (AIErr err = genBlock.error()) return err;
-  auto* gen = reinterpret_cast<AIPathSegment*>(genBlock.get());
-  getGeneratorSegs_FrF(&record, gen, &n);
+  return withGenerator(record, [&](const AIPathSegment* gen, int16_t n) {
+    ArtObject** list = nullptr;
+    int found = 0, segmentTotal = 0;
+    if (AIErr err = get_selection_paths2(&list, &found, &segmentTotal, 0)) return err;
+    AIErr err = kNoErr;
+    for (int i = 0; !err && i < found; ++i) err = fractalize_path(record, gen, n, list[i]);
+    sAIBlockAlloc->DisposeBlock(list);
+    return err;
+  });
+}
 
-  ArtObject** list = nullptr;
-  int found = 0, segmentTotal = 0;
-  if (AIErr err = get_selection_paths2(&list, &found, &segmentTotal, 0)) return err;
-  AIErr err = kNoErr;
-  for (int i = 0; !err && i < found; ++i) err = fractalize_path(record, gen, n, list[i]);
-  sAIBlockAlloc->DisposeBlock(list);
-  return err;
+AIErr fractalizeArtTreeSeeded(const FractalFilterParams& record, AIArtHandle art) {
+  sAIRandom->SetRndSeed(g->randSeed);
+  return withGenerator(record,
+                       [&](const AIPathSegment* gen, int16_t n) { return fractalizeArtTree(record, gen, n, art); });
 }

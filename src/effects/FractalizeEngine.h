@@ -67,6 +67,10 @@ AIErr fractalize_path(const FractalFilterParams& record, const AIPathSegment* ge
 AIErr fractalizeArtTree(const FractalFilterParams& record, const AIPathSegment* generator, int16_t generatorCount,
                         AIArtHandle art);
 
+// The live run: seeds the host's generator with the globals' seed and walks
+// the art with the record's generator.
+AIErr fractalizeArtTreeSeeded(const FractalFilterParams& record, AIArtHandle art);
+
 // The filter over the selected paths. The seed is the globals' when keepSeed_f
 // is set (it is then cleared), otherwise a new clock seed stored there. The
 // paths done before an error stay changed. preview changes nothing in the run.

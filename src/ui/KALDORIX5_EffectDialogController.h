@@ -29,7 +29,7 @@ class KALDORIX5_EffectDialogController : public appkit::WindowController,
   // SendParamsReason.
   virtual void sendParameters(long) {}
   // Puts the user presets between the fixed items of the popup.
-  void sendPresets(const _PresetName_* names, int count);
+  virtual void sendPresets(const _PresetName_* names, int count);
 
   void initPresetMenuOfPopUpButton(appkit::PopUpButton* popup);
   void removePresetMenuOfPopUpButton(appkit::PopUpButton* popup);
