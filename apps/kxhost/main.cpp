@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
   }
 
   kxhost::Host host({args.root});
+  host.menuConditions = [&host] { return host.documentMenuFacts(); };
   if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
 
   std::printf("loading %s\n", file.c_str());

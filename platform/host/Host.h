@@ -12,6 +12,7 @@
 
 #include "AIAppContext.h"
 #include "AIDocumentView.h"
+#include "AILiveEffect.h"
 #include "AIErrors.h"
 #include "ActionValues.h"
 #include "AnnotationDrawer.h"
@@ -42,6 +43,9 @@ struct Notifier {
   std::string type;
   bool active = true;
 };
+
+// An error code as a person reads it: the number and its four characters.
+std::string codeText(AIErr err);
 
 class Host {
  public:
@@ -142,6 +146,9 @@ class Host {
   // automatically updated items from the conditions, then sends the update
   // message for every plug-in item that asked for it.
   std::function<MenuConditionFacts()> menuConditions = [] { return MenuConditionFacts{}; };
+  // The facts of the open document: the kinds of art in it and selected
+  // (kIfGroup, kIfPath), what a host with a person at it goes by.
+  MenuConditionFacts documentMenuFacts() const;
   AIErr updateMenus();
   // Chooses the item of that name (or the one item showing that text): a
   // plug-in item gets the menu message, a filter's item the filter's parameter
@@ -191,6 +198,29 @@ class Host {
   // Record mode, the recorded events and the values the plug-in is filling.
   ActionRecorder& actions() { return actions_; }
 
+  // Live-effect instances on art (HostLiveEffects.cpp). Applying an effect
+  // sends the edit message of a new instance with an empty dictionary; when it
+  // answers 0 (not 'STOP') each target (Document::liveEffectTargets) gets an
+  // instance with the dictionary the plug-in filled. Editing sends the
+  // instance's own parameters; 0 writes them back. UpdateParameters does the
+  // same while the message runs. Every change of the document or of
+  // parameters runs the instances again, in order, on a detached copy of
+  // their art, which the document then draws in the art's place; all of it
+  // is undone with the message's context.
+  AIErr applyLiveEffect(AILiveEffectHandle effect);
+  // kBadParameterErr when the art has no instance of that effect.
+  AIErr editLiveEffect(doc::ArtId art, const std::string& effect);
+  AIErr updateLiveEffectParameters(AILiveEffectParamContext context);
+  AIErr runLiveEffects(doc::ArtId art);
+  AIErr runAllLiveEffects();
+  // Asks the effect for its parameters at t between the first instances of it
+  // on start and on end; out gets what the plug-in wrote.
+  AIErr interpolateLiveEffect(const std::string& effect, doc::ArtId start, doc::ArtId end, double t,
+                              doc::Dictionary* out);
+  // Runs the last filter chosen again with its kept parameters: its go
+  // message only (kBadParameterErr when none was chosen).
+  AIErr repeatFilter();
+
   // Application contexts, closed in the reverse order of opening.
   AIErr pushAppContext(SPPluginRef plugin, AIAppContextHandle* context);
   AIErr popAppContext(AIAppContextHandle context);
@@ -232,6 +262,16 @@ class Host {
   std::vector<AIRect> invalidatedRects_;
   std::vector<AIAppContextHandle> appContexts_;
   intptr_t appContextsMade_ = 0;
+
+  struct LiveEffectEdit {
+    std::string effect;
+    std::vector<std::pair<doc::ArtId, size_t>> targets;  // art and instance index (SIZE_MAX: new)
+    AIDictionaryRef parameters = nullptr;
+  };
+  AIErr sendLiveEffectEdit(AILiveEffectHandle effect, LiveEffectEdit edit, bool isNew);
+  void writeLiveEffectInstances(LiveEffectEdit& edit);
+  std::vector<LiveEffectEdit> liveEffectEdits_;
+  AIFilterHandle lastFilter_ = nullptr;
 
   std::unique_ptr<doc::Document> document_;
   RandomGenerator random_;

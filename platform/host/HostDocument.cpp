@@ -15,13 +15,13 @@ constexpr int kAnnouncementRounds = 8;
 // Updates that keep making new plug-in objects are not followed for ever either.
 constexpr int kUpdateRounds = 64;
 
+}  // namespace
+
 std::string codeText(AIErr err) {
   std::string s;
   for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((static_cast<uint32_t>(err) >> shift) & 0xFF);
   return std::to_string(err) + " '" + s + "'";
 }
-
-}  // namespace
 
 doc::Document& Host::newDocument(const doc::DocumentSettings& settings) {
   closeDocument();
@@ -44,6 +44,9 @@ AIErr Host::idle() {
   for (int round = 0; round < kAnnouncementRounds && document_; ++round) {
     if (AIErr err = sendPluginGroupUpdates(); err && !first) first = err;
     if (!document_ || toolOperationOpen_) break;
+    if (round == 0 && document_->undo().hasChanges())
+      if (AIErr err = runAllLiveEffects(); err && !first) first = err;
+    if (!document_) break;
     bool changed = document_->undo().commit();
     doc::PendingEvents events = std::exchange(document_->pending(), {});
     if (!changed && !events.selectionChanged && !events.rulerUnitsChanged && !events.colorModelChanged) break;

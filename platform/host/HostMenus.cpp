@@ -1,10 +1,27 @@
 // The user at the menus.
 #include "AIFilter.h"
 #include "AILiveEffect.h"
+#include "AIMatchingArt.h"
 #include "AIMenu.h"
 #include "Host.h"
 
 namespace kxhost {
+
+MenuConditionFacts Host::documentMenuFacts() const {
+  MenuConditionFacts facts;
+  if (!document_) return facts;
+  const AIMatchingArtSpec groups[] = {{kGroupArt, 0, 0}};
+  const AIMatchingArtSpec paths[] = {{kPathArt, 0, 0}};
+  const AIMatchingArtSpec selectedGroups[] = {{kGroupArt, kArtSelected, kArtSelected}};
+  const AIMatchingArtSpec selectedPaths[] = {{kPathArt, kArtSelected, kArtSelected}};
+  auto any = [&](const AIMatchingArtSpec* spec) { return !document_->matching(spec, 1).empty(); };
+  // Layers are groups too; only art inside them counts.
+  if (document_->matching(groups, 1).size() > document_->layers().size()) facts.inArtwork |= kIfGroup;
+  if (any(paths)) facts.inArtwork |= kIfPath;
+  if (document_->matching(selectedGroups, 1).size() > 0 && facts.inArtwork & kIfGroup) facts.selected |= kIfGroup;
+  if (any(selectedPaths)) facts.selected |= kIfPath;
+  return facts;
+}
 
 AIErr Host::updateMenus() {
   Menus& menus = registrations_.menus;
@@ -36,6 +53,7 @@ AIErr Host::chooseMenuItem(const std::string& key) {
     }
     case MenuItemRole::filter: {
       auto filterHandle = static_cast<AIFilterHandle>(const_cast<void*>(item->owner));
+      lastFilter_ = filterHandle;
       AIFilterMessage message{};
       message.filter = filterHandle;
       message.parameters = registrations_.filters.find(filterHandle)->parameters;
@@ -44,12 +62,8 @@ AIErr Host::chooseMenuItem(const std::string& key) {
       if (err) return err;
       return send(kCallerAIFilter, kSelectorAIGoFilter, &message.d);
     }
-    case MenuItemRole::liveEffect: {
-      AILiveEffectEditParamMessage message{};
-      message.effect = static_cast<AILiveEffectHandle>(const_cast<void*>(item->owner));
-      message.isNewInstance = 1;
-      return send(kCallerAILiveEffect, kSelectorAIEditLiveEffectParameters, &message.d);
-    }
+    case MenuItemRole::liveEffect:
+      return applyLiveEffect(static_cast<AILiveEffectHandle>(const_cast<void*>(item->owner)));
     case MenuItemRole::hostCategory:
       break;
   }

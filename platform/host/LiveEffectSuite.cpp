@@ -32,7 +32,12 @@ AIErr addLiveEffectMenuItem(AILiveEffectHandle effect, const AIAddLiveEffectMenu
   return kNoErr;
 }
 
-const AILiveEffectSuite kSuite = {addLiveEffect, addLiveEffectMenuItem};
+AIErr updateParameters(AILiveEffectParamContext context) {
+  if (AIErr err = host().failures().take("UpdateParameters")) return err;
+  return host().updateLiveEffectParameters(context);
+}
+
+const AILiveEffectSuite kSuite = {addLiveEffect, addLiveEffectMenuItem, updateParameters};
 
 }  // namespace
 

@@ -9,8 +9,11 @@
 #define kSelectorAIGoLiveEffect "AI Live Effect Go Live"
 #define kSelectorAILiveEffectInterpolate "AI Live Effect Interpolate Parameters"
 
-// An instance's parameter dictionary.
+// An instance's parameter dictionary, and its instance information (what the
+// effect keeps of its own for the instance, no parameter).
 typedef struct _t_AIDictionary* AILiveEffectParameters;
+// The instances an edit message is about, for UpdateParameters.
+typedef struct _t_AILiveEffectParamContext* AILiveEffectParamContext;
 
 struct AILiveEffectData {
   SPPluginRef self;
@@ -33,13 +36,15 @@ struct AILiveEffectEditParamMessage {
   AILiveEffectHandle effect;
   AILiveEffectParameters parameters;
   ASBoolean isNewInstance;  // the effect is being applied, not edited
+  AILiveEffectParamContext context;
 };
 
 struct AILiveEffectGoMessage {
   SPMessageData d;
   AILiveEffectHandle effect;
   AILiveEffectParameters parameters;
-  AIArtHandle art;  // the input art; the plug-in replaces it by its result
+  AIArtHandle art;  // the input art, a detached copy the plug-in changes in place
+  AILiveEffectParameters instanceInfo;
 };
 
 struct AILiveEffectInterpParamMessage {
@@ -58,4 +63,8 @@ struct AILiveEffectSuite {
   // item may be null.
   AIErr (*AddLiveEffectMenuItem)(AILiveEffectHandle effect, const AIAddLiveEffectMenuData* data,
                                  AIMenuItemHandle* item);
+  // While an edit message runs: the message's parameter dictionary becomes the
+  // instances' parameters (a new instance is attached to its art the first
+  // time), and the instances run again before the call returns.
+  AIErr (*UpdateParameters)(AILiveEffectParamContext context);
 };

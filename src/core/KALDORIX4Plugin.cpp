@@ -9,6 +9,7 @@
 #include "PresetCtrlr.h"
 #include "Registration.h"
 #include "effects/EffectCtrlr.h"
+#include "effects/FractalizeEffectCtrlr.h"
 #include "framework/Error.h"
 #include "ui/PluginBundle.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "PresetRecordHeader.h"
+#include "effects/FractalizeBlock.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/circle/CirclePGBlock.h"
 #include "livegroups/explosion/ExplosionPGBlock.h"
@@ -24,7 +25,7 @@ namespace {
 // its own. The 3D rows stand for the kinds 0..11.
 // clang-format off
 const PresetBlockFunctions kFeatureTable[] = {
-    {kPresetFileFractalize, nullptr, nullptr},
+    {kPresetFileFractalize, setPresetBlockData_FractalFilter, getPresetBlockData_FractalFilter},
     {kPresetFileWarpEffect, nullptr, nullptr},
     {kPresetFileWaveEffect, nullptr, nullptr},
     {kPresetFileLensEffect, nullptr, nullptr},

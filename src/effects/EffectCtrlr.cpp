@@ -1,11 +1,219 @@
 #include "EffectCtrlr.h"
 
-#include "AIErrors.h"
+#include <cstring>
 
-AIErr EffectCtrlr::ShowDialog() { return kNotAvailableErr; }
-AIErr EffectCtrlr::PreviewEffect(unsigned char) { return kNotAvailableErr; }
+#include "AIDocument.h"
+#include "AIDocumentView.h"
+#include "AIErrors.h"
+#include "AILiveEffect.h"
+#include "AIPreference.h"
+#include "AIUndo.h"
+#include "AIUser.h"
+#include "core/KALDORIX4Indices.h"
+#include "core/KALDORIX4Plugin.h"
+#include "core/PresetCtrlr.h"
+#include "core/SelectedArtList.h"
+#include "framework/AppContext.h"
+#include "framework/Suites.h"
+#include "ui/KALDORIX5_EffectDialogController.h"
+
+namespace {
+
+constexpr char kLocationKey[] = "Location";
+constexpr _t_ADMPoint kNoLocation = {-1000, -1000};
+constexpr int16_t kOutlineView = 0x0001;
+constexpr int16_t kPreviewView = 0x0002;
+constexpr int16_t kViewModeMask = kOutlineView | kPreviewView;
+constexpr int kReasonPopup = 2;
+constexpr int kReasonPresetWindow = 4;
+constexpr char kSameGroupQuestion[] = "Selected object is not the same Group nor Compound Path. Proceed anyway?";
+
+ai::AppContext hostContext() { return ai::AppContext(gPlugin->GetPluginRef()); }
+
+void sendParameters(appkit::Responder* view, int reason) {
+  if (auto* dialog = dynamic_cast<KALDORIX5_EffectDialogController*>(view)) dialog->sendParameters(reason);
+}
+
+bool readReal(AIDictionaryRef d, const char* key, double* value) {
+  AIReal v = 0;
+  if (sAIDictionary->GetRealEntry(d, key, &v)) return false;
+  *value = v;
+  return true;
+}
+
+}  // namespace
+
+AIErr EffectCtrlr::ShowDialog() {
+  if (!available()) return kNotAvailableErr;
+  location = kNoLocation;
+  AIPoint stored{};
+  if (sAIPreference->GetPointPreference(locationPrefix(), kLocationKey, &stored) == kNoErr) location = stored;
+  // A failed run of an earlier dialog must not turn this one's OK into Cancel.
+  lastResult = 0;
+  runDialog();
+  sAIPreference->PutPointPreference(locationPrefix(), kLocationKey, &location);
+  return result;
+}
+
+void EffectCtrlr::set_preview_f(unsigned char on) {
+  preview_f = on;
+  if (on) PreviewEffect(1);
+}
+
+AIErr EffectCtrlr::updatePresetMenu() {
+  if (!presetCtrlr) return kNoErr;
+  presetCtrlr->setParent(this);
+  presetCtrlr->updateTheParentMenu_and_thePresetPanelTable(1, 0);
+  return kNoErr;
+}
+
+AIErr EffectCtrlr::presetMenuHandler(long itemCount, long index) {
+  if (index == kPopupEdit) {
+    ShowPreset(this);
+    return updatePresetMenu();
+  }
+  if (index == itemCount - 1) {
+    ShowAbout();
+    return kNoErr;
+  }
+  PresetIndex preset = 0;
+  if (index == kPopupDefaultSettings)
+    preset = kPresetDefaultSetting;
+  else if (index >= kPopupFirstUserPreset)
+    preset = static_cast<PresetIndex>(index - kPopupFirstUserPreset);
+  else
+    return kNoErr;
+  if (presetCtrlr) presetCtrlr->LoadPresetData(preset, params);
+  sendParameters(viewController, kReasonPopup);
+  if (preview_f) PreviewEffect(1);
+  return kNoErr;
+}
+
+void EffectCtrlr::callbackLoadPresetData(short presetIndex) {
+  if (!presetCtrlr || presetCtrlr->LoadPresetData(presetIndex, params)) return;
+  sendParameters(viewController, kReasonPresetWindow);
+  if (preview_f) PreviewEffect(1);
+}
+
+bool EffectCtrlr::checkSameGroupOrCompoundPath() {
+  SelectedArtList list;
+  if (list.fetch() || list.count < 3) return true;
+  int children = 0;
+  for (int32_t k = 1; k < list.count && children < 2; ++k) {
+    AIArtHandle parent = nullptr;
+    if (sAIArt->GetArtParent(list[k], &parent)) return true;
+    if (parent == list[0]) ++children;
+  }
+  if (children < 2) return true;
+  ASBoolean yes = false;
+  return sAIUser->YesNoAlert(kSameGroupQuestion, &yes) == kNoErr && yes == 1;
+}
+
 AIErr EffectCtrlr::getFilterParameters(AIFilterMessage*) { return kNotAvailableErr; }
-AIErr EffectCtrlr::getEffectParameters(AILiveEffectEditParamMessage*) { return kNotAvailableErr; }
 AIErr EffectCtrlr::goFilter(AIFilterMessage*) { return kNotAvailableErr; }
-AIErr EffectCtrlr::goLiveEffect(AILiveEffectGoMessage*) { return kNotAvailableErr; }
-AIErr EffectCtrlr::liveEffectInterpolate(AILiveEffectInterpParamMessage*) { return kNotAvailableErr; }
+
+AIErr EffectCtrlr::getEffectParameters(AILiveEffectEditParamMessage* message) {
+  if (!available()) return kNotAvailableErr;
+  beginEdit(message);
+  auto context = hostContext();
+  if (message->isNewInstance && effectKeys()->warpFamily && !checkSameGroupOrCompoundPath())
+    return kCanceledErr;
+  auto dictionary = reinterpret_cast<AIDictionaryRef>(message->parameters);
+  if (sAIDictionary->IsKnown(dictionary, effectKeys()->firstKey)) readDictionary(dictionary);
+  backupRecord();
+  pb = message;
+  liveEffect_f = 1;
+  AIErr result = kNoErr;
+  if (ShowDialog()) {
+    sAIUndo->UndoChanges();
+    restoreRecord();
+    result = kCanceledErr;
+  } else {
+    writeDictionary(dictionary);
+    sAILiveEffect->UpdateParameters(message->context);
+  }
+  endEdit();
+  return result;
+}
+
+AIErr EffectCtrlr::PreviewEffect(unsigned char keepSeed) {
+  if (!available()) return kNotAvailableErr;
+  auto context = hostContext();
+  beginPreview(keepSeed);
+  if (liveEffect_f) {
+    auto* message = static_cast<AILiveEffectEditParamMessage*>(pb);
+    AIDocumentViewHandle view = nullptr;
+    int16_t style = 0;
+    if (sAIDocumentView->GetNthDocumentView(0, &view) == kNoErr &&
+        sAIDocumentView->GetDocumentViewStyle(view, &style) == kNoErr && (style & kOutlineView))
+      sAIDocumentView->SetDocumentViewStyle(view, int16_t((style & ~kViewModeMask) | kPreviewView), kViewModeMask);
+    if (message) {
+      writeDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters));
+      sAILiveEffect->UpdateParameters(message->context);
+    }
+  } else {
+    sAIUndo->UndoChanges();
+    if (AIErr err = previewFilter()) return err;
+  }
+  endPreview();
+  sAIDocument->RedrawDocument();
+  return kNoErr;
+}
+
+AIErr EffectCtrlr::goLiveEffect(AILiveEffectGoMessage* message) {
+  if (!available()) return kNotAvailableErr;
+  auto context = hostContext();
+  if (!sAIDictionary->IsKnown(reinterpret_cast<AIDictionaryRef>(message->parameters), effectKeys()->firstKey))
+    return kNoErr;
+  return runLiveEngine(message);
+}
+
+AIErr EffectCtrlr::liveEffectInterpolate(AILiveEffectInterpParamMessage* message) {
+  if (!available()) return kNotAvailableErr;
+  auto context = hostContext();
+  const EffectKeys& keys = *effectKeys();
+  auto start = reinterpret_cast<AIDictionaryRef>(message->startParams);
+  auto end = reinterpret_cast<AIDictionaryRef>(message->endParams);
+  auto out = reinterpret_cast<AIDictionaryRef>(message->outParams);
+  const bool hasStart = sAIDictionary->IsKnown(start, keys.firstKey);
+  const bool hasEnd = sAIDictionary->IsKnown(end, keys.firstKey);
+  if (!hasStart && !hasEnd) return kNoErr;
+  bool endNeutral = !hasEnd;
+  if (hasStart && hasEnd && keys.warpFamily) {
+    int32_t a = 0, b = 0;
+    sAIDictionary->GetIntegerEntry(start, keys.firstKey, &a);
+    sAIDictionary->GetIntegerEntry(end, keys.firstKey, &b);
+    endNeutral = a != b;
+  }
+  // The side that is missing (or dropped) is the other one made neutral.
+  const AIDictionaryRef s = hasStart ? start : end;
+  const AIDictionaryRef e = endNeutral ? start : end;
+  const bool startNeutral = !hasStart;
+  const double t = message->percent;
+  for (const EffectKey& k : keys.keys) {
+    switch (k.kind) {
+      case EffectKeyKind::real: {
+        double a = 0, b = 0;
+        if (!readReal(s, k.key, &a) || !readReal(e, k.key, &b)) continue;
+        if (k.hasNeutral && startNeutral) a = k.neutral;
+        if (k.hasNeutral && endNeutral) b = k.neutral;
+        sAIDictionary->SetRealEntry(out, k.key, AIReal(a * t + b * (1 - t)));
+        break;
+      }
+      case EffectKeyKind::integer: {
+        int32_t a = 0;
+        if (sAIDictionary->GetIntegerEntry(s, k.key, &a) == kNoErr) sAIDictionary->SetIntegerEntry(out, k.key, a);
+        break;
+      }
+      case EffectKeyKind::boolean:
+      case EffectKeyKind::booleanOr: {
+        ASBoolean a = false, b = false;
+        if (sAIDictionary->GetBooleanEntry(s, k.key, &a)) continue;
+        if (k.kind == EffectKeyKind::booleanOr) sAIDictionary->GetBooleanEntry(e, k.key, &b);
+        sAIDictionary->SetBooleanEntry(out, k.key, ASBoolean(a || b));
+        break;
+      }
+    }
+  }
+  return kNoErr;
+}

@@ -1,28 +1,99 @@
-// Base of the four effect filter controllers. Each runs on its working record
-// embedded in the globals. Until an effect's engine and dialog exist, its
-// operations answer kNotAvailableErr.
+// Base of the four effect controllers. The flows every effect follows (the
+// dialog run, the live-effect edit, the preview, the live run, interpolation,
+// the preset popup) are written here once; each effect brings its record,
+// dictionary keys, neutral values and engine through the hooks below. An
+// effect whose hooks are not filled in yet answers kNotAvailableErr.
 #pragma once
+#include <cstdint>
+#include <span>
+
+#include "AIDictionary.h"
 #include "AITypes.h"
 #include "core/KALDORIX4Ctrlr.h"
+#include "core/cQVRUIUtils.h"
 
 struct AIFilterMessage;
 struct AILiveEffectEditParamMessage;
 struct AILiveEffectGoMessage;
 struct AILiveEffectInterpParamMessage;
 
+// How interpolation treats one dictionary key.
+enum class EffectKeyKind : uint8_t {
+  real,        // start x t + end x (1 - t)
+  integer,     // the start's
+  boolean,     // the start's
+  booleanOr,   // start OR end
+};
+
+struct EffectKey {
+  const char* key;
+  EffectKeyKind kind;
+  bool hasNeutral;  // a strength: the missing side takes the neutral value
+  double neutral;
+};
+
+struct EffectKeys {
+  const char* firstKey;  // a dictionary without it holds no parameters
+  std::span<const EffectKey> keys;
+  // Warp, Wave, Lens: a new instance checks the selection's groups, and
+  // interpolating between two kinds fades the start instead.
+  bool warpFamily;
+};
+
 class EffectCtrlr : public KALDORIX4DialogCtrlr {
  public:
   ~EffectCtrlr() override = default;
+
+  // Reads the dialog's place, runs the dialog, stores the place; answers
+  // non-zero when it was cancelled.
   virtual AIErr ShowDialog();
-  virtual AIErr PreviewEffect(unsigned char on);
+  virtual AIErr PreviewEffect(unsigned char keepSeed);
   virtual AIErr getFilterParameters(AIFilterMessage* message);
   virtual AIErr getEffectParameters(AILiveEffectEditParamMessage* message);
   virtual AIErr goFilter(AIFilterMessage* message);
   virtual AIErr goLiveEffect(AILiveEffectGoMessage* message);
   virtual AIErr liveEffectInterpolate(AILiveEffectInterpParamMessage* message);
+  void callbackLoadPresetData(short presetIndex) override;
+
+  // Previews at once when switched on.
+  void set_preview_f(unsigned char on);
+  AIErr updatePresetMenu();
+  // The preset popup's choice: 0 default, 2 the preset window, the last the
+  // About window, 4 and up the user presets; separators do nothing.
+  AIErr presetMenuHandler(long itemCount, long index);
+  // Whether a new instance may be applied: asks when the selection spans more
+  // than one group or compound path.
+  bool checkSameGroupOrCompoundPath();
+
+  unsigned char liveEffect_f = 0;
+  void* parmsPtr = nullptr;
+  void* pb = nullptr;  // the message being handled
+  _t_ADMPoint location{0, 0};
+  unsigned char preview_f = 0;
+  int32_t lastResult = 0;
+
+ protected:
+  virtual const EffectKeys* effectKeys() const { return nullptr; }
+  virtual const char* locationPrefix() const { return nullptr; }
+  // The working record from and into a dictionary.
+  virtual void readDictionary(AIDictionaryRef) {}
+  virtual void writeDictionary(AIDictionaryRef) const {}
+  virtual void backupRecord() {}
+  virtual void restoreRecord() {}
+  // Constructs the effect's dialog wrapper, which runs the dialog and sets result.
+  virtual void runDialog() {}
+  // The engine on the message's art with the message's parameters.
+  virtual AIErr runLiveEngine(AILiveEffectGoMessage*) { return kNotAvailableErr; }
+  // What an effect does around the common steps of the edit flow and preview.
+  virtual void beginEdit(AILiveEffectEditParamMessage*) {}
+  virtual void endEdit() {}
+  virtual void beginPreview(unsigned char) {}
+  virtual AIErr previewFilter() { return kNotAvailableErr; }
+  virtual void endPreview() {}
+
+  bool available() const { return effectKeys() != nullptr; }
 };
 
-class FractalizeEffectCtrlr : public EffectCtrlr {};
 class WarpEffectCtrlr : public EffectCtrlr {};
 class WaveEffectCtrlr : public EffectCtrlr {};
 class LensEffectCtrlr : public EffectCtrlr {};

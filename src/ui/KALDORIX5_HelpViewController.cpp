@@ -26,19 +26,6 @@ constexpr size_t kPluginPathCapacity = 4096;
 constexpr size_t kURLTextLimit = 1023;
 constexpr int16_t kHTMLFormat = 1;
 
-// The page file of a help row beside the plug-in; nothing for a row outside
-// the table or when the plug-in's location is unknown.
-std::optional<std::filesystem::path> pagePath(int row) {
-  const char* name = helpPageName(row);
-  char plugin[kPluginPathCapacity];
-  if (!name || !gPlugin || sAIPlugin->GetPluginFileSpecification(gPlugin->GetPluginRef(), plugin, sizeof plugin))
-    return std::nullopt;
-  ai::FilePath page = ai::FilePath(plugin).GetParent();
-  page.AddComponent(kHelpFolderName);
-  page.AddComponent(std::string(name) + "." + kHelpPageExtension);
-  return page.path();
-}
-
 // What a file address holds; nothing when it cannot be read.
 std::string contentsOf(const std::string& url) {
   std::optional<std::filesystem::path> path = appkit::pathOfFileURL(url);
@@ -54,6 +41,20 @@ std::string describe(const KALDORIX5_HelpViewController* controller) {
 }
 
 }  // namespace
+
+// The page file of a help row beside the plug-in; nothing for a row outside
+// the table or when the plug-in's location is unknown.
+std::optional<std::filesystem::path> helpPagePath(int row) {
+  const char* name = helpPageName(row);
+  char plugin[kPluginPathCapacity];
+  if (!name || !gPlugin || sAIPlugin->GetPluginFileSpecification(gPlugin->GetPluginRef(), plugin, sizeof plugin))
+    return std::nullopt;
+  ai::FilePath page = ai::FilePath(plugin).GetParent();
+  page.AddComponent(kHelpFolderName);
+  page.AddComponent(std::string(name) + "." + kHelpPageExtension);
+  return page.path();
+}
+
 
 KALDORIX5_HelpViewController::KALDORIX5_HelpViewController(const appkit::Bundle* bundle)
     : KALDORIX5_KALDORIX4ViewController("HelpViewController_US", bundle) {
@@ -126,7 +127,7 @@ void KALDORIX5_HelpViewController::batchViewAction(appkit::Object*) {
   std::string data;
   std::string lastURL;
   for (int row = 0; helpPageName(row); ++row) {
-    std::optional<std::filesystem::path> page = pagePath(row);
+    std::optional<std::filesystem::path> page = helpPagePath(row);
     if (!page) return;
     lastURL = appkit::fileURLWithPath(*page);
     data += contentsOf(lastURL);
@@ -150,7 +151,7 @@ bool KALDORIX5_HelpViewController::writeBatchViewHtml(const std::string& data,
 }
 
 void KALDORIX5_HelpViewController::displayContentsAtIndex(int16_t row, int16_t) {
-  std::optional<std::filesystem::path> page = pagePath(row);
+  std::optional<std::filesystem::path> page = helpPagePath(row);
   if (!page || !webView_) return;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(*page, ec)) {

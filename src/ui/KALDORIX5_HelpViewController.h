@@ -11,6 +11,10 @@
 
 class HelpCtrlr;
 
+// The page file of a help row beside the plug-in; nothing for a row outside
+// the table or when the plug-in's location is unknown.
+std::optional<std::filesystem::path> helpPagePath(int row);
+
 class KALDORIX5_HelpViewController : public KALDORIX5_KALDORIX4ViewController,
                                      public appkit::WebUIDelegate,
                                      public appkit::WebFrameLoadDelegate {

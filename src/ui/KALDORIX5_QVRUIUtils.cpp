@@ -1,9 +1,9 @@
 #include "KALDORIX5_QVRUIUtils.h"
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 
+#include "appkit/Clock.h"
 #include "appkit/Screen.h"
 #include "appkit/Slider.h"
 #include "appkit/Stepper.h"
@@ -158,7 +158,6 @@ double KALDORIX5_QVRUIUtils::getValueOfCircularSlider(appkit::Slider* slider) {
 
 int64_t KALDORIX5_QVRUIUtils::getSeedByTime() {
   constexpr int64_t kNanosecondsPerSecond = 1000000000;
-  int64_t ns =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const int64_t ns = appkit::Clock::nowNanoseconds();
   return (ns % kNanosecondsPerSecond + kNanosecondsPerSecond) % kNanosecondsPerSecond;
 }

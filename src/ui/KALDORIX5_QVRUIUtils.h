@@ -58,6 +58,6 @@ class KALDORIX5_QVRUIUtils {
   // Angles in degrees, counter-clockwise from the positive horizontal axis.
   static void setCircularSlider(appkit::Slider* slider, double degrees);
   static double getValueOfCircularSlider(appkit::Slider* slider);
-  // 0 .. 999999999.
+  // 0 .. 999999999: the nanoseconds of the clock's current second.
   static int64_t getSeedByTime();
 };

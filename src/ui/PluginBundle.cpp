@@ -11,6 +11,7 @@
 #include "KALDORIX5_GalaxyPGViewController.h"
 #include "KALDORIX5_ReflectionsPGViewController.h"
 #include "KALDORIX5_NeonPGViewController.h"
+#include "KALDORIX5_FractalizeDialogController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
@@ -57,6 +58,8 @@ void registerPluginBundle(SPPluginRef plugin) {
   addShadowPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
+  addFractalizeGeneratorImages(bundle);
+  addFractalizeDialogControllerNib(bundle);
 }
 
 const appkit::Bundle* pluginBundle() {

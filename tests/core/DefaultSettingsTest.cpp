@@ -13,6 +13,7 @@
 #include "core/PresetFileNames.h"
 #include "core/PresetFolders.h"
 #include "effects/FractalFilterParams.h"
+#include "effects/FractalizeBlock.h"
 #include "effects/LensEffectParams.h"
 #include "effects/WarpEffectParams.h"
 #include "effects/WaveEffectParams.h"
@@ -94,9 +95,12 @@ AIErr fromSeededSetup(PresetFileIndex file) {
   return newPresetFile(nullptr, &record);
 }
 
-// The seed lines (Explosion's J, Galaxy's Q) say when a file was made, not what it holds.
+// The seed lines (Explosion's J, Galaxy's Q, Fractalize's K) say when a file was made, not what it holds.
 std::string withoutSeedLines(const std::string& text, PresetFileIndex file) {
-  const char* tag = file == kPresetFileExplosion ? "\rJ\t" : file == kPresetFileGalaxy ? "\rQ\t" : nullptr;
+  const char* tag = file == kPresetFileExplosion ? "\rJ\t"
+                    : file == kPresetFileGalaxy   ? "\rQ\t"
+                    : file == kPresetFileFractalize ? "\rK\t"
+                                                  : nullptr;
   if (!tag) return text;
   std::string out = text;
   for (size_t at = out.find(tag); at != std::string::npos; at = out.find(tag, at + 1))
@@ -112,7 +116,7 @@ AIErr threeDFromDefaults(PresetFileIndex file) {
 }
 
 const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
-    {kPresetFileFractalize, fromDefaults<FractalFilterParams>},
+    {kPresetFileFractalize, fromToolSetup<FractalFilterParams, setupDefaultParms_FractalFilter>},
     {kPresetFileWarpEffect, fromDefaults<WarpEffectParams>},
     {kPresetFileWaveEffect, fromDefaults<WaveEffectParams>},
     {kPresetFileLensEffect, fromDefaults<LensEffectParams>},
@@ -151,6 +155,7 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileTrail, fromDefaults<TrailPGParams>},
 };
 
+// Seeds come from the clock: only their tags are compared.
 const fs::path kDelivered = fs::path(KX_RESOURCES_DIR) / kDefaultSettingsFolderName;
 
 TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
@@ -161,6 +166,8 @@ TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
   g->presetsEnabled = 1;
   std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s/", generated.path().c_str());
   const bool regenerate = std::getenv("KX_WRITE_DEFAULT_SETTINGS") != nullptr;
+  // The delivered files keep a fixed seed.
+  g->randSeed = 1;
 
   ASSERT_EQ(kMakers.size(), static_cast<size_t>(kPresetFileCount));
   for (int k = 0; k < kPresetFileCount; ++k) {

@@ -5,6 +5,7 @@
 #include "InProcessPlugin.h"
 #include "core/KALDORIX4Plugin.h"
 #include "effects/EffectCtrlr.h"
+#include "effects/FractalizeEffectCtrlr.h"
 #include "livegroups/border/BorderPGParams.h"
 #include "symbolpath/MetaBrushPGParams.h"
 #include "threed/_3DTFilterParams.h"
@@ -82,7 +83,7 @@ TEST(Globals, EffectControllersLiveFromApplicationStartToShutdown) {
   ASSERT_NE(fractalize, nullptr);
   EXPECT_NE(dynamic_cast<FractalizeEffectCtrlr*>(fractalize), nullptr);
   EXPECT_NE(dynamic_cast<LensEffectCtrlr*>(gPlugin->effectCtrlrs[kEffectLens]), nullptr);
-  EXPECT_EQ(fractalize->goFilter(nullptr), kNotAvailableErr);
+  EXPECT_EQ(gPlugin->effectCtrlrs[kEffectLens]->goFilter(nullptr), kNotAvailableErr);
   ASSERT_EQ(p.host.startApplication(), kNoErr);
   EXPECT_EQ(gPlugin->effectCtrlrs[kEffectFractalize], fractalize);
 

@@ -11,6 +11,7 @@
 #include "appkit/Matrix.h"
 #include "appkit/PopUpButton.h"
 #include "appkit/Slider.h"
+#include "appkit/Stepper.h"
 #include "appkit/TableView.h"
 #include "appkit/TextField.h"
 #include "appkit/URL.h"
@@ -66,6 +67,38 @@ void withKeys(uint64_t keys, F&& f) {
   appkit::Application::shared().setModifierFlags(keys);
   f();
   appkit::Application::shared().setModifierFlags(0);
+}
+
+void chooseItem(appkit::PopUpButton& popup, const std::string& identifier, const std::string& title) {
+  for (long k = 0; k < popup.numberOfItems(); ++k) {
+    if (popup.itemAtIndex(k)->title() != title) continue;
+    if (!popup.choose(k)) refused(identifier);
+    return;
+  }
+  throw ScriptError("no item '" + title + "' in the popup '" + identifier + "'");
+}
+
+void clickCell(appkit::Matrix& matrix, const std::string& identifier, const std::string& title) {
+  for (long r = 0; r < matrix.numberOfRows(); ++r)
+    for (long c = 0; c < matrix.numberOfColumns(); ++c) {
+      if (matrix.cellAtRow(r, c).title != title) continue;
+      if (!matrix.clickCell(r, c)) refused(identifier);
+      return;
+    }
+  throw ScriptError("no cell '" + title + "' in the radio matrix '" + identifier + "'");
+}
+
+bool switchState(const std::string& word) {
+  if (word != "on" && word != "off") throw ScriptError("expected on or off, found '" + word + "'");
+  return word == "on";
+}
+
+void setSwitch(appkit::Button& button, const std::string& identifier, bool on) {
+  if (button.isOn() != on && !button.click()) refused(identifier);
+}
+
+void slideTo(appkit::Slider& slider, const std::string& identifier, double value) {
+  if (!slider.dragTo(value)) refused(identifier);
 }
 
 }  // namespace
@@ -130,38 +163,23 @@ void enterInPanel(kxhost::Host& host, const Words& w) {
 
 void chooseInPopup(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "popup TITLE CONTROL ITEM");
-  auto& popup = panelControl<appkit::PopUpButton>(host, w[1], w[2], "popup");
-  for (long k = 0; k < popup.numberOfItems(); ++k) {
-    if (popup.itemAtIndex(k)->title() != w[3]) continue;
-    if (!popup.choose(k)) refused(w[2]);
-    return;
-  }
-  throw ScriptError("no item '" + w[3] + "' in the popup '" + w[2] + "'");
+  chooseItem(panelControl<appkit::PopUpButton>(host, w[1], w[2], "popup"), w[2], w[3]);
 }
 
 void chooseRadioCell(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "radio TITLE CONTROL CELL");
-  auto& matrix = panelControl<appkit::Matrix>(host, w[1], w[2], "radio matrix");
-  for (long r = 0; r < matrix.numberOfRows(); ++r)
-    for (long c = 0; c < matrix.numberOfColumns(); ++c) {
-      if (matrix.cellAtRow(r, c).title != w[3]) continue;
-      if (!matrix.clickCell(r, c)) refused(w[2]);
-      return;
-    }
-  throw ScriptError("no cell '" + w[3] + "' in the radio matrix '" + w[2] + "'");
+  clickCell(panelControl<appkit::Matrix>(host, w[1], w[2], "radio matrix"), w[2], w[3]);
 }
 
 void setSwitchInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "check TITLE CONTROL on|off");
-  if (w[3] != "on" && w[3] != "off") throw ScriptError("expected on or off, found '" + w[3] + "'");
-  auto& button = panelControl<appkit::Button>(host, w[1], w[2], "button");
-  if (button.isOn() != (w[3] == "on") && !button.click()) refused(w[2]);
+  const bool on = switchState(w[3]);
+  setSwitch(panelControl<appkit::Button>(host, w[1], w[2], "button"), w[2], on);
 }
 
 void slideInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "slide TITLE CONTROL VALUE");
-  auto& slider = panelControl<appkit::Slider>(host, w[1], w[2], "slider");
-  if (!slider.dragTo(toNumber(w[3], "a slider value"))) refused(w[2]);
+  slideTo(panelControl<appkit::Slider>(host, w[1], w[2], "slider"), w[2], toNumber(w[3], "a slider value"));
 }
 
 void describeControl(kxhost::Host& host, const Words& w, std::ostream& out) {
@@ -226,6 +244,35 @@ void WindowSteps::add(const Words& w) {
     script_.then([id = w[1], from = row(w[2]), above = row(w[3]), &out](appkit::Window& window) {
       appkit::TableView& table = control<appkit::TableView>(window, id);
       if (!table.dragRows({from}, table, above, appkit::DropOperation::above)) out << "the drop was refused\n";
+    });
+  } else if (step == "check") {
+    expectCount(w, 3, 3, "check ID on|off");
+    script_.then([id = w[1], on = switchState(w[2])](appkit::Window& window) {
+      setSwitch(control<appkit::Button>(window, id), id, on);
+    });
+  } else if (step == "popup") {
+    expectCount(w, 3, 3, "popup ID ITEM");
+    script_.then([id = w[1], item = w[2]](appkit::Window& window) {
+      chooseItem(control<appkit::PopUpButton>(window, id), id, item);
+    });
+  } else if (step == "radio") {
+    expectCount(w, 3, 3, "radio ID CELL");
+    script_.then([id = w[1], cell = w[2]](appkit::Window& window) {
+      clickCell(control<appkit::Matrix>(window, id), id, cell);
+    });
+  } else if (step == "slide") {
+    expectCount(w, 3, 4, "slide ID VALUE [shift]");
+    if (w.size() == 4 && w[3] != "shift") throw ScriptError("expected shift, found '" + w[3] + "'");
+    script_.then([id = w[1], value = toNumber(w[2], "a slider value"), shift = w.size() == 4](appkit::Window& window) {
+      withKeys(shift ? appkit::ModifierFlag::shift : 0,
+               [&] { slideTo(control<appkit::Slider>(window, id), id, value); });
+    });
+  } else if (step == "key") {
+    expectCount(w, 3, 3, "key ID up|down");
+    if (w[2] != "up" && w[2] != "down") throw ScriptError("expected up or down, found '" + w[2] + "'");
+    script_.then([id = w[1], up = w[2] == "up"](appkit::Window& window) {
+      auto& stepper = control<appkit::Stepper>(window, id);
+      if (!(up ? stepper.clickUp() : stepper.clickDown())) refused(id);
     });
   } else {
     throw ScriptError("unknown window step '" + step + "'");

@@ -43,7 +43,9 @@ class WindowSteps {
  public:
   WindowSteps(std::string title, std::ostream& out);
   // click ID | type ID TEXT | rows ID | choose ID ROW... | optionclick ID ROW
-  // | doubleclick ID ROW | drag ID ROW ABOVE | label ID
+  // | doubleclick ID ROW | drag ID ROW ABOVE | label ID | check ID on|off
+  // | popup ID ITEM | radio ID CELL | slide ID VALUE [shift] | key ID up|down
+  // (a stepper's arrow)
   void add(const Words& w);
   appkit::ModalScript& script() { return script_; }
 

@@ -11,6 +11,7 @@
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
 #include "Colors.h"
+#include "EffectCommands.h"
 #include "FileCommands.h"
 #include "Menus.h"
 #include "MouseCommands.h"
@@ -169,6 +170,11 @@ void ScriptRunner::execute(const Words& w) {
       {"mouse", &ScriptRunner::mouse},
       {"wait", &ScriptRunner::mouse},
       {"copy", &ScriptRunner::copy},
+      {"edit", &ScriptRunner::liveEffects},
+      {"effects", &ScriptRunner::liveEffects},
+      {"interpolate", &ScriptRunner::liveEffects},
+      {"repeat", &ScriptRunner::liveEffects},
+      {"clock", &ScriptRunner::liveEffects},
       {"save", &ScriptRunner::save},
   };
   auto found = commands.find(w[0]);
@@ -587,9 +593,28 @@ void ScriptRunner::mouse(const Words& w) {
 void ScriptRunner::undo(const Words& w) {
   expectCount(w, 1, 1, "undo");
   if (!document().undo().undoLastStep()) throw ScriptError("there is nothing to undo");
+  // What the undone step changed is drawn anew by the live effects.
+  host_.runAllLiveEffects();
 }
 
 void ScriptRunner::copy(const Words& w) { copyFromUserSupport(host_, w); }
+
+void ScriptRunner::liveEffects(const Words& w) {
+  if (w[0] == "edit") {
+    if (w.size() < 2) throw ScriptError("usage: edit NAME EFFECT");
+    editLiveEffect(host_, named(w[1]), w);
+  } else if (w[0] == "effects") {
+    if (w.size() < 2) throw ScriptError("usage: effects NAME");
+    describeLiveEffects(host_, named(w[1]), w, out_);
+  } else if (w[0] == "interpolate") {
+    if (w.size() != 5) throw ScriptError("usage: interpolate EFFECT NAME1 NAME2 T");
+    interpolateLiveEffects(host_, named(w[2]), named(w[3]), w, out_);
+  } else if (w[0] == "repeat") {
+    repeatFilter(host_, w);
+  } else {
+    fixClock(w);
+  }
+}
 
 void ScriptRunner::save(const Words& w) {
   expectCount(w, 2, 2, "save FILE.svg");

@@ -60,6 +60,13 @@
 //                                     one mouse event with the selected tool
 //   wait TICKS                        the host's clock goes on (60 ticks a second;
 //                                     each mouse event takes one)
+//   edit NAME EFFECT                  edits the art's live effect of that registered
+//                                     name (its window's steps come before)
+//   effects NAME                      prints the art's live effects and dictionaries
+//   interpolate EFFECT NAME1 NAME2 T  prints the effect's parameters at T between
+//                                     the two arts' instances (T weights NAME1)
+//   repeat                            runs the last filter again (its go message only)
+//   clock SECONDS                     fixes the clock seeds are drawn from
 //   copy FILE FOLDER                  copies a file of the host's user support folder
 //                                     (FILE below it) into FOLDER, made when missing
 //   save FILE.svg
@@ -118,6 +125,7 @@ class ScriptRunner {
   void panel(const Words& w);
   void window(const Words& w);
   void actions(const Words& w);
+  void liveEffects(const Words& w);
   void undo(const Words& w);
   void mouse(const Words& w);
   void copy(const Words& w);

@@ -34,6 +34,14 @@ struct PluginObjectData {
   std::vector<char> bytes;
 };
 
+// A live effect the host keeps attached to art: the effect's registered name,
+// its parameters, and what the effect keeps of its own for the instance.
+struct LiveEffectInstance {
+  std::string effect;
+  Dictionary parameters;
+  Dictionary instanceInfo;
+};
+
 struct ArtProps {
   int32_t attributes = 0;  // own AIArtUserAttr bits; containers derive their selection
   AIPathStyle style{};
@@ -49,6 +57,8 @@ struct ArtProps {
   std::string text;  // text frames: the text; opaque art: a label
   AIReal fontSize = 12;
   PluginObjectData plugin;
+  // In the order they run: each works on what the one before made.
+  std::vector<LiveEffectInstance> liveEffects;
 };
 
 struct PathGeometry {
@@ -78,6 +88,9 @@ struct ArtNode {
 
   // Plug-in art waiting for its update message (no part of undo).
   bool markedForUpdate = false;
+  // Art with live effects: the detached tree they made, drawn in its place
+  // (no part of undo).
+  ArtId liveEffectResult = kNoArt;
 
   // The undo context in which each aspect was last snapshot, and in which the
   // node was made (content changes of new art need no snapshot).

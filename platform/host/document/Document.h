@@ -2,6 +2,7 @@
 // the document's settings and its view, and undo of every change. The suites
 // reach it through Host::document(); kxhost scripts and tests use it directly.
 #pragma once
+#include <set>
 #include <vector>
 
 #include "AIDocument.h"
@@ -103,6 +104,19 @@ class Document {
   AIPathStyle& currentStyle() { return currentStyle_; }
   Resources& resources() { return resources_; }
   const Resources& resources() const { return resources_; }
+  // Live effects (DocumentLiveEffects.cpp). The effects of an art run on a
+  // detached copy of it: no parent, no instances, no part of undo; the copy
+  // becomes the art's result, which replaces the one before.
+  ArtId detachedCopy(ArtId source);
+  void setLiveEffectResult(ArtId art, ArtId result);
+  // What an effect keeps for an instance is written without an undo record.
+  void setInstanceInfo(ArtId art, size_t instance, const Dictionary& info);
+  // The art carrying live effects, in document order; results of art that
+  // no longer has any are freed.
+  std::vector<ArtId> liveEffectArt();
+  // Where an applied effect goes: each fully selected object whose container
+  // is not (a group whose contents are all selected takes it whole).
+  std::vector<ArtId> liveEffectTargets() const;
   UndoLog& undo() { return undo_; }
   // Undoes the current context's changes (the undo suite's call).
   void undoChanges();
@@ -121,6 +135,7 @@ class Document {
 
   DocumentSettings settings_;
   ArtStore store_;
+  std::set<ArtId> liveResultOwners_;
   UndoLog undo_;
   ArtId root_;
   ArtId currentLayer_ = kNoArt;

@@ -104,6 +104,7 @@ class Writer {
     // Guides are no part of the art's bounds, but the view shows them.
     doc::Box bounds = guideBounds_;
     for (ArtId layer : doc_.layers()) bounds.add(doc::artBounds(doc_, layer, nullptr, kVisibleBounds));
+    for (ArtId result : liveResults_) bounds.add(doc::artBounds(doc_, result, nullptr, kVisibleBounds));
     if (bounds.empty()) {
       bounds.add(0, 0);
       bounds.add(100, 100);
@@ -126,6 +127,13 @@ class Writer {
     if (n.props.attributes & kArtHidden) return;
     bool guide = n.props.attributes & kArtGuide;
     if (guide && !doc_.view().showGuides) return;
+    if (n.liveEffectResult != kNoArt && doc_.isLive(n.liveEffectResult)) {
+      out << indent << "<g class=\"live-effect\">\n";
+      art(out, n.liveEffectResult, indent + "  ");
+      out << indent << "</g>\n";
+      liveResults_.push_back(n.liveEffectResult);
+      return;
+    }
     if (n.kind == kGroupArt)
       group(out, id, indent);
     else if (n.kind == kCompoundPathArt)
@@ -300,6 +308,7 @@ class Writer {
   const doc::Document& doc_;
   std::ostringstream defs_;
   doc::Box guideBounds_;
+  std::vector<ArtId> liveResults_;
   int clips_ = 0;
   int gradients_ = 0;
   std::map<AIPatternHandle, std::string> patterns_;

@@ -1,0 +1,91 @@
+// Fractalize on large input: one path fractalized to many anchors (generator
+// 1 at level 14 on one piece; density 144 over a 7,900-point line), and the
+// host's live re-run of one instance over a group of 1,000 paths of 20
+// anchors at level 2.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/InProcessPlugin.h"
+#include "core/KALDORIX4Globals.h"
+#include "effects/FractalFilterParams.h"
+#include "effects/FractalizeEngine.h"
+#include "effects/FractalizeGenerators.h"
+#include "effects/FractalizeLimits.h"
+#include "framework/Suites.h"
+
+namespace {
+
+AIPathSegment corner(double h, double v) {
+  const AIRealPoint p{AIReal(h), AIReal(v)};
+  return {p, p, p, true};
+}
+
+FractalFilterParams record(int32_t level, AIReal density) {
+  FractalFilterParams r{};
+  setFractalDefaults(r);
+  r.level = level;
+  r.density = density;
+  return r;
+}
+
+void fractalizeLine(benchmark::State& state, const FractalFilterParams& r, double length) {
+  InProcessPlugin plugin;
+  plugin.start();
+  plugin.host.newDocument();
+  int16_t n = 0;
+  getGeneratorSegs_FrF(&r, nullptr, &n);
+  std::vector<AIPathSegment> gen(static_cast<size_t>(n));
+  getGeneratorSegs_FrF(&r, gen.data(), &n);
+  const AIPathSegment line[2] = {corner(0, 0), corner(length, 0)};
+  AIArtHandle path = nullptr;
+  sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path);
+  int16_t anchors = 0;
+  for (auto _ : state) {
+    sAIPath->SetPathSegmentCount(path, 2);
+    sAIPath->SetPathSegments(path, 0, 2, line);
+    if (fractalize_path(r, gen.data(), n, path)) state.SkipWithError("fractalize_path failed");
+    sAIPath->GetPathSegmentCount(path, &anchors);
+  }
+  state.counters["anchors"] = anchors;
+  plugin.host.quitApplication();
+}
+
+void BM_FractalizeGeneratorLevel14(benchmark::State& state) { fractalizeLine(state, record(14, 0), 100); }
+BENCHMARK(BM_FractalizeGeneratorLevel14)->Unit(benchmark::kMillisecond);
+
+void BM_FractalizeDensity144(benchmark::State& state) { fractalizeLine(state, record(1, 144), 7900); }
+BENCHMARK(BM_FractalizeDensity144)->Unit(benchmark::kMillisecond);
+
+void BM_FractalizeLiveRerun(benchmark::State& state) {
+  InProcessPlugin plugin;
+  plugin.start();
+  plugin.host.startApplication();
+  kxhost::doc::Document& doc = plugin.host.newDocument();
+  AIArtHandle group = nullptr;
+  sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group);
+  std::vector<AIPathSegment> zigzag;
+  for (int i = 0; i < 20; ++i) zigzag.push_back(corner(i * 10, (i % 2) * 10));
+  for (int k = 0; k < 1000; ++k) {
+    AIArtHandle path = nullptr;
+    sAIArt->NewArt(kPathArt, kPlaceInsideOnBottom, group, &path);
+    for (auto& s : zigzag) s.p.v += 0.01f;
+    sAIPath->SetPathSegments(path, 0, 20, zigzag.data());
+  }
+  using kxhost::doc::EntryValue;
+  kxhost::doc::Dictionary parameters = {
+      {"generator", EntryValue::integer(1)},  {"level", EntryValue::integer(2)},
+      {"density", EntryValue::real(0)},       {"genHeight", EntryValue::real(100)},
+      {"uneven_f", EntryValue::boolean(false)},
+  };
+  const kxhost::doc::ArtId id = doc.resolve(group);
+  doc.editProps(id).liveEffects.push_back({"KALDORIX4", parameters, {}});
+  for (auto _ : state)
+    if (plugin.host.runLiveEffects(id)) state.SkipWithError("the live run failed");
+  plugin.host.quitApplication();
+}
+BENCHMARK(BM_FractalizeLiveRerun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

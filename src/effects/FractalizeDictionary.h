@@ -1,0 +1,16 @@
+// The Fractalize parameters in a live effect's dictionary: thirteen typed keys
+// ("randSeed" is instance information, never a parameter).
+#pragma once
+#include "AIDictionary.h"
+
+struct FractalFilterParams;
+
+// The caller has found "generator". Missing switches are off; missing reals
+// and integers keep the record's values; everything read is held to the
+// setters' ranges. An instance of the previous generation (no "uneven_f")
+// shows the compatibility alert once per run of the application.
+void readFractalDictionary(AIDictionaryRef dictionary, FractalFilterParams& record);
+void writeFractalDictionary(AIDictionaryRef dictionary, const FractalFilterParams& record);
+
+// Cleared when the Fractalize controller is made.
+extern unsigned char gOutputFractalizeCompatibleAlert_f;

@@ -1,0 +1,170 @@
+#include "FractalizeEffectCtrlr.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "AIErrors.h"
+#include "AIFilter.h"
+#include "AILiveEffect.h"
+#include "AIUndo.h"
+#include "FractalizeBlock.h"
+#include "FractalizeDictionary.h"
+#include "FractalizeEngine.h"
+#include "FractalizeLimits.h"
+#include "core/ArtHelpers.h"
+#include "core/KALDORIX4Globals.h"
+#include "core/KALDORIX4Plugin.h"
+#include "core/PresetData.h"
+#include "core/PresetFileNames.h"
+#include "core/Seeds.h"
+#include "framework/Suites.h"
+#include "ui/FractalizeDialog.h"
+
+namespace {
+
+constexpr char kPrefsPrefix[] = "__TvLm_KALDORIX4Fractalize_v46_PrefsPrefix__";
+constexpr char kSeedKey[] = "randSeed";
+constexpr char kTooManyAnchorsAlert[] =
+    "Too many anchor points to execute 'Fractalize.' Please decrease the value for 'Level' or 'Max. Count per Inch.'";
+
+constexpr EffectKey kKeys[] = {
+    {"genHeight", EffectKeyKind::real, true, 0},        {"density", EffectKeyKind::real, false, 0},
+    {"uneven", EffectKeyKind::real, true, 0},           {"gapSpaceRatio", EffectKeyKind::real, false, 0},
+    {"shiftGapRatio", EffectKeyKind::real, false, 0},   {"generator", EffectKeyKind::integer, false, 0},
+    {"reverseH", EffectKeyKind::boolean, false, 0},     {"reverseV", EffectKeyKind::boolean, false, 0},
+    {"level", EffectKeyKind::integer, false, 0},        {"unevenUnit", EffectKeyKind::integer, false, 0},
+    {"uneven_f", EffectKeyKind::boolean, false, 0},     {"unevenGen_f", EffectKeyKind::boolean, false, 0},
+    {"constantSize", EffectKeyKind::boolean, false, 0},
+};
+constexpr EffectKeys kEffectKeys = {"generator", kKeys, false};
+
+}  // namespace
+
+FractalizeEffectCtrlr::FractalizeEffectCtrlr() : record(&g->fractalizeParams) {
+  std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s",
+                gPresetFileName[kPresetFileFractalize]);
+  setupDefaultParms_FractalFilter(gPlugin->GetPluginRef(), record);
+  holdFractalToRanges(*record);
+  params = record;
+  parmsPtr = record;
+  gOutputFractalizeCompatibleAlert_f = 0;
+}
+
+FractalizeEffectCtrlr::~FractalizeEffectCtrlr() {
+  updatePresetData(gPlugin->GetPluginRef(), record, kPresetLastSetting);
+}
+
+const EffectKeys* FractalizeEffectCtrlr::effectKeys() const { return &kEffectKeys; }
+const char* FractalizeEffectCtrlr::locationPrefix() const { return kPrefsPrefix; }
+void FractalizeEffectCtrlr::readDictionary(AIDictionaryRef d) { readFractalDictionary(d, *record); }
+void FractalizeEffectCtrlr::writeDictionary(AIDictionaryRef d) const { writeFractalDictionary(d, *record); }
+void FractalizeEffectCtrlr::runDialog() { FractalizeDialog dialog(this); }
+
+AIErr FractalizeEffectCtrlr::getFilterParameters(AIFilterMessage* message) {
+  ArtObject** list = nullptr;
+  int count = 0, segments = 0;
+  if (AIErr err = get_selection_paths2(&list, &count, &segments, 1)) return err;
+  sAIBlockAlloc->DisposeBlock(list);
+  backupRecord();
+  pb = message;
+  parmsPtr = record;
+  liveEffect_f = 0;
+  newRandSeed_qvr(&g->randSeed);
+  sAIRandom->SetRndSeed(g->randSeed);
+  AIErr result = kNoErr;
+  if (ShowDialog()) {
+    restoreRecord();
+    result = kCanceledErr;
+  }
+  g->keepSeed_f = 1;
+  sAIUndo->UndoChanges();
+  return result;
+}
+
+AIErr FractalizeEffectCtrlr::goFilter(AIFilterMessage*) { return go_fractalizeFilter(*record, 0); }
+
+void FractalizeEffectCtrlr::beginEdit(AILiveEffectEditParamMessage* message) {
+  g->keepSeed_f = 1;
+  if (message->isNewInstance) newRandSeed_qvr(&g->randSeed);
+}
+
+void FractalizeEffectCtrlr::endEdit() { g->keepSeed_f = 1; }
+void FractalizeEffectCtrlr::beginPreview(unsigned char keepSeed) { g->keepSeed_f = keepSeed; }
+AIErr FractalizeEffectCtrlr::previewFilter() { return go_fractalizeFilter(*record, 1); }
+void FractalizeEffectCtrlr::endPreview() { g->keepSeed_f = 1; }
+
+AIErr FractalizeEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
+  FractalFilterParams local{};
+  setFractalDefaults(local);
+  readFractalDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters), local);
+  auto info = reinterpret_cast<AIDictionaryRef>(message->instanceInfo);
+  int32_t stored = 0;
+  if (g->keepSeed_f && info && sAIDictionary->GetIntegerEntry(info, kSeedKey, &stored) == kNoErr)
+    g->randSeed = stored;
+  else
+    newRandSeed_qvr(&g->randSeed);
+  const AIErr err = fractalizeArtTreeSeeded(local, message->art);
+  lastResult = err;
+  if (err == kNoErr) {
+    if (info) sAIDictionary->SetIntegerEntry(info, kSeedKey, g->randSeed);
+    return kNoErr;
+  }
+  if (err == kTooManySegmentsErr) {
+    sAIUser->MessageAlert(kTooManyAnchorsAlert);
+    return kNoErr;
+  }
+  return err;
+}
+
+AIErr FractalizeEffectCtrlr::changed() {
+  if (preview_f) PreviewEffect(1);
+  return kNoErr;
+}
+
+AIErr FractalizeEffectCtrlr::store(uint8_t& field, unsigned char on) {
+  field = on != 0;
+  return changed();
+}
+
+AIErr FractalizeEffectCtrlr::store(AIReal& field, double* value, RealRange range) {
+  *value = std::clamp(*value, range.min, range.max);
+  field = AIReal(*value);
+  return changed();
+}
+
+AIErr FractalizeEffectCtrlr::set_fracGenerator(int16_t index) {
+  record->generator = std::clamp<int32_t>(index + 1, 1, kFractalGeneratorCount);
+  return changed();
+}
+AIErr FractalizeEffectCtrlr::set_fracLevel(int16_t index) {
+  record->level = std::clamp<int32_t>(index + 1, kFractalLevelRange.min, kFractalLevelRange.max);
+  return changed();
+}
+AIErr FractalizeEffectCtrlr::set_fracUnevenUnit(int16_t unit) {
+  record->unevenUnit = unit;
+  return changed();
+}
+AIErr FractalizeEffectCtrlr::set_reverseH_f(unsigned char on) { return store(record->reverseH, on); }
+AIErr FractalizeEffectCtrlr::set_reverseV_f(unsigned char on) { return store(record->reverseV, on); }
+AIErr FractalizeEffectCtrlr::set_fracUneven_f(unsigned char on) { return store(record->uneven_f, on); }
+AIErr FractalizeEffectCtrlr::set_fracUnevenGenerator_f(unsigned char on) { return store(record->unevenGen_f, on); }
+AIErr FractalizeEffectCtrlr::set_constantSize_f(unsigned char on) { return store(record->constantSize, on); }
+AIErr FractalizeEffectCtrlr::set_fracGenHeight(double* percent) {
+  return store(record->genHeight, percent, kFractalGenHeightRange);
+}
+AIErr FractalizeEffectCtrlr::set_fracDensity(double* perInch) {
+  return store(record->density, perInch, kFractalDensityRange);
+}
+AIErr FractalizeEffectCtrlr::set_fracUneven(double* percent) {
+  return store(record->uneven, percent, kFractalUnevenRange);
+}
+AIErr FractalizeEffectCtrlr::set_gapSpaceRatio(double* percent) {
+  return store(record->gapSpaceRatio, percent, kFractalGapRange);
+}
+AIErr FractalizeEffectCtrlr::set_shiftGapRatio(double* percent) {
+  return store(record->shiftGapRatio, percent, kFractalGapRange);
+}
+AIErr FractalizeEffectCtrlr::set_newSequence() {
+  if (preview_f) PreviewEffect(0);
+  return kNoErr;
+}
