@@ -6,6 +6,7 @@
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
 #include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "framework/Suites.h"
 
@@ -16,6 +17,14 @@ const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
     {},
     {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>,
      readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},
+    {},
+    {},
+    {},
+    {},
+    {},  // Frame
+    {},
+    {writeUnnamedBlock<GenerationPGParams, setPresetBlockData_GenerationPG>,
+     readLiveObjectBlock<GenerationPGParams, getPresetBlockData_GenerationPG>},
 };
 
 std::span<const LiveObjectBlockFunctions> gTable = kEffectTable;

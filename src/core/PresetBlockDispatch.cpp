@@ -5,6 +5,7 @@
 
 #include "PresetRecordHeader.h"
 #include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "threed/_3DTFilterParams.h"
 #include "tools/common/ToolPresetBlocks.h"
@@ -44,7 +45,7 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileExplosion, nullptr, nullptr},
     {kPresetFileFrame, nullptr, nullptr},
     {kPresetFileGalaxy, nullptr, nullptr},
-    {kPresetFileGeneration, nullptr, nullptr},
+    {kPresetFileGeneration, writeNamedBlock<GenerationPGParams, setPresetBlockData_GenerationPG>, readPresetBlock<GenerationPGParams, getPresetBlockData_GenerationPG>},
     {kPresetFileSymbolPath, nullptr, nullptr},
     {kPresetFileNeon, nullptr, nullptr},
     {kPresetFileReflections, nullptr, nullptr},

@@ -23,7 +23,7 @@
 #include "livegroups/explosion/ExplosionPGParams.h"
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
-#include "livegroups/generation/GenerationPGParams.h"
+#include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/neon/NeonPGParams.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
 #include "livegroups/shadow/ShadowPGParams.h"
@@ -67,10 +67,12 @@ AIErr fromToolSetup(PresetFileIndex file) {
   return setupDefaultParms(nullptr, &record);
 }
 
-AIErr borderFromSetup(PresetFileIndex file) {
-  BorderPGParams record{};
+// A live effect fills its working record the same way.
+template <typename Record, AIErr (*setupDefaultParms)(SPPluginRef, Record*)>
+AIErr fromEffectSetup(PresetFileIndex file) {
+  Record record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
-  return setupDefaultParms_BorderPG(nullptr, &record);
+  return setupDefaultParms(nullptr, &record);
 }
 
 AIErr threeDFromDefaults(PresetFileIndex file) {
@@ -104,14 +106,14 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFile3DTorus, threeDFromDefaults},
     {kPresetFile3DSpiral, threeDFromDefaults},
     {kPresetFile3DCylinder, threeDFromDefaults},
-    {kPresetFileBorder, borderFromSetup},
+    {kPresetFileBorder, fromEffectSetup<BorderPGParams, setupDefaultParms_BorderPG>},
     {kPresetFileCircle, fromDefaults<CirclePGParams>},
     {kPresetFileCutout, fromDefaults<CutoutPGParams>},
     {kPresetFileEmboss, fromDefaults<EmbossPGParams>},
     {kPresetFileExplosion, fromDefaults<ExplosionPGParams>},
     {kPresetFileFrame, fromDefaults<FramePGParams>},
     {kPresetFileGalaxy, fromDefaults<GalaxyPGParams>},
-    {kPresetFileGeneration, fromDefaults<GenerationPGParams>},
+    {kPresetFileGeneration, fromEffectSetup<GenerationPGParams, setupDefaultParms_GenerationPG>},
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
     {kPresetFileNeon, fromDefaults<NeonPGParams>},
     {kPresetFileReflections, fromDefaults<ReflectionsPGParams>},

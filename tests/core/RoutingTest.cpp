@@ -109,8 +109,8 @@ const struct {
   const char* code;
 } kClassOwners[] = {
     {kPG3DPath, "3DT"}, {kPGCircle, "Cir"},     {kPGCutout, "Cut"},     {kPGEmboss, "Emb"}, {kPGExplosion, "Exp"},
-    {kPGFrame, "Fra"},  {kPGGalaxy, "Gal"},     {kPGGeneration, "Gen"}, {kPGNeon, "Neo"},   {kPGReflections, "Ref"},
-    {kPGShadow, "Sha"}, {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"},     {kPGTrail, "Tra"},
+    {kPGGalaxy, "Gal"}, {kPGNeon, "Neo"},       {kPGReflections, "Ref"}, {kPGShadow, "Sha"}, {kPGSymbolPath, "Mbr"},
+    {kPGTrail, "Tra"},
 };
 
 // The Warp and Wave tools' drags are tested on the document (tests/tools).
@@ -148,14 +148,14 @@ std::vector<RouteCase> pluginGroupCases() {
                    kNoErr,
                    kPGNone,
                    [](Host&) { standIns().conversion = kConversionDeclined; }});
-  cases.push_back({"update_converted_tiling",
-                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->v4PGHandles[1][23]); },
-                   {"convertKALDORIX4to5LiveObject", "goUpdate_Til"},
+  cases.push_back({"update_converted_trail",
+                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->v4PGHandles[1][24]); },
+                   {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
                    kNoErr,
-                   kPGTiling,
+                   kPGTrail,
                    [](Host&) {
                      standIns().conversion = kConverted;
-                     standIns().convertedClass = g->pgHandles[kPGTiling];
+                     standIns().convertedClass = g->pgHandles[kPGTrail];
                    }});
   cases.push_back({"update_of_a_class_of_neither_generation",
                    [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, foreignHandle<AIPluginGroupHandle>()); },

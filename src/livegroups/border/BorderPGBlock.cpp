@@ -58,10 +58,7 @@ AIErr setupDefaultParms_BorderPG(SPPluginRef plugin, BorderPGParams* rec) {
 }
 
 void setPresetBlockData_BorderPG(char* text, BorderPGParams* rec, unsigned char withName) {
-  if (withName) return writeToolBlock(text, rec, kFields);
-  BorderPGParams unnamed = *rec;
-  unnamed.header.presetName[0] = '\0';
-  writeToolBlock(text, &unnamed, kFields);
+  writeNamedOrUnnamedBlock(text, rec, kFields, withName);
 }
 
 void getPresetBlockData_BorderPG(char* text, BorderPGParams* rec, short) {
