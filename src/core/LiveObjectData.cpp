@@ -6,6 +6,7 @@
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
 #include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "framework/Suites.h"
@@ -21,7 +22,7 @@ const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
     {},
     {},
     {},
-    {},  // Frame
+    {writeUnnamedBlock<FramePGParams, setPresetBlockData_FramePG>, readLiveObjectBlock<FramePGParams, getPresetBlockData_FramePG>},
     {},
     {writeUnnamedBlock<GenerationPGParams, setPresetBlockData_GenerationPG>,
      readLiveObjectBlock<GenerationPGParams, getPresetBlockData_GenerationPG>},

@@ -5,6 +5,7 @@
 
 #include "PresetRecordHeader.h"
 #include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "threed/_3DTFilterParams.h"
@@ -43,7 +44,7 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileCutout, nullptr, nullptr},
     {kPresetFileEmboss, nullptr, nullptr},
     {kPresetFileExplosion, nullptr, nullptr},
-    {kPresetFileFrame, nullptr, nullptr},
+    {kPresetFileFrame, writeNamedBlock<FramePGParams, setPresetBlockData_FramePG>, readPresetBlock<FramePGParams, getPresetBlockData_FramePG>},
     {kPresetFileGalaxy, nullptr, nullptr},
     {kPresetFileGeneration, writeNamedBlock<GenerationPGParams, setPresetBlockData_GenerationPG>, readPresetBlock<GenerationPGParams, getPresetBlockData_GenerationPG>},
     {kPresetFileSymbolPath, nullptr, nullptr},

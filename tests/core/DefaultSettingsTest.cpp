@@ -21,7 +21,7 @@
 #include "livegroups/cutout/CutoutPGParams.h"
 #include "livegroups/emboss/EmbossPGParams.h"
 #include "livegroups/explosion/ExplosionPGParams.h"
-#include "livegroups/frame/FramePGParams.h"
+#include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/neon/NeonPGParams.h"
@@ -111,7 +111,7 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileCutout, fromDefaults<CutoutPGParams>},
     {kPresetFileEmboss, fromDefaults<EmbossPGParams>},
     {kPresetFileExplosion, fromDefaults<ExplosionPGParams>},
-    {kPresetFileFrame, fromDefaults<FramePGParams>},
+    {kPresetFileFrame, fromEffectSetup<FramePGParams, setupDefaultParms_FramePG>},
     {kPresetFileGalaxy, fromDefaults<GalaxyPGParams>},
     {kPresetFileGeneration, fromEffectSetup<GenerationPGParams, setupDefaultParms_GenerationPG>},
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},

@@ -6,6 +6,7 @@
 #include "livegroups/cutout/CutoutPGParams.h"
 #include "livegroups/emboss/EmbossPGParams.h"
 #include "livegroups/explosion/ExplosionPGParams.h"
+#include "livegroups/frame/FrameGenerator.h"
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationGenerator.h"
@@ -37,7 +38,7 @@ const LiveEffect kEffects[] = {
     {kPGCutout, sizeof(CutoutPGParams), workingRecordOf<&gCutGpp>, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGEmboss, sizeof(EmbossPGParams), workingRecordOf<&gEmbGpp>, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGExplosion, sizeof(ExplosionPGParams), workingRecordOf<&gExpGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, generateFrame},
     {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGGeneration, sizeof(GenerationPGParams), workingRecordOf<&gGenGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, generateGeneration},
     {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
