@@ -8,25 +8,32 @@
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/generation/GenerationPGBlock.h"
+#include "livegroups/tiling/TilingPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "framework/Suites.h"
 
 namespace {
 
-// By PGTitleIndex; the effects not listed yet leave their rows empty.
+// By PGTitleIndex; the effects not built yet leave their rows empty. One row per line, each effect filling its own.
+// clang-format off
 const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
-    {},
-    {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>,
-     readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},
-    {},
-    {},
-    {},
-    {},
-    {writeUnnamedBlock<FramePGParams, setPresetBlockData_FramePG>, readLiveObjectBlock<FramePGParams, getPresetBlockData_FramePG>},
-    {},
-    {writeUnnamedBlock<GenerationPGParams, setPresetBlockData_GenerationPG>,
-     readLiveObjectBlock<GenerationPGParams, getPresetBlockData_GenerationPG>},
+    {},  // 3D Path
+    {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>, readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},  // Border
+    {},  // Circle
+    {},  // Cutout
+    {},  // Emboss
+    {},  // Explosion
+    {writeUnnamedBlock<FramePGParams, setPresetBlockData_FramePG>, readLiveObjectBlock<FramePGParams, getPresetBlockData_FramePG>},  // Frame
+    {},  // Galaxy
+    {writeUnnamedBlock<GenerationPGParams, setPresetBlockData_GenerationPG>, readLiveObjectBlock<GenerationPGParams, getPresetBlockData_GenerationPG>},  // Generation
+    {},  // Neon
+    {},  // Reflections
+    {},  // Shadow
+    {},  // Symbol Path
+    {writeUnnamedBlock<TilingPGParams, setPresetBlockData_TilingPG>, readSeededLiveObjectBlock<TilingPGParams, getPresetBlockData_TilingPG>},  // Tiling
+    {},  // Trail
 };
+// clang-format on
 
 std::span<const LiveObjectBlockFunctions> gTable = kEffectTable;
 

@@ -7,6 +7,7 @@
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/generation/GenerationPGBlock.h"
+#include "livegroups/tiling/TilingPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "threed/_3DTFilterParams.h"
 #include "tools/common/ToolPresetBlocks.h"
@@ -51,7 +52,7 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileNeon, nullptr, nullptr},
     {kPresetFileReflections, nullptr, nullptr},
     {kPresetFileShadow, nullptr, nullptr},
-    {kPresetFileTiling, nullptr, nullptr},
+    {kPresetFileTiling, writeNamedBlock<TilingPGParams, setPresetBlockData_TilingPG>, readSeededPresetBlock<TilingPGParams, getPresetBlockData_TilingPG>},
     {kPresetFileTrail, nullptr, nullptr},
 };
 // clang-format on

@@ -27,7 +27,7 @@
 #include "livegroups/neon/NeonPGParams.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
 #include "livegroups/shadow/ShadowPGParams.h"
-#include "livegroups/tiling/TilingPGParams.h"
+#include "livegroups/tiling/TilingPGBlock.h"
 #include "livegroups/trail/TrailPGParams.h"
 #include "symbolpath/MetaBrushPGParams.h"
 #include "threed/_3DTFilterParams.h"
@@ -118,9 +118,20 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileNeon, fromDefaults<NeonPGParams>},
     {kPresetFileReflections, fromDefaults<ReflectionsPGParams>},
     {kPresetFileShadow, fromDefaults<ShadowPGParams>},
-    {kPresetFileTiling, fromDefaults<TilingPGParams>},
+    {kPresetFileTiling, fromEffectSetup<TilingPGParams, setupDefaultParms_TilingPG>},
     {kPresetFileTrail, fromDefaults<TrailPGParams>},
 };
+
+// Tiling's default seed is the clock's: its delivered file keeps 0, and the
+// comparison looks past the seed.
+std::string withFixedSeed(PresetFileIndex file, std::string text) {
+  if (file != kPresetFileTiling) return text;
+  for (size_t at = text.find("\rf\t"); at != std::string::npos; at = text.find("\rf\t", at + 1)) {
+    const size_t value = at + 3;
+    text.replace(value, text.find('\r', value) - value, "0");
+  }
+  return text;
+}
 
 const fs::path kDelivered = fs::path(KX_RESOURCES_DIR) / kDefaultSettingsFolderName;
 
@@ -140,8 +151,8 @@ TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
     ASSERT_EQ(kMakers.at(file)(file), kNoErr);
     const std::string made = readFile(generated.path() / gPresetFileName[k]);
     EXPECT_EQ(made.substr(0, kPresetFileBannerLength), kPresetFileBanner);
-    if (regenerate) writeFile(kDelivered / gPresetFileName[k], made);
-    EXPECT_EQ(readFile(kDelivered / gPresetFileName[k]), made);
+    if (regenerate) writeFile(kDelivered / gPresetFileName[k], withFixedSeed(file, made));
+    EXPECT_EQ(withFixedSeed(file, readFile(kDelivered / gPresetFileName[k])), withFixedSeed(file, made));
   }
   EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
 }

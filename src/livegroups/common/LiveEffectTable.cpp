@@ -14,6 +14,8 @@
 #include "livegroups/neon/NeonPGParams.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
 #include "livegroups/shadow/ShadowPGParams.h"
+#include "livegroups/tiling/TilingGenerator.h"
+#include "livegroups/tiling/TilingObjectData.h"
 #include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGParams.h"
 
@@ -44,7 +46,7 @@ const LiveEffect kEffects[] = {
     {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
     {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, nullptr},
     {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, completeTilingObjectData, generateTiling},
     {kPGTrail, sizeof(TrailPGParams), workingRecordOf<&gTraGpp>, kPlain, kUnlocks, kRefusesOldText, kBelow, nullptr, nullptr},
 };
 // clang-format on

@@ -7,6 +7,7 @@
 #include "core/Angles.h"
 #include "livegroups/generation/GenerationGenerator.h"
 #include "livegroups/generation/GenerationLiveObjects.h"
+#include "livegroups/common/ArtMoves.h"
 #include "livegroups/generation/GenerationPGBlock.h"
 
 namespace {
@@ -122,6 +123,45 @@ TEST_F(GenerationChain, ACountBelowTwoFromTextGivesTheSourceOrNothing) {
   ASSERT_EQ(generationChain(p, 100, 100).size(), 1u);
   p.copyNum = -3;
   EXPECT_TRUE(generationChain(p, 100, 100).empty());
+}
+
+}  // namespace
+
+namespace {
+
+class GenerationObjects : public GenerationChain {};
+
+TEST_F(GenerationObjects, LiveUpdateAndAnEditedSourceRegenerateAndExpandKeepsTheCopies) {
+  const auto made = generate([](GenerationPGParams& p) { p.copyNum = 3; });
+  ASSERT_EQ(made.size(), 3u);
+  AIArtHandle object = layerArt()[0];
+  select(object);
+  gGenGpp->copyNum = 5;
+  ASSERT_EQ(liveUpdateGeneration(), kNoErr);
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  EXPECT_EQ(children(children(resultArt(object))[0]).size(), 5u);
+
+  // Editing the source regenerates from the object's own record.
+  gGenGpp->copyNum = 9;
+  AIArtHandle edited = children(editArt(object))[0];
+  ASSERT_EQ(translateArt(edited, 10, 0), kNoErr);
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  const auto copies = children(children(resultArt(object))[0]);
+  ASSERT_EQ(copies.size(), 5u);
+  EXPECT_NEAR(boundsOf(copies.back()).left, 10, kTolerance);
+
+  ASSERT_EQ(releaseGeneration(1), kNoErr);
+  ASSERT_EQ(layerArt().size(), 1u);
+  EXPECT_EQ(typeOf(layerArt()[0]), kGroupArt);
+}
+
+TEST_F(GenerationObjects, ReleaseGivesTheSourceBack) {
+  generate([](GenerationPGParams& p) { p.copyNum = 3; });
+  select(layerArt()[0]);
+  ASSERT_EQ(releaseGeneration(0), kNoErr);
+  ASSERT_EQ(layerArt().size(), 1u);
+  EXPECT_EQ(typeOf(layerArt()[0]), kPathArt);
+  EXPECT_NEAR(boundsOf(layerArt()[0]).right, 100, kTolerance);
 }
 
 }  // namespace

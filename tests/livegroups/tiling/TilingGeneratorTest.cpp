@@ -6,7 +6,10 @@
 
 #include "AIGroup.h"
 #include "LiveEffectDocument.h"
+#include "core/LiveObjectData.h"
 #include "livegroups/tiling/TilingGenerator.h"
+#include "livegroups/tiling/TilingLiveObjects.h"
+#include "livegroups/tiling/TilingPGHandlers.h"
 #include "livegroups/tiling/TilingPGBlock.h"
 
 namespace {
@@ -192,6 +195,56 @@ TEST_F(TilingGrid, AFailedScaleTableIsAnswered) {
   p.scaling_f = 1;
   plugin.host.blocks().failNextAllocationNamed("scaleTable");
   EXPECT_EQ(generate(), kOutOfMemoryErr);
+}
+
+}  // namespace
+
+namespace {
+
+class TilingObjects : public LiveEffectDocument {
+ protected:
+  void SetUp() override {
+    LiveEffectDocument::SetUp();
+    *gTilGpp = tilingDefaults();
+    gTilGpp->hrzCopy = gTilGpp->vrtCopy = 2;
+    gTilGpp->hrzPosRnd_f = 1;
+    gTilGpp->hrzPosRnd = AIReal(0.5);
+    source = square(0, 0, 10);
+    select(source);
+  }
+  std::vector<double> lefts(AIArtHandle object) {
+    std::vector<double> out;
+    for (AIArtHandle line : children(children(resultArt(object))[0]))
+      if (typeOf(line) == kGroupArt)
+        for (AIArtHandle copy : children(line)) out.push_back(boundsOf(copy).left);
+    return out;
+  }
+  AIArtHandle source = nullptr;
+};
+
+TEST_F(TilingObjects, SameSequenceGivesEveryObjectTheWorkingSeedOtherwiseEachItsOwn) {
+  gTilGpp->reProRandom_f = 1;
+  gTilGpp->seed = 99;
+  ASSERT_EQ(applyTile(), kNoErr);
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  AIArtHandle object = layerArt()[0];
+  ASSERT_EQ(typeOf(object), kPluginArt);
+  TilingPGParams stored{};
+  g->pgObjectIndex = kPGTiling;
+  ASSERT_EQ(getPluginArtData(object, &stored, 0), kNoErr);
+  EXPECT_EQ(stored.seed, 99);
+  const auto first = lefts(object);
+  ASSERT_EQ(first.size(), 4u);
+  // Regenerated again (its source edited), the object replays its seed.
+  ASSERT_EQ(updateTile(object), kNoErr);
+  EXPECT_EQ(lefts(object), first);
+
+  gTilGpp->reProRandom_f = 0;
+  select(object);
+  ASSERT_EQ(liveUpdateTile(), kNoErr);
+  ASSERT_EQ(getPluginArtData(object, &stored, 0), kNoErr);
+  EXPECT_NE(stored.seed, 99);
+  EXPECT_EQ(gTilGpp->seed, 99);
 }
 
 }  // namespace
