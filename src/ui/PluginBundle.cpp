@@ -4,10 +4,13 @@
 
 #include "KALDORIX5_AboutDialogController.h"
 #include "KALDORIX5_BorderPGViewController.h"
+#include "KALDORIX5_FramePGViewController.h"
+#include "KALDORIX5_GenerationPGViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_QVRUIUtils.h"
+#include "KALDORIX5_TilingPGViewController.h"
 #include "KALDORIX5_WarpToolViewController.h"
 #include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
@@ -39,6 +42,9 @@ void registerPluginBundle(SPPluginRef plugin) {
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
   addBorderPGViewControllerNib(bundle);
+  addFramePGViewControllerNib(bundle);
+  addGenerationPGViewControllerNib(bundle);
+  addTilingPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
 }

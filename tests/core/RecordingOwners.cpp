@@ -14,10 +14,8 @@
 #include "livegroups/emboss/EmbossPGHandlers.h"
 #include "livegroups/explosion/ExplosionAction.h"
 #include "livegroups/explosion/ExplosionPGHandlers.h"
-#include "livegroups/frame/FrameAction.h"
 #include "livegroups/galaxy/GalaxyAction.h"
 #include "livegroups/galaxy/GalaxyPGHandlers.h"
-#include "livegroups/generation/GenerationAction.h"
 #include "livegroups/neon/NeonAction.h"
 #include "livegroups/neon/NeonPGHandlers.h"
 #include "livegroups/reflections/ReflectionsAction.h"
@@ -85,9 +83,7 @@ STAND_IN(registerAction_Cir, SPInterfaceMessage)
 STAND_IN(registerAction_Cut, SPInterfaceMessage)
 STAND_IN(registerAction_Emb, SPInterfaceMessage)
 STAND_IN(registerAction_Exp, SPInterfaceMessage)
-STAND_IN(registerAction_Fra, SPInterfaceMessage)
 STAND_IN(registerAction_Gal, SPInterfaceMessage)
-STAND_IN(registerAction_Gen, SPInterfaceMessage)
 STAND_IN(registerAction_Neo, SPInterfaceMessage)
 STAND_IN(registerAction_Ref, SPInterfaceMessage)
 STAND_IN(registerAction_Sha, SPInterfaceMessage)
@@ -95,9 +91,7 @@ STAND_IN(doAction_Cir, DoActionMessage)
 STAND_IN(doAction_Cut, DoActionMessage)
 STAND_IN(doAction_Emb, DoActionMessage)
 STAND_IN(doAction_Exp, DoActionMessage)
-STAND_IN(doAction_Fra, DoActionMessage)
 STAND_IN(doAction_Gal, DoActionMessage)
-STAND_IN(doAction_Gen, DoActionMessage)
 STAND_IN(doAction_Neo, DoActionMessage)
 STAND_IN(doAction_Ref, DoActionMessage)
 STAND_IN(doAction_Sha, DoActionMessage)

@@ -189,11 +189,14 @@ std::vector<RouteCase> actionCases() {
   static int16_t pastTheCodes = kActionCodeCount;
   const char* codes[] = {"Bor", "Cir", "Cut", "Emb", "Exp", "Fra", "Gal", "Gen", "Neo", "Ref", "Sha"};
   std::vector<RouteCase> cases;
-  // Border's playback is its own by now: BorderActionTest plays it back.
-  for (int16_t code = kActionCircle; code <= kActionShadow; ++code)
+  // Border's, Frame's and Generation's playbacks are their own by now: their
+  // action tests play them back.
+  for (int16_t code = kActionCircle; code <= kActionShadow; ++code) {
+    if (code == kActionFrame || code == kActionGeneration) continue;
     cases.push_back({std::string("action_") + codes[code - kActionBorder],
                      [code](Host& h) { return sendAction(h, &g->actionCodes[code]); },
                      {std::string("doAction_") + codes[code - kActionBorder]}});
+  }
   cases.push_back({"action_code_1", [](Host& h) { return sendAction(h, &g->actionCodes[1]); }, {}});
   cases.push_back({"action_code_past_the_table", [](Host& h) { return sendAction(h, &pastTheCodes); }, {}});
   cases.push_back({"action_without_user_data", [](Host& h) { return sendAction(h, nullptr); }, {}});

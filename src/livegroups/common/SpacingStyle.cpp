@@ -46,6 +46,30 @@ AIErr getSelectedBounds_Til(AIRealRect* bounds) { return getSelectedSpacingBound
 AIErr getSelectedBounds_Fra(AIRealRect* bounds) { return getSelectedSpacingBounds(false, kNoStrokeBounds, bounds); }
 AIErr getSelectedBounds_Gen(AIRealRect* bounds) { return getSelectedSpacingBounds(false, kNoStrokeBounds, bounds); }
 
+AIErr spacingExtents_Til(AIRealPoint& extents) {
+  AIRealRect r{};
+  if (AIErr err = getSelectedBounds_Til(&r)) return err;
+  extents = {r.right - r.left, r.top - r.bottom};
+  return kNoErr;
+}
+
+SpacingExtents spacingExtents_Fra(int32_t roundStyle) {
+  return [roundStyle](AIRealPoint& extents) {
+    AIRealRect r{};
+    if (AIErr err = getSelectedBounds_Fra(&r)) return err;
+    const AIReal length = roundStyle != 0 ? r.right - r.left : r.top - r.bottom;
+    extents = {length, length};
+    return AIErr(kNoErr);
+  };
+}
+
+AIErr spacingExtents_Gen(AIRealPoint& extents) {
+  AIRealRect r{};
+  if (AIErr err = getSelectedBounds_Gen(&r)) return err;
+  extents = {r.right - r.left, r.right - r.left};
+  return kNoErr;
+}
+
 AIErr convertMoveValue(short style, AIRealPoint* values, const SpacingExtents& extents, const SpacingRanges& ranges) {
   ai::AppContext context(gPlugin ? gPlugin->GetPluginRef() : nullptr);
   AIRealPoint by{};

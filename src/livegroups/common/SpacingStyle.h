@@ -36,6 +36,13 @@ AIErr getSelectedBounds_Gen(AIRealRect* bounds);
 // taken from the selection.
 using SpacingExtents = std::function<AIErr(AIRealPoint& extents)>;
 
+// The extents of each effect: Tiling's plain width and height; Frame's width
+// (counterclockwise) or height (clockwise) for both values; Generation's
+// geometric width for both.
+AIErr spacingExtents_Til(AIRealPoint& extents);
+SpacingExtents spacingExtents_Fra(int32_t roundStyle);
+AIErr spacingExtents_Gen(AIRealPoint& extents);
+
 // Converts the two values into the units of style: divided by the extents
 // when it is relative, multiplied otherwise, then held to that style's range.
 // An error of extents, or a zero extent, leaves the values and is answered
