@@ -155,6 +155,14 @@ TEST_F(GenerationObjects, LiveUpdateAndAnEditedSourceRegenerateAndExpandKeepsThe
   EXPECT_EQ(typeOf(layerArt()[0]), kGroupArt);
 }
 
+TEST_F(GenerationObjects, ALoweredArtLimitEndsTheUpdateWithOutOfMemory) {
+  gGenGpp->copyNum = 40;
+  select(source);
+  ASSERT_EQ(applyGeneration(), kNoErr);
+  document().setMaxArtCount(document().artCount() + 10);
+  EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
+}
+
 TEST_F(GenerationObjects, ReleaseGivesTheSourceBack) {
   generate([](GenerationPGParams& p) { p.copyNum = 3; });
   select(layerArt()[0]);
