@@ -17,7 +17,7 @@ namespace {
 void BM_TilingRegenerateAllRandom(benchmark::State& state) {
   LiveEffectBenchDocument doc;
   TilingPGParams& p = *gTilGpp;
-  p = tilingDefaults();
+  p = kTilingPGDefaults;
   p.hrzCopy = p.vrtCopy = int32_t(state.range(0));
   p.offset_f = p.scaling_f = 1;
   p.hrzPosRnd_f = p.vrtPosRnd_f = p.hrzSizeRnd_f = p.vrtSizeRnd_f = p.angleRnd_f = 1;
@@ -38,7 +38,7 @@ void BM_TilingRegenerateAllRandom(benchmark::State& state) {
 
 void BM_GenerationLiveUpdateOfManyObjects(benchmark::State& state) {
   LiveEffectBenchDocument doc;
-  *gGenGpp = generationDefaults();
+  *gGenGpp = kGenerationPGDefaults;
   gGenGpp->copyNum = int32_t(state.range(1));
   const int objects = int(state.range(0));
   for (int k = 0; k < objects; ++k) doc.addSelectedRing(20, 60.0 * (k % 10), 60.0 * (k / 10));

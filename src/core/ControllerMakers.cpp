@@ -2,6 +2,9 @@
 
 #include "KALDORIX4Indices.h"
 #include "livegroups/border/BorderPGCtrlr.h"
+#include "livegroups/frame/FramePGCtrlr.h"
+#include "livegroups/generation/GenerationPGCtrlr.h"
+#include "livegroups/tiling/TilingPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
 #include "tools/craft/CraftToolCtrlr.h"
 #include "tools/lens/LensToolCtrlr.h"
@@ -21,19 +24,19 @@ ToolCtrlr* makeToolCtrlr(void** entry) {
 // clang-format off
 const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // 3D Path
-    makeBorderPGCtrlr,  // Border
+    makeLiveEffectPGCtrlr<BorderPGCtrlr, BorderPGParams>,  // Border
     nullptr,  // Circle
     nullptr,  // Cutout
     nullptr,  // Emboss
     nullptr,  // Explosion
-    nullptr,  // Frame
+    makeLiveEffectPGCtrlr<FramePGCtrlr, FramePGParams>,  // Frame
     nullptr,  // Galaxy
-    nullptr,  // Generation
+    makeLiveEffectPGCtrlr<GenerationPGCtrlr, GenerationPGParams>,  // Generation
     nullptr,  // Neon
     nullptr,  // Reflections
     nullptr,  // Shadow
     nullptr,  // Symbol Path
-    nullptr,  // Tiling
+    makeLiveEffectPGCtrlr<TilingPGCtrlr, TilingPGParams>,  // Tiling
     nullptr,  // Trail
 };
 

@@ -2,7 +2,6 @@
 #include "PGPanelParts.h"
 #include "SpacingStyleItems.h"
 #include "appkit/Bundle.h"
-#include "appkit/SegmentedControl.h"
 #include "appkit/Slider.h"
 
 void addFramePGViewControllerNib(appkit::Bundle& bundle) {
@@ -33,11 +32,7 @@ void addFramePGViewControllerNib(appkit::Bundle& bundle) {
     }
     rows.checkbox(110, rows.row(8), "cornerArrange_f", "Draw at Corner");
     rows.label(rows.row(9), "Cycling:");
-    auto& cycling =
-        nib.add<appkit::SegmentedControl>(root, makeRect(110, rows.row(9), 140, 22), "roundStyle", "roundStyleAction:");
-    cycling.setSegmentCount(2);
-    cycling.setLabel("Clockwise", 0);
-    cycling.setLabel("Counterclockwise", 1);
+    rows.segments(rows.row(9), "roundStyle", {"Clockwise", "Counterclockwise"});
     rows.label(rows.row(10), "Stacking:");
     rows.choices(rows.row(10), "paintOrder", {"Above", "Below"});
     rows.addCommands();

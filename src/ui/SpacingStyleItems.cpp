@@ -5,7 +5,6 @@
 
 #include "PGPanelParts.h"
 #include "TvLmKdX5TextField.h"
-#include "appkit/PopUpButton.h"
 #include "appkit/Stepper.h"
 #include "core/cQVRUIUtils.h"
 #include "livegroups/common/SpacingStyle.h"
@@ -45,9 +44,7 @@ void moveStyleAction(std::span<const SpacingFieldPair> pairs, long style, RealRa
 
 void addSpacingStylePopup(pgpanel::NibRows& rows, double y) {
   rows.label(y, "Space:");
-  auto& popup = rows.nib().add<appkit::PopUpButton>(rows.root(), appkit::makeRect(110, y, 140, 22), "moveStyle",
-                                                     "moveStyleAction:");
-  for (const char* item : {"Relative (%)", "Absolute"}) popup.addItemWithTitle(item);
+  rows.popup(y, "moveStyle", {"Relative (%)", "Absolute"});
 }
 
 void addSpacingFields(pgpanel::NibRows& rows, double y, const std::string& stem) {

@@ -68,8 +68,8 @@ class SpacingAction : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(plugin.start(), kNoErr);
     plugin.host.newDocument();
-    gen() = generationDefaults();
-    frame() = frameDefaults();
+    gen() = kGenerationPGDefaults;
+    frame() = kFramePGDefaults;
   }
   void TearDown() override { EXPECT_EQ(plugin.host.quitApplication(), kNoErr); }
 

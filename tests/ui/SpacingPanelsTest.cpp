@@ -10,7 +10,8 @@
 #include "appkit/SegmentedControl.h"
 #include "appkit/Slider.h"
 #include "appkit/Stepper.h"
-#include "core/DocumentPlugin.h"
+#include "AIPath.h"
+#include "AIPathStyle.h"
 #include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/frame/FramePGCtrlr.h"
 #include "livegroups/generation/GenerationPGBlock.h"
@@ -46,8 +47,8 @@ class SpacingPanel : public UiTest {
   void selectRectangle(AIReal w, AIReal h) {
     AIArtHandle path = nullptr;
     ASSERT_EQ(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path), kNoErr);
-    const AIPathSegment s[4] = {DocumentPlugin::corner(0, 0), DocumentPlugin::corner(w, 0),
-                                DocumentPlugin::corner(w, h), DocumentPlugin::corner(0, h)};
+    auto corner = [](AIReal x, AIReal y) { return AIPathSegment{{x, y}, {x, y}, {x, y}, true}; };
+    const AIPathSegment s[4] = {corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)};
     ASSERT_EQ(sAIPath->SetPathSegments(path, 0, 4, s), kNoErr);
     AIPathStyle style{};
     ASSERT_EQ(sAIPathStyle->GetPathStyle(path, &style), kNoErr);
@@ -58,7 +59,7 @@ class SpacingPanel : public UiTest {
 };
 
 TEST_F(SpacingPanel, GenerationSpaceSwitchesThroughTheSelectionsWidth) {
-  *gGenGpp = generationDefaults();
+  *gGenGpp = kGenerationPGDefaults;
   show("Live Generation");
   selectRectangle(200, 50);
   enter("copyNum", "0");
@@ -81,18 +82,18 @@ TEST_F(SpacingPanel, GenerationSpaceSwitchesThroughTheSelectionsWidth) {
 }
 
 TEST_F(SpacingPanel, WithNothingSelectedTheStyleSwitchesAndTheFieldsKeepTheirTexts) {
-  *gGenGpp = generationDefaults();
+  *gGenGpp = kGenerationPGDefaults;
   show("Live Generation");
   enter("moveRelative", "30");
   chooseStyle(1);
   EXPECT_EQ(gGenGpp->moveStyle, 1);
   EXPECT_FLOAT_EQ(gGenGpp->move, 0.3f);
   EXPECT_FALSE(hidden("moveAbsolute"));
-  EXPECT_EQ(text("moveAbsolute"), "100 pt") << "the text shown when the panel was filled";
+  EXPECT_EQ(text("moveAbsolute"), "") << "never filled while hidden";
 }
 
 TEST_F(SpacingPanel, FrameHoldsItsFieldsAndConvertsByTheCyclingsLength) {
-  *gFraGpp = frameDefaults();
+  *gFraGpp = kFramePGDefaults;
   show("Live Frame");
   selectRectangle(300, 150);
   enter("hrzCopy", "0");
@@ -116,7 +117,7 @@ TEST_F(SpacingPanel, FrameHoldsItsFieldsAndConvertsByTheCyclingsLength) {
 }
 
 TEST_F(SpacingPanel, FrameCornerOffsetRoundsTheSliderAndRulesDrawAtCorner) {
-  *gFraGpp = frameDefaults();
+  *gFraGpp = kFramePGDefaults;
   show("Live Frame");
   ASSERT_TRUE(control<appkit::Slider>("styleRatioSlider").dragTo(12.5));
   EXPECT_EQ(text("styleRatio"), "13");
@@ -130,7 +131,7 @@ TEST_F(SpacingPanel, FrameCornerOffsetRoundsTheSliderAndRulesDrawAtCorner) {
 }
 
 TEST_F(SpacingPanel, FrameKeepsItsCyclingForAnUnknownSegment) {
-  *gFraGpp = frameDefaults();
+  *gFraGpp = kFramePGDefaults;
   show("Live Frame");
   auto* controller = dynamic_cast<FramePGCtrlr*>(gPlugin->pgCtrlr);
   ASSERT_NE(controller, nullptr);
@@ -140,7 +141,7 @@ TEST_F(SpacingPanel, FrameKeepsItsCyclingForAnUnknownSegment) {
 }
 
 TEST_F(SpacingPanel, TilingGapsConvertByWidthAndHeightAndRandomWidthsLockTheStaircase) {
-  *gTilGpp = tilingDefaults();
+  *gTilGpp = kTilingPGDefaults;
   show("Live Tiling");
   selectRectangle(200, 100);
   enter("hrzMoveRelative", "50");

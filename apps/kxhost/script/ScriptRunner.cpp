@@ -15,6 +15,7 @@
 #include "Menus.h"
 #include "MouseCommands.h"
 #include "PathData.h"
+#include "ResultArt.h"
 #include "ScriptError.h"
 #include "Shapes.h"
 #include "Tokens.h"
@@ -140,6 +141,7 @@ void ScriptRunner::execute(const Words& w) {
       {"deselect", &ScriptRunner::select},
       {"selection", &ScriptRunner::report},
       {"bounds", &ScriptRunner::report},
+      {"result", &ScriptRunner::report},
       {"echo", &ScriptRunner::report},
       {"answer", &ScriptRunner::userAnswer},
       {"pick", &ScriptRunner::userAnswer},
@@ -465,6 +467,9 @@ void ScriptRunner::report(const Words& w) {
   if (w[0] == "echo") {
     for (size_t i = 1; i < w.size(); ++i) out_ << (i > 1 ? " " : "") << w[i];
     out_ << "\n";
+  } else if (w[0] == "result") {
+    expectCount(w, 2, 2, "result NAME");
+    printResultArt(d, named(w[1]), w[1], out_);
   } else if (w[0] == "bounds") {
     expectCount(w, 2, 2, "bounds NAME");
     AIRealRect b = kxhost::doc::artBounds(d, named(w[1]), nullptr, kVisibleBounds).rect();

@@ -16,7 +16,7 @@ AIRealMatrix copyTransformMatrix(const CopyTransform& t, const AIRealPoint& cent
 }
 
 AIErr transformCopy(AIArtHandle art, const CopyTransform& t, const AIRealPoint& centre) {
-  return transformLeaves(art, copyTransformMatrix(t, centre));
+  return transformLeaves(art, copyTransformMatrix(t, centre), kCopyTransformOptions);
 }
 
 AIErr transformCopyAvoidingMultiplesOfPi(AIArtHandle art, const CopyTransform& t, const AIRealPoint& centre) {

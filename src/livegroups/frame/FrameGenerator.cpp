@@ -1,10 +1,13 @@
 #include "FrameGenerator.h"
 
+#include <algorithm>
+
 #include "FramePGLimits.h"
 #include "core/Angles.h"
 #include "framework/Suites.h"
 #include "livegroups/common/CopyTransform.h"
-#include "livegroups/common/GeneratorPieces.h"
+#include "livegroups/common/SourceChain.h"
+#include "livegroups/common/WorkBound.h"
 
 namespace {
 
@@ -120,5 +123,8 @@ std::vector<FrameCopy> frameCopies(const FramePGParams& p, double w, double h) {
 
 AIErr generateFrame(const GeneratorArt& art, const void* record) {
   const auto& p = *static_cast<const FramePGParams*>(record);
-  return forEachPiece(art, [&](AIArtHandle piece) { return frameOf(piece, art.workGroup, p); });
+  // Two sides of each kind and the four corners.
+  const double copies = 2.0 * (std::max(p.hrzCopy, 0) + std::max(p.vrtCopy, 0)) + 4;
+  if (AIErr err = checkChainWorkBound(copies, art.copy)) return err;
+  return forEachInChain(art.copy, [&](AIArtHandle piece) { return frameOf(piece, art.workGroup, p); });
 }

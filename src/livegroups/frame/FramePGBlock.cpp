@@ -21,7 +21,9 @@ constexpr ToolBlockField kFields[] = {
     {"J", kTagInt, offsetof(FramePGParams, paintOrder)},
 };
 
-const FramePGParams kDefaults = {
+}  // namespace
+
+const FramePGParams kFramePGDefaults = {
     .header = {},
     .hrzCopy = 12,
     .vrtCopy = 8,
@@ -35,10 +37,6 @@ const FramePGParams kDefaults = {
     .paintOrder = 1,
 };
 
-}  // namespace
-
-const FramePGParams& frameDefaults() { return kDefaults; }
-
 void holdFrameToRanges(FramePGParams& r) {
   clampToRange(r.hrzCopy, kFrameCopyRange);
   clampToRange(r.vrtCopy, kFrameCopyRange);
@@ -51,7 +49,7 @@ void holdFrameToRanges(FramePGParams& r) {
 }
 
 AIErr setupDefaultParms_FramePG(SPPluginRef plugin, FramePGParams* rec) {
-  return setupToolRecord(plugin, *rec, kDefaults);
+  return setupToolRecord(plugin, *rec, kFramePGDefaults);
 }
 
 void setPresetBlockData_FramePG(char* text, FramePGParams* rec, unsigned char withName) {
@@ -61,7 +59,7 @@ void setPresetBlockData_FramePG(char* text, FramePGParams* rec, unsigned char wi
 void getPresetBlockData_FramePG(char* text, FramePGParams* rec, short index) {
   if (index == kPresetDefaultSetting) {
     const PresetRecordHeader header = rec->header;
-    *rec = kDefaults;
+    *rec = kFramePGDefaults;
     rec->header = header;
     return;
   }

@@ -5,7 +5,7 @@
 #include "FramePGParams.h"
 
 // The built-in defaults.
-const FramePGParams& frameDefaults();
+extern const FramePGParams kFramePGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.

@@ -4,8 +4,9 @@
 
 #include "framework/Suites.h"
 #include "livegroups/common/CopyTransform.h"
-#include "livegroups/common/GeneratorPieces.h"
+#include "livegroups/common/SourceChain.h"
 #include "livegroups/common/SpacingStyle.h"
+#include "livegroups/common/WorkBound.h"
 
 namespace {
 
@@ -53,5 +54,6 @@ std::vector<GenerationCopy> generationChain(const GenerationPGParams& p, double 
 
 AIErr generateGeneration(const GeneratorArt& art, const void* record) {
   const auto& p = *static_cast<const GenerationPGParams*>(record);
-  return forEachPiece(art, [&](AIArtHandle piece) { return chainOf(piece, art.workGroup, p); });
+  if (AIErr err = checkChainWorkBound(p.copyNum, art.copy)) return err;
+  return forEachInChain(art.copy, [&](AIArtHandle piece) { return chainOf(piece, art.workGroup, p); });
 }

@@ -17,7 +17,9 @@ constexpr ToolBlockField kFields[] = {
     {"G", kTagInt, offsetof(GenerationPGParams, paintOrder)},
 };
 
-const GenerationPGParams kDefaults = {
+}  // namespace
+
+const GenerationPGParams kGenerationPGDefaults = {
     .header = {},
     .copyNum = 20,
     .moveStyle = kSpacingRelative,
@@ -27,10 +29,6 @@ const GenerationPGParams kDefaults = {
     .rotRatio = AIReal(radiansFromDegrees(15)),
     .paintOrder = 0,
 };
-
-}  // namespace
-
-const GenerationPGParams& generationDefaults() { return kDefaults; }
 
 void holdGenerationToRanges(GenerationPGParams& r) {
   clampToRange(r.copyNum, kGenerationCopyRange);
@@ -43,7 +41,7 @@ void holdGenerationToRanges(GenerationPGParams& r) {
 }
 
 AIErr setupDefaultParms_GenerationPG(SPPluginRef plugin, GenerationPGParams* rec) {
-  return setupToolRecord(plugin, *rec, kDefaults);
+  return setupToolRecord(plugin, *rec, kGenerationPGDefaults);
 }
 
 void setPresetBlockData_GenerationPG(char* text, GenerationPGParams* rec, unsigned char withName) {

@@ -5,7 +5,7 @@
 #include "GenerationPGParams.h"
 
 // The built-in defaults.
-const GenerationPGParams& generationDefaults();
+extern const GenerationPGParams kGenerationPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.

@@ -12,8 +12,9 @@
 #include "core/NumberUtils.h"
 #include "framework/Suites.h"
 #include "livegroups/common/CopyTransform.h"
-#include "livegroups/common/GeneratorPieces.h"
+#include "livegroups/common/SourceChain.h"
 #include "livegroups/common/SpacingStyle.h"
+#include "livegroups/common/WorkBound.h"
 
 namespace {
 
@@ -230,7 +231,8 @@ AIErr makeRectPath(AIArtHandle group, const AIRealRect& rect, AIArtHandle* path)
 
 AIErr generateTiling(const GeneratorArt& art, const void* record) {
   const auto& p = *static_cast<const TilingPGParams*>(record);
-  return forEachPiece(art, [&](AIArtHandle piece) {
+  if (AIErr err = checkChainWorkBound(double(p.hrzCopy) * p.vrtCopy, art.copy)) return err;
+  return forEachInChain(art.copy, [&](AIArtHandle piece) {
     sAIRandom->SetRndSeed(p.seed);
     return PieceGrid(p, piece, art.workGroup).lay();
   });

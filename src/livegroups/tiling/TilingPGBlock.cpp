@@ -61,48 +61,46 @@ void twoWay(int32_t& code) { code = code != 0; }
 
 }  // namespace
 
-TilingPGParams tilingDefaults() {
-  return {
-      .header = {},
-      .hrzCopy = 8,
-      .vrtCopy = 8,
-      .offset = AIReal(0.5),
-      .offsetDir = 0,
-      .offsetAddition_f = 0,
-      .moveStyle = kSpacingRelative,
-      .hrzMove = 0,
-      .vrtMove = 0,
-      .offset_f = 0,
-      .scaling_f = 0,
-      .scaleMin = AIReal(0.5),
-      .scaleMax = AIReal(1.5),
-      .reProRandom_f = 0,
-      .seed = cQVRUIUtils::getSeedByTime(),
-      .hrzPosRnd_f = 0,
-      .hrzPosRnd = 0,
-      .vrtPosRnd_f = 0,
-      .vrtPosRnd = 0,
-      .hrzSizeRnd_f = 0,
-      .hrzSizeRnd = 0,
-      .vrtSizeRnd_f = 0,
-      .vrtSizeRnd = 0,
-      .angleRnd_f = 0,
-      .angleRnd = 0,
-      .paintOrder = 0,
-      .paintOrderV = 0,
-      .hrzLastSize_f = 0,
-      .vrtLastSize_f = 0,
-      .hrzLastRot_f = 0,
-      .vrtLastRot_f = 0,
-      .hrzLastSize = 1,
-      .vrtLastSize = 1,
-      .hrzLastRot = 0,
-      .vrtLastRot = 0,
-      .resizeMove_f = 1,
-      .checker_f = 0,
-      .clippingMask_f = 0,
-  };
-}
+const TilingPGParams kTilingPGDefaults = {
+    .header = {},
+    .hrzCopy = 8,
+    .vrtCopy = 8,
+    .offset = AIReal(0.5),
+    .offsetDir = 0,
+    .offsetAddition_f = 0,
+    .moveStyle = kSpacingRelative,
+    .hrzMove = 0,
+    .vrtMove = 0,
+    .offset_f = 0,
+    .scaling_f = 0,
+    .scaleMin = AIReal(0.5),
+    .scaleMax = AIReal(1.5),
+    .reProRandom_f = 0,
+    .seed = 0,
+    .hrzPosRnd_f = 0,
+    .hrzPosRnd = 0,
+    .vrtPosRnd_f = 0,
+    .vrtPosRnd = 0,
+    .hrzSizeRnd_f = 0,
+    .hrzSizeRnd = 0,
+    .vrtSizeRnd_f = 0,
+    .vrtSizeRnd = 0,
+    .angleRnd_f = 0,
+    .angleRnd = 0,
+    .paintOrder = 0,
+    .paintOrderV = 0,
+    .hrzLastSize_f = 0,
+    .vrtLastSize_f = 0,
+    .hrzLastRot_f = 0,
+    .vrtLastRot_f = 0,
+    .hrzLastSize = 1,
+    .vrtLastSize = 1,
+    .hrzLastRot = 0,
+    .vrtLastRot = 0,
+    .resizeMove_f = 1,
+    .checker_f = 0,
+    .clippingMask_f = 0,
+};
 
 void holdTilingToRanges(TilingPGParams& r) {
   clampToRange(r.hrzCopy, kTilingCopyRange);
@@ -127,7 +125,9 @@ void holdTilingToRanges(TilingPGParams& r) {
 }
 
 AIErr setupDefaultParms_TilingPG(SPPluginRef plugin, TilingPGParams* rec) {
-  return setupToolRecord(plugin, *rec, tilingDefaults());
+  TilingPGParams defaults = kTilingPGDefaults;
+  defaults.seed = cQVRUIUtils::getSeedByTime();
+  return setupToolRecord(plugin, *rec, defaults);
 }
 
 void setPresetBlockData_TilingPG(char* text, TilingPGParams* rec, unsigned char withName) {

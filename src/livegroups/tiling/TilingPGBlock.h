@@ -4,8 +4,8 @@
 #include "AITypes.h"
 #include "TilingPGParams.h"
 
-// The built-in defaults; the seed is the clock's.
-TilingPGParams tilingDefaults();
+// The built-in defaults but the seed, which is the clock's.
+extern const TilingPGParams kTilingPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.

@@ -17,7 +17,7 @@ struct Placed {
 };
 
 FramePGParams twoByTwo(int32_t roundStyle, double styleRatio) {
-  FramePGParams p = frameDefaults();
+  FramePGParams p = kFramePGDefaults;
   p.hrzCopy = p.vrtCopy = 2;
   p.roundStyle = roundStyle;
   p.styleRatio = AIReal(styleRatio);
@@ -75,7 +75,7 @@ TEST(FrameWalk, AbsoluteSpacingIsInPoints) {
 class FrameGeneration : public LiveEffectDocument {};
 
 TEST_F(FrameGeneration, TheDefaultsMakeFortyFourCopiesTheRightSideTurnedAQuarter) {
-  *gFraGpp = frameDefaults();
+  *gFraGpp = kFramePGDefaults;
   AIArtHandle source = square(0, 0, 10);
   select(source);
   ASSERT_EQ(applyFrame(), kNoErr);

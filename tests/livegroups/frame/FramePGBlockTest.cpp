@@ -27,7 +27,7 @@ class FrameBlock : public PresetStoreTest {
     const size_t at = written.find("\r" + tag + "\t") + 1;
     return written.substr(at, written.find('\r', at) - at);
   }
-  FramePGParams record = frameDefaults();
+  FramePGParams record = kFramePGDefaults;
 };
 
 const std::string kDefaultLines =

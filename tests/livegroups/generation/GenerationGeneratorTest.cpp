@@ -18,7 +18,7 @@ class GenerationChain : public LiveEffectDocument {
  protected:
   void SetUp() override {
     LiveEffectDocument::SetUp();
-    *gGenGpp = generationDefaults();
+    *gGenGpp = kGenerationPGDefaults;
     source = square(0, 0, 100);
   }
   template <class Change>
@@ -102,7 +102,7 @@ TEST_F(GenerationChain, AbsoluteSpacingStepsByPoints) {
 }
 
 TEST_F(GenerationChain, AChainOutgrowingTheRealsEndsAtItsLastFiniteCopy) {
-  GenerationPGParams p = generationDefaults();
+  GenerationPGParams p = kGenerationPGDefaults;
   p.copyNum = 1000;
   p.sizeRatio = 10;
   const auto chain = generationChain(p, 100, 100);
@@ -118,7 +118,7 @@ TEST_F(GenerationChain, AChainOutgrowingTheRealsEndsAtItsLastFiniteCopy) {
 }
 
 TEST_F(GenerationChain, ACountBelowTwoFromTextGivesTheSourceOrNothing) {
-  GenerationPGParams p = generationDefaults();
+  GenerationPGParams p = kGenerationPGDefaults;
   p.copyNum = 1;
   ASSERT_EQ(generationChain(p, 100, 100).size(), 1u);
   p.copyNum = -3;

@@ -35,7 +35,7 @@ class GenerationBlock : public PresetStoreTest {
     const size_t at = written.find("\r" + tag + "\t") + 1;
     return written.substr(at, written.find('\r', at) - at);
   }
-  GenerationPGParams record = generationDefaults();
+  GenerationPGParams record = kGenerationPGDefaults;
 };
 
 TEST_F(GenerationBlock, WritesSevenLinesInRecordOrderAndAMissingTagKeepsItsField) {

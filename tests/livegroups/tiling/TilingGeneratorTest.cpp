@@ -20,7 +20,7 @@ class TilingGrid : public LiveEffectDocument {
  protected:
   void SetUp() override {
     LiveEffectDocument::SetUp();
-    p = tilingDefaults();
+    p = kTilingPGDefaults;
     p.seed = 4242;
   }
   // Lays the grid of a 10 pt square at the origin into a new work group.
@@ -205,7 +205,7 @@ class TilingObjects : public LiveEffectDocument {
  protected:
   void SetUp() override {
     LiveEffectDocument::SetUp();
-    *gTilGpp = tilingDefaults();
+    *gTilGpp = kTilingPGDefaults;
     gTilGpp->hrzCopy = gTilGpp->vrtCopy = 2;
     gTilGpp->hrzPosRnd_f = 1;
     gTilGpp->hrzPosRnd = AIReal(0.5);

@@ -33,7 +33,7 @@ class TilingBlock : public PresetStoreTest {
     const size_t at = written.find("\r" + tag + "\t") + 1;
     return written.substr(at, written.find('\r', at) - at);
   }
-  TilingPGParams record = tilingDefaults();
+  TilingPGParams record = kTilingPGDefaults;
 };
 
 TEST_F(TilingBlock, WritesThirtySevenLinesInTagOrder) {
