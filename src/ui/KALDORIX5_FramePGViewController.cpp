@@ -115,12 +115,8 @@ void KALDORIX5_FramePGViewController::vrtCopyAction(appkit::Object* sender) {
 void KALDORIX5_FramePGViewController::moveStyleAction(appkit::Object*) {
   killFocus();
   ::moveStyleAction(spacings(), moveStyle->indexOfSelectedItem(), kFrameMoveRanges.absolute,
-                    [this](short style, double* values, unsigned char* changed) {
-                      AIRealPoint both = {AIReal(values[0]), AIReal(values[1])};
-                      const AIErr err = controller().set_moveStyleAndConvert(style, &both, changed);
-                      values[0] = both.h;
-                      values[1] = both.v;
-                      return err;
+                    [this](short style, AIRealPoint* values, unsigned char* changed) {
+                      return controller().set_moveStyleAndConvert(style, values, changed);
                     });
 }
 

@@ -176,12 +176,8 @@ void KALDORIX5_TilingPGViewController::updateMoveItemsByStyle(long style, const 
 void KALDORIX5_TilingPGViewController::moveStyleAction(appkit::Object*) {
   killFocus();
   ::moveStyleAction(spacings(), moveStyle->indexOfSelectedItem(), kTilingMoveRanges.absolute,
-                    [this](short style, double* values, unsigned char* changed) {
-                      AIRealPoint both = {AIReal(values[0]), AIReal(values[1])};
-                      const AIErr err = controller().set_moveStyleAndConvert(style, &both, changed);
-                      values[0] = both.h;
-                      values[1] = both.v;
-                      return err;
+                    [this](short style, AIRealPoint* values, unsigned char* changed) {
+                      return controller().set_moveStyleAndConvert(style, values, changed);
                     });
 }
 

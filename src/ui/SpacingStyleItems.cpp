@@ -42,6 +42,18 @@ void moveStyleAction(std::span<const SpacingFieldPair> pairs, long style, RealRa
   if (changed) updateMoveItemsByStyle(pairs, style, err ? nullptr : values.data());
 }
 
+void moveStyleAction(std::span<const SpacingFieldPair, 2> pairs, long style, RealRange absolute,
+                     const SpacingPairSwitch& convert) {
+  moveStyleAction(std::span<const SpacingFieldPair>(pairs), style, absolute,
+                  [&convert](short newStyle, double* values, unsigned char* changed) {
+                    AIRealPoint both = {AIReal(values[0]), AIReal(values[1])};
+                    const AIErr err = convert(newStyle, &both, changed);
+                    values[0] = both.h;
+                    values[1] = both.v;
+                    return err;
+                  });
+}
+
 void addSpacingStylePopup(pgpanel::NibRows& rows, double y) {
   rows.label(y, "Space:");
   rows.popup(y, "moveStyle", {"Relative (%)", "Absolute"});

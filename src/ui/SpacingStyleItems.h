@@ -8,6 +8,7 @@
 #include <span>
 
 #include "AIErrors.h"
+#include "AITypes.h"
 #include "core/PanelRanges.h"
 
 namespace appkit {
@@ -39,6 +40,11 @@ void updateMoveItemsByStyle(std::span<const SpacingFieldPair> pairs, long style,
 // only when the conversion succeeded.
 void moveStyleAction(std::span<const SpacingFieldPair> pairs, long style, RealRange absolute,
                      const SpacingStyleSwitch& convert);
+// The same for the two spacings of Tiling and Frame, whose controllers take
+// them as one point (h the first, v the second).
+using SpacingPairSwitch = std::function<AIErr(short style, AIRealPoint* values, unsigned char* changed)>;
+void moveStyleAction(std::span<const SpacingFieldPair, 2> pairs, long style, RealRange absolute,
+                     const SpacingPairSwitch& convert);
 
 // The nib's style popup "moveStyle" (Relative, Absolute) on row y.
 void addSpacingStylePopup(pgpanel::NibRows& rows, double y);
