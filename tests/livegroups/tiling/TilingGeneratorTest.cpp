@@ -140,7 +140,9 @@ TEST_F(TilingGrid, RandomWidthsArePermutedPerRowAndAbutFromOneLeftEdge) {
     std::vector<double> widths;
     for (size_t c = 0; c < row.size(); ++c) {
       widths.push_back(std::round(width(row[c]) * 1e3));
-      if (c > 0) EXPECT_NEAR(left(row[c]) - boundsOf(row[c - 1]).right, 2, kTolerance);
+      if (c > 0) {
+        EXPECT_NEAR(left(row[c]) - boundsOf(row[c - 1]).right, 2, kTolerance);
+      }
     }
     std::sort(widths.begin(), widths.end());
     EXPECT_EQ(widths, first);
