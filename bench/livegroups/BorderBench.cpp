@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "LiveEffectBenchDocument.h"
+#include "EffectBenchDocument.h"
 #include "livegroups/border/BorderLiveObjects.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/border/BorderPGHandlers.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class BorderDocument : public LiveEffectBenchDocument {
+class BorderDocument : public EffectBenchDocument {
  public:
   BorderDocument() {
     std::snprintf(gBorGpp->header.fileName, sizeof gBorGpp->header.fileName, "KALDORIX4_PST_Border.txt");

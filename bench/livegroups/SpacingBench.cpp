@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "LiveEffectBenchDocument.h"
+#include "EffectBenchDocument.h"
 #include "livegroups/generation/GenerationLiveObjects.h"
 #include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/tiling/TilingLiveObjects.h"
@@ -15,7 +15,7 @@
 namespace {
 
 void BM_TilingRegenerateAllRandom(benchmark::State& state) {
-  LiveEffectBenchDocument doc;
+  EffectBenchDocument doc;
   TilingPGParams& p = *gTilGpp;
   p = kTilingPGDefaults;
   p.hrzCopy = p.vrtCopy = int32_t(state.range(0));
@@ -37,7 +37,7 @@ void BM_TilingRegenerateAllRandom(benchmark::State& state) {
 }
 
 void BM_GenerationLiveUpdateOfManyObjects(benchmark::State& state) {
-  LiveEffectBenchDocument doc;
+  EffectBenchDocument doc;
   *gGenGpp = kGenerationPGDefaults;
   gGenGpp->copyNum = int32_t(state.range(1));
   const int objects = int(state.range(0));

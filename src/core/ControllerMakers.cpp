@@ -2,8 +2,12 @@
 
 #include "KALDORIX4Indices.h"
 #include "livegroups/border/BorderPGCtrlr.h"
+#include "livegroups/cutout/CutoutPGCtrlr.h"
+#include "livegroups/emboss/EmbossPGCtrlr.h"
 #include "livegroups/frame/FramePGCtrlr.h"
 #include "livegroups/generation/GenerationPGCtrlr.h"
+#include "livegroups/neon/NeonPGCtrlr.h"
+#include "livegroups/shadow/ShadowPGCtrlr.h"
 #include "livegroups/tiling/TilingPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
 #include "tools/craft/CraftToolCtrlr.h"
@@ -26,15 +30,15 @@ const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // 3D Path
     makeLiveEffectPGCtrlr<BorderPGCtrlr, BorderPGParams>,  // Border
     nullptr,  // Circle
-    nullptr,  // Cutout
-    nullptr,  // Emboss
+    makeLiveEffectPGCtrlr<CutoutPGCtrlr, CutoutPGParams>,  // Cutout
+    makeLiveEffectPGCtrlr<EmbossPGCtrlr, EmbossPGParams>,  // Emboss
     nullptr,  // Explosion
     makeLiveEffectPGCtrlr<FramePGCtrlr, FramePGParams>,  // Frame
     nullptr,  // Galaxy
     makeLiveEffectPGCtrlr<GenerationPGCtrlr, GenerationPGParams>,  // Generation
-    nullptr,  // Neon
+    makeLiveEffectPGCtrlr<NeonPGCtrlr, NeonPGParams>,  // Neon
     nullptr,  // Reflections
-    nullptr,  // Shadow
+    makeLiveEffectPGCtrlr<ShadowPGCtrlr, ShadowPGParams>,  // Shadow
     nullptr,  // Symbol Path
     makeLiveEffectPGCtrlr<TilingPGCtrlr, TilingPGParams>,  // Tiling
     nullptr,  // Trail

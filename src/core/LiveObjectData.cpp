@@ -9,7 +9,12 @@
 #include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/tiling/TilingPGBlock.h"
+#include "threed/_3DTFilterBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
+#include "livegroups/cutout/CutoutPGBlock.h"
+#include "livegroups/emboss/EmbossPGBlock.h"
+#include "livegroups/neon/NeonPGBlock.h"
+#include "livegroups/shadow/ShadowPGBlock.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -17,18 +22,18 @@ namespace {
 // By PGTitleIndex; the effects not built yet leave their rows empty. One row per line, each effect filling its own.
 // clang-format off
 const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
-    {},  // 3D Path
+    {writeUnnamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readLiveObjectBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},  // 3D Path
     {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>, readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},  // Border
     {},  // Circle
-    {},  // Cutout
-    {},  // Emboss
+    {writeUnnamedBlock<CutoutPGParams, setPresetBlockData_CutoutPG>, readLiveObjectBlock<CutoutPGParams, getPresetBlockData_CutoutPG>},  // Cutout
+    {writeUnnamedBlock<EmbossPGParams, setPresetBlockData_EmbossPG>, readLiveObjectBlock<EmbossPGParams, getPresetBlockData_EmbossPG>},  // Emboss
     {},  // Explosion
     {writeUnnamedBlock<FramePGParams, setPresetBlockData_FramePG>, readLiveObjectBlock<FramePGParams, getPresetBlockData_FramePG>},  // Frame
     {},  // Galaxy
     {writeUnnamedBlock<GenerationPGParams, setPresetBlockData_GenerationPG>, readLiveObjectBlock<GenerationPGParams, getPresetBlockData_GenerationPG>},  // Generation
-    {},  // Neon
+    {writeUnnamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readLiveObjectBlock<NeonPGParams, getPresetBlockData_NeonPG>},  // Neon
     {},  // Reflections
-    {},  // Shadow
+    {writeUnnamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readLiveObjectBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},  // Shadow
     {},  // Symbol Path
     {writeUnnamedBlock<TilingPGParams, setPresetBlockData_TilingPG>, readSeededLiveObjectBlock<TilingPGParams, getPresetBlockData_TilingPG>},  // Tiling
     {},  // Trail

@@ -4,11 +4,15 @@
 
 #include "KALDORIX5_AboutDialogController.h"
 #include "KALDORIX5_BorderPGViewController.h"
+#include "KALDORIX5_CutoutPGViewController.h"
+#include "KALDORIX5_EmbossPGViewController.h"
 #include "KALDORIX5_FramePGViewController.h"
 #include "KALDORIX5_GenerationPGViewController.h"
+#include "KALDORIX5_NeonPGViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
+#include "KALDORIX5_ShadowPGViewController.h"
 #include "KALDORIX5_QVRUIUtils.h"
 #include "KALDORIX5_TilingPGViewController.h"
 #include "KALDORIX5_WarpToolViewController.h"
@@ -42,8 +46,12 @@ void registerPluginBundle(SPPluginRef plugin) {
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
   addBorderPGViewControllerNib(bundle);
+  addCutoutPGViewControllerNib(bundle);
+  addEmbossPGViewControllerNib(bundle);
   addFramePGViewControllerNib(bundle);
   addGenerationPGViewControllerNib(bundle);
+  addNeonPGViewControllerNib(bundle);
+  addShadowPGViewControllerNib(bundle);
   addTilingPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);

@@ -18,19 +18,19 @@
 #include "effects/WaveEffectParams.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/circle/CirclePGParams.h"
-#include "livegroups/cutout/CutoutPGParams.h"
-#include "livegroups/emboss/EmbossPGParams.h"
+#include "livegroups/cutout/CutoutPGBlock.h"
+#include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/explosion/ExplosionPGParams.h"
 #include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGBlock.h"
-#include "livegroups/neon/NeonPGParams.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
-#include "livegroups/shadow/ShadowPGParams.h"
+#include "livegroups/shadow/ShadowPGBlock.h"
 #include "livegroups/tiling/TilingPGBlock.h"
 #include "livegroups/trail/TrailPGParams.h"
 #include "symbolpath/MetaBrushPGParams.h"
-#include "threed/_3DTFilterParams.h"
+#include "threed/_3DTFilterBlock.h"
 #include "tools/broom/BroomToolParams.h"
 #include "tools/common/ToolPresetBlocks.h"
 #include "tools/craft/CraftToolParams.h"
@@ -67,7 +67,7 @@ AIErr fromToolSetup(PresetFileIndex file) {
   return setupDefaultParms(nullptr, &record);
 }
 
-// A live effect fills its working record the same way.
+// A live effect fills its working record from its defaults when it finds no preset file.
 template <typename Record, AIErr (*setupDefaultParms)(SPPluginRef, Record*)>
 AIErr fromEffectSetup(PresetFileIndex file) {
   Record record{};
@@ -78,7 +78,7 @@ AIErr fromEffectSetup(PresetFileIndex file) {
 AIErr threeDFromDefaults(PresetFileIndex file) {
   _3DTFilterParams record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
-  record.whatEffect = static_cast<int16_t>(file - kPresetFile3DRotate);
+  initParms(&record, static_cast<int16_t>(file - kPresetFile3DRotate));
   return newPresetFile(nullptr, &record);
 }
 
@@ -108,16 +108,16 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFile3DCylinder, threeDFromDefaults},
     {kPresetFileBorder, fromEffectSetup<BorderPGParams, setupDefaultParms_BorderPG>},
     {kPresetFileCircle, fromDefaults<CirclePGParams>},
-    {kPresetFileCutout, fromDefaults<CutoutPGParams>},
-    {kPresetFileEmboss, fromDefaults<EmbossPGParams>},
+    {kPresetFileCutout, fromEffectSetup<CutoutPGParams, setupDefaultParms_CutoutPG>},
+    {kPresetFileEmboss, fromEffectSetup<EmbossPGParams, setupDefaultParms_EmbossPG>},
     {kPresetFileExplosion, fromDefaults<ExplosionPGParams>},
     {kPresetFileFrame, fromEffectSetup<FramePGParams, setupDefaultParms_FramePG>},
     {kPresetFileGalaxy, fromDefaults<GalaxyPGParams>},
     {kPresetFileGeneration, fromEffectSetup<GenerationPGParams, setupDefaultParms_GenerationPG>},
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
-    {kPresetFileNeon, fromDefaults<NeonPGParams>},
+    {kPresetFileNeon, fromEffectSetup<NeonPGParams, setupDefaultParms_NeonPG>},
     {kPresetFileReflections, fromDefaults<ReflectionsPGParams>},
-    {kPresetFileShadow, fromDefaults<ShadowPGParams>},
+    {kPresetFileShadow, fromEffectSetup<ShadowPGParams, setupDefaultParms_ShadowPG>},
     {kPresetFileTiling, fromEffectSetup<TilingPGParams, setupDefaultParms_TilingPG>},
     {kPresetFileTrail, fromDefaults<TrailPGParams>},
 };

@@ -8,20 +8,12 @@
 #include "cs6/OwnCursors.h"
 #include "livegroups/circle/CircleAction.h"
 #include "livegroups/circle/CirclePGHandlers.h"
-#include "livegroups/cutout/CutoutAction.h"
-#include "livegroups/cutout/CutoutPGHandlers.h"
-#include "livegroups/emboss/EmbossAction.h"
-#include "livegroups/emboss/EmbossPGHandlers.h"
 #include "livegroups/explosion/ExplosionAction.h"
 #include "livegroups/explosion/ExplosionPGHandlers.h"
 #include "livegroups/galaxy/GalaxyAction.h"
 #include "livegroups/galaxy/GalaxyPGHandlers.h"
-#include "livegroups/neon/NeonAction.h"
-#include "livegroups/neon/NeonPGHandlers.h"
 #include "livegroups/reflections/ReflectionsAction.h"
 #include "livegroups/reflections/ReflectionsPGHandlers.h"
-#include "livegroups/shadow/ShadowAction.h"
-#include "livegroups/shadow/ShadowPGHandlers.h"
 #include "livegroups/trail/TrailPGHandlers.h"
 #include "symbolpath/MetaBrushPGHandlers.h"
 #include "threed/_3DPGRotateTool.h"
@@ -57,20 +49,12 @@ std::string withArguments(const char* name, long a) { return std::string(name) +
 
 STAND_IN(goNotify_Cir, AIPluginGroupMessage)
 STAND_IN(goUpdate_Cir, AIPluginGroupMessage)
-STAND_IN(goNotify_Cut, AIPluginGroupMessage)
-STAND_IN(goUpdate_Cut, AIPluginGroupMessage)
-STAND_IN(goNotify_Emb, AIPluginGroupMessage)
-STAND_IN(goUpdate_Emb, AIPluginGroupMessage)
 STAND_IN(goNotify_Exp, AIPluginGroupMessage)
 STAND_IN(goUpdate_Exp, AIPluginGroupMessage)
 STAND_IN(goNotify_Gal, AIPluginGroupMessage)
 STAND_IN(goUpdate_Gal, AIPluginGroupMessage)
-STAND_IN(goNotify_Neo, AIPluginGroupMessage)
-STAND_IN(goUpdate_Neo, AIPluginGroupMessage)
 STAND_IN(goNotify_Ref, AIPluginGroupMessage)
 STAND_IN(goUpdate_Ref, AIPluginGroupMessage)
-STAND_IN(goNotify_Sha, AIPluginGroupMessage)
-STAND_IN(goUpdate_Sha, AIPluginGroupMessage)
 STAND_IN(goNotify_Tra, AIPluginGroupMessage)
 STAND_IN(goUpdate_Tra, AIPluginGroupMessage)
 STAND_IN(goNotify_Mbr, AIPluginGroupMessage)
@@ -80,21 +64,13 @@ STAND_IN(goUpdate_3DT, AIPluginGroupMessage)
 STAND_IN(checkAIDocumentSymbol, AISymbolSetChangeNotifierData)
 
 STAND_IN(registerAction_Cir, SPInterfaceMessage)
-STAND_IN(registerAction_Cut, SPInterfaceMessage)
-STAND_IN(registerAction_Emb, SPInterfaceMessage)
 STAND_IN(registerAction_Exp, SPInterfaceMessage)
 STAND_IN(registerAction_Gal, SPInterfaceMessage)
-STAND_IN(registerAction_Neo, SPInterfaceMessage)
 STAND_IN(registerAction_Ref, SPInterfaceMessage)
-STAND_IN(registerAction_Sha, SPInterfaceMessage)
 STAND_IN(doAction_Cir, DoActionMessage)
-STAND_IN(doAction_Cut, DoActionMessage)
-STAND_IN(doAction_Emb, DoActionMessage)
 STAND_IN(doAction_Exp, DoActionMessage)
 STAND_IN(doAction_Gal, DoActionMessage)
-STAND_IN(doAction_Neo, DoActionMessage)
 STAND_IN(doAction_Ref, DoActionMessage)
-STAND_IN(doAction_Sha, DoActionMessage)
 
 STAND_IN(lensTool_mDown, AIToolMessage)
 STAND_IN(lensTool_mDrag, AIToolMessage)

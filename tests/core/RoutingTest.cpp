@@ -108,9 +108,8 @@ const struct {
   PGTitleIndex effect;
   const char* code;
 } kClassOwners[] = {
-    {kPG3DPath, "3DT"}, {kPGCircle, "Cir"},     {kPGCutout, "Cut"},     {kPGEmboss, "Emb"}, {kPGExplosion, "Exp"},
-    {kPGGalaxy, "Gal"}, {kPGNeon, "Neo"},       {kPGReflections, "Ref"}, {kPGShadow, "Sha"}, {kPGSymbolPath, "Mbr"},
-    {kPGTrail, "Tra"},
+    {kPG3DPath, "3DT"}, {kPGCircle, "Cir"},     {kPGExplosion, "Exp"}, {kPGGalaxy, "Gal"},
+    {kPGReflections, "Ref"}, {kPGSymbolPath, "Mbr"}, {kPGTrail, "Tra"},
 };
 
 // The Warp and Wave tools' drags are tested on the document (tests/tools).
@@ -189,10 +188,12 @@ std::vector<RouteCase> actionCases() {
   static int16_t pastTheCodes = kActionCodeCount;
   const char* codes[] = {"Bor", "Cir", "Cut", "Emb", "Exp", "Fra", "Gal", "Gen", "Neo", "Ref", "Sha"};
   std::vector<RouteCase> cases;
-  // Border's, Frame's and Generation's playbacks are their own by now: their
-  // action tests play them back.
+  // Border's, Cutout's, Emboss's, Frame's, Generation's, Neon's and Shadow's
+  // playbacks are their own by now: their action tests play them back.
   for (int16_t code = kActionCircle; code <= kActionShadow; ++code) {
-    if (code == kActionFrame || code == kActionGeneration) continue;
+    if (code == kActionCutout || code == kActionEmboss || code == kActionFrame || code == kActionGeneration ||
+        code == kActionNeon || code == kActionShadow)
+      continue;
     cases.push_back({std::string("action_") + codes[code - kActionBorder],
                      [code](Host& h) { return sendAction(h, &g->actionCodes[code]); },
                      {std::string("doAction_") + codes[code - kActionBorder]}});

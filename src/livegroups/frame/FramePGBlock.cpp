@@ -4,6 +4,7 @@
 
 #include "FramePGLimits.h"
 #include "core/PresetIndex.h"
+#include "livegroups/common/EffectBlock.h"
 #include "tools/common/ToolRecordBlock.h"
 
 namespace {
@@ -53,7 +54,7 @@ AIErr setupDefaultParms_FramePG(SPPluginRef plugin, FramePGParams* rec) {
 }
 
 void setPresetBlockData_FramePG(char* text, FramePGParams* rec, unsigned char withName) {
-  writeNamedOrUnnamedBlock(text, rec, kFields, withName);
+  writeEffectBlock(text, *rec, kFields, withName);
 }
 
 void getPresetBlockData_FramePG(char* text, FramePGParams* rec, short index) {

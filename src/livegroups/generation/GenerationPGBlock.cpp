@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "GenerationPGLimits.h"
+#include "livegroups/common/EffectBlock.h"
 #include "tools/common/ToolRecordBlock.h"
 
 namespace {
@@ -45,7 +46,7 @@ AIErr setupDefaultParms_GenerationPG(SPPluginRef plugin, GenerationPGParams* rec
 }
 
 void setPresetBlockData_GenerationPG(char* text, GenerationPGParams* rec, unsigned char withName) {
-  writeNamedOrUnnamedBlock(text, rec, kFields, withName);
+  writeEffectBlock(text, *rec, kFields, withName);
 }
 
 void getPresetBlockData_GenerationPG(char* text, GenerationPGParams* rec, short) {

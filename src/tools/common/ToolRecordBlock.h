@@ -18,16 +18,6 @@ struct ToolBlockField {
 
 // Starts the block with the record's preset name, then one line per field.
 void writeToolBlock(char* text, const void* record, std::span<const ToolBlockField> fields);
-// The same with an empty preset name unless withName is set (a live object's
-// text carries no name).
-template <class Record>
-void writeNamedOrUnnamedBlock(char* text, const Record* record, std::span<const ToolBlockField> fields,
-                              unsigned char withName) {
-  if (withName) return writeToolBlock(text, record, fields);
-  Record unnamed = *record;
-  unnamed.header.presetName[0] = '\0';
-  writeToolBlock(text, &unnamed, fields);
-}
 // Reads each field's tag in order, but not unreadTag (null reads all); a tag
 // missing from the block leaves its field.
 void readToolBlock(const char* text, void* record, std::span<const ToolBlockField> fields, const char* unreadTag);

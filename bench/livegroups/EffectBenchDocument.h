@@ -1,19 +1,18 @@
-// A started in-process plug-in with an open document, for the live effects'
-// benchmarks: selected rings to work on, and the current layer's art.
+// A document of the stand-in host with the core started in-process, for the
+// live effects' benchmarks: selected wavy rings and the layer's art.
 #pragma once
 #include <vector>
 
 #include "../tools/DragStepBench.h"
-#include "AIMatchingArt.h"
 #include "core/InProcessPlugin.h"
 
-class LiveEffectBenchDocument {
+class EffectBenchDocument {
  public:
-  LiveEffectBenchDocument() {
+  EffectBenchDocument() {
     plugin_.start();
     plugin_.host.newDocument();
   }
-  ~LiveEffectBenchDocument() { plugin_.host.quitApplication(); }
+  ~EffectBenchDocument() { plugin_.host.quitApplication(); }
 
   AIArtHandle addSelectedRing(int anchors, double h, double v) {
     const BenchPath ring = wavyRing(anchors, h, v, ringRadius(anchors));
