@@ -8,8 +8,11 @@
 #include "livegroups/explosion/ExplosionPGCtrlr.h"
 #include "livegroups/galaxy/GalaxyPGCtrlr.h"
 #include "livegroups/reflections/ReflectionsPGCtrlr.h"
+#include "livegroups/frame/FramePGCtrlr.h"
+#include "livegroups/generation/GenerationPGCtrlr.h"
 #include "livegroups/neon/NeonPGCtrlr.h"
 #include "livegroups/shadow/ShadowPGCtrlr.h"
+#include "livegroups/tiling/TilingPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
 #include "tools/craft/CraftToolCtrlr.h"
 #include "tools/lens/LensToolCtrlr.h"
@@ -34,14 +37,14 @@ const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     makeLiveEffectPGCtrlr<CutoutPGCtrlr, CutoutPGParams>,  // Cutout
     makeLiveEffectPGCtrlr<EmbossPGCtrlr, EmbossPGParams>,  // Emboss
     makeLiveEffectPGCtrlr<ExplosionPGCtrlr, ExplosionPGParams>,  // Explosion
-    nullptr,  // Frame
+    makeLiveEffectPGCtrlr<FramePGCtrlr, FramePGParams>,  // Frame
     makeLiveEffectPGCtrlr<GalaxyPGCtrlr, GalaxyPGParams>,  // Galaxy
-    nullptr,  // Generation
+    makeLiveEffectPGCtrlr<GenerationPGCtrlr, GenerationPGParams>,  // Generation
     makeLiveEffectPGCtrlr<NeonPGCtrlr, NeonPGParams>,  // Neon
     makeLiveEffectPGCtrlr<ReflectionsPGCtrlr, ReflectionsPGParams>,  // Reflections
     makeLiveEffectPGCtrlr<ShadowPGCtrlr, ShadowPGParams>,  // Shadow
     nullptr,  // Symbol Path
-    nullptr,  // Tiling
+    makeLiveEffectPGCtrlr<TilingPGCtrlr, TilingPGParams>,  // Tiling
     nullptr,  // Trail
 };
 

@@ -6,6 +6,9 @@
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
 #include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/frame/FramePGBlock.h"
+#include "livegroups/generation/GenerationPGBlock.h"
+#include "livegroups/tiling/TilingPGBlock.h"
 #include "threed/_3DTFilterBlock.h"
 #include "livegroups/circle/CirclePGBlock.h"
 #include "livegroups/explosion/ExplosionPGBlock.h"
@@ -20,8 +23,7 @@
 
 namespace {
 
-// By PGTitleIndex, one row per line, each effect filling its own; the effects
-// not listed yet leave their rows empty.
+// By PGTitleIndex; the effects not built yet leave their rows empty. One row per line, each effect filling its own.
 // clang-format off
 const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
     {writeUnnamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readLiveObjectBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
@@ -30,14 +32,14 @@ const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
     {writeUnnamedBlock<CutoutPGParams, setPresetBlockData_CutoutPG>, readLiveObjectBlock<CutoutPGParams, getPresetBlockData_CutoutPG>},
     {writeUnnamedBlock<EmbossPGParams, setPresetBlockData_EmbossPG>, readLiveObjectBlock<EmbossPGParams, getPresetBlockData_EmbossPG>},
     {writeUnnamedBlock<ExplosionPGParams, setPresetBlockData_ExplosionPG>, readSeededLiveObjectBlock<ExplosionPGParams, getPresetBlockData_ExplosionPG>},
-    {},  // Frame
+    {writeUnnamedBlock<FramePGParams, setPresetBlockData_FramePG>, readLiveObjectBlock<FramePGParams, getPresetBlockData_FramePG>},  // Frame
     {writeUnnamedBlock<GalaxyPGParams, setPresetBlockData_GalaxyPG>, readSeededLiveObjectBlock<GalaxyPGParams, getPresetBlockData_GalaxyPG>},
-    {},  // Generation
+    {writeUnnamedBlock<GenerationPGParams, setPresetBlockData_GenerationPG>, readLiveObjectBlock<GenerationPGParams, getPresetBlockData_GenerationPG>},  // Generation
     {writeUnnamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readLiveObjectBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {writeUnnamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readLiveObjectBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
     {writeUnnamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readLiveObjectBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
     {},  // Symbol Path
-    {},  // Tiling
+    {writeUnnamedBlock<TilingPGParams, setPresetBlockData_TilingPG>, readSeededLiveObjectBlock<TilingPGParams, getPresetBlockData_TilingPG>},  // Tiling
     {},  // Trail
 };
 // clang-format on

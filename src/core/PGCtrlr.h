@@ -81,7 +81,6 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
   // Switches and choices are kept as they come.
   void setSwitch(unsigned char value, uint8_t& field);
   void setChoice(short value, int32_t& field);
-
- private:
+  // With live update on, stores the working record in the selected objects.
   void updateWhenLive();
 };

@@ -10,6 +10,9 @@
 #include "livegroups/explosion/ExplosionPGBlock.h"
 #include "livegroups/galaxy/GalaxyPGBlock.h"
 #include "livegroups/reflections/ReflectionsPGBlock.h"
+#include "livegroups/frame/FramePGBlock.h"
+#include "livegroups/generation/GenerationPGBlock.h"
+#include "livegroups/tiling/TilingPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
 #include "livegroups/cutout/CutoutPGBlock.h"
 #include "livegroups/emboss/EmbossPGBlock.h"
@@ -52,14 +55,14 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileCutout, writeNamedBlock<CutoutPGParams, setPresetBlockData_CutoutPG>, readPresetBlock<CutoutPGParams, getPresetBlockData_CutoutPG>},
     {kPresetFileEmboss, writeNamedBlock<EmbossPGParams, setPresetBlockData_EmbossPG>, readPresetBlock<EmbossPGParams, getPresetBlockData_EmbossPG>},
     {kPresetFileExplosion, writeNamedBlock<ExplosionPGParams, setPresetBlockData_ExplosionPG>, readSeededPresetBlock<ExplosionPGParams, getPresetBlockData_ExplosionPG>},
-    {kPresetFileFrame, nullptr, nullptr},
+    {kPresetFileFrame, writeNamedBlock<FramePGParams, setPresetBlockData_FramePG>, readPresetBlock<FramePGParams, getPresetBlockData_FramePG>},
     {kPresetFileGalaxy, writeNamedBlock<GalaxyPGParams, setPresetBlockData_GalaxyPG>, readSeededPresetBlock<GalaxyPGParams, getPresetBlockData_GalaxyPG>},
-    {kPresetFileGeneration, nullptr, nullptr},
+    {kPresetFileGeneration, writeNamedBlock<GenerationPGParams, setPresetBlockData_GenerationPG>, readPresetBlock<GenerationPGParams, getPresetBlockData_GenerationPG>},
     {kPresetFileSymbolPath, nullptr, nullptr},
     {kPresetFileNeon, writeNamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readPresetBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {kPresetFileReflections, writeNamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readPresetBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
     {kPresetFileShadow, writeNamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readPresetBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
-    {kPresetFileTiling, nullptr, nullptr},
+    {kPresetFileTiling, writeNamedBlock<TilingPGParams, setPresetBlockData_TilingPG>, readSeededPresetBlock<TilingPGParams, getPresetBlockData_TilingPG>},
     {kPresetFileTrail, nullptr, nullptr},
 };
 // clang-format on

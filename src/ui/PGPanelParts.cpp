@@ -5,6 +5,9 @@
 #include "KALDORIX5_QVRUIUtils.h"
 #include "TvLmKdX5TextField.h"
 #include "appkit/Button.h"
+#include "appkit/Matrix.h"
+#include "appkit/PopUpButton.h"
+#include "appkit/SegmentedControl.h"
 #include "appkit/Stepper.h"
 
 namespace pgpanel {
@@ -118,6 +121,26 @@ void NibRows::checkbox(double x, double y, const char* outlet, const char* title
 
 void NibRows::slider(appkit::Rect frame, const char* outlet, const char* action, appkit::Slider::Type type) {
   nib_.add<appkit::Slider>(root_, frame, outlet, action).setSliderType(type);
+}
+
+void NibRows::popup(double y, const char* outlet, std::initializer_list<const char*> items) {
+  auto& made = nib_.add<appkit::PopUpButton>(root_, makeRect(110, y, 140, 22), outlet, std::string(outlet) + "Action:");
+  for (const char* item : items) made.addItemWithTitle(item);
+}
+
+void NibRows::choices(double y, const char* outlet, std::initializer_list<const char*> titles) {
+  auto& made = nib_.add<appkit::Matrix>(root_, makeRect(110, y, 140, 20), outlet, std::string(outlet) + "Action:");
+  made.renewRows(1, static_cast<long>(titles.size()));
+  long column = 0;
+  for (const char* title : titles) made.cellAtRow(0, column++).title = title;
+}
+
+void NibRows::segments(double y, const char* outlet, std::initializer_list<const char*> titles) {
+  auto& made =
+      nib_.add<appkit::SegmentedControl>(root_, makeRect(110, y, 140, 22), outlet, std::string(outlet) + "Action:");
+  made.setSegmentCount(static_cast<long>(titles.size()));
+  long segment = 0;
+  for (const char* title : titles) made.setLabel(title, segment++);
 }
 
 void NibRows::addCommands() { addPGPanelCommands(nib_, root_); }

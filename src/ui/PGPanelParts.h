@@ -118,6 +118,11 @@ class NibRows {
   // A checkbox sending outletAction:.
   void checkbox(double x, double y, const char* outlet, const char* title);
   void slider(appkit::Rect frame, const char* outlet, const char* action, appkit::Slider::Type type);
+  // Beside the row's label, each sending outletAction:: a popup of the
+  // items, a one-row radio matrix of the titles, a segmented control of them.
+  void popup(double y, const char* outlet, std::initializer_list<const char*> items);
+  void choices(double y, const char* outlet, std::initializer_list<const char*> titles);
+  void segments(double y, const char* outlet, std::initializer_list<const char*> titles);
   // The commands along the bottom; called last.
   void addCommands();
 

@@ -10,6 +10,8 @@
 #include "KALDORIX5_ExplosionPGViewController.h"
 #include "KALDORIX5_GalaxyPGViewController.h"
 #include "KALDORIX5_ReflectionsPGViewController.h"
+#include "KALDORIX5_FramePGViewController.h"
+#include "KALDORIX5_GenerationPGViewController.h"
 #include "KALDORIX5_NeonPGViewController.h"
 #include "KALDORIX5_FractalizeDialogController.h"
 #include "KALDORIX5_HelpViewController.h"
@@ -17,6 +19,7 @@
 #include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_ShadowPGViewController.h"
 #include "KALDORIX5_QVRUIUtils.h"
+#include "KALDORIX5_TilingPGViewController.h"
 #include "KALDORIX5_WarpToolViewController.h"
 #include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
@@ -54,8 +57,11 @@ void registerPluginBundle(SPPluginRef plugin) {
   addExplosionPGViewControllerNib(bundle);
   addGalaxyPGViewControllerNib(bundle);
   addReflectionsPGViewControllerNib(bundle);
+  addFramePGViewControllerNib(bundle);
+  addGenerationPGViewControllerNib(bundle);
   addNeonPGViewControllerNib(bundle);
   addShadowPGViewControllerNib(bundle);
+  addTilingPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
   addFractalizeGeneratorImages(bundle);

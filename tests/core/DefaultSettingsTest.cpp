@@ -35,6 +35,10 @@
 #include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/shadow/ShadowPGParams.h"
 #include "livegroups/tiling/TilingPGParams.h"
+#include "livegroups/frame/FramePGBlock.h"
+#include "livegroups/galaxy/GalaxyPGParams.h"
+#include "livegroups/generation/GenerationPGBlock.h"
+#include "livegroups/tiling/TilingPGBlock.h"
 #include "livegroups/trail/TrailPGParams.h"
 #include "symbolpath/MetaBrushPGParams.h"
 #include "threed/_3DTFilterBlock.h"
@@ -144,18 +148,29 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileCutout, fromEffectSetup<CutoutPGParams, setupDefaultParms_CutoutPG>},
     {kPresetFileEmboss, fromEffectSetup<EmbossPGParams, setupDefaultParms_EmbossPG>},
     {kPresetFileExplosion, fromSeededSetup<ExplosionPGParams, setupDefaultParms_ExplosionPG>},
-    {kPresetFileFrame, fromDefaults<FramePGParams>},
+    {kPresetFileFrame, fromEffectSetup<FramePGParams, setupDefaultParms_FramePG>},
     {kPresetFileGalaxy, fromSeededSetup<GalaxyPGParams, setupDefaultParms_GalaxyPG>},
-    {kPresetFileGeneration, fromDefaults<GenerationPGParams>},
+    {kPresetFileGeneration, fromEffectSetup<GenerationPGParams, setupDefaultParms_GenerationPG>},
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
     {kPresetFileNeon, fromEffectSetup<NeonPGParams, setupDefaultParms_NeonPG>},
     {kPresetFileReflections, fromEffectSetup<ReflectionsPGParams, setupDefaultParms_ReflectionsPG>},
     {kPresetFileShadow, fromEffectSetup<ShadowPGParams, setupDefaultParms_ShadowPG>},
-    {kPresetFileTiling, fromDefaults<TilingPGParams>},
+    {kPresetFileTiling, fromEffectSetup<TilingPGParams, setupDefaultParms_TilingPG>},
     {kPresetFileTrail, fromDefaults<TrailPGParams>},
 };
 
 // Seeds come from the clock: only their tags are compared.
+// Tiling's default seed is the clock's: its delivered file keeps 0, and the
+// comparison looks past the seed.
+std::string withFixedSeed(PresetFileIndex file, std::string text) {
+  if (file != kPresetFileTiling) return text;
+  for (size_t at = text.find("\rf\t"); at != std::string::npos; at = text.find("\rf\t", at + 1)) {
+    const size_t value = at + 3;
+    text.replace(value, text.find('\r', value) - value, "0");
+  }
+  return text;
+}
+
 const fs::path kDelivered = fs::path(KX_RESOURCES_DIR) / kDefaultSettingsFolderName;
 
 TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
@@ -176,8 +191,9 @@ TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
     ASSERT_EQ(kMakers.at(file)(file), kNoErr);
     const std::string made = readFile(generated.path() / gPresetFileName[k]);
     EXPECT_EQ(made.substr(0, kPresetFileBannerLength), kPresetFileBanner);
-    if (regenerate) writeFile(kDelivered / gPresetFileName[k], made);
-    EXPECT_EQ(withoutSeedLines(readFile(kDelivered / gPresetFileName[k]), file), withoutSeedLines(made, file));
+    if (regenerate) writeFile(kDelivered / gPresetFileName[k], withFixedSeed(file, made));
+    EXPECT_EQ(withoutSeedLines(withFixedSeed(file, readFile(kDelivered / gPresetFileName[k])), file),
+              withoutSeedLines(withFixedSeed(file, made), file));
   }
   EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
 }

@@ -6,11 +6,6 @@
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
 #include "cs6/OwnCursors.h"
-#include "livegroups/frame/FrameAction.h"
-#include "livegroups/frame/FramePGHandlers.h"
-#include "livegroups/generation/GenerationAction.h"
-#include "livegroups/generation/GenerationPGHandlers.h"
-#include "livegroups/tiling/TilingPGHandlers.h"
 #include "livegroups/trail/TrailPGHandlers.h"
 #include "symbolpath/MetaBrushPGHandlers.h"
 #include "threed/_3DPGRotateTool.h"
@@ -44,12 +39,6 @@ std::string withArguments(const char* name, long a) { return std::string(name) +
 #define STAND_IN(name, Message) \
   AIErr name(Message* message) { return reached(#name, message); }
 
-STAND_IN(goNotify_Fra, AIPluginGroupMessage)
-STAND_IN(goUpdate_Fra, AIPluginGroupMessage)
-STAND_IN(goNotify_Gen, AIPluginGroupMessage)
-STAND_IN(goUpdate_Gen, AIPluginGroupMessage)
-STAND_IN(goNotify_Til, AIPluginGroupMessage)
-STAND_IN(goUpdate_Til, AIPluginGroupMessage)
 STAND_IN(goNotify_Tra, AIPluginGroupMessage)
 STAND_IN(goUpdate_Tra, AIPluginGroupMessage)
 STAND_IN(goNotify_Mbr, AIPluginGroupMessage)
@@ -58,10 +47,6 @@ STAND_IN(goNotify_3DT, AIPluginGroupMessage)
 STAND_IN(goUpdate_3DT, AIPluginGroupMessage)
 STAND_IN(checkAIDocumentSymbol, AISymbolSetChangeNotifierData)
 
-STAND_IN(registerAction_Fra, SPInterfaceMessage)
-STAND_IN(registerAction_Gen, SPInterfaceMessage)
-STAND_IN(doAction_Fra, DoActionMessage)
-STAND_IN(doAction_Gen, DoActionMessage)
 
 STAND_IN(lensTool_mDown, AIToolMessage)
 STAND_IN(lensTool_mDrag, AIToolMessage)

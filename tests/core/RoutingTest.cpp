@@ -109,8 +109,7 @@ const struct {
   PGTitleIndex effect;
   const char* code;
 } kClassOwners[] = {
-    {kPG3DPath, "3DT"}, {kPGFrame, "Fra"}, {kPGGeneration, "Gen"},
-    {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"}, {kPGTrail, "Tra"},
+    {kPG3DPath, "3DT"}, {kPGSymbolPath, "Mbr"}, {kPGTrail, "Tra"},
 };
 
 // The Warp and Wave tools' drags are tested on the document (tests/tools).
@@ -148,14 +147,14 @@ std::vector<RouteCase> pluginGroupCases() {
                    kNoErr,
                    kPGNone,
                    [](Host&) { standIns().conversion = kConversionDeclined; }});
-  cases.push_back({"update_converted_tiling",
-                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->v4PGHandles[1][23]); },
-                   {"convertKALDORIX4to5LiveObject", "goUpdate_Til"},
+  cases.push_back({"update_converted_trail",
+                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->v4PGHandles[1][24]); },
+                   {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
                    kNoErr,
-                   kPGTiling,
+                   kPGTrail,
                    [](Host&) {
                      standIns().conversion = kConverted;
-                     standIns().convertedClass = g->pgHandles[kPGTiling];
+                     standIns().convertedClass = g->pgHandles[kPGTrail];
                    }});
   cases.push_back({"update_of_a_class_of_neither_generation",
                    [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, foreignHandle<AIPluginGroupHandle>()); },
@@ -190,7 +189,7 @@ std::vector<RouteCase> actionCases() {
   const char* codes[] = {"Bor", "Cir", "Cut", "Emb", "Exp", "Fra", "Gal", "Gen", "Neo", "Ref", "Sha"};
   std::vector<RouteCase> cases;
   // These effects' playbacks are their own by now: their action tests play them back.
-  const ActionCode ownPlayback[] = {kActionCircle, kActionCutout, kActionEmboss, kActionExplosion, kActionGalaxy,
+  const ActionCode ownPlayback[] = {kActionCircle, kActionCutout, kActionEmboss, kActionExplosion, kActionFrame, kActionGalaxy, kActionGeneration,
                                    kActionNeon, kActionReflections, kActionShadow};
   for (int16_t code = kActionCircle; code <= kActionShadow; ++code)
     if (std::find(std::begin(ownPlayback), std::end(ownPlayback), code) == std::end(ownPlayback))

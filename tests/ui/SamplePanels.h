@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "appkit/Bundle.h"
+#include "appkit/SegmentedControl.h"
 #include "appkit/Slider.h"
 #include "appkit/Stepper.h"
 #include "core/PGCtrlr.h"
@@ -93,7 +94,9 @@ class KALDORIX5_SamplePGViewController : public KALDORIX5_PGViewController {
     addOutlet("amount", amount);
     addOutlet("amountStepper", amountStepper);
     addOutlet("amountSlider", amountSlider);
+    addOutlet("cycling", cycling);
     addAction("amountAction:", &KALDORIX5_SamplePGViewController::amountAction);
+    addAction("cyclingAction:", &KALDORIX5_SamplePGViewController::cyclingAction);
   }
   void awakeFromNib() override {
     KALDORIX5_PGViewController::awakeFromNib();
@@ -119,12 +122,16 @@ class KALDORIX5_SamplePGViewController : public KALDORIX5_PGViewController {
     KALDORIX5_QVRUIUtils::storeNoUintsValue(value, 3, amount, amountStepper);
     amountSlider->setDoubleValue(value);
   }
+  void cyclingAction(appkit::SegmentedControl* sender) {
+    controller().note("cycling " + std::to_string(sender->selectedSegment()));
+  }
 
  private:
   SamplePGCtrlr& controller() { return *static_cast<SamplePGCtrlr*>(fPG()); }
   TvLmKdX5TextField* amount = nullptr;
   appkit::Stepper* amountStepper = nullptr;
   appkit::Slider* amountSlider = nullptr;
+  appkit::SegmentedControl* cycling = nullptr;
 };
 
 // The controls every live-effect panel has: Live Update, Expand, Release,
@@ -148,6 +155,11 @@ inline void addSampleNibs(appkit::Bundle& bundle) {
     field.setSendsActionOnEndEditing(true);
     nib.add<appkit::Stepper>(root, makeRect(95, 100, 15, 22), "amountStepper", "amountAction:");
     nib.add<appkit::Slider>(root, makeRect(120, 100, 110, 22), "amountSlider", "amountAction:");
+    auto& cycling = nib.add<appkit::SegmentedControl>(root, makeRect(10, 70, 220, 22), "cycling", "cyclingAction:");
+    cycling.setSegmentCount(2);
+    cycling.setLabel("Clockwise", 0);
+    cycling.setLabel("Counterclockwise", 1);
+    cycling.setSelectedSegment(0);
     addEffectPanelCommands(nib, root);
   });
 }

@@ -9,6 +9,7 @@
 #include "appkit/Application.h"
 #include "appkit/Button.h"
 #include "appkit/Matrix.h"
+#include "appkit/SegmentedControl.h"
 #include "appkit/PopUpButton.h"
 #include "appkit/Slider.h"
 #include "appkit/Stepper.h"
@@ -171,6 +172,17 @@ void chooseRadioCell(kxhost::Host& host, const Words& w) {
   clickCell(panelControl<appkit::Matrix>(host, w[1], w[2], "radio matrix"), w[2], w[3]);
 }
 
+void chooseSegment(kxhost::Host& host, const Words& w) {
+  expectCount(w, 4, 4, "segment TITLE CONTROL LABEL");
+  auto& segments = panelControl<appkit::SegmentedControl>(host, w[1], w[2], "segmented control");
+  for (long k = 0; k < segments.segmentCount(); ++k) {
+    if (segments.label(k) != w[3]) continue;
+    if (!segments.clickSegment(k)) refused(w[2]);
+    return;
+  }
+  throw ScriptError("no segment '" + w[3] + "' in the segmented control '" + w[2] + "'");
+}
+
 void setSwitchInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "check TITLE CONTROL on|off");
   const bool on = switchState(w[3]);
@@ -190,6 +202,8 @@ void describeControl(kxhost::Host& host, const Words& w, std::ostream& out) {
     out << (button->isOn() ? "on" : "off");
   else if (auto* matrix = dynamic_cast<appkit::Matrix*>(&control))
     out << "\"" << (matrix->selectedCell() ? matrix->selectedCell()->title : "") << "\"";
+  else if (auto* segments = dynamic_cast<appkit::SegmentedControl*>(&control))
+    out << "\"" << segments->label(segments->selectedSegment()) << "\"";
   else
     out << "\"" << control.stringValue() << "\"";
   if (control.isHiddenOrHasHiddenAncestor()) out << ", hidden";

@@ -28,13 +28,16 @@ void enterInPanel(kxhost::Host& host, const Words& w);
 void chooseInPopup(kxhost::Host& host, const Words& w);
 // radio TITLE CONTROL CELL: clicks the cell of that title in a radio matrix.
 void chooseRadioCell(kxhost::Host& host, const Words& w);
+// segment TITLE CONTROL LABEL: clicks the segment of that label in a
+// segmented control.
+void chooseSegment(kxhost::Host& host, const Words& w);
 // check TITLE CONTROL on|off: clicks a checkbox (or any on/off button) when
 // it is not in that state already.
 void setSwitchInPanel(kxhost::Host& host, const Words& w);
 // slide TITLE CONTROL VALUE: drags a slider's knob to the value.
 void slideInPanel(kxhost::Host& host, const Words& w);
 // control TITLE CONTROL: prints what the control shows (a button its state, a
-// popup its item), and whether it is hidden or disabled.
+// popup its item, a segmented control its selected segment), and whether it is hidden or disabled.
 void describeControl(kxhost::Host& host, const Words& w, std::ostream& out);
 
 // The steps of the next modal window of a title, gathered line by line

@@ -160,6 +160,7 @@ void ScriptRunner::execute(const Words& w) {
       {"slide", &ScriptRunner::panel},
       {"control", &ScriptRunner::panel},
       {"radio", &ScriptRunner::panel},
+      {"segment", &ScriptRunner::panel},
       {"window", &ScriptRunner::window},
       {"record", &ScriptRunner::actions},
       {"actions", &ScriptRunner::actions},
@@ -555,6 +556,8 @@ void ScriptRunner::panel(const Words& w) {
     setSwitchInPanel(host_, w);
   else if (w[0] == "radio")
     chooseRadioCell(host_, w);
+  else if (w[0] == "segment")
+    chooseSegment(host_, w);
   else if (w[0] == "slide")
     slideInPanel(host_, w);
   else

@@ -42,6 +42,7 @@
 //   popup TITLE CONTROL ITEM          chooses an item of a panel's popup
 //   check TITLE CONTROL on|off        sets a panel's checkbox or on/off button
 //   radio TITLE CONTROL CELL          clicks the cell of that title in a panel's radio matrix
+//   segment TITLE CONTROL LABEL       clicks the segment of that label in a panel's segmented control
 //   slide TITLE CONTROL VALUE         drags a panel's slider to the value
 //   control TITLE CONTROL             prints what a panel's control shows
 //   record on|off                     the host records the actions applied, or stops

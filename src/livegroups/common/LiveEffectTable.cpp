@@ -17,6 +17,12 @@
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyGenerator.h"
 #include "livegroups/galaxy/GalaxyPGBlock.h"
+#include "livegroups/explosion/ExplosionPGParams.h"
+#include "livegroups/frame/FrameGenerator.h"
+#include "livegroups/frame/FramePGBlock.h"
+#include "livegroups/galaxy/GalaxyPGParams.h"
+#include "livegroups/generation/GenerationGenerator.h"
+#include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/generation/GenerationPGParams.h"
 #include "livegroups/neon/NeonGenerator.h"
 #include "livegroups/neon/NeonPGBlock.h"
@@ -27,6 +33,9 @@
 #include "livegroups/reflections/ReflectionsGenerator.h"
 #include "livegroups/reflections/ReflectionsPGBlock.h"
 #include "livegroups/shadow/ShadowPGParams.h"
+#include "livegroups/tiling/TilingGenerator.h"
+#include "livegroups/tiling/TilingPGBlock.h"
+#include "livegroups/tiling/TilingObjectData.h"
 #include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGParams.h"
 
@@ -51,13 +60,13 @@ const LiveEffect kEffects[] = {
     {kPGCutout, sizeof(CutoutPGParams), workingRecordOf<&gCutGpp>, &kCutoutPGDefaults, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, generateCutout},
     {kPGEmboss, sizeof(EmbossPGParams), workingRecordOf<&gEmbGpp>, &kEmbossPGDefaults, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, generateEmboss},
     {kPGExplosion, sizeof(ExplosionPGParams), workingRecordOf<&gExpGpp>, &kExplosionPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, completeExplosionObjectData, generateExplosion},
-    {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, &kFramePGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, generateFrame},
     {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, &kGalaxyPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, completeGalaxyObjectData, generateGalaxy},
-    {kPGGeneration, sizeof(GenerationPGParams), workingRecordOf<&gGenGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGGeneration, sizeof(GenerationPGParams), workingRecordOf<&gGenGpp>, &kGenerationPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, generateGeneration},
     {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, &kNeonPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, generateNeon},
     {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, &kReflectionsPGDefaults, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, generateReflections},
     {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, &kShadowPGDefaults, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, generateShadow},
-    {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, &kTilingPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, completeTilingObjectData, generateTiling},
     {kPGTrail, sizeof(TrailPGParams), workingRecordOf<&gTraGpp>, nullptr, kPlain, kUnlocks, kRefusesOldText, kBelow, nullptr, nullptr},
 };
 // clang-format on

@@ -1,9 +1,15 @@
-// The Frame effect's recorded action.
+// The Frame effect's recorded action, "KdX4_Frame_Action".
 #pragma once
 #include "AIActionManager.h"
 #include "SPMessages.h"
 
+// The action's title, key labels and the names of the cycling: 0 the title,
+// 1..8 the labels, 9 "Clockwise", 10 "Counterclockwise".
+extern const char* const frameActStr[11];
+
 // Registers the action event with the host at start-up.
 AIErr registerAction_Fra(SPInterfaceMessage* message);
-// Plays a recorded Frame action back.
+// While the host records, records the working record as a Frame action.
+AIErr storeActionParams_Fra(SPPluginRef plugin);
+// Plays a recorded Frame action back on the selection.
 AIErr doAction_Fra(DoActionMessage* message);

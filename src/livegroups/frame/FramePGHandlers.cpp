@@ -1,8 +1,12 @@
 #include "FramePGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Frame generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Fra(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Fra(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Fra(AIPluginGroupMessage* message) { return updateFrame(message->art); }
+
+AIErr updateFrame(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGFrame), object); }
+
+AIErr setFrameObjectData(ArtObject* object, FramePGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGFrame), object, scratch);
+}

@@ -1,9 +1,15 @@
-// The Generation effect's recorded action.
+// The Generation effect's recorded action, "KdX4_Generation_Action".
 #pragma once
 #include "AIActionManager.h"
 #include "SPMessages.h"
 
+// The action's title, key labels and the names of the stacking: 0 the title,
+// 1..6 the labels, 7 "Above", 8 "Below".
+extern const char* const generationActStr[9];
+
 // Registers the action event with the host at start-up.
 AIErr registerAction_Gen(SPInterfaceMessage* message);
-// Plays a recorded Generation action back.
+// While the host records, records the working record as a Generation action.
+AIErr storeActionParams_Gen(SPPluginRef plugin);
+// Plays a recorded Generation action back on the selection.
 AIErr doAction_Gen(DoActionMessage* message);

@@ -1,8 +1,12 @@
 #include "GenerationPGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Generation generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Gen(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Gen(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Gen(AIPluginGroupMessage* message) { return updateGeneration(message->art); }
+
+AIErr updateGeneration(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGGeneration), object); }
+
+AIErr setGenerationObjectData(ArtObject* object, GenerationPGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGGeneration), object, scratch);
+}

@@ -1,8 +1,12 @@
 #include "TilingPGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Tiling generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Til(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Til(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Til(AIPluginGroupMessage* message) { return updateTile(message->art); }
+
+AIErr updateTile(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGTiling), object); }
+
+AIErr setTileObjectData(ArtObject* object, TilingPGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGTiling), object, scratch);
+}

@@ -77,6 +77,19 @@ TEST_F(PanelControls, SlideASlider) {
   EXPECT_EQ(output.str(), "amount: \"34\"\n");
 }
 
+TEST_F(PanelControls, ClickASegment) {
+  sample.panel = makePanel("sample");
+  sAIPanel->SetTitle(sample.panel, "Sample");
+  view = std::make_unique<KALDORIX5_SamplePGViewController>(bundle);
+  view->setFPG(&sample);
+  showIn(*view, sample.panel);
+  ASSERT_TRUE(run("segment Sample cycling Counterclockwise\ncontrol Sample cycling\n")) << output.str();
+  EXPECT_EQ(sample.events, std::vector<std::string>{"cycling 1"});
+  EXPECT_EQ(output.str(), "cycling: \"Counterclockwise\"\n");
+  EXPECT_FALSE(run("segment Sample cycling Sideways\n"));
+  EXPECT_EQ(output.str(), "line 1: no segment 'Sideways' in the segmented control 'cycling'\n");
+}
+
 struct Refusal {
   const char* line;
   const char* message;

@@ -1,0 +1,75 @@
+// The spacing effects on large input: regenerating a 100 x 100 Tiling of a
+// 20-anchor path with every random switch on, and the live update of 100
+// selected Generation objects of 20 copies each, the host regenerating them.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "EffectBenchDocument.h"
+#include "livegroups/generation/GenerationLiveObjects.h"
+#include "livegroups/generation/GenerationPGBlock.h"
+#include "livegroups/tiling/TilingLiveObjects.h"
+#include "livegroups/tiling/TilingPGBlock.h"
+#include "livegroups/tiling/TilingPGHandlers.h"
+
+namespace {
+
+void BM_TilingRegenerateAllRandom(benchmark::State& state) {
+  EffectBenchDocument doc;
+  TilingPGParams& p = *gTilGpp;
+  p = kTilingPGDefaults;
+  p.hrzCopy = p.vrtCopy = int32_t(state.range(0));
+  p.offset_f = p.scaling_f = 1;
+  p.hrzPosRnd_f = p.vrtPosRnd_f = p.hrzSizeRnd_f = p.vrtSizeRnd_f = p.angleRnd_f = 1;
+  p.hrzPosRnd = p.vrtPosRnd = p.hrzSizeRnd = p.vrtSizeRnd = AIReal(0.2);
+  p.angleRnd = AIReal(0.5);
+  doc.addSelectedRing(int(state.range(1)), 0, 0);
+  applyTile();
+  AIArtHandle object = doc.layerArt()[0];
+  for (auto _ : state) {
+    if (AIErr err = updateTile(object)) state.SkipWithError(std::to_string(err).c_str());
+    state.PauseTiming();
+    doc.document().undo().commit();
+    state.ResumeTiming();
+  }
+  state.counters["copies"] = double(state.range(0) * state.range(0));
+  state.counters["anchors"] = double(state.range(1));
+}
+
+void BM_GenerationLiveUpdateOfManyObjects(benchmark::State& state) {
+  EffectBenchDocument doc;
+  *gGenGpp = kGenerationPGDefaults;
+  gGenGpp->copyNum = int32_t(state.range(1));
+  const int objects = int(state.range(0));
+  for (int k = 0; k < objects; ++k) doc.addSelectedRing(20, 60.0 * (k % 10), 60.0 * (k / 10));
+  applyGeneration();
+  doc.host().sendPluginGroupUpdates();
+  doc.selectLayer();
+  doc.document().undo().commit();
+  for (auto _ : state) {
+    gGenGpp->rotRatio = -gGenGpp->rotRatio;
+    benchmark::DoNotOptimize(liveUpdateGeneration());
+    benchmark::DoNotOptimize(doc.host().sendPluginGroupUpdates());
+    state.PauseTiming();
+    doc.document().undo().commit();
+    state.ResumeTiming();
+  }
+  // What the last round left: every object's copies.
+  int64_t made = 0;
+  for (AIArtHandle object : doc.layerArt()) {
+    AIArtHandle result = nullptr, work = nullptr, copy = nullptr;
+    sAIPluginGroup->GetPluginArtResultArt(object, &result);
+    sAIArt->GetArtFirstChild(result, &work);
+    for (sAIArt->GetArtFirstChild(work, &copy); copy; sAIArt->GetArtSibling(copy, &copy)) ++made;
+  }
+  state.counters["copies made"] = double(made);
+  state.counters["objects"] = objects;
+  state.counters["copies"] = double(state.range(1));
+}
+
+// columns and rows, anchors
+BENCHMARK(BM_TilingRegenerateAllRandom)->Args({100, 20})->Unit(benchmark::kMillisecond);
+// objects, copies each
+BENCHMARK(BM_GenerationLiveUpdateOfManyObjects)->Args({100, 20})->Unit(benchmark::kMillisecond);
+
+}  // namespace

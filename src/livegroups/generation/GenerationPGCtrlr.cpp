@@ -1,0 +1,51 @@
+#include "GenerationPGCtrlr.h"
+
+#include "GenerationAction.h"
+#include "GenerationPGBlock.h"
+#include "GenerationPGLimits.h"
+#include "core/KALDORIX4Plugin.h"
+#include "core/PresetFileNames.h"
+#include "ui/KALDORIX5_GenerationPGViewController.h"
+#include "ui/PluginBundle.h"
+
+GenerationPGCtrlr::GenerationPGCtrlr(GenerationPGParams* record)
+    : LiveEffectPGCtrlr(kPGGeneration, record->header, gPresetFileName[kPresetFileGeneration],
+                        storeActionParams_Gen),
+      fParams(record) {
+  setupDefaultParms_GenerationPG(gPlugin->GetPluginRef(), fParams);
+  startupEffect(fParams, new KALDORIX5_GenerationPGViewController(pluginBundle()));
+}
+
+AIErr GenerationPGCtrlr::set_copyNum(long& count) { return setCount(count, kGenerationCopyRange, fParams->copyNum); }
+
+AIErr GenerationPGCtrlr::set_moveStyleAndConvert(short style, double* spacing, unsigned char* changed) {
+  AIRealPoint values = {AIReal(*spacing), AIReal(*spacing)};
+  const AIErr err = switchMoveStyle(style, fParams->moveStyle, &values, changed, spacingExtents_Gen,
+                                    kGenerationMoveRanges, [this](const AIRealPoint& converted) {
+                                      fParams->move = converted.h;
+                                      updateWhenLive();
+                                    });
+  if (!err) *spacing = values.h;
+  return err;
+}
+
+AIErr GenerationPGCtrlr::set_moveRelative(double* percent) {
+  return setPercent(percent, kGenerationMoveRanges.relative, fParams->move);
+}
+
+AIErr GenerationPGCtrlr::set_moveAbsolute(const ai::UnicodeString& text, unsigned int precision,
+                                          ai::UnicodeString& shown) {
+  return setLength(text, precision, shown, kGenerationMoveRanges.absolute, fParams->move);
+}
+
+AIErr GenerationPGCtrlr::set_sizeRatio(double* percent) {
+  return setPercent(percent, kGenerationSizeRatioRange, fParams->sizeRatio);
+}
+
+AIErr GenerationPGCtrlr::set_angle(double* degrees) { return setAngle(degrees, kGenerationAngleRange, fParams->angle); }
+
+AIErr GenerationPGCtrlr::set_rotRatio(double* degrees) {
+  return setAngle(degrees, kGenerationRotRatioRange, fParams->rotRatio);
+}
+
+void GenerationPGCtrlr::set_paintOrder(short order) { setChoice(order, fParams->paintOrder); }

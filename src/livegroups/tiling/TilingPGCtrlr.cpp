@@ -1,0 +1,103 @@
+#include "TilingPGCtrlr.h"
+
+#include <algorithm>
+
+#include "TilingPGBlock.h"
+#include "TilingPGLimits.h"
+#include "core/KALDORIX4Plugin.h"
+#include "core/PresetFileNames.h"
+#include "ui/KALDORIX5_TilingPGViewController.h"
+#include "ui/PluginBundle.h"
+
+TilingPGCtrlr::TilingPGCtrlr(TilingPGParams* record)
+    : LiveEffectPGCtrlr(kPGTiling, record->header, gPresetFileName[kPresetFileTiling], nullptr), fParams(record) {
+  setupDefaultParms_TilingPG(gPlugin->GetPluginRef(), fParams);
+  startupEffect(fParams, new KALDORIX5_TilingPGViewController(pluginBundle()));
+}
+
+AIErr TilingPGCtrlr::set_hrzCopy(long& count) { return setCount(count, kTilingCopyRange, fParams->hrzCopy); }
+AIErr TilingPGCtrlr::set_vrtCopy(long& count) { return setCount(count, kTilingCopyRange, fParams->vrtCopy); }
+
+AIErr TilingPGCtrlr::set_offset(double* percent) { return setPercent(percent, kTilingOffsetRange, fParams->offset); }
+
+void TilingPGCtrlr::set_offsetDir(short direction) { setChoice(direction, fParams->offsetDir); }
+
+void TilingPGCtrlr::set_offsetAddition_f(unsigned char on) { setSwitch(on, fParams->offsetAddition_f); }
+void TilingPGCtrlr::set_offset_f(unsigned char on) { setSwitch(on, fParams->offset_f); }
+void TilingPGCtrlr::set_scaling_f(unsigned char on) { setSwitch(on, fParams->scaling_f); }
+void TilingPGCtrlr::set_checker_f(unsigned char on) { setSwitch(on, fParams->checker_f); }
+void TilingPGCtrlr::set_reProRandom_f(unsigned char on) { setSwitch(on, fParams->reProRandom_f); }
+void TilingPGCtrlr::set_clippingMask_f(unsigned char on) { setSwitch(on, fParams->clippingMask_f); }
+void TilingPGCtrlr::set_resizeMove_f(unsigned char on) { setSwitch(on, fParams->resizeMove_f); }
+void TilingPGCtrlr::set_hrzPosRnd_f(unsigned char on) { setSwitch(on, fParams->hrzPosRnd_f); }
+void TilingPGCtrlr::set_vrtPosRnd_f(unsigned char on) { setSwitch(on, fParams->vrtPosRnd_f); }
+void TilingPGCtrlr::set_hrzSizeRnd_f(unsigned char on) { setSwitch(on, fParams->hrzSizeRnd_f); }
+void TilingPGCtrlr::set_vrtSizeRnd_f(unsigned char on) { setSwitch(on, fParams->vrtSizeRnd_f); }
+void TilingPGCtrlr::set_angleRnd_f(unsigned char on) { setSwitch(on, fParams->angleRnd_f); }
+void TilingPGCtrlr::set_hrzLastSize_f(unsigned char on) { setSwitch(on, fParams->hrzLastSize_f); }
+void TilingPGCtrlr::set_vrtLastSize_f(unsigned char on) { setSwitch(on, fParams->vrtLastSize_f); }
+void TilingPGCtrlr::set_hrzLastRot_f(unsigned char on) { setSwitch(on, fParams->hrzLastRot_f); }
+void TilingPGCtrlr::set_vrtLastRot_f(unsigned char on) { setSwitch(on, fParams->vrtLastRot_f); }
+
+AIErr TilingPGCtrlr::set_scaleMin(double* percent) {
+  const RealRange range = percentOf(kTilingScaleRange);
+  if (*percent >= range.min && *percent <= range.max) *percent = std::min(*percent, 100.0 * fParams->scaleMax);
+  return setPercent(percent, kTilingScaleRange, fParams->scaleMin);
+}
+
+AIErr TilingPGCtrlr::set_scaleMax(double* percent) {
+  const RealRange range = percentOf(kTilingScaleRange);
+  if (*percent >= range.min && *percent <= range.max) *percent = std::max(*percent, 100.0 * fParams->scaleMin);
+  return setPercent(percent, kTilingScaleRange, fParams->scaleMax);
+}
+
+AIErr TilingPGCtrlr::set_hrzMoveRelative(double* percent) {
+  return setPercent(percent, kTilingMoveRanges.relative, fParams->hrzMove);
+}
+
+AIErr TilingPGCtrlr::set_vrtMoveRelative(double* percent) {
+  return setPercent(percent, kTilingMoveRanges.relative, fParams->vrtMove);
+}
+
+AIErr TilingPGCtrlr::set_hrzMoveAbsolute(const ai::UnicodeString& text, unsigned int precision,
+                                         ai::UnicodeString& shown) {
+  return setLength(text, precision, shown, kTilingMoveRanges.absolute, fParams->hrzMove);
+}
+
+AIErr TilingPGCtrlr::set_vrtMoveAbsolute(const ai::UnicodeString& text, unsigned int precision,
+                                         ai::UnicodeString& shown) {
+  return setLength(text, precision, shown, kTilingMoveRanges.absolute, fParams->vrtMove);
+}
+
+AIErr TilingPGCtrlr::set_hrzPosRnd(double* percent) { return setPercent(percent, kTilingRandomRange, fParams->hrzPosRnd); }
+AIErr TilingPGCtrlr::set_vrtPosRnd(double* percent) { return setPercent(percent, kTilingRandomRange, fParams->vrtPosRnd); }
+AIErr TilingPGCtrlr::set_hrzSizeRnd(double* percent) {
+  return setPercent(percent, kTilingRandomRange, fParams->hrzSizeRnd);
+}
+AIErr TilingPGCtrlr::set_vrtSizeRnd(double* percent) {
+  return setPercent(percent, kTilingRandomRange, fParams->vrtSizeRnd);
+}
+
+AIErr TilingPGCtrlr::set_angleRnd(double* degrees) { return setAngle(degrees, kTilingAngleRndRange, fParams->angleRnd); }
+
+void TilingPGCtrlr::set_paintOrder(short order) { setChoice(order, fParams->paintOrder); }
+void TilingPGCtrlr::set_paintOrderV(short order) { setChoice(order, fParams->paintOrderV); }
+
+AIErr TilingPGCtrlr::set_hrzLastSize(double* percent) {
+  return setPercent(percent, kTilingLastSizeRange, fParams->hrzLastSize);
+}
+AIErr TilingPGCtrlr::set_vrtLastSize(double* percent) {
+  return setPercent(percent, kTilingLastSizeRange, fParams->vrtLastSize);
+}
+
+AIErr TilingPGCtrlr::set_hrzLastRot(double* degrees) { return setAngle(degrees, kTilingLastRotRange, fParams->hrzLastRot); }
+AIErr TilingPGCtrlr::set_vrtLastRot(double* degrees) { return setAngle(degrees, kTilingLastRotRange, fParams->vrtLastRot); }
+
+AIErr TilingPGCtrlr::set_moveStyleAndConvert(short style, AIRealPoint* values, unsigned char* changed) {
+  return switchMoveStyle(style, fParams->moveStyle, values, changed, spacingExtents_Til, kTilingMoveRanges,
+                         [this](const AIRealPoint& converted) {
+                           fParams->hrzMove = converted.h;
+                           fParams->vrtMove = converted.v;
+                           updateWhenLive();
+                         });
+}
