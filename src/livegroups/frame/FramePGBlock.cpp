@@ -4,7 +4,7 @@
 
 #include "FramePGLimits.h"
 #include "core/PresetIndex.h"
-#include "livegroups/common/EffectBlock.h"
+#include "tools/common/ToolRecordBlock.h"
 #include "tools/common/ToolRecordBlock.h"
 
 namespace {
@@ -54,7 +54,7 @@ AIErr setupDefaultParms_FramePG(SPPluginRef plugin, FramePGParams* rec) {
 }
 
 void setPresetBlockData_FramePG(char* text, FramePGParams* rec, unsigned char withName) {
-  writeEffectBlock(text, *rec, kFields, withName);
+  writeRecordBlock(text, *rec, kFields, withName != 0);
 }
 
 void getPresetBlockData_FramePG(char* text, FramePGParams* rec, short index) {

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "GenerationPGLimits.h"
-#include "livegroups/common/EffectBlock.h"
+#include "tools/common/ToolRecordBlock.h"
 #include "tools/common/ToolRecordBlock.h"
 
 namespace {
@@ -46,7 +46,7 @@ AIErr setupDefaultParms_GenerationPG(SPPluginRef plugin, GenerationPGParams* rec
 }
 
 void setPresetBlockData_GenerationPG(char* text, GenerationPGParams* rec, unsigned char withName) {
-  writeEffectBlock(text, *rec, kFields, withName);
+  writeRecordBlock(text, *rec, kFields, withName != 0);
 }
 
 void getPresetBlockData_GenerationPG(char* text, GenerationPGParams* rec, short) {

@@ -6,7 +6,7 @@
 #include "TilingPGLimits.h"
 #include "core/BlockData.h"
 #include "core/cQVRUIUtils.h"
-#include "livegroups/common/EffectBlock.h"
+#include "tools/common/ToolRecordBlock.h"
 #include "tools/common/ToolRecordBlock.h"
 
 namespace {
@@ -132,7 +132,7 @@ AIErr setupDefaultParms_TilingPG(SPPluginRef plugin, TilingPGParams* rec) {
 }
 
 void setPresetBlockData_TilingPG(char* text, TilingPGParams* rec, unsigned char withName) {
-  writeEffectBlock(text, *rec, kFields, withName);
+  writeRecordBlock(text, *rec, kFields, withName != 0);
 }
 
 void getPresetBlockData_TilingPG(char* text, TilingPGParams* rec, short, unsigned char seedOnly) {
