@@ -5,7 +5,6 @@
 #include "FramePGLimits.h"
 #include "core/PresetIndex.h"
 #include "tools/common/ToolRecordBlock.h"
-#include "tools/common/ToolRecordBlock.h"
 
 namespace {
 

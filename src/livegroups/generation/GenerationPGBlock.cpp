@@ -4,7 +4,6 @@
 
 #include "GenerationPGLimits.h"
 #include "tools/common/ToolRecordBlock.h"
-#include "tools/common/ToolRecordBlock.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "core/BlockData.h"
 #include "core/cQVRUIUtils.h"
 #include "tools/common/ToolRecordBlock.h"
-#include "tools/common/ToolRecordBlock.h"
 
 namespace {
 
