@@ -36,7 +36,7 @@ class FractalizeFlow : public FractalizeAppTest {
   std::vector<AIPathSegment> resultOf(AIArtHandle art) {
     const kxhost::doc::ArtId result = document().node(id(art)).liveEffectResult;
     if (result == kxhost::doc::kNoArt) return {};
-    return document().node(result).geometry.segments;
+    return document().node(result).geometry->segments;
   }
   static bool same(const std::vector<AIPathSegment>& a, const std::vector<AIPathSegment>& b) {
     if (a.size() != b.size()) return false;

@@ -71,9 +71,9 @@ class LiveEffectInstances : public HostWithFakePlugin {
   kxhost::doc::ArtId id(AIArtHandle art) { return doc().resolve(art); }
   double resultH(AIArtHandle art) {
     const kxhost::doc::ArtId result = doc().node(id(art)).liveEffectResult;
-    return result == kxhost::doc::kNoArt ? -1 : doc().node(result).geometry.segments[0].p.h;
+    return result == kxhost::doc::kNoArt ? -1 : doc().node(result).geometry->segments[0].p.h;
   }
-  double sourceH(AIArtHandle art) { return doc().node(id(art)).geometry.segments[0].p.h; }
+  double sourceH(AIArtHandle art) { return doc().node(id(art)).geometry->segments[0].p.h; }
 
   const AILiveEffectSuite* effects = plugin.suite<AILiveEffectSuite>(kAILiveEffectSuite, 7);
   const AIUndoSuite* undo = plugin.suite<AIUndoSuite>(kAIUndoSuite, 4);
