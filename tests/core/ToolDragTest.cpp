@@ -12,6 +12,7 @@ using kxhost::Host;
 namespace {
 
 constexpr const char* kLens = "KALDORIX5: Lens Tool";
+constexpr const char* kRotate = "KALDORIX5: Live3D Rotate Tool";
 
 bool annotatorActive(Host& host) { return host.registrations().annotators.find(g->annotatorHandle)->active; }
 
@@ -19,10 +20,11 @@ TEST(ToolDrag, ShowsTheValueLabelBesideTheDragPointWhileTheToolAsksForIt) {
   RoutedPlugin p;
   ASSERT_EQ(p.started, kNoErr);
   Host& host = p.host;
-  ASSERT_EQ(host.selectTool(kLens), kNoErr);
+  ASSERT_EQ(host.selectTool(kRotate), kNoErr);
+  standIns().selectedClass = g->pgHandles[kPG3DPath];
   standIns().toolValue = "12 pt";
-  // An Option-drag resizes the lens and asks for the label.
-  standIns().scripts["lensTool_mDrag"] = [] {
+  // An Option-drag asks for the label.
+  standIns().scripts["_3DPGRotateTool_mDrag"] = [] {
     g->annotatorActive_f = 1;
     return kNoErr;
   };
@@ -57,19 +59,22 @@ TEST(ToolDrag, ShowsTheValueLabelBesideTheDragPointWhileTheToolAsksForIt) {
   EXPECT_FALSE(annotatorActive(host));
   EXPECT_EQ(g->annotatorActive_f, 0);
 
-  EXPECT_EQ(standIns().owners(), (std::vector<std::string>{"lensTool_mDown", "lensTool_mDrag", "getCurrentValuesInfo",
-                                                           "lensTool_mDrag", "getCurrentValuesInfo", "lensTool_mUp"}));
+  EXPECT_EQ(standIns().owners(),
+            (std::vector<std::string>{"getPGEntry", "_3DPGRotateTool_mDown", "_3DPGRotateTool_mDrag",
+                                      "getCurrentValuesInfo", "_3DPGRotateTool_mDrag", "getCurrentValuesInfo",
+                                      "_3DPGRotateTool_mUp"}));
   // Tracking before each message, a refresh after mouse-down and before each
   // drag, two around mouse-up.
-  EXPECT_EQ(host.cursorsShown(), (std::vector<int32_t>{16057, 16057, 16050, 16050, 16050, 16050, 16057, 16057, 16057}));
+  EXPECT_EQ(host.cursorsShown(), (std::vector<int32_t>{17060, 17060, 16050, 16050, 16050, 16050, 17060, 17060, 17060}));
 }
 
 TEST(ToolDrag, AMouseDownThatAsksForTheLabelShowsItAtOnce) {
   RoutedPlugin p;
   ASSERT_EQ(p.started, kNoErr);
-  ASSERT_EQ(p.host.selectTool(kLens), kNoErr);
+  ASSERT_EQ(p.host.selectTool(kRotate), kNoErr);
+  standIns().selectedClass = g->pgHandles[kPG3DPath];
   standIns().toolValue = "3";
-  standIns().scripts["lensTool_mDown"] = [] {
+  standIns().scripts["_3DPGRotateTool_mDown"] = [] {
     g->annotatorActive_f = 1;
     return kNoErr;
   };

@@ -4,11 +4,11 @@
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
 
-AIErr runDriverOnPath(AIArtHandle path, const SegmentDriver& driver, bool* written) {
+AIErr runDriverOnPath(AIArtHandle path, const SegmentDriver& driver, bool* written, const DriverRunOptions& options) {
   int16_t n = 0;
   if (AIErr err = sAIPath->GetPathSegmentCount(path, &n)) return err;
   if (n < 2) return kNoErr;
-  HostBlock copy(sizeof(AIPathSegment) * size_t(n), "buffer 2 for segments");
+  HostBlock copy(sizeof(AIPathSegment) * size_t(n), options.copyName);
   if (AIErr err = copy.error()) return err;
   auto* source = reinterpret_cast<AIPathSegment*>(copy.get());
   if (AIErr err = sAIPath->GetPathSegments(path, 0, n, source)) return err;
@@ -18,6 +18,7 @@ AIErr runDriverOnPath(AIArtHandle path, const SegmentDriver& driver, bool* writt
   if (count == 0) return kNoErr;
   *written = true;
   if (AIErr err = sAIPath->SetPathSegmentCount(path, static_cast<int16_t>(count))) return err;
-  if (AIErr err = sAIPath->SetPathSegments(path, 0, static_cast<int16_t>(count), g->segmentBuffer)) return err;
-  return sAIArt->SetArtUserAttr(path, kArtSelected, kArtFullySelected);
+  const AIPathSegment* result = options.writesCopy ? source : g->segmentBuffer;
+  if (AIErr err = sAIPath->SetPathSegments(path, 0, static_cast<int16_t>(count), result)) return err;
+  return options.selectsPath ? sAIArt->SetArtUserAttr(path, kArtSelected, kArtFullySelected) : kNoErr;
 }

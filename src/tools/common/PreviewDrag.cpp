@@ -20,11 +20,6 @@ constexpr AIMatchingArtSpec kSelectedKinds[] = {
 constexpr uint32_t kClickTicks = 29;
 constexpr double kClickSlack = 2;
 
-void freeSegmentBuffer() {
-  if (g->segmentBuffer) sAIBlockAlloc->DisposeBlock(g->segmentBuffer);
-  g->segmentBuffer = nullptr;
-}
-
 bool isPath(AIArtHandle art, AIErr* err) {
   int16_t type = kUnknownArt;
   *err = sAIArt->GetArtType(art, &type);
@@ -66,6 +61,21 @@ AIRealPoint snapped(AIRealPoint cursor, int32_t modifiers) {
 
 }  // namespace
 
+void freeSegmentBuffer() {
+  if (g->segmentBuffer) sAIBlockAlloc->DisposeBlock(g->segmentBuffer);
+  g->segmentBuffer = nullptr;
+}
+
+AIErr takeSegmentBuffer() {
+  if (g->segmentBuffer) return kNoErr;
+  void* block = nullptr;
+  if (AIErr err =
+          sAIBlockAlloc->AllocateBlock(sizeof(AIPathSegment) * kSegmentBufferCount, "g buffer for segments", &block))
+    return err;
+  g->segmentBuffer = static_cast<AIPathSegment*>(block);
+  return kNoErr;
+}
+
 void PreviewDrag::endOperation() {
   trace.release();
   freeSegmentBuffer();
@@ -73,7 +83,7 @@ void PreviewDrag::endOperation() {
   g->matchingArts = nullptr;
 }
 
-AIErr PreviewDrag::mouseDown(AIToolMessage* message) {
+AIErr PreviewDrag::gatherSelection() {
   endOperation();
   AIArtHandle** list = nullptr;
   int32_t count = 0;
@@ -83,19 +93,48 @@ AIErr PreviewDrag::mouseDown(AIToolMessage* message) {
     if (list) sAIBlockAlloc->DisposeBlock(list);
     return kNoSelectionErr;
   }
-  AIRealRect bounds = g->bounds;
-  if (AIErr err = unionOfPathBounds(*list, count, &bounds)) {
-    // Without its bounds the operation cannot drag: it is over.
-    sAIBlockAlloc->DisposeBlock(list);
-    return err;
-  }
   g->matchingArts = list;
   gCount = count;
-  g->bounds = bounds;
+  return kNoErr;
+}
+
+void PreviewDrag::startOperation(const AIToolMessage* message) {
   g->first_f = 1;
-  g->downPoint = g->lastPoint = message->cursor;
+  g->downPoint = g->lastPoint = g->currentPoint = message->cursor;
   trace.restart(message->cursor);
   g->downTime = message->event.when;
+}
+
+bool PreviewDrag::isClick(const AIToolMessage* message) const {
+  const uint32_t elapsed = message->event.when - static_cast<uint32_t>(g->downTime);
+  return elapsed <= kClickTicks && g->first_f && areNearRealPoints(&g->currentPoint, &g->lastPoint, kClickSlack);
+}
+
+AIErr PreviewDrag::runOnPaths(const SegmentDriver& driver, bool* transformed, const DriverRunOptions& options) {
+  AIErr err = kNoErr;
+  AIArtHandle* arts = *g->matchingArts;
+  for (int32_t i = 0; i < gCount && !err; ++i)
+    if (isPath(arts[i], &err)) err = runDriverOnPath(arts[i], driver, transformed, options);
+  return err;
+}
+
+AIErr PreviewDrag::endStep(AIErr err, bool transformed) {
+  // Whatever changed, the next step has to undo.
+  if (transformed || !err) g->first_f = 0;
+  if (!transformed) freeSegmentBuffer();
+  return err;
+}
+
+AIErr PreviewDrag::mouseDown(AIToolMessage* message) {
+  if (AIErr err = gatherSelection()) return err;
+  AIRealRect bounds = g->bounds;
+  if (AIErr err = unionOfPathBounds(*g->matchingArts, gCount, &bounds)) {
+    // Without its bounds the operation cannot drag: it is over.
+    endOperation();
+    return err;
+  }
+  g->bounds = bounds;
+  startOperation(message);
   return kNoErr;
 }
 
@@ -112,8 +151,7 @@ AIErr PreviewDrag::drag(AIToolMessage* message, const PreviewDragSettings& setti
   g->currentPoint = snapped(message->cursor, modifiers);
   toolTrackCursor(message);
 
-  const uint32_t elapsed = message->event.when - static_cast<uint32_t>(g->downTime);
-  if (elapsed <= kClickTicks && g->first_f && areNearRealPoints(&g->currentPoint, &g->lastPoint, kClickSlack)) {
+  if (isClick(message)) {
     freeSegmentBuffer();
     return kNoErr;
   }
@@ -122,30 +160,13 @@ AIErr PreviewDrag::drag(AIToolMessage* message, const PreviewDragSettings& setti
       freeSegmentBuffer();
       return err;
     }
-  if (!g->segmentBuffer) {
-    void* block = nullptr;
-    if (AIErr err =
-            sAIBlockAlloc->AllocateBlock(sizeof(AIPathSegment) * kSegmentBufferCount, "g buffer for segments", &block))
-      return err;
-    g->segmentBuffer = static_cast<AIPathSegment*>(block);
-  }
+  if (AIErr err = takeSegmentBuffer()) return err;
 
-  const SegmentDriver run = [&](std::span<AIPathSegment> source, bool closed) {
-    return driver(source, closed, horizontal);
-  };
   bool transformed = false;
-  AIErr err = kNoErr;
-  AIArtHandle* arts = *g->matchingArts;
-  for (int32_t i = 0; i < gCount && !err; ++i)
-    if (isPath(arts[i], &err)) err = runDriverOnPath(arts[i], run, &transformed);
-  // Whatever changed, the next step has to undo.
-  if (transformed) g->first_f = 0;
-  if (!err) {
-    gHrz_f = horizontal;
-    g->first_f = 0;
-  }
-  if (!transformed) freeSegmentBuffer();
-  return err;
+  const AIErr err = runOnPaths(
+      [&](std::span<AIPathSegment> source, bool closed) { return driver(source, closed, horizontal); }, &transformed);
+  if (!err) gHrz_f = horizontal;
+  return endStep(err, transformed);
 }
 
 AIErr PreviewDrag::mouseUp(AIToolMessage* message) {

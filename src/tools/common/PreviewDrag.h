@@ -2,13 +2,15 @@
 // selection, each drag step undoes the previous one and runs the tool's driver
 // over every selected path for the new cursor position, mouse-up keeps the
 // last step or discards it. The drag state lives in g; the rest in the
-// PreviewDrag of each tool's handler file.
+// PreviewDrag of each tool's handler file. The area tools (Lens, Craft,
+// Roughening, Broom) build their own protocol from its parts.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <span>
 
 #include "AITool.h"
+#include "PathDriverRun.h"
 #include "PointTrace.h"
 
 // What a step reads of the tool's record.
@@ -37,7 +39,26 @@ struct PreviewDrag {
   // the tool's result.
   AIErr mouseUp(AIToolMessage* message);
 
- private:
+  // The parts.
+  // Ends any earlier operation, then keeps the selected art in
+  // g->matchingArts and gCount: 0, '!sel' when nothing suitable is selected,
+  // or the host's code.
+  AIErr gatherSelection();
+  // The drag state of a new operation: nothing done yet, the down point,
+  // last point and current point at the cursor, the down time, no trace.
+  void startOperation(const AIToolMessage* message);
+  // A short jiggle right after mouse-down is a click, not a drag.
+  bool isClick(const AIToolMessage* message) const;
+  // Runs the driver on every gathered entry that is a path; stops at the
+  // first error. *transformed turns true once a path changed.
+  AIErr runOnPaths(const SegmentDriver& driver, bool* transformed, const DriverRunOptions& options = {});
+  // After a step's paths: the next step undoes whatever changed; the buffer
+  // is kept exactly while the step changed a path. Answers err.
+  AIErr endStep(AIErr err, bool transformed);
   // Frees what an operation holds: also what one left that had no mouse-up.
   void endOperation();
 };
+
+// g->segmentBuffer, taken when missing: 0 or the host's code.
+AIErr takeSegmentBuffer();
+void freeSegmentBuffer();
