@@ -4,10 +4,14 @@
 
 #include "KALDORIX5_AboutDialogController.h"
 #include "KALDORIX5_BorderPGViewController.h"
+#include "KALDORIX5_BroomToolViewController.h"
+#include "KALDORIX5_CraftToolViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
+#include "KALDORIX5_LensToolViewController.h"
 #include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_QVRUIUtils.h"
+#include "KALDORIX5_RoughToolViewController.h"
 #include "KALDORIX5_WarpToolViewController.h"
 #include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
@@ -41,6 +45,10 @@ void registerPluginBundle(SPPluginRef plugin) {
   addBorderPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
+  addLensToolViewControllerNib(bundle);
+  addCraftToolViewControllerNib(bundle);
+  addBroomToolViewControllerNib(bundle);
+  addRoughToolViewControllerNib(bundle);
 }
 
 const appkit::Bundle* pluginBundle() {

@@ -4,6 +4,7 @@
 
 #include "AIAnnotator.h"
 #include "RoutedPlugin.h"
+#include "tools/lens/LensToolParams.h"
 #include "tools/warp/WarpToolParams.h"
 #include "tools/wave/WaveToolParams.h"
 
@@ -20,14 +21,19 @@ TEST(ToolDrag, ShowsTheValueLabelBesideTheDragPointWhileTheToolAsksForIt) {
   RoutedPlugin p;
   ASSERT_EQ(p.started, kNoErr);
   Host& host = p.host;
-  ASSERT_EQ(host.selectTool(kRotate), kNoErr);
-  standIns().selectedClass = g->pgHandles[kPG3DPath];
+  ASSERT_EQ(host.selectTool(kLens), kNoErr);
+  // The Lens with a record of its own, over a selected path: an Option-drag
+  // resizes the lens and asks for the label.
+  LensToolParams lens{};
+  lens.areaSize = {50, 50};
+  gLnTpp = &lens;
+  AIArtHandle path = nullptr;
+  ASSERT_EQ(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path), kNoErr);
+  const AIPathSegment line[2] = {{{0, 0}, {0, 0}, {0, 0}, true}, {{9, 9}, {9, 9}, {9, 9}, true}};
+  ASSERT_EQ(sAIPath->SetPathSegments(path, 0, 2, line), kNoErr);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected), kNoErr);
   standIns().toolValue = "12 pt";
-  // An Option-drag asks for the label.
-  standIns().scripts["_3DPGRotateTool_mDrag"] = [] {
-    g->annotatorActive_f = 1;
-    return kNoErr;
-  };
+  host.idle();
   standIns().calls.clear();
 
   ASSERT_EQ(host.mouseDown({100, 700}), kNoErr);
@@ -59,13 +65,15 @@ TEST(ToolDrag, ShowsTheValueLabelBesideTheDragPointWhileTheToolAsksForIt) {
   EXPECT_FALSE(annotatorActive(host));
   EXPECT_EQ(g->annotatorActive_f, 0);
 
-  EXPECT_EQ(standIns().owners(),
-            (std::vector<std::string>{"getPGEntry", "_3DPGRotateTool_mDown", "_3DPGRotateTool_mDrag",
-                                      "getCurrentValuesInfo", "_3DPGRotateTool_mDrag", "getCurrentValuesInfo",
-                                      "_3DPGRotateTool_mUp"}));
+  // At mouse-up the panel is told of the new size.
+  EXPECT_EQ(standIns().owners(), (std::vector<std::string>{"getCurrentValuesInfo", "getCurrentValuesInfo",
+                                                           "tool view sendParameters(64)",
+                                                           "tool view sendParameters(16)"}));
   // Tracking before each message, a refresh after mouse-down and before each
-  // drag, two around mouse-up.
-  EXPECT_EQ(host.cursorsShown(), (std::vector<int32_t>{17060, 17060, 16050, 16050, 16050, 16050, 17060, 17060, 17060}));
+  // drag with the Lens's own after it, two around mouse-up.
+  EXPECT_EQ(host.cursorsShown(), (std::vector<int32_t>{16057, 16057, 16050, 16050, 16050, 16050, 16050, 16050, 16057,
+                                                       16057, 16057}));
+  gLnTpp = nullptr;
 }
 
 TEST(ToolDrag, AMouseDownThatAsksForTheLabelShowsItAtOnce) {
@@ -74,7 +82,9 @@ TEST(ToolDrag, AMouseDownThatAsksForTheLabelShowsItAtOnce) {
   ASSERT_EQ(p.host.selectTool(kRotate), kNoErr);
   standIns().selectedClass = g->pgHandles[kPG3DPath];
   standIns().toolValue = "3";
+  // A stand-in that asks for the label as a tool without an outline would.
   standIns().scripts["_3DPGRotateTool_mDown"] = [] {
+    gSelected3DPathPG_f = 0;
     g->annotatorActive_f = 1;
     return kNoErr;
   };
