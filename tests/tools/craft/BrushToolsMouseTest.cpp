@@ -78,12 +78,12 @@ TEST_F(CraftMouse, EveryMoveStepTransformsTheUntouchedPathsAndMouseUpLeavesNoOva
     ASSERT_EQ(host.mouseDrag(p), kNoErr);
     EXPECT_EQ(artCount(), art + 1);
     expectSingleTransforms(paths, false, "drag to " + std::to_string(p.h));
-    EXPECT_EQ(host.cursor(), 16055);
+    EXPECT_EQ(g->cursorID, 16055);
   }
   ASSERT_EQ(host.mouseUp({190, 530}), kNoErr);
   EXPECT_EQ(artCount(), art);
   EXPECT_EQ(undoSteps(), steps + 1);
-  EXPECT_EQ(host.cursor(), 16054);
+  EXPECT_EQ(g->cursorID, 16054);
 }
 
 TEST_F(CraftMouse, ShiftOptionAddsOneAnchorWhereTheClickHitsAPath) {
@@ -220,7 +220,7 @@ TEST_F(RoughMouse, TheDragRoughensWithTheOperationsSeedAndMouseUpKeepsIt) {
   for (const AIRealPoint& p : {AIRealPoint{230, 560}, AIRealPoint{260, 600}}) {
     ASSERT_EQ(host.mouseDrag(p), kNoErr);
     expectSingleTransforms(paths, false, "drag to " + std::to_string(p.h));
-    EXPECT_EQ(host.cursor(), 16056);
+    EXPECT_EQ(g->cursorID, 16056);
   }
   EXPECT_DOUBLE_EQ(g->roughAmount[0], 6);
   EXPECT_DOUBLE_EQ(g->roughAmount[1], 30);
@@ -266,10 +266,11 @@ TEST_F(BroomMouse, MovesEachPathRigidlyAndAFullySelectedGroupAsOne) {
       }
       EXPECT_GT(dv, 0);
       if (k == 0) first = dh;
-      if (asGroup)
+      if (asGroup) {
         EXPECT_NEAR(dh, first, 1e-3) << "one reference for the group, each path moved once";
-      else if (k == 1)
+      } else if (k == 1) {
         EXPECT_GT(std::abs(dh - first), 0.1) << "each path by its own reference";
+      }
     }
     ASSERT_EQ(host.mouseUp({240, 460}, kToolModifierDiscard), kNoErr);
     for (const DocPath& p : grouped) EXPECT_TRUE(same(segmentsOf(p.art), p.source));

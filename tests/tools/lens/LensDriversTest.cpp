@@ -8,6 +8,7 @@
 #include "RefitProperty.h"
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
+#include "tools/common/BezierRefit.h"
 #include "tools/lens/LensDrivers.h"
 #include "tools/lens/LensProcedures.h"
 

@@ -1,6 +1,8 @@
 // The Lens tool's drag through the host: the lens follows the cursor with its
 // oval, Option resizes it around a fixed centre, every step transforms the
 // untouched paths, and no oval is left after mouse-up.
+#include <cmath>
+
 #include "AITool.h"
 #include "ToolMouseTest.h"
 #include "tools/lens/LensDrivers.h"
@@ -47,7 +49,7 @@ TEST_F(LensToolMouse, EveryStepTwirlsTheUntouchedPathsInTheLensBesideTheCursor) 
     EXPECT_EQ(g->areaCenter.v, p.v + 50);
     EXPECT_EQ(host.document()->artCount(), art + 1) << "one oval";
     expectSingleTransforms(paths, false, "drag to " + std::to_string(p.h));
-    EXPECT_EQ(host.cursor(), 16057);
+    EXPECT_EQ(g->cursorID, 16057);
   }
   ASSERT_EQ(host.mouseUp({240, 540}), kNoErr);
   EXPECT_EQ(host.document()->artCount(), art) << "no oval after mouse-up";
@@ -70,7 +72,7 @@ TEST_F(LensToolMouse, OptionAtMouseDownGrowsTheAreaAroundTheDownPoint) {
   EXPECT_EQ(record().areaSize.h, 60);
   EXPECT_EQ(record().areaSize.v, 20);
   EXPECT_EQ(host.document()->artCount(), art + 1);
-  EXPECT_EQ(host.cursor(), 16050);
+  EXPECT_EQ(g->cursorID, 16050);
   EXPECT_EQ(g->annotatorActive_f, 1);
   // Meeting the centre's h gives the smallest width, not none.
   ASSERT_EQ(host.mouseDrag({200, 450}, kOption), kNoErr);
@@ -145,7 +147,7 @@ TEST_F(LensToolMouse, OpticalScalesEachPathOrTheGroupAboutOneReference) {
                                   newPath(scaled(square, 1, 200, 500), group)};
     select(group);
     settle();
-    // The lens centred on the group's centre (210, 510).
+    // The lens about (210, 510), the group's centre (200, 500) 14.1 points off.
     ASSERT_EQ(host.mouseDown({410, 310}), kNoErr);
     ASSERT_EQ(host.mouseDrag({410, 310}), kNoErr);
     ASSERT_EQ(host.mouseDrag({410, 310}), kNoErr);
@@ -153,8 +155,11 @@ TEST_F(LensToolMouse, OpticalScalesEachPathOrTheGroupAboutOneReference) {
     for (size_t k = 0; k < paths.size(); ++k) {
       const auto now = segmentsOf(paths[k].art);
       const double width = now[1].p.h - now[0].p.h;
-      EXPECT_NEAR(width, asGroup ? 10 : 20 * (0.5 * (1 - 0) + 0), 2) << "path " << k << " group_f " << int(asGroup);
-      if (asGroup) EXPECT_NEAR(now[0].p.h, 210 + (paths[k].source[0].p.h - 210) * 0.5, 1) << "the group's centre";
+      EXPECT_NEAR(width, 10, 1.5) << "path " << k << " group_f " << int(asGroup);
+      if (asGroup) {
+        const double u = std::hypot(10.0, 10.0) / 200, scale = 0.5 * (1 - u) + u;
+        EXPECT_NEAR(now[0].p.h, 200 + (paths[k].source[0].p.h - 200) * scale, 1e-3) << "the group's centre";
+      }
     }
     sAIArt->DisposeArt(group);
     settle();

@@ -55,7 +55,9 @@ TEST_F(RoughEngine, DensityCutsThePiecesNearTheDownPointShort) {
   ASSERT_GT(count, 300 / 6);
   for (int32_t k = 0; k + 1 < count; ++k) {
     const bool near = std::abs(out[k].p.h) < 100 || std::abs(out[k + 1].p.h) < 100;
-    if (near) EXPECT_LE(std::hypot(out[k + 1].p.h - out[k].p.h, out[k + 1].p.v - out[k].p.v), 6 + kRealSlack) << k;
+    if (near) {
+      EXPECT_LE(std::hypot(out[k + 1].p.h - out[k].p.h, out[k + 1].p.v - out[k].p.v), 6 + kRealSlack) << k;
+    }
   }
   EXPECT_EQ(out.front().p.h, -150);
   EXPECT_EQ(out.back().p.h, 150);
