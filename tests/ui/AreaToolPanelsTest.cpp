@@ -47,30 +47,35 @@ TEST_F(LensPanel, OnlyTheChosenKindsBoxShows) {
   EXPECT_EQ(boxesShown(), (std::vector<bool>{false, false, false, true}));
 }
 
+// Each kind's fields can be typed into while its box shows.
 TEST_F(LensPanel, AmountsAreHeldAndShownInTheirUnits) {
   LensToolParams& r = recordOf<LensToolCtrlr>();
   EXPECT_EQ(shown("twirlAmount"), "180") << "pi radians";
+  EXPECT_FALSE(control<TvLmKdX5TextField>("twirlAmount").type("90")) << "its box is hidden";
   ASSERT_TRUE(control<appkit::Button>("transBtn02").click());
   enter("lupeAmount", "50");
   EXPECT_EQ(shown("lupeAmount"), "100");
   EXPECT_EQ(r.lupeAmount, 1);
+  ASSERT_TRUE(control<appkit::Button>("transBtn03").click());
   enter("twirlAmount", "40000");
   EXPECT_EQ(shown("twirlAmount"), "36000");
   EXPECT_NEAR(r.twirlAmount, 200 * kPi, 1e-9);
   enter("twirlCycle", "0");
   EXPECT_EQ(shown("twirlCycle"), "1");
+  ASSERT_TRUE(control<appkit::Button>("transBtn01").click());
   enter("fishEyeAmount", "-150");
   EXPECT_EQ(shown("fishEyeAmount"), "-100");
   EXPECT_EQ(r.fishEyeAmount, -1);
+  ASSERT_TRUE(control<appkit::Button>("transBtn04").click());
   enter("opticalAmountV", "25");
   EXPECT_NEAR(r.opticalAmount.v, 0.25, 1e-9);
+  control<appkit::Button>("group_f").click();
+  EXPECT_EQ(r.group_f, 0) << "the default was on";
   enter("areaSizeH", "2 in");
   EXPECT_EQ(shown("areaSizeH"), "144 pt");
   EXPECT_EQ(r.areaSize.h, 144);
   enter("areaSizeV", "0");
   EXPECT_EQ(shown("areaSizeV"), "1 pt");
-  control<appkit::Button>("group_f").click();
-  EXPECT_EQ(r.group_f, 0) << "the default was on";
 }
 
 // An Option-drag changes the area; the panel shows it once the mouse is up.
