@@ -21,7 +21,7 @@ ToolCtrlr* makeToolCtrlr(void** entry) {
 // clang-format off
 const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // 3D Path
-    makeBorderPGCtrlr,  // Border
+    makeLiveEffectPGCtrlr<BorderPGCtrlr, BorderPGParams>,  // Border
     nullptr,  // Circle
     nullptr,  // Cutout
     nullptr,  // Emboss

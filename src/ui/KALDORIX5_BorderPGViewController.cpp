@@ -1,7 +1,7 @@
 #include "KALDORIX5_BorderPGViewController.h"
 
-#include "AIRealMath.h"
 #include "KALDORIX5_QVRUIUtils.h"
+#include "PGPanelParts.h"
 #include "TvLmKdX5TextField.h"
 #include "appkit/Bundle.h"
 #include "appkit/Matrix.h"
@@ -17,45 +17,13 @@
 namespace {
 
 using Utils = KALDORIX5_QVRUIUtils;
-
-// Percent and degree fields show three decimals, lengths four.
-constexpr int16_t kPrecision = 3;
-constexpr unsigned int kLengthPrecision = 4;
+using namespace pgpanel;
 
 // The Gradient Arc buttons' images, Min, Mid and Max, with Reverse off, then on.
 constexpr const char* kBrightButtonImages[2][3] = {
     {"panel_icon_17800", "panel_icon_17802", "panel_icon_17804"},
     {"panel_icon_17806", "panel_icon_17808", "panel_icon_17810"},
 };
-
-void setOn(appkit::Button* button, bool on) {
-  if (button) button->setState(on ? appkit::ControlState::on : appkit::ControlState::off);
-}
-
-bool isOn(appkit::Object* sender) {
-  auto* button = dynamic_cast<appkit::Button*>(sender);
-  return button && button->isOn();
-}
-
-appkit::Control* asControl(appkit::Object* sender) { return dynamic_cast<appkit::Control*>(sender); }
-
-void setEnabled(appkit::Control* control, bool enabled) {
-  if (control) control->setEnabled(enabled);
-}
-
-// The steppers only step; the setters hold the ranges.
-void validate(appkit::Stepper* stepper, double increment) {
-  Utils::validateStepper(stepper, -kAIRealHuge, kAIRealHuge, increment);
-}
-
-void setUpSlider(appkit::Slider* slider, RealRange range) {
-  if (!slider) return;
-  slider->setContinuous(true);
-  slider->setNumberOfTickMarks(0);
-  slider->setMinValue(range.min);
-  slider->setMaxValue(range.max);
-  slider->setAltIncrementValue(5);
-}
 
 }  // namespace
 
@@ -134,22 +102,22 @@ void KALDORIX5_BorderPGViewController::sendParameters(long reason) {
   updateBrightBtnImage(!brightnessReverse_f->isOn());
   stepStyle->selectItemAtIndex(r.stepStyle);
   enableStepItems(r.stepStyle == kBorderStepsCustom);
-  Utils::storeLongValue(r.step, step, stepStepper);
-  Utils::storeNoUintsValue(r.offset * 100, kPrecision, offset, offsetStepper);
-  Utils::storeNoUintsValue(degreesFromRadians(r.angle), kPrecision, angle, angleStepper);
+  showCount(r.step, step, stepStepper);
+  showNumber(r.offset * 100, offset, offsetStepper);
+  showNumber(degreesFromRadians(r.angle), angle, angleStepper);
   Utils::setCircularSlider(angleSlider, degreesFromRadians(r.angle));
   setOn(shadow_f, r.shadow_f != 0);
   enableShadowItems(r.shadow_f != 0);
-  Utils::storeNoUintsValue(r.shadow * 100, kPrecision, shadow, shadowStepper);
-  Utils::storeValueWithDocRulerUnits(r.shadowOffset, kLengthPrecision, shadowOffset, shadowOffsetStepper);
-  Utils::storeNoUintsValue(degreesFromRadians(r.shadowAngle), kPrecision, shadowAngle, shadowAngleStepper);
+  showNumber(r.shadow * 100, shadow, shadowStepper);
+  showLength(r.shadowOffset, shadowOffset, shadowOffsetStepper);
+  showNumber(degreesFromRadians(r.shadowAngle), shadowAngle, shadowAngleStepper);
   Utils::setCircularSlider(shadowAngleSlider, degreesFromRadians(r.shadowAngle));
   setOn(autoStrokeStyle_f, r.autoStrokeStyle_f != 0);
   if (reason & (kSendPresetFromMenu | kSendPresetFromWindow)) killFocus();
 }
 
 void KALDORIX5_BorderPGViewController::showBrightness(double percent) {
-  Utils::storeNoUintsValue(percent, kPrecision, brightness, brightnessStepper);
+  showNumber(percent, brightness, brightnessStepper);
   brightnessSlider->setDoubleValue(percent);
 }
 
@@ -192,21 +160,17 @@ void KALDORIX5_BorderPGViewController::stepStyleAction(appkit::Object*) {
 }
 
 void KALDORIX5_BorderPGViewController::stepAction(appkit::Object* sender) {
-  long count = asControl(sender)->integerValue();
-  controller().set_step(count);
-  Utils::storeLongValue(count, step, stepStepper);
+  commitCount(sender, [this](long& count) { controller().set_step(count); }, step, stepStepper);
 }
 
 void KALDORIX5_BorderPGViewController::offsetAction(appkit::Object* sender) {
-  double value = asControl(sender)->doubleValue();
-  controller().set_offset(&value);
-  Utils::storeNoUintsValue(value, kPrecision, offset, offsetStepper);
+  commitNumber(sender, [this](double* value) { controller().set_offset(value); }, offset, offsetStepper);
 }
 
 void KALDORIX5_BorderPGViewController::angleAction(appkit::Object* sender) {
   double value = asControl(sender)->doubleValue();
   controller().set_angle(&value);
-  Utils::storeNoUintsValue(value, kPrecision, angle, angleStepper);
+  showNumber(value, angle, angleStepper);
   Utils::setCircularSlider(angleSlider, value);
 }
 
@@ -214,7 +178,7 @@ void KALDORIX5_BorderPGViewController::angleSliderAction(appkit::Object*) {
   killFocus();
   double value = Utils::getValueOfCircularSlider(angleSlider);
   controller().set_angle(&value);
-  Utils::storeNoUintsValue(value, kPrecision, angle, angleStepper);
+  showNumber(value, angle, angleStepper);
 }
 
 void KALDORIX5_BorderPGViewController::shadow_fAction(appkit::Object* sender) {
@@ -225,22 +189,20 @@ void KALDORIX5_BorderPGViewController::shadow_fAction(appkit::Object* sender) {
 }
 
 void KALDORIX5_BorderPGViewController::shadowAction(appkit::Object* sender) {
-  double value = asControl(sender)->doubleValue();
-  controller().set_shadow(&value);
-  Utils::storeNoUintsValue(value, kPrecision, shadow, shadowStepper);
+  commitNumber(sender, [this](double* value) { controller().set_shadow(value); }, shadow, shadowStepper);
 }
 
-// The setter's answer does not matter here: it always gives the text to show.
 void KALDORIX5_BorderPGViewController::shadowOffsetAction(appkit::Object* sender) {
-  ai::UnicodeString shown;
-  controller().set_shadowOffset(ai::UnicodeString(asControl(sender)->stringValue().c_str()), kLengthPrecision, shown);
-  Utils::storeAIUnicodeString(shown.as_UTF8(), shadowOffset, shadowOffsetStepper);
+  commitLength(
+      sender,
+      [this](auto&&... a) { controller().set_shadowOffset(a...); },
+      shadowOffset, shadowOffsetStepper);
 }
 
 void KALDORIX5_BorderPGViewController::shadowAngleAction(appkit::Object* sender) {
   double value = asControl(sender)->doubleValue();
   controller().set_shadowAngle(&value);
-  Utils::storeNoUintsValue(value, kPrecision, shadowAngle, shadowAngleStepper);
+  showNumber(value, shadowAngle, shadowAngleStepper);
   Utils::setCircularSlider(shadowAngleSlider, value);
 }
 
@@ -248,7 +210,7 @@ void KALDORIX5_BorderPGViewController::shadowAngleSliderAction(appkit::Object*) 
   killFocus();
   double value = Utils::getValueOfCircularSlider(shadowAngleSlider);
   controller().set_shadowAngle(&value);
-  Utils::storeNoUintsValue(value, kPrecision, shadowAngle, shadowAngleStepper);
+  showNumber(value, shadowAngle, shadowAngleStepper);
 }
 
 void KALDORIX5_BorderPGViewController::enableStepItems(bool enabled) {

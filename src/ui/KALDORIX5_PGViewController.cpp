@@ -4,19 +4,15 @@
 #include "core/KALDORIX4Plugin.h"
 #include "core/LiveObjects.h"
 #include "core/cQVRUIUtils.h"
+#include "PGPanelParts.h"
 
 namespace {
 
+using pgpanel::setEnabled;
+using pgpanel::setOn;
+
 // The help row of the index page.
 constexpr int32_t kIndexHelpRow = 0;
-
-void setOn(appkit::Button* button, bool on) {
-  if (button) button->setState(on ? appkit::ControlState::on : appkit::ControlState::off);
-}
-
-void setEnabled(appkit::Button* button, bool enabled) {
-  if (button) button->setEnabled(enabled);
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "Menus.h"
 #include "MouseCommands.h"
 #include "PathData.h"
+#include "ResultArt.h"
 #include "ScriptError.h"
 #include "Shapes.h"
 #include "Tokens.h"
@@ -141,6 +142,7 @@ void ScriptRunner::execute(const Words& w) {
       {"selection", &ScriptRunner::report},
       {"bounds", &ScriptRunner::report},
       {"anchors", &ScriptRunner::report},
+      {"result", &ScriptRunner::report},
       {"echo", &ScriptRunner::report},
       {"answer", &ScriptRunner::userAnswer},
       {"pick", &ScriptRunner::userAnswer},
@@ -476,6 +478,9 @@ void ScriptRunner::report(const Words& w) {
       out_ << "  " << k << ": " << s.p.h << " " << s.p.v << " in " << s.in.h << " " << s.in.v << " out " << s.out.h
            << " " << s.out.v << (s.corner ? " corner" : " smooth") << "\n";
     }
+  } else if (w[0] == "result") {
+    expectCount(w, 2, 2, "result NAME");
+    printResultArt(d, named(w[1]), w[1], out_);
   } else if (w[0] == "bounds") {
     expectCount(w, 2, 2, "bounds NAME");
     AIRealRect b = kxhost::doc::artBounds(d, named(w[1]), nullptr, kVisibleBounds).rect();

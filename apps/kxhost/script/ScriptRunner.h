@@ -28,6 +28,8 @@
 //   bounds NAME                       prints the visible bounds
 //   anchors NAME                      prints a path's anchors: each anchor, its in
 //                                     and out handles, corner or smooth
+//   result NAME                       prints the leaves of the result art of the live
+//                                     object holding NAME, top first (see ResultArt.h)
 //   menu ITEM                         chooses the menu item of that name or text
 //   tool NAME|none                    selects the tool of that name, or none
 //   answer yes|no                     the answer to the next question

@@ -10,6 +10,7 @@
 #include "BorderStyling.h"
 #include "framework/Suites.h"
 #include "livegroups/common/ArtMoves.h"
+#include "livegroups/common/WorkBound.h"
 
 namespace {
 
@@ -136,6 +137,8 @@ AIErr generateBorder(const GeneratorArt& art, const void* record) {
   const int32_t count = custom ? p.step : measure.step;
   const bool isInside = p.borderStyle != kBorderOutside;
   if (count > 0 && (custom || measure.width != 0)) {
+    const double copies = double(count) * (p.shadow_f ? 2 : 1) + (isInside ? 0 : 1);
+    if (AIErr err = checkWorkBound(copies, art.copy)) return err;
     BorderPlan steps = plan(p, measure, count);
     const AIErr err = isInside ? inside(art, steps, p.shadow_f) : outside(art, steps, p.shadow_f);
     if (err) return err;

@@ -23,7 +23,9 @@ constexpr ToolBlockField kFields[] = {
     {"L", kTagBool, offsetof(BorderPGParams, autoStrokeStyle_f)},
 };
 
-const BorderPGParams kDefaults = {
+}  // namespace
+
+const BorderPGParams kBorderPGDefaults = {
     .header = {},
     .brightness = 0,
     .brightnessReverse_f = 0,
@@ -39,13 +41,15 @@ const BorderPGParams kDefaults = {
     .shadowAngle = AIReal(radiansFromDegrees(135)),
 };
 
+namespace {
+
 void holdToRanges(BorderPGParams& r) {
   clampToRange(r.brightness, kBorderBrightnessRange);
-  keepChoice(r.stepStyle, kBorderStepStyleCount, kDefaults.stepStyle);
+  keepChoice(r.stepStyle, kBorderStepStyleCount, kBorderPGDefaults.stepStyle);
   clampToRange(r.step, kBorderStepRange);
   clampToRange(r.offset, kBorderOffsetRange);
   clampToRange(r.angle, kBorderAngleRange);
-  keepChoice(r.borderStyle, kBorderStyleCount, kDefaults.borderStyle);
+  keepChoice(r.borderStyle, kBorderStyleCount, kBorderPGDefaults.borderStyle);
   clampToRange(r.shadow, kBorderShadowRange);
   clampToRange(r.shadowOffset, kBorderShadowOffsetRange);
   clampToRange(r.shadowAngle, kBorderAngleRange);
@@ -54,7 +58,7 @@ void holdToRanges(BorderPGParams& r) {
 }  // namespace
 
 AIErr setupDefaultParms_BorderPG(SPPluginRef plugin, BorderPGParams* rec) {
-  return setupToolRecord(plugin, *rec, kDefaults);
+  return setupToolRecord(plugin, *rec, kBorderPGDefaults);
 }
 
 void setPresetBlockData_BorderPG(char* text, BorderPGParams* rec, unsigned char withName) {

@@ -5,6 +5,8 @@
 #include "BorderPGParams.h"
 #include "core/PresetIndex.h"
 
+extern const BorderPGParams kBorderPGDefaults;
+
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.

@@ -1,61 +1,18 @@
 #include "BorderPGCtrlr.h"
 
-#include <cstdio>
-
 #include "BorderAction.h"
-#include "BorderLiveObjects.h"
 #include "BorderPGBlock.h"
 #include "BorderPGLimits.h"
 #include "core/KALDORIX4Plugin.h"
-#include "core/LiveObjectData.h"
-#include "framework/AppContext.h"
+#include "core/PresetFileNames.h"
 #include "ui/KALDORIX5_BorderPGViewController.h"
 #include "ui/PluginBundle.h"
 
-namespace {
-
-constexpr const char* kBorderPresetFile = "KALDORIX4_PST_Border.txt";
-
-// The effect's commands touch the document from a panel: inside a context.
-template <typename Command>
-AIErr inContext(Command&& command) {
-  ai::AppContext context(gPlugin->GetPluginRef());
-  command();
-  return kNoErr;
-}
-
-}  // namespace
-
-BorderPGCtrlr::BorderPGCtrlr(BorderPGParams* record) : fParams(record) {
-  std::snprintf(fParams->header.fileName, sizeof fParams->header.fileName, "%s", kBorderPresetFile);
+BorderPGCtrlr::BorderPGCtrlr(BorderPGParams* record)
+    : LiveEffectPGCtrlr(kPGBorder, record->header, gPresetFileName[kPresetFileBorder], storeActionParams_Bor),
+      fParams(record) {
   setupDefaultParms_BorderPG(gPlugin->GetPluginRef(), fParams);
-  params = fParams;
-  startupEffectPanel(new KALDORIX5_BorderPGViewController(pluginBundle()));
-}
-
-BorderPGCtrlr::~BorderPGCtrlr() { endEffectPanel(); }
-
-AIErr BorderPGCtrlr::parmsFromPGArt(ArtObject* art) { return getPluginArtData(art, fParams, 0); }
-
-// Errors of the commands stay here: the panel has nothing to show for them.
-AIErr BorderPGCtrlr::applyPG() {
-  return inContext([] {
-    releaseBorder(0);
-    applyBorder();
-    storeActionParams_Bor(nullptr);
-  });
-}
-
-AIErr BorderPGCtrlr::releasePG() {
-  return inContext([] { releaseBorder(0); });
-}
-
-AIErr BorderPGCtrlr::expandPG() {
-  return inContext([] { releaseBorder(1); });
-}
-
-AIErr BorderPGCtrlr::updatePG() {
-  return inContext([] { liveUpdateBorder(); });
+  startupEffect(fParams, new KALDORIX5_BorderPGViewController(pluginBundle()));
 }
 
 void BorderPGCtrlr::set_borderStyle(short style) { setChoice(style, fParams->borderStyle); }
@@ -88,5 +45,3 @@ AIErr BorderPGCtrlr::set_shadowOffset(const ai::UnicodeString& text, unsigned in
 AIErr BorderPGCtrlr::set_shadowAngle(double* degrees) {
   return setAngle(degrees, kBorderAngleRange, fParams->shadowAngle);
 }
-
-PGCtrlr* makeBorderPGCtrlr(void* record) { return new BorderPGCtrlr(static_cast<BorderPGParams*>(record)); }

@@ -3,18 +3,11 @@
 // to its range, and applies, releases, expands and live-updates Border objects.
 #pragma once
 #include "BorderPGParams.h"
-#include "core/PGCtrlr.h"
+#include "livegroups/common/LiveEffectPGCtrlr.h"
 
-class BorderPGCtrlr : public PGCtrlr {
+class BorderPGCtrlr : public LiveEffectPGCtrlr {
  public:
   explicit BorderPGCtrlr(BorderPGParams* record);
-  ~BorderPGCtrlr() override;
-
-  AIErr parmsFromPGArt(ArtObject* art) override;
-  AIErr applyPG() override;
-  AIErr releasePG() override;
-  AIErr expandPG() override;
-  AIErr updatePG() override;
 
   // 0 Outside, 1 Inside.
   void set_borderStyle(short style);
@@ -42,6 +35,3 @@ class BorderPGCtrlr : public PGCtrlr {
  private:
   BorderPGParams* fParams;
 };
-
-// The live-effect panel's maker of Border's controller.
-PGCtrlr* makeBorderPGCtrlr(void* record);

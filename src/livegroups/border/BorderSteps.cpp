@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "BorderPGLimits.h"
 #include "core/ArtChildren.h"
@@ -32,8 +33,8 @@ int32_t autoStepCount(int32_t stepStyle, double width) {
     default:
       return 0;
   }
-  // A stroke as wide as the page must not ask for copies without end.
-  return static_cast<int32_t>(std::min<double>(count, kBorderStepRange.max));
+  // Past what the count holds the work bound refuses it anyway.
+  return static_cast<int32_t>(std::min<double>(count, INT32_MAX));
 }
 
 AIErr getStepFromStroke(AIArtHandle art, int32_t stepStyle, bool autoStrokeStyle, BorderMeasure& measure) {

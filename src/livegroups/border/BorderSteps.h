@@ -12,7 +12,7 @@ struct BorderMeasure {
 };
 
 // The automatic copy count of a stroke width for a step style (0 for the
-// custom style and any other), never more than the panel's most steps.
+// custom style and any other), held to what 32 bits hold.
 int32_t autoStepCount(int32_t stepStyle, double width);
 
 // Makes the paint of every path of the art usable (with round caps and joins

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "AICustomColor.h"
 #include "AIPaintStyle.h"
 #include "core/ArtChildren.h"
 #include "core/BuildProfile.h"
 #include "core/PathStyleHelpers.h"
 #include "framework/Suites.h"
+#include "livegroups/common/EffectColors.h"
 
 namespace {
 
@@ -37,13 +37,6 @@ bool shade(AIColor& s, const AIColor& f, double g, double tint) {
     default:
       return false;
   }
-}
-
-AIErr toProcess(AIColor& color) {
-  AIColor process{};
-  if (AIErr err = sAICustomColor->ConvertToProcess(color.c.c.color, color.c.c.tint, &process)) return err;
-  color = process;
-  return kNoErr;
 }
 
 }  // namespace

@@ -31,6 +31,14 @@ void ActionParamWriter::flag(ActionParamKeyID key, uint8_t on) {
   keep(sAIActionManager->AIActionSetBoolean(value_, key, on ? 1 : 0));
 }
 
+void ActionParamWriter::integer(ActionParamKeyID key, int32_t number) {
+  keep(sAIActionManager->AIActionSetInteger(value_, key, number));
+}
+
+void ActionParamWriter::real(ActionParamKeyID key, double number) {
+  keep(sAIActionManager->AIActionSetReal(value_, key, static_cast<AIReal>(number)));
+}
+
 void ActionParamWriter::text(ActionParamKeyID key, const std::string& text) {
   keep(sAIActionManager->AIActionSetString(value_, key, text.c_str()));
 }
@@ -43,7 +51,7 @@ AIErr ActionParamReader::choice(ActionParamKeyID key, int count, int fallback, i
   return kNoErr;
 }
 
-AIErr ActionParamReader::real(ActionParamKeyID key, RealRange range, double& value) const {
+AIErr ActionParamReader::unitReal(ActionParamKeyID key, RealRange range, double& value) const {
   AIReal number = 0;
   if (AIErr err = sAIActionManager->AIActionGetUnitReal(value_, key, nullptr, &number)) return err;
   value = clamped(number, range);
@@ -52,21 +60,21 @@ AIErr ActionParamReader::real(ActionParamKeyID key, RealRange range, double& val
 
 AIErr ActionParamReader::percent(ActionParamKeyID key, RealRange fractions, AIReal& fraction) const {
   double value = 0;
-  if (AIErr err = real(key, percentOf(fractions), value)) return err;
+  if (AIErr err = unitReal(key, percentOf(fractions), value)) return err;
   fraction = static_cast<AIReal>(value / 100);
   return kNoErr;
 }
 
 AIErr ActionParamReader::angle(ActionParamKeyID key, RealRange radians, AIReal& field) const {
   double value = 0;
-  if (AIErr err = real(key, degreesOf(radians), value)) return err;
+  if (AIErr err = unitReal(key, degreesOf(radians), value)) return err;
   field = static_cast<AIReal>(radiansFromDegrees(value));
   return kNoErr;
 }
 
 AIErr ActionParamReader::distance(ActionParamKeyID key, RealRange points, AIReal& field) const {
   double value = 0;
-  if (AIErr err = real(key, points, value)) return err;
+  if (AIErr err = unitReal(key, points, value)) return err;
   field = static_cast<AIReal>(value);
   return kNoErr;
 }
@@ -75,6 +83,20 @@ AIErr ActionParamReader::flag(ActionParamKeyID key, uint8_t& field) const {
   ASBoolean on = 0;
   if (AIErr err = sAIActionManager->AIActionGetBoolean(value_, key, &on)) return err;
   field = on ? 1 : 0;
+  return kNoErr;
+}
+
+AIErr ActionParamReader::integer(ActionParamKeyID key, IntRange range, int32_t& field) const {
+  int32_t number = 0;
+  if (AIErr err = sAIActionManager->AIActionGetInteger(value_, key, &number)) return err;
+  field = static_cast<int32_t>(clamped(long(number), range));
+  return kNoErr;
+}
+
+AIErr ActionParamReader::real(ActionParamKeyID key, RealRange range, AIReal& field) const {
+  AIReal number = 0;
+  if (AIErr err = sAIActionManager->AIActionGetReal(value_, key, &number)) return err;
+  field = static_cast<AIReal>(clamped(number, range));
   return kNoErr;
 }
 

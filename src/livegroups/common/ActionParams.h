@@ -1,5 +1,6 @@
 // The typed keys of a recorded action's value as the user typed them:
-// percent values for fractions, degrees for angles, points for distances.
+// percent values for fractions, degrees for angles, points for distances,
+// whole numbers for counts.
 // The writer keeps the first error; a reader's value outside its range is held
 // to the range, and on an error the field keeps what it had.
 #pragma once
@@ -18,6 +19,9 @@ class ActionParamWriter {
   void angle(ActionParamKeyID key, double radians);
   void distance(ActionParamKeyID key, double points);
   void flag(ActionParamKeyID key, uint8_t on);
+  void integer(ActionParamKeyID key, int32_t number);
+  // A real without a unit.
+  void real(ActionParamKeyID key, double number);
   void text(ActionParamKeyID key, const std::string& text);
   AIErr result() const { return err_; }
 
@@ -40,9 +44,12 @@ class ActionParamReader {
   AIErr angle(ActionParamKeyID key, RealRange radians, AIReal& field) const;
   AIErr distance(ActionParamKeyID key, RealRange points, AIReal& field) const;
   AIErr flag(ActionParamKeyID key, uint8_t& field) const;
+  AIErr integer(ActionParamKeyID key, IntRange range, int32_t& field) const;
+  // A real with or without a unit, taken as it is.
+  AIErr real(ActionParamKeyID key, RealRange range, AIReal& field) const;
   AIErr text(ActionParamKeyID key, std::string& field) const;
 
  private:
-  AIErr real(ActionParamKeyID key, RealRange range, double& value) const;
+  AIErr unitReal(ActionParamKeyID key, RealRange range, double& value) const;
   AIActionParamValueRef value_;
 };

@@ -1,8 +1,14 @@
 // Moving generated copies: a group or compound path moves as one piece, each
-// of its leaves transformed by the same matrix (line scale 1, the objects
-// only).
+// of its leaves transformed by the same matrix (line scale 1).
 #pragma once
 #include "AIArt.h"
+#include "AITransformArt.h"
 
-AIErr transformLeaves(AIArtHandle art, const AIRealMatrix& matrix);
+// The transform options of the rotating generators: objects, the fills' and
+// strokes' gradients and patterns.
+inline constexpr int32_t kCopyTransformOptions = 0x40F;
+
+// options are the host's transform option bits.
+AIErr transformLeaves(AIArtHandle art, const AIRealMatrix& matrix, int32_t options);
+// Moves the objects only.
 AIErr translateArt(AIArtHandle art, AIReal dx, AIReal dy);

@@ -40,6 +40,9 @@ struct LiveEffect {
   PGTitleIndex index;
   size_t recordSize;
   void* (*workingRecord)();
+  // The record the generator reads an object's text over, so that a tag
+  // missing from the text leaves its default; null starts from zeros.
+  const void* defaults;
   GroupScan scan;
   // The source passes through the locked state on its way into the object
   // and ends unlocked.

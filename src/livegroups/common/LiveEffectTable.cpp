@@ -1,6 +1,7 @@
 #include "LiveEffect.h"
 #include "core/KALDORIX4Globals.h"
 #include "livegroups/border/BorderGenerator.h"
+#include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/border/BorderPGParams.h"
 #include "livegroups/circle/CirclePGParams.h"
 #include "livegroups/cutout/CutoutPGParams.h"
@@ -31,19 +32,19 @@ constexpr SourceCopy kKept = SourceCopy::keptInWorkGroup;
 // The effects without a generation here yet build an empty work group.
 // clang-format off
 const LiveEffect kEffects[] = {
-    {kPGBorder, sizeof(BorderPGParams), workingRecordOf<&gBorGpp>, kOldText, kUnlocks, kTakesOldText, kIntoWork, nullptr, generateBorder},
-    {kPGCircle, sizeof(CirclePGParams), workingRecordOf<&gCirGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGCutout, sizeof(CutoutPGParams), workingRecordOf<&gCutGpp>, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGEmboss, sizeof(EmbossPGParams), workingRecordOf<&gEmbGpp>, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGExplosion, sizeof(ExplosionPGParams), workingRecordOf<&gExpGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGGeneration, sizeof(GenerationPGParams), workingRecordOf<&gGenGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, nullptr},
-    {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
-    {kPGTrail, sizeof(TrailPGParams), workingRecordOf<&gTraGpp>, kPlain, kUnlocks, kRefusesOldText, kBelow, nullptr, nullptr},
+    {kPGBorder, sizeof(BorderPGParams), workingRecordOf<&gBorGpp>, &kBorderPGDefaults, kOldText, kUnlocks, kTakesOldText, kIntoWork, nullptr, generateBorder},
+    {kPGCircle, sizeof(CirclePGParams), workingRecordOf<&gCirGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGCutout, sizeof(CutoutPGParams), workingRecordOf<&gCutGpp>, nullptr, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGEmboss, sizeof(EmbossPGParams), workingRecordOf<&gEmbGpp>, nullptr, kPlain, kKeepsLock, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGExplosion, sizeof(ExplosionPGParams), workingRecordOf<&gExpGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGFrame, sizeof(FramePGParams), workingRecordOf<&gFraGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGGalaxy, sizeof(GalaxyPGParams), workingRecordOf<&gGalGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGGeneration, sizeof(GenerationPGParams), workingRecordOf<&gGenGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGNeon, sizeof(NeonPGParams), workingRecordOf<&gNeoGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, nullptr},
+    {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, nullptr, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, nullptr, kPlain, kUnlocks, kTakesOldText, kBelow, nullptr, nullptr},
+    {kPGTrail, sizeof(TrailPGParams), workingRecordOf<&gTraGpp>, nullptr, kPlain, kUnlocks, kRefusesOldText, kBelow, nullptr, nullptr},
 };
 // clang-format on
 

@@ -35,6 +35,7 @@ AIErr setLiveObjectData(const LiveEffect& effect, ArtObject* object, void* scrat
 
 AIErr updateLiveObject(const LiveEffect& effect, ArtObject* object) {
   ScratchRecord local(effect.recordSize);
+  if (effect.defaults) std::memcpy(local.get(), effect.defaults, effect.recordSize);
   g->pgObjectIndex = effect.index;
   if (AIErr err = getPluginArtData(object, local.get(), 0)) return err;
   GeneratorArt art{object, nullptr, nullptr, nullptr, nullptr};

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double kNearness = 0.001;
-constexpr double kFirstTurn = 0.1;
 
 }  // namespace
 
@@ -22,6 +21,6 @@ bool isNearMultipleOfPi(double angle) {
 AIErr rotateAvoidingMultiplesOfPi(double angle,
                                   const std::function<AIErr(double angle, bool rotationOnly)>& transform) {
   if (!isNearMultipleOfPi(angle)) return transform(angle, false);
-  if (AIErr err = transform(kFirstTurn, true)) return err;
-  return transform(angle - kFirstTurn, false);
+  if (AIErr err = transform(kNearPiFirstTurn, true)) return err;
+  return transform(angle - kNearPiFirstTurn, false);
 }

@@ -9,6 +9,9 @@
 // The reduction is a remainder, so any finite angle is answered at once.
 bool isNearMultipleOfPi(double angle);
 
+// The turn of the first of the two steps.
+inline constexpr double kNearPiFirstTurn = 0.1;
+
 // Calls transform(angle, rotationOnly): near a multiple of pi first with
 // (0.1, true), every other factor of the transform to be left neutral, then
 // with (angle - 0.1, false); otherwise once with (angle, false). The first

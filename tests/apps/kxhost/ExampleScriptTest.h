@@ -34,7 +34,7 @@ class ExampleScript : public ::testing::Test {
   // KX_UPDATE_GOLDEN=1 keeps the new one after a change that is meant.
   void expectSvgAsKept(const std::string& saved, const std::string& kept) {
     const std::string svg = readFile(plugin.home.path() / saved);
-    const auto keptPath = std::filesystem::path(__FILE__).parent_path() / kept;
+    const auto keptPath = std::filesystem::path(KX_TESTS_DIR) / "apps" / "kxhost" / kept;
     if (std::getenv("KX_UPDATE_GOLDEN")) std::ofstream(keptPath) << svg;
     EXPECT_EQ(svg, readFile(keptPath)) << "the drawing changed; look at the SVG, then KX_UPDATE_GOLDEN=1";
   }

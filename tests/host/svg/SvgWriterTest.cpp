@@ -164,7 +164,7 @@ std::string build() {
   return kxhost::documentSvg(doc);
 }
 
-std::filesystem::path golden() { return std::filesystem::path(__FILE__).parent_path() / "small-document.svg"; }
+std::filesystem::path golden() { return std::filesystem::path(KX_TESTS_DIR) / "host" / "svg" / "small-document.svg"; }
 
 TEST(SvgWriter, WritesEveryStyleFeatureOfASmallDocument) {
   std::string svg = build();

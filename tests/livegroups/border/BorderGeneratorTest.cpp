@@ -1,5 +1,6 @@
 // Border's generation on the stand-in document: copy counts, the colour ramp,
 // shifts and shadows, stacking, spot colours and the builds' stroke alignment.
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -103,7 +104,8 @@ TEST_P(AutoSteps, ComeFromTheStrokeWidth) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, AutoSteps,
                          ::testing::Values(StepCase{2.5, 6, 3, 2}, StepCase{3, 6, 3, 2}, StepCase{7.4, 14, 7, 4},
-                                           StepCase{5, 10, 5, 3}, StepCase{1e12, 1000, 1000, 1000}));
+                                           StepCase{5, 10, 5, 3}, StepCase{600, 1200, 600, 300},
+                                           StepCase{1e12, INT32_MAX, INT32_MAX, INT32_MAX}));
 
 struct RampCase {
   const char* name;
@@ -248,6 +250,39 @@ TEST_F(BorderGeneration, AThousandStepsMakeAThousandCopies) {
               p.shadow_f = 1;
             }).size(),
             2000u);
+}
+
+// No cap at the panel's most steps: the counts of wide strokes are the formulas'.
+TEST_F(BorderGeneration, WideStrokesGetTheFormulasCounts) {
+  paint(source, kRed, kBlue, 600);
+  EXPECT_EQ(outsideCopies([](BorderPGParams& p) { p.stepStyle = kBorderStepsHigh; }).size(), 1201u);
+  source = square(200, 0, 100);
+  paint(source, kRed, kBlue, 5000);
+  EXPECT_EQ(outsideCopies([](BorderPGParams& p) { p.stepStyle = kBorderStepsMid; }).size(), 5001u);
+}
+
+// 2,500,001 copies of a square's four anchors lie one copy past the bound.
+TEST_F(BorderGeneration, WorkPastTheBoundMakesNothingAndAnswersOutOfMemory) {
+  paint(source, kRed, kBlue, 1'250'000);
+  gBorGpp->stepStyle = kBorderStepsHigh;
+  select(source);
+  ASSERT_EQ(applyBorder(), kNoErr);
+  EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
+  const auto result = children(resultArt(layerArt()[0]));
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_TRUE(children(result[0]).empty());
+}
+
+TEST_F(BorderGeneration, ATagMissingFromTheTextKeepsItsDefault) {
+  select(source);
+  ASSERT_EQ(applyBorder(), kNoErr);
+  object = layerArt()[0];
+  // No C: the step style stays Auto (Mid), four copies of a 4 pt stroke.
+  const std::string text = "$\t\rA\t0\r";
+  ASSERT_EQ(sAIPluginGroup->SetPluginArtDataCount(object, text.size()), kNoErr);
+  ASSERT_EQ(sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size()), kNoErr);
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  EXPECT_EQ(children(children(resultArt(object))[0]).size(), 5u);
 }
 
 TEST_F(BorderGeneration, ASourceWithoutPathsMakesNoCopies) {

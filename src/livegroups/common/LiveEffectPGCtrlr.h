@@ -1,0 +1,45 @@
+// What every live effect's controller shares: the preset file named in its
+// working record, the view shown in the live-effect panel, the record kept as
+// the Last Setting when the controller goes, and the four commands on the
+// selected objects of its effect. An effect's controller adds its setters.
+#pragma once
+#include "AIArt.h"
+#include "AITypes.h"
+#include "core/KALDORIX4Indices.h"
+#include "core/PGCtrlr.h"
+#include "core/PresetRecordHeader.h"
+
+class LiveEffectPGCtrlr : public PGCtrlr {
+ public:
+  // storeAction records the working record while the host records; null for
+  // the effects without an action.
+  using StoreAction = AIErr (*)(SPPluginRef);
+
+  // Writes the preset file's name into the record's header.
+  LiveEffectPGCtrlr(PGTitleIndex effect, PresetRecordHeader& header, const char* presetFile, StoreAction storeAction);
+  // Takes the view out of the panel and keeps the working record as the Last Setting.
+  ~LiveEffectPGCtrlr() override;
+
+  AIErr parmsFromPGArt(ArtObject* art) override;
+  // Releases the selected objects of the effect, applies it to the selection
+  // and records the action. Errors of the commands stay here: the panel has
+  // nothing to show for them.
+  AIErr applyPG() override;
+  AIErr releasePG() override;
+  AIErr expandPG() override;
+  AIErr updatePG() override;
+
+ protected:
+  // Once the working record is filled: keeps it as the base's record and shows the view.
+  void startupEffect(void* record, KALDORIX5_PGViewController* view);
+
+ private:
+  PGTitleIndex effect_;
+  StoreAction storeAction_;
+};
+
+// The live-effect panel's maker of an effect's controller.
+template <class Ctrlr, class Record>
+PGCtrlr* makeLiveEffectPGCtrlr(void* record) {
+  return new Ctrlr(static_cast<Record*>(record));
+}

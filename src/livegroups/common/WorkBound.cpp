@@ -1,0 +1,38 @@
+#include "WorkBound.h"
+
+#include "SourceChain.h"
+#include "core/ArtChildren.h"
+
+AIErr countAnchors(AIArtHandle art, int64_t& anchors) {
+  int16_t type = kUnknownArt;
+  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
+  if (type == kGroupArt || type == kCompoundPathArt)
+    return forEachChild(art, [&anchors](AIArtHandle child) { return countAnchors(child, anchors); });
+  if (type != kPathArt) {
+    ++anchors;
+    return kNoErr;
+  }
+  int16_t count = 0;
+  if (AIErr err = sAIPath->GetPathSegmentCount(art, &count)) return err;
+  anchors += count;
+  return kNoErr;
+}
+
+AIErr checkWork(double copies, int64_t anchors) {
+  if (!(copies > 0)) return kNoErr;
+  return copies * double(anchors) > kMaxAnchorsPerRegeneration ? kOutOfMemoryErr : kNoErr;
+}
+
+AIErr checkWorkBound(double copies, AIArtHandle source) {
+  if (!(copies > 0)) return kNoErr;
+  int64_t anchors = 0;
+  if (AIErr err = countAnchors(source, anchors)) return err;
+  return checkWork(copies, anchors);
+}
+
+AIErr checkChainWorkBound(double copiesPerArt, AIArtHandle copy) {
+  if (!(copiesPerArt > 0)) return kNoErr;
+  int64_t anchors = 0;
+  if (AIErr err = forEachInChain(copy, [&anchors](AIArtHandle art) { return countAnchors(art, anchors); })) return err;
+  return checkWork(copiesPerArt, anchors);
+}
