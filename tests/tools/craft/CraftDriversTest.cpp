@@ -20,7 +20,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kOutside = NAN;
 
 // A brush of radius 100 about (0, 0), the drag from there to (40, 20).
 class CraftEngine : public ToolEngineTest {
@@ -78,15 +77,7 @@ TEST_P(CraftProcedure, MovesWithTheFalloffOrLeavesThePoint) {
   g->twirlAngle = c.twirl;
   AIRealPoint p = c.in;
   const AIErr answer = c.procedure(&p, 100, c.offset);
-  if (std::isnan(c.h)) {
-    EXPECT_EQ(answer, kOutsideToolAreaStatus);
-    EXPECT_EQ(p.h, c.in.h);
-    EXPECT_EQ(p.v, c.in.v);
-    return;
-  }
-  ASSERT_EQ(answer, kNoErr);
-  EXPECT_NEAR(p.h, c.h, 1e-9 + kRealSlack * 10);
-  EXPECT_NEAR(p.v, c.v, 1e-9 + kRealSlack * 10);
+  expectMappedOrOutside(answer, c.in, p, c.h, c.v, 1e-9 + kRealSlack * 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CraftProcedure, ::testing::ValuesIn(kCases));

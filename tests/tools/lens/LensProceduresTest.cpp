@@ -15,7 +15,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr AIRealPoint kCircle = {200, 200};
 constexpr AIRealPoint kEllipse = {200, 100};
-constexpr double kOutside = NAN;
 
 struct ProcCase {
   const char* name;
@@ -68,16 +67,7 @@ TEST_P(LensProcedure, MapsThePointOrLeavesItOutside) {
   g->areaCenter = {0, 0};
   AIRealPoint p = c.in;
   const AIErr answer = c.procedure(&p, c.size, c.amount, c.cycle);
-  if (std::isnan(c.h)) {
-    EXPECT_EQ(answer, kOutsideToolAreaStatus);
-    EXPECT_EQ(p.h, c.in.h);
-    EXPECT_EQ(p.v, c.in.v);
-    return;
-  }
-  ASSERT_EQ(answer, kNoErr);
-  const double slack = 1e-6 * 100 + kRealSlack * 10;
-  EXPECT_NEAR(p.h, c.h, slack);
-  EXPECT_NEAR(p.v, c.v, slack);
+  expectMappedOrOutside(answer, c.in, p, c.h, c.v, 1e-4 + kRealSlack * 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LensProcedure, ::testing::ValuesIn(kCases));
