@@ -65,10 +65,10 @@ TEST(ToolDrag, ShowsTheValueLabelBesideTheDragPointWhileTheToolAsksForIt) {
   EXPECT_FALSE(annotatorActive(host));
   EXPECT_EQ(g->annotatorActive_f, 0);
 
-  // At mouse-up the panel is told of the new size.
+  // At mouse-up the panel is told of the new size; the lens's ovals left the
+  // document as it was.
   EXPECT_EQ(standIns().owners(), (std::vector<std::string>{"getCurrentValuesInfo", "getCurrentValuesInfo",
-                                                           "tool view sendParameters(64)",
-                                                           "tool view sendParameters(16)"}));
+                                                           "tool view sendParameters(64)"}));
   // Tracking before each message, a refresh after mouse-down and before each
   // drag with the Lens's own after it, two around mouse-up.
   EXPECT_EQ(host.cursorsShown(), (std::vector<int32_t>{16057, 16057, 16050, 16050, 16050, 16050, 16050, 16050, 16057,
