@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "../tools/DragStepBench.h"
-#include "AIMatchingArt.h"
-#include "core/InProcessPlugin.h"
+#include "EffectBenchDocument.h"
 #include "livegroups/border/BorderLiveObjects.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/border/BorderPGHandlers.h"
@@ -16,40 +14,12 @@
 
 namespace {
 
-class BorderDocument {
+class BorderDocument : public EffectBenchDocument {
  public:
   BorderDocument() {
-    plugin_.start();
-    plugin_.host.newDocument();
     std::snprintf(gBorGpp->header.fileName, sizeof gBorGpp->header.fileName, "KALDORIX4_PST_Border.txt");
     setupDefaultParms_BorderPG(nullptr, gBorGpp);
   }
-  ~BorderDocument() { plugin_.host.quitApplication(); }
-
-  AIArtHandle addSelectedRing(int anchors, double h, double v) {
-    const BenchPath ring = wavyRing(anchors, h, v, ringRadius(anchors));
-    AIArtHandle path = nullptr;
-    sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path);
-    sAIPath->SetPathSegments(path, 0, int16_t(ring.segments.size()), ring.segments.data());
-    sAIPath->SetPathClosed(path, true);
-    sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected);
-    return path;
-  }
-  std::vector<AIArtHandle> layerArt() {
-    std::vector<AIArtHandle> out;
-    AIArtHandle art = nullptr;
-    sAIArt->GetArtFirstChild(document().handle(document().currentLayer()), &art);
-    for (; art; sAIArt->GetArtSibling(art, &art)) out.push_back(art);
-    return out;
-  }
-  void selectLayer() {
-    for (AIArtHandle art : layerArt()) sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected);
-  }
-  kxhost::Host& host() { return plugin_.host; }
-  kxhost::doc::Document& document() { return *plugin_.host.document(); }
-
- private:
-  InProcessPlugin plugin_;
 };
 
 void BM_BorderRegenerate(benchmark::State& state) {

@@ -98,6 +98,8 @@ struct AIArtSuite {
   // True while the art exists in the document.
   ASBoolean (*ValidArt)(AIArtHandle art, ASBoolean searchAllLayerLists);
   AIErr (*IsArtLayerGroup)(AIArtHandle art, ASBoolean* isLayerGroup);
+  // The layer the art lies on; for art inside plug-in art (its edit or result
+  // art) the plug-in art's layer.
   AIErr (*GetLayerOfArt)(AIArtHandle art, AILayerHandle* layer);
   AIErr (*GetArtName)(AIArtHandle art, char* name, size_t capacity);
   AIErr (*SetArtName)(AIArtHandle art, const char* name);

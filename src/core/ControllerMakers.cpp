@@ -2,6 +2,10 @@
 
 #include "KALDORIX4Indices.h"
 #include "livegroups/border/BorderPGCtrlr.h"
+#include "livegroups/cutout/CutoutPGCtrlr.h"
+#include "livegroups/emboss/EmbossPGCtrlr.h"
+#include "livegroups/neon/NeonPGCtrlr.h"
+#include "livegroups/shadow/ShadowPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
 #include "tools/craft/CraftToolCtrlr.h"
 #include "tools/lens/LensToolCtrlr.h"
@@ -23,15 +27,15 @@ const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     nullptr,  // 3D Path
     makeLiveEffectPGCtrlr<BorderPGCtrlr, BorderPGParams>,  // Border
     nullptr,  // Circle
-    nullptr,  // Cutout
-    nullptr,  // Emboss
+    makeLiveEffectPGCtrlr<CutoutPGCtrlr, CutoutPGParams>,  // Cutout
+    makeLiveEffectPGCtrlr<EmbossPGCtrlr, EmbossPGParams>,  // Emboss
     nullptr,  // Explosion
     nullptr,  // Frame
     nullptr,  // Galaxy
     nullptr,  // Generation
-    nullptr,  // Neon
+    makeLiveEffectPGCtrlr<NeonPGCtrlr, NeonPGParams>,  // Neon
     nullptr,  // Reflections
-    nullptr,  // Shadow
+    makeLiveEffectPGCtrlr<ShadowPGCtrlr, ShadowPGParams>,  // Shadow
     nullptr,  // Symbol Path
     nullptr,  // Tiling
     nullptr,  // Trail

@@ -6,17 +6,35 @@
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
 #include "livegroups/border/BorderPGBlock.h"
+#include "threed/_3DTFilterBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
+#include "livegroups/cutout/CutoutPGBlock.h"
+#include "livegroups/emboss/EmbossPGBlock.h"
+#include "livegroups/neon/NeonPGBlock.h"
+#include "livegroups/shadow/ShadowPGBlock.h"
 #include "framework/Suites.h"
 
 namespace {
 
 // By PGTitleIndex; the effects not listed yet leave their rows empty.
+// clang-format off
 const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
-    {},
+    {writeUnnamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>,
+     readLiveObjectBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
     {writeUnnamedBlock<BorderPGParams, setPresetBlockData_BorderPG>,
      readLiveObjectBlock<BorderPGParams, getPresetBlockData_BorderPG>},
+    {},  // Circle
+    {writeUnnamedBlock<CutoutPGParams, setPresetBlockData_CutoutPG>, readLiveObjectBlock<CutoutPGParams, getPresetBlockData_CutoutPG>},
+    {writeUnnamedBlock<EmbossPGParams, setPresetBlockData_EmbossPG>, readLiveObjectBlock<EmbossPGParams, getPresetBlockData_EmbossPG>},
+    {},  // Explosion
+    {},  // Frame
+    {},  // Galaxy
+    {},  // Generation
+    {writeUnnamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readLiveObjectBlock<NeonPGParams, getPresetBlockData_NeonPG>},
+    {},  // Reflections
+    {writeUnnamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readLiveObjectBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
 };
+// clang-format on
 
 std::span<const LiveObjectBlockFunctions> gTable = kEffectTable;
 

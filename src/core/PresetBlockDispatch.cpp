@@ -6,6 +6,11 @@
 #include "PresetRecordHeader.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/common/LiveEffectBlockRows.h"
+#include "livegroups/cutout/CutoutPGBlock.h"
+#include "livegroups/emboss/EmbossPGBlock.h"
+#include "livegroups/neon/NeonPGBlock.h"
+#include "threed/_3DTFilterBlock.h"
+#include "livegroups/shadow/ShadowPGBlock.h"
 #include "threed/_3DTFilterParams.h"
 #include "tools/common/ToolPresetBlocks.h"
 
@@ -25,30 +30,30 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileCraftTool, setPresetBlockData_CraftTool, getPresetBlockData_CraftTool},
     {kPresetFileRoughTool, setPresetBlockData_RoughTool, getPresetBlockData_RoughTool},
     {kPresetFileBroomTool, setPresetBlockData_BroomTool, getPresetBlockData_BroomTool},
-    {kPresetFile3DRotate, nullptr, nullptr},
-    {kPresetFile3DTwist, nullptr, nullptr},
-    {kPresetFile3DArc, nullptr, nullptr},
-    {kPresetFile3DScrew, nullptr, nullptr},
-    {kPresetFile3DTwirl, nullptr, nullptr},
-    {kPresetFile3DWaveHV, nullptr, nullptr},
-    {kPresetFile3DWaveZ, nullptr, nullptr},
-    {kPresetFile3DWaveR, nullptr, nullptr},
-    {kPresetFile3DSphere, nullptr, nullptr},
-    {kPresetFile3DTorus, nullptr, nullptr},
-    {kPresetFile3DSpiral, nullptr, nullptr},
-    {kPresetFile3DCylinder, nullptr, nullptr},
+    {kPresetFile3DRotate, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DTwist, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DArc, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DScrew, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DTwirl, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DWaveHV, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DWaveZ, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DWaveR, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DSphere, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DTorus, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DSpiral, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
+    {kPresetFile3DCylinder, writeNamedBlock<_3DTFilterParams, setPresetBlockData_3DTFilter>, readPresetBlock<_3DTFilterParams, getPresetBlockData_3DTFilter>},
     {kPresetFileBorder, writeNamedBlock<BorderPGParams, setPresetBlockData_BorderPG>, readPresetBlock<BorderPGParams, getPresetBlockData_BorderPG>},
     {kPresetFileCircle, nullptr, nullptr},
-    {kPresetFileCutout, nullptr, nullptr},
-    {kPresetFileEmboss, nullptr, nullptr},
+    {kPresetFileCutout, writeNamedBlock<CutoutPGParams, setPresetBlockData_CutoutPG>, readPresetBlock<CutoutPGParams, getPresetBlockData_CutoutPG>},
+    {kPresetFileEmboss, writeNamedBlock<EmbossPGParams, setPresetBlockData_EmbossPG>, readPresetBlock<EmbossPGParams, getPresetBlockData_EmbossPG>},
     {kPresetFileExplosion, nullptr, nullptr},
     {kPresetFileFrame, nullptr, nullptr},
     {kPresetFileGalaxy, nullptr, nullptr},
     {kPresetFileGeneration, nullptr, nullptr},
     {kPresetFileSymbolPath, nullptr, nullptr},
-    {kPresetFileNeon, nullptr, nullptr},
+    {kPresetFileNeon, writeNamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readPresetBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {kPresetFileReflections, nullptr, nullptr},
-    {kPresetFileShadow, nullptr, nullptr},
+    {kPresetFileShadow, writeNamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readPresetBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
     {kPresetFileTiling, nullptr, nullptr},
     {kPresetFileTrail, nullptr, nullptr},
 };

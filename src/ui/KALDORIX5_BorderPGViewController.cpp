@@ -1,6 +1,5 @@
 #include "KALDORIX5_BorderPGViewController.h"
 
-#include "KALDORIX5_QVRUIUtils.h"
 #include "PGPanelParts.h"
 #include "TvLmKdX5TextField.h"
 #include "appkit/Bundle.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-using Utils = KALDORIX5_QVRUIUtils;
 using namespace pgpanel;
 
 // The Gradient Arc buttons' images, Min, Mid and Max, with Reverse off, then on.
@@ -97,28 +95,21 @@ void KALDORIX5_BorderPGViewController::sendParameters(long reason) {
   if (!fPG()) return;
   const BorderPGParams& r = record();
   borderStyle->selectCellAtRow(0, r.borderStyle);
-  showBrightness(r.brightness * 100);
+  showNumberAndSlider(r.brightness * 100, brightness, brightnessStepper, brightnessSlider);
   setOn(brightnessReverse_f, r.brightnessReverse_f != 0);
   updateBrightBtnImage(!brightnessReverse_f->isOn());
   stepStyle->selectItemAtIndex(r.stepStyle);
   enableStepItems(r.stepStyle == kBorderStepsCustom);
   showCount(r.step, step, stepStepper);
   showNumber(r.offset * 100, offset, offsetStepper);
-  showNumber(degreesFromRadians(r.angle), angle, angleStepper);
-  Utils::setCircularSlider(angleSlider, degreesFromRadians(r.angle));
+  showAngle(degreesFromRadians(r.angle), angle, angleStepper, angleSlider);
   setOn(shadow_f, r.shadow_f != 0);
   enableShadowItems(r.shadow_f != 0);
   showNumber(r.shadow * 100, shadow, shadowStepper);
   showLength(r.shadowOffset, shadowOffset, shadowOffsetStepper);
-  showNumber(degreesFromRadians(r.shadowAngle), shadowAngle, shadowAngleStepper);
-  Utils::setCircularSlider(shadowAngleSlider, degreesFromRadians(r.shadowAngle));
+  showAngle(degreesFromRadians(r.shadowAngle), shadowAngle, shadowAngleStepper, shadowAngleSlider);
   setOn(autoStrokeStyle_f, r.autoStrokeStyle_f != 0);
   if (reason & (kSendPresetFromMenu | kSendPresetFromWindow)) killFocus();
-}
-
-void KALDORIX5_BorderPGViewController::showBrightness(double percent) {
-  showNumber(percent, brightness, brightnessStepper);
-  brightnessSlider->setDoubleValue(percent);
 }
 
 void KALDORIX5_BorderPGViewController::borderStyleAction(appkit::Object*) {
@@ -127,9 +118,9 @@ void KALDORIX5_BorderPGViewController::borderStyleAction(appkit::Object*) {
 }
 
 void KALDORIX5_BorderPGViewController::brightnessAction(appkit::Object* sender) {
-  double value = Utils::valueOfSender(asControl(sender), brightnessSlider);
-  controller().set_brightness(&value);
-  showBrightness(value);
+  commitWithSlider(
+      sender, [this](double* value) { controller().set_brightness(value); }, brightness, brightnessStepper,
+      brightnessSlider);
 }
 
 void KALDORIX5_BorderPGViewController::brightnessBtnAction(appkit::Object* sender) {
@@ -137,7 +128,7 @@ void KALDORIX5_BorderPGViewController::brightnessBtnAction(appkit::Object* sende
   const RealRange arc = percentOf(kBorderBrightnessRange);
   double value = sender == brightMinBtn ? arc.min : sender == brightMaxBtn ? arc.max : 0;
   controller().set_brightness(&value);
-  showBrightness(value);
+  showNumberAndSlider(value, brightness, brightnessStepper, brightnessSlider);
 }
 
 void KALDORIX5_BorderPGViewController::brightnessReverse_fAction(appkit::Object* sender) {
@@ -168,17 +159,12 @@ void KALDORIX5_BorderPGViewController::offsetAction(appkit::Object* sender) {
 }
 
 void KALDORIX5_BorderPGViewController::angleAction(appkit::Object* sender) {
-  double value = asControl(sender)->doubleValue();
-  controller().set_angle(&value);
-  showNumber(value, angle, angleStepper);
-  Utils::setCircularSlider(angleSlider, value);
+  commitAngle(sender, [this](double* value) { controller().set_angle(value); }, angle, angleStepper, angleSlider);
 }
 
 void KALDORIX5_BorderPGViewController::angleSliderAction(appkit::Object*) {
   killFocus();
-  double value = Utils::getValueOfCircularSlider(angleSlider);
-  controller().set_angle(&value);
-  showNumber(value, angle, angleStepper);
+  commitAngleSlider(angleSlider, [this](double* value) { controller().set_angle(value); }, angle, angleStepper);
 }
 
 void KALDORIX5_BorderPGViewController::shadow_fAction(appkit::Object* sender) {
@@ -200,31 +186,22 @@ void KALDORIX5_BorderPGViewController::shadowOffsetAction(appkit::Object* sender
 }
 
 void KALDORIX5_BorderPGViewController::shadowAngleAction(appkit::Object* sender) {
-  double value = asControl(sender)->doubleValue();
-  controller().set_shadowAngle(&value);
-  showNumber(value, shadowAngle, shadowAngleStepper);
-  Utils::setCircularSlider(shadowAngleSlider, value);
+  commitAngle(sender, [this](double* value) { controller().set_shadowAngle(value); }, shadowAngle, shadowAngleStepper, shadowAngleSlider);
 }
 
 void KALDORIX5_BorderPGViewController::shadowAngleSliderAction(appkit::Object*) {
   killFocus();
-  double value = Utils::getValueOfCircularSlider(shadowAngleSlider);
-  controller().set_shadowAngle(&value);
-  showNumber(value, shadowAngle, shadowAngleStepper);
+  commitAngleSlider(shadowAngleSlider, [this](double* value) { controller().set_shadowAngle(value); }, shadowAngle, shadowAngleStepper);
 }
 
 void KALDORIX5_BorderPGViewController::enableStepItems(bool enabled) {
-  Utils::setEnabledLabel(stepLabel, enabled);
-  setEnabled(step, enabled);
-  setEnabled(stepStepper, enabled);
+  enableItems({stepLabel}, {step, stepStepper}, enabled);
 }
 
 void KALDORIX5_BorderPGViewController::enableShadowItems(bool enabled) {
-  for (appkit::TextField* label : {shadowLabel, shadowOffsetLabel, shadowAngleLabel})
-    Utils::setEnabledLabel(label, enabled);
-  appkit::Control* controls[] = {shadow,      shadowStepper,      shadowOffset,     shadowOffsetStepper,
-                                 shadowAngle, shadowAngleStepper, shadowAngleSlider};
-  for (appkit::Control* control : controls) setEnabled(control, enabled);
+  enableItems({shadowLabel, shadowOffsetLabel, shadowAngleLabel},
+              {shadow, shadowStepper, shadowOffset, shadowOffsetStepper, shadowAngle, shadowAngleStepper, shadowAngleSlider},
+              enabled);
 }
 
 // An image the bundle lacks leaves its button as it was.

@@ -50,7 +50,6 @@ class KALDORIX5_BorderPGViewController : public KALDORIX5_PGViewController {
  private:
   BorderPGCtrlr& controller() const;
   const BorderPGParams& record() const;
-  void showBrightness(double percent);
 
   appkit::Matrix* borderStyle = nullptr;
   TvLmKdX5TextField* brightness = nullptr;

@@ -27,6 +27,12 @@ void setEnabled(appkit::Control* control, bool enabled) {
   if (control) control->setEnabled(enabled);
 }
 
+void enableItems(std::initializer_list<appkit::TextField*> labels, std::initializer_list<appkit::Control*> controls,
+                 bool enabled) {
+  for (appkit::TextField* label : labels) Utils::setEnabledLabel(label, enabled);
+  for (appkit::Control* control : controls) setEnabled(control, enabled);
+}
+
 void validate(appkit::Stepper* stepper, double increment) {
   Utils::validateStepper(stepper, -kAIRealHuge, kAIRealHuge, increment);
 }
@@ -55,6 +61,22 @@ void showCount(long count, appkit::TextField* field, appkit::Stepper* stepper) {
 void showText(const ai::UnicodeString& text, appkit::TextField* field, appkit::Stepper* stepper) {
   Utils::storeAIUnicodeString(text.as_UTF8(), field, stepper);
 }
+
+void showNumberAndSlider(double value, appkit::TextField* field, appkit::Stepper* stepper, appkit::Slider* slider) {
+  showNumber(value, field, stepper);
+  if (slider) slider->setDoubleValue(value);
+}
+
+void showAngle(double degrees, appkit::TextField* field, appkit::Stepper* stepper, appkit::Slider* slider) {
+  showNumber(degrees, field, stepper);
+  Utils::setCircularSlider(slider, degrees);
+}
+
+double valueWithSlider(appkit::Object* sender, appkit::Slider* slider) {
+  return Utils::valueOfSender(asControl(sender), slider);
+}
+
+double circularValueOf(appkit::Slider* slider) { return Utils::getValueOfCircularSlider(slider); }
 
 double doubleValueOf(appkit::Object* sender) {
   appkit::Control* control = asControl(sender);

@@ -2,6 +2,7 @@
 // awakeFromNib (switches, enabling, steppers, sliders, showing a value) and
 // the rows its nib is laid out in. A null control is skipped.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "framework/UnicodeString.h"
@@ -29,6 +30,9 @@ void setOn(appkit::Button* button, bool on);
 bool isOn(appkit::Object* sender);
 appkit::Control* asControl(appkit::Object* sender);
 void setEnabled(appkit::Control* control, bool enabled);
+// Enables or disables a group of controls and the labels that name them.
+void enableItems(std::initializer_list<appkit::TextField*> labels, std::initializer_list<appkit::Control*> controls,
+                 bool enabled);
 // The steppers only step; the setters hold the ranges.
 void validate(appkit::Stepper* stepper, double increment);
 // A continuous slider over the range, without tick marks.
@@ -55,6 +59,40 @@ void commitCount(appkit::Object* sender, Setter set, appkit::TextField* field, a
   long count = integerValueOf(sender);
   set(count);
   showCount(count, field, stepper);
+}
+// A number in its field, stepper and linear slider; a slider shows its end
+// for a value past it.
+void showNumberAndSlider(double value, appkit::TextField* field, appkit::Stepper* stepper, appkit::Slider* slider);
+// An angle in degrees in its field, stepper and circular slider.
+void showAngle(double degrees, appkit::TextField* field, appkit::Stepper* stepper, appkit::Slider* slider);
+// The value of a field, its stepper or its linear slider: the slider's rounded
+// to a whole number.
+double valueWithSlider(appkit::Object* sender, appkit::Slider* slider);
+double circularValueOf(appkit::Slider* slider);
+
+// The commit of a field, its stepper or its linear slider, shown in all three.
+template <class Setter>
+void commitWithSlider(appkit::Object* sender, Setter set, appkit::TextField* field, appkit::Stepper* stepper,
+                      appkit::Slider* slider) {
+  double value = valueWithSlider(sender, slider);
+  set(&value);
+  showNumberAndSlider(value, field, stepper, slider);
+}
+// The commits of an angle group: the field or its stepper also turn the
+// circular slider; the slider's own (after the panel ends editing) shows in
+// the field and stepper only.
+template <class Setter>
+void commitAngle(appkit::Object* sender, Setter set, appkit::TextField* field, appkit::Stepper* stepper,
+                 appkit::Slider* slider) {
+  double value = doubleValueOf(sender);
+  set(&value);
+  showAngle(value, field, stepper, slider);
+}
+template <class Setter>
+void commitAngleSlider(appkit::Slider* slider, Setter set, appkit::TextField* field, appkit::Stepper* stepper) {
+  double value = circularValueOf(slider);
+  set(&value);
+  showNumber(value, field, stepper);
 }
 // The setter's answer does not matter here: it always gives the text to show.
 template <class Setter>

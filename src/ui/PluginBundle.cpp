@@ -6,10 +6,14 @@
 #include "KALDORIX5_BorderPGViewController.h"
 #include "KALDORIX5_BroomToolViewController.h"
 #include "KALDORIX5_CraftToolViewController.h"
+#include "KALDORIX5_CutoutPGViewController.h"
+#include "KALDORIX5_EmbossPGViewController.h"
+#include "KALDORIX5_NeonPGViewController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_LensToolViewController.h"
 #include "KALDORIX5_PresetDialogController.h"
+#include "KALDORIX5_ShadowPGViewController.h"
 #include "KALDORIX5_QVRUIUtils.h"
 #include "KALDORIX5_RoughToolViewController.h"
 #include "KALDORIX5_WarpToolViewController.h"
@@ -43,6 +47,10 @@ void registerPluginBundle(SPPluginRef plugin) {
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
   addBorderPGViewControllerNib(bundle);
+  addCutoutPGViewControllerNib(bundle);
+  addEmbossPGViewControllerNib(bundle);
+  addNeonPGViewControllerNib(bundle);
+  addShadowPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
   addLensToolViewControllerNib(bundle);

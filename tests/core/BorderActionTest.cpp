@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AIMatchingArt.h"
+#include "ActionTestValues.h"
 #include "InProcessPlugin.h"
 #include "framework/Suites.h"
 #include "core/KALDORIX4Globals.h"
@@ -25,8 +26,6 @@ using kxhost::RecordedAction;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kEvent = "KdX4_Border_Action";
-
-ActionParamKeyID key(const char (&name)[5]) { return kActionFourCC(name); }
 
 // Every key of an Outside action without the shadow, as a person recorded it.
 ActionParamValue outsideAction() {
@@ -49,14 +48,6 @@ ActionParamValue withShadow(ActionParamValue v) {
   v.set(key("shOf"), ActionValue::ofReal(6, kActionDistanceUnit));
   v.set(key("shAg"), ActionValue::ofReal(-45, kActionAngleUnit));
   return v;
-}
-
-// Every entry but the one of that key.
-ActionParamValue without(const ActionParamValue& v, ActionParamKeyID dropped) {
-  ActionParamValue out;
-  for (const auto& [k, value] : v.entries())
-    if (k != dropped) out.set(k, value);
-  return out;
 }
 
 class BorderAction : public ::testing::Test {
@@ -147,7 +138,7 @@ TEST_F(BorderAction, AnAutomaticStepStyleLeavesACountOfThree) {
 TEST_F(BorderAction, AMissingAutoStrokeStyleTurnsItOffAndAMissingStepStyleKeepsIt) {
   r().autoStrokeStyle_f = 1;
   r().stepStyle = 3;
-  ASSERT_EQ(play(without(without(outsideAction(), key("atSS")), key("stSy"))), kNoErr);
+  ASSERT_EQ(play(without(outsideAction(), {key("atSS"), key("stSy")})), kNoErr);
   EXPECT_EQ(r().autoStrokeStyle_f, 0);
   EXPECT_EQ(r().stepStyle, 3);
   EXPECT_EQ(r().step, 12);
@@ -156,14 +147,14 @@ TEST_F(BorderAction, AMissingAutoStrokeStyleTurnsItOffAndAMissingStepStyleKeepsI
 TEST_F(BorderAction, AMissingKeyEndsThePlaybackKeepingWhatWasReadBeforeIt) {
   r().borderStyle = 1;
   r().offset = 0.25;
-  EXPECT_EQ(play(without(outsideAction(), key("styl"))), kActionNoSuchKeyErr);
+  EXPECT_EQ(play(without(outsideAction(), {key("styl")})), kActionNoSuchKeyErr);
   EXPECT_EQ(r().borderStyle, 1);
 
-  EXPECT_EQ(play(without(outsideAction(), key("ofst"))), kActionNoSuchKeyErr);
+  EXPECT_EQ(play(without(outsideAction(), {key("ofst")})), kActionNoSuchKeyErr);
   EXPECT_EQ(r().borderStyle, 0) << "read before the missing key";
   EXPECT_EQ(r().offset, 0.25);
 
-  EXPECT_EQ(play(without(withShadow(outsideAction()), key("shOf"))), kActionNoSuchKeyErr);
+  EXPECT_EQ(play(without(withShadow(outsideAction()), {key("shOf")})), kActionNoSuchKeyErr);
   EXPECT_DOUBLE_EQ(r().shadow, 0.4);
   EXPECT_EQ(r().shadowOffset, 2);
 }

@@ -18,19 +18,19 @@
 #include "effects/WaveEffectParams.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/circle/CirclePGParams.h"
-#include "livegroups/cutout/CutoutPGParams.h"
-#include "livegroups/emboss/EmbossPGParams.h"
+#include "livegroups/cutout/CutoutPGBlock.h"
+#include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/explosion/ExplosionPGParams.h"
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGParams.h"
-#include "livegroups/neon/NeonPGParams.h"
+#include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/reflections/ReflectionsPGParams.h"
-#include "livegroups/shadow/ShadowPGParams.h"
+#include "livegroups/shadow/ShadowPGBlock.h"
 #include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGParams.h"
 #include "symbolpath/MetaBrushPGParams.h"
-#include "threed/_3DTFilterParams.h"
+#include "threed/_3DTFilterBlock.h"
 #include "tools/broom/BroomToolParams.h"
 #include "tools/common/ToolPresetBlocks.h"
 #include "tools/craft/CraftToolParams.h"
@@ -67,16 +67,18 @@ AIErr fromToolSetup(PresetFileIndex file) {
   return setupDefaultParms(nullptr, &record);
 }
 
-AIErr borderFromSetup(PresetFileIndex file) {
-  BorderPGParams record{};
+// A live effect fills its working record from its defaults when it finds no preset file.
+template <typename Record, AIErr (*setupDefaultParms)(SPPluginRef, Record*)>
+AIErr fromEffectSetup(PresetFileIndex file) {
+  Record record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
-  return setupDefaultParms_BorderPG(nullptr, &record);
+  return setupDefaultParms(nullptr, &record);
 }
 
 AIErr threeDFromDefaults(PresetFileIndex file) {
   _3DTFilterParams record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
-  record.whatEffect = static_cast<int16_t>(file - kPresetFile3DRotate);
+  initParms(&record, static_cast<int16_t>(file - kPresetFile3DRotate));
   return newPresetFile(nullptr, &record);
 }
 
@@ -104,18 +106,18 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFile3DTorus, threeDFromDefaults},
     {kPresetFile3DSpiral, threeDFromDefaults},
     {kPresetFile3DCylinder, threeDFromDefaults},
-    {kPresetFileBorder, borderFromSetup},
+    {kPresetFileBorder, fromEffectSetup<BorderPGParams, setupDefaultParms_BorderPG>},
     {kPresetFileCircle, fromDefaults<CirclePGParams>},
-    {kPresetFileCutout, fromDefaults<CutoutPGParams>},
-    {kPresetFileEmboss, fromDefaults<EmbossPGParams>},
+    {kPresetFileCutout, fromEffectSetup<CutoutPGParams, setupDefaultParms_CutoutPG>},
+    {kPresetFileEmboss, fromEffectSetup<EmbossPGParams, setupDefaultParms_EmbossPG>},
     {kPresetFileExplosion, fromDefaults<ExplosionPGParams>},
     {kPresetFileFrame, fromDefaults<FramePGParams>},
     {kPresetFileGalaxy, fromDefaults<GalaxyPGParams>},
     {kPresetFileGeneration, fromDefaults<GenerationPGParams>},
     {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
-    {kPresetFileNeon, fromDefaults<NeonPGParams>},
+    {kPresetFileNeon, fromEffectSetup<NeonPGParams, setupDefaultParms_NeonPG>},
     {kPresetFileReflections, fromDefaults<ReflectionsPGParams>},
-    {kPresetFileShadow, fromDefaults<ShadowPGParams>},
+    {kPresetFileShadow, fromEffectSetup<ShadowPGParams, setupDefaultParms_ShadowPG>},
     {kPresetFileTiling, fromDefaults<TilingPGParams>},
     {kPresetFileTrail, fromDefaults<TrailPGParams>},
 };

@@ -8,10 +8,6 @@
 #include "cs6/OwnCursors.h"
 #include "livegroups/circle/CircleAction.h"
 #include "livegroups/circle/CirclePGHandlers.h"
-#include "livegroups/cutout/CutoutAction.h"
-#include "livegroups/cutout/CutoutPGHandlers.h"
-#include "livegroups/emboss/EmbossAction.h"
-#include "livegroups/emboss/EmbossPGHandlers.h"
 #include "livegroups/explosion/ExplosionAction.h"
 #include "livegroups/explosion/ExplosionPGHandlers.h"
 #include "livegroups/frame/FrameAction.h"
@@ -20,12 +16,8 @@
 #include "livegroups/galaxy/GalaxyPGHandlers.h"
 #include "livegroups/generation/GenerationAction.h"
 #include "livegroups/generation/GenerationPGHandlers.h"
-#include "livegroups/neon/NeonAction.h"
-#include "livegroups/neon/NeonPGHandlers.h"
 #include "livegroups/reflections/ReflectionsAction.h"
 #include "livegroups/reflections/ReflectionsPGHandlers.h"
-#include "livegroups/shadow/ShadowAction.h"
-#include "livegroups/shadow/ShadowPGHandlers.h"
 #include "livegroups/tiling/TilingPGHandlers.h"
 #include "livegroups/trail/TrailPGHandlers.h"
 #include "symbolpath/MetaBrushPGHandlers.h"
@@ -58,10 +50,6 @@ std::string withArguments(const char* name, long a) { return std::string(name) +
 
 STAND_IN(goNotify_Cir, AIPluginGroupMessage)
 STAND_IN(goUpdate_Cir, AIPluginGroupMessage)
-STAND_IN(goNotify_Cut, AIPluginGroupMessage)
-STAND_IN(goUpdate_Cut, AIPluginGroupMessage)
-STAND_IN(goNotify_Emb, AIPluginGroupMessage)
-STAND_IN(goUpdate_Emb, AIPluginGroupMessage)
 STAND_IN(goNotify_Exp, AIPluginGroupMessage)
 STAND_IN(goUpdate_Exp, AIPluginGroupMessage)
 STAND_IN(goNotify_Fra, AIPluginGroupMessage)
@@ -70,12 +58,8 @@ STAND_IN(goNotify_Gal, AIPluginGroupMessage)
 STAND_IN(goUpdate_Gal, AIPluginGroupMessage)
 STAND_IN(goNotify_Gen, AIPluginGroupMessage)
 STAND_IN(goUpdate_Gen, AIPluginGroupMessage)
-STAND_IN(goNotify_Neo, AIPluginGroupMessage)
-STAND_IN(goUpdate_Neo, AIPluginGroupMessage)
 STAND_IN(goNotify_Ref, AIPluginGroupMessage)
 STAND_IN(goUpdate_Ref, AIPluginGroupMessage)
-STAND_IN(goNotify_Sha, AIPluginGroupMessage)
-STAND_IN(goUpdate_Sha, AIPluginGroupMessage)
 STAND_IN(goNotify_Til, AIPluginGroupMessage)
 STAND_IN(goUpdate_Til, AIPluginGroupMessage)
 STAND_IN(goNotify_Tra, AIPluginGroupMessage)
@@ -87,25 +71,17 @@ STAND_IN(goUpdate_3DT, AIPluginGroupMessage)
 STAND_IN(checkAIDocumentSymbol, AISymbolSetChangeNotifierData)
 
 STAND_IN(registerAction_Cir, SPInterfaceMessage)
-STAND_IN(registerAction_Cut, SPInterfaceMessage)
-STAND_IN(registerAction_Emb, SPInterfaceMessage)
 STAND_IN(registerAction_Exp, SPInterfaceMessage)
 STAND_IN(registerAction_Fra, SPInterfaceMessage)
 STAND_IN(registerAction_Gal, SPInterfaceMessage)
 STAND_IN(registerAction_Gen, SPInterfaceMessage)
-STAND_IN(registerAction_Neo, SPInterfaceMessage)
 STAND_IN(registerAction_Ref, SPInterfaceMessage)
-STAND_IN(registerAction_Sha, SPInterfaceMessage)
 STAND_IN(doAction_Cir, DoActionMessage)
-STAND_IN(doAction_Cut, DoActionMessage)
-STAND_IN(doAction_Emb, DoActionMessage)
 STAND_IN(doAction_Exp, DoActionMessage)
 STAND_IN(doAction_Fra, DoActionMessage)
 STAND_IN(doAction_Gal, DoActionMessage)
 STAND_IN(doAction_Gen, DoActionMessage)
-STAND_IN(doAction_Neo, DoActionMessage)
 STAND_IN(doAction_Ref, DoActionMessage)
-STAND_IN(doAction_Sha, DoActionMessage)
 
 STAND_IN(_3DPGRotateTool_mDown, AIToolMessage)
 STAND_IN(_3DPGRotateTool_mDrag, AIToolMessage)

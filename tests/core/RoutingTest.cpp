@@ -108,9 +108,9 @@ const struct {
   PGTitleIndex effect;
   const char* code;
 } kClassOwners[] = {
-    {kPG3DPath, "3DT"}, {kPGCircle, "Cir"},     {kPGCutout, "Cut"},     {kPGEmboss, "Emb"}, {kPGExplosion, "Exp"},
-    {kPGFrame, "Fra"},  {kPGGalaxy, "Gal"},     {kPGGeneration, "Gen"}, {kPGNeon, "Neo"},   {kPGReflections, "Ref"},
-    {kPGShadow, "Sha"}, {kPGSymbolPath, "Mbr"}, {kPGTiling, "Til"},     {kPGTrail, "Tra"},
+    {kPG3DPath, "3DT"},     {kPGCircle, "Cir"}, {kPGExplosion, "Exp"},      {kPGFrame, "Fra"},
+    {kPGGalaxy, "Gal"},     {kPGGeneration, "Gen"}, {kPGReflections, "Ref"}, {kPGSymbolPath, "Mbr"},
+    {kPGTiling, "Til"},     {kPGTrail, "Tra"},
 };
 
 constexpr const char* kRotateTool = "KALDORIX5: Live3D Rotate Tool";
@@ -181,11 +181,14 @@ std::vector<RouteCase> actionCases() {
   static int16_t pastTheCodes = kActionCodeCount;
   const char* codes[] = {"Bor", "Cir", "Cut", "Emb", "Exp", "Fra", "Gal", "Gen", "Neo", "Ref", "Sha"};
   std::vector<RouteCase> cases;
-  // Border's playback is its own by now: BorderActionTest plays it back.
-  for (int16_t code = kActionCircle; code <= kActionShadow; ++code)
+  // Border's, Cutout's, Emboss's, Neon's and Shadow's playbacks are their own
+  // by now: their action tests play them back.
+  for (int16_t code = kActionCircle; code <= kActionShadow; ++code) {
+    if (code == kActionCutout || code == kActionEmboss || code == kActionNeon || code == kActionShadow) continue;
     cases.push_back({std::string("action_") + codes[code - kActionBorder],
                      [code](Host& h) { return sendAction(h, &g->actionCodes[code]); },
                      {std::string("doAction_") + codes[code - kActionBorder]}});
+  }
   cases.push_back({"action_code_1", [](Host& h) { return sendAction(h, &g->actionCodes[1]); }, {}});
   cases.push_back({"action_code_past_the_table", [](Host& h) { return sendAction(h, &pastTheCodes); }, {}});
   cases.push_back({"action_without_user_data", [](Host& h) { return sendAction(h, nullptr); }, {}});

@@ -65,6 +65,22 @@ class PluginArt : public ::testing::Test {
   std::function<void(AIArtHandle)> onUpdate;
 };
 
+TEST_F(PluginArt, PartsLieOnTheirOwnersLayer) {
+  const AILayerSuite& layers = kxhost::kLayerSuite;
+  AILayerHandle first = nullptr, second = nullptr;
+  ASSERT_EQ(layers.GetCurrentLayer(&first), kNoErr);
+  ASSERT_EQ(layers.InsertLayer(first, kPlaceAbove, &second), kNoErr);
+  ASSERT_EQ(layers.SetCurrentLayer(second), kNoErr);
+  AIArtHandle object = newObject();
+  AIArtHandle inResult = newGroupIn(resultOf(object));
+  AIArtHandle deeper = newGroupIn(inResult);
+  for (AIArtHandle part : {editOf(object), resultOf(object), inResult, deeper}) {
+    AILayerHandle layer = nullptr;
+    EXPECT_EQ(art.GetLayerOfArt(part, &layer), kNoErr);
+    EXPECT_EQ(layer, second);
+  }
+}
+
 TEST_F(PluginArt, KeepsItsClassItsPartsAndItsData) {
   AIArtHandle object = newObject();
   AIPluginGroupHandle entry = nullptr;

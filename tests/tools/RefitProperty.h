@@ -78,7 +78,9 @@ double worstDeviationRatio(const TestPath& path, const AIPathSegment* out, int c
   // Where each source anchor landed in the output.
   const int n = static_cast<int>(path.segments.size());
   std::vector<int> at;
-  for (int i = 0, k = 0; i < n; ++i) {
+  // Each later anchor comes after the one before, even where the two land on
+  // one point.
+  for (int i = 0, k = 0; i < n; ++i, ++k) {
     AIRealPoint m = mapped(path.segments[i].p);
     while (k < count && !(out[k].p.h == m.h && out[k].p.v == m.v)) ++k;
     if (k == count) return INFINITY;

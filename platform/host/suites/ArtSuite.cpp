@@ -123,6 +123,8 @@ extern const AIArtSuite kArtSuite = {
     [](AIArtHandle art, AILayerHandle* layer) {
       if (!layer) return kBadParameterErr;
       return withArt("GetLayerOfArt", art, [&](Document& d, ArtId id) {
+        // Parts of plug-in art have the plug-in art as parent: they lie on
+        // their owner's layer.
         ArtId top = id;
         while (!d.node(top).layerGroup) top = d.node(top).parent;
         *layer = reinterpret_cast<AILayerHandle>(d.handle(top));

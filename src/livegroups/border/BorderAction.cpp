@@ -1,14 +1,12 @@
 #include "BorderAction.h"
 
-#include <cstdlib>
-#include <string>
-
 #include "BorderLiveObjects.h"
 #include "BorderPGParams.h"
 #include "BorderPGLimits.h"
 #include "core/KALDORIX4Globals.h"
 #include "livegroups/common/ActionParams.h"
 #include "livegroups/common/EffectAction.h"
+#include "livegroups/common/StepStyleKeys.h"
 
 const char* const borderActStr[18] = {
     "Live Border", "Style: ",     "Gradient Arc: ", "Reverse: ",     "Auto Stroke Style: ", "Steps: ",
@@ -22,8 +20,6 @@ constexpr ActionParamKeyID kStyle = kActionFourCC("styl");
 constexpr ActionParamKeyID kBrightness = kActionFourCC("brgt");
 constexpr ActionParamKeyID kReverse = kActionFourCC("brtR");
 constexpr ActionParamKeyID kAutoStrokeStyle = kActionFourCC("atSS");
-constexpr ActionParamKeyID kStepStyle = kActionFourCC("stSy");
-constexpr ActionParamKeyID kStep = kActionFourCC("step");
 constexpr ActionParamKeyID kOffset = kActionFourCC("ofst");
 constexpr ActionParamKeyID kAngle = kActionFourCC("angl");
 constexpr ActionParamKeyID kShadowOn = kActionFourCC("shdF");
@@ -33,12 +29,10 @@ constexpr ActionParamKeyID kShadowAngle = kActionFourCC("shAg");
 
 constexpr int kStyleNames = 12;
 constexpr int kStepStyleNames = 14;
-// The count a played-back automatic step style leaves in the record.
-constexpr int32_t kPlayedAutoStep = 3;
 
 constexpr ActionKey kBorderKeys[] = {
     {kStyle, kActionEnumType, 1},       {kBrightness, kActionRealType, 2},  {kReverse, kActionBooleanType, 3},
-    {kAutoStrokeStyle, kActionBooleanType, 4}, {kStepStyle, kActionEnumType, -1}, {kStep, kActionStringType, 5},
+    {kAutoStrokeStyle, kActionBooleanType, 4}, {kStepStyleKey, kActionEnumType, -1}, {kStepKey, kActionStringType, 5},
     {kOffset, kActionRealType, 6},      {kAngle, kActionRealType, 7},       {kShadowOn, kActionBooleanType, 8},
     {kShadowTint, kActionRealType, 9},  {kShadowOffset, kActionRealType, 10}, {kShadowAngle, kActionRealType, 11},
 };
@@ -52,11 +46,7 @@ AIErr storeBorder(AIActionParamValueRef value) {
   out.percent(kBrightness, r.brightness);
   out.flag(kReverse, r.brightnessReverse_f);
   out.flag(kAutoStrokeStyle, r.autoStrokeStyle_f);
-  int32_t stepStyle = r.stepStyle;
-  keepChoice(stepStyle, kBorderStepStyleCount, kBorderStepsMid);
-  out.choice(kStepStyle, "", stepStyle);
-  out.text(kStep, stepStyle == kBorderStepsCustom ? std::to_string(r.step)
-                                                      : std::string(borderActStr[kStepStyleNames + stepStyle]));
+  storeStepKeys(out, r.stepStyle, r.step, borderActStr + kStepStyleNames);
   out.percent(kOffset, r.offset);
   out.angle(kAngle, r.angle);
   out.flag(kShadowOn, r.shadow_f);
@@ -68,14 +58,6 @@ AIErr storeBorder(AIActionParamValueRef value) {
   return out.result();
 }
 
-// The leading whole number of text, held to the count's range; text that does
-// not begin with one leaves step as it was.
-void readStepCount(const std::string& text, int32_t& step) {
-  char* end = nullptr;
-  const long count = std::strtol(text.c_str(), &end, 10);
-  if (end != text.c_str()) step = static_cast<int32_t>(clamped(count, kBorderStepRange));
-}
-
 AIErr readBorder(AIActionParamValueRef value) {
   gBorGpp = static_cast<BorderPGParams*>(g->pgParams[pgBlockIndex[kPGBorder]]);
   BorderPGParams& r = *gBorGpp;
@@ -84,14 +66,7 @@ AIErr readBorder(AIActionParamValueRef value) {
   if (AIErr err = in.percent(kBrightness, kBorderBrightnessRange, r.brightness)) return err;
   if (AIErr err = in.flag(kReverse, r.brightnessReverse_f)) return err;
   if (in.flag(kAutoStrokeStyle, r.autoStrokeStyle_f)) r.autoStrokeStyle_f = 0;
-  in.choice(kStepStyle, kBorderStepStyleCount, kBorderStepsMid, r.stepStyle);
-  if (r.stepStyle == kBorderStepsCustom) {
-    std::string count;
-    if (AIErr err = in.text(kStep, count)) return err;
-    readStepCount(count, r.step);
-  } else {
-    r.step = kPlayedAutoStep;
-  }
+  if (AIErr err = readStepKeys(in, kBorderStepRange, r.stepStyle, r.step)) return err;
   if (AIErr err = in.percent(kOffset, kBorderOffsetRange, r.offset)) return err;
   if (AIErr err = in.angle(kAngle, kBorderAngleRange, r.angle)) return err;
   if (AIErr err = in.flag(kShadowOn, r.shadow_f)) return err;

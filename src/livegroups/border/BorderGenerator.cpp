@@ -3,26 +3,17 @@
 #include <algorithm>
 
 #include "AIGroup.h"
-#include "BorderClip.h"
+#include "livegroups/common/ClippingPaths.h"
 #include "BorderPGLimits.h"
 #include "BorderPGParams.h"
 #include "BorderSteps.h"
 #include "BorderStyling.h"
 #include "framework/Suites.h"
 #include "livegroups/common/ArtMoves.h"
+#include "livegroups/common/StrokeBands.h"
 #include "livegroups/common/WorkBound.h"
 
 namespace {
-
-struct Vector {
-  double x = 0;
-  double y = 0;
-};
-
-Vector polar(double length, double angle) {
-  return {sAIRealMath->AIRealMul(AIReal(length), sAIRealMath->AIRealCos(AIReal(angle))),
-          sAIRealMath->AIRealMul(AIReal(length), sAIRealMath->AIRealSin(AIReal(angle)))};
-}
 
 // Everything one generation needs, worked out before the first copy.
 struct BorderPlan {
@@ -37,11 +28,11 @@ struct BorderPlan {
   double dt = 0;
   double arc = 0;
 
-  double weight() const { return borderColorWeight(t, arc); }
+  double weight() const { return rampWeight(t, arc, 1); }
   void advance() { t = std::clamp(t + dt, 0.0, 1.0); }
 };
 
-BorderPlan plan(const BorderPGParams& p, const BorderMeasure& measure, int32_t count) {
+BorderPlan plan(const BorderPGParams& p, const StrokeMeasure& measure, int32_t count) {
   BorderPlan plan;
   plan.count = count;
   plan.shifted = p.offset != 0;
@@ -63,10 +54,6 @@ BorderPlan plan(const BorderPGParams& p, const BorderMeasure& measure, int32_t c
 
 AIErr copyOf(AIArtHandle source, AIArtHandle into, int16_t order, AIArtHandle* copy) {
   return sAIArt->DuplicateArt(source, order, into, copy);
-}
-
-AIErr moveBy(AIArtHandle art, bool when, const Vector& by) {
-  return when ? translateArt(art, AIReal(by.x), AIReal(by.y)) : kNoErr;
 }
 
 // From the widest copy at the bottom to the narrowest, each shifted a step
@@ -131,8 +118,9 @@ AIErr clip(const GeneratorArt& art) {
 
 AIErr generateBorder(const GeneratorArt& art, const void* record) {
   const auto& p = *static_cast<const BorderPGParams*>(record);
-  BorderMeasure measure;
-  if (AIErr err = getStepFromStroke(art.copy, p.stepStyle, p.autoStrokeStyle_f, measure)) return err;
+  StrokeMeasure measure;
+  const auto rule = [&p](double width) { return autoStepCount(p.stepStyle, width); };
+  if (AIErr err = getStepFromStroke(art.copy, p.autoStrokeStyle_f, rule, measure)) return err;
   const bool custom = p.stepStyle == kBorderStepsCustom;
   const int32_t count = custom ? p.step : measure.step;
   const bool isInside = p.borderStyle != kBorderOutside;

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "BorderPGLimits.h"
-#include "tools/common/ToolRecordBlock.h"
+#include "livegroups/common/EffectBlock.h"
 
 namespace {
 
@@ -62,10 +62,7 @@ AIErr setupDefaultParms_BorderPG(SPPluginRef plugin, BorderPGParams* rec) {
 }
 
 void setPresetBlockData_BorderPG(char* text, BorderPGParams* rec, unsigned char withName) {
-  if (withName) return writeToolBlock(text, rec, kFields);
-  BorderPGParams unnamed = *rec;
-  unnamed.header.presetName[0] = '\0';
-  writeToolBlock(text, &unnamed, kFields);
+  writeEffectBlock(text, *rec, kFields, withName);
 }
 
 void getPresetBlockData_BorderPG(char* text, BorderPGParams* rec, short) {

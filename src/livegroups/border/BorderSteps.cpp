@@ -5,9 +5,6 @@
 #include <cstdint>
 
 #include "BorderPGLimits.h"
-#include "core/ArtChildren.h"
-#include "core/PathStyleHelpers.h"
-#include "framework/Suites.h"
 
 namespace {
 
@@ -35,27 +32,4 @@ int32_t autoStepCount(int32_t stepStyle, double width) {
   }
   // Past what the count holds the work bound refuses it anyway.
   return static_cast<int32_t>(std::min<double>(count, INT32_MAX));
-}
-
-AIErr getStepFromStroke(AIArtHandle art, int32_t stepStyle, bool autoStrokeStyle, BorderMeasure& measure) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kGroupArt || type == kCompoundPathArt) {
-    return forEachChild(
-        art, [&](AIArtHandle child) { return getStepFromStroke(child, stepStyle, autoStrokeStyle, measure); });
-  }
-  if (type != kPathArt) return kNoErr;
-  if (AIErr err = makeupPathArtStyle(art, autoStrokeStyle)) return err;
-  AIPathStyle style{};
-  if (AIErr err = GetPathStyle_qvr(art, &style)) return err;
-  if (!style.strokePaint) return kNoErr;
-  measure.step = std::max(measure.step, autoStepCount(stepStyle, style.stroke.width));
-  measure.width = std::max<double>(measure.width, style.stroke.width);
-  return kNoErr;
-}
-
-double borderColorWeight(double t, double b) {
-  if (b == 0) return 1 - t;
-  if (b < 0) return (1 - t) * (1 + b) - b * std::sqrt(1 - t * t);
-  return (1 - t) * (1 - b) + b * (1 - std::sqrt(1 - (t - 1) * (t - 1)));
 }

@@ -16,8 +16,3 @@ enum BorderFillMode : int16_t {
 // flag set to clip. The builds that reset stroke alignment centre the strokes.
 AIErr setArtStyle(AIArtHandle art, double w, double g, BorderFillMode mode, bool clip, double tint);
 
-// Shades the stroke colour toward the fill colour: g = 1 keeps the stroke, 0
-// gives the fill. Both colours must be of one kind; spot colours are first
-// turned into their process colours, which then stand as both paints. Pattern,
-// gradient and no colour stay.
-AIErr setArtStroke(AIStrokeStyle& stroke, AIFillStyle& fill, double g, double tint);

@@ -14,3 +14,12 @@ AIErr translateArt(AIArtHandle art, AIReal dx, AIReal dy) {
   sAIRealMath->AIRealMatrixSetTranslate(&matrix, dx, dy);
   return transformLeaves(art, matrix, kTransformObjects);
 }
+
+Vector polar(double length, double angle) {
+  return {sAIRealMath->AIRealMul(AIReal(length), sAIRealMath->AIRealCos(AIReal(angle))),
+          sAIRealMath->AIRealMul(AIReal(length), sAIRealMath->AIRealSin(AIReal(angle)))};
+}
+
+AIErr moveBy(AIArtHandle art, bool when, const Vector& by) {
+  return when ? translateArt(art, AIReal(by.x), AIReal(by.y)) : kNoErr;
+}

@@ -12,3 +12,14 @@ inline constexpr int32_t kCopyTransformOptions = 0x40F;
 AIErr transformLeaves(AIArtHandle art, const AIRealMatrix& matrix, int32_t options);
 // Moves the objects only.
 AIErr translateArt(AIArtHandle art, AIReal dx, AIReal dy);
+
+// A shift of generated copies, in points.
+struct Vector {
+  double x = 0;
+  double y = 0;
+};
+
+// length points along angle (radians), through the host's real math.
+Vector polar(double length, double angle);
+// Moves the objects by the vector, only when asked.
+AIErr moveBy(AIArtHandle art, bool when, const Vector& by);

@@ -1,8 +1,12 @@
 #include "CutoutPGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Cutout generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Cut(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Cut(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Cut(AIPluginGroupMessage* message) { return updateCutout(message->art); }
+
+AIErr updateCutout(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGCutout), object); }
+
+AIErr setCutoutObjectData(ArtObject* object, CutoutPGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGCutout), object, scratch);
+}

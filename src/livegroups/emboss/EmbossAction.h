@@ -1,9 +1,14 @@
-// The Emboss effect's recorded action.
+// The Emboss effect's recorded action, "KdX4_Emboss_Action".
 #pragma once
 #include "AIActionManager.h"
 #include "SPMessages.h"
 
+// The action's title, its six key labels, then the names of the styles.
+extern const char* const embossActStr[10];
+
 // Registers the action event with the host at start-up.
 AIErr registerAction_Emb(SPInterfaceMessage* message);
-// Plays a recorded Emboss action back.
+// While the host records, records the working record as an Emboss action.
+AIErr storeActionParams_Emb(SPPluginRef plugin);
+// Plays a recorded Emboss action back on the selection; every key is needed.
 AIErr doAction_Emb(DoActionMessage* message);

@@ -1,8 +1,12 @@
 #include "EmbossPGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Emboss generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Emb(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Emb(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Emb(AIPluginGroupMessage* message) { return updateEmboss(message->art); }
+
+AIErr updateEmboss(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGEmboss), object); }
+
+AIErr setEmbossObjectData(ArtObject* object, EmbossPGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGEmboss), object, scratch);
+}

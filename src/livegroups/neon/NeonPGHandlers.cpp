@@ -1,8 +1,12 @@
 #include "NeonPGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Neon generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Neo(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Neo(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Neo(AIPluginGroupMessage* message) { return updateNeon(message->art); }
+
+AIErr updateNeon(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGNeon), object); }
+
+AIErr setNeonObjectData(ArtObject* object, NeonPGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGNeon), object, scratch);
+}

@@ -1,8 +1,12 @@
 #include "ShadowPGHandlers.h"
 
-#include "AIErrors.h"
+#include "livegroups/common/LiveEffectObjects.h"
 
-// The result art is rebuilt once the Shadow generator exists; until then an
-// update leaves the object as it is.
 AIErr goNotify_Sha(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Sha(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_Sha(AIPluginGroupMessage* message) { return updateDropShadow(message->art); }
+
+AIErr updateDropShadow(ArtObject* object) { return updateLiveObject(*liveEffectOf(kPGShadow), object); }
+
+AIErr setDropShadowObjectData(ArtObject* object, ShadowPGParams* scratch) {
+  return setLiveObjectData(*liveEffectOf(kPGShadow), object, scratch);
+}

@@ -5,6 +5,7 @@
 
 #include "core/KALDORIX4Globals.h"
 #include "core/PathHelpers.h"
+#include "threed/_3DMath.h"
 
 namespace {
 
@@ -57,7 +58,29 @@ struct Mapper {
     status = answer ? answer : (std::isfinite(point.h) && std::isfinite(point.v) ? kNoErr : kRefitNotFiniteStatus);
     return status == kNoErr;
   }
+  // The same for a piece's end anchor, which some members measure.
+  bool mapAnchor(AIRealPoint& point, int& outside) {
+    if constexpr (requires { member.mapAnchor(&point); }) {
+      status = member.mapAnchor(&point);
+      if (status == kNoErr && !(std::isfinite(point.h) && std::isfinite(point.v))) status = kRefitNotFiniteStatus;
+      return status == kNoErr;
+    } else {
+      return map(point, outside);
+    }
+  }
 };
+
+// The handle toward the mapped probe; a member that retracts near probes keeps
+// the handle on its anchor when the probe landed there.
+template <class Member>
+AIRealPoint handleToward(const AIRealPoint& anchor, const AIRealPoint& probe, double length) {
+  if constexpr (requires { Member::kNearProbeTolerance; }) {
+    if (std::abs(double(probe.h) - anchor.h) <= Member::kNearProbeTolerance &&
+        std::abs(double(probe.v) - anchor.v) <= Member::kNearProbeTolerance)
+      return anchor;
+  }
+  return aimedHandle(anchor, probe, length);
+}
 
 template <class Member>
 AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check) {
@@ -79,13 +102,13 @@ AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check) {
 
   Mapper<Member> mapper{member};
   int outsideStart = 0, outsideEnd = 0, outsideMiddle = 0;
-  if (!mapper.map(m0, outsideStart) || !mapper.map(s0, outsideStart) || !mapper.map(m1, outsideStart) ||
-      !mapper.map(m3, outsideEnd) || !mapper.map(s1, outsideEnd) || !mapper.map(m2, outsideEnd))
+  if (!mapper.mapAnchor(m0, outsideStart) || !mapper.map(s0, outsideStart) || !mapper.map(m1, outsideStart) ||
+      !mapper.mapAnchor(m3, outsideEnd) || !mapper.map(s1, outsideEnd) || !mapper.map(m2, outsideEnd))
     return mapper.status;
 
   const double mappedChord = distance(m0, m3), len1 = distance(m0, m1), len2 = distance(m3, m2);
-  AIRealPoint handle1 = outsideStart < 3 ? aimedHandle(m0, s0, len1) : m1;
-  AIRealPoint handle2 = outsideEnd < 3 ? aimedHandle(m3, s1, len2) : m2;
+  AIRealPoint handle1 = outsideStart < 3 ? handleToward<Member>(m0, s0, len1) : m1;
+  AIRealPoint handle2 = outsideEnd < 3 ? handleToward<Member>(m3, s1, len2) : m2;
 
   if (!mapper.map(q1, outsideMiddle) || !mapper.map(q2, outsideMiddle)) return mapper.status;
 
@@ -196,6 +219,43 @@ struct CraftMember : AreaMember {
   AIErr map(AIRealPoint* point) const { return procedure(point, radius, offset); }
 };
 
+struct SpaceMember : EverywhereMember {
+  static constexpr double kNearProbeTolerance = 0.0001;
+  const _3DTFilterParams* record;
+  double* depth;
+
+  bool exitsEarly() const { return false; }
+  // Waves are held to their cycles, the bending kinds to their chords.
+  double tolerance(double chord) const {
+    switch (record->whatEffect) {
+      case k3DTwist:
+      case k3DArc:
+      case k3DScrew:
+      case k3DTwirl:
+      case k3DSpiral:
+        return std::clamp(chord / 100, 0.1, 1.0);
+      case k3DWaveHV:
+      case k3DWaveZ:
+        return waveTolerance(std::max(std::abs(double(record->common2)), std::abs(double(record->common4))));
+      case k3DWaveR:
+        return waveTolerance(std::abs(double(record->common2)));
+      default:
+        return std::clamp(chord / 100, 0.1, 2.0);
+    }
+  }
+  static double waveTolerance(double cycle) { return std::clamp(cycle == 0 ? 1 : 1 / cycle, 0.05, 0.5); }
+  AIErr map(AIRealPoint* point) const {
+    double z = 0;
+    return map3DPoint(record, point, &z);
+  }
+  AIErr mapAnchor(AIRealPoint* point) const {
+    double z = 0;
+    AIErr err = map3DPoint(record, point, &z);
+    if (!err) *depth = std::max(*depth, z);
+    return err;
+  }
+};
+
 }  // namespace
 
 AIErr transPointsOnBezier2_WpT(int16_t kind, WarpPointProc procedure, AIPathSegment pair[2], uint8_t check,
@@ -216,4 +276,8 @@ AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegm
 AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
                                double radius, AIRealPoint offset) {
   return refitPiece(CraftMember{{}, kind, procedure, radius, offset}, pair, check);
+}
+
+AIErr transPointsOnBezier(const _3DTFilterParams* record, AIPathSegment pair[2], double* depth, uint8_t check) {
+  return refitPiece(SpaceMember{{}, record, depth}, pair, check);
 }

@@ -32,8 +32,9 @@ int32_t splitAtArea(AIPathSegment* out, int32_t j, const AIRealRect& area) {
 
 // Refits the pieces from out[k] to out[end], halving a piece where its refit
 // asks while the buffer has room, and leaves the transformed end anchor at
-// out[end]. Answers the final end index, or -1 when a mapping was not finite.
-int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const PieceRefit& refit) {
+// out[end]. Answers the final end index, or -1 when a mapping was not finite or
+// a refit failed with memberError given (the error stored there).
+int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const PieceRefit& refit, AIErr* memberError) {
   // How often each piece waiting behind the current one was halved; the next
   // piece's depth on top. Depths grow toward the top, so kMaxHalvings bounds it.
   std::array<uint8_t, kMaxHalvings + 2> waiting{};
@@ -47,6 +48,10 @@ int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const PieceRefit
     const uint8_t check = bufferHasRoom && depth < kMaxHalvings;
     AIErr status = refit.refit(pair, check);
     if (status == kRefitNotFiniteStatus) return -1;
+    if (memberError && status != kNoErr && status != kRefitSplitStatus) {
+      *memberError = status;
+      return -1;
+    }
     if (status == kRefitSplitStatus && check) {
       if (end > kMaxDriverSegments) {
         bufferHasRoom = false;
@@ -70,7 +75,7 @@ int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const PieceRefit
 }  // namespace
 
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                  const AIRealRect* area) {
+                  const AIRealRect* area, AIErr* memberError) {
   const int32_t n = static_cast<int32_t>(source.size());
   if (n < 2 || !out) return 0;
   int32_t j = 0;
@@ -78,7 +83,7 @@ int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* o
     if (j > kLastPieceStart) return 0;
     out[j] = source[i];
     out[j + 1] = source[i + 1];
-    int32_t end = refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refit);
+    int32_t end = refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refit, memberError);
     if (end < 0) return 0;
     // The next piece starts from the transformed in handle.
     source[i + 1].in = out[end].in;
@@ -90,7 +95,7 @@ int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* o
     out[j] = source[n - 1];
     out[j + 1] = source[0];
     out[j + 1].out = out[0].out;
-    int32_t end = refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refit);
+    int32_t end = refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refit, memberError);
     if (end < 0) return 0;
     out[0] = out[end];
     count = end;

@@ -31,11 +31,14 @@ class RefitWith final : public PieceRefit {
   Refit refit_;
 };
 
-// Rebuilds the pieces of a path into out. source is the driver's own copy of
-// the path's segments; the run overwrites its in handles. With an area, a piece
-// whose ends both lie outside it first gets an anchor where it crosses the area.
-// Answers the number of segments of out to write to the path, or 0 when the
-// path must stay as it was: fewer than two segments, a result over
-// kMaxDriverSegments, or a mapping that is not finite.
+// Rebuilds the pieces of a path into out, the drivers' g->segmentBuffer or a
+// caller's buffer of as many (kSegmentBufferCount) entries. source is the
+// caller's own copy of the path's segments; the run overwrites its in handles.
+// With an area, a piece whose ends both lie outside it first gets an anchor
+// where it crosses the area. Answers the number of segments of out to write to
+// the path, or 0 when the path must stay as it was: fewer than two segments, a
+// result over kMaxDriverSegments, or a mapping that is not finite. A refit that
+// fails leaves its piece as it was; with memberError it ends the path instead
+// (0, the error stored there).
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                  const AIRealRect* area = nullptr);
+                  const AIRealRect* area = nullptr, AIErr* memberError = nullptr);

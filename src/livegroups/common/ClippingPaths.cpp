@@ -1,4 +1,4 @@
-#include "BorderClip.h"
+#include "ClippingPaths.h"
 
 #include "AIPathStyle.h"
 #include "core/ArtChildren.h"

@@ -1,4 +1,4 @@
-// The clipping paths of an Inside border.
+// The outline a generated clipping group clips with.
 #pragma once
 #include "AIArt.h"
 

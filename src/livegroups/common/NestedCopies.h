@@ -1,0 +1,11 @@
+// The recursion of the generators that rebuild a source's groups: each group
+// becomes a new group at the bottom of its parent's, each path, compound path
+// or old text is handed to the generator, other art adds nothing.
+#pragma once
+#include <functional>
+
+#include "AIArt.h"
+
+// leaf(dest, art) makes art's copies inside dest; the first error ends the walk.
+AIErr constructNested(AIArtHandle dest, AIArtHandle src,
+                      const std::function<AIErr(AIArtHandle dest, AIArtHandle art)>& leaf);

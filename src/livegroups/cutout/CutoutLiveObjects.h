@@ -1,0 +1,11 @@
+// Turning the selection into Cutout objects and back, and storing the working
+// record in the selected ones.
+#pragma once
+#include "AIErrors.h"
+
+// Wraps every eligible selected object in a new Cutout object.
+AIErr applyCutout();
+// flag 1 expands the selected Cutout objects, anything else releases them.
+AIErr releaseCutout(int flag);
+// Stores the working record in every selected Cutout object.
+AIErr liveUpdateCutout();

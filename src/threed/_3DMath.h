@@ -1,0 +1,30 @@
+// The 3D engine's arithmetic, in double in every build: rotations, the
+// perspective view, and a division that gives the huge value for a zero divisor.
+#pragma once
+#include "AIErrors.h"
+#include "_3DTFilterParams.h"
+
+// A tenth of the largest double: what a division by zero gives, and the size
+// at which a product or quotient counts as an overflow.
+constexpr double k3DHuge = 1.7976931348623158e307;
+constexpr AIErr k3DOverflowErr = kx_fourcc("!oVf");
+
+// a / b; a zero b gives the huge value with a's sign.
+double divide3D(double a, double b);
+// Whether a value is the huge value or beyond, either sign (or not a number).
+bool overflows3D(double value);
+
+// m = Rx(a) · Ry(b) · Rz(c): a point turns about Z, then Y, then X (radians).
+void AIReal3DMatrixSetRotateXYZ(AIReal3DMatrix* m, double a, double b, double c);
+// out = m · in; in and out may be the same point.
+void AIReal3DMatrixXformPoint(const AIReal3DMatrix* m, const AIReal3DPoint* in, AIReal3DPoint* out);
+// Turns p about the X axis by angle (radians).
+void rotateAboutX3D(AIReal3DPoint* p, double angle);
+// The eye on the z axis at distance D, the picture plane z = 0: the point seen.
+// A huge D, or a point at the eye's depth, is seen parallel.
+void project3D(double distance, const AIReal3DPoint* p, AIReal2DPoint* out);
+
+// Maps a point of the art as the record's kind sees it: relative to the core
+// with z = 0 through the point procedure, then in perspective. *z gets the
+// mapped depth. 0, or the procedure's error (the point left as it was).
+AIErr map3DPoint(const _3DTFilterParams* record, AIRealPoint* point, double* z);

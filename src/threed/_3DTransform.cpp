@@ -1,0 +1,307 @@
+#include "_3DTransform.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include "_3DKindTransforms.h"
+#include "_3DMath.h"
+#include "_3DTDerived.h"
+#include "core/HostBlock.h"
+#include "framework/Suites.h"
+#include "tools/common/BezierRefit.h"
+#include "tools/common/PieceLoop.h"
+
+namespace {
+
+constexpr const char* kListBlockName = "AIArtHandle";
+constexpr const char* kGrownListBlockName = "+AIArtHandle";
+
+AIErr allocate(size_t bytes, const char* name, void** block) {
+  if (AIErr err = sAIBlockAlloc->AllocateBlock(bytes, name, block)) return err;
+  return *block ? kNoErr : kOutOfMemoryErr;
+}
+
+void dispose(void* block) {
+  if (block) sAIBlockAlloc->DisposeBlock(block);
+}
+
+// A copy of count segments in a new block.
+AIErr copySegments(const AIPathSegment* from, int32_t count, const char* name, AIPathSegment** to) {
+  void* block = nullptr;
+  if (AIErr err = allocate(sizeof(AIPathSegment) * size_t(std::max(count, 1)), name, &block)) return err;
+  if (count > 0) std::memcpy(block, from, sizeof(AIPathSegment) * size_t(count));
+  *to = static_cast<AIPathSegment*>(block);
+  return kNoErr;
+}
+
+// Room for one more handle: the list doubles when full.
+AIErr growList(AIArtHandle** list, int count) {
+  size_t bytes = 0;
+  if (AIErr err = sAIBlockAlloc->GetBlockSize(*list, &bytes)) return err;
+  const size_t capacity = bytes / sizeof(AIArtHandle);
+  if (size_t(count) < capacity) return kNoErr;
+  void* grown = nullptr;
+  if (AIErr err = allocate(bytes * 2, kGrownListBlockName, &grown)) return err;
+  std::memcpy(grown, *list, bytes);
+  dispose(*list);
+  *list = static_cast<AIArtHandle*>(grown);
+  return kNoErr;
+}
+
+AIErr appendPath(AIArtHandle path, AIArtHandle** list, int* count) {
+  if (AIErr err = growList(list, *count)) return err;
+  (*list)[(*count)++] = path;
+  return kNoErr;
+}
+
+void unite(AIRealRect* into, const AIRealRect& r) {
+  into->left = std::min(into->left, r.left);
+  into->right = std::max(into->right, r.right);
+  into->top = std::max(into->top, r.top);
+  into->bottom = std::min(into->bottom, r.bottom);
+}
+
+void freeEntries(PathInfo* entries, int64_t count) {
+  if (!entries) return;
+  for (int64_t i = 0; i < count; ++i) dispose(entries[i].segs);
+  dispose(entries);
+}
+
+// Steps shared by the one-go and the split forms: the targets, their table and
+// the record's bounds-dependent fields. *collected is false when the bounds are
+// a single point (nothing to do).
+AIErr collect(AIArtHandle art, _3DTFilterParams* record, AIArtHandle** list, int* count, bool* collected) {
+  *collected = false;
+  AIRealRect bounds{};
+  if (AIErr err = getTargetPaths(art, list, count, &bounds)) return err;
+  if (bounds.right == bounds.left && bounds.top == bounds.bottom) return kNoErr;
+  PI* table = &g->pathsInfo;
+  releasePathsInfo(table);
+  table->bounds = bounds;
+  table->pathCount = *count;
+  if (AIErr err = setupPathsInfo(list, table)) return err;
+  setParmsByBounds(record, &bounds);
+  setupCoreLoc(record);
+  *collected = true;
+  return kNoErr;
+}
+
+AIErr writeBack(AIArtHandle const* list, const PI* table) {
+  for (int64_t i = 0; i < table->pathCount; ++i) {
+    const PathInfo& result = table->resultPaths[i];
+    const auto count = static_cast<int16_t>(result.segCount);
+    if (AIErr err = sAIPath->SetPathSegments(list[i], 0, count, result.segs)) return err;
+    if (AIErr err = sAIPath->SetPathSegmentCount(list[i], count)) return err;
+  }
+  return kNoErr;
+}
+
+}  // namespace
+
+AIErr getAllEachPath(AIArtHandle art, AIArtHandle** list, int* count) {
+  int16_t type = kUnknownArt;
+  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
+  if (type == kPathArt) return appendPath(art, list, count);
+  AIArtHandle child = nullptr;
+  if (AIErr err = sAIArt->GetArtFirstChild(art, &child)) return err;
+  while (child) {
+    if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
+    if (type == kGroupArt || type == kCompoundPathArt) {
+      if (AIErr err = getAllEachPath(child, list, count)) return err;
+    } else if (type == kPathArt) {
+      if (AIErr err = appendPath(child, list, count)) return err;
+    }
+    if (AIErr err = sAIArt->GetArtSibling(child, &child)) return err;
+  }
+  return kNoErr;
+}
+
+AIErr getTargetPaths(AIArtHandle art, AIArtHandle** list, int* count, AIRealRect* bounds) {
+  *count = 0;
+  void* block = nullptr;
+  if (AIErr err = allocate(sizeof(AIArtHandle), kListBlockName, &block)) return err;
+  *list = static_cast<AIArtHandle*>(block);
+  AIErr err = getAllEachPath(art, list, count);
+  if (!err && *count == 0) err = kNoSelectionErr;
+  for (int i = 0; !err && i < *count; ++i) {
+    AIRealRect r{};
+    err = sAIArt->GetArtTransformBounds((*list)[i], nullptr, kNoStrokeBounds, &r);
+    if (i == 0)
+      *bounds = r;
+    else
+      unite(bounds, r);
+  }
+  if (err) {
+    dispose(*list);
+    *list = nullptr;
+    *count = 0;
+  }
+  return err;
+}
+
+AIErr setupPathsInfo(AIArtHandle* const* list, PI* table) {
+  const int64_t n = table->pathCount;
+  void* results = nullptr;
+  void* sources = nullptr;
+  AIErr err = allocate(sizeof(PathInfo) * size_t(std::max<int64_t>(n, 1)), "paths info buffer", &results);
+  if (!err) err = allocate(sizeof(PathInfo) * size_t(std::max<int64_t>(n, 1)), "paths info buffer", &sources);
+  auto* result = static_cast<PathInfo*>(results);
+  auto* source = static_cast<PathInfo*>(sources);
+  for (int64_t i = 0; !err && i < n; ++i) {
+    AIArtHandle path = (*list)[i];
+    int16_t count = 0;
+    AIBoolean closed = false;
+    err = sAIPath->GetPathSegmentCount(path, &count);
+    if (!err) err = allocate(sizeof(AIPathSegment) * size_t(std::max<int16_t>(count, 1)), "segs buffer",
+                             reinterpret_cast<void**>(&result[i].segs));
+    if (!err && count > 0) err = sAIPath->GetPathSegments(path, 0, count, result[i].segs);
+    if (!err) err = copySegments(result[i].segs, count, "segs buffer", &source[i].segs);
+    if (!err) err = sAIPath->GetPathClosed(path, &closed);
+    if (err) break;
+    result[i].segCount = source[i].segCount = count;
+    result[i].closed = source[i].closed = closed != 0;
+    result[i].depth = source[i].depth = -k3DHuge;
+  }
+  if (err) {
+    freeEntries(result, n);
+    freeEntries(source, n);
+    table->resultPaths = table->sourcePaths = nullptr;
+    return err;
+  }
+  table->resultPaths = result;
+  table->sourcePaths = source;
+  return kNoErr;
+}
+
+void releasePathsInfo(PI* table) {
+  if (table->resultPaths && table->sourcePaths) {
+    freeEntries(table->resultPaths, table->pathCount);
+    freeEntries(table->sourcePaths, table->pathCount);
+  }
+  table->pathCount = 0;
+  table->bounds = {0, 0, 0, 0};
+  table->resultPaths = table->sourcePaths = nullptr;
+}
+
+AIErr transformPath(_3DTFilterParams* record, const PathInfo* source, PathInfo* result) {
+  HostBlock buffer(sizeof(AIPathSegment) * kSegmentBufferCount, "transform sgs");
+  if (AIErr err = buffer.error()) return err;
+  if (!buffer.get()) return kOutOfMemoryErr;
+  // The refit overwrites the in handles of the copy it walks; a path left
+  // untransformed must come out as its source.
+  const int32_t n = source->segCount;
+  AIPathSegment* walked = nullptr;
+  if (AIErr err = copySegments(source->segs, n, "segs buffer", &walked)) return err;
+  double depth = -k3DHuge;
+  AIErr memberError = kNoErr;
+  auto* out = reinterpret_cast<AIPathSegment*>(buffer.get());
+  const RefitWith refit([&](AIPathSegment pair[2], uint8_t check) {
+    return transPointsOnBezier(record, pair, &depth, check);
+  });
+  const int32_t count =
+      refitPath(std::span<AIPathSegment>(walked, size_t(std::max(n, 0))), source->closed, out, refit, nullptr,
+                &memberError);
+  dispose(walked);
+  if (memberError) return memberError;
+  AIPathSegment* segs = nullptr;
+  if (AIErr err = count > 0 ? copySegments(out, count, "transform segs", &segs)
+                            : copySegments(source->segs, n, "transform segs", &segs))
+    return err;
+  dispose(result->segs);
+  result->segs = segs;
+  result->segCount = count > 0 ? count : n;
+  result->closed = source->closed;
+  result->depth = count > 0 ? depth : source->depth;
+  return kNoErr;
+}
+
+AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
+  const AIErr setup = setupOfKind_3DT(kind, record->whichRot)(record);
+  if (setup != kNoErr && setup != k3DDegenerateRadius) return setup;
+  for (int64_t i = 0; i < table->pathCount; ++i)
+    if (AIErr err = transformPath(record, &table->sourcePaths[i], &table->resultPaths[i])) return err;
+  return kNoErr;
+}
+
+int compare(const _3DStackItem* a, const _3DStackItem* b) {
+  return a->depth > b->depth ? 1 : a->depth < b->depth ? -1 : 0;
+}
+
+AIErr reorderPath(AIArtHandle group, AIArtHandle* const* list, const PI* table) {
+  const int64_t n = table->pathCount;
+  HostBlock block(sizeof(_3DStackItem) * size_t(std::max<int64_t>(2 * n, 1)), "reorder buffer");
+  if (AIErr err = block.error()) return err;
+  auto* items = reinterpret_cast<_3DStackItem*>(block.get());
+  int itemCount = 0;
+  AILayerHandle groupLayer = nullptr;
+  if (AIErr err = sAIArt->GetLayerOfArt(group, &groupLayer)) return err;
+
+  // A run of paths in one container inside the group is one item, as deep as
+  // its nearest path.
+  AIArtHandle container = group;
+  double runDepth = -k3DHuge;
+  auto closeRun = [&] {
+    if (container == group) return;
+    items[itemCount++] = {container, runDepth};
+    runDepth = -k3DHuge;
+    container = group;
+  };
+  for (int64_t i = 0; i < n; ++i) {
+    AIArtHandle path = (*list)[i];
+    AILayerHandle layer = nullptr;
+    if (AIErr err = sAIArt->GetLayerOfArt(path, &layer)) return err;
+    if (layer != groupLayer) return k3DLayerErr;
+    AIArtHandle parent = nullptr;
+    if (AIErr err = sAIArt->GetArtParent(path, &parent)) return err;
+    const double depth = table->resultPaths[i].depth;
+    if (container != group && parent == container) {
+      runDepth = std::max(runDepth, depth);
+      continue;
+    }
+    closeRun();
+    int16_t type = kUnknownArt;
+    if (parent == group) {
+      items[itemCount++] = {path, depth};
+    } else if (parent && !sAIArt->GetArtType(parent, &type) && (type == kGroupArt || type == kCompoundPathArt)) {
+      container = parent;
+      runDepth = depth;
+    }
+  }
+  closeRun();
+
+  // Equal depths keep their order, so that a result repeats.
+  std::stable_sort(items, items + itemCount,
+                   [](const _3DStackItem& a, const _3DStackItem& b) { return compare(&a, &b) < 0; });
+  for (int k = 0; k < itemCount; ++k) {
+    AIArtHandle parent = nullptr;
+    if (AIErr err = sAIArt->GetArtParent(items[k].art, &parent)) return err;
+    if (parent != group) continue;
+    if (AIErr err = sAIArt->ReorderArt(items[k].art, kPlaceInsideOnTop, group)) return err;
+  }
+  return kNoErr;
+}
+
+AIErr go_3DTransform(AIArtHandle art, _3DTFilterParams* record) {
+  AIArtHandle* list = nullptr;
+  int count = 0;
+  bool collected = false;
+  AIErr err = collect(art, record, &list, &count, &collected);
+  PI* table = &g->pathsInfo;
+  if (!err && collected) err = doTransform(record, table, record->whatEffect);
+  if (!err && collected) err = writeBack(list, table);
+  if (!err && collected && count >= 2 && record->whatEffect != k3DSimpleRotation && record->whichRot != 0)
+    err = reorderPath(art, &list, table);
+  releasePathsInfo(table);
+  dispose(list);
+  return err;
+}
+
+AIErr pre_3DTransform(AIArtHandle art, _3DTFilterParams* record) {
+  AIArtHandle* list = nullptr;
+  int count = 0;
+  bool collected = false;
+  const AIErr err = collect(art, record, &list, &count, &collected);
+  dispose(list);
+  return err;
+}

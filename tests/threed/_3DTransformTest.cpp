@@ -1,0 +1,233 @@
+// The 3D transform through the host: paths read, refitted, written back and
+// restacked; the split form of the rotate tool; failures that write nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ThreeDRecord.h"
+#include "core/DocumentPlugin.h"
+#include "threed/_3DTransform.h"
+#include "tools/TestPaths.h"
+
+namespace {
+
+// Handles are aimed through probes near the anchors, in the build's reals.
+constexpr double kHandleSlack = sizeof(AIReal) == sizeof(float) ? 1e-3 : 1e-4;
+
+class ThreeDTransform : public DocumentPlugin {
+ protected:
+  AIArtHandle group(AIArtHandle into = nullptr) {
+    AIArtHandle made = nullptr;
+    EXPECT_EQ(sAIArt->NewArt(kGroupArt, into ? kPlaceInsideOnBottom : kPlaceAboveAll, into, &made), kNoErr);
+    return made;
+  }
+  static std::vector<AIArtHandle> children(AIArtHandle container) {
+    std::vector<AIArtHandle> out;
+    AIArtHandle child = nullptr;
+    sAIArt->GetArtFirstChild(container, &child);
+    for (; child; sAIArt->GetArtSibling(child, &child)) out.push_back(child);
+    return out;
+  }
+  // A record of the kind with its radians and matrices, as a regeneration has it.
+  static _3DTFilterParams record(int16_t kind) {
+    _3DTFilterParams r = defaultRecord(kind);
+    setInnerParms(&r);
+    return r;
+  }
+  void SetUp() override {
+    DocumentPlugin::SetUp();
+    startBlocks = liveBlocks();
+  }
+  std::vector<std::string> liveBlocks() {
+    std::vector<std::string> names;
+    for (const auto& b : plugin.host.blocks().live()) names.push_back(b.name);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The blocks the plug-in held before the test.
+  std::vector<std::string> startBlocks;
+};
+
+void expectSame(const std::vector<AIPathSegment>& got, const std::vector<AIPathSegment>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t k = 0; k < got.size(); ++k) EXPECT_TRUE(sameSegment(got[k], want[k])) << "segment " << k;
+}
+
+TEST_F(ThreeDTransform, AStraightLineSeenFlatKeepsItsAnchorsAndGainsHandlesAtItsThirds) {
+  AIArtHandle line = newPath({corner(0, 0), corner(90, 30)}, false);
+  _3DTFilterParams r = record(k3DSimpleRotation);
+  r.x0Rot = 0, r.perspective = 0;
+  setInnerParms(&r);
+  ASSERT_EQ(go_3DTransform(line, &r), kNoErr);
+  const std::vector<AIPathSegment> out = segmentsOf(line);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_NEAR(out[0].p.h, 0, kRealSlack);
+  EXPECT_NEAR(out[0].out.h, 30, kHandleSlack);
+  EXPECT_NEAR(out[0].out.v, 10, kHandleSlack);
+  EXPECT_NEAR(out[1].in.h, 60, kHandleSlack);
+  EXPECT_NEAR(out[1].in.v, 20, kHandleSlack);
+  EXPECT_TRUE(out[0].corner && out[1].corner);
+  // The outer handles of an open path end on their anchors.
+  EXPECT_TRUE(out[0].in.h == out[0].p.h && out[0].in.v == out[0].p.v);
+  EXPECT_TRUE(out[1].out.h == out[1].p.h && out[1].out.v == out[1].p.v);
+}
+
+TEST_F(ThreeDTransform, AClosedSquareTakesItsFirstInHandleFromTheClosingPiece) {
+  AIArtHandle square = newPath({corner(0, 0), corner(60, 0), corner(60, 60), corner(0, 60)}, true);
+  _3DTFilterParams r = record(k3DSimpleRotation);
+  r.x0Rot = 0, r.perspective = 0;
+  setInnerParms(&r);
+  ASSERT_EQ(go_3DTransform(square, &r), kNoErr);
+  const std::vector<AIPathSegment> out = segmentsOf(square);
+  ASSERT_EQ(out.size(), 4u);
+  // The closing piece runs from (0, 60) down to (0, 0).
+  EXPECT_NEAR(out[0].in.h, 0, kHandleSlack);
+  EXPECT_NEAR(out[0].in.v, 20, kHandleSlack);
+  EXPECT_NEAR(out[0].out.h, 20, kHandleSlack);
+}
+
+TEST_F(ThreeDTransform, APathOfOneAnchorIsWrittenBackUnchanged) {
+  AIArtHandle holder = group();
+  AIArtHandle dot = newPath({{{5, 5}, {1, 2}, {8, 9}, false}}, false, holder);
+  newPath({corner(0, 0), corner(100, 40)}, false, holder);
+  const std::vector<AIPathSegment> before = segmentsOf(dot);
+  _3DTFilterParams r = record(k3DTwist);
+  ASSERT_EQ(go_3DTransform(holder, &r), kNoErr);
+  expectSame(segmentsOf(dot), before);
+}
+
+TEST_F(ThreeDTransform, NothingToTransformAnswersNoSelectionOrNothing) {
+  _3DTFilterParams r = record(k3DTwist);
+  EXPECT_EQ(go_3DTransform(group(), &r), kNoSelectionErr);
+  AIArtHandle dot = newPath({corner(5, 5), corner(5, 5)}, false);
+  EXPECT_EQ(go_3DTransform(dot, &r), kNoErr);
+  expectSame(segmentsOf(dot), {corner(5, 5), corner(5, 5)});
+  EXPECT_EQ(liveBlocks(), startBlocks);
+}
+
+TEST_F(ThreeDTransform, AnOverflowWritesNothingBack) {
+  // Upright art has no width for the arc's angle.
+  AIArtHandle holder = group();
+  AIArtHandle first = newPath({corner(0, 0), corner(0, 50)}, false, holder);
+  AIArtHandle second = newPath({corner(0, 10), corner(0, 40)}, false, holder);
+  _3DTFilterParams r = record(k3DArc);
+  EXPECT_EQ(go_3DTransform(holder, &r), k3DOverflowErr);
+  expectSame(segmentsOf(first), {corner(0, 0), corner(0, 50)});
+  expectSame(segmentsOf(second), {corner(0, 10), corner(0, 40)});
+}
+
+TEST_F(ThreeDTransform, AFailedAllocationFreesEveryBlockAndWritesNothing) {
+  for (const char* name : {"AIArtHandle", "+AIArtHandle", "paths info buffer", "segs buffer", "transform sgs",
+                           "transform segs", "reorder buffer"}) {
+    SCOPED_TRACE(name);
+    AIArtHandle holder = group();
+    for (int k = 0; k < 3; ++k) newPath({corner(0, 10.0 * k), corner(100, 10.0 * k + 5)}, false, holder);
+    const std::vector<AIPathSegment> before = segmentsOf(children(holder)[0]);
+    _3DTFilterParams r = record(k3DSphere);
+    plugin.host.blocks().failNextAllocationNamed(name);
+    EXPECT_EQ(go_3DTransform(holder, &r), kOutOfMemoryErr);
+    EXPECT_EQ(liveBlocks(), startBlocks);
+    if (std::string(name) != "reorder buffer") expectSame(segmentsOf(children(holder)[0]), before);
+    EXPECT_EQ(g->pathsInfo.resultPaths, nullptr);
+    ASSERT_EQ(sAIArt->DisposeArt(holder), kNoErr);
+  }
+}
+
+TEST_F(ThreeDTransform, RepeatedStepsReMapTheUntouchedSourceCopies) {
+  AIArtHandle holder = group();
+  AIArtHandle s = newPath({smooth(0, 0, 20, 0), smooth(50, 30, 0, 20), smooth(100, 60, 20, 0)}, false, holder);
+  AIArtHandle box = newPath({corner(10, 10), corner(40, 10), corner(40, 40), corner(10, 40)}, true, holder);
+  const std::vector<AIPathSegment> sBefore = segmentsOf(s), boxBefore = segmentsOf(box);
+  _3DTFilterParams r = record(k3DTwirl);
+  ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+  ASSERT_EQ(g->pathsInfo.pathCount, 2);
+  r.xRot = 50;
+  setInnerParms(&r);
+  ASSERT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kNoErr);
+  r.xRot = 20;
+  setInnerParms(&r);
+  ASSERT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kNoErr);
+  const PathInfo& source = g->pathsInfo.sourcePaths[0];
+  expectSame(std::vector<AIPathSegment>(source.segs, source.segs + source.segCount), sBefore);
+  const PathInfo& stepped = g->pathsInfo.resultPaths[1];
+  std::vector<AIPathSegment> step(stepped.segs, stepped.segs + stepped.segCount);
+  releasePathsInfo(&g->pathsInfo);
+  // The same turn in one go gives the same result.
+  ASSERT_EQ(go_3DTransform(holder, &r), kNoErr);
+  expectSame(segmentsOf(box), step);
+  EXPECT_NE(segmentsOf(box).size(), boxBefore.size());
+  EXPECT_EQ(liveBlocks(), startBlocks);
+}
+
+// A table of depths for paths listed in order.
+struct Depths {
+  explicit Depths(const std::vector<double>& depths) : entries(depths.size()) {
+    for (size_t k = 0; k < depths.size(); ++k) entries[k].depth = depths[k];
+    table.pathCount = int64_t(depths.size());
+    table.resultPaths = entries.data();
+  }
+  std::vector<PathInfo> entries;
+  PI table{};
+};
+
+TEST_F(ThreeDTransform, RestackingMovesEachRunOfAContainerAsOneItemAtItsNearestDepth) {
+  AIArtHandle top = group();
+  AIArtHandle sub = group(top);
+  AIArtHandle a = newPath({corner(0, 0), corner(1, 1)}, false, sub);
+  AIArtHandle b = newPath({corner(0, 0), corner(1, 1)}, false, sub);
+  AIArtHandle direct = newPath({corner(0, 0), corner(1, 1)}, false, top);
+  AIArtHandle nearest = newPath({corner(0, 0), corner(1, 1)}, false, top);
+  ASSERT_EQ(children(top), (std::vector<AIArtHandle>{sub, direct, nearest}));
+  AIArtHandle list[] = {a, b, direct, nearest};
+  AIArtHandle* listed = list;
+  // The sub-group counts as deep as b, nearer than direct, farther than nearest.
+  Depths depths({-5, 3, 1, 9});
+  ASSERT_EQ(reorderPath(top, &listed, &depths.table), kNoErr);
+  EXPECT_EQ(children(top), (std::vector<AIArtHandle>{nearest, sub, direct}));
+  EXPECT_EQ(children(sub), (std::vector<AIArtHandle>{a, b}));
+}
+
+TEST_F(ThreeDTransform, EqualDepthsKeepTheirOrder) {
+  AIArtHandle top = group();
+  std::vector<AIArtHandle> paths;
+  for (int k = 0; k < 4; ++k) paths.push_back(newPath({corner(0, 0), corner(1, 1)}, false, top));
+  AIArtHandle* listed = paths.data();
+  Depths depths({2, 2, 2, 2});
+  ASSERT_EQ(reorderPath(top, &listed, &depths.table), kNoErr);
+  // Each moved to the top in list order: the last listed ends uppermost.
+  EXPECT_EQ(children(top), (std::vector<AIArtHandle>{paths[3], paths[2], paths[1], paths[0]}));
+}
+
+TEST_F(ThreeDTransform, APathOnAnotherLayerStopsTheRestack) {
+  AIArtHandle top = group();
+  AIArtHandle mine = newPath({corner(0, 0), corner(1, 1)}, false, top);
+  AIArtHandle other = newPath({corner(0, 0), corner(1, 1)}, false, top);
+  AILayerHandle first = nullptr, second = nullptr;
+  ASSERT_EQ(sAILayer->GetCurrentLayer(&first), kNoErr);
+  ASSERT_EQ(sAILayer->InsertLayer(first, kPlaceAbove, &second), kNoErr);
+  ASSERT_EQ(sAILayer->SetCurrentLayer(second), kNoErr);
+  AIArtHandle elsewhere = newPath({corner(0, 0), corner(1, 1)}, false);
+  AIArtHandle list[] = {mine, elsewhere, other};
+  AIArtHandle* listed = list;
+  Depths depths({1, 2, 3});
+  EXPECT_EQ(reorderPath(top, &listed, &depths.table), k3DLayerErr);
+  EXPECT_EQ(children(top), (std::vector<AIArtHandle>{mine, other}));
+}
+
+TEST_F(ThreeDTransform, ATransformRestacksTheNearerPathsOnTop) {
+  // Turned about Y after the shape, the left of the art comes nearest.
+  AIArtHandle holder = group();
+  AIArtHandle left = newPath({corner(0, 0), corner(10, 50)}, false, holder);
+  AIArtHandle right = newPath({corner(90, 0), corner(100, 50)}, false, holder);
+  AIArtHandle middle = newPath({corner(45, 0), corner(55, 50)}, false, holder);
+  _3DTFilterParams r = record(k3DTwist);
+  r.common1 = 0, r.yRot = 60;
+  setInnerParms(&r);
+  ASSERT_EQ(go_3DTransform(holder, &r), kNoErr);
+  EXPECT_EQ(children(holder), (std::vector<AIArtHandle>{left, middle, right}));
+}
+
+}  // namespace
