@@ -83,13 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"InRange", "$\t\rA\t5\rC\t8\rD\t6\rF\t0\rK\t2\r", 5, 8, 6, 0, 2, 6, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Text that is no number, "nan" included, must not reach the transforms.
-TEST_F(RotatingBlocks, ANaNInTheTextTakesTheLowEndOfItsRange) {
+// Text that is no number, "nan" included, must not reach the transforms: the
+// reader refuses it and the field keeps what it held.
+TEST_F(RotatingBlocks, ANaNInTheTextLeavesTheField) {
   CirclePGParams r = kCirclePGDefaults;
   char text[] = "$\t\rD\tnan\rG\tnan\r";
   getPresetBlockData_CirclePG(text, &r, kPresetLiveObject);
-  EXPECT_EQ(r.ovalRatio, AIReal(kCircleOvalRange.min));
-  EXPECT_EQ(r.hrzOffset, AIReal(kCircleOffsetRange.min));
+  EXPECT_EQ(r.ovalRatio, kCirclePGDefaults.ovalRatio);
+  EXPECT_EQ(r.hrzOffset, kCirclePGDefaults.hrzOffset);
 }
 
 // J first (missing: -1), then with seedOnly nothing more; K and L missing: 0.
