@@ -188,6 +188,9 @@ AIErr PreviewDrag::step(AIToolMessage* message, const PreviewDragSettings& setti
 
   bool transformed = false;
   const AIErr err = transformPaths(refit.prepare(horizontal), horizontal, refit, &transformed);
+  // A step that fails part-way is taken back whole: no half-written path is
+  // left to see or to keep at mouse-up.
+  if (err && transformed) sAIUndo->UndoChanges();
   // Whatever changed, the next step has to undo.
   if (transformed) g->first_f = 0;
   if (!err) {
