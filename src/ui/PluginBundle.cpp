@@ -4,6 +4,8 @@
 
 #include "KALDORIX5_AboutDialogController.h"
 #include "KALDORIX5_BorderPGViewController.h"
+#include "KALDORIX5_BroomToolViewController.h"
+#include "KALDORIX5_CraftToolViewController.h"
 #include "KALDORIX5_CutoutPGViewController.h"
 #include "KALDORIX5_EmbossPGViewController.h"
 #include "KALDORIX5_CirclePGViewController.h"
@@ -16,10 +18,12 @@
 #include "KALDORIX5_FractalizeDialogController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
+#include "KALDORIX5_LensToolViewController.h"
 #include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_ShadowPGViewController.h"
 #include "KALDORIX5_QVRUIUtils.h"
 #include "KALDORIX5_TilingPGViewController.h"
+#include "KALDORIX5_RoughToolViewController.h"
 #include "KALDORIX5_WarpToolViewController.h"
 #include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
@@ -66,6 +70,10 @@ void registerPluginBundle(SPPluginRef plugin) {
   addWaveToolViewControllerNib(bundle);
   addFractalizeGeneratorImages(bundle);
   addFractalizeDialogControllerNib(bundle);
+  addLensToolViewControllerNib(bundle);
+  addCraftToolViewControllerNib(bundle);
+  addBroomToolViewControllerNib(bundle);
+  addRoughToolViewControllerNib(bundle);
 }
 
 const appkit::Bundle* pluginBundle() {

@@ -11,10 +11,6 @@
 #include "threed/_3DPGRotateTool.h"
 #include "threed/_3DPathPGHandlers.h"
 #include "threed/_3DTransPGCtrlr.h"
-#include "tools/broom/BroomToolMouse.h"
-#include "tools/craft/CraftToolMouse.h"
-#include "tools/lens/LensToolMouse.h"
-#include "tools/rough/RoughToolMouse.h"
 
 OwnerStandIns& standIns() {
   static OwnerStandIns instance;
@@ -48,18 +44,6 @@ STAND_IN(goUpdate_3DT, AIPluginGroupMessage)
 STAND_IN(checkAIDocumentSymbol, AISymbolSetChangeNotifierData)
 
 
-STAND_IN(lensTool_mDown, AIToolMessage)
-STAND_IN(lensTool_mDrag, AIToolMessage)
-STAND_IN(lensTool_mUp, AIToolMessage)
-STAND_IN(craftTool_mDown, AIToolMessage)
-STAND_IN(craftTool_mDrag, AIToolMessage)
-STAND_IN(craftTool_mUp, AIToolMessage)
-STAND_IN(roughTool_mDown, AIToolMessage)
-STAND_IN(roughTool_mDrag, AIToolMessage)
-STAND_IN(roughTool_mUp, AIToolMessage)
-STAND_IN(broomTool_mDown, AIToolMessage)
-STAND_IN(broomTool_mDrag, AIToolMessage)
-STAND_IN(broomTool_mUp, AIToolMessage)
 STAND_IN(_3DPGRotateTool_mDown, AIToolMessage)
 STAND_IN(_3DPGRotateTool_mDrag, AIToolMessage)
 STAND_IN(_3DPGRotateTool_mUp, AIToolMessage)

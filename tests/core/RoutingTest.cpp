@@ -112,14 +112,6 @@ const struct {
     {kPG3DPath, "3DT"}, {kPGSymbolPath, "Mbr"}, {kPGTrail, "Tra"},
 };
 
-// The Warp and Wave tools' drags are tested on the document (tests/tools).
-const struct {
-  const char* title;
-  const char* handler;
-} kDistortionTools[] = {
-    {"KALDORIX5: Lens Tool", "lensTool"},        {"KALDORIX5: Craft Tool", "craftTool"},
-    {"KALDORIX5: Roughening Tool", "roughTool"}, {"KALDORIX5: Broom Tool", "broomTool"},
-};
 constexpr const char* kRotateTool = "KALDORIX5: Live3D Rotate Tool";
 
 std::vector<RouteCase> pluginGroupCases() {
@@ -287,44 +279,18 @@ std::vector<RouteCase> toolCases() {
   rotateDisabled.presetsEnabled = false;
   cases.push_back(rotateDisabled);
 
-  for (const auto& tool : kDistortionTools) {
-    const std::string handler = tool.handler;
-    auto arrange = [title = tool.title](Host& h) { select(h, title); };
-    cases.push_back({"mouse_down_" + handler,
-                     [](Host& h) {
-                       return h.mouseDown({10, 10});
-                     },
-                     {handler + "_mDown"},
-                     kNoErr,
-                     kUnchecked,
-                     arrange});
-    cases.push_back({"mouse_drag_" + handler,
-                     [](Host& h) {
-                       return h.mouseDrag({10, 10});
-                     },
-                     {handler + "_mDrag"},
-                     kNoErr,
-                     kUnchecked,
-                     arrange});
-    cases.push_back({"mouse_up_" + handler,
-                     [](Host& h) {
-                       return h.mouseUp({10, 10});
-                     },
-                     {handler + "_mUp"},
-                     kNoErr,
-                     kUnchecked,
-                     arrange});
-  }
+  // The distortion tools' drags are tested on the document (tests/tools).
   cases.push_back({"mouse_down_failing",
                    [](Host& h) {
                      return h.mouseDown({10, 10});
                    },
-                   {"lensTool_mDown"},
+                   {"getPGEntry", "_3DPGRotateTool_mDown"},
                    kNoSelectionErr,
-                   kUnchecked,
+                   kPG3DPath,
                    [](Host& h) {
-                     select(h, "KALDORIX5: Lens Tool");
-                     standIns().scripts["lensTool_mDown"] = answer(kNoSelectionErr);
+                     select(h, kRotateTool);
+                     standIns().selectedClass = g->pgHandles[kPG3DPath];
+                     standIns().scripts["_3DPGRotateTool_mDown"] = answer(kNoSelectionErr);
                    }});
   RouteCase onPath{"mouse_down_3d_rotate_on_a_live_3d_path",
                    [](Host& h) {

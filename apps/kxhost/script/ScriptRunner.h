@@ -26,6 +26,8 @@
 //   select NAME...|all|none | deselect NAME...
 //   selection                         prints the selected art in list order
 //   bounds NAME                       prints the visible bounds
+//   anchors NAME                      prints a path's anchors: each anchor, its in
+//                                     and out handles, corner or smooth
 //   result NAME                       prints the leaves of the result art of the live
 //                                     object holding NAME, top first (see ResultArt.h)
 //   menu ITEM                         chooses the menu item of that name or text
