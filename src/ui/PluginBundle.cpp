@@ -20,6 +20,7 @@
 #include "KALDORIX5_ShadowPGViewController.h"
 #include "KALDORIX5_QVRUIUtils.h"
 #include "KALDORIX5_TilingPGViewController.h"
+#include "KALDORIX5_TrailPGViewController.h"
 #include "KALDORIX5_WarpToolViewController.h"
 #include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
@@ -62,6 +63,7 @@ void registerPluginBundle(SPPluginRef plugin) {
   addNeonPGViewControllerNib(bundle);
   addShadowPGViewControllerNib(bundle);
   addTilingPGViewControllerNib(bundle);
+  addTrailPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
   addFractalizeGeneratorImages(bundle);
