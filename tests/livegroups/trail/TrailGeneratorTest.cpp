@@ -14,6 +14,7 @@
 #include "LiveEffectDocument.h"
 #include "core/Angles.h"
 #include "livegroups/common/ArtMoves.h"
+#include "livegroups/trail/TrailColors.h"
 #include "livegroups/trail/TrailLiveObjects.h"
 #include "livegroups/trail/TrailPGBlock.h"
 
@@ -193,15 +194,15 @@ TEST_F(TrailGeneration, ProcessBlackFadesToWhiteCopyByCopyBelowTheSource) {
 }
 
 TEST_F(TrailGeneration, TheOpacityRampRunsFromTheStartTintToTheOpacity) {
-  auto made = copies([](TrailPGParams& p) {
+  const auto ramp = copies([](TrailPGParams& p) {
     p.step = 3;
     p.stepKind = 1;
     p.opacity = AIReal(0.5);
   });
-  ASSERT_EQ(made.size(), 3u);
-  EXPECT_NEAR(opacityOf(made[0]), 0.96, kTolerance);
-  EXPECT_NEAR(opacityOf(made[1]), 0.73, kTolerance);
-  EXPECT_NEAR(opacityOf(made[2]), 0.5, kTolerance);
+  ASSERT_EQ(ramp.size(), 3u);
+  EXPECT_NEAR(opacityOf(ramp[0]), 0.96, kTolerance);
+  EXPECT_NEAR(opacityOf(ramp[1]), 0.73, kTolerance);
+  EXPECT_NEAR(opacityOf(ramp[2]), 0.5, kTolerance);
   select(object);
   gTraGpp->opacity = 1;
   ASSERT_EQ(liveUpdateTrail(), kNoErr);
@@ -231,11 +232,13 @@ TEST_F(TrailGeneration, AGrayTargetStepsAnRgbFillOnlyWithAGrayStrokeTarget) {
   EXPECT_EQ(gTraGpp->color1.kind, kThreeColor) << "adapted in the working record";
   select(object);
   ASSERT_EQ(releaseTrail(0), kNoErr);
+  source = layerArt()[0];
   const auto left = copies([](TrailPGParams& p) {
     p.step = 2;
     p.color1 = gray(0);
     p.color2 = rgb(1, 1, 1);
   });
+  ASSERT_EQ(left.size(), 2u);
   EXPECT_EQ(greenOf(left.back()), 0);
 }
 

@@ -5,25 +5,27 @@
 
 #include "AIDocument.h"
 #include "LiveEffectDocument.h"
+#include "core/Angles.h"
 #include "core/BlockData.h"
 #include "livegroups/trail/TrailPGBlock.h"
 
 namespace {
+
+// A record with the opacity ramp on and no cross hairs, then the block's lines over it.
+TrailPGParams readBlock(const std::string& lines) {
+  TrailPGParams r = kTrailPGDefaults;
+  r.opacity = AIReal(0.25);
+  r.crossHairs_f = 0;
+  std::string text = "$\t\r" + lines;
+  getPresetBlockData_TrailPG(text.data(), &r, 0);
+  return r;
+}
 
 class TrailBlock : public LiveEffectDocument {
  protected:
   void SetUp() override {
     LiveEffectDocument::SetUp();
     ASSERT_EQ(sAIDocument->SetDocumentColorModel(kDocRGBColorModel), kNoErr);
-  }
-  // A record with the opacity ramp on and no cross hairs, then the block's lines over it.
-  static TrailPGParams read(const std::string& lines) {
-    TrailPGParams r = kTrailPGDefaults;
-    r.opacity = AIReal(0.25);
-    r.crossHairs_f = 0;
-    std::string text = "$\t\r" + lines;
-    getPresetBlockData_TrailPG(text.data(), &r, 0);
-    return r;
   }
   static std::string written(TrailPGParams r) {
     char text[kBlockDataSize] = {};
@@ -55,7 +57,7 @@ TEST_F(TrailBlock, ReadsBackWhatItWrote) {
   r.vrtSize = AIReal(-0.5);
   r.opacity = AIReal(0.5);
   r.crossHairs_f = 0;
-  const TrailPGParams back = read(written(r).substr(3));
+  const TrailPGParams back = readBlock(written(r).substr(3));
   EXPECT_EQ(back.paintOrder, 0);
   EXPECT_EQ(back.step, 7);
   EXPECT_EQ(back.stepKind, 2);
@@ -79,7 +81,7 @@ void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class TrailBlockReads : public TrailBlock, public ::testing::WithParamInterface<ReadCase> {};
 
-TEST_P(TrailBlockReads, AsTheSettersWouldHoldThem) { GetParam().check(read(GetParam().lines)); }
+TEST_P(TrailBlockReads, AsTheSettersWouldHoldThem) { GetParam().check(readBlock(GetParam().lines)); }
 
 void expectWhite(const AIColor& c) {
   EXPECT_EQ(c.kind, kThreeColor);
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const TrailPGParams& r) {
                    expectWhite(r.color1);
                    expectWhite(r.color2);
-                   EXPECT_EQ(read("G\t4,0,0,0,0\rH\t5,0,0,0,0\r").color1.kind, kThreeColor);
+                   EXPECT_EQ(readBlock("G\t4,0,0,0,0\rH\t5,0,0,0,0\r").color1.kind, kThreeColor);
                  }},
         ReadCase{"kind_past_the_table_keeps_the_colour", "G\t7,0,0,0,0\rH\t0,1,0,0,0\r",
                  [](const TrailPGParams& r) { EXPECT_EQ(r.color1.kind, kGrayColor); }},
