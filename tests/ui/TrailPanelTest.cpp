@@ -15,6 +15,7 @@
 #include "core/Angles.h"
 #include "livegroups/trail/TrailPGBlock.h"
 #include "livegroups/trail/TrailPGCtrlr.h"
+#include "tools/common/ToolRecordBlock.h"
 #include "ui/TvLmKdX5ColorImageView.h"
 #include "ui/TvLmKdX5TextField.h"
 

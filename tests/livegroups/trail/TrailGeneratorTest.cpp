@@ -280,6 +280,26 @@ TEST_F(TrailGeneration, AHalfTurnedGradientIsTurnedInTwoStepsAndSteppedIntoANewG
   EXPECT_NEAR(first.color.c.rgb.green, 0.04, kTolerance) << "red lightened by the start tint";
 }
 
+// A pattern moves with its copy and keeps its colours.
+TEST_F(TrailGeneration, APatternIsCarriedAlongAndNotStepped) {
+  AIColor stripes{};
+  stripes.kind = kPattern;
+  stripes.c.p.pattern = document().resources().patterns.add({"Stripes", rgb(0.5, 0, 0.5)});
+  stripes.c.p.transform = {1, 0, 0, 1, 0, 0};
+  fillOnly(source, stripes);
+  const auto made = copies([](TrailPGParams& p) {
+    p.step = 1;
+    p.hrzSize = p.vrtSize = 2;
+  });
+  ASSERT_EQ(made.size(), 1u);
+  const AIColor fill = styleOf(made[0]).fill.color;
+  ASSERT_EQ(fill.kind, kPattern);
+  EXPECT_EQ(fill.c.p.pattern, stripes.c.p.pattern);
+  EXPECT_NEAR(fill.c.p.transform.a, 2, kTolerance);
+  EXPECT_NEAR(fill.c.p.transform.d, 2, kTolerance);
+  EXPECT_NEAR(fill.c.p.transform.tx, 70.7107 - 50, kTolerance);
+}
+
 TEST_F(TrailGeneration, UpdatesReuseTheGradientsTheyMade) {
   fillOnly(source, redToBlue());
   copies([](TrailPGParams& p) { p.step = 5; });
