@@ -184,9 +184,10 @@ void chooseFlyoutItem(kxhost::Host& host, const Words& w) {
 
 void enterInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 5, "enter TITLE FIELD TEXT [shift]");
+  const uint64_t keys = shiftWord(w, 4);
   auto& field = panelControl<appkit::TextField>(host, w[1], w[2], "field");
   if (!field.isEditable() || !field.type(w[3])) refused(w[2]);
-  withKeys(shiftWord(w, 4), [&] { panelTitled(host, w[1]).window().pressKey(appkit::Key::returnKey); });
+  withKeys(keys, [&] { panelTitled(host, w[1]).window().pressKey(appkit::Key::returnKey); });
 }
 
 void chooseInPopup(kxhost::Host& host, const Words& w) {
@@ -218,8 +219,9 @@ void setSwitchInPanel(kxhost::Host& host, const Words& w) {
 
 void slideInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 5, "slide TITLE CONTROL VALUE [shift]");
+  const uint64_t keys = shiftWord(w, 4);
   auto& slider = panelControl<appkit::Slider>(host, w[1], w[2], "slider");
-  withKeys(shiftWord(w, 4), [&] { slideTo(slider, w[2], toNumber(w[3], "a slider value")); });
+  withKeys(keys, [&] { slideTo(slider, w[2], toNumber(w[3], "a slider value")); });
 }
 
 void describeControl(kxhost::Host& host, const Words& w, std::ostream& out) {

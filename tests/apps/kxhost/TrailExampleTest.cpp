@@ -14,7 +14,7 @@ TEST_F(TrailExample, PrintsTheTargetsGradientsAndFadingCopiesAndSavesTheDrawingI
             "panel KALDORIX5: Live Trail: shown, 260 x 580\n"
             "startTint: \"91.667\"\n"
             "fillColorIView: #ffffff\n"
-            "fillColorLabel: \"RGB\"\n"
+            "fillColorLabel: \"K\"\n"
             "fillColorIView: to_stroke_object_fill\n"
             "strokeColorIView: to_fill_object_stroke\n"
             "gradient \"sunset\" linear 0:rgb(1,0.353,0) 100:rgb(0.353,0,1)\n"

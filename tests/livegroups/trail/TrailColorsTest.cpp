@@ -87,7 +87,9 @@ TEST_P(TrailColorMenu, SetsTheTargetsAndModes) {
   EXPECT_EQ(record.color1Mode, c.expected.mode1);
   EXPECT_EQ(record.color2.kind, c.expected.kind2);
   EXPECT_EQ(record.color2Mode, c.expected.mode2);
-  if (c.expected.first1 >= 0) EXPECT_FLOAT_EQ(record.color1.c.f.cyan, AIReal(c.expected.first1));
+  if (c.expected.first1 >= 0) {
+    EXPECT_FLOAT_EQ(record.color1.c.f.cyan, AIReal(c.expected.first1));
+  }
 }
 
 constexpr int16_t kGray = kDocGrayColorModel, kRGB = kDocRGBColorModel, kCMYK = kDocCMYKColorModel;
