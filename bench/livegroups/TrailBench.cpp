@@ -54,6 +54,16 @@ AIColor ramp() {
   return c;
 }
 
+// The art in the object's work group: the source and its copies.
+int artMade(AIArtHandle object) {
+  AIArtHandle result = nullptr, group = nullptr, art = nullptr;
+  sAIPluginGroup->GetPluginArtResultArt(object, &result);
+  sAIArt->GetArtFirstChild(result, &group);
+  int count = 0;
+  for (sAIArt->GetArtFirstChild(group, &art); art; sAIArt->GetArtSibling(art, &art)) ++count;
+  return count;
+}
+
 void BM_TrailRegenerate(benchmark::State& state) {
   TrailDocument doc;
   AIArtHandle object = doc.trailOf(doc.addSelectedRing(int(state.range(1)), 0, 0), red(), int32_t(state.range(0)));
@@ -63,7 +73,7 @@ void BM_TrailRegenerate(benchmark::State& state) {
     doc.document().undo().commit();
     state.ResumeTiming();
   }
-  state.counters["copies"] = double(state.range(0));
+  state.counters["art made"] = double(artMade(object));
   state.counters["anchors"] = double(state.range(1));
 }
 
@@ -72,14 +82,17 @@ void BM_TrailGradientUpdates(benchmark::State& state) {
   AIArtHandle object = doc.trailOf(doc.addSelectedRing(int(state.range(1)), 0, 0), ramp(), int32_t(state.range(0)));
   int32_t before = 0, after = 0;
   sAIGradient->CountGradients(&before);
+  AIErr err = kNoErr;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(updateLiveObject(*liveEffectOf(kPGTrail), object));
+    err = updateLiveObject(*liveEffectOf(kPGTrail), object);
     state.PauseTiming();
     doc.document().undo().commit();
     state.ResumeTiming();
   }
+  if (err) state.SkipWithError("the update failed");
   sAIGradient->CountGradients(&after);
   state.counters["gradients added"] = double(after - before);
+  state.counters["art made"] = double(artMade(object));
 }
 
 BENCHMARK(BM_TrailRegenerate)->Args({1000, 100})->Unit(benchmark::kMillisecond);
