@@ -24,6 +24,7 @@
 #include "KALDORIX5_QVRUIUtils.h"
 #include "KALDORIX5_TilingPGViewController.h"
 #include "KALDORIX5_RoughToolViewController.h"
+#include "KALDORIX5_TrailPGViewController.h"
 #include "KALDORIX5_WarpToolViewController.h"
 #include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
@@ -66,6 +67,7 @@ void registerPluginBundle(SPPluginRef plugin) {
   addNeonPGViewControllerNib(bundle);
   addShadowPGViewControllerNib(bundle);
   addTilingPGViewControllerNib(bundle);
+  addTrailPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
   addFractalizeGeneratorImages(bundle);

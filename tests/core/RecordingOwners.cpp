@@ -6,7 +6,6 @@
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
 #include "cs6/OwnCursors.h"
-#include "livegroups/trail/TrailPGHandlers.h"
 #include "symbolpath/MetaBrushPGHandlers.h"
 #include "threed/_3DPGRotateTool.h"
 #include "threed/_3DPathPGHandlers.h"
@@ -35,8 +34,6 @@ std::string withArguments(const char* name, long a) { return std::string(name) +
 #define STAND_IN(name, Message) \
   AIErr name(Message* message) { return reached(#name, message); }
 
-STAND_IN(goNotify_Tra, AIPluginGroupMessage)
-STAND_IN(goUpdate_Tra, AIPluginGroupMessage)
 STAND_IN(goNotify_Mbr, AIPluginGroupMessage)
 STAND_IN(goUpdate_Mbr, AIPluginGroupMessage)
 STAND_IN(goNotify_3DT, AIPluginGroupMessage)

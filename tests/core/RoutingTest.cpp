@@ -109,7 +109,7 @@ const struct {
   PGTitleIndex effect;
   const char* code;
 } kClassOwners[] = {
-    {kPG3DPath, "3DT"}, {kPGSymbolPath, "Mbr"}, {kPGTrail, "Tra"},
+    {kPG3DPath, "3DT"}, {kPGSymbolPath, "Mbr"},
 };
 
 constexpr const char* kRotateTool = "KALDORIX5: Live3D Rotate Tool";
@@ -139,14 +139,14 @@ std::vector<RouteCase> pluginGroupCases() {
                    kNoErr,
                    kPGNone,
                    [](Host&) { standIns().conversion = kConversionDeclined; }});
-  cases.push_back({"update_converted_trail",
-                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->v4PGHandles[1][24]); },
-                   {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
+  cases.push_back({"update_converted_3d_path",
+                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->v4PGHandles[1][0]); },
+                   {"convertKALDORIX4to5LiveObject", "goUpdate_3DT"},
                    kNoErr,
-                   kPGTrail,
+                   kPG3DPath,
                    [](Host&) {
                      standIns().conversion = kConverted;
-                     standIns().convertedClass = g->pgHandles[kPGTrail];
+                     standIns().convertedClass = g->pgHandles[kPG3DPath];
                    }});
   cases.push_back({"update_of_a_class_of_neither_generation",
                    [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, foreignHandle<AIPluginGroupHandle>()); },
@@ -154,25 +154,25 @@ std::vector<RouteCase> pluginGroupCases() {
                    kNoErr,
                    kPGNone});
   cases.push_back({"update_failing",
-                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGTrail]); },
-                   {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
+                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGSymbolPath]); },
+                   {"convertKALDORIX4to5LiveObject", "goUpdate_Mbr"},
                    kHandlerErr,
-                   kPGTrail,
-                   [](Host&) { standIns().scripts["goUpdate_Tra"] = answer(kHandlerErr); }});
+                   kPGSymbolPath,
+                   [](Host&) { standIns().scripts["goUpdate_Mbr"] = answer(kHandlerErr); }});
   cases.push_back(
       {"update_throwing_a_host_error",
-       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGTrail]); },
-       {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
+       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGSymbolPath]); },
+       {"convertKALDORIX4to5LiveObject", "goUpdate_Mbr"},
        kHandlerErr,
-       kPGTrail,
-       [](Host&) { standIns().scripts["goUpdate_Tra"] = []() -> AIErr { throw ai::Error{kHandlerErr}; }; }});
+       kPGSymbolPath,
+       [](Host&) { standIns().scripts["goUpdate_Mbr"] = []() -> AIErr { throw ai::Error{kHandlerErr}; }; }});
   cases.push_back(
       {"update_throwing_anything_else",
-       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGTrail]); },
-       {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
+       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGSymbolPath]); },
+       {"convertKALDORIX4to5LiveObject", "goUpdate_Mbr"},
        kCantHappenErr,
-       kPGTrail,
-       [](Host&) { standIns().scripts["goUpdate_Tra"] = []() -> AIErr { throw std::runtime_error("broken"); }; }});
+       kPGSymbolPath,
+       [](Host&) { standIns().scripts["goUpdate_Mbr"] = []() -> AIErr { throw std::runtime_error("broken"); }; }});
   return cases;
 }
 

@@ -16,6 +16,7 @@
 #include "Menus.h"
 #include "MouseCommands.h"
 #include "PathData.h"
+#include "ResourceCommands.h"
 #include "ResultArt.h"
 #include "ScriptError.h"
 #include "Shapes.h"
@@ -144,6 +145,7 @@ void ScriptRunner::execute(const Words& w) {
       {"bounds", &ScriptRunner::report},
       {"anchors", &ScriptRunner::report},
       {"result", &ScriptRunner::report},
+      {"resources", &ScriptRunner::report},
       {"echo", &ScriptRunner::report},
       {"answer", &ScriptRunner::userAnswer},
       {"pick", &ScriptRunner::userAnswer},
@@ -488,6 +490,9 @@ void ScriptRunner::report(const Words& w) {
   } else if (w[0] == "result") {
     expectCount(w, 2, 2, "result NAME");
     printResultArt(d, named(w[1]), w[1], out_);
+  } else if (w[0] == "resources") {
+    expectCount(w, 1, 1, "resources");
+    printResources(d, out_);
   } else if (w[0] == "bounds") {
     expectCount(w, 2, 2, "bounds NAME");
     AIRealRect b = kxhost::doc::artBounds(d, named(w[1]), nullptr, kVisibleBounds).rect();
