@@ -158,6 +158,8 @@ class Host {
   // The user at the toolbox and the mouse (HostTools.cpp). Selecting another tool
   // deselects the one selected; selecting the selected tool selects it again.
   AIErr selectTool(const std::string& name);
+  // The same by handle, as the tool suite's SetSelectedTool does.
+  AIErr selectTool(AIToolHandle tool);
   AIErr deselectTool();
   // A double-click on the tool: selects it, then asks for its options.
   AIErr editToolOptions(const std::string& name);
