@@ -13,6 +13,7 @@
 #include "Colors.h"
 #include "EffectCommands.h"
 #include "FileCommands.h"
+#include "InspectCommands.h"
 #include "Menus.h"
 #include "MouseCommands.h"
 #include "PathData.h"
@@ -143,6 +144,7 @@ void ScriptRunner::execute(const Words& w) {
       {"selection", &ScriptRunner::report},
       {"bounds", &ScriptRunner::report},
       {"result", &ScriptRunner::report},
+      {"annotations", &ScriptRunner::report},
       {"echo", &ScriptRunner::report},
       {"answer", &ScriptRunner::userAnswer},
       {"pick", &ScriptRunner::userAnswer},
@@ -476,6 +478,10 @@ void ScriptRunner::report(const Words& w) {
   } else if (w[0] == "result") {
     expectCount(w, 2, 2, "result NAME");
     printResultArt(d, named(w[1]), w[1], out_);
+  } else if (w[0] == "annotations") {
+    printAnnotations(host_, out_);
+  } else if (w[0] == "bounds" && w.size() == 2 && w[1] == "selection") {
+    printSelectionBounds(d, out_);
   } else if (w[0] == "bounds") {
     expectCount(w, 2, 2, "bounds NAME");
     AIRealRect b = kxhost::doc::artBounds(d, named(w[1]), nullptr, kVisibleBounds).rect();

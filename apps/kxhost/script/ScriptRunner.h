@@ -26,6 +26,7 @@
 //   select NAME...|all|none | deselect NAME...
 //   selection                         prints the selected art in list order
 //   bounds NAME                       prints the visible bounds
+//   bounds selection | annotations    the selection's bounds, the last drawing pass (InspectCommands.h)
 //   result NAME                       prints the leaves of the result art of the live
 //                                     object holding NAME, top first (see ResultArt.h)
 //   menu ITEM                         chooses the menu item of that name or text
