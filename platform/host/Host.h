@@ -129,6 +129,8 @@ class Host {
   AIErr idle();
   // Sends the update message to every plug-in object marked for one, once per
   // object, the objects marked while doing so included; answers the first error.
+  // A plug-in may also rebuild an object's result art outside an update (a
+  // tool's mouse-up does): changes to result art mark nothing.
   AIErr sendPluginGroupUpdates();
   // Suite calls a test wants to fail, by function name.
   InjectedFailures& failures() { return failures_; }

@@ -111,13 +111,6 @@ AIErr wrapWorkGroup(AIArtHandle workGroup) {
   return sAIArt->ReorderArt(workGroup, kPlaceInsideOnBottom, edit);
 }
 
-AIErr emptyResultArt(AIArtHandle result) {
-  for (AIArtHandle child = nullptr;;) {
-    if (AIErr err = sAIArt->GetArtFirstChild(result, &child); err || !child) return err;
-    if (AIErr err = sAIArt->DisposeArt(child)) return err;
-  }
-}
-
 // A converted copy of the object's work group, placed by paintOrder and prep.
 AIErr copyWorkGroup(ArtObject* object, int16_t paintOrder, AIArtHandle prep, AIArtHandle* copy) {
   AIArtHandle edit = nullptr, workGroup = nullptr;

@@ -28,12 +28,6 @@ void nameKindFile(_3DTFilterParams& record, int16_t kind) {
                 g3DFTPresetFileName[kindIndex_3DT(kind)]);
 }
 
-AIReal* valueField(_3DTFilterParams& r, short number) {
-  AIReal* const fields[k3DValueCount] = {&r.common1, &r.common2, &r.common3, &r.common4, &r.x0Rot, &r.y0Rot,
-                                         &r.z0Rot,   &r.xRot,    &r.yRot,    &r.zRot,    &r.perspective};
-  return fields[number];
-}
-
 // The commands touch the document from a panel: inside a context.
 template <typename Command>
 AIErr inContext(Command&& command) {
@@ -60,7 +54,7 @@ AIErr _3DTransPGCtrlr::set_value(double* value, short number) {
   if (number < 0 || number >= k3DValueCount) return kNoErr;
   const int16_t kind = kindIndex_3DT(fParams->whatEffect);
   *value = std::clamp(*value, _3DValueMin[kind][number], _3DValueMax[kind][number]);
-  *valueField(*fParams, number) = AIReal(*value);
+  *valueField_3DT(*fParams, number) = AIReal(*value);
   updateWhenLive();
   return kNoErr;
 }

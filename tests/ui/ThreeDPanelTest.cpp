@@ -229,8 +229,10 @@ TEST_F(ThreeDPanel, AKindSwitchReleasesTheSelectedObjectsAndWrapsTheSelectionAga
   AIArtHandle a = square(0, 0, 50), b = square(100, 0, 50), c = square(200, 0, 50);
   select(a);
   select(b);
-  ASSERT_NO_FATAL_FAILURE(ctrlr().applyPG());
+  ctrlr().applyPG();
   idle();
+  // The first object stays selected; an apply would take it in again.
+  select(layerArt()[0], false);
   select(c);
   ctrlr().applyPG();
   idle();
