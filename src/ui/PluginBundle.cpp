@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "KALDORIX5_3DTransPGViewController.h"
 #include "KALDORIX5_AboutDialogController.h"
 #include "KALDORIX5_BorderPGViewController.h"
 #include "KALDORIX5_BroomToolViewController.h"
@@ -55,6 +56,7 @@ void registerPluginBundle(SPPluginRef plugin) {
   addPresetDialogControllerNib(bundle);
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
+  add3DTransPGViewControllerNib(bundle);
   addBorderPGViewControllerNib(bundle);
   addCutoutPGViewControllerNib(bundle);
   addEmbossPGViewControllerNib(bundle);

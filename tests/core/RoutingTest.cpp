@@ -378,7 +378,7 @@ std::vector<RouteCase> toolCases() {
                    [](Host& h) {
                      select(h, kRotateTool);
                      g->currentPGIndex = kPG3DPath;
-                     gPlugin->pgCtrlr = shownController<_3DTransPGCtrlr>();
+                     gPlugin->pgCtrlr = new _3DTransPGCtrlr(g3DTGpp);
                    }};
   keep3D.verify = [](Host&) { EXPECT_NE(gPlugin->toolCtrlr, nullptr); };
   cases.push_back(keep3D);

@@ -13,6 +13,7 @@
 #include "Colors.h"
 #include "EffectCommands.h"
 #include "FileCommands.h"
+#include "InspectCommands.h"
 #include "Menus.h"
 #include "MouseCommands.h"
 #include "PathData.h"
@@ -146,6 +147,7 @@ void ScriptRunner::execute(const Words& w) {
       {"anchors", &ScriptRunner::report},
       {"result", &ScriptRunner::report},
       {"resources", &ScriptRunner::report},
+      {"annotations", &ScriptRunner::report},
       {"echo", &ScriptRunner::report},
       {"answer", &ScriptRunner::userAnswer},
       {"pick", &ScriptRunner::userAnswer},
@@ -493,6 +495,10 @@ void ScriptRunner::report(const Words& w) {
   } else if (w[0] == "resources") {
     expectCount(w, 1, 1, "resources");
     printResources(d, out_);
+  } else if (w[0] == "annotations") {
+    printAnnotations(host_, out_);
+  } else if (w[0] == "bounds" && w.size() == 2 && w[1] == "selection") {
+    printSelectionBounds(d, out_);
   } else if (w[0] == "bounds") {
     expectCount(w, 2, 2, "bounds NAME");
     AIRealRect b = kxhost::doc::artBounds(d, named(w[1]), nullptr, kVisibleBounds).rect();

@@ -28,6 +28,7 @@
 //   bounds NAME                       prints the visible bounds
 //   anchors NAME                      prints a path's anchors: each anchor, its in
 //                                     and out handles, corner or smooth
+//   bounds selection | annotations    the selection's bounds, the last drawing pass (InspectCommands.h)
 //   result NAME                       prints the leaves of the result art of the live
 //                                     object holding NAME, top first (see ResultArt.h)
 //   resources                         prints the document's gradients (see ResourceCommands.h)

@@ -1,29 +1,12 @@
 #include "AIPathStyle.h"
 #include "AIUser.h"
+#include "DescendantScan.h"
 #include "LiveEffectObjects.h"
 #include "ScratchRecord.h"
-#include "core/ArtChildren.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/SelectedArtList.h"
 
 namespace {
-
-// What the look through a group's descendants can find besides a host error.
-constexpr AIErr kOtherLiveObjectInside = -1;
-constexpr AIErr kOldTextInside = -2;
-
-AIErr scanDescendants(const LiveEffect& effect, AIArtHandle container) {
-  return forEachChild(container, [&effect](AIArtHandle child) {
-    int16_t type = kUnknownArt;
-    if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
-    if (type == kTextArt && effect.scan != GroupScan::plain) return kOldTextInside;
-    if (type == kGroupArt || type == kCompoundPathArt) return scanDescendants(effect, child);
-    if (type != kPluginArt) return kNoErr;
-    AIPluginGroupHandle entry = nullptr;
-    if (AIErr err = sAIPluginGroup->GetPluginArtPluginGroup(child, &entry)) return err;
-    return entry == g->pgHandles[effect.index] ? kNoErr : kOtherLiveObjectInside;
-  });
-}
 
 // A new live object of the effect right above the source, the source moved
 // into its edit art.
@@ -39,15 +22,6 @@ AIErr appendPluginGroup(const LiveEffect& effect, AIArtHandle source, void* scra
   AIArtHandle edit = nullptr;
   if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(object, &edit)) return err;
   return sAIArt->ReorderArt(source, kPlaceInsideOnBottom, edit);
-}
-
-AIErr isInside(AIArtHandle art, AIArtHandle container, bool& inside) {
-  inside = false;
-  for (AIArtHandle parent = art; parent && !inside;) {
-    if (AIErr err = sAIArt->GetArtParent(parent, &parent)) return err;
-    inside = parent == container;
-  }
-  return kNoErr;
 }
 
 AIErr holdsOldText(const SelectedArtList& list, bool& found) {
@@ -129,7 +103,7 @@ class ApplyWalk {
     }
     if (!sAIArt->ValidArt(art, false)) return kNoErr;
     if (group && groupsRefused_) return kNoErr;
-    const AIErr found = scanDescendants(effect_, art);
+    const AIErr found = scanDescendants(g->pgHandles[effect_.index], effect_.scan != GroupScan::plain, art);
     if (found == kOtherLiveObjectInside) {
       verdict = Verdict::refuse;
       return kNoErr;
