@@ -15,6 +15,7 @@
 #include "FileCommands.h"
 #include "Menus.h"
 #include "MouseCommands.h"
+#include "SymbolCommands.h"
 #include "PathData.h"
 #include "ResultArt.h"
 #include "ScriptError.h"
@@ -177,6 +178,11 @@ void ScriptRunner::execute(const Words& w) {
       {"repeat", &ScriptRunner::liveEffects},
       {"clock", &ScriptRunner::liveEffects},
       {"save", &ScriptRunner::save},
+      {"symbol", &ScriptRunner::symbols},
+      {"symbols", &ScriptRunner::symbols},
+      {"instance", &ScriptRunner::symbols},
+      {"redefine", &ScriptRunner::symbols},
+      {"profile", &ScriptRunner::symbols},
   };
   auto found = commands.find(w[0]);
   if (found == commands.end()) throw ScriptError("unknown command '" + w[0] + "'");
@@ -617,6 +623,10 @@ void ScriptRunner::liveEffects(const Words& w) {
   } else {
     fixClock(w);
   }
+}
+
+void ScriptRunner::symbols(const Words& w) {
+  symbolCommand(host_, w, {[this](const std::string& name) { return named(name); }, names_});
 }
 
 void ScriptRunner::save(const Words& w) {
