@@ -65,7 +65,9 @@ class SymbolPathObjects : public SymbolPathDocument {
     }
     auto count = dict.find("MbrPG_SymbolCount");
     EXPECT_NE(count, dict.end());
-    if (count != dict.end()) EXPECT_EQ(std::get<int32_t>(count->second.value), int32_t(out.size()));
+    if (count != dict.end()) {
+      EXPECT_EQ(std::get<int32_t>(count->second.value), int32_t(out.size()));
+    }
     return out;
   }
   MetaBrushPGParams storedRecord(AIArtHandle object) {
