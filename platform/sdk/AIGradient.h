@@ -38,4 +38,8 @@ struct AIGradientSuite {
   AIErr (*InsertGradientStop)(AIGradientHandle gradient, int16_t n, const AIGradientStop* stop);
   // A gradient keeps at least two stops.
   AIErr (*DeleteGradientStop)(AIGradientHandle gradient, int16_t n);
+  // A name no gradient of the document has: the old name with the first free
+  // number from 2 up appended (" 2", " 3", ...); the old name's own number,
+  // if it ends in one, is replaced. kOutputTooShortErr when it does not fit.
+  AIErr (*NewGradientName)(const char* oldName, char* name, size_t capacity);
 };

@@ -9,6 +9,7 @@
 #include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/tiling/TilingPGBlock.h"
+#include "symbolpath/MetaBrushPGBlock.h"
 #include "threed/_3DTFilterBlock.h"
 #include "livegroups/circle/CirclePGBlock.h"
 #include "livegroups/explosion/ExplosionPGBlock.h"
@@ -39,7 +40,7 @@ const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
     {writeUnnamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readLiveObjectBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {writeUnnamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readLiveObjectBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
     {writeUnnamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readLiveObjectBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
-    {},  // Symbol Path
+    {writeUnnamedBlock<MetaBrushPGParams, setPresetBlockData_MetaBrushPG>, readSeededLiveObjectBlock<MetaBrushPGParams, getPresetBlockData_MetaBrushPG>},  // Symbol Path
     {writeUnnamedBlock<TilingPGParams, setPresetBlockData_TilingPG>, readSeededLiveObjectBlock<TilingPGParams, getPresetBlockData_TilingPG>},  // Tiling
     {writeUnnamedBlock<TrailPGParams, setPresetBlockData_TrailPG>, readLiveObjectBlock<TrailPGParams, getPresetBlockData_TrailPG>},  // Trail
 };

@@ -16,6 +16,7 @@
 #include "InspectCommands.h"
 #include "Menus.h"
 #include "MouseCommands.h"
+#include "SymbolCommands.h"
 #include "PathData.h"
 #include "ResourceCommands.h"
 #include "ResultArt.h"
@@ -182,6 +183,11 @@ void ScriptRunner::execute(const Words& w) {
       {"repeat", &ScriptRunner::liveEffects},
       {"clock", &ScriptRunner::liveEffects},
       {"save", &ScriptRunner::save},
+      {"symbol", &ScriptRunner::symbols},
+      {"symbols", &ScriptRunner::symbols},
+      {"instance", &ScriptRunner::symbols},
+      {"redefine", &ScriptRunner::symbols},
+      {"profile", &ScriptRunner::symbols},
   };
   auto found = commands.find(w[0]);
   if (found == commands.end()) throw ScriptError("unknown command '" + w[0] + "'");
@@ -640,6 +646,10 @@ void ScriptRunner::liveEffects(const Words& w) {
   } else {
     fixClock(w);
   }
+}
+
+void ScriptRunner::symbols(const Words& w) {
+  symbolCommand(host_, w, {[this](const std::string& name) { return named(name); }, names_});
 }
 
 void ScriptRunner::save(const Words& w) {

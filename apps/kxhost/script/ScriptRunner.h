@@ -75,6 +75,9 @@
 //   clock SECONDS                     fixes the clock seeds are drawn from
 //   copy FILE FOLDER                  copies a file of the host's user support folder
 //                                     (FILE below it) into FOLDER, made when missing
+//   symbol NAME ART | symbols NAME...|none | instance NAME SYMBOL X Y | redefine SYMBOL ART
+//                                     symbols and their instances (see SymbolCommands.h)
+//   profile PATH WIDTH...             the path's stroke width at each anchor
 //   save FILE.svg
 //   echo TEXT...
 //
@@ -135,6 +138,7 @@ class ScriptRunner {
   void undo(const Words& w);
   void mouse(const Words& w);
   void copy(const Words& w);
+  void symbols(const Words& w);
   void save(const Words& w);
 
   kxhost::Host& host_;

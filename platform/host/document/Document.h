@@ -113,6 +113,8 @@ class Document {
   // detached copy of it: no parent, no instances, no part of undo; the copy
   // becomes the art's result, which replaces the one before.
   ArtId detachedCopy(ArtId source);
+  // Frees a detached tree (a replaced symbol's art).
+  void freeDetached(ArtId root) { store_.freeSubtree(root); }
   void setLiveEffectResult(ArtId art, ArtId result);
   // What an effect keeps for an instance is written without an undo record.
   void setInstanceInfo(ArtId art, size_t instance, const Dictionary& info);

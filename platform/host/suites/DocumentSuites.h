@@ -3,6 +3,7 @@
 #include "AIArt.h"
 #include "AIArtConverter.h"
 #include "AIArtTag.h"
+#include "AIBeautifulStrokes.h"
 #include "AIBlendStyle.h"
 #include "AIColorConversion.h"
 #include "AICustomColor.h"
@@ -20,6 +21,7 @@
 #include "AIPathStyle.h"
 #include "AIRandom.h"
 #include "AIRealMath.h"
+#include "AISymbol.h"
 #include "AITransformArt.h"
 #include "AIUndo.h"
 
@@ -28,6 +30,7 @@ namespace kxhost {
 extern const AIArtSuite kArtSuite;
 extern const AIArtConverterSuite kArtConverterSuite;
 extern const AIArtTagSuite kArtTagSuite;
+extern const AIBeautifulStrokesSuite kBeautifulStrokesSuite;
 extern const AIBlendStyleSuite kBlendStyleSuite;
 extern const AIColorConversionSuite kColorConversionSuite;
 extern const AICustomColorSuite kCustomColorSuite;
@@ -45,6 +48,8 @@ extern const AIPathSuite kPathSuite;
 extern const AIPathStyleSuite kPathStyleSuite;
 extern const AIRandomSuite kRandomSuite;
 extern const AIRealMathSuite kRealMathSuite;
+extern const AISymbolSuite kSymbolSuite;
+extern const AISymbolPaletteSuite kSymbolPaletteSuite;
 extern const AITransformArtSuite kTransformArtSuite;
 extern const AIUndoSuite kUndoSuite;
 

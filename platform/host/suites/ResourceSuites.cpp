@@ -40,6 +40,21 @@ void sortStops(Gradient& g) {
                    [](const AIGradientStop& a, const AIGradientStop& b) { return a.rampPoint < b.rampPoint; });
 }
 
+// The old name without a number of its own, then " 2", " 3", ... until free.
+std::string unusedGradientName(const doc::HandleTable<AIGradientHandle, Gradient>& gradients, std::string base) {
+  const size_t blank = base.find_last_of(' ');
+  if (blank != std::string::npos && blank + 1 < base.size() &&
+      base.find_first_not_of("0123456789", blank + 1) == std::string::npos)
+    base.resize(blank);
+  auto taken = [&](const std::string& name) {
+    for (size_t i = 0; i < gradients.size(); ++i)
+      if (gradients.nthValue(i).name == name) return true;
+    return false;
+  };
+  for (size_t n = 2;; ++n)
+    if (std::string name = base + " " + std::to_string(n); !taken(name)) return name;
+}
+
 AIGradientStop grayStop(double ramp, double gray) {
   AIGradientStop s{};
   s.midPoint = 0.5;
@@ -226,6 +241,12 @@ extern const AIGradientSuite kGradientSuite = {
         if (n < 0 || size_t(n) >= g.stops.size() || g.stops.size() <= 2) return kBadParameterErr;
         g.stops.erase(g.stops.begin() + n);
         return kNoErr;
+      });
+    },
+    [](const char* oldName, char* name, size_t capacity) {
+      if (!oldName) return kBadParameterErr;
+      return withDocument("NewGradientName", [&](Document& d) {
+        return copyOut(unusedGradientName(d.resources().gradients, oldName), name, capacity);
       });
     },
 };

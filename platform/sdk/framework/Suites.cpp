@@ -35,6 +35,9 @@ const AITransformArtSuite* sAITransformArt = nullptr;
 const AIUndoSuite* sAIUndo = nullptr;
 const AIColorConversionSuite* sAIColorConversion = nullptr;
 const AIExpandSuite* sAIExpand = nullptr;
+const AISymbolSuite* sAISymbol = nullptr;
+const AISymbolPaletteSuite* sAISymbolPalette = nullptr;
+const AIBeautifulStrokesSuite* sAIBeautifulStrokes = nullptr;
 const AIPluginGroupSuite* sAIPluginGroup = nullptr;
 const AIMenuSuite* sAIMenu = nullptr;
 const AIFilterSuite* sAIFilter = nullptr;
@@ -96,6 +99,9 @@ const Slot kSlots[] = {
     {kAIUndoSuite, slot(sAIUndo)},
     {kAIColorConversionSuite, slot(sAIColorConversion)},
     {kAIExpandSuite, slot(sAIExpand)},
+    {kAISymbolSuite, slot(sAISymbol)},
+    {kAISymbolPaletteSuite, slot(sAISymbolPalette)},
+    {kAIBeautifulStrokesSuite, slot(sAIBeautifulStrokes)},
     {kAIPluginGroupSuite, slot(sAIPluginGroup)},
     {kAIMenuSuite, slot(sAIMenu)},
     {kAIFilterSuite, slot(sAIFilter)},

@@ -51,6 +51,8 @@
 #include "../AIUndo.h"
 #include "../AIColorConversion.h"
 #include "../AIExpand.h"
+#include "../AISymbol.h"
+#include "../AIBeautifulStrokes.h"
 #include "../AIActionManager.h"
 
 extern SPBasicSuite* sSPBasic;
@@ -83,6 +85,9 @@ extern const AITransformArtSuite* sAITransformArt;
 extern const AIUndoSuite* sAIUndo;
 extern const AIColorConversionSuite* sAIColorConversion;
 extern const AIExpandSuite* sAIExpand;
+extern const AISymbolSuite* sAISymbol;
+extern const AISymbolPaletteSuite* sAISymbolPalette;
+extern const AIBeautifulStrokesSuite* sAIBeautifulStrokes;
 extern const AIPluginGroupSuite* sAIPluginGroup;
 extern const AIMenuSuite* sAIMenu;
 extern const AIFilterSuite* sAIFilter;

@@ -15,6 +15,8 @@ AIErr appendPluginGroup(const LiveEffect& effect, AIArtHandle source, void* scra
   if (AIErr err = sAIArt->NewArt(kPluginArt, kPlaceAbove, source, &object)) return err;
   if (AIErr err = sAIPluginGroup->UseAIPluginGroup(object, g->pgHandles[effect.index])) return err;
   if (AIErr err = setLiveObjectData(effect, object, scratch)) return err;
+  if (effect.storeObjectExtras)
+    if (AIErr err = effect.storeObjectExtras(object)) return err;
   if (effect.unlocksSource) {
     if (AIErr err = sAIArt->SetArtUserAttr(source, kArtLocked, kArtLocked)) return err;
     if (AIErr err = sAIArt->SetArtUserAttr(source, kArtLocked, 0)) return err;
