@@ -138,6 +138,8 @@ class Host {
   AIErr idle();
   // Sends the update message to every plug-in object marked for one, once per
   // object, the objects marked while doing so included; answers the first error.
+  // A plug-in may also rebuild an object's result art outside an update (a
+  // tool's mouse-up does): changes to result art mark nothing.
   AIErr sendPluginGroupUpdates();
   // Suite calls a test wants to fail, by function name.
   InjectedFailures& failures() { return failures_; }
@@ -167,6 +169,8 @@ class Host {
   // The user at the toolbox and the mouse (HostTools.cpp). Selecting another tool
   // deselects the one selected; selecting the selected tool selects it again.
   AIErr selectTool(const std::string& name);
+  // The same by handle, as the tool suite's SetSelectedTool does.
+  AIErr selectTool(AIToolHandle tool);
   AIErr deselectTool();
   // A double-click on the tool: selects it, then asks for its options.
   AIErr editToolOptions(const std::string& name);

@@ -13,10 +13,11 @@ AIErr sendToTool(Host& host, const char* selector, AIToolHandle tool) {
 
 }  // namespace
 
-AIErr Host::selectTool(const std::string& name) {
+AIErr Host::selectTool(const std::string& name) { return selectTool(registrations_.tools.findNamed(name)); }
+
+AIErr Host::selectTool(AIToolHandle tool) {
   Tools& tools = registrations_.tools;
-  AIToolHandle tool = tools.findNamed(name);
-  if (!tool) return kBadParameterErr;
+  if (!tool || !tools.find(tool)) return kBadParameterErr;
   toolOperationOpen_ = false;
   if (tools.selected && tools.selected != tool) {
     if (AIErr err = sendToTool(*this, kSelectorAIDeselectTool, tools.selected))

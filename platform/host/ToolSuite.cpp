@@ -19,7 +19,19 @@ AIErr getToolNumberFromName(const char* name, AIToolType* number) {
   return host().registrations().tools.numberOf(name, number);
 }
 
-const AIToolSuite kSuite = {addTool, getToolNumberFromName};
+AIErr getSelectedTool(AIToolHandle* tool) {
+  if (AIErr err = host().failures().take("GetSelectedTool")) return err;
+  if (!tool) return kBadParameterErr;
+  *tool = host().registrations().tools.selected;
+  return kNoErr;
+}
+
+AIErr setSelectedTool(AIToolHandle tool) {
+  if (AIErr err = host().failures().take("SetSelectedTool")) return err;
+  return host().selectTool(tool);
+}
+
+const AIToolSuite kSuite = {addTool, getToolNumberFromName, getSelectedTool, setSelectedTool};
 
 }  // namespace
 

@@ -22,7 +22,8 @@ enum AIEntryType : int32_t {
   kRealEntry = 3,
   kStringEntry = 4,
   kPointEntry = 5,
-  kArtEntry = 6,  // refers to art in the document
+  kArtEntry = 6,     // refers to art in the document
+  kSymbolEntry = 7,  // refers to one of the document's symbols
 };
 
 struct AIDictionarySuite {
@@ -63,4 +64,7 @@ struct AIDictionarySuite {
   AIErr (*EntryToReal)(AIEntryRef entry, AIReal* value);
   AIErr (*EntryFromArt)(AIArtHandle art, AIEntryRef* entry);
   AIErr (*EntryToArt)(AIEntryRef entry, AIArtHandle* art);
+  // Like every entry made here, a new reference the caller releases.
+  AIErr (*EntryFromSymbol)(AISymbolHandle symbol, AIEntryRef* entry);
+  AIErr (*EntryToSymbol)(AIEntryRef entry, AISymbolHandle* symbol);
 };

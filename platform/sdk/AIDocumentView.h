@@ -22,4 +22,6 @@ struct AIDocumentViewSuite {
   AIErr (*GetDocumentViewStyle)(AIDocumentViewHandle view, int16_t* style);
   // The bits of mask take their values from style.
   AIErr (*SetDocumentViewStyle)(AIDocumentViewHandle view, int16_t style, int16_t mask);
+  // What the view shows, in document coordinates (top above bottom).
+  AIErr (*GetDocumentViewBounds)(AIDocumentViewHandle view, AIRealRect* bounds);
 };

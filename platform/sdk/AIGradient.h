@@ -26,6 +26,8 @@ struct AIGradientSuite {
   AIErr (*CountGradients)(int32_t* count);
   AIErr (*GetNthGradient)(int32_t n, AIGradientHandle* gradient);
   AIErr (*GetGradientName)(AIGradientHandle gradient, char* name, size_t capacity);
+  // A name another gradient has is made unique with " 2", " 3", ... behind it;
+  // the empty name stays as it is.
   AIErr (*SetGradientName)(AIGradientHandle gradient, const char* name);
   AIErr (*GetGradientType)(AIGradientHandle gradient, int16_t* type);
   AIErr (*SetGradientType)(AIGradientHandle gradient, int16_t type);
@@ -36,4 +38,8 @@ struct AIGradientSuite {
   AIErr (*InsertGradientStop)(AIGradientHandle gradient, int16_t n, const AIGradientStop* stop);
   // A gradient keeps at least two stops.
   AIErr (*DeleteGradientStop)(AIGradientHandle gradient, int16_t n);
+  // A name no gradient of the document has: the old name with the first free
+  // number from 2 up appended (" 2", " 3", ...); the old name's own number,
+  // if it ends in one, is replaced. kOutputTooShortErr when it does not fit.
+  AIErr (*NewGradientName)(const char* oldName, char* name, size_t capacity);
 };

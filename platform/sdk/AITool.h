@@ -53,4 +53,10 @@ struct AIToolSuite {
   AIErr (*AddTool)(SPPluginRef self, const char* name, const AIAddToolData* data, int32_t options, AIToolHandle* tool);
   // The number of the tool registered under name; kBadParameterErr for none.
   AIErr (*GetToolNumberFromName)(const char* name, AIToolType* number);
+  // The tool selected in the toolbox; null when none (a tool of the host's own).
+  AIErr (*GetSelectedTool)(AIToolHandle* tool);
+  // Selects the tool as the toolbox does: the tool selected before gets the
+  // deselect message, then this one the select message. kBadParameterErr for
+  // a handle that names no tool.
+  AIErr (*SetSelectedTool)(AIToolHandle tool);
 };

@@ -66,3 +66,4 @@ typedef struct _t_AIAnnotator* AIAnnotatorHandle;
 typedef struct _t_AIPanel* AIPanelRef;
 typedef struct _t_AIPanelFlyoutMenu* AIPanelFlyoutMenuRef;
 typedef struct _t_AIResourceManager* AIResourceManagerHandle;
+typedef struct _t_AISymbol* AISymbolHandle;

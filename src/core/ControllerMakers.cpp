@@ -13,6 +13,9 @@
 #include "livegroups/neon/NeonPGCtrlr.h"
 #include "livegroups/shadow/ShadowPGCtrlr.h"
 #include "livegroups/tiling/TilingPGCtrlr.h"
+#include "livegroups/trail/TrailPGCtrlr.h"
+#include "threed/_3DPGRotateToolCtrlr.h"
+#include "threed/_3DTransPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
 #include "tools/craft/CraftToolCtrlr.h"
 #include "tools/lens/LensToolCtrlr.h"
@@ -31,7 +34,7 @@ ToolCtrlr* makeToolCtrlr(void** entry) {
 // One row per line, each feature filling its own.
 // clang-format off
 const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
-    nullptr,  // 3D Path
+    makeLiveEffectPGCtrlr<_3DTransPGCtrlr, _3DTFilterParams>,  // 3D Path
     makeLiveEffectPGCtrlr<BorderPGCtrlr, BorderPGParams>,  // Border
     makeLiveEffectPGCtrlr<CirclePGCtrlr, CirclePGParams>,  // Circle
     makeLiveEffectPGCtrlr<CutoutPGCtrlr, CutoutPGParams>,  // Cutout
@@ -45,7 +48,7 @@ const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     makeLiveEffectPGCtrlr<ShadowPGCtrlr, ShadowPGParams>,  // Shadow
     nullptr,  // Symbol Path
     makeLiveEffectPGCtrlr<TilingPGCtrlr, TilingPGParams>,  // Tiling
-    nullptr,  // Trail
+    makeLiveEffectPGCtrlr<TrailPGCtrlr, TrailPGParams>,  // Trail
 };
 
 const ToolCtrlrMaker kFeatureToolMakers[kToolSlotCount] = {
@@ -57,7 +60,7 @@ const ToolCtrlrMaker kFeatureToolMakers[kToolSlotCount] = {
     makeToolCtrlr<RoughToolCtrlr>,  // Roughening
     makeToolCtrlr<BroomToolCtrlr>,  // Broom
     nullptr,  // (empty slot)
-    nullptr,  // 3D rotate
+    make3DPGRotateToolCtrlr,  // 3D rotate
 };
 // clang-format on
 

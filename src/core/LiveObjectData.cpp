@@ -9,6 +9,7 @@
 #include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/tiling/TilingPGBlock.h"
+#include "symbolpath/MetaBrushPGBlock.h"
 #include "threed/_3DTFilterBlock.h"
 #include "livegroups/circle/CirclePGBlock.h"
 #include "livegroups/explosion/ExplosionPGBlock.h"
@@ -19,6 +20,7 @@
 #include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/shadow/ShadowPGBlock.h"
+#include "livegroups/trail/TrailPGBlock.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -38,9 +40,9 @@ const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
     {writeUnnamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readLiveObjectBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {writeUnnamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readLiveObjectBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
     {writeUnnamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readLiveObjectBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
-    {},  // Symbol Path
+    {writeUnnamedBlock<MetaBrushPGParams, setPresetBlockData_MetaBrushPG>, readSeededLiveObjectBlock<MetaBrushPGParams, getPresetBlockData_MetaBrushPG>},  // Symbol Path
     {writeUnnamedBlock<TilingPGParams, setPresetBlockData_TilingPG>, readSeededLiveObjectBlock<TilingPGParams, getPresetBlockData_TilingPG>},  // Tiling
-    {},  // Trail
+    {writeUnnamedBlock<TrailPGParams, setPresetBlockData_TrailPG>, readLiveObjectBlock<TrailPGParams, getPresetBlockData_TrailPG>},  // Trail
 };
 // clang-format on
 

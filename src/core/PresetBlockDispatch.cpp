@@ -17,8 +17,10 @@
 #include "livegroups/cutout/CutoutPGBlock.h"
 #include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/neon/NeonPGBlock.h"
+#include "symbolpath/MetaBrushPGBlock.h"
 #include "threed/_3DTFilterBlock.h"
 #include "livegroups/shadow/ShadowPGBlock.h"
+#include "livegroups/trail/TrailPGBlock.h"
 #include "threed/_3DTFilterParams.h"
 #include "tools/common/ToolPresetBlocks.h"
 
@@ -58,12 +60,12 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileFrame, writeNamedBlock<FramePGParams, setPresetBlockData_FramePG>, readPresetBlock<FramePGParams, getPresetBlockData_FramePG>},
     {kPresetFileGalaxy, writeNamedBlock<GalaxyPGParams, setPresetBlockData_GalaxyPG>, readSeededPresetBlock<GalaxyPGParams, getPresetBlockData_GalaxyPG>},
     {kPresetFileGeneration, writeNamedBlock<GenerationPGParams, setPresetBlockData_GenerationPG>, readPresetBlock<GenerationPGParams, getPresetBlockData_GenerationPG>},
-    {kPresetFileSymbolPath, nullptr, nullptr},
+    {kPresetFileSymbolPath, writeNamedBlock<MetaBrushPGParams, setPresetBlockData_MetaBrushPG>, readSeededPresetBlock<MetaBrushPGParams, getPresetBlockData_MetaBrushPG>},
     {kPresetFileNeon, writeNamedBlock<NeonPGParams, setPresetBlockData_NeonPG>, readPresetBlock<NeonPGParams, getPresetBlockData_NeonPG>},
     {kPresetFileReflections, writeNamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readPresetBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
     {kPresetFileShadow, writeNamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readPresetBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
     {kPresetFileTiling, writeNamedBlock<TilingPGParams, setPresetBlockData_TilingPG>, readSeededPresetBlock<TilingPGParams, getPresetBlockData_TilingPG>},
-    {kPresetFileTrail, nullptr, nullptr},
+    {kPresetFileTrail, writeNamedBlock<TrailPGParams, setPresetBlockData_TrailPG>, readPresetBlock<TrailPGParams, getPresetBlockData_TrailPG>},
 };
 // clang-format on
 

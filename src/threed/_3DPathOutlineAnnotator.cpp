@@ -1,7 +1,71 @@
 // The outline of the live 3D path that the 3D rotate tool drags, drawn by the
-// annotator.
-#include "AIErrors.h"
-#include "core/KALDORIX4Plugin.h"
+// annotator from the paths table's result entries, with the value label.
+#include <algorithm>
+#include <climits>
+#include <vector>
 
-// Until the 3D rotate tool exists nothing is dragged, so there is nothing to draw.
-AIErr KALDORIX4Plugin::Draw3DPGAnnotator(AIAnnotatorMessage*) { return kNoErr; }
+#include "AIErrors.h"
+#include "PathInfo.h"
+#include "core/KALDORIX4Plugin.h"
+#include "framework/Suites.h"
+
+namespace {
+
+constexpr AIRGBColor kOutlineColor = {0xFFFF, 0, 0};
+constexpr AIReal kOutlineWidth = 1;
+// The area to redraw reaches this far beyond the outline.
+constexpr int32_t kOutlineMargin = 16;
+
+struct Extent {
+  int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+  void take(const AIPoint& p) {
+    left = std::min(left, p.h);
+    right = std::max(right, p.h);
+    top = std::min(top, p.v);
+    bottom = std::max(bottom, p.v);
+  }
+  bool empty() const { return left > right; }
+};
+
+// One path as Bezier pieces in view coordinates: a closed path has as many
+// pieces as segments, an open one one fewer.
+AIErr drawOutline(AIAnnotatorMessage* message, const PathInfo& path, std::vector<AIPoint>& points, Extent& extent) {
+  const int32_t n = path.segCount;
+  const int32_t pieces = path.closed ? n : n - 1;
+  if (pieces <= 0) return kNoErr;
+  points.resize(size_t(3 * pieces + 1));
+  size_t k = 0;
+  auto put = [&](const AIRealPoint& at) {
+    AIErr err = sAIDocumentView->ArtworkPointToViewPoint(message->view, &at, &points[k]);
+    if (!err) extent.take(points[k++]);
+    return err;
+  };
+  if (AIErr err = put(path.segs[0].p)) return err;
+  for (int32_t i = 0; i < pieces; ++i) {
+    const AIPathSegment& next = path.segs[(i + 1) % n];
+    if (AIErr err = put(path.segs[i].out)) return err;
+    if (AIErr err = put(next.in)) return err;
+    if (AIErr err = put(next.p)) return err;
+  }
+  return sAIAnnotatorDrawer->DrawBeziers(message->drawer, points.data(), pieces, false);
+}
+
+}  // namespace
+
+AIErr KALDORIX4Plugin::Draw3DPGAnnotator(AIAnnotatorMessage* message) {
+  if (AIErr err = sAIAnnotatorDrawer->SetColor(message->drawer, &kOutlineColor)) return err;
+  if (AIErr err = sAIAnnotatorDrawer->SetLineWidth(message->drawer, kOutlineWidth)) return err;
+  const PI& table = g->pathsInfo;
+  Extent extent;
+  std::vector<AIPoint> points;
+  for (int64_t i = 0; table.resultPaths && i < table.pathCount; ++i)
+    if (AIErr err = drawOutline(message, table.resultPaths[i], points, extent)) return err;
+  const AIErr label = DrawTextAnnotator(message);
+  if (!extent.empty()) {
+    annotationRect[0] = std::min(annotationRect[0], extent.left - kOutlineMargin);
+    annotationRect[1] = std::min(annotationRect[1], extent.top - kOutlineMargin);
+    annotationRect[2] = std::max(annotationRect[2], extent.right + kOutlineMargin);
+    annotationRect[3] = std::max(annotationRect[3], extent.bottom + kOutlineMargin);
+  }
+  return label;
+}

@@ -1,8 +1,7 @@
 #include "_3DPathPGHandlers.h"
 
 #include "AIErrors.h"
+#include "_3DTransObject.h"
 
-// The result art is rebuilt once the live 3D path exists; until then an update
-// leaves the object as it is.
 AIErr goNotify_3DT(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_3DT(AIPluginGroupMessage*) { return kNoErr; }
+AIErr goUpdate_3DT(AIPluginGroupMessage* message) { return update3DTrans(message->art); }

@@ -31,13 +31,6 @@ constexpr ToolBlockField kFields[] = {
 };
 constexpr const char* kRatiosTag = "P";
 
-// common1..perspective in value order.
-AIReal* valueField(_3DTFilterParams& r, int index) {
-  AIReal* const fields[k3DValueCount] = {&r.common1, &r.common2, &r.common3, &r.common4, &r.x0Rot, &r.y0Rot,
-                                         &r.z0Rot,   &r.xRot,    &r.yRot,    &r.zRot,    &r.perspective};
-  return fields[index];
-}
-
 // The kind whose file the record names; the globals' current kind for a name
 // that is none of the twelve.
 int16_t kindOfPresetFile(const _3DTFilterParams& r) {
@@ -50,7 +43,7 @@ int16_t kindOfPresetFile(const _3DTFilterParams& r) {
 void holdToRanges(_3DTFilterParams& r) {
   r.whatEffect = kindIndex_3DT(r.whatEffect);
   for (int k = 0; k < k3DValueCount; ++k) {
-    AIReal* field = valueField(r, k);
+    AIReal* field = valueField_3DT(r, k);
     *field = AIReal(std::clamp(double(*field), _3DValueMin[r.whatEffect][k], _3DValueMax[r.whatEffect][k]));
   }
   r.coreOfstRatioH = AIReal(std::clamp(double(r.coreOfstRatioH), -k3DCoreRatioLimit, k3DCoreRatioLimit));
@@ -59,12 +52,18 @@ void holdToRanges(_3DTFilterParams& r) {
 
 }  // namespace
 
+AIReal* valueField_3DT(_3DTFilterParams& r, int number) {
+  AIReal* const fields[k3DValueCount] = {&r.common1, &r.common2, &r.common3, &r.common4, &r.x0Rot, &r.y0Rot,
+                                         &r.z0Rot,   &r.xRot,    &r.yRot,    &r.zRot,    &r.perspective};
+  return fields[number];
+}
+
 AIErr initParms(_3DTFilterParams* record, short kind) {
   if (uint16_t(kind) >= k3DKindCount) kind = k3DTwist;
   record->whatEffect = kind;
   record->whichRot = kind != k3DSimpleRotation;
   record->header.presetName[0] = '\0';
-  for (int k = 0; k < k3DValueCount; ++k) *valueField(*record, k) = AIReal(_3DDefaultValue[kind][k]);
+  for (int k = 0; k < k3DValueCount; ++k) *valueField_3DT(*record, k) = AIReal(_3DDefaultValue[kind][k]);
   record->coreOfstRatioH = AIReal(_3DDefaultValue[kind][k3DValueCount]);
   record->coreOfstRatioV = AIReal(_3DDefaultValue[kind][k3DValueCount + 1]);
   record->reserved_f = 0;

@@ -4,6 +4,9 @@
 #include "AITypes.h"
 #include "_3DTFilterParams.h"
 
+// The field of a value number: 0..3 common1..common4, 4..6 x0Rot..z0Rot,
+// 7..9 xRot..zRot, 10 perspective (0..10 only).
+AIReal* valueField_3DT(_3DTFilterParams& record, int number);
 // Resets the record to a kind's built-in defaults; a kind outside 0..11 gets
 // Twist's. The preset file name stays. Returns 0.
 AIErr initParms(_3DTFilterParams* record, short kind);

@@ -1,4 +1,7 @@
 #include "_3DTransPGCtrlr.h"
 
-// The 3D panel and its rotate-tool button come with the live 3D path's panel.
-void _3DTransPGCtrlr::resetRotateToolButtonOnThePanel() {}
+#include "ui/KALDORIX5_3DTransPGViewController.h"
+
+void _3DTransPGCtrlr::resetRotateToolButtonOnThePanel() {
+  if (auto* view = dynamic_cast<KALDORIX5_3DTransPGViewController*>(viewController)) view->resetRotateToolButton();
+}

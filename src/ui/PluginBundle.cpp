@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "KALDORIX5_3DTransPGViewController.h"
 #include "KALDORIX5_AboutDialogController.h"
 #include "KALDORIX5_BorderPGViewController.h"
+#include "KALDORIX5_BroomToolViewController.h"
+#include "KALDORIX5_CraftToolViewController.h"
 #include "KALDORIX5_CutoutPGViewController.h"
 #include "KALDORIX5_EmbossPGViewController.h"
 #include "KALDORIX5_CirclePGViewController.h"
@@ -16,10 +19,13 @@
 #include "KALDORIX5_FractalizeDialogController.h"
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
+#include "KALDORIX5_LensToolViewController.h"
 #include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_ShadowPGViewController.h"
 #include "KALDORIX5_QVRUIUtils.h"
 #include "KALDORIX5_TilingPGViewController.h"
+#include "KALDORIX5_RoughToolViewController.h"
+#include "KALDORIX5_TrailPGViewController.h"
 #include "KALDORIX5_WarpToolViewController.h"
 #include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
@@ -50,6 +56,7 @@ void registerPluginBundle(SPPluginRef plugin) {
   addPresetDialogControllerNib(bundle);
   addImportPresetDialogControllerNib(bundle);
   addAboutDialogControllerNib(bundle);
+  add3DTransPGViewControllerNib(bundle);
   addBorderPGViewControllerNib(bundle);
   addCutoutPGViewControllerNib(bundle);
   addEmbossPGViewControllerNib(bundle);
@@ -62,10 +69,15 @@ void registerPluginBundle(SPPluginRef plugin) {
   addNeonPGViewControllerNib(bundle);
   addShadowPGViewControllerNib(bundle);
   addTilingPGViewControllerNib(bundle);
+  addTrailPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
   addFractalizeGeneratorImages(bundle);
   addFractalizeDialogControllerNib(bundle);
+  addLensToolViewControllerNib(bundle);
+  addCraftToolViewControllerNib(bundle);
+  addBroomToolViewControllerNib(bundle);
+  addRoughToolViewControllerNib(bundle);
 }
 
 const appkit::Bundle* pluginBundle() {

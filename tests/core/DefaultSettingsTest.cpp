@@ -39,8 +39,8 @@
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/tiling/TilingPGBlock.h"
-#include "livegroups/trail/TrailPGParams.h"
-#include "symbolpath/MetaBrushPGParams.h"
+#include "livegroups/trail/TrailPGBlock.h"
+#include "symbolpath/MetaBrushPGBlock.h"
 #include "threed/_3DTFilterBlock.h"
 #include "tools/broom/BroomToolParams.h"
 #include "tools/common/ToolPresetBlocks.h"
@@ -99,12 +99,14 @@ AIErr fromSeededSetup(PresetFileIndex file) {
   return newPresetFile(nullptr, &record);
 }
 
-// The seed lines (Explosion's J, Galaxy's Q, Fractalize's K) say when a file was made, not what it holds.
+// The seed lines (Explosion's J, Galaxy's Q, Fractalize's K, the symbol path's S4) say when a file was
+// made, not what it holds.
 std::string withoutSeedLines(const std::string& text, PresetFileIndex file) {
-  const char* tag = file == kPresetFileExplosion ? "\rJ\t"
-                    : file == kPresetFileGalaxy   ? "\rQ\t"
+  const char* tag = file == kPresetFileExplosion    ? "\rJ\t"
+                    : file == kPresetFileGalaxy     ? "\rQ\t"
                     : file == kPresetFileFractalize ? "\rK\t"
-                                                  : nullptr;
+                    : file == kPresetFileSymbolPath ? "\rS4\t"
+                                                    : nullptr;
   if (!tag) return text;
   std::string out = text;
   for (size_t at = out.find(tag); at != std::string::npos; at = out.find(tag, at + 1))
@@ -151,12 +153,12 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileFrame, fromEffectSetup<FramePGParams, setupDefaultParms_FramePG>},
     {kPresetFileGalaxy, fromSeededSetup<GalaxyPGParams, setupDefaultParms_GalaxyPG>},
     {kPresetFileGeneration, fromEffectSetup<GenerationPGParams, setupDefaultParms_GenerationPG>},
-    {kPresetFileSymbolPath, fromDefaults<MetaBrushPGParams>},
+    {kPresetFileSymbolPath, fromSeededSetup<MetaBrushPGParams, setupDefaultParms_MetaBrushPG>},
     {kPresetFileNeon, fromEffectSetup<NeonPGParams, setupDefaultParms_NeonPG>},
     {kPresetFileReflections, fromEffectSetup<ReflectionsPGParams, setupDefaultParms_ReflectionsPG>},
     {kPresetFileShadow, fromEffectSetup<ShadowPGParams, setupDefaultParms_ShadowPG>},
     {kPresetFileTiling, fromEffectSetup<TilingPGParams, setupDefaultParms_TilingPG>},
-    {kPresetFileTrail, fromDefaults<TrailPGParams>},
+    {kPresetFileTrail, fromEffectSetup<TrailPGParams, setupDefaultParms_TrailPG>},
 };
 
 // Seeds come from the clock: only their tags are compared.

@@ -45,6 +45,27 @@ TEST_F(DocumentSuites, TheViewFlipsAndScalesDocumentPoints) {
             kBadParameterErr);
 }
 
+TEST_F(DocumentSuites, TheViewsBoundsFollowItsOriginZoomAndSize) {
+  AIRealRect bounds{};
+  EXPECT_EQ(views->GetDocumentViewBounds(nullptr, &bounds), kNoDocumentErr);
+  host.newDocument();
+  host.document()->view().viewOrigin = {100, 500};
+  host.document()->view().zoom = 2;
+  host.document()->view().pixels = {400, 300};
+  ASSERT_EQ(views->GetDocumentViewBounds(nullptr, &bounds), kNoErr);
+  EXPECT_EQ(bounds.left, 100);
+  EXPECT_EQ(bounds.top, 500);
+  EXPECT_EQ(bounds.right, 300);
+  EXPECT_EQ(bounds.bottom, 350);
+  // The bounds' corners are the view's corners.
+  const AIRealPoint corner{bounds.right, bounds.bottom};
+  AIPoint view{};
+  ASSERT_EQ(views->ArtworkPointToViewPoint(nullptr, &corner, &view), kNoErr);
+  EXPECT_EQ(view.h, 400);
+  EXPECT_EQ(view.v, 300);
+  EXPECT_EQ(views->GetDocumentViewBounds(host.frontView(), nullptr), kBadParameterErr);
+}
+
 TEST_F(DocumentSuites, AppContextsCloseInTheReverseOrder) {
   ASSERT_EQ(plugin.attach(), kNoErr);
   AIAppContextHandle outer = nullptr, inner = nullptr;

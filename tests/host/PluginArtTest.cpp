@@ -217,4 +217,23 @@ TEST_F(PluginArt, ADisposedObjectGetsNoUpdate) {
   EXPECT_TRUE(takeUpdates().empty());
 }
 
+TEST_F(PluginArt, IsSelectedAsAWholeWithItsEditArtsContents) {
+  AIArtHandle object = newObject();
+  AIArtHandle inside = newGroupIn(editOf(object));
+  AIArtHandle path = nullptr;
+  ASSERT_EQ(art.NewArt(kPathArt, kPlaceInsideOnTop, inside, &path), kNoErr);
+  int32_t attr = 0;
+  ASSERT_EQ(art.SetArtUserAttr(object, kArtSelected, kArtSelected), kNoErr);
+  art.GetArtUserAttr(path, kArtSelected, &attr);
+  EXPECT_EQ(attr, kArtSelected);
+  // A copy of the contents (what a release makes) is selected as they were.
+  AIArtHandle copy = nullptr;
+  ASSERT_EQ(art.DuplicateArt(inside, kPlaceAbove, object, &copy), kNoErr);
+  art.GetArtUserAttr(copy, kArtSelected, &attr);
+  EXPECT_EQ(attr, kArtSelected);
+  ASSERT_EQ(art.SetArtUserAttr(object, kArtSelected, 0), kNoErr);
+  art.GetArtUserAttr(path, kArtSelected, &attr);
+  EXPECT_EQ(attr, 0);
+}
+
 }  // namespace

@@ -80,6 +80,30 @@ TEST_F(Tools, SelectingAnotherToolDeselectsTheOneSelected) {
   EXPECT_EQ(host.mouseDown({0, 0}), kBadParameterErr) << "no tool selected";
 }
 
+TEST_F(Tools, TheSuiteSelectsAToolAsTheToolboxDoes) {
+  registerThreeTools();
+  AIToolHandle selected = toolA;
+  ASSERT_EQ(tools->GetSelectedTool(&selected), kNoErr);
+  EXPECT_EQ(selected, nullptr);
+  std::vector<AIToolHandle> addressed;
+  plugin.onMessage = [&](const FakePlugin::Received&, void* message) {
+    addressed.push_back(static_cast<AIToolMessage*>(message)->tool);
+    return kNoErr;
+  };
+  ASSERT_EQ(tools->SetSelectedTool(toolB), kNoErr);
+  ASSERT_EQ(tools->SetSelectedTool(toolC), kNoErr);
+  ASSERT_EQ(tools->GetSelectedTool(&selected), kNoErr);
+  EXPECT_EQ(selected, toolC);
+  EXPECT_EQ(plugin.selectors(),
+            (std::vector<std::string>{kSelectorAISelectTool, kSelectorAIDeselectTool, kSelectorAISelectTool}));
+  EXPECT_EQ(addressed, (std::vector<AIToolHandle>{toolB, toolB, toolC}));
+  EXPECT_EQ(tools->SetSelectedTool(reinterpret_cast<AIToolHandle>(&addressed)), kBadParameterErr);
+  EXPECT_EQ(tools->SetSelectedTool(nullptr), kBadParameterErr);
+  EXPECT_EQ(tools->GetSelectedTool(nullptr), kBadParameterErr);
+  ASSERT_EQ(tools->GetSelectedTool(&selected), kNoErr);
+  EXPECT_EQ(selected, toolC) << "a refused selection changes nothing";
+}
+
 TEST_F(Tools, ADoubleClickSelectsTheToolThenAsksForItsOptions) {
   registerThreeTools();
   ASSERT_EQ(host.editToolOptions("B"), kNoErr);

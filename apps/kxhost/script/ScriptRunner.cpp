@@ -14,9 +14,12 @@
 #include "DocumentCommands.h"
 #include "EffectCommands.h"
 #include "FileCommands.h"
+#include "InspectCommands.h"
 #include "Menus.h"
 #include "MouseCommands.h"
+#include "SymbolCommands.h"
 #include "PathData.h"
+#include "ResourceCommands.h"
 #include "ResultArt.h"
 #include "ScriptError.h"
 #include "Shapes.h"
@@ -178,7 +181,10 @@ void ScriptRunner::execute(const Words& w) {
       {"deselect", &ScriptRunner::select},
       {"selection", &ScriptRunner::report},
       {"bounds", &ScriptRunner::report},
+      {"anchors", &ScriptRunner::report},
       {"result", &ScriptRunner::report},
+      {"resources", &ScriptRunner::report},
+      {"annotations", &ScriptRunner::report},
       {"echo", &ScriptRunner::report},
       {"answer", &ScriptRunner::userAnswer},
       {"pick", &ScriptRunner::userAnswer},
@@ -215,6 +221,11 @@ void ScriptRunner::execute(const Words& w) {
       {"clock", &ScriptRunner::liveEffects},
       {"save", &ScriptRunner::save},
       {"open", &ScriptRunner::save},
+      {"symbol", &ScriptRunner::symbols},
+      {"symbols", &ScriptRunner::symbols},
+      {"instance", &ScriptRunner::symbols},
+      {"redefine", &ScriptRunner::symbols},
+      {"profile", &ScriptRunner::symbols},
   };
   auto found = commands.find(w[0]);
   if (found == commands.end()) throw ScriptError("unknown command '" + w[0] + "'");
@@ -515,10 +526,29 @@ void ScriptRunner::report(const Words& w) {
   if (w[0] == "echo") {
     for (size_t i = 1; i < w.size(); ++i) out_ << (i > 1 ? " " : "") << w[i];
     out_ << "\n";
+  } else if (w[0] == "anchors") {
+    expectCount(w, 2, 2, "anchors NAME");
+    const ArtId id = named(w[1]);
+    const auto& n = existingDocument().node(id);
+    if (!kxhost::doc::hasPathGeometry(n.kind)) throw ScriptError(w[1] + " is no path");
+    const auto& segments = n.geometry->segments;
+    out_ << "anchors " << w[1] << ": " << segments.size() << (n.geometry->closed ? " closed" : " open") << "\n";
+    for (size_t k = 0; k < segments.size(); ++k) {
+      const AIPathSegment& s = segments[k];
+      out_ << "  " << k << ": " << s.p.h << " " << s.p.v << " in " << s.in.h << " " << s.in.v << " out " << s.out.h
+           << " " << s.out.v << (s.corner ? " corner" : " smooth") << "\n";
+    }
   } else if (w[0] == "result") {
     expectCount(w, 2, 2, "result NAME");
     ArtId id = named(w[1]);
     printResultArt(existingDocument(), id, w[1], out_);
+  } else if (w[0] == "resources") {
+    expectCount(w, 1, 1, "resources");
+    printResources(existingDocument(), out_);
+  } else if (w[0] == "annotations") {
+    printAnnotations(host_, out_);
+  } else if (w[0] == "bounds" && w.size() == 2 && w[1] == "selection") {
+    printSelectionBounds(existingDocument(), out_);
   } else if (w[0] == "bounds") {
     expectCount(w, 2, 2, "bounds NAME");
     ArtId id = named(w[1]);
@@ -670,6 +700,10 @@ void ScriptRunner::liveEffects(const Words& w) {
   } else {
     fixClock(w);
   }
+}
+
+void ScriptRunner::symbols(const Words& w) {
+  symbolCommand(host_, w, {[this](const std::string& name) { return named(name); }, names_});
 }
 
 void ScriptRunner::save(const Words& w) {

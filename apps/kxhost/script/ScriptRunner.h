@@ -27,8 +27,12 @@
 //   selection                         prints the selected art in list order
 //   bounds NAME                       prints the visible bounds
 //                                     (echo, selection and bounds make no document)
+//   anchors NAME                      prints a path's anchors: each anchor, its in
+//                                     and out handles, corner or smooth
+//   bounds selection | annotations    the selection's bounds, the last drawing pass (InspectCommands.h)
 //   result NAME                       prints the leaves of the result art of the live
 //                                     object holding NAME, top first (see ResultArt.h)
+//   resources                         prints the document's gradients (see ResourceCommands.h)
 //   menu ITEM                         chooses the menu item of that name or text
 //   tool NAME|none                    selects the tool of that name, or none
 //   answer yes|no                     the answer to the next question
@@ -39,14 +43,15 @@
 //   press TITLE CONTROL [option] [command]   clicks a button of a panel
 //   link TITLE PAGE                   follows a link of the page a panel shows
 //   flyout TITLE ITEM                 chooses an item of a panel's menu
-//   enter TITLE FIELD TEXT            types into a panel's field and presses Return
+//   enter TITLE FIELD TEXT [shift]    types into a panel's field and presses Return
 //   popup TITLE CONTROL ITEM          chooses an item of a panel's popup
 //   check TITLE CONTROL on|off        sets a panel's checkbox or on/off button
 //   radio TITLE CONTROL CELL          clicks the cell of that title in a panel's radio matrix
 //   segment TITLE CONTROL LABEL       clicks the segment of that label in a panel's segmented control
-//   slide TITLE CONTROL VALUE         drags a panel's slider to the value
+//   slide TITLE CONTROL VALUE [shift] drags a panel's slider to the value
 //   stepper TITLE CONTROL up|down     clicks a panel's stepper up or down
-//   control TITLE CONTROL             prints what a panel's control shows
+//   control TITLE CONTROL             prints what a panel's control shows (a swatch:
+//                                     its image's name, or #rrggbb)
 //   record on|off                     the host records the actions applied, or stops
 //   actions                           prints the recorded actions and their values
 //   play EVENT                        plays the last recorded action of that name or title
@@ -72,6 +77,9 @@
 //   clock SECONDS                     fixes the clock seeds are drawn from
 //   copy FILE FOLDER                  copies a file of the host's user support folder
 //                                     (FILE below it) into FOLDER, made when missing
+//   symbol NAME ART | symbols NAME...|none | instance NAME SYMBOL X Y | redefine SYMBOL ART
+//                                     symbols and their instances (see SymbolCommands.h)
+//   profile PATH WIDTH...             the path's stroke width at each anchor
 //   save FILE.svg                     the document as SVG that also carries
 //                                     everything it holds (see docfile/DocumentFile.h)
 //   open FILE.svg                     the document of a saved file in place of the
@@ -144,6 +152,7 @@ class ScriptRunner {
   void undo(const Words& w);
   void mouse(const Words& w);
   void copy(const Words& w);
+  void symbols(const Words& w);
   void save(const Words& w);
 
   kxhost::Host& host_;

@@ -3,6 +3,7 @@
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
 #include "Matrix.h"
+#include "Symbols.h"
 #include "TextLayout.h"
 
 namespace kxhost::doc {
@@ -94,6 +95,12 @@ Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t
   }
   if (n.kind == kPluginArt) return artBounds(doc, n.result, matrix, flags);
   if (hasPathGeometry(n.kind)) return pathBounds(n, matrix, flags);
+  if (n.kind == kSymbolArt) {
+    const ArtId art = symbolArt(doc, n.props.symbol);
+    if (art == kNoArt) return box;
+    const AIRealMatrix m = matrix ? concat(n.props.matrix, *matrix) : n.props.matrix;
+    return artBounds(doc, art, &m, flags);
+  }
   Box local = localBox(n);
   if (local.empty()) return box;
   AIRealMatrix m = matrix ? concat(n.props.matrix, *matrix) : n.props.matrix;

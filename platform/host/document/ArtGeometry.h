@@ -9,11 +9,12 @@ namespace kxhost::doc {
 // visible bounds take a painted stroke in (half its width outside a centred
 // stroke, all of it outside an outside one); the other options leave it out.
 // Groups unite their children (hidden art and guides left out), a clipping
-// group its masks; plug-in art takes its result art's bounds. Art with nothing
+// group its masks; plug-in art takes its result art's bounds, a symbol
+// instance its symbol's art's mapped by the instance's matrix. Art with nothing
 // in it gives an empty box.
 Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t flags);
 
-// The corners of opaque art (placed, raster, mesh, symbol, old text) and of a
+// The corners of opaque art (placed, raster, mesh, old text) and of a
 // text frame in their own space.
 Box localBox(const ArtNode& node);
 

@@ -46,13 +46,17 @@ struct ArtProps {
   int32_t attributes = 0;  // own AIArtUserAttr bits; containers derive their selection
   AIPathStyle style{};
   int32_t strokeAlignment = 0;  // AIStrokeAlignment
+  // Paths: the stroke's width at each anchor; empty for the style's width.
+  std::vector<AIReal> widthProfile;
   AIReal opacity = 1;
   bool clipped = false;  // a clipping group
   std::string name;
   std::vector<ArtTag> tags;
-  // Opaque art and text frames: where the object's own space lies on the page,
+  // Opaque art, symbol instances and text frames: where the object's own space lies on the page,
   // and the box it fills there.
   AIRealMatrix matrix{1, 0, 0, 1, 0, 0};
+  // A symbol instance: its symbol, drawn through matrix.
+  AISymbolHandle symbol = nullptr;
   AIRealPoint size{0, 0};
   std::string text;  // text frames: the text; opaque art: a label
   AIReal fontSize = 12;

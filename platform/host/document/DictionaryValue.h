@@ -10,7 +10,7 @@ namespace kxhost::doc {
 
 struct EntryValue {
   int32_t type = kUnknownEntry;  // AIEntryType
-  std::variant<std::monostate, int32_t, bool, AIReal, std::string, AIRealPoint, AIArtHandle> value;
+  std::variant<std::monostate, int32_t, bool, AIReal, std::string, AIRealPoint, AIArtHandle, AISymbolHandle> value;
 
   static EntryValue integer(int32_t v) { return {kIntegerEntry, v}; }
   static EntryValue boolean(bool v) { return {kBooleanEntry, v}; }
@@ -18,6 +18,7 @@ struct EntryValue {
   static EntryValue string(std::string v) { return {kStringEntry, std::move(v)}; }
   static EntryValue point(AIRealPoint v) { return {kPointEntry, v}; }
   static EntryValue art(AIArtHandle v) { return {kArtEntry, v}; }
+  static EntryValue symbol(AISymbolHandle v) { return {kSymbolEntry, v}; }
 };
 
 using Dictionary = std::map<std::string, EntryValue>;

@@ -28,6 +28,9 @@ struct DocumentView {
   // The document point (x, y) shows at ((x - h) zoom, (v - y) zoom), rounded.
   AIRealPoint viewOrigin = {0, 792};
   AIReal zoom = 1;
+  // The window's size in pixels; the view's bounds follow from it, the
+  // origin and the zoom.
+  AIPoint pixels = {800, 600};
 };
 
 // What the host announces once the current message has returned.
@@ -88,6 +91,8 @@ class Document {
   void setUpdating(ArtId plugin) { updating_ = plugin; }
 
   // User attributes (AIArtUserAttr), the selection derived for containers.
+  // Selecting or deselecting plug-in art does the same to its edit art's
+  // contents, so what a release copies out of it is selected as it was.
   int32_t userAttr(ArtId id) const;
   void setUserAttr(ArtId id, int32_t mask, int32_t value);
   void setSegmentSelected(ArtId path, size_t index, int16_t selected);
@@ -108,6 +113,8 @@ class Document {
   // detached copy of it: no parent, no instances, no part of undo; the copy
   // becomes the art's result, which replaces the one before.
   ArtId detachedCopy(ArtId source);
+  // Frees a detached tree (a replaced symbol's art).
+  void freeDetached(ArtId root) { store_.freeSubtree(root); }
   void setLiveEffectResult(ArtId art, ArtId result);
   // What an effect keeps for an instance is written without an undo record.
   void setInstanceInfo(ArtId art, size_t instance, const Dictionary& info);

@@ -51,7 +51,8 @@ void Document::setSelected(ArtId id, bool on) {
     for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) setSelected(c, on);
     return;
   }
-  if (n.kind == kPluginArt && !on) setSelected(n.edit, false);
+  // Plug-in art is selected as a whole: its edit art's contents with it.
+  if (n.kind == kPluginArt && n.edit != kNoArt) setSelected(n.edit, on);
   if (bool(n.props.attributes & kArtSelected) != on) {
     ArtProps& p = selectionProps(id);
     p.attributes = on ? (p.attributes | kArtSelected) : (p.attributes & ~kArtSelected);

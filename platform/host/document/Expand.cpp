@@ -2,6 +2,7 @@
 
 #include "AIExpand.h"
 #include "Outlines.h"
+#include "Symbols.h"
 
 namespace kxhost::doc {
 
@@ -11,6 +12,7 @@ AIErr expandArt(Document& doc, ArtId id, int32_t flags) {
     ArtId outlines;
     return convertToOutlines(doc, id, &outlines);
   }
+  if (kind == kSymbolArt && (flags & kExpandSymbolInstances)) return expandSymbolInstance(doc, id);
   if (kind != kPluginArt || !(flags & kExpandPluginArt)) return kNoErr;
   ArtId group;
   if (AIErr err = doc.newArt(kGroupArt, kPlaceAbove, id, &group)) return err;

@@ -1,11 +1,13 @@
-// The document's colour resources: gradients, custom (spot) colours and
-// patterns. Resource changes are not part of undo.
+// The document's resources: gradients, custom (spot) colours, patterns and
+// symbols, and the Symbols panel's selection. Resource changes are not part of
+// undo.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "AICustomColor.h"
 #include "AIGradient.h"
+#include "ArtNode.h"
 #include "HandleTable.h"
 
 namespace kxhost::doc {
@@ -27,10 +29,19 @@ struct Pattern {
   AIColor color{};
 };
 
+// A symbol's art lies outside the layers: a tree of its own, with no parent.
+struct Symbol {
+  std::string name;
+  ArtId art = kNoArt;
+};
+
 struct Resources {
   HandleTable<AIGradientHandle, Gradient> gradients;
   HandleTable<AICustomColorHandle, CustomColor> customColors;
   HandleTable<AIPatternHandle, Pattern> patterns;
+  HandleTable<AISymbolHandle, Symbol> symbols;
+  // As the person chose them; symbols deleted since are passed over.
+  std::vector<AISymbolHandle> selectedSymbols;
 };
 
 }  // namespace kxhost::doc

@@ -198,6 +198,11 @@ extern const AIDictionarySuite kDictionarySuite = {
     [](AIEntryRef entry, AIReal* value) { return entryValue(entry, kRealEntry, value); },
     [](AIArtHandle art, AIEntryRef* entry) { return newEntry(EntryValue::art(art), entry); },
     [](AIEntryRef entry, AIArtHandle* value) { return entryValue(entry, kArtEntry, value); },
+    [](AISymbolHandle symbol, AIEntryRef* entry) {
+      if (!symbol) return kBadParameterErr;
+      return newEntry(EntryValue::symbol(symbol), entry);
+    },
+    [](AIEntryRef entry, AISymbolHandle* value) { return entryValue(entry, kSymbolEntry, value); },
 };
 
 }  // namespace kxhost

@@ -102,6 +102,15 @@ extern const AIDocumentViewSuite kDocumentViewSuite = {
         return kNoErr;
       });
     },
+    [](AIDocumentViewHandle view, AIRealRect* bounds) {
+      if (!bounds) return kBadParameterErr;
+      return withView("GetDocumentViewBounds", view ? view : Host::frontView(), [&](doc::DocumentView& v) {
+        const double zoom = v.zoom > 0 ? double(v.zoom) : 1.0;
+        *bounds = {v.viewOrigin.h, v.viewOrigin.v, AIReal(v.viewOrigin.h + v.pixels.h / zoom),
+                   AIReal(v.viewOrigin.v - v.pixels.v / zoom)};
+        return kNoErr;
+      });
+    },
 };
 
 extern const AIUndoSuite kUndoSuite = {

@@ -3,6 +3,7 @@
 #include "AIArt.h"
 #include "AIArtConverter.h"
 #include "AIArtTag.h"
+#include "AIBeautifulStrokes.h"
 #include "AIBlendStyle.h"
 #include "AIColorConversion.h"
 #include "AICustomColor.h"
@@ -12,6 +13,7 @@
 #include "AIExpand.h"
 #include "AIGradient.h"
 #include "AIGroup.h"
+#include "AIHitTest.h"
 #include "AILayer.h"
 #include "AIMatchingArt.h"
 #include "AIPaintStyle.h"
@@ -19,6 +21,7 @@
 #include "AIPathStyle.h"
 #include "AIRandom.h"
 #include "AIRealMath.h"
+#include "AISymbol.h"
 #include "AITransformArt.h"
 #include "AIUndo.h"
 
@@ -27,6 +30,7 @@ namespace kxhost {
 extern const AIArtSuite kArtSuite;
 extern const AIArtConverterSuite kArtConverterSuite;
 extern const AIArtTagSuite kArtTagSuite;
+extern const AIBeautifulStrokesSuite kBeautifulStrokesSuite;
 extern const AIBlendStyleSuite kBlendStyleSuite;
 extern const AIColorConversionSuite kColorConversionSuite;
 extern const AICustomColorSuite kCustomColorSuite;
@@ -36,6 +40,7 @@ extern const AIDocumentViewSuite kDocumentViewSuite;
 extern const AIExpandSuite kExpandSuite;
 extern const AIGradientSuite kGradientSuite;
 extern const AIGroupSuite kGroupSuite;
+extern const AIHitTestSuite kHitTestSuite;
 extern const AILayerSuite kLayerSuite;
 extern const AIMatchingArtSuite kMatchingArtSuite;
 extern const AIPaintStyleSuite kPaintStyleSuite;
@@ -43,6 +48,8 @@ extern const AIPathSuite kPathSuite;
 extern const AIPathStyleSuite kPathStyleSuite;
 extern const AIRandomSuite kRandomSuite;
 extern const AIRealMathSuite kRealMathSuite;
+extern const AISymbolSuite kSymbolSuite;
+extern const AISymbolPaletteSuite kSymbolPaletteSuite;
 extern const AITransformArtSuite kTransformArtSuite;
 extern const AIUndoSuite kUndoSuite;
 

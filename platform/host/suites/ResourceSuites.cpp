@@ -1,5 +1,6 @@
 // The document's colour resources: custom colours and gradients.
 #include <algorithm>
+#include <string>
 
 #include "../SuiteSupport.h"
 #include "DocumentSuites.h"
@@ -37,6 +38,21 @@ bool validStopColor(const AIColor& c) {
 void sortStops(Gradient& g) {
   std::stable_sort(g.stops.begin(), g.stops.end(),
                    [](const AIGradientStop& a, const AIGradientStop& b) { return a.rampPoint < b.rampPoint; });
+}
+
+// The old name without a number of its own, then " 2", " 3", ... until free.
+std::string unusedGradientName(const doc::HandleTable<AIGradientHandle, Gradient>& gradients, std::string base) {
+  const size_t blank = base.find_last_of(' ');
+  if (blank != std::string::npos && blank + 1 < base.size() &&
+      base.find_first_not_of("0123456789", blank + 1) == std::string::npos)
+    base.resize(blank);
+  auto taken = [&](const std::string& name) {
+    for (size_t i = 0; i < gradients.size(); ++i)
+      if (gradients.nthValue(i).name == name) return true;
+    return false;
+  };
+  for (size_t n = 2;; ++n)
+    if (std::string name = base + " " + std::to_string(n); !taken(name)) return name;
 }
 
 AIGradientStop grayStop(double ramp, double gray) {
@@ -158,8 +174,18 @@ extern const AIGradientSuite kGradientSuite = {
     },
     [](AIGradientHandle gradient, const char* name) {
       if (!name) return kBadParameterErr;
-      return withGradient("SetGradientName", gradient, [&](Gradient& g) {
-        g.name = name;
+      return withDocument("SetGradientName", [&](Document& d) -> AIErr {
+        auto& table = d.resources().gradients;
+        Gradient* named = table.get(gradient);
+        if (!named) return kBadParameterErr;
+        auto inUse = [&](const std::string& candidate) {
+          for (size_t i = 0; i < table.size(); ++i)
+            if (table.nth(i) != gradient && table.nthValue(i).name == candidate) return true;
+          return false;
+        };
+        std::string unique = name;
+        for (int n = 2; !unique.empty() && inUse(unique); ++n) unique = std::string(name) + " " + std::to_string(n);
+        named->name = unique;
         return kNoErr;
       });
     },
@@ -215,6 +241,12 @@ extern const AIGradientSuite kGradientSuite = {
         if (n < 0 || size_t(n) >= g.stops.size() || g.stops.size() <= 2) return kBadParameterErr;
         g.stops.erase(g.stops.begin() + n);
         return kNoErr;
+      });
+    },
+    [](const char* oldName, char* name, size_t capacity) {
+      if (!oldName) return kBadParameterErr;
+      return withDocument("NewGradientName", [&](Document& d) {
+        return copyOut(unusedGradientName(d.resources().gradients, oldName), name, capacity);
       });
     },
 };

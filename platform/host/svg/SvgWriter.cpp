@@ -12,6 +12,7 @@
 #include "AIPaintStyle.h"
 #include "document/ArtGeometry.h"
 #include "document/ColorConversion.h"
+#include "document/Symbols.h"
 
 namespace kxhost {
 namespace {
@@ -144,7 +145,9 @@ class Writer {
       out << indent << "<g class=\"plugin-art\"" << opacity(n) << ">\n";
       art(out, n.result, indent + "  ");
       out << indent << "</g>\n";
-    } else if (n.kind == kTextFrameArt)
+    } else if (n.kind == kSymbolArt)
+      instance(out, n, indent);
+    else if (n.kind == kTextFrameArt)
       text(out, n, indent);
     else
       opaque(out, n, indent);
@@ -291,7 +294,19 @@ class Writer {
         << "</text>\n";
   }
 
-  // Placed, raster, mesh and symbol art: a crossed box where the object lies.
+  // The symbol's art drawn through the instance's matrix; nothing when the
+  // symbol is gone.
+  void instance(std::ostream& out, const ArtNode& n, const std::string& indent) {
+    const ArtId art = doc::symbolArt(doc_, n.props.symbol);
+    if (art == kNoArt) return;
+    // The art's points are written flipped already: flip, map, flip back.
+    out << indent << "<g class=\"symbol-instance\" transform=\"" << flipped(n.props.matrix, true) << "\""
+        << opacity(n) << ">\n";
+    this->art(out, art, indent + "  ");
+    out << indent << "</g>\n";
+  }
+
+  // Placed, raster and mesh art: a crossed box where the object lies.
   void opaque(std::ostream& out, const ArtNode& n, const std::string& indent) {
     doc::Box box = doc::localBox(n);
     if (box.empty()) return;

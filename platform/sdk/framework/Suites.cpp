@@ -24,6 +24,7 @@ const AICustomColorSuite* sAICustomColor = nullptr;
 const AIDictionarySuite* sAIDictionary = nullptr;
 const AIGradientSuite* sAIGradient = nullptr;
 const AIGroupSuite* sAIGroup = nullptr;
+const AIHitTestSuite* sAIHitTest = nullptr;
 const AILayerSuite* sAILayer = nullptr;
 const AIMatchingArtSuite* sAIMatchingArt = nullptr;
 const AIPathSuite* sAIPath = nullptr;
@@ -34,6 +35,9 @@ const AITransformArtSuite* sAITransformArt = nullptr;
 const AIUndoSuite* sAIUndo = nullptr;
 const AIColorConversionSuite* sAIColorConversion = nullptr;
 const AIExpandSuite* sAIExpand = nullptr;
+const AISymbolSuite* sAISymbol = nullptr;
+const AISymbolPaletteSuite* sAISymbolPalette = nullptr;
+const AIBeautifulStrokesSuite* sAIBeautifulStrokes = nullptr;
 const AIPluginGroupSuite* sAIPluginGroup = nullptr;
 const AIMenuSuite* sAIMenu = nullptr;
 const AIFilterSuite* sAIFilter = nullptr;
@@ -84,6 +88,7 @@ const Slot kSlots[] = {
     {kAIDictionarySuite, slot(sAIDictionary)},
     {kAIGradientSuite, slot(sAIGradient)},
     {kAIGroupSuite, slot(sAIGroup)},
+    {kAIHitTestSuite, slot(sAIHitTest)},
     {kAILayerSuite, slot(sAILayer)},
     {kAIMatchingArtSuite, slot(sAIMatchingArt)},
     {kAIPathSuite, slot(sAIPath)},
@@ -94,6 +99,9 @@ const Slot kSlots[] = {
     {kAIUndoSuite, slot(sAIUndo)},
     {kAIColorConversionSuite, slot(sAIColorConversion)},
     {kAIExpandSuite, slot(sAIExpand)},
+    {kAISymbolSuite, slot(sAISymbol)},
+    {kAISymbolPaletteSuite, slot(sAISymbolPalette)},
+    {kAIBeautifulStrokesSuite, slot(sAIBeautifulStrokes)},
     {kAIPluginGroupSuite, slot(sAIPluginGroup)},
     {kAIMenuSuite, slot(sAIMenu)},
     {kAIFilterSuite, slot(sAIFilter)},

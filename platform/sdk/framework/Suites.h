@@ -40,6 +40,7 @@
 #include "../AIDictionary.h"
 #include "../AIGradient.h"
 #include "../AIGroup.h"
+#include "../AIHitTest.h"
 #include "../AILayer.h"
 #include "../AIMatchingArt.h"
 #include "../AIPath.h"
@@ -50,6 +51,8 @@
 #include "../AIUndo.h"
 #include "../AIColorConversion.h"
 #include "../AIExpand.h"
+#include "../AISymbol.h"
+#include "../AIBeautifulStrokes.h"
 #include "../AIActionManager.h"
 
 extern SPBasicSuite* sSPBasic;
@@ -71,6 +74,7 @@ extern const AICustomColorSuite* sAICustomColor;
 extern const AIDictionarySuite* sAIDictionary;
 extern const AIGradientSuite* sAIGradient;
 extern const AIGroupSuite* sAIGroup;
+extern const AIHitTestSuite* sAIHitTest;
 extern const AILayerSuite* sAILayer;
 extern const AIMatchingArtSuite* sAIMatchingArt;
 extern const AIPathSuite* sAIPath;
@@ -81,6 +85,9 @@ extern const AITransformArtSuite* sAITransformArt;
 extern const AIUndoSuite* sAIUndo;
 extern const AIColorConversionSuite* sAIColorConversion;
 extern const AIExpandSuite* sAIExpand;
+extern const AISymbolSuite* sAISymbol;
+extern const AISymbolPaletteSuite* sAISymbolPalette;
+extern const AIBeautifulStrokesSuite* sAIBeautifulStrokes;
 extern const AIPluginGroupSuite* sAIPluginGroup;
 extern const AIMenuSuite* sAIMenu;
 extern const AIFilterSuite* sAIFilter;

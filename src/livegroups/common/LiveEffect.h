@@ -56,6 +56,9 @@ struct LiveEffect {
   // Builds the result from the copy and the object's record; null builds
   // nothing beyond the empty work group.
   AIErr (*generate)(const GeneratorArt& art, const void* record);
+  // Stores in a new object what its text does not hold (the symbol path's
+  // symbols), right after the text; null for nothing.
+  AIErr (*storeObjectExtras)(AIArtHandle object) = nullptr;
 };
 
 // The working record behind a global record pointer.
@@ -64,5 +67,6 @@ void* workingRecordOf() {
   return *pointer;
 }
 
-// The row of one of the thirteen effects; null for any other index.
+// The row of one of the thirteen effects or of the symbol path; null for any
+// other index.
 const LiveEffect* liveEffectOf(PGTitleIndex effect);

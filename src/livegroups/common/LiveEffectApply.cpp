@@ -1,33 +1,18 @@
 #include "AIPathStyle.h"
 #include "AIUser.h"
+#include "DescendantScan.h"
 #include "LiveEffectObjects.h"
 #include "ScratchRecord.h"
-#include "core/ArtChildren.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/SelectedArtList.h"
 
 namespace {
 
-// What the look through a group's descendants can find besides a host error.
-constexpr AIErr kOtherLiveObjectInside = -1;
-constexpr AIErr kOldTextInside = -2;
-
-AIErr scanDescendants(const LiveEffect& effect, AIArtHandle container) {
-  return forEachChild(container, [&effect](AIArtHandle child) {
-    int16_t type = kUnknownArt;
-    if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
-    if (type == kTextArt && effect.scan != GroupScan::plain) return kOldTextInside;
-    if (type == kGroupArt || type == kCompoundPathArt) return scanDescendants(effect, child);
-    if (type != kPluginArt) return kNoErr;
-    AIPluginGroupHandle entry = nullptr;
-    if (AIErr err = sAIPluginGroup->GetPluginArtPluginGroup(child, &entry)) return err;
-    return entry == g->pgHandles[effect.index] ? kNoErr : kOtherLiveObjectInside;
-  });
-}
-
 AIErr fillPluginGroup(const LiveEffect& effect, AIArtHandle object, AIArtHandle source, void* scratch) {
   if (AIErr err = sAIPluginGroup->UseAIPluginGroup(object, g->pgHandles[effect.index])) return err;
   if (AIErr err = setLiveObjectData(effect, object, scratch)) return err;
+  if (effect.storeObjectExtras)
+    if (AIErr err = effect.storeObjectExtras(object)) return err;
   if (effect.unlocksSource) {
     if (AIErr err = sAIArt->SetArtUserAttr(source, kArtLocked, kArtLocked)) return err;
     if (AIErr err = sAIArt->SetArtUserAttr(source, kArtLocked, 0)) return err;
@@ -46,15 +31,6 @@ AIErr appendPluginGroup(const LiveEffect& effect, AIArtHandle source, void* scra
   const AIErr err = fillPluginGroup(effect, object, source, scratch);
   if (err) sAIArt->DisposeArt(object);
   return err;
-}
-
-AIErr isInside(AIArtHandle art, AIArtHandle container, bool& inside) {
-  inside = false;
-  for (AIArtHandle parent = art; parent && !inside;) {
-    if (AIErr err = sAIArt->GetArtParent(parent, &parent)) return err;
-    inside = parent == container;
-  }
-  return kNoErr;
 }
 
 AIErr holdsOldText(const SelectedArtList& list, bool& found) {
@@ -136,7 +112,7 @@ class ApplyWalk {
     }
     if (!sAIArt->ValidArt(art, false)) return kNoErr;
     if (group && groupsRefused_) return kNoErr;
-    const AIErr found = scanDescendants(effect_, art);
+    const AIErr found = scanDescendants(g->pgHandles[effect_.index], effect_.scan != GroupScan::plain, art);
     if (found == kOtherLiveObjectInside) {
       verdict = Verdict::refuse;
       return kNoErr;

@@ -22,6 +22,8 @@ AIErr releaseLiveEffect(const LiveEffect& effect, int flag);
 // Stores the working record in every selected live object of the effect and
 // lets the host idle after each, so that it regenerates them.
 AIErr liveUpdateLiveEffect(const LiveEffect& effect);
+// Disposes of every child of a live object's result art.
+AIErr emptyResultArt(AIArtHandle result);
 // Copies the working record's fields (not its header) into scratch, completes
 // it, and stores it as the object's text with the effect's own writer.
 AIErr setLiveObjectData(const LiveEffect& effect, ArtObject* object, void* scratch);

@@ -10,19 +10,19 @@
 
 namespace {
 
-AIErr emptyResultArt(AIArtHandle result) {
-  for (AIArtHandle child = nullptr;;) {
-    if (AIErr err = sAIArt->GetArtFirstChild(result, &child); err || !child) return err;
-    if (AIErr err = sAIArt->DisposeArt(child)) return err;
-  }
-}
-
 AIErr duplicateSource(const LiveEffect& effect, AIArtHandle source, AIArtHandle workGroup, AIArtHandle* copy) {
   if (effect.sourceCopy == SourceCopy::belowSource) return sAIArt->DuplicateArt(source, kPlaceBelow, source, copy);
   return sAIArt->DuplicateArt(source, kPlaceInsideOnTop, workGroup, copy);
 }
 
 }  // namespace
+
+AIErr emptyResultArt(AIArtHandle result) {
+  for (AIArtHandle child = nullptr;;) {
+    if (AIErr err = sAIArt->GetArtFirstChild(result, &child); err || !child) return err;
+    if (AIErr err = sAIArt->DisposeArt(child)) return err;
+  }
+}
 
 AIErr setLiveObjectData(const LiveEffect& effect, ArtObject* object, void* scratch) {
   constexpr size_t kHeader = sizeof(PresetRecordHeader);

@@ -344,9 +344,9 @@ TEST_F(LifeCycle, StoringParametersWritesThemWithTheEffectsOwnWriter) {
   EXPECT_EQ(scratch.step, gBorGpp->step);
 }
 
-TEST(LiveEffectTable, HoldsTheThirteenEffectsOnly) {
+TEST(LiveEffectTable, HoldsTheThirteenEffectsAndTheSymbolPathOnly) {
   for (int16_t k = 0; k < kPGCount; ++k) {
-    const bool effect = k != kPG3DPath && k != kPGSymbolPath;
+    const bool effect = k != kPG3DPath;
     EXPECT_EQ(liveEffectOf(PGTitleIndex(k)) != nullptr, effect) << k;
   }
   EXPECT_EQ(liveEffectOf(kPGNone), nullptr);

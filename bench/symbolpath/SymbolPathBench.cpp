@@ -1,0 +1,102 @@
+// The symbol path's per-copy work for 10,000 copies: the values of every copy
+// (sizes, offsets, rotation, shears and colours random), and the reshaping and
+// repainting of a 40-anchor copy with colour changes and fading. The counter
+// "per copy" is the time of one copy.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "../livegroups/EffectBenchDocument.h"
+#include "core/KALDORIX4Globals.h"
+#include "symbolpath/MetaBrushCopyTransform.h"
+#include "symbolpath/MetaBrushPGBlock.h"
+#include "symbolpath/MetaBrushState.h"
+#include "symbolpath/MetaBrushVariation.h"
+
+namespace {
+
+constexpr int kCopies = 10000;
+
+void everythingVaries() {
+  MetaBrushPGParams& p = *gMbrGpp;
+  p = kMetaBrushPGDefaults;
+  std::snprintf(p.header.fileName, sizeof p.header.fileName, "KALDORIX5_PST_SymbolPath.txt");
+  p.size = p.offset = p.shear = {0.3f, 0.3f};
+  p.rotate = 0.5;
+  p.sizeForm = 1;
+  p.randRatio = 0.5;
+  for (AIReal& c : p.rndFourColor) c = 0.2f;
+  for (AIReal& c : p.rndThreeColor) c = 0.2f;
+  p.rndGrayColor = 0.2f;
+  for (int item = 1; item < kSymbolItemCount; ++item) p.commonYuragi_f[kVaryRnd * kSymbolItemCount + item] = 1;
+  p.colorFill_f = p.colorStroke_f = 1;
+  p.fadeKind = 1;
+  p.fadeColorSW_f = 1;
+  p.fadeColor.kind = kThreeColor;
+  p.fadeColor.c.rgb = {1, 1, 1};
+  gBound_Mbr[0] = {40, 30};
+  gDupObjCountMax_Mbr = 1;
+  gDupObjIndex_Mbr[0] = 0;
+  gStrokeWidthMax_Mbr = 2;
+}
+
+void BM_StoreArrangedSymbolInfo(benchmark::State& state) {
+  EffectBenchDocument doc;
+  everythingVaries();
+  std::vector<SymbolInfo_Mbr> table(kCopies);
+  for (auto _ : state) {
+    clearRandomSlots_Mbr();
+    gFlop_Mbr = 1;
+    for (int k = 0; k < kCopies; ++k) {
+      gDupSum_Mbr = k;
+      storeArrangedSymbolInfo(table.data(), k, 1.5);
+    }
+    benchmark::DoNotOptimize(table.data());
+  }
+  state.counters["per copy"] =
+      benchmark::Counter(double(kCopies) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_TransformPath(benchmark::State& state) {
+  EffectBenchDocument doc;
+  everythingVaries();
+  gMbrGpp->distort = {0.1f, 0.1f};
+  std::vector<AIArtHandle> copies;
+  const AIArtHandle symbol = doc.addSelectedRing(40, 0, 0);
+  AIPathStyle style{};
+  sAIPathStyle->GetPathStyle(symbol, &style);
+  style.fill.color.kind = kThreeColor;
+  style.fill.color.c.rgb = {0.2f, 0.5f, 0.8f};
+  sAIPathStyle->SetPathStyle(symbol, &style);
+  for (int k = 0; k < kCopies; ++k) {
+    AIArtHandle copy = nullptr;
+    sAIArt->DuplicateArt(symbol, kPlaceAbove, symbol, &copy);
+    copies.push_back(copy);
+  }
+  doc.document().undo().commit();
+  const AIRealMatrix turn{0.8f, 0.6f, -0.6f, 0.8f, 10, 5};
+  const AIRealPoint distortion{2, 2};
+  const AIFourColorStyle cmyk{0.1f, 0.1f, 0.1f, 0.1f};
+  const AIThreeColorStyle rgb{0.1f, -0.1f, 0.05f};
+  const AIGrayColorStyle gray{0.1f};
+  short pattern = 0;
+  for (auto _ : state) {
+    gFade_Mbr = 1;
+    gFadeDecrement_Mbr = 1.0 / kCopies;
+    for (AIArtHandle copy : copies) {
+      benchmark::DoNotOptimize(transformPath_Mbr(copy, &turn, &distortion, &cmyk, &rgb, &gray, 1, &pattern));
+      gFade_Mbr -= gFadeDecrement_Mbr;
+    }
+    state.PauseTiming();
+    doc.document().undo().commit();
+    state.ResumeTiming();
+  }
+  state.counters["per copy"] =
+      benchmark::Counter(double(kCopies) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_StoreArrangedSymbolInfo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransformPath)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "Symbols.h"
+
+#include "AITransformArt.h"
+#include "ArtGeometry.h"
+
+namespace kxhost::doc {
+namespace {
+
+ArtId unselectedCopy(Document& doc, ArtId art) {
+  const ArtId copy = doc.detachedCopy(art);
+  doc.setUserAttr(copy, kArtSelected | kArtFullySelected, 0);
+  return copy;
+}
+
+}  // namespace
+
+ArtId symbolArt(const Document& doc, AISymbolHandle symbol) {
+  const Symbol* s = doc.resources().symbols.get(symbol);
+  return s ? s->art : kNoArt;
+}
+
+AISymbolHandle findSymbol(const Document& doc, const std::string& name) {
+  const auto& table = doc.resources().symbols;
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table.nthValue(i).name == name) return table.nth(i);
+  return nullptr;
+}
+
+AIErr defineSymbol(Document& doc, ArtId art, const std::string& name, AISymbolHandle* symbol) {
+  if (!symbol) return kBadParameterErr;
+  *symbol = nullptr;
+  if (name.empty() || findSymbol(doc, name)) return kBadParameterErr;
+  if (!doc.isLive(art)) return kInvalidArtErr;
+  if (doc.node(art).layerGroup) return kWrongArtTypeErr;
+  *symbol = doc.resources().symbols.add(Symbol{name, unselectedCopy(doc, art)});
+  return kNoErr;
+}
+
+AIErr redefineSymbol(Document& doc, AISymbolHandle symbol, ArtId art) {
+  Symbol* s = doc.resources().symbols.get(symbol);
+  if (!s) return kBadParameterErr;
+  if (!doc.isLive(art)) return kInvalidArtErr;
+  if (doc.node(art).layerGroup) return kWrongArtTypeErr;
+  const ArtId old = s->art;
+  s->art = unselectedCopy(doc, art);
+  doc.freeDetached(old);
+  return kNoErr;
+}
+
+AIErr copySymbolArt(Document& doc, AISymbolHandle symbol, int16_t paintOrder, ArtId prep, ArtId* copy) {
+  const ArtId art = symbolArt(doc, symbol);
+  if (art == kNoArt) return kBadParameterErr;
+  return doc.duplicateArt(art, paintOrder, prep, copy);
+}
+
+AIErr newSymbolInstance(Document& doc, AISymbolHandle symbol, int16_t paintOrder, ArtId prep, ArtId* instance) {
+  if (symbolArt(doc, symbol) == kNoArt) return kBadParameterErr;
+  if (AIErr err = doc.newArt(kSymbolArt, paintOrder, prep, instance)) return err;
+  doc.editProps(*instance).symbol = symbol;
+  return kNoErr;
+}
+
+AIErr expandSymbolInstance(Document& doc, ArtId instance) {
+  const ArtNode& n = doc.node(instance);
+  const ArtId art = symbolArt(doc, n.props.symbol);
+  if (art == kNoArt) return kNoErr;
+  const AIRealMatrix matrix = n.props.matrix;
+  const AIReal opacity = n.props.opacity;
+  ArtId copy;
+  if (AIErr err = doc.duplicateArt(art, kPlaceAbove, instance, &copy)) return err;
+  transformArt(doc, copy, matrix, 1,
+               kTransformObjects | kTransformFillGradients | kTransformFillPatterns | kTransformStrokePatterns |
+                   kTransformStrokeGradients);
+  if (opacity < 1) doc.editProps(copy).opacity *= opacity;
+  return doc.disposeArt(instance);
+}
+
+std::vector<AISymbolHandle> selectedSymbols(const Document& doc) {
+  std::vector<AISymbolHandle> out;
+  for (AISymbolHandle s : doc.resources().selectedSymbols)
+    if (symbolArt(doc, s) != kNoArt) out.push_back(s);
+  return out;
+}
+
+}  // namespace kxhost::doc

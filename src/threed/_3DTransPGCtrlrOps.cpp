@@ -1,0 +1,140 @@
+// The controller's set-up, setters and commands (the panel's button reset,
+// which the host's tool routing reaches, is in _3DTransPGCtrlr.cpp).
+#include <algorithm>
+#include <cstdio>
+
+#include "_3DTFilterBlock.h"
+#include "_3DTKindTables.h"
+#include "_3DTransObject.h"
+#include "_3DTransPGCtrlr.h"
+#include "core/KALDORIX4Globals.h"
+#include "core/KALDORIX4Plugin.h"
+#include "core/LiveObjectData.h"
+#include "core/PresetCtrlr.h"
+#include "core/PresetData.h"
+#include "framework/AppContext.h"
+#include "framework/Suites.h"
+#include "ui/KALDORIX5_3DTransPGViewController.h"
+#include "ui/PluginBundle.h"
+
+namespace {
+
+constexpr double kCorePercentLimit = k3DCoreRatioLimit * 100;
+
+SPPluginRef pluginRef() { return gPlugin ? gPlugin->GetPluginRef() : nullptr; }
+
+void nameKindFile(_3DTFilterParams& record, int16_t kind) {
+  std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s",
+                g3DFTPresetFileName[kindIndex_3DT(kind)]);
+}
+
+// The commands touch the document from a panel: inside a context.
+template <typename Command>
+AIErr inContext(Command&& command) {
+  ai::AppContext context(pluginRef());
+  command();
+  return kNoErr;
+}
+
+}  // namespace
+
+_3DTransPGCtrlr::_3DTransPGCtrlr(_3DTFilterParams* record) : fParams(record) {
+  if (fParams->whatEffect < 0) fParams->whatEffect = k3DSimpleRotation;
+  nameKindFile(*fParams, fParams->whatEffect);
+  setupDefaultParms_3DTFilter(pluginRef(), fParams);
+  params = fParams;
+  fParams->whichRot = 1;
+  g->whichRot = 1;
+  startupEffectPanel(new KALDORIX5_3DTransPGViewController(pluginBundle()));
+}
+
+_3DTransPGCtrlr::~_3DTransPGCtrlr() { endEffectPanel(); }
+
+AIErr _3DTransPGCtrlr::set_value(double* value, short number) {
+  if (number < 0 || number >= k3DValueCount) return kNoErr;
+  const int16_t kind = kindIndex_3DT(fParams->whatEffect);
+  *value = std::clamp(*value, _3DValueMin[kind][number], _3DValueMax[kind][number]);
+  *valueField_3DT(*fParams, number) = AIReal(*value);
+  updateWhenLive();
+  return kNoErr;
+}
+
+AIErr _3DTransPGCtrlr::set_coreOfstRatioH(double* percent) {
+  *percent = std::clamp(*percent, -kCorePercentLimit, kCorePercentLimit);
+  fParams->coreOfstRatioH = AIReal(*percent / 100);
+  updateWhenLive();
+  return kNoErr;
+}
+
+AIErr _3DTransPGCtrlr::set_coreOfstRatioV(double* percent) {
+  *percent = std::clamp(*percent, -kCorePercentLimit, kCorePercentLimit);
+  fParams->coreOfstRatioV = AIReal(*percent / 100);
+  updateWhenLive();
+  return kNoErr;
+}
+
+void _3DTransPGCtrlr::set_whichRot(short which, unsigned char update) {
+  fParams->whichRot = which;
+  g->whichRot = which;
+  if (update) updateWhenLive();
+}
+
+void _3DTransPGCtrlr::set_whatEffect(long kind) { fParams->whatEffect = static_cast<int16_t>(kind); }
+
+AIErr _3DTransPGCtrlr::setupPresetMenuOnThePanel(short kind, unsigned char reload) {
+  nameKindFile(*fParams, kind);
+  if (reload) setupDefaultParms_3DTFilter(pluginRef(), fParams);
+  params = fParams;
+  if (presetCtrlr) {
+    presetCtrlr->setParent(this);
+    presetCtrlr->updateTheParentMenu_and_thePresetPanelTable(1, 0);
+  }
+  return kNoErr;
+}
+
+AIErr _3DTransPGCtrlr::storeLastSettingOfByebyeEffect() {
+  return updatePresetData(pluginRef(), fParams, kPresetLastSetting);
+}
+
+bool _3DTransPGCtrlr::checkRelease3DPathPG() {
+  ai::AppContext context(pluginRef());
+  unsigned char released = 0;
+  release3DTrans(0, &released);
+  return released != 0;
+}
+
+AIErr _3DTransPGCtrlr::select3DPGRotateTool() {
+  AIToolHandle current = nullptr;
+  if (AIErr err = sAITool->GetSelectedTool(&current)) return err;
+  if (current == g->toolHandles[kTool3DRotate]) return kNoErr;
+  g->selectingTool_f = 1;
+  const AIErr err = sAITool->SetSelectedTool(g->toolHandles[kTool3DRotate]);
+  g->selectingTool_f = 0;
+  return err;
+}
+
+AIErr _3DTransPGCtrlr::selectAdobeSelectTool() { return kNoErr; }
+
+AIErr _3DTransPGCtrlr::parmsFromPGArt(ArtObject* art) {
+  updatePresetData(pluginRef(), fParams, kPresetLastSetting);
+  return getPluginArtData(art, fParams, 0);
+}
+
+AIErr _3DTransPGCtrlr::applyPG() {
+  return inContext([] {
+    release3DTrans(0, nullptr);
+    apply3DTrans();
+  });
+}
+
+AIErr _3DTransPGCtrlr::releasePG() {
+  return inContext([] { release3DTrans(0, nullptr); });
+}
+
+AIErr _3DTransPGCtrlr::expandPG() {
+  return inContext([] { release3DTrans(1, nullptr); });
+}
+
+AIErr _3DTransPGCtrlr::updatePG() {
+  return inContext([] { liveUpdate3DTrans(0); });
+}
