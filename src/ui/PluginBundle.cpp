@@ -15,12 +15,15 @@
 #include "KALDORIX5_NeonPGViewController.h"
 #include "KALDORIX5_FractalizeDialogController.h"
 #include "KALDORIX5_HelpViewController.h"
+#include "KALDORIX5_LensDialogController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_ShadowPGViewController.h"
 #include "KALDORIX5_QVRUIUtils.h"
 #include "KALDORIX5_TilingPGViewController.h"
+#include "KALDORIX5_WarpDialogController.h"
 #include "KALDORIX5_WarpToolViewController.h"
+#include "KALDORIX5_WaveDialogController.h"
 #include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
 
@@ -66,6 +69,9 @@ void registerPluginBundle(SPPluginRef plugin) {
   addWaveToolViewControllerNib(bundle);
   addFractalizeGeneratorImages(bundle);
   addFractalizeDialogControllerNib(bundle);
+  addWarpDialogControllerNib(bundle);
+  addWaveDialogControllerNib(bundle);
+  addLensDialogControllerNib(bundle);
 }
 
 const appkit::Bundle* pluginBundle() {
