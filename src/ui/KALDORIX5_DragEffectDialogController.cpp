@@ -62,17 +62,22 @@ void addDragEffectRows(appkit::NibBuilder& nib, appkit::View& content, const std
   orientation.cellAtRow(0, 0).title = "Vertical";
   orientation.cellAtRow(0, 1).title = "Horizontal";
   y -= kRow;
-  for (const char* name : {"bendRatio", "centerRatio"}) {
-    const std::string outlet = name, action = outlet + "Action:";
-    auto& label = nib.add<appkit::TextField>(content, makeRect(kLeft, y, kFieldLeft - kLeft, 22));
-    label.setEditable(false);
-    label.setBezeled(false);
-    label.setStringValue(outlet == "bendRatio" ? "Bend (%):" : "Center (%):");
-    nib.add<TvLmKdX5TextField>(content, makeRect(kFieldLeft, y, 70, 22), outlet, action).setSendsActionOnEndEditing(true);
-    nib.add<appkit::Stepper>(content, makeRect(kFieldLeft + 73, y, 15, 22), outlet + "Stepper", action);
-    nib.add<appkit::Slider>(content, makeRect(kFieldLeft + 95, y, 150, 22), outlet + "Slider", action);
-    y -= kRow;
-  }
+  addEffectValueRow(nib, content, y, "Bend (%):", "bendRatio", true);
+  y -= kRow;
+  addEffectValueRow(nib, content, y, "Center (%):", "centerRatio", true);
+  y -= kRow;
+}
+
+void addEffectValueRow(appkit::NibBuilder& nib, appkit::View& parent, double y, const char* label,
+                       const std::string& outlet, bool withSlider) {
+  const std::string action = outlet + "Action:";
+  auto& text = nib.add<appkit::TextField>(parent, makeRect(kLeft, y, kFieldLeft - kLeft - 4, 22));
+  text.setEditable(false);
+  text.setBezeled(false);
+  text.setStringValue(label);
+  nib.add<TvLmKdX5TextField>(parent, makeRect(kFieldLeft, y, 70, 22), outlet, action).setSendsActionOnEndEditing(true);
+  nib.add<appkit::Stepper>(parent, makeRect(kFieldLeft + 73, y, 15, 22), outlet + "Stepper", action);
+  if (withSlider) nib.add<appkit::Slider>(parent, makeRect(kFieldLeft + 95, y, 120, 22), outlet + "Slider", action);
 }
 
 void addEffectDialogFooter(appkit::NibBuilder& nib, appkit::View& content, double width, double height,

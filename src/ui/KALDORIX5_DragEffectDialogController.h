@@ -35,6 +35,10 @@ double bendSliderLimit(const AIRealRect& bounds, int32_t orientation);
 // matrix, and the bend and centre rows; y is the top row's baseline and moves down.
 void addDragEffectRows(appkit::NibBuilder& nib, appkit::View& content, const std::string& prefix, int buttonCount,
                        double& y);
+// A labelled field with its stepper and, when withSlider, its slider, all
+// sending outlet + "Action:".
+void addEffectValueRow(appkit::NibBuilder& nib, appkit::View& parent, double y, const char* label,
+                       const std::string& outlet, bool withSlider);
 // Preview, preset popup, help, Cancel, OK, the separator and the help pane.
 void addEffectDialogFooter(appkit::NibBuilder& nib, appkit::View& content, double width, double height,
                            double controlsWidth);

@@ -8,23 +8,6 @@ using appkit::makeRect;
 constexpr double kWidth = 700, kHeight = 440, kControlsWidth = 340;
 constexpr double kLeft = 12, kFieldLeft = 140, kRow = 26;
 
-void label(appkit::NibBuilder& nib, appkit::View& parent, double x, double y, const char* text) {
-  auto& l = nib.add<appkit::TextField>(parent, makeRect(x, y, kFieldLeft - kLeft - 4, 22));
-  l.setEditable(false);
-  l.setBezeled(false);
-  l.setStringValue(text);
-}
-
-// A labelled field with its stepper and, when withSlider, its slider.
-void valueRow(appkit::NibBuilder& nib, appkit::View& parent, double y, const char* text, const std::string& outlet,
-              bool withSlider) {
-  const std::string action = outlet + "Action:";
-  label(nib, parent, kLeft, y, text);
-  nib.add<TvLmKdX5TextField>(parent, makeRect(kFieldLeft, y, 70, 22), outlet, action).setSendsActionOnEndEditing(true);
-  nib.add<appkit::Stepper>(parent, makeRect(kFieldLeft + 73, y, 15, 22), outlet + "Stepper", action);
-  if (withSlider) nib.add<appkit::Slider>(parent, makeRect(kFieldLeft + 95, y, 120, 22), outlet + "Slider", action);
-}
-
 }  // namespace
 
 void addLensDialogControllerNib(appkit::Bundle& bundle) {
@@ -45,25 +28,25 @@ void addLensDialogControllerNib(appkit::Bundle& bundle) {
       b.setTitle(title);
       return b;
     };
-    valueRow(nib, box("fishEyeLensBox", "Fish-eye"), 28, "Amount (%):", "fishEyeAmount", true);
-    valueRow(nib, box("lupeLensBox", "Magnifier"), 28, "Amount (%):", "lupeAmount", true);
+    addEffectValueRow(nib, box("fishEyeLensBox", "Fish-eye"), 28, "Amount (%):", "fishEyeAmount", true);
+    addEffectValueRow(nib, box("lupeLensBox", "Magnifier"), 28, "Amount (%):", "lupeAmount", true);
     appkit::View& twirl = box("twirlLensBox", "Twirl");
-    valueRow(nib, twirl, 28, "Angle (\xC2\xB0):", "twirlAmount", true);
-    valueRow(nib, twirl, 2, "Repeat:", "twirlCycle", false);
+    addEffectValueRow(nib, twirl, 28, "Angle (\xC2\xB0):", "twirlAmount", true);
+    addEffectValueRow(nib, twirl, 2, "Repeat:", "twirlCycle", false);
     appkit::View& optical = box("opticalLensBox", "Optical");
-    valueRow(nib, optical, 28, "Horizontal (%):", "opticalAmountH", false);
-    valueRow(nib, optical, 2, "Vertical (%):", "opticalAmountV", false);
+    addEffectValueRow(nib, optical, 28, "Horizontal (%):", "opticalAmountH", false);
+    addEffectValueRow(nib, optical, 2, "Vertical (%):", "opticalAmountV", false);
     auto& group = nib.add<appkit::Button>(optical, makeRect(kFieldLeft + 100, 28, 80, 22), "group_f", "group_fAction:");
     group.setButtonType(appkit::Button::Type::checkbox);
     group.setTitle("Group");
     y -= kRow;
-    valueRow(nib, content, y, "Center H (%):", "centerRatioH", true);
+    addEffectValueRow(nib, content, y, "Center H (%):", "centerRatioH", true);
     y -= kRow;
-    valueRow(nib, content, y, "Center V (%):", "centerRatioV", true);
+    addEffectValueRow(nib, content, y, "Center V (%):", "centerRatioV", true);
     y -= kRow;
-    valueRow(nib, content, y, "Width (%):", "sizeRatioH", true);
+    addEffectValueRow(nib, content, y, "Width (%):", "sizeRatioH", true);
     y -= kRow;
-    valueRow(nib, content, y, "Height (%):", "sizeRatioV", true);
+    addEffectValueRow(nib, content, y, "Height (%):", "sizeRatioV", true);
     y -= kRow;
     auto& style = nib.add<appkit::Matrix>(content, makeRect(kLeft, y, 200, 22), "lensStyle", "lensStyleAction:");
     style.renewRows(1, 2);

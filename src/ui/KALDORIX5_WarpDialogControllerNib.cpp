@@ -7,7 +7,7 @@ namespace {
 using appkit::makeRect;
 
 constexpr double kWidth = 700, kHeight = 360, kControlsWidth = 340;
-constexpr double kLeft = 12, kFieldLeft = 140;
+constexpr double kLeft = 12;
 
 }  // namespace
 
@@ -17,13 +17,7 @@ void addWarpDialogControllerNib(appkit::Bundle& bundle) {
     appkit::View& content = *window.contentView();
     double y = kHeight - 36;
     addDragEffectRows(nib, content, "wpBtn", kWarpTransformCount, y);
-    auto& label = nib.add<appkit::TextField>(content, makeRect(kLeft, y, kFieldLeft - kLeft, 22));
-    label.setEditable(false);
-    label.setBezeled(false);
-    label.setStringValue("Margin (%):");
-    nib.add<TvLmKdX5TextField>(content, makeRect(kFieldLeft, y, 70, 22), "marginRatio", "marginRatioAction:")
-        .setSendsActionOnEndEditing(true);
-    nib.add<appkit::Stepper>(content, makeRect(kFieldLeft + 73, y, 15, 22), "marginRatioStepper", "marginRatioAction:");
+    addEffectValueRow(nib, content, y, "Margin (%):", "marginRatio", false);
     y -= 26;
     auto& perspective =
         nib.add<appkit::Button>(content, makeRect(kLeft, y, 120, 22), "perspective_f", "perspective_fAction:");

@@ -7,7 +7,6 @@ namespace {
 using appkit::makeRect;
 
 constexpr double kWidth = 640, kHeight = 300, kControlsWidth = 300;
-constexpr double kLeft = 12, kFieldLeft = 140;
 
 }  // namespace
 
@@ -17,14 +16,7 @@ void addWaveDialogControllerNib(appkit::Bundle& bundle) {
     appkit::View& content = *window.contentView();
     double y = kHeight - 36;
     addDragEffectRows(nib, content, "wpBtn", kWaveTransformCount, y);
-    auto& label = nib.add<appkit::TextField>(content, makeRect(kLeft, y, kFieldLeft - kLeft, 22));
-    label.setEditable(false);
-    label.setBezeled(false);
-    label.setStringValue("Cycle:");
-    nib.add<TvLmKdX5TextField>(content, makeRect(kFieldLeft, y, 70, 22), "cycle", "cycleAction:")
-        .setSendsActionOnEndEditing(true);
-    nib.add<appkit::Stepper>(content, makeRect(kFieldLeft + 73, y, 15, 22), "cycleStepper", "cycleAction:");
-    nib.add<appkit::Slider>(content, makeRect(kFieldLeft + 95, y, 150, 22), "cycleSlider", "cycleAction:");
+    addEffectValueRow(nib, content, y, "Cycle:", "cycle", true);
     addEffectDialogFooter(nib, content, kWidth, kHeight, kControlsWidth);
   });
 }
