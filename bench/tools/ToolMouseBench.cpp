@@ -1,10 +1,17 @@
-// A Warp and a Wave drag step through the stand-in host, as the user drags:
-// the undo of the previous step, the drivers over every selected path and the
-// writes to the document. One path of 10,000 anchors, or 100 paths of 1,000.
+// A drag step of each distortion tool through the stand-in host, as the user
+// drags: the undo of the previous step, the drivers over every selected path
+// and the writes to the document. One path of 10,000 anchors, or 100 paths of
+// 1,000; the area tools with an area 50 points wide, or one covering all.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "AITool.h"
 #include "DragStepBench.h"
+#include "tools/broom/BroomToolParams.h"
+#include "tools/craft/CraftToolParams.h"
+#include "tools/lens/LensToolParams.h"
+#include "tools/rough/RoughToolParams.h"
 #include "tools/warp/WarpToolParams.h"
 #include "tools/wave/WaveToolParams.h"
 
@@ -37,6 +44,11 @@ class ToolDrag {
   // Down left of the centre; the steps alternate between two points upward.
   AIRealPoint down() const { return at(0.4, 0.5); }
   AIRealPoint step(int64_t k) const { return at(0.45, 0.75 + 0.01 * double(k & 1)); }
+  double width() const { return bounds_.right - bounds_.left; }
+  double height() const { return bounds_.top - bounds_.bottom; }
+  // Down and drag points shifted by (dh, dv).
+  void shift(double dh, double dv) { bounds_ = {AIReal(bounds_.left + dh), AIReal(bounds_.top + dv),
+                                                AIReal(bounds_.right + dh), AIReal(bounds_.bottom + dv)}; }
 
  private:
   AIRealPoint at(double fh, double fv) const {
@@ -95,5 +107,82 @@ void shapes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_WarpToolDragStep)->Apply(shapes<0, 6>);
 BENCHMARK(BM_WaveToolDragStep)->Apply(shapes<0, 4>);
+
+// The area tools: state.range(2) is 0 for an area 50 points wide about the
+// drag, 1 for one that covers every path.
+constexpr double kSmallArea = 50;
+
+bool coversAll(const benchmark::State& state) { return state.range(2) != 0; }
+
+template <class Record>
+double coveringRadius(const ToolDrag<Record>& drag) {
+  return std::hypot(drag.width(), drag.height());
+}
+
+void BM_LensToolDragStep(benchmark::State& state) {
+  ToolDrag<LensToolParams> drag("KALDORIX5: Lens Tool", gLnTpp, int(state.range(1)), int(state.range(0)));
+  if (!drag.ready()) return state.SkipWithError("the tool has no record");
+  LensToolParams& r = drag.record();
+  r.transform = 2;  // twirl
+  r.twirlAmount = 1;
+  r.twirlCycle = 1;
+  r.trace_f = 0;
+  if (coversAll(state)) {
+    // The lens lies up left of the cursor: the cursor goes down right, so that
+    // the lens's centre is the paths' centre.
+    const double size = 2 * coveringRadius(drag);
+    r.areaSize = {AIReal(size), AIReal(size)};
+    drag.shift(size / 2 - 0.45 * drag.width() + drag.width() / 2, -size / 2 - 0.75 * drag.height() + drag.height() / 2);
+  } else {
+    r.areaSize = {kSmallArea, kSmallArea};
+  }
+  runToolDrag(state, drag);
+}
+
+template <class Record>
+void setBrush(Record& r, const ToolDrag<Record>& drag, const benchmark::State& state) {
+  r.radius = static_cast<AIReal>(coversAll(state) ? coveringRadius(drag) : kSmallArea / 2);
+  r.trace_f = 0;
+}
+
+void BM_CraftToolDragStep(benchmark::State& state) {
+  ToolDrag<CraftToolParams> drag("KALDORIX5: Craft Tool", gCfTpp, int(state.range(1)), int(state.range(0)));
+  if (!drag.ready()) return state.SkipWithError("the tool has no record");
+  drag.record().transform = 0;  // move
+  drag.record().resist = 2;
+  setBrush(drag.record(), drag, state);
+  runToolDrag(state, drag);
+}
+
+void BM_RoughToolDragStep(benchmark::State& state) {
+  ToolDrag<RoughToolParams> drag("KALDORIX5: Roughening Tool", gRhTpp, int(state.range(1)), int(state.range(0)));
+  if (!drag.ready()) return state.SkipWithError("the tool has no record");
+  drag.record().roughStyle = 1;  // curve
+  setBrush(drag.record(), drag, state);
+  runToolDrag(state, drag);
+}
+
+void BM_BroomToolDragStep(benchmark::State& state) {
+  ToolDrag<BroomToolParams> drag("KALDORIX5: Broom Tool", gBmTpp, int(state.range(1)), int(state.range(0)));
+  if (!drag.ready()) return state.SkipWithError("the tool has no record");
+  drag.record().transform = 0;  // move
+  drag.record().group_f = 0;
+  setBrush(drag.record(), drag, state);
+  runToolDrag(state, drag);
+}
+
+// anchors per path, paths, area (0 50 points, 1 everything)
+void areas(benchmark::internal::Benchmark* b) {
+  for (int64_t area : {0, 1}) {
+    b->Args({10000, 1, area});
+    b->Args({1000, 100, area});
+  }
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_LensToolDragStep)->Apply(areas);
+BENCHMARK(BM_CraftToolDragStep)->Apply(areas);
+BENCHMARK(BM_RoughToolDragStep)->Apply(areas);
+BENCHMARK(BM_BroomToolDragStep)->Apply(areas);
 
 }  // namespace

@@ -241,6 +241,7 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       {kAIDocumentViewSuite, 10, 12, &kDocumentViewSuite},
       {kAIGradientSuite, 5, 6, &kGradientSuite},
       {kAIGroupSuite, 5, 6, &kGroupSuite},
+      {kAIHitTestSuite, 3, 4, &kHitTestSuite},
       {kAILayerSuite, 14, 16, &kLayerSuite},
       {kAIMatchingArtSuite, 11, 13, &kMatchingArtSuite},
       {kAIPaintStyleSuite, 1009, 1009, &kPaintStyleSuite},

@@ -64,7 +64,9 @@ enum AIBoundsOption : int32_t {
 struct AIArtSuite {
   // kGroupArt, kPathArt, kCompoundPathArt and kPluginArt can be made. With a
   // null prep, kPlaceAbove and kPlaceInsideOnTop mean the top of the current
-  // layer, kPlaceBelow and kPlaceInsideOnBottom its bottom.
+  // layer, kPlaceBelow and kPlaceInsideOnBottom its bottom. New path and
+  // compound path art takes the document's current style: until something
+  // sets it, a white fill (gray 0) and a black stroke 1 point wide.
   AIErr (*NewArt)(int16_t type, int16_t paintOrder, AIArtHandle prep, AIArtHandle* newArt);
   // Disposes the art with everything inside it. Layer groups cannot be disposed.
   AIErr (*DisposeArt)(AIArtHandle art);

@@ -26,6 +26,8 @@ struct AIGradientSuite {
   AIErr (*CountGradients)(int32_t* count);
   AIErr (*GetNthGradient)(int32_t n, AIGradientHandle* gradient);
   AIErr (*GetGradientName)(AIGradientHandle gradient, char* name, size_t capacity);
+  // A name another gradient has is made unique with " 2", " 3", ... behind it;
+  // the empty name stays as it is.
   AIErr (*SetGradientName)(AIGradientHandle gradient, const char* name);
   AIErr (*GetGradientType)(AIGradientHandle gradient, int16_t* type);
   AIErr (*SetGradientType)(AIGradientHandle gradient, int16_t type);

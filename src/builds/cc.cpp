@@ -15,6 +15,7 @@ const SuiteVersion kSuites[] = {
     {kAIDictionarySuite, 9, 8},
     {kAIGradientSuite, 6, 5},
     {kAIGroupSuite, 6, 5},
+    {kAIHitTestSuite, 4, 3},
     {kAILayerSuite, 16, 15},
     {kAIMatchingArtSuite, 13, 12},
     {kAIPathSuite, 6, 5},

@@ -16,6 +16,7 @@ const SuiteVersion kSuites[] = {
     {kAIDictionarySuite, 9, 0},
     {kAIGradientSuite, 6, 0},
     {kAIGroupSuite, 6, 0},
+    {kAIHitTestSuite, 4, 0},
     {kAILayerSuite, 16, 0},
     {kAIMatchingArtSuite, 13, 0},
     {kAIPathSuite, 6, 0},

@@ -15,6 +15,7 @@ const SuiteVersion kSuites[] = {
     {kAIDictionarySuite, 7, 0},
     {kAIGradientSuite, 5, 0},
     {kAIGroupSuite, 5, 0},
+    {kAIHitTestSuite, 3, 0},
     {kAILayerSuite, 14, 0},
     {kAIMatchingArtSuite, 11, 0},
     {kAIPathSuite, 5, 0},

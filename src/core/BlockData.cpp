@@ -161,8 +161,9 @@ void readColor(const char* value, AIColor& color) {
   const long kind = std::strtol(value, &end, 10);
   double r[4];
   if (end == value || *end != ',' || !parseReals(end + 1, r, 4)) return;
-  // A kind the host does not know would be read as another kind's colour.
-  if (kind < kGrayColor || kind > kNoneColor) return;
+  // A kind the host does not know would be read as another kind's colour;
+  // -1 is the records' "no colour stored".
+  if (kind < -1 || kind > kNoneColor) return;
   color.kind = static_cast<AIColorTag>(kind);
   switch (color.kind) {
     case kGrayColor:

@@ -13,6 +13,7 @@
 #include "livegroups/neon/NeonPGCtrlr.h"
 #include "livegroups/shadow/ShadowPGCtrlr.h"
 #include "livegroups/tiling/TilingPGCtrlr.h"
+#include "livegroups/trail/TrailPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
 #include "tools/craft/CraftToolCtrlr.h"
 #include "tools/lens/LensToolCtrlr.h"
@@ -45,7 +46,7 @@ const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     makeLiveEffectPGCtrlr<ShadowPGCtrlr, ShadowPGParams>,  // Shadow
     nullptr,  // Symbol Path
     makeLiveEffectPGCtrlr<TilingPGCtrlr, TilingPGParams>,  // Tiling
-    nullptr,  // Trail
+    makeLiveEffectPGCtrlr<TrailPGCtrlr, TrailPGParams>,  // Trail
 };
 
 const ToolCtrlrMaker kFeatureToolMakers[kToolSlotCount] = {

@@ -19,6 +19,7 @@
 #include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/neon/NeonPGBlock.h"
 #include "livegroups/shadow/ShadowPGBlock.h"
+#include "livegroups/trail/TrailPGBlock.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -40,7 +41,7 @@ const LiveObjectBlockFunctions kEffectTable[kPGCount] = {
     {writeUnnamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readLiveObjectBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
     {},  // Symbol Path
     {writeUnnamedBlock<TilingPGParams, setPresetBlockData_TilingPG>, readSeededLiveObjectBlock<TilingPGParams, getPresetBlockData_TilingPG>},  // Tiling
-    {},  // Trail
+    {writeUnnamedBlock<TrailPGParams, setPresetBlockData_TrailPG>, readLiveObjectBlock<TrailPGParams, getPresetBlockData_TrailPG>},  // Trail
 };
 // clang-format on
 

@@ -20,6 +20,7 @@
 #include "livegroups/neon/NeonPGBlock.h"
 #include "threed/_3DTFilterBlock.h"
 #include "livegroups/shadow/ShadowPGBlock.h"
+#include "livegroups/trail/TrailPGBlock.h"
 #include "threed/_3DTFilterParams.h"
 #include "tools/common/ToolPresetBlocks.h"
 
@@ -64,7 +65,7 @@ const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileReflections, writeNamedBlock<ReflectionsPGParams, setPresetBlockData_ReflectionsPG>, readPresetBlock<ReflectionsPGParams, getPresetBlockData_ReflectionsPG>},
     {kPresetFileShadow, writeNamedBlock<ShadowPGParams, setPresetBlockData_ShadowPG>, readPresetBlock<ShadowPGParams, getPresetBlockData_ShadowPG>},
     {kPresetFileTiling, writeNamedBlock<TilingPGParams, setPresetBlockData_TilingPG>, readSeededPresetBlock<TilingPGParams, getPresetBlockData_TilingPG>},
-    {kPresetFileTrail, nullptr, nullptr},
+    {kPresetFileTrail, writeNamedBlock<TrailPGParams, setPresetBlockData_TrailPG>, readPresetBlock<TrailPGParams, getPresetBlockData_TrailPG>},
 };
 // clang-format on
 

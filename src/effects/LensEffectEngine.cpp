@@ -6,10 +6,9 @@
 #include "DistortionEffectRun.h"
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
+#include "tools/lens/LensDrivers.h"
 
 namespace {
-
-constexpr int32_t kOptical = 3;
 
 bool inTable(int32_t kind) { return kind >= 0 && kind < kLensTransformCount; }
 
@@ -30,11 +29,16 @@ AIErr setupLensBounds(const LensEffectParams* r, AIArtHandle art, AIRealPoint* s
   return kNoErr;
 }
 
-AIErr lensArtTree(const LensEffectParams* r, AIArtHandle, const AIRealPoint* size) {
-  if (!inTable(r->transform) || r->transform == kOptical) return kNoErr;
+AIErr lensArtTree(const LensEffectParams* r, AIArtHandle art, const AIRealPoint* size) {
+  if (!inTable(r->transform) || r->transform == kLensOptical) return kNoErr;
   // A lens on a straight horizontal or vertical line has no area to work in.
   if (!(std::isfinite(size->h) && std::isfinite(size->v)) || size->h == 0 || size->v == 0) return kNoErr;
-  return kNotAvailableErr;
+  const auto kind = static_cast<int16_t>(r->transform);
+  const auto cycle = static_cast<int16_t>(r->twirlCycle);
+  const AIRealPoint area = *size;
+  return walkEffectArt(art, [&](std::span<AIPathSegment> source, bool closed) {
+    return transformPath_LnT(source, closed, kind, r->fishEyeAmount, r->lupeAmount, r->twirlAmount, cycle, area);
+  });
 }
 
 AIErr runLensEffect(const LensEffectParams& record, AIArtHandle art, AIRealPoint* centre, AIRealPoint* size) {

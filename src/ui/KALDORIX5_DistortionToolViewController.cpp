@@ -65,15 +65,18 @@ void KALDORIX5_DistortionToolViewController::switchStateTransBtn(long kind) {
 }
 
 void KALDORIX5_DistortionToolViewController::updateTraceItems() {
-  const bool free = traceKind->indexOfSelectedItem() == kFreeTrace;
-  const bool on = trace_f->isOn();
+  showTraceRows(traceKind->indexOfSelectedItem() == kFreeTrace, traceIsOn());
+}
+
+void KALDORIX5_DistortionToolViewController::showTraceRows(bool free, bool kindEnabled) {
+  const bool on = traceIsOn();
   for (appkit::View* view : {static_cast<appkit::View*>(traceStepLabel), static_cast<appkit::View*>(traceStep),
                              static_cast<appkit::View*>(traceStepStepper)})
     view->setHidden(free);
   for (appkit::View* view : {static_cast<appkit::View*>(traceLeaveLabel), static_cast<appkit::View*>(traceLeave),
                              static_cast<appkit::View*>(traceLeaveStepper)})
     view->setHidden(!free);
-  traceKind->setEnabled(on);
+  traceKind->setEnabled(kindEnabled);
   appkit::TextField* label = free ? traceLeaveLabel : traceStepLabel;
   appkit::TextField* field = free ? traceLeave : traceStep;
   appkit::Stepper* stepper = free ? traceLeaveStepper : traceStepStepper;
@@ -82,12 +85,28 @@ void KALDORIX5_DistortionToolViewController::updateTraceItems() {
   stepper->setEnabled(on);
 }
 
+bool KALDORIX5_DistortionToolViewController::traceIsOn() const { return trace_f->isOn(); }
+
 void KALDORIX5_DistortionToolViewController::showTrace(uint8_t on, int16_t kind, double leave, double steps) {
-  traceKind->selectItemAtIndex(kind);
-  trace_f->setState(on ? appkit::ControlState::on : appkit::ControlState::off);
-  KALDORIX5_QVRUIUtils::storeValueWithDocRulerUnits(leave, kLengthPrecision, traceLeave, traceLeaveStepper);
-  KALDORIX5_QVRUIUtils::storeLongValue(static_cast<int64_t>(steps), traceStep, traceStepStepper);
+  showTraceKind(kind);
+  showTraceSwitch(on);
+  showTraceLeave(leave);
+  showTraceSteps(steps);
   updateTraceItems();
+}
+
+void KALDORIX5_DistortionToolViewController::showTraceSwitch(uint8_t on) {
+  trace_f->setState(on ? appkit::ControlState::on : appkit::ControlState::off);
+}
+
+void KALDORIX5_DistortionToolViewController::showTraceKind(int16_t kind) { traceKind->selectItemAtIndex(kind); }
+
+void KALDORIX5_DistortionToolViewController::showTraceLeave(double leave) {
+  KALDORIX5_QVRUIUtils::storeValueWithDocRulerUnits(leave, kLengthPrecision, traceLeave, traceLeaveStepper);
+}
+
+void KALDORIX5_DistortionToolViewController::showTraceSteps(double steps) {
+  KALDORIX5_QVRUIUtils::storeLongValue(static_cast<int64_t>(steps), traceStep, traceStepStepper);
 }
 
 void KALDORIX5_DistortionToolViewController::transBtnAction(appkit::Control* sender) {
@@ -95,6 +114,7 @@ void KALDORIX5_DistortionToolViewController::transBtnAction(appkit::Control* sen
   const long kind = sender->tag();
   switchStateTransBtn(kind);
   if (ToolPanelSetters* s = setters()) s->set_transform(static_cast<short>(kind));
+  transBtnActionTail(kind);
 }
 
 void KALDORIX5_DistortionToolViewController::trace_fAction(appkit::Control*) {

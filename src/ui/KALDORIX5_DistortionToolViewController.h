@@ -29,7 +29,9 @@ class KALDORIX5_DistortionToolViewController : public KALDORIX5_ToolViewControll
   void awakeFromNib() override;
   // Turns on the button of the kind, all others off.
   virtual void switchStateTransBtn(long kind);
-  void updateTraceItems();
+  // Shows the row of the chosen trace kind and lets the kind and the row be
+  // used while the trace is on.
+  virtual void updateTraceItems();
 
   const std::vector<appkit::Button*>& transButton() const { return transButton_; }
 
@@ -38,6 +40,18 @@ class KALDORIX5_DistortionToolViewController : public KALDORIX5_ToolViewControll
   // standard limits.
   void setUpField(appkit::TextField* field, appkit::Stepper* stepper);
   void showTrace(uint8_t on, int16_t kind, double leave, double steps);
+  // The parts of showTrace, for panels that show them apart.
+  void showTraceSwitch(uint8_t on);
+  void showTraceKind(int16_t kind);
+  void showTraceLeave(double leave);
+  void showTraceSteps(double steps);
+  // The free-trace distance row, or the step row, shown and used while the
+  // trace is on; the kind popup usable when kindEnabled.
+  void showTraceRows(bool free, bool kindEnabled);
+  bool traceIsOn() const;
+  appkit::PopUpButton* traceKindPopup() const { return traceKind; }
+  // What a transform button does after its kind is stored.
+  virtual void transBtnActionTail(long) {}
   ToolPanelSetters* setters() const { return dynamic_cast<ToolPanelSetters*>(fTool()); }
 
  private:

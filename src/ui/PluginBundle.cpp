@@ -4,6 +4,8 @@
 
 #include "KALDORIX5_AboutDialogController.h"
 #include "KALDORIX5_BorderPGViewController.h"
+#include "KALDORIX5_BroomToolViewController.h"
+#include "KALDORIX5_CraftToolViewController.h"
 #include "KALDORIX5_CutoutPGViewController.h"
 #include "KALDORIX5_EmbossPGViewController.h"
 #include "KALDORIX5_CirclePGViewController.h"
@@ -17,10 +19,13 @@
 #include "KALDORIX5_HelpViewController.h"
 #include "KALDORIX5_LensDialogController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
+#include "KALDORIX5_LensToolViewController.h"
 #include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_ShadowPGViewController.h"
 #include "KALDORIX5_QVRUIUtils.h"
 #include "KALDORIX5_TilingPGViewController.h"
+#include "KALDORIX5_RoughToolViewController.h"
+#include "KALDORIX5_TrailPGViewController.h"
 #include "KALDORIX5_WarpDialogController.h"
 #include "KALDORIX5_WarpToolViewController.h"
 #include "KALDORIX5_WaveDialogController.h"
@@ -65,6 +70,7 @@ void registerPluginBundle(SPPluginRef plugin) {
   addNeonPGViewControllerNib(bundle);
   addShadowPGViewControllerNib(bundle);
   addTilingPGViewControllerNib(bundle);
+  addTrailPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
   addFractalizeGeneratorImages(bundle);
@@ -72,6 +78,10 @@ void registerPluginBundle(SPPluginRef plugin) {
   addWarpDialogControllerNib(bundle);
   addWaveDialogControllerNib(bundle);
   addLensDialogControllerNib(bundle);
+  addLensToolViewControllerNib(bundle);
+  addCraftToolViewControllerNib(bundle);
+  addBroomToolViewControllerNib(bundle);
+  addRoughToolViewControllerNib(bundle);
 }
 
 const appkit::Bundle* pluginBundle() {

@@ -176,6 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(f.as<AIColor>().kind, kGrayColor);
                    EXPECT_EQ(f.as<AIColor>().c.g.gray, 0.5);
                  }},
+        ReadCase{"colour_none_stored", kTagColor, "-1,0.000000,0.000000,0.000000,0.000000",
+                 [](Field& f) { f.as<AIColor>() = color(kThreeColor, 1, 1, 1); },
+                 [](Field& f) { EXPECT_EQ(f.as<AIColor>().kind, -1); }},
+        ReadCase{"colour_below_none_stored", kTagColor, "-2,0,0,0,0",
+                 [](Field& f) { f.as<AIColor>() = color(kThreeColor, 1, 1, 1); },
+                 [](Field& f) { EXPECT_EQ(f.as<AIColor>().kind, kThreeColor); }},
         ReadCase{"colour_unknown_kind", kTagColor, "9,0,0,0,0",
                  [](Field& f) { f.as<AIColor>() = color(kThreeColor, 1, 1, 1); },
                  [](Field& f) { EXPECT_EQ(f.as<AIColor>().kind, kThreeColor); }},

@@ -37,7 +37,7 @@
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGBlock.h"
 #include "livegroups/tiling/TilingPGBlock.h"
-#include "livegroups/trail/TrailPGParams.h"
+#include "livegroups/trail/TrailPGBlock.h"
 #include "symbolpath/MetaBrushPGParams.h"
 #include "threed/_3DTFilterBlock.h"
 #include "tools/broom/BroomToolParams.h"
@@ -154,7 +154,7 @@ const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileReflections, fromEffectSetup<ReflectionsPGParams, setupDefaultParms_ReflectionsPG>},
     {kPresetFileShadow, fromEffectSetup<ShadowPGParams, setupDefaultParms_ShadowPG>},
     {kPresetFileTiling, fromEffectSetup<TilingPGParams, setupDefaultParms_TilingPG>},
-    {kPresetFileTrail, fromDefaults<TrailPGParams>},
+    {kPresetFileTrail, fromEffectSetup<TrailPGParams, setupDefaultParms_TrailPG>},
 };
 
 // Seeds come from the clock: only their tags are compared.

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Core, UnreadableData,
 
 TEST_F(LiveObjects, AnEffectWithoutBlockFunctionsStoresAnEmptyText) {
   AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
-  g->pgObjectIndex = kPGTrail;
+  g->pgObjectIndex = kPGSymbolPath;
   TestRecord stored{};
   ASSERT_EQ(setPluginArtData(object, &stored), kNoErr);
   EXPECT_EQ(storedText(object), "");

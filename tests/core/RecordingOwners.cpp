@@ -6,15 +6,10 @@
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
 #include "cs6/OwnCursors.h"
-#include "livegroups/trail/TrailPGHandlers.h"
 #include "symbolpath/MetaBrushPGHandlers.h"
 #include "threed/_3DPGRotateTool.h"
 #include "threed/_3DPathPGHandlers.h"
 #include "threed/_3DTransPGCtrlr.h"
-#include "tools/broom/BroomToolMouse.h"
-#include "tools/craft/CraftToolMouse.h"
-#include "tools/lens/LensToolMouse.h"
-#include "tools/rough/RoughToolMouse.h"
 
 OwnerStandIns& standIns() {
   static OwnerStandIns instance;
@@ -39,8 +34,6 @@ std::string withArguments(const char* name, long a) { return std::string(name) +
 #define STAND_IN(name, Message) \
   AIErr name(Message* message) { return reached(#name, message); }
 
-STAND_IN(goNotify_Tra, AIPluginGroupMessage)
-STAND_IN(goUpdate_Tra, AIPluginGroupMessage)
 STAND_IN(goNotify_Mbr, AIPluginGroupMessage)
 STAND_IN(goUpdate_Mbr, AIPluginGroupMessage)
 STAND_IN(goNotify_3DT, AIPluginGroupMessage)
@@ -48,18 +41,6 @@ STAND_IN(goUpdate_3DT, AIPluginGroupMessage)
 STAND_IN(checkAIDocumentSymbol, AISymbolSetChangeNotifierData)
 
 
-STAND_IN(lensTool_mDown, AIToolMessage)
-STAND_IN(lensTool_mDrag, AIToolMessage)
-STAND_IN(lensTool_mUp, AIToolMessage)
-STAND_IN(craftTool_mDown, AIToolMessage)
-STAND_IN(craftTool_mDrag, AIToolMessage)
-STAND_IN(craftTool_mUp, AIToolMessage)
-STAND_IN(roughTool_mDown, AIToolMessage)
-STAND_IN(roughTool_mDrag, AIToolMessage)
-STAND_IN(roughTool_mUp, AIToolMessage)
-STAND_IN(broomTool_mDown, AIToolMessage)
-STAND_IN(broomTool_mDrag, AIToolMessage)
-STAND_IN(broomTool_mUp, AIToolMessage)
 STAND_IN(_3DPGRotateTool_mDown, AIToolMessage)
 STAND_IN(_3DPGRotateTool_mDrag, AIToolMessage)
 STAND_IN(_3DPGRotateTool_mUp, AIToolMessage)

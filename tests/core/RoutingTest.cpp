@@ -109,17 +109,9 @@ const struct {
   PGTitleIndex effect;
   const char* code;
 } kClassOwners[] = {
-    {kPG3DPath, "3DT"}, {kPGSymbolPath, "Mbr"}, {kPGTrail, "Tra"},
+    {kPG3DPath, "3DT"}, {kPGSymbolPath, "Mbr"},
 };
 
-// The Warp and Wave tools' drags are tested on the document (tests/tools).
-const struct {
-  const char* title;
-  const char* handler;
-} kDistortionTools[] = {
-    {"KALDORIX5: Lens Tool", "lensTool"},        {"KALDORIX5: Craft Tool", "craftTool"},
-    {"KALDORIX5: Roughening Tool", "roughTool"}, {"KALDORIX5: Broom Tool", "broomTool"},
-};
 constexpr const char* kRotateTool = "KALDORIX5: Live3D Rotate Tool";
 
 std::vector<RouteCase> pluginGroupCases() {
@@ -147,14 +139,14 @@ std::vector<RouteCase> pluginGroupCases() {
                    kNoErr,
                    kPGNone,
                    [](Host&) { standIns().conversion = kConversionDeclined; }});
-  cases.push_back({"update_converted_trail",
-                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->v4PGHandles[1][24]); },
-                   {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
+  cases.push_back({"update_converted_3d_path",
+                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->v4PGHandles[1][0]); },
+                   {"convertKALDORIX4to5LiveObject", "goUpdate_3DT"},
                    kNoErr,
-                   kPGTrail,
+                   kPG3DPath,
                    [](Host&) {
                      standIns().conversion = kConverted;
-                     standIns().convertedClass = g->pgHandles[kPGTrail];
+                     standIns().convertedClass = g->pgHandles[kPG3DPath];
                    }});
   cases.push_back({"update_of_a_class_of_neither_generation",
                    [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, foreignHandle<AIPluginGroupHandle>()); },
@@ -162,25 +154,25 @@ std::vector<RouteCase> pluginGroupCases() {
                    kNoErr,
                    kPGNone});
   cases.push_back({"update_failing",
-                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGTrail]); },
-                   {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
+                   [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGSymbolPath]); },
+                   {"convertKALDORIX4to5LiveObject", "goUpdate_Mbr"},
                    kHandlerErr,
-                   kPGTrail,
-                   [](Host&) { standIns().scripts["goUpdate_Tra"] = answer(kHandlerErr); }});
+                   kPGSymbolPath,
+                   [](Host&) { standIns().scripts["goUpdate_Mbr"] = answer(kHandlerErr); }});
   cases.push_back(
       {"update_throwing_a_host_error",
-       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGTrail]); },
-       {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
+       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGSymbolPath]); },
+       {"convertKALDORIX4to5LiveObject", "goUpdate_Mbr"},
        kHandlerErr,
-       kPGTrail,
-       [](Host&) { standIns().scripts["goUpdate_Tra"] = []() -> AIErr { throw ai::Error{kHandlerErr}; }; }});
+       kPGSymbolPath,
+       [](Host&) { standIns().scripts["goUpdate_Mbr"] = []() -> AIErr { throw ai::Error{kHandlerErr}; }; }});
   cases.push_back(
       {"update_throwing_anything_else",
-       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGTrail]); },
-       {"convertKALDORIX4to5LiveObject", "goUpdate_Tra"},
+       [](Host& h) { return sendGroup(h, kSelectorAIUpdateArt, g->pgHandles[kPGSymbolPath]); },
+       {"convertKALDORIX4to5LiveObject", "goUpdate_Mbr"},
        kCantHappenErr,
-       kPGTrail,
-       [](Host&) { standIns().scripts["goUpdate_Tra"] = []() -> AIErr { throw std::runtime_error("broken"); }; }});
+       kPGSymbolPath,
+       [](Host&) { standIns().scripts["goUpdate_Mbr"] = []() -> AIErr { throw std::runtime_error("broken"); }; }});
   return cases;
 }
 
@@ -287,44 +279,18 @@ std::vector<RouteCase> toolCases() {
   rotateDisabled.presetsEnabled = false;
   cases.push_back(rotateDisabled);
 
-  for (const auto& tool : kDistortionTools) {
-    const std::string handler = tool.handler;
-    auto arrange = [title = tool.title](Host& h) { select(h, title); };
-    cases.push_back({"mouse_down_" + handler,
-                     [](Host& h) {
-                       return h.mouseDown({10, 10});
-                     },
-                     {handler + "_mDown"},
-                     kNoErr,
-                     kUnchecked,
-                     arrange});
-    cases.push_back({"mouse_drag_" + handler,
-                     [](Host& h) {
-                       return h.mouseDrag({10, 10});
-                     },
-                     {handler + "_mDrag"},
-                     kNoErr,
-                     kUnchecked,
-                     arrange});
-    cases.push_back({"mouse_up_" + handler,
-                     [](Host& h) {
-                       return h.mouseUp({10, 10});
-                     },
-                     {handler + "_mUp"},
-                     kNoErr,
-                     kUnchecked,
-                     arrange});
-  }
+  // The distortion tools' drags are tested on the document (tests/tools).
   cases.push_back({"mouse_down_failing",
                    [](Host& h) {
                      return h.mouseDown({10, 10});
                    },
-                   {"lensTool_mDown"},
+                   {"getPGEntry", "_3DPGRotateTool_mDown"},
                    kNoSelectionErr,
-                   kUnchecked,
+                   kPG3DPath,
                    [](Host& h) {
-                     select(h, "KALDORIX5: Lens Tool");
-                     standIns().scripts["lensTool_mDown"] = answer(kNoSelectionErr);
+                     select(h, kRotateTool);
+                     standIns().selectedClass = g->pgHandles[kPG3DPath];
+                     standIns().scripts["_3DPGRotateTool_mDown"] = answer(kNoSelectionErr);
                    }});
   RouteCase onPath{"mouse_down_3d_rotate_on_a_live_3d_path",
                    [](Host& h) {

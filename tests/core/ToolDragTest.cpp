@@ -4,6 +4,7 @@
 
 #include "AIAnnotator.h"
 #include "RoutedPlugin.h"
+#include "tools/lens/LensToolParams.h"
 #include "tools/warp/WarpToolParams.h"
 #include "tools/wave/WaveToolParams.h"
 
@@ -12,6 +13,7 @@ using kxhost::Host;
 namespace {
 
 constexpr const char* kLens = "KALDORIX5: Lens Tool";
+constexpr const char* kRotate = "KALDORIX5: Live3D Rotate Tool";
 
 bool annotatorActive(Host& host) { return host.registrations().annotators.find(g->annotatorHandle)->active; }
 
@@ -20,12 +22,18 @@ TEST(ToolDrag, ShowsTheValueLabelBesideTheDragPointWhileTheToolAsksForIt) {
   ASSERT_EQ(p.started, kNoErr);
   Host& host = p.host;
   ASSERT_EQ(host.selectTool(kLens), kNoErr);
+  // The Lens with a record of its own, over a selected path: an Option-drag
+  // resizes the lens and asks for the label.
+  LensToolParams lens{};
+  lens.areaSize = {50, 50};
+  gLnTpp = &lens;
+  AIArtHandle path = nullptr;
+  ASSERT_EQ(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path), kNoErr);
+  const AIPathSegment line[2] = {{{0, 0}, {0, 0}, {0, 0}, true}, {{9, 9}, {9, 9}, {9, 9}, true}};
+  ASSERT_EQ(sAIPath->SetPathSegments(path, 0, 2, line), kNoErr);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected), kNoErr);
   standIns().toolValue = "12 pt";
-  // An Option-drag resizes the lens and asks for the label.
-  standIns().scripts["lensTool_mDrag"] = [] {
-    g->annotatorActive_f = 1;
-    return kNoErr;
-  };
+  host.idle();
   standIns().calls.clear();
 
   ASSERT_EQ(host.mouseDown({100, 700}), kNoErr);
@@ -57,19 +65,26 @@ TEST(ToolDrag, ShowsTheValueLabelBesideTheDragPointWhileTheToolAsksForIt) {
   EXPECT_FALSE(annotatorActive(host));
   EXPECT_EQ(g->annotatorActive_f, 0);
 
-  EXPECT_EQ(standIns().owners(), (std::vector<std::string>{"lensTool_mDown", "lensTool_mDrag", "getCurrentValuesInfo",
-                                                           "lensTool_mDrag", "getCurrentValuesInfo", "lensTool_mUp"}));
+  // At mouse-up the panel is told of the new size; the lens's ovals left the
+  // document as it was.
+  EXPECT_EQ(standIns().owners(), (std::vector<std::string>{"getCurrentValuesInfo", "getCurrentValuesInfo",
+                                                           "tool view sendParameters(64)"}));
   // Tracking before each message, a refresh after mouse-down and before each
-  // drag, two around mouse-up.
-  EXPECT_EQ(host.cursorsShown(), (std::vector<int32_t>{16057, 16057, 16050, 16050, 16050, 16050, 16057, 16057, 16057}));
+  // drag with the Lens's own after it, two around mouse-up.
+  EXPECT_EQ(host.cursorsShown(), (std::vector<int32_t>{16057, 16057, 16050, 16050, 16050, 16050, 16050, 16050, 16057,
+                                                       16057, 16057}));
+  gLnTpp = nullptr;
 }
 
 TEST(ToolDrag, AMouseDownThatAsksForTheLabelShowsItAtOnce) {
   RoutedPlugin p;
   ASSERT_EQ(p.started, kNoErr);
-  ASSERT_EQ(p.host.selectTool(kLens), kNoErr);
+  ASSERT_EQ(p.host.selectTool(kRotate), kNoErr);
+  standIns().selectedClass = g->pgHandles[kPG3DPath];
   standIns().toolValue = "3";
-  standIns().scripts["lensTool_mDown"] = [] {
+  // A stand-in that asks for the label as a tool without an outline would.
+  standIns().scripts["_3DPGRotateTool_mDown"] = [] {
+    gSelected3DPathPG_f = 0;
     g->annotatorActive_f = 1;
     return kNoErr;
   };

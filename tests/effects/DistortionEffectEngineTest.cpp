@@ -146,6 +146,34 @@ TEST_F(DistortionEffectEngine, AKindOutsideTheTableLeavesTheArt) {
   EXPECT_TRUE(sameSegments(segmentsOf(art), source));
 }
 
+// Each kind distorts what lies in the lens; an amount that moves nothing leaves the art.
+TEST_F(DistortionEffectEngine, TheLensKindsDistortWithinTheLens) {
+  const struct {
+    int32_t kind;
+    double fishEye, lupe, twirl;
+    bool changes;
+  } cases[] = {
+      {0, 1, 2, 1, true},  {1, 1, 2, 1, true},  {2, 1, 2, 1, true},
+      {0, 0, 2, 1, false}, {1, 1, 1, 1, false}, {2, 1, 2, 0, false},
+  };
+  for (const auto& c : cases) {
+    AIArtHandle art = newPath({corner(20, 20), corner(20, 80), corner(180, 80), corner(180, 20)}, true);
+    AIArtHandle frame = group();
+    rectangle(0, 0, 200, 100, frame);
+    sAIArt->ReorderArt(art, kPlaceInsideOnTop, frame);
+    const auto source = segmentsOf(art);
+    LensEffectParams r = lensEffectDefaults();
+    r.transform = c.kind;
+    r.fishEyeAmount = AIReal(c.fishEye);
+    r.lupeAmount = AIReal(c.lupe);
+    r.twirlAmount = AIReal(c.twirl);
+    AIRealPoint centre{}, size{};
+    ASSERT_EQ(runLensEffect(r, frame, &centre, &size), kNoErr) << c.kind;
+    EXPECT_EQ(!sameSegments(segmentsOf(art), source, 1e-4), c.changes) << c.kind << " " << c.fishEye << " "
+                                                                      << c.lupe << " " << c.twirl;
+  }
+}
+
 // A lens on a straight horizontal line has no height: the line stays.
 TEST_F(DistortionEffectEngine, ALensWithoutAreaOrTheOpticalKindLeavesTheArt) {
   AIArtHandle line = newPath({corner(0, 0), corner(200, 0)}, false);

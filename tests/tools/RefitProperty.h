@@ -38,7 +38,7 @@ inline TestPath placed(const TestPath& unit, const Frame& f, bool horizontal) {
 template <class Mapped>
 double distanceToMapped(AIRealPoint p, const Piece& piece, Mapped mapped, const SampledCurve& coarse) {
   const int n = static_cast<int>(coarse.points.size()) - 1;
-  auto distance = [&](const AIRealPoint& q) { return std::hypot(double(q.h) - p.h, double(q.v) - p.v); };
+  auto distance = [&](const AIRealPoint& q) -> double { return std::hypot(double(q.h) - p.h, double(q.v) - p.v); };
   double nearest = INFINITY, spacing = 0;
   for (int k = 0; k <= n; ++k) {
     nearest = std::min(nearest, distance(coarse.points[k]));

@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/InProcessPlugin.h"
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
@@ -29,6 +31,24 @@ class ToolEngineTest : public ::testing::Test {
  private:
   static inline InProcessPlugin* plugin_ = nullptr;
 };
+
+// A table's expected point for a point outside the tool's area.
+inline constexpr double kOutside = NAN;
+
+// What an area tool's point procedure answered for a point moved from `in`
+// to `out`: the expected point (h, v), or with h kOutside that the point
+// lies outside the area and stayed.
+inline void expectMappedOrOutside(AIErr answer, AIRealPoint in, AIRealPoint out, double h, double v, double slack) {
+  if (std::isnan(h)) {
+    EXPECT_EQ(answer, kx_fourcc("ooTa"));
+    EXPECT_EQ(out.h, in.h);
+    EXPECT_EQ(out.v, in.v);
+    return;
+  }
+  ASSERT_EQ(answer, kNoErr);
+  EXPECT_NEAR(out.h, h, slack);
+  EXPECT_NEAR(out.v, v, slack);
+}
 
 template <class Param>
 class ToolEngineParamTest : public ToolEngineTest, public ::testing::WithParamInterface<Param> {};

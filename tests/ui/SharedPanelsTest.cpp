@@ -60,9 +60,9 @@ TEST_F(SharedPanels, ShowPanelNeverHides) {
 
 TEST_F(SharedPanels, AnEffectWithoutAControllerLeavesNone) {
   showBorder();
-  EXPECT_EQ(gPlugin->ShowPGPanel(kPGTrail, true), kNotAvailableErr);
+  EXPECT_EQ(gPlugin->ShowPGPanel(kPGSymbolPath, true), kNotAvailableErr);
   EXPECT_EQ(gPlugin->pgCtrlr, nullptr);
-  EXPECT_EQ(g->currentPGIndex, kPGTrail);
+  EXPECT_EQ(g->currentPGIndex, kPGSymbolPath);
   EXPECT_EQ(gPlugin->CreatePGCtrlr(-1), nullptr);
   EXPECT_EQ(gPlugin->CreatePGCtrlr(kPGCount), nullptr);
 }

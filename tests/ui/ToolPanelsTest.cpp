@@ -1,4 +1,4 @@
-// What the Warp and Wave panels share: the row of transform buttons and the
+// What the Warp, Wave, Lens, Craft and Broom panels share: the row of transform buttons and the
 // trace block, used as a person does.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 #include "appkit/PopUpButton.h"
 #include "appkit/Stepper.h"
 #include "core/HelpCtrlr.h"
+#include "tools/broom/BroomToolCtrlr.h"
+#include "tools/craft/CraftToolCtrlr.h"
+#include "tools/lens/LensToolCtrlr.h"
 #include "tools/warp/WarpToolCtrlr.h"
 #include "tools/wave/WaveToolCtrlr.h"
 
@@ -197,6 +200,9 @@ TEST_P(ToolPanels, TheHelpButtonOpensTheToolsPage) {
 
 INSTANTIATE_TEST_SUITE_P(Panels, ToolPanels,
                          ::testing::Values(panelRow<WarpToolCtrlr>("KALDORIX5: Warp Tool", "wpBtn", 22, 4),
-                                           panelRow<WaveToolCtrlr>("KALDORIX5: Wave Tool", "transBtn", 5, 5)));
+                                           panelRow<WaveToolCtrlr>("KALDORIX5: Wave Tool", "transBtn", 5, 5),
+                                           panelRow<LensToolCtrlr>("KALDORIX5: Lens Tool", "transBtn", 4, 6),
+                                           panelRow<CraftToolCtrlr>("KALDORIX5: Craft Tool", "transBtn", 4, 7),
+                                           panelRow<BroomToolCtrlr>("KALDORIX5: Broom Tool", "transBtn", 4, 9)));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "PanelCommands.h"
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -8,6 +10,8 @@
 #include "Tokens.h"
 #include "appkit/Application.h"
 #include "appkit/Button.h"
+#include "appkit/Drawing.h"
+#include "appkit/ImageView.h"
 #include "appkit/Matrix.h"
 #include "appkit/SegmentedControl.h"
 #include "appkit/PopUpButton.h"
@@ -102,6 +106,29 @@ void slideTo(appkit::Slider& slider, const std::string& identifier, double value
   if (!slider.dragTo(value)) refused(identifier);
 }
 
+// The Shift key when the optional word at index says "shift".
+uint64_t shiftWord(const Words& w, size_t index) {
+  if (w.size() <= index) return 0;
+  if (w[index] != "shift") throw ScriptError("expected shift, found '" + w[index] + "'");
+  return appkit::ModifierFlag::shift;
+}
+
+// A swatch shows an image, by its name, or a colour as #rrggbb.
+std::string swatchText(appkit::ImageView& view) {
+  const appkit::DrawingLog drawn = view.display();
+  for (const appkit::DrawOp& op : drawn.ops())
+    if (op.kind == appkit::DrawOp::Kind::image) return op.image;
+  for (const appkit::DrawOp& op : drawn.ops()) {
+    if (op.kind != appkit::DrawOp::Kind::fill) continue;
+    char text[8];
+    auto channel = [](double v) { return static_cast<int>(std::lround(v * 255)); };
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(op.color.red), channel(op.color.green),
+                  channel(op.color.blue));
+    return text;
+  }
+  return "";
+}
+
 }  // namespace
 
 void describePanel(kxhost::Host& host, const Words& w, std::ostream& out) {
@@ -156,10 +183,11 @@ void chooseFlyoutItem(kxhost::Host& host, const Words& w) {
 }
 
 void enterInPanel(kxhost::Host& host, const Words& w) {
-  expectCount(w, 4, 4, "enter TITLE FIELD TEXT");
+  expectCount(w, 4, 5, "enter TITLE FIELD TEXT [shift]");
+  const uint64_t keys = shiftWord(w, 4);
   auto& field = panelControl<appkit::TextField>(host, w[1], w[2], "field");
   if (!field.isEditable() || !field.type(w[3])) refused(w[2]);
-  panelTitled(host, w[1]).window().pressKey(appkit::Key::returnKey);
+  withKeys(keys, [&] { panelTitled(host, w[1]).window().pressKey(appkit::Key::returnKey); });
 }
 
 void chooseInPopup(kxhost::Host& host, const Words& w) {
@@ -190,8 +218,10 @@ void setSwitchInPanel(kxhost::Host& host, const Words& w) {
 }
 
 void slideInPanel(kxhost::Host& host, const Words& w) {
-  expectCount(w, 4, 4, "slide TITLE CONTROL VALUE");
-  slideTo(panelControl<appkit::Slider>(host, w[1], w[2], "slider"), w[2], toNumber(w[3], "a slider value"));
+  expectCount(w, 4, 5, "slide TITLE CONTROL VALUE [shift]");
+  const uint64_t keys = shiftWord(w, 4);
+  auto& slider = panelControl<appkit::Slider>(host, w[1], w[2], "slider");
+  withKeys(keys, [&] { slideTo(slider, w[2], toNumber(w[3], "a slider value")); });
 }
 
 void describeControl(kxhost::Host& host, const Words& w, std::ostream& out) {
@@ -200,6 +230,8 @@ void describeControl(kxhost::Host& host, const Words& w, std::ostream& out) {
   out << w[2] << ": ";
   if (auto* button = dynamic_cast<appkit::Button*>(&control))
     out << (button->isOn() ? "on" : "off");
+  else if (auto* swatch = dynamic_cast<appkit::ImageView*>(&control))
+    out << swatchText(*swatch);
   else if (auto* matrix = dynamic_cast<appkit::Matrix*>(&control))
     out << "\"" << (matrix->selectedCell() ? matrix->selectedCell()->title : "") << "\"";
   else if (auto* segments = dynamic_cast<appkit::SegmentedControl*>(&control))

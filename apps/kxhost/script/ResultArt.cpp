@@ -32,31 +32,6 @@ std::string components(std::initializer_list<AIReal> values) {
   return out;
 }
 
-std::string paintOf(const Document& d, const AIColor& c) {
-  switch (c.kind) {
-    case kGrayColor:
-      return "gray(" + components({c.c.g.gray}) + ")";
-    case kThreeColor:
-      return "rgb(" + components({c.c.rgb.red, c.c.rgb.green, c.c.rgb.blue}) + ")";
-    case kFourColor:
-      return "cmyk(" + components({c.c.f.cyan, c.c.f.magenta, c.c.f.yellow, c.c.f.black}) + ")";
-    case kCustomColor: {
-      const auto* spot = d.resources().customColors.get(c.c.c.color);
-      return "spot(" + (spot ? spot->name : std::string("?")) + "," + fixed(c.c.c.tint, 3) + ")";
-    }
-    case kGradient: {
-      const auto* gradient = d.resources().gradients.get(c.c.b.gradient);
-      return "gradient(" + (gradient ? gradient->name : std::string("?")) + ")";
-    }
-    case kPattern: {
-      const auto* pattern = d.resources().patterns.get(c.c.p.pattern);
-      return "pattern(" + (pattern ? pattern->name : std::string("?")) + ")";
-    }
-    default:
-      return "none";
-  }
-}
-
 const char* kindName(int16_t kind) {
   switch (kind) {
     case kGroupArt:
@@ -113,6 +88,31 @@ void printLeaves(const Document& d, ArtId container, double opacity, std::ostrea
 }
 
 }  // namespace
+
+std::string paintOf(const kxhost::doc::Document& d, const AIColor& c) {
+  switch (c.kind) {
+    case kGrayColor:
+      return "gray(" + components({c.c.g.gray}) + ")";
+    case kThreeColor:
+      return "rgb(" + components({c.c.rgb.red, c.c.rgb.green, c.c.rgb.blue}) + ")";
+    case kFourColor:
+      return "cmyk(" + components({c.c.f.cyan, c.c.f.magenta, c.c.f.yellow, c.c.f.black}) + ")";
+    case kCustomColor: {
+      const auto* spot = d.resources().customColors.get(c.c.c.color);
+      return "spot(" + (spot ? spot->name : std::string("?")) + "," + fixed(c.c.c.tint, 3) + ")";
+    }
+    case kGradient: {
+      const auto* gradient = d.resources().gradients.get(c.c.b.gradient);
+      return "gradient(" + (gradient ? gradient->name : std::string("?")) + ")";
+    }
+    case kPattern: {
+      const auto* pattern = d.resources().patterns.get(c.c.p.pattern);
+      return "pattern(" + (pattern ? pattern->name : std::string("?")) + ")";
+    }
+    default:
+      return "none";
+  }
+}
 
 void printResultArt(const Document& document, ArtId art, const std::string& name, std::ostream& out) {
   const ArtId object = liveObjectOf(document, art);

@@ -7,11 +7,14 @@
 // containers' inside the result; clip marks a clipping path.
 #pragma once
 #include <iosfwd>
+#include <string>
 
 #include "document/Document.h"
 
 namespace kxscript {
 
+// A paint as the lines above write it.
+std::string paintOf(const kxhost::doc::Document& document, const AIColor& color);
 // Throws ScriptError when the art lies in no live object.
 void printResultArt(const kxhost::doc::Document& document, kxhost::doc::ArtId art, const std::string& name,
                     std::ostream& out);

@@ -16,6 +16,7 @@
 #include "Menus.h"
 #include "MouseCommands.h"
 #include "PathData.h"
+#include "ResourceCommands.h"
 #include "ResultArt.h"
 #include "ScriptError.h"
 #include "Shapes.h"
@@ -142,7 +143,9 @@ void ScriptRunner::execute(const Words& w) {
       {"deselect", &ScriptRunner::select},
       {"selection", &ScriptRunner::report},
       {"bounds", &ScriptRunner::report},
+      {"anchors", &ScriptRunner::report},
       {"result", &ScriptRunner::report},
+      {"resources", &ScriptRunner::report},
       {"echo", &ScriptRunner::report},
       {"answer", &ScriptRunner::userAnswer},
       {"pick", &ScriptRunner::userAnswer},
@@ -473,9 +476,23 @@ void ScriptRunner::report(const Words& w) {
   if (w[0] == "echo") {
     for (size_t i = 1; i < w.size(); ++i) out_ << (i > 1 ? " " : "") << w[i];
     out_ << "\n";
+  } else if (w[0] == "anchors") {
+    expectCount(w, 2, 2, "anchors NAME");
+    const auto& n = d.node(named(w[1]));
+    if (!kxhost::doc::hasPathGeometry(n.kind)) throw ScriptError(w[1] + " is no path");
+    const auto& segments = n.geometry->segments;
+    out_ << "anchors " << w[1] << ": " << segments.size() << (n.geometry->closed ? " closed" : " open") << "\n";
+    for (size_t k = 0; k < segments.size(); ++k) {
+      const AIPathSegment& s = segments[k];
+      out_ << "  " << k << ": " << s.p.h << " " << s.p.v << " in " << s.in.h << " " << s.in.v << " out " << s.out.h
+           << " " << s.out.v << (s.corner ? " corner" : " smooth") << "\n";
+    }
   } else if (w[0] == "result") {
     expectCount(w, 2, 2, "result NAME");
     printResultArt(d, named(w[1]), w[1], out_);
+  } else if (w[0] == "resources") {
+    expectCount(w, 1, 1, "resources");
+    printResources(d, out_);
   } else if (w[0] == "bounds") {
     expectCount(w, 2, 2, "bounds NAME");
     AIRealRect b = kxhost::doc::artBounds(d, named(w[1]), nullptr, kVisibleBounds).rect();

@@ -26,8 +26,11 @@
 //   select NAME...|all|none | deselect NAME...
 //   selection                         prints the selected art in list order
 //   bounds NAME                       prints the visible bounds
+//   anchors NAME                      prints a path's anchors: each anchor, its in
+//                                     and out handles, corner or smooth
 //   result NAME                       prints the leaves of the result art of the live
 //                                     object holding NAME, top first (see ResultArt.h)
+//   resources                         prints the document's gradients (see ResourceCommands.h)
 //   menu ITEM                         chooses the menu item of that name or text
 //   tool NAME|none                    selects the tool of that name, or none
 //   answer yes|no                     the answer to the next question
@@ -38,13 +41,14 @@
 //   press TITLE CONTROL [option] [command]   clicks a button of a panel
 //   link TITLE PAGE                   follows a link of the page a panel shows
 //   flyout TITLE ITEM                 chooses an item of a panel's menu
-//   enter TITLE FIELD TEXT            types into a panel's field and presses Return
+//   enter TITLE FIELD TEXT [shift]    types into a panel's field and presses Return
 //   popup TITLE CONTROL ITEM          chooses an item of a panel's popup
 //   check TITLE CONTROL on|off        sets a panel's checkbox or on/off button
 //   radio TITLE CONTROL CELL          clicks the cell of that title in a panel's radio matrix
 //   segment TITLE CONTROL LABEL       clicks the segment of that label in a panel's segmented control
-//   slide TITLE CONTROL VALUE         drags a panel's slider to the value
-//   control TITLE CONTROL             prints what a panel's control shows
+//   slide TITLE CONTROL VALUE [shift] drags a panel's slider to the value
+//   control TITLE CONTROL             prints what a panel's control shows (a swatch:
+//                                     its image's name, or #rrggbb)
 //   record on|off                     the host records the actions applied, or stops
 //   actions                           prints the recorded actions and their values
 //   play EVENT                        plays the last recorded action of that name or title

@@ -37,7 +37,9 @@ class UndoLog {
   // Reverts the current context; recording goes on in it.
   void undoChanges();
   // Closes the current context and opens the next. A context with changes
-  // becomes an undo step; the oldest steps beyond the limit are dropped.
+  // becomes an undo step (art made and disposed again within it, such as a
+  // tool's feedback, is no change); the oldest steps beyond the limit are
+  // dropped.
   bool commit();
   // Reverts the last undo step (the user's Undo); false when there is none.
   bool undoLastStep();
@@ -57,6 +59,8 @@ class UndoLog {
   using Step = std::vector<Record>;
 
   bool isNew(const ArtNode& n) const { return n.createdEpoch == epoch_; }
+  // Everything the step did concerns art it made and that is gone again.
+  bool leavesNothing(const Step& step) const;
   void revert(Step& step);
   void drop(Step& step);
 

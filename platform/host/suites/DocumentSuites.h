@@ -12,6 +12,7 @@
 #include "AIExpand.h"
 #include "AIGradient.h"
 #include "AIGroup.h"
+#include "AIHitTest.h"
 #include "AILayer.h"
 #include "AIMatchingArt.h"
 #include "AIPaintStyle.h"
@@ -36,6 +37,7 @@ extern const AIDocumentViewSuite kDocumentViewSuite;
 extern const AIExpandSuite kExpandSuite;
 extern const AIGradientSuite kGradientSuite;
 extern const AIGroupSuite kGroupSuite;
+extern const AIHitTestSuite kHitTestSuite;
 extern const AILayerSuite kLayerSuite;
 extern const AIMatchingArtSuite kMatchingArtSuite;
 extern const AIPaintStyleSuite kPaintStyleSuite;

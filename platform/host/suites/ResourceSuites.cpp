@@ -1,5 +1,6 @@
 // The document's colour resources: custom colours and gradients.
 #include <algorithm>
+#include <string>
 
 #include "../SuiteSupport.h"
 #include "DocumentSuites.h"
@@ -158,8 +159,18 @@ extern const AIGradientSuite kGradientSuite = {
     },
     [](AIGradientHandle gradient, const char* name) {
       if (!name) return kBadParameterErr;
-      return withGradient("SetGradientName", gradient, [&](Gradient& g) {
-        g.name = name;
+      return withDocument("SetGradientName", [&](Document& d) -> AIErr {
+        auto& table = d.resources().gradients;
+        Gradient* named = table.get(gradient);
+        if (!named) return kBadParameterErr;
+        auto inUse = [&](const std::string& candidate) {
+          for (size_t i = 0; i < table.size(); ++i)
+            if (table.nth(i) != gradient && table.nthValue(i).name == candidate) return true;
+          return false;
+        };
+        std::string unique = name;
+        for (int n = 2; !unique.empty() && inUse(unique); ++n) unique = std::string(name) + " " + std::to_string(n);
+        named->name = unique;
         return kNoErr;
       });
     },

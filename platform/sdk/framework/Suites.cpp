@@ -24,6 +24,7 @@ const AICustomColorSuite* sAICustomColor = nullptr;
 const AIDictionarySuite* sAIDictionary = nullptr;
 const AIGradientSuite* sAIGradient = nullptr;
 const AIGroupSuite* sAIGroup = nullptr;
+const AIHitTestSuite* sAIHitTest = nullptr;
 const AILayerSuite* sAILayer = nullptr;
 const AIMatchingArtSuite* sAIMatchingArt = nullptr;
 const AIPathSuite* sAIPath = nullptr;
@@ -84,6 +85,7 @@ const Slot kSlots[] = {
     {kAIDictionarySuite, slot(sAIDictionary)},
     {kAIGradientSuite, slot(sAIGradient)},
     {kAIGroupSuite, slot(sAIGroup)},
+    {kAIHitTestSuite, slot(sAIHitTest)},
     {kAILayerSuite, slot(sAILayer)},
     {kAIMatchingArtSuite, slot(sAIMatchingArt)},
     {kAIPathSuite, slot(sAIPath)},

@@ -40,6 +40,7 @@
 #include "../AIDictionary.h"
 #include "../AIGradient.h"
 #include "../AIGroup.h"
+#include "../AIHitTest.h"
 #include "../AILayer.h"
 #include "../AIMatchingArt.h"
 #include "../AIPath.h"
@@ -71,6 +72,7 @@ extern const AICustomColorSuite* sAICustomColor;
 extern const AIDictionarySuite* sAIDictionary;
 extern const AIGradientSuite* sAIGradient;
 extern const AIGroupSuite* sAIGroup;
+extern const AIHitTestSuite* sAIHitTest;
 extern const AILayerSuite* sAILayer;
 extern const AIMatchingArtSuite* sAIMatchingArt;
 extern const AIPathSuite* sAIPath;

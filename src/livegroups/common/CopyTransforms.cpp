@@ -22,6 +22,7 @@ class Steps {
     sAIRealMath->AIRealMatrixConcatScale(&m_, AIReal(sx), AIReal(sy));
     return *this;
   }
+  const AIRealMatrix& matrix() const { return m_; }
   AIErr applyTo(AIArtHandle art) const { return transformLeaves(art, m_, kCopyTransformOptions); }
 
  private:
@@ -29,6 +30,27 @@ class Steps {
 };
 
 }  // namespace
+
+AIRealMatrix copyTransformMatrix(const CopyTransform& t, const AIRealPoint& centre) {
+  Steps steps;
+  steps.translate(-centre.h, -centre.v);
+  if (t.rot1 != 0) steps.rotate(t.rot1);
+  if (t.sx != 1 || t.sy != 1) steps.scale(t.sx, t.sy);
+  if (t.rot2 != 0) steps.rotate(t.rot2);
+  return steps.translate(t.tx, t.ty).translate(centre.h, centre.v).matrix();
+}
+
+AIErr transformCopy(AIArtHandle art, const CopyTransform& t, const AIRealPoint& centre) {
+  return transformLeaves(art, copyTransformMatrix(t, centre), kCopyTransformOptions);
+}
+
+AIErr transformCopyAvoidingMultiplesOfPi(AIArtHandle art, const CopyTransform& t, const AIRealPoint& centre) {
+  return rotateAvoidingMultiplesOfPi(t.rot1, [&](double angle, bool rotationOnly) {
+    CopyTransform step = rotationOnly ? CopyTransform{} : t;
+    step.rot1 = angle;
+    return transformCopy(art, step, centre);
+  });
+}
 
 AIErr turnAbout(AIArtHandle art, AIRealPoint p, double a, double sx, double sy) {
   return Steps().translate(-p.h, -p.v).rotate(a).scale(sx, sy).translate(p.h, p.v).applyTo(art);

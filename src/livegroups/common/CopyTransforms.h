@@ -1,9 +1,32 @@
-// The transforms the rotating generators move their copies by, each the
-// product of host matrix steps applied one after the other, and handed to
-// every leaf of the copy with the copy options (0x40F), so that a group moves
-// as one piece about the same points.
+// The transforms the generators move their copies by, each the product of
+// host matrix steps applied one after the other, and handed to every leaf of
+// the copy with the copy options (0x40F), so that a group or compound path
+// moves as one piece about the same points.
 #pragma once
 #include "AIArt.h"
+
+// The spacing generators' transform of a copy about a centre: turned, scaled,
+// turned again, then moved.
+struct CopyTransform {
+  double tx = 0;
+  double ty = 0;
+  double rot1 = 0;  // radians, before the scale
+  double sx = 1;
+  double sy = 1;
+  double rot2 = 0;  // radians, after the scale
+};
+
+// The matrix: translate by minus centre, rotate by rot1, scale by (sx, sy),
+// rotate by rot2, translate by (tx, ty), translate by centre. A step that is
+// the identity (a zero turn, a scale of 1 by 1) is left out.
+AIRealMatrix copyTransformMatrix(const CopyTransform& t, const AIRealPoint& centre);
+AIErr transformCopy(AIArtHandle art, const CopyTransform& t, const AIRealPoint& centre);
+// The same with the running rotation rot1 turned in two steps when it lies
+// next to a whole multiple of pi: first 0.1 alone, then the rest with rot1
+// less 0.1.
+AIErr transformCopyAvoidingMultiplesOfPi(AIArtHandle art, const CopyTransform& t, const AIRealPoint& centre);
+
+// The rotating generators' transforms.
 
 // About p: rotate by a, then scale by (sx, sy).
 AIErr turnAbout(AIArtHandle art, AIRealPoint p, double a, double sx, double sy);

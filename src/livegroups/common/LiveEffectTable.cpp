@@ -37,6 +37,8 @@
 #include "livegroups/tiling/TilingPGBlock.h"
 #include "livegroups/tiling/TilingObjectData.h"
 #include "livegroups/tiling/TilingPGParams.h"
+#include "livegroups/trail/TrailGenerator.h"
+#include "livegroups/trail/TrailPGBlock.h"
 #include "livegroups/trail/TrailPGParams.h"
 
 namespace {
@@ -67,7 +69,7 @@ const LiveEffect kEffects[] = {
     {kPGReflections, sizeof(ReflectionsPGParams), workingRecordOf<&gRefGpp>, &kReflectionsPGDefaults, kPlain, kUnlocks, kTakesOldText, kKept, nullptr, generateReflections},
     {kPGShadow, sizeof(ShadowPGParams), workingRecordOf<&gShaGpp>, &kShadowPGDefaults, kOldTextOnce, kUnlocks, kTakesOldText, kBelow, nullptr, generateShadow},
     {kPGTiling, sizeof(TilingPGParams), workingRecordOf<&gTilGpp>, &kTilingPGDefaults, kPlain, kUnlocks, kTakesOldText, kBelow, completeTilingObjectData, generateTiling},
-    {kPGTrail, sizeof(TrailPGParams), workingRecordOf<&gTraGpp>, nullptr, kPlain, kUnlocks, kRefusesOldText, kBelow, nullptr, nullptr},
+    {kPGTrail, sizeof(TrailPGParams), workingRecordOf<&gTraGpp>, &kTrailPGDefaults, kPlain, kUnlocks, kRefusesOldText, kBelow, nullptr, updateTrail},
 };
 // clang-format on
 

@@ -5,7 +5,7 @@
 #include "FramePGLimits.h"
 #include "core/Angles.h"
 #include "framework/Suites.h"
-#include "livegroups/common/CopyTransform.h"
+#include "livegroups/common/CopyTransforms.h"
 #include "livegroups/common/SourceChain.h"
 #include "livegroups/common/WorkBound.h"
 

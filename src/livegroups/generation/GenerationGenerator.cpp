@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/Suites.h"
-#include "livegroups/common/CopyTransform.h"
+#include "livegroups/common/CopyTransforms.h"
 #include "livegroups/common/SourceChain.h"
 #include "livegroups/common/SpacingStyle.h"
 #include "livegroups/common/WorkBound.h"

@@ -11,7 +11,7 @@
 #include "core/HostBlock.h"
 #include "core/NumberUtils.h"
 #include "framework/Suites.h"
-#include "livegroups/common/CopyTransform.h"
+#include "livegroups/common/CopyTransforms.h"
 #include "livegroups/common/SourceChain.h"
 #include "livegroups/common/SpacingStyle.h"
 #include "livegroups/common/WorkBound.h"

@@ -1,7 +1,13 @@
-// The host's plug-in group messages for Trail live objects.
+// The host's plug-in group messages for Trail live objects, and the storing
+// of the working record in one object.
 #pragma once
+#include "AIArt.h"
 #include "AIPluginGroup.h"
+#include "TrailPGParams.h"
 
 AIErr goNotify_Tra(AIPluginGroupMessage* message);
-// Rebuilds the object's result art.
+// Rebuilds the object's result art while the object is selected; an object
+// not selected keeps its result art.
 AIErr goUpdate_Tra(AIPluginGroupMessage* message);
+// Stores the working record's values in the object, through scratch.
+AIErr setTrailObjectData(ArtObject* object, TrailPGParams* scratch);

@@ -1,8 +1,13 @@
 #include "BroomToolCtrlr.h"
 
+#include <memory>
+
 #include "core/KALDORIX4Globals.h"
+#include "tools/common/ToolPanel.h"
 #include "tools/common/ToolPresetBlocks.h"
 #include "tools/common/ToolSetters.h"
+#include "ui/KALDORIX5_BroomToolViewController.h"
+#include "ui/PluginBundle.h"
 
 namespace {
 
@@ -10,7 +15,12 @@ constexpr ToolRecordKind kRecord = {"BroomToolParams", kPresetFileBroomTool, set
 
 }  // namespace
 
-BroomToolCtrlr::BroomToolCtrlr(void** entry) : record_(kRecord, gBmTpp, entry, params) {}
+BroomToolCtrlr::BroomToolCtrlr(void** entry) : record_(kRecord, gBmTpp, entry, params) {
+  startToolPanel(*this, std::make_unique<KALDORIX5_BroomToolViewController>(pluginBundle()));
+}
+
+// The view goes before the record is saved and freed.
+BroomToolCtrlr::~BroomToolCtrlr() { endPanel(); }
 
 void BroomToolCtrlr::set_resist(short resist) { record_->resist = resist; }
 

@@ -1,6 +1,5 @@
 // The Broom tool's controller, alive while the tool is selected: it owns the
-// tool's record and holds every value the panel sends to the record's range.
-// Until the tool has a panel of its own it works without a view.
+// tool's record and panel and holds every value the panel sends to the record's range.
 #pragma once
 #include <string>
 
@@ -13,6 +12,7 @@ class BroomToolCtrlr : public ToolCtrlr, public RecordPanelSetters<BroomToolCtrl
  public:
   // entry is the tool's slot of the globals' toolParams.
   explicit BroomToolCtrlr(void** entry);
+  ~BroomToolCtrlr() override;
 
   void set_resist(short resist);
   // Typed length, held to 1..40000 points.

@@ -1,9 +1,95 @@
 #include "BroomToolMouse.h"
 
 #include "AIErrors.h"
+#include "BroomDrivers.h"
+#include "BroomToolParams.h"
+#include "core/KALDORIX4Globals.h"
+#include "framework/Suites.h"
+#include "tools/common/AreaDrag.h"
+#include "tools/common/BrushDrag.h"
 
-// The drag changes the selected paths once the Broom tool exists; until then
-// it changes nothing.
-AIErr broomTool_mDown(AIToolMessage*) { return kNoErr; }
-AIErr broomTool_mDrag(AIToolMessage*) { return kNoErr; }
-AIErr broomTool_mUp(AIToolMessage*) { return kNoErr; }
+namespace {
+
+constexpr BrushTool kBroom = {16068, 16068, false, true, 0.025, true};
+
+BrushDrag broomDrag(kBroom);
+
+// Whole paths, each written as it was moved; the selection is left alone.
+constexpr PathWrite kWholePath = {true, false};
+
+AIErr moveWith(PreviewDrag& selection, AIArtHandle path, AIRealPoint reference, bool* transformed) {
+  return selection.runOnPath(
+      path, [reference](std::span<AIPathSegment> source, bool) { return transformPath_BmT(source, reference); },
+      transformed, kWholePath);
+}
+
+AIErr moveOnItsOwn(PreviewDrag& selection, AIArtHandle path, bool* transformed) {
+  AIRealPoint reference;
+  if (AIErr err = referencePoint(path, &reference)) return err;
+  return moveWith(selection, path, reference, transformed);
+}
+
+// Every path inside container, depth first, with the container's reference.
+AIErr moveInside(PreviewDrag& selection, AIArtHandle container, AIRealPoint reference, bool* transformed) {
+  AIArtHandle child = nullptr;
+  if (AIErr err = sAIArt->GetArtFirstChild(container, &child)) return err;
+  for (; child; sAIArt->GetArtSibling(child, &child)) {
+    int16_t type = kUnknownArt;
+    if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
+    AIErr err = kNoErr;
+    if (type == kPathArt)
+      err = moveWith(selection, child, reference, transformed);
+    else if (type == kGroupArt || type == kCompoundPathArt)
+      err = moveInside(selection, child, reference, transformed);
+    if (err) return err;
+  }
+  return kNoErr;
+}
+
+bool isInside(AIArtHandle art, AIArtHandle container) {
+  AIArtHandle parent = nullptr;
+  for (sAIArt->GetArtParent(art, &parent); parent; sAIArt->GetArtParent(parent, &parent))
+    if (parent == container) return true;
+  return false;
+}
+
+bool isFullySelected(AIArtHandle art, AIErr* err) {
+  int32_t attr = 0;
+  *err = sAIArt->GetArtUserAttr(art, kArtSelected | kArtFullySelected, &attr);
+  return !*err && (attr & kArtFullySelected);
+}
+
+// From entry 1 on (entry 0 is the layer of the first selected object): paths
+// on their own; with group_f a fully selected group or compound path moves as
+// one, and the entries inside it are not visited again.
+AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
+  const uint8_t asGroups = gBmTpp->group_f;
+  AIArtHandle* arts = *g->matchingArts;
+  for (int32_t i = 1; i < selection.gCount; ++i) {
+    int16_t type = kUnknownArt;
+    if (AIErr err = sAIArt->GetArtType(arts[i], &type)) return err;
+    AIErr err = kNoErr;
+    if (type == kPathArt) {
+      err = moveOnItsOwn(selection, arts[i], transformed);
+    } else if (asGroups && (type == kGroupArt || type == kCompoundPathArt) && isFullySelected(arts[i], &err)) {
+      const AIArtHandle group = arts[i];
+      AIRealPoint reference;
+      if (!(err = referencePoint(group, &reference))) err = moveInside(selection, group, reference, transformed);
+      while (!err && i + 1 < selection.gCount && isInside(arts[i + 1], group)) ++i;
+    }
+    if (err) return err;
+  }
+  return kNoErr;
+}
+
+}  // namespace
+
+// Without its record (the tool is not selected) the tool does nothing.
+AIErr broomTool_mDown(AIToolMessage* message) { return gBmTpp ? broomDrag.mouseDown(message, gBmTpp->radius) : kNoErr; }
+
+AIErr broomTool_mDrag(AIToolMessage* message) {
+  if (!gBmTpp) return kNoErr;
+  return broomDrag.drag(message, gBmTpp->transform, gBmTpp->radius, moveSelection);
+}
+
+AIErr broomTool_mUp(AIToolMessage* message) { return broomDrag.mouseUp(message); }

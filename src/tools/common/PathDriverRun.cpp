@@ -13,11 +13,11 @@ AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath*
   return kNoErr;
 }
 
-AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written) {
+AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written, bool selects) {
   if (path.written == 0) return kNoErr;
   *written = true;
   const auto count = static_cast<int16_t>(path.written);
   if (AIErr err = sAIPath->SetPathSegmentCount(path.art, count)) return err;
   if (AIErr err = sAIPath->SetPathSegments(path.art, 0, count, out)) return err;
-  return sAIArt->SetArtUserAttr(path.art, kArtSelected, kArtFullySelected);
+  return selects ? sAIArt->SetArtUserAttr(path.art, kArtSelected, kArtFullySelected) : kNoErr;
 }

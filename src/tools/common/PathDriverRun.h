@@ -16,7 +16,8 @@ struct DriverPath {
 // Reads the path's segments into copy (room for 32767, any path's count); a path of
 // fewer than two segments reads none, and its count says so.
 AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath* path);
-// Writes the driver's answer from out and selects the whole path. *written
-// turns true once the path starts to change, also when a later write fails, so
-// that the caller knows there is something to undo.
-AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written);
+// Writes the driver's answer from out and, unless told not to (the Broom leaves
+// the selection alone), selects the whole path. *written turns true once the
+// path starts to change, also when a later write fails, so that the caller
+// knows there is something to undo.
+AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written, bool selects = true);

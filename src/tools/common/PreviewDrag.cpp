@@ -116,7 +116,7 @@ void PreviewDrag::endOperation() {
   g->matchingArts = nullptr;
 }
 
-AIErr PreviewDrag::mouseDown(AIToolMessage* message) {
+AIErr PreviewDrag::gatherSelection() {
   endOperation();
   AIArtHandle** list = nullptr;
   int32_t count = 0;
@@ -126,19 +126,40 @@ AIErr PreviewDrag::mouseDown(AIToolMessage* message) {
     if (list) sAIBlockAlloc->DisposeBlock(list);
     return kNoSelectionErr;
   }
-  AIRealRect bounds = g->bounds;
-  if (AIErr err = unionOfPathBounds(*list, count, &bounds)) {
-    // Without its bounds the operation cannot drag: it is over.
-    sAIBlockAlloc->DisposeBlock(list);
-    return err;
-  }
   g->matchingArts = list;
   gCount = count;
-  g->bounds = bounds;
+  return kNoErr;
+}
+
+void PreviewDrag::startOperation(const AIToolMessage* message) {
   g->first_f = 1;
-  g->downPoint = g->lastPoint = message->cursor;
+  g->downPoint = g->lastPoint = g->currentPoint = message->cursor;
   trace.restart(message->cursor);
   g->downTime = message->event.when;
+}
+
+bool PreviewDrag::isClick(const AIToolMessage* message) const {
+  const uint32_t elapsed = message->event.when - static_cast<uint32_t>(g->downTime);
+  return elapsed <= kClickTicks && g->first_f && areNearRealPoints(&g->currentPoint, &g->lastPoint, kClickSlack);
+}
+
+AIErr PreviewDrag::endStep(AIErr err, bool transformed) {
+  // Whatever changed, the next step has to undo.
+  if (transformed || !err) g->first_f = 0;
+  if (!transformed) freeBuffers();
+  return err;
+}
+
+AIErr PreviewDrag::mouseDown(AIToolMessage* message) {
+  if (AIErr err = gatherSelection()) return err;
+  AIRealRect bounds = g->bounds;
+  if (AIErr err = unionOfPathBounds(*g->matchingArts, gCount, &bounds)) {
+    // Without its bounds the operation cannot drag: it is over.
+    endOperation();
+    return err;
+  }
+  g->bounds = bounds;
+  startOperation(message);
   return kNoErr;
 }
 
@@ -170,8 +191,7 @@ AIErr PreviewDrag::step(AIToolMessage* message, const PreviewDragSettings& setti
   g->currentPoint = snapped(message->cursor, modifiers);
   toolTrackCursor(message);
 
-  const uint32_t elapsed = message->event.when - static_cast<uint32_t>(g->downTime);
-  if (elapsed <= kClickTicks && g->first_f && areNearRealPoints(&g->currentPoint, &g->lastPoint, kClickSlack)) {
+  if (isClick(message)) {
     freeBuffers();
     return kNoErr;
   }
@@ -188,14 +208,27 @@ AIErr PreviewDrag::step(AIToolMessage* message, const PreviewDragSettings& setti
 
   bool transformed = false;
   const AIErr err = transformPaths(refit.prepare(horizontal), horizontal, refit, &transformed);
-  // Whatever changed, the next step has to undo.
-  if (transformed) g->first_f = 0;
-  if (!err) {
-    gHrz_f = horizontal;
-    g->first_f = 0;
-  }
-  if (!transformed) freeBuffers();
-  return err;
+  if (!err) gHrz_f = horizontal;
+  return endStep(err, transformed);
+}
+
+AIErr PreviewDrag::runOnPaths(const SegmentDriver& driver, bool* transformed) {
+  if (AIErr err = takeBuffers(1)) return err;
+  const PreviewRefit refit = {[](bool) { return true; },
+                              [&driver](std::span<AIPathSegment> source, bool closed, bool, AIPathSegment*) {
+                                return driver(source, closed);
+                              }};
+  return transformPaths(true, false, refit, transformed);
+}
+
+AIErr PreviewDrag::runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write) {
+  if (AIErr err = takeBuffers(1)) return err;
+  const Slot& slot = slots_[0];
+  DriverPath path;
+  if (AIErr err = readDriverPath(art, {slot.source, kLongestPath}, &path)) return err;
+  if (path.count < 2) return kNoErr;
+  path.written = driver({slot.source, size_t(path.count)}, path.closed);
+  return writeDriverPath(path, write.fromCopy ? slot.source : slot.out, transformed, write.selects);
 }
 
 // The paths go a round of one per slot at a time: read here, refit on the

@@ -2,7 +2,8 @@
 // selection, each drag step undoes the previous one and runs the tool's driver
 // over every selected path for the new cursor position, mouse-up keeps the
 // last step or discards it. The drag state lives in g; the rest in the
-// PreviewDrag of each tool's handler file.
+// PreviewDrag of each tool's handler file. The area tools (Lens, Craft,
+// Roughening, Broom) build their own protocol from its parts.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,17 @@ struct PreviewRefit {
   std::function<int32_t(std::span<AIPathSegment> source, bool closed, bool horizontal, AIPathSegment* out)> refit;
 };
 
+// An area tool's driver over one path's segments, run on the host's thread:
+// answers the count of g->segmentBuffer (or of source, for a driver that
+// changes its copy in place) to write (0: leave the path).
+using SegmentDriver = std::function<int32_t(std::span<AIPathSegment> source, bool closed)>;
+
+// How runOnPath writes a path back.
+struct PathWrite {
+  bool fromCopy = false;  // the driver changed its copy in place (optical Lens, Broom)
+  bool selects = true;    // the whole path selected afterwards
+};
+
 struct PreviewDrag {
   int32_t gCount = 0;  // entries of g->matchingArts
   uint8_t gHrz_f = 0;  // Option held in the last completed step
@@ -51,6 +63,29 @@ struct PreviewDrag {
   // the tool's result.
   AIErr mouseUp(AIToolMessage* message);
 
+  // The parts.
+  // Ends any earlier operation, then keeps the selected art in
+  // g->matchingArts and gCount: 0, '!sel' when nothing suitable is selected,
+  // or the host's code.
+  AIErr gatherSelection();
+  // The drag state of a new operation: nothing done yet, the down point,
+  // last point and current point at the cursor, the down time, no trace.
+  void startOperation(const AIToolMessage* message);
+  // A short jiggle right after mouse-down is a click, not a drag.
+  bool isClick(const AIToolMessage* message) const;
+  // Runs the driver on every gathered entry that is a path, through the same
+  // loop as a drag step, on this thread; stops at the first error.
+  // *transformed turns true once a path changed.
+  AIErr runOnPaths(const SegmentDriver& driver, bool* transformed);
+  // Runs the driver on one path the tool chose itself.
+  AIErr runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write);
+  // After a step's paths: the next step undoes whatever changed; the buffers
+  // are kept exactly while the step changed a path. Answers err.
+  AIErr endStep(AIErr err, bool transformed);
+  // Frees what an operation holds: also what one left that had no mouse-up.
+  void endOperation();
+  void freeBuffers();
+
  private:
   // A worker's copy of the path it refits and its output.
   struct Slot {
@@ -60,13 +95,10 @@ struct PreviewDrag {
 
   AIErr step(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit, bool parallel);
   AIErr transformPaths(bool prepared, bool horizontal, const PreviewRefit& refit, bool* transformed);
-  // Frees what an operation holds: also what one left that had no mouse-up.
-  void endOperation();
   // The slots' buffers, the first one's output being g->segmentBuffer: taken
   // by the first step that has paths to transform and kept for the steps
   // after it, so that a step allocates nothing.
   AIErr takeBuffers(size_t slots);
-  void freeBuffers();
 
   std::vector<Slot> slots_;
 };

@@ -1,8 +1,13 @@
 #include "CraftToolCtrlr.h"
 
+#include <memory>
+
 #include "core/KALDORIX4Globals.h"
+#include "tools/common/ToolPanel.h"
 #include "tools/common/ToolPresetBlocks.h"
 #include "tools/common/ToolSetters.h"
+#include "ui/KALDORIX5_CraftToolViewController.h"
+#include "ui/PluginBundle.h"
 
 namespace {
 
@@ -10,7 +15,12 @@ constexpr ToolRecordKind kRecord = {"CraftToolParams", kPresetFileCraftTool, set
 
 }  // namespace
 
-CraftToolCtrlr::CraftToolCtrlr(void** entry) : record_(kRecord, gCfTpp, entry, params) {}
+CraftToolCtrlr::CraftToolCtrlr(void** entry) : record_(kRecord, gCfTpp, entry, params) {
+  startToolPanel(*this, std::make_unique<KALDORIX5_CraftToolViewController>(pluginBundle()));
+}
+
+// The view goes before the record is saved and freed.
+CraftToolCtrlr::~CraftToolCtrlr() { endPanel(); }
 
 void CraftToolCtrlr::set_resist(short resist) { record_->resist = resist; }
 

@@ -1,9 +1,14 @@
 #include "LensToolCtrlr.h"
 
 #include "core/Angles.h"
+#include <memory>
+
 #include "core/KALDORIX4Globals.h"
+#include "tools/common/ToolPanel.h"
 #include "tools/common/ToolPresetBlocks.h"
 #include "tools/common/ToolSetters.h"
+#include "ui/KALDORIX5_LensToolViewController.h"
+#include "ui/PluginBundle.h"
 
 namespace {
 
@@ -11,7 +16,12 @@ constexpr ToolRecordKind kRecord = {"LensToolParams", kPresetFileLensTool, setup
 
 }  // namespace
 
-LensToolCtrlr::LensToolCtrlr(void** entry) : record_(kRecord, gLnTpp, entry, params) {}
+LensToolCtrlr::LensToolCtrlr(void** entry) : record_(kRecord, gLnTpp, entry, params) {
+  startToolPanel(*this, std::make_unique<KALDORIX5_LensToolViewController>(pluginBundle()));
+}
+
+// The view goes before the record is saved and freed.
+LensToolCtrlr::~LensToolCtrlr() { endPanel(); }
 
 void LensToolCtrlr::set_fishEyeAmount(double* percent) {
   record_->fishEyeAmount = static_cast<AIReal>(heldPercent(*percent, kFishEyeAmountRange));

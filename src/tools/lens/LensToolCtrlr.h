@@ -1,6 +1,5 @@
 // The Lens tool's controller, alive while the tool is selected: it owns the
-// tool's record and holds every value the panel sends to the record's range.
-// Until the tool has a panel of its own it works without a view.
+// tool's record and panel and holds every value the panel sends to the record's range.
 #pragma once
 #include <string>
 
@@ -13,6 +12,7 @@ class LensToolCtrlr : public ToolCtrlr, public RecordPanelSetters<LensToolCtrlr>
  public:
   // entry is the tool's slot of the globals' toolParams.
   explicit LensToolCtrlr(void** entry);
+  ~LensToolCtrlr() override;
 
   // Percents: fish-eye -100..100, lupe 100..40000, optical 0..100.
   void set_fishEyeAmount(double* percent);

@@ -1,8 +1,13 @@
 #include "RoughToolCtrlr.h"
 
+#include <memory>
+
 #include "core/KALDORIX4Globals.h"
+#include "tools/common/ToolPanel.h"
 #include "tools/common/ToolPresetBlocks.h"
 #include "tools/common/ToolSetters.h"
+#include "ui/KALDORIX5_RoughToolViewController.h"
+#include "ui/PluginBundle.h"
 
 namespace {
 
@@ -10,7 +15,12 @@ constexpr ToolRecordKind kRecord = {"RoughToolParams", kPresetFileRoughTool, set
 
 }  // namespace
 
-RoughToolCtrlr::RoughToolCtrlr(void** entry) : record_(kRecord, gRhTpp, entry, params) {}
+RoughToolCtrlr::RoughToolCtrlr(void** entry) : record_(kRecord, gRhTpp, entry, params) {
+  startToolPanel(*this, std::make_unique<KALDORIX5_RoughToolViewController>(pluginBundle()));
+}
+
+// The view goes before the record is saved and freed.
+RoughToolCtrlr::~RoughToolCtrlr() { endPanel(); }
 
 void RoughToolCtrlr::set_roughStyle(short style) { record_->roughStyle = style; }
 

@@ -1,6 +1,6 @@
 // The Roughening tool's controller, alive while the tool is selected: it owns
-// the tool's record and holds every value the panel sends to the record's
-// range. Until the tool has a panel of its own it works without a view.
+// the tool's record and panel and holds every value the panel sends to the
+// record's range.
 #pragma once
 #include <string>
 
@@ -12,6 +12,7 @@ class RoughToolCtrlr : public ToolCtrlr {
  public:
   // entry is the tool's slot of the globals' toolParams.
   explicit RoughToolCtrlr(void** entry);
+  ~RoughToolCtrlr() override;
 
   void set_roughStyle(short style);
   // Typed length, held to 1..40000 points.

@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "no slider 'marginRatio' in the panel 'KALDORIX5: Warp Tool'"},
         Refusal{"control \"KALDORIX5: Warp Tool\" nothing\n",
                 "no control 'nothing' in the panel 'KALDORIX5: Warp Tool'"},
-        Refusal{"enter \"KALDORIX5: Warp Tool\" marginRatio\n", "usage: enter TITLE FIELD TEXT"}));
+        Refusal{"enter \"KALDORIX5: Warp Tool\" marginRatio\n", "usage: enter TITLE FIELD TEXT [shift]"},
+        Refusal{"enter \"KALDORIX5: Warp Tool\" marginRatio 5 control\n", "expected shift, found 'control'"},
+        Refusal{"slide \"KALDORIX5: Warp Tool\" marginRatio 5 6 7\n", "usage: slide TITLE CONTROL VALUE [shift]"}));
 
 }  // namespace

@@ -81,6 +81,17 @@ TEST_F(Script, UndoTakesBackTheLastLine) {
       "bounds a: left 4.5 bottom -0.5 right 15.5 top 10.5\nbounds a: left -0.5 bottom -0.5 right 10.5 top 10.5\n");
 }
 
+TEST_F(Script, PrintsAPathsAnchorsHandlesAndCorners) {
+  ASSERT_TRUE(run("path p \"M0 0 C10 0 20 10 20 20 L0 20 Z\"\nanchors p\n")) << output.str();
+  EXPECT_EQ(output.str(),
+            "anchors p: 3 closed\n"
+            "  0: 0 0 in 0 0 out 10 0 corner\n"
+            "  1: 20 20 in 20 10 out 20 20 corner\n"
+            "  2: 0 20 in 0 20 out 0 20 corner\n");
+  EXPECT_FALSE(run("group g p\nanchors g\n"));
+  EXPECT_FALSE(run("anchors\n"));
+}
+
 TEST_F(Script, SavesTheDocumentAsSvg) {
   std::string file = (home.path() / "out.svg").string();
   ASSERT_TRUE(run("ellipse e 0 0 10 10\nsave \"" + file + "\"\n")) << output.str();

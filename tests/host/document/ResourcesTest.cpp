@@ -90,6 +90,26 @@ TEST_F(DocumentTest, GradientsKeepTheirStopsInRampOrderAndAtLeastTwo) {
   EXPECT_EQ(gradients.SetNthGradientStop(g, 0, &middle), kBadParameterErr);
 }
 
+TEST_F(DocumentTest, AGradientNameInUseIsMadeUnique) {
+  const AIGradientSuite& gradients = kxhost::kGradientSuite;
+  AIGradientHandle made[4] = {};
+  for (AIGradientHandle& g : made) ASSERT_EQ(gradients.NewGradient(&g), kNoErr);
+  const char* expected[] = {"Sky", "Sky 2", "Sky 3"};
+  char name[32] = {};
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_EQ(gradients.SetGradientName(made[k], "Sky"), kNoErr);
+    ASSERT_EQ(gradients.GetGradientName(made[k], name, sizeof name), kNoErr);
+    EXPECT_STREQ(name, expected[k]);
+  }
+  // Its own name is no clash; the empty name is left as it is.
+  ASSERT_EQ(gradients.SetGradientName(made[0], "Sky"), kNoErr);
+  ASSERT_EQ(gradients.GetGradientName(made[0], name, sizeof name), kNoErr);
+  EXPECT_STREQ(name, "Sky");
+  ASSERT_EQ(gradients.SetGradientName(made[3], ""), kNoErr);
+  ASSERT_EQ(gradients.GetGradientName(made[3], name, sizeof name), kNoErr);
+  EXPECT_STREQ(name, "");
+}
+
 struct RgbCase {
   const char* name;
   AIColor color;

@@ -104,6 +104,24 @@ TEST_F(Undo, AContextWithNoNetChangeLeavesNoStep) {
   EXPECT_EQ(document.undo().stepCount(), steps + 1);
 }
 
+TEST_F(Undo, ArtMadeAndDisposedAgainInAContextIsNoChange) {
+  size_t steps = document.undo().stepCount();
+  AIArtHandle feedback = newRect(0, 0, 1, 1);
+  path.SetPathSegments(feedback, 0, 1, &segmentsOf(b)[0]);
+  ASSERT_EQ(art.DisposeArt(feedback), kNoErr);
+  host.idle();
+  EXPECT_EQ(document.undo().stepCount(), steps);
+  // Together with a real change it is part of the step.
+  feedback = newRect(0, 0, 1, 1);
+  art.DisposeArt(feedback);
+  art.DisposeArt(a);
+  host.idle();
+  EXPECT_EQ(document.undo().stepCount(), steps + 1);
+  ASSERT_TRUE(document.undo().undoLastStep());
+  EXPECT_TRUE(art.ValidArt(a, false));
+  EXPECT_FALSE(art.ValidArt(feedback, false));
+}
+
 TEST_F(Undo, TheUsersUndoRevertsAWholeStep) {
   art.DisposeArt(b);
   AIArtHandle made = newRect(0, 0, 1, 1);

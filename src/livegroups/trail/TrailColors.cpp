@@ -1,0 +1,147 @@
+#include "TrailColors.h"
+
+#include <utility>
+
+#include "core/ColorUtils.h"
+#include "core/PathStyleHelpers.h"
+#include "framework/Suites.h"
+#include "livegroups/common/EffectColors.h"
+
+namespace {
+
+bool hasNegative(const AIColor& c) {
+  switch (c.kind) {
+    case kGrayColor:
+      return c.c.g.gray < 0;
+    case kFourColor:
+      return c.c.f.cyan < 0 || c.c.f.magenta < 0 || c.c.f.yellow < 0 || c.c.f.black < 0;
+    case kThreeColor:
+      return c.c.rgb.red < 0 || c.c.rgb.green < 0 || c.c.rgb.blue < 0;
+    default:
+      return false;
+  }
+}
+
+AIColorTag kindOfModel(int16_t model) { return model == 0 ? kGrayColor : model == 1 ? kThreeColor : kFourColor; }
+
+AIErr readStyle(ArtObject* art, AIPathStyle& style) {
+  return art ? GetPathStyle_qvr(art, &style) : GetCurrentPathStyle_qvr(&style, nullptr, nullptr);
+}
+
+// One paint of a style into a target and its mode.
+AIErr takePaint(bool painted, const AIColor& paint, AIColor& target, int32_t& mode) {
+  if (painted && (paint.kind == kPattern || paint.kind == kGradient)) return kNoErr;
+  if (!painted) {
+    target.kind = kTrailObjectColor;
+    target.c.f = {0, 0, 0, 0};
+    mode = kTrailModeNone;
+    return kNoErr;
+  }
+  AIColor taken = paint;
+  // The host's conversion applies the tint already.
+  if (taken.kind == kCustomColor)
+    if (AIErr err = toProcess(taken)) return err;
+  if (taken.kind == kGrayColor || taken.kind == kFourColor || taken.kind == kThreeColor) {
+    if (hasNegative(taken)) return kNoErr;
+    target = taken;
+  }
+  mode = kTrailModeStored;
+  return kNoErr;
+}
+
+// A side of the menus: the fill's target or the stroke's.
+struct Target {
+  AIColor& color;
+  int32_t& mode;
+  int32_t objectMode;
+  AIErr (*fromStyle)(TrailPGParams&, ArtObject*);
+};
+
+bool pick(Target t) {
+  AIColor start = t.color;
+  if (t.mode != kTrailModeStored) {
+    start = {};
+    start.kind = kNoneColor;
+  }
+  if (int16_t model = 0; trailColorModel(model)) start.kind = kindOfModel(model);
+  if (!DisplayColorPicker_qvr(&start)) return false;
+  // No handle survives the record's text: a spot colour is kept as its
+  // process colour, a pattern or gradient not at all.
+  if (start.kind == kPattern || start.kind == kGradient) return false;
+  if (start.kind == kCustomColor && toProcess(start)) return false;
+  t.color = start;
+  t.mode = kTrailModeStored;
+  return true;
+}
+
+bool choose(TrailPGParams& r, Target t, int choice, bool option) {
+  int16_t model = 0;
+  switch (choice) {
+    case 1:
+      if (option) return pick(t);
+      if (t.fromStyle(r, nullptr)) {
+        ResetFourColor_Tra(t.color);
+        t.mode = kTrailModeStored;
+      }
+      return true;
+    case 2:
+      t.color.kind = kTrailObjectColor;
+      t.mode = t.objectMode;
+      return true;
+    case 3:
+    case 4:
+      if (trailColorModel(model)) t.color = choice == 3 ? documentWhite(model) : documentBlack(model);
+      t.mode = kTrailModeStored;
+      return true;
+    case 5:
+      t.color.kind = kNoneColor;
+      t.mode = kTrailModeNone;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool trailColorModel(int16_t& model) { return sAIDocument->GetDocumentColorModel(&model) == kNoErr; }
+
+AIColor trailWhite() {
+  int16_t model = 0;
+  return documentWhite(trailColorModel(model) ? model : 0);
+}
+
+void getDefaultFadeColor_Tra(AIColor& color1, AIColor& color2) {
+  int16_t model = 0;
+  if (!trailColorModel(model)) return;
+  color1 = color2 = documentWhite(model);
+}
+
+void ResetGrayColor_Tra(AIColor& color) { color = documentWhite(0); }
+void ResetThreeColor_Tra(AIColor& color) { color = documentWhite(1); }
+void ResetFourColor_Tra(AIColor& color) { color = documentWhite(2); }
+
+AIErr SetToFillColor(TrailPGParams& record, ArtObject* art) {
+  AIPathStyle style{};
+  if (AIErr err = readStyle(art, style)) return err;
+  return takePaint(style.fillPaint, style.fill.color, record.color1, record.color1Mode);
+}
+
+AIErr SetToStrokeColor(TrailPGParams& record, ArtObject* art) {
+  AIPathStyle style{};
+  if (AIErr err = readStyle(art, style)) return err;
+  return takePaint(style.strokePaint, style.stroke.color, record.color2, record.color2Mode);
+}
+
+bool setupToColor_Tra(TrailPGParams& r, int kind, bool option) {
+  if (kind == 11) {
+    std::swap(r.color1, r.color2);
+    std::swap(r.color1Mode, r.color2Mode);
+    return true;
+  }
+  if (kind >= 1 && kind <= 5)
+    return choose(r, {r.color1, r.color1Mode, kTrailModeFill, SetToFillColor}, kind, option);
+  if (kind >= 6 && kind <= 10)
+    return choose(r, {r.color2, r.color2Mode, kTrailModeStroke, SetToStrokeColor}, kind - 5, option);
+  return false;
+}

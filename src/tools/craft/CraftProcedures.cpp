@@ -1,0 +1,85 @@
+#include "CraftProcedures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AIErrors.h"
+#include "CraftToolParams.h"
+#include "core/KALDORIX4Globals.h"
+#include "tools/common/BezierRefit.h"
+
+namespace {
+
+int16_t craftResist() { return gCfTpp ? gCfTpp->resist : 0; }
+
+// The point's distance from the centre, false on or beyond the rim (and for
+// a brush without radius).
+bool inBrush(const AIRealPoint& point, double radius, const AIRealPoint& centre, double* distance) {
+  *distance = std::hypot(double(point.h) - centre.h, double(point.v) - centre.v);
+  return *distance < radius;
+}
+
+}  // namespace
+
+AIRealPoint craftCentre_CfT() { return g->centerIsCurrent_f ? g->currentPoint : g->downPoint; }
+
+double craftFalloff_CfT(double distance, double radius, int16_t resist) {
+  const double linear = 1 - distance / radius;
+  return resist >= 2 ? std::pow(linear, resist) : linear;
+}
+
+AIRealPoint craftOffset_CfT(int16_t kind) {
+  switch (kind) {
+    case kCraftMove:
+      return {g->currentPoint.h - g->downPoint.h, g->currentPoint.v - g->downPoint.v};
+    case kCraftStepMove:
+      return {g->currentPoint.h - g->lastPoint.h, g->currentPoint.v - g->lastPoint.v};
+    case kCraftScale:
+      return {static_cast<AIReal>(g->scaleAmount), 0};
+    case kCraftTwirl:
+      return {static_cast<AIReal>(g->twirlAngle), 0};
+    default:
+      return {0, 0};
+  }
+}
+
+AIErr radialMove_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist) {
+  double distance;
+  if (!inBrush(*point, radius, craftCentre_CfT(), &distance)) return kOutsideToolAreaStatus;
+  const double f = craftFalloff_CfT(distance, radius, resist);
+  *point = {static_cast<AIReal>(point->h + f * offset.h), static_cast<AIReal>(point->v + f * offset.v)};
+  return kNoErr;
+}
+
+AIErr radialScale_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist) {
+  const AIRealPoint z = craftCentre_CfT();
+  double distance;
+  if (!inBrush(*point, radius, z, &distance)) return kOutsideToolAreaStatus;
+  const double s = std::max(0.0, 1 + craftFalloff_CfT(distance, radius, resist) * offset.h);
+  *point = {static_cast<AIReal>(z.h + s * (double(point->h) - z.h)),
+            static_cast<AIReal>(z.v + s * (double(point->v) - z.v))};
+  return kNoErr;
+}
+
+AIErr twirl_CfT(AIRealPoint* point, double radius, int16_t resist) {
+  const AIRealPoint z = craftCentre_CfT();
+  double distance;
+  if (!inBrush(*point, radius, z, &distance)) return kOutsideToolAreaStatus;
+  const double angle = craftFalloff_CfT(distance, radius, resist) * g->twirlAngle;
+  const double c = std::cos(angle), s = std::sin(angle);
+  const double x = double(point->h) - z.h, y = double(point->v) - z.v;
+  *point = {static_cast<AIReal>(z.h + x * c - y * s), static_cast<AIReal>(z.v + x * s + y * c)};
+  return kNoErr;
+}
+
+AIErr transRadialProc_CfT(AIRealPoint* point, double radius, AIRealPoint offset) {
+  return radialMove_CfT(point, radius, offset, craftResist());
+}
+
+AIErr transRadialProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset) {
+  return radialScale_CfT(point, radius, offset, craftResist());
+}
+
+AIErr transTwirlProc2_CfT(AIRealPoint* point, double radius, AIRealPoint) {
+  return twirl_CfT(point, radius, craftResist());
+}

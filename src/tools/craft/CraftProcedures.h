@@ -1,0 +1,31 @@
+// The Craft point procedures, which the Broom shares: a point closer than the
+// radius to the brush centre moves with a falloff from the centre (full) to
+// the rim (none); a point on or beyond the rim answers
+// kOutsideToolAreaStatus and stays. The centre is g->currentPoint while the
+// brush follows the cursor (g->centerIsCurrent_f), else g->downPoint.
+#pragma once
+#include <cstdint>
+
+#include "AITypes.h"
+
+// The CraftTransform kinds (Craft and Broom).
+enum CraftTransform : int16_t { kCraftMove = 0, kCraftStepMove = 1, kCraftScale = 2, kCraftTwirl = 3 };
+
+AIRealPoint craftCentre_CfT();
+// (1 - distance/radius)^e, e = resist from 2 up, else 1.
+double craftFalloff_CfT(double distance, double radius, int16_t resist);
+// What a run's kind moves by: the whole drag, the last drag step, the
+// accumulated scale (h) or twirl angle (h).
+AIRealPoint craftOffset_CfT(int16_t kind);
+
+// The procedures' work with the falloff exponent of either tool's record.
+AIErr radialMove_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist);
+AIErr radialScale_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist);
+AIErr twirl_CfT(AIRealPoint* point, double radius, int16_t resist);
+
+// Moves by falloff times offset (kinds 0 and 1).
+AIErr transRadialProc_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
+// Scales about the centre by max(0, 1 + falloff * offset.h) (kind 2).
+AIErr transRadialProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
+// Turns about the centre by falloff times g->twirlAngle (kind 3).
+AIErr transTwirlProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset);

@@ -1,0 +1,57 @@
+#include "LensDrivers.h"
+
+#include "AIErrors.h"
+#include "LensProcedures.h"
+#include "core/KALDORIX4Globals.h"
+#include "tools/common/BezierRefit.h"
+#include "tools/common/PieceLoop.h"
+
+namespace {
+
+bool hasNoArea(AIRealPoint size) { return size.h == 0 || size.v == 0; }
+
+}  // namespace
+
+AIRealRect lensArea_LnT(AIRealPoint areaSize) {
+  const AIRealPoint& corner = g->currentPoint;
+  return {static_cast<AIReal>(corner.h - areaSize.h), static_cast<AIReal>(corner.v + areaSize.v), corner.h,
+          corner.v};
+}
+
+bool isNeutralLens_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount) {
+  return (kind == kLensFishEye && fishEyeAmount == 0) || (kind == kLensLupe && lupeAmount == 1) ||
+         (kind == kLensTwirl && twirlAmount == 0);
+}
+
+int32_t transformPath_LnT(std::span<AIPathSegment> source, bool closed, int16_t kind, double fishEyeAmount,
+                          double lupeAmount, double twirlAmount, int16_t twirlCycle, AIRealPoint areaSize) {
+  if (!g->segmentBuffer || kind == kLensOptical || hasNoArea(areaSize) ||
+      isNeutralLens_LnT(kind, fishEyeAmount, lupeAmount, twirlAmount))
+    return 0;
+  LensPointProc procedure = transLupeProc_LnT;
+  double amount = lupeAmount;
+  int16_t cycle = 0;
+  if (kind == kLensFishEye) {
+    procedure = fishEyeAmount > 0 ? transPositiveFishEyeProc_LnT : transNegativeFishEyeProc_LnT;
+    amount = fishEyeAmount;
+  } else if (kind == kLensTwirl) {
+    procedure = twirlCycle == 1 ? transTwirlProc_LnT : transRepTwirlProc_LnT;
+    amount = twirlAmount;
+    cycle = twirlCycle;
+  }
+  const AIRealRect area = lensArea_LnT(areaSize);
+  auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
+    return transPointsOnBezier2_LnT(kind, procedure, pair, check, areaSize, amount, cycle);
+  });
+  return refitPath(source, closed, g->segmentBuffer, refit, &area);
+}
+
+int32_t transformPath_ForOpt_LnT(std::span<AIPathSegment> source, const AIRealPoint* reference, int16_t kind,
+                                 AIRealPoint opticalAmount, AIRealPoint areaSize) {
+  if (opticalAmount.h == 1 && opticalAmount.v == 1) return 0;
+  if (source.size() < 2) return 0;
+  if (kind == kLensOptical)
+    for (AIPathSegment& segment : source)
+      if (transOpticalProc_LnT(reference, &segment, areaSize, opticalAmount)) return 0;
+  return static_cast<int32_t>(source.size());
+}

@@ -1,0 +1,31 @@
+// The Lens drivers: a drag step distorts a path inside the lens of areaSize
+// centred on g->areaCenter, g->currentPoint being the lower right corner of
+// the lens area. Like the other drivers they take their own copy of the path's
+// segments (changed by the run) and answer the count of segments to write to
+// the path, 0 leaving the path as it was.
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "AITypes.h"
+
+// The LensTransform kinds.
+enum LensTransform : int16_t { kLensFishEye = 0, kLensLupe = 1, kLensTwirl = 2, kLensOptical = 3 };
+
+// The area the lens works in: left = current.h - H, top = current.v + V,
+// right = current.h, bottom = current.v.
+AIRealRect lensArea_LnT(AIRealPoint areaSize);
+
+// Whether the kind's amount leaves every point where it is.
+bool isNeutralLens_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount);
+
+// Kinds 0 to 2, rebuilt into g->segmentBuffer; nothing for a neutral amount,
+// the optical kind, or a lens without width or height.
+int32_t transformPath_LnT(std::span<AIPathSegment> source, bool closed, int16_t kind, double fishEyeAmount,
+                          double lupeAmount, double twirlAmount, int16_t twirlCycle, AIRealPoint areaSize);
+
+// The optical kind: scales the whole path in place about reference; nothing
+// when reference lies outside the lens or both amounts are 1. Other kinds
+// write the path unchanged.
+int32_t transformPath_ForOpt_LnT(std::span<AIPathSegment> source, const AIRealPoint* reference, int16_t kind,
+                                 AIRealPoint opticalAmount, AIRealPoint areaSize);

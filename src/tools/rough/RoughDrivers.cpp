@@ -1,0 +1,106 @@
+#include "RoughDrivers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AIErrors.h"
+#include "RoughToolParams.h"
+#include "core/Angles.h"
+#include "core/KALDORIX4Globals.h"
+#include "framework/Suites.h"
+#include "tools/common/BezierRefit.h"
+#include "tools/common/BrushArea.h"
+#include "tools/common/PieceLoop.h"
+
+namespace {
+
+// The pieces near the brush are cut to at most this many points divided by
+// the density amount.
+constexpr double kCutLength = 72;
+
+bool samePoint(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
+
+double distance(const AIRealPoint& a, const AIRealPoint& b) {
+  return std::hypot(double(b.h) - a.h, double(b.v) - a.v);
+}
+
+// The angle of the vector from a to b; that of a null vector is 0.
+double angle(const AIRealPoint& a, const AIRealPoint& b) {
+  const double dh = double(b.h) - a.h, dv = double(b.v) - a.v;
+  return dh == 0 && dv == 0 ? 0 : std::atan2(dv, dh);
+}
+
+AIRealPoint along(const AIRealPoint& from, double length, double direction) {
+  return {static_cast<AIReal>(from.h + length * std::cos(direction)),
+          static_cast<AIReal>(from.v + length * std::sin(direction))};
+}
+
+// The random displacement of the anchor across the path, or false outside
+// the brush.
+bool roughMove(const AIPathSegment& s, double radius, AIRealPoint* move) {
+  if (!(distance(s.p, g->downPoint) < radius)) return false;
+  const double disp = (double(sAIRandom->FloatRnd()) - 0.5) * std::abs(g->roughAmount[1]);
+  double gamma;
+  if (samePoint(s.in, s.p)) {
+    gamma = angle(s.p, s.out) + kPi / 2;
+    if (gamma > kPi) gamma -= 2 * kPi;
+  } else if (samePoint(s.out, s.p)) {
+    gamma = angle(s.p, s.in) - kPi / 2;
+    if (gamma < -kPi) gamma += 2 * kPi;
+  } else {
+    gamma = (angle(s.p, s.in) + angle(s.p, s.out)) / 2;
+  }
+  if (disp < 0) gamma += gamma > 0 ? -kPi : kPi;
+  *move = along({0, 0}, std::abs(disp), gamma);
+  return true;
+}
+
+void offsetPoint(AIRealPoint& p, const AIRealPoint& move) {
+  p = {static_cast<AIReal>(p.h + move.h), static_cast<AIReal>(p.v + move.v)};
+}
+
+}  // namespace
+
+AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check) {
+  const double density = std::abs(g->roughAmount[0]);
+  if (density == 0) return kNoErr;
+  AIPathSegment& a = pair[0];
+  AIPathSegment& b = pair[1];
+  const AIRealPoint& down = g->downPoint;
+  if (!(distance(a.p, down) < radius) && !(distance(b.p, down) < radius)) return kNoErr;
+  const AIRealPoint p0 = a.p, p1 = a.out, p2 = b.in, p3 = b.p;
+  const double chord = distance(p0, p3), third = chord / 3;
+  if (samePoint(p1, p0)) a.out = along(p0, third, angle(p0, p2));
+  if (samePoint(p2, p3)) b.in = along(p3, third, angle(p3, p1));
+  return check && chord > std::max(1.0, kCutLength / density) ? kRefitSplitStatus : kNoErr;
+}
+
+AIErr transLineSytleRoughProc_RhT(AIPathSegment* segment, double radius) {
+  AIRealPoint move;
+  if (!roughMove(*segment, radius, &move)) return kOutsideToolAreaStatus;
+  offsetPoint(segment->p, move);
+  segment->in = segment->out = segment->p;
+  return kNoErr;
+}
+
+AIErr transCurveSytleRoughProc_RhT(AIPathSegment* segment, double radius) {
+  AIRealPoint move;
+  if (!roughMove(*segment, radius, &move)) return kOutsideToolAreaStatus;
+  for (AIRealPoint* p : {&segment->p, &segment->in, &segment->out}) offsetPoint(*p, move);
+  return kNoErr;
+}
+
+int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed) {
+  if (!gRhTpp || !g->segmentBuffer) return 0;
+  const int16_t style = gRhTpp->roughStyle;
+  const double radius = gRhTpp->radius;
+  if ((style == kRoughLine || style == kRoughCurve) && g->roughAmount[0] == 0 && g->roughAmount[1] == 0) return 0;
+  const AIRealRect area = brushArea(radius);
+  auto cut = RefitWith(
+      [radius](AIPathSegment pair[2], uint8_t check) { return checkSegmentInArea(pair, radius, check); });
+  const int32_t count = refitPath(source, closed, g->segmentBuffer, cut, &area);
+  if (style != kRoughLine && style != kRoughCurve) return count;
+  const auto procedure = style == kRoughLine ? transLineSytleRoughProc_RhT : transCurveSytleRoughProc_RhT;
+  for (int32_t k = 0; k < count; ++k) procedure(&g->segmentBuffer[k], radius);
+  return count;
+}

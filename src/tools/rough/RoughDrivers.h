@@ -1,0 +1,29 @@
+// The Roughening driver: a drag step first cuts the pieces of a path that come
+// near g->downPoint into short ones (shorter for a larger density amount,
+// g->roughAmount[0]), then moves every anchor closer than the radius to
+// g->downPoint a random distance (up to half the size amount,
+// g->roughAmount[1]) across the path: line style straightens the path into a
+// zigzag, curve style keeps its curves. One host random number is drawn per
+// moved anchor, in order, so the caller's seed fixes the result.
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "AITypes.h"
+
+// The RoughToolParams roughStyle values.
+enum RoughStyle : int16_t { kRoughLine = 0, kRoughCurve = 1 };
+
+// The piece test of the cutting pass: handles retracted onto their anchors get
+// a third of the chord; answers kRefitSplitStatus while the chord is longer
+// than max(1, 72 / density) and either anchor lies closer than radius to the
+// down point, else 0. With check off it answers 0 after giving the handles.
+AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check = 1);
+
+// Move one anchor; kOutsideToolAreaStatus leaves an anchor on or beyond the
+// radius alone, without drawing a random number.
+AIErr transLineSytleRoughProc_RhT(AIPathSegment* segment, double radius);
+AIErr transCurveSytleRoughProc_RhT(AIPathSegment* segment, double radius);
+
+// Rebuilt into g->segmentBuffer with the Roughening record's style and radius.
+int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed);

@@ -1,0 +1,292 @@
+// The Craft, Roughening and Broom drags through the host: the brush oval,
+// Option's resize, Shift+Option's added anchor, Shift's axis lock, the
+// accumulated scale and twirl, and what mouse-up keeps, discards or leaves.
+#include "AITool.h"
+#include "ToolMouseTest.h"
+#include "tools/broom/BroomToolParams.h"
+#include "tools/craft/CraftDrivers.h"
+#include "tools/craft/CraftProcedures.h"
+#include "tools/craft/CraftToolParams.h"
+#include "tools/rough/RoughDrivers.h"
+#include "tools/rough/RoughToolParams.h"
+
+namespace {
+
+constexpr int32_t kOption = kToolModifierOption;
+constexpr int32_t kShift = kToolModifierShift;
+
+struct CraftTool {
+  using Record = CraftToolParams;
+  static constexpr const char* kName = "KALDORIX5: Craft Tool";
+  static Record*& published() { return gCfTpp; }
+  static void setUp(Record& r) {
+    r.transform = kCraftMove;
+    r.resist = 0;
+    r.radius = 80;
+    r.trace_f = 0;
+  }
+  static int32_t drive(std::span<AIPathSegment> s, bool closed, const Record&, bool) {
+    return transformPath2_CfT(s, closed);
+  }
+};
+
+struct RoughTool {
+  using Record = RoughToolParams;
+  static constexpr const char* kName = "KALDORIX5: Roughening Tool";
+  static Record*& published() { return gRhTpp; }
+  static void setUp(Record& r) {
+    r.roughStyle = kRoughCurve;
+    r.radius = 80;
+    r.trace_f = 0;
+  }
+  static int32_t drive(std::span<AIPathSegment> s, bool closed, const Record&, bool) {
+    sAIRandom->SetRndSeed(static_cast<int32_t>(g->roughSeed));
+    return transformPath_RhT(s, closed);
+  }
+};
+
+struct BroomTool {
+  using Record = BroomToolParams;
+  static constexpr const char* kName = "KALDORIX5: Broom Tool";
+  static Record*& published() { return gBmTpp; }
+  static void setUp(Record& r) {
+    r.transform = kCraftMove;
+    r.resist = 0;
+    r.radius = 400;
+    r.group_f = 0;
+    r.trace_f = 0;
+  }
+};
+
+template <class Tool>
+class BrushMouse : public ToolMouseTest<Tool> {
+ protected:
+  size_t artCount() { return this->host.document()->artCount(); }
+};
+
+using CraftMouse = BrushMouse<CraftTool>;
+using RoughMouse = BrushMouse<RoughTool>;
+using BroomMouse = BrushMouse<BroomTool>;
+
+TEST_F(CraftMouse, EveryMoveStepTransformsTheUntouchedPathsAndMouseUpLeavesNoOval) {
+  auto paths = selectedShapes();
+  settle();
+  const size_t steps = undoSteps(), art = artCount();
+  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+  EXPECT_EQ(artCount(), art + 1);
+  for (const AIRealPoint& p : {AIRealPoint{220, 520}, AIRealPoint{240, 470}, AIRealPoint{190, 530}}) {
+    ASSERT_EQ(host.mouseDrag(p), kNoErr);
+    EXPECT_EQ(artCount(), art + 1);
+    expectSingleTransforms(paths, false, "drag to " + std::to_string(p.h));
+    EXPECT_EQ(g->cursorID, 16055);
+  }
+  ASSERT_EQ(host.mouseUp({190, 530}), kNoErr);
+  EXPECT_EQ(artCount(), art);
+  EXPECT_EQ(undoSteps(), steps + 1);
+  EXPECT_EQ(g->cursorID, 16054);
+}
+
+TEST_F(CraftMouse, ShiftOptionAddsOneAnchorWhereTheClickHitsAPath) {
+  auto paths = selectedShapes();  // the line runs from (100, 540) to (300, 540)
+  settle();
+  const size_t steps = undoSteps(), art = artCount();
+  ASSERT_EQ(host.mouseDown({150, 541}, kOption | kShift), kNoErr);
+  ASSERT_EQ(host.mouseDrag({180, 560}, kOption | kShift), kNoErr);
+  ASSERT_EQ(host.mouseUp({180, 560}, kOption | kShift), kNoErr);
+  const auto line = segmentsOf(paths[0].art);
+  ASSERT_EQ(line.size(), 3u);
+  EXPECT_NEAR(line[1].p.h, 150, 0.01);
+  EXPECT_NEAR(line[1].p.v, 540, 0.01);
+  for (size_t k = 1; k < paths.size(); ++k) EXPECT_TRUE(same(segmentsOf(paths[k].art), paths[k].source)) << k;
+  EXPECT_EQ(artCount(), art);
+  EXPECT_EQ(undoSteps(), steps + 1);
+  // Away from every path the click adds nothing.
+  ASSERT_EQ(host.mouseDown({700, 50}, kOption | kShift), kNoErr);
+  ASSERT_EQ(host.mouseUp({700, 50}, kOption | kShift), kNoErr);
+  EXPECT_EQ(undoSteps(), steps + 1);
+}
+
+TEST_F(CraftMouse, OptionAtMouseDownResizesTheBrushAroundTheDownPoint) {
+  auto paths = selectedShapes();
+  settle();
+  const size_t steps = undoSteps(), art = artCount();
+  ASSERT_EQ(host.mouseDown({200, 500}, kOption), kNoErr);
+  ASSERT_EQ(host.mouseDrag({230, 540}, kOption), kNoErr);
+  EXPECT_EQ(record().radius, 50);
+  EXPECT_EQ(artCount(), art + 1);
+  ASSERT_EQ(host.mouseDrag({200, 500}, kOption), kNoErr);
+  EXPECT_EQ(record().radius, 1) << "held to the smallest radius";
+  ASSERT_EQ(host.mouseDrag({200, 540}, kOption), kNoErr);
+  EXPECT_EQ(artCount(), art + 1);
+  ASSERT_EQ(host.mouseUp({200, 540}, kOption), kNoErr);
+  expectUntouched(paths, "resized");
+  EXPECT_EQ(record().radius, 40);
+  EXPECT_EQ(artCount(), art);
+  EXPECT_EQ(undoSteps(), steps);
+  EXPECT_EQ(g->optionDrag_f, 0);
+}
+
+TEST_F(CraftMouse, OptionInTheMiddleOfADragTakesThePreviewAway) {
+  auto paths = selectedShapes();
+  settle();
+  const size_t art = artCount();
+  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({230, 530}), kNoErr);
+  ASSERT_FALSE(same(segmentsOf(paths[3].art), paths[3].source));
+  ASSERT_EQ(host.mouseDrag({200, 560}, kOption), kNoErr);
+  expectUntouched(paths, "resizing");
+  EXPECT_EQ(record().radius, 60);
+  EXPECT_EQ(artCount(), art + 1);
+  ASSERT_EQ(host.mouseUp({200, 560}, kOption), kNoErr);
+  expectUntouched(paths, "released while resizing");
+  EXPECT_EQ(artCount(), art);
+}
+
+TEST_F(CraftMouse, ShiftLocksTheMoveToTheAxisOfTheFirstStep) {
+  selectedShapes();
+  settle();
+  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({210, 503}, kShift), kNoErr);
+  EXPECT_EQ(g->currentPoint.v, 500);
+  EXPECT_EQ(g->currentPoint.h, 210);
+  ASSERT_EQ(host.mouseDrag({215, 540}, kShift), kNoErr);
+  EXPECT_EQ(g->currentPoint.v, 500) << "still horizontal";
+  ASSERT_EQ(host.mouseDrag({215, 540}), kNoErr);
+  EXPECT_EQ(g->currentPoint.v, 540) << "free without Shift";
+  ASSERT_EQ(host.mouseUp({215, 540}), kNoErr);
+}
+
+TEST_F(CraftMouse, ScaleAndTwirlAccumulateOverTheDrag) {
+  selectedShapes();
+  record().transform = kCraftScale;
+  settle();
+  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({200, 550}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({200, 600}), kNoErr);
+  EXPECT_DOUBLE_EQ(g->scaleAmount, 5);
+  ASSERT_EQ(host.mouseUp({200, 600}), kNoErr);
+
+  record().transform = kCraftTwirl;
+  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({250, 500}), kNoErr);
+  EXPECT_EQ(g->twirlAngle, 0) << "from the centre nothing turns";
+  ASSERT_EQ(host.mouseDrag({200, 550}), kNoErr);
+  EXPECT_NEAR(g->twirlAngle, 3.14159265358979 / 2, 1e-6);
+  ASSERT_EQ(host.mouseDrag({200, 500}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({150, 500}), kNoErr);
+  EXPECT_NEAR(g->twirlAngle, 3.14159265358979 / 2, 1e-6) << "the cursor on the centre turns nothing";
+  ASSERT_EQ(host.mouseUp({150, 500}), kNoErr);
+}
+
+// Mends: the discard bit is tested before the release beside the down point,
+// and every mouse-down starts its own operation.
+TEST_F(CraftMouse, ADiscardedDragBackToItsStartIsDiscarded) {
+  auto paths = selectedShapes();
+  record().transform = kCraftStepMove;
+  settle();
+  const size_t steps = undoSteps();
+  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({230, 520}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({200.5f, 500.5f}), kNoErr);
+  ASSERT_FALSE(same(segmentsOf(paths[3].art), paths[3].source));
+  ASSERT_EQ(host.mouseUp({200.5f, 500.5f}, kToolModifierDiscard), kNoErr);
+  expectUntouched(paths, "discarded");
+  EXPECT_EQ(undoSteps(), steps);
+}
+
+TEST_F(CraftMouse, AnAddedAnchorSurvivesTheMouseUpAfterAResizedDrag) {
+  auto paths = selectedShapes();
+  settle();
+  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({230, 520}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({230, 560}, kOption), kNoErr);
+  ASSERT_EQ(host.mouseUp({230, 560}, kOption), kNoErr);
+  settle();
+  const size_t steps = undoSteps();
+  ASSERT_EQ(host.mouseDown({150, 540}, kOption | kShift), kNoErr);
+  ASSERT_EQ(host.mouseUp({150, 540}, kOption | kShift), kNoErr);
+  EXPECT_EQ(segmentsOf(paths[0].art).size(), 3u);
+  EXPECT_EQ(undoSteps(), steps + 1);
+}
+
+TEST_F(RoughMouse, TheDragRoughensWithTheOperationsSeedAndMouseUpKeepsIt) {
+  // One path: the drag draws its random numbers path after path.
+  std::vector<DocPath> paths = {newPath(scaled(unitPaths()[4], 200, 100, 440))};
+  select(paths[0].art);
+  g->roughSeed = 99;
+  settle();
+  const size_t steps = undoSteps(), art = artCount();
+  ASSERT_EQ(host.mouseDown({200, 540}), kNoErr);
+  for (const AIRealPoint& p : {AIRealPoint{230, 560}, AIRealPoint{260, 600}}) {
+    ASSERT_EQ(host.mouseDrag(p), kNoErr);
+    expectSingleTransforms(paths, false, "drag to " + std::to_string(p.h));
+    EXPECT_EQ(g->cursorID, 16056);
+  }
+  EXPECT_DOUBLE_EQ(g->roughAmount[0], 6);
+  EXPECT_DOUBLE_EQ(g->roughAmount[1], 30);
+  EXPECT_EQ(g->roughSeed, 99) << "kept without Shift";
+  ASSERT_EQ(host.mouseUp({260, 600}), kNoErr);
+  EXPECT_EQ(artCount(), art);
+  EXPECT_EQ(undoSteps(), steps + 1);
+}
+
+TEST_F(RoughMouse, ShiftDrawsANewSeed) {
+  selectedShapes();
+  g->roughSeed = 99;
+  settle();
+  ASSERT_EQ(host.mouseDown({200, 540}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({230, 560}, kShift), kNoErr);
+  EXPECT_NE(g->roughSeed, 99);
+  ASSERT_EQ(host.mouseUp({230, 560}), kNoErr);
+}
+
+TEST_F(BroomMouse, MovesEachPathRigidlyAndAFullySelectedGroupAsOne) {
+  AIArtHandle group = nullptr;
+  ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group), kNoErr);
+  const std::vector<TestPath> shapes = unitPaths();
+  std::vector<DocPath> grouped = {newPath(scaled(shapes[1], 40, 100, 400), group),
+                                  newPath(scaled(shapes[3], 40, 200, 400), group),
+                                  newPath(scaled(shapes[4], 40, 300, 400), group)};
+  select(group);
+  record().radius = 300;
+  record().transform = kCraftMove;
+  for (const uint8_t asGroup : {0, 1}) {
+    record().group_f = asGroup;
+    settle();
+    ASSERT_EQ(host.mouseDown({220, 420}), kNoErr);
+    ASSERT_EQ(host.mouseDrag({240, 460}), kNoErr);
+    double first = NAN;
+    for (size_t k = 0; k < grouped.size(); ++k) {
+      const auto now = segmentsOf(grouped[k].art);
+      ASSERT_EQ(now.size(), grouped[k].source.size());
+      const double dh = now[0].p.h - grouped[k].source[0].p.h, dv = now[0].p.v - grouped[k].source[0].p.v;
+      for (size_t s = 0; s < now.size(); ++s) {
+        EXPECT_NEAR(now[s].p.h - grouped[k].source[s].p.h, dh, 1e-3) << "rigid";
+        EXPECT_NEAR(now[s].out.v - grouped[k].source[s].out.v, dv, 1e-3) << "rigid";
+      }
+      EXPECT_GT(dv, 0);
+      if (k == 0) first = dh;
+      if (asGroup) {
+        EXPECT_NEAR(dh, first, 1e-3) << "one reference for the group, each path moved once";
+      } else if (k == 1) {
+        EXPECT_GT(std::abs(dh - first), 0.1) << "each path by its own reference";
+      }
+    }
+    ASSERT_EQ(host.mouseUp({240, 460}, kToolModifierDiscard), kNoErr);
+    for (const DocPath& p : grouped) EXPECT_TRUE(same(segmentsOf(p.art), p.source));
+  }
+}
+
+TEST_F(BroomMouse, ScaleAddsAQuarterOfTheRiseAndAPathOutsideStays) {
+  auto paths = selectedShapes();
+  record().transform = kCraftScale;
+  record().radius = 10;
+  settle();
+  ASSERT_EQ(host.mouseDown({700, 100}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({700, 200}), kNoErr);
+  EXPECT_DOUBLE_EQ(g->scaleAmount, 2.5);
+  expectUntouched(paths, "every reference lies outside the brush");
+  ASSERT_EQ(host.mouseUp({700, 200}), kNoErr);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The lens procedures on a lens of radius 100 about the origin (an ellipse
+// 200 wide and 100 high where a case says so).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+#include "TestPaths.h"
+#include "ToolEngineTest.h"
+#include "tools/common/BezierRefit.h"
+#include "tools/lens/LensProcedures.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr AIRealPoint kCircle = {200, 200};
+constexpr AIRealPoint kEllipse = {200, 100};
+
+struct ProcCase {
+  const char* name;
+  LensPointProc procedure;
+  AIRealPoint size;
+  double amount;
+  int16_t cycle;
+  AIRealPoint in;
+  double h, v;  // kOutside: the point lies outside and stays
+};
+
+void PrintTo(const ProcCase& c, std::ostream* os) { *os << c.name; }
+
+const double kHalfRoot = 50 / std::sqrt(2.0);
+
+const ProcCase kCases[] = {
+    {"fish-eye on the rim", transPositiveFishEyeProc_LnT, kCircle, 1, 0, {100, 0}, kOutside, 0},
+    {"pinch on the rim", transNegativeFishEyeProc_LnT, kCircle, -1, 0, {0, -100}, kOutside, 0},
+    {"lupe on the rim", transLupeProc_LnT, kCircle, 4, 0, {0, 100}, kOutside, 0},
+    {"twirl on the rim", transTwirlProc_LnT, kCircle, 1, 1, {-100, 0}, kOutside, 0},
+    {"fish-eye +1 at a fifth", transPositiveFishEyeProc_LnT, kCircle, 1, 0, {20, 0}, 400000.0 / 10400, 0},
+    {"fish-eye above 1 counts as 1", transPositiveFishEyeProc_LnT, kCircle, 3, 0, {20, 0}, 400000.0 / 10400, 0},
+    {"fish-eye -1 at a fifth", transNegativeFishEyeProc_LnT, kCircle, -1, 0, {0, 20}, 0,
+     20 / (1 + std::sqrt(0.96))},
+    // The pole's sphere lies 75 below the lens, 125 from its rim.
+    {"fish-eye 0.5 at half the radius", transPositiveFishEyeProc_LnT, kCircle, 0.5, 0, {-50, 0}, -65.67764362830022, 0},
+    {"fish-eye -0.5 at half the radius", transNegativeFishEyeProc_LnT, kCircle, -0.5, 0, {0, 50}, 0,
+     35.825756949558404},
+    {"fish-eye keeps the centre", transPositiveFishEyeProc_LnT, kCircle, 0.5, 0, {0, 0}, 0, 0},
+    {"lupe 4 inside half the radius", transLupeProc_LnT, kCircle, 4, 0, {30, -10}, 60, -20},
+    {"lupe 4 outside half the radius", transLupeProc_LnT, kCircle, 4, 0, {60, 0}, 100, 0},
+    {"lupe 1 does nothing", transLupeProc_LnT, kCircle, 1, 0, {60, 30}, 60, 30},
+    {"the ellipse's edge is outside", transLupeProc_LnT, kEllipse, 4, 0, {0, 50}, kOutside, 0},
+    {"the ellipse magnifies in its own frame", transLupeProc_LnT, kEllipse, 4, 0, {0, 25}, 0, 50},
+    {"twirl turns half way at half the radius", transTwirlProc_LnT, kCircle, kPi / 2, 1, {50, 0}, kHalfRoot,
+     -kHalfRoot},
+    {"twirl keeps the centre", transTwirlProc_LnT, kCircle, kPi, 1, {0, 0}, 0, 0},
+    {"twirl in an ellipse keeps to it", transTwirlProc_LnT, kEllipse, kPi, 1, {50, 0}, 0, -25},
+    {"cycle 2 turns -twirl/2 at half the radius", transRepTwirlProc_LnT, kCircle, kPi, 2, {50, 0}, 0, -50},
+    {"cycle 2 keeps the centre", transRepTwirlProc_LnT, kCircle, kPi, 2, {0, 0}, 0, 0},
+    {"cycle 3 keeps a point next to the rim", transRepTwirlProc_LnT, kCircle, kPi, 3, {99.9999, 0}, 99.9999, 0},
+    {"no width does nothing", transTwirlProc_LnT, {0, 200}, kPi, 1, {0, 0}, kOutside, 0},
+    {"no height does nothing", transLupeProc_LnT, {200, 0}, 4, 0, {0, 0}, kOutside, 0},
+};
+
+class LensProcedure : public ToolEngineParamTest<ProcCase> {};
+
+TEST_P(LensProcedure, MapsThePointOrLeavesItOutside) {
+  const ProcCase& c = GetParam();
+  g->areaCenter = {0, 0};
+  AIRealPoint p = c.in;
+  const AIErr answer = c.procedure(&p, c.size, c.amount, c.cycle);
+  expectMappedOrOutside(answer, c.in, p, c.h, c.v, 1e-4 + kRealSlack * 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LensProcedure, ::testing::ValuesIn(kCases));
+
+// The lens sits anywhere: the same mapping about another centre.
+TEST_F(ToolEngineTest, LensProceduresFollowTheAreaCentre) {
+  g->areaCenter = {300, -40};
+  AIRealPoint p = {330, -50};
+  ASSERT_EQ(transLupeProc_LnT(&p, kCircle, 4, 0), kNoErr);
+  EXPECT_NEAR(p.h, 360, kRealSlack * 10);
+  EXPECT_NEAR(p.v, -60, kRealSlack * 10);
+}
+
+TEST_F(ToolEngineTest, OpticalScalesTheWholeSegmentAboutTheReference) {
+  g->areaCenter = {0, 0};
+  const AIRealPoint amounts = {0.5, 0.25};
+  struct Case {
+    AIRealPoint reference;
+    double sx, sy;
+  };
+  // At the centre the amounts; half way out half way to 1.
+  for (const Case& c : {Case{{0, 0}, 0.5, 0.25}, Case{{50, 0}, 0.75, 0.625}}) {
+    AIPathSegment s = {{c.reference.h + 10, c.reference.v + 20}, {c.reference.h, c.reference.v + 20},
+                       {c.reference.h + 20, c.reference.v + 20}, false};
+    ASSERT_EQ(transOpticalProc_LnT(&c.reference, &s, kCircle, amounts), kNoErr);
+    EXPECT_NEAR(s.p.h - c.reference.h, 10 * c.sx, kRealSlack);
+    EXPECT_NEAR(s.p.v - c.reference.v, 20 * c.sy, kRealSlack);
+    EXPECT_NEAR(s.in.h - c.reference.h, 0, kRealSlack);
+    EXPECT_NEAR(s.out.h - c.reference.h, 20 * c.sx, kRealSlack);
+    EXPECT_NEAR(s.out.v - c.reference.v, 20 * c.sy, kRealSlack);
+  }
+  const AIRealPoint outside = {100, 0};
+  AIPathSegment s = {{1, 2}, {1, 2}, {1, 2}, true};
+  EXPECT_EQ(transOpticalProc_LnT(&outside, &s, kCircle, amounts), kOutsideToolAreaStatus);
+  EXPECT_EQ(transOpticalProc_LnT(nullptr, &s, kCircle, amounts), kNoErr);
+  EXPECT_EQ(s.p.h, 1);
+  EXPECT_EQ(s.out.v, 2);
+}
+
+}  // namespace

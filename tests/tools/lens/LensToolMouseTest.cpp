@@ -1,0 +1,169 @@
+// The Lens tool's drag through the host: the lens follows the cursor with its
+// oval, Option resizes it around a fixed centre, every step transforms the
+// untouched paths, and no oval is left after mouse-up.
+#include <cmath>
+
+#include "AITool.h"
+#include "ToolMouseTest.h"
+#include "tools/lens/LensDrivers.h"
+#include "tools/lens/LensToolParams.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct LensTool {
+  using Record = LensToolParams;
+  static constexpr const char* kName = "KALDORIX5: Lens Tool";
+  static Record*& published() { return gLnTpp; }
+  static void setUp(Record& r) {
+    r.transform = kLensTwirl;
+    r.twirlAmount = static_cast<AIReal>(kPi);
+    r.twirlCycle = 1;
+    r.areaSize = {120, 100};
+    r.opticalAmount = {0.5, 0.5};
+    r.group_f = 0;
+    r.trace_f = 0;
+  }
+  static int32_t drive(std::span<AIPathSegment> s, bool closed, const Record& r, bool) {
+    return transformPath_LnT(s, closed, r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle,
+                             r.areaSize);
+  }
+};
+
+using LensToolMouse = ToolMouseTest<LensTool>;
+
+constexpr int32_t kOption = kToolModifierOption;
+
+TEST_F(LensToolMouse, EveryStepTwirlsTheUntouchedPathsInTheLensBesideTheCursor) {
+  auto paths = selectedShapes();
+  settle();
+  const size_t steps = undoSteps(), art = host.document()->artCount();
+  ASSERT_EQ(host.mouseDown({250, 560}), kNoErr);
+  EXPECT_EQ(host.document()->artCount(), art + 1) << "the oval shows";
+  EXPECT_EQ(g->areaCenter.h, 190);
+  EXPECT_EQ(g->areaCenter.v, 610);
+  for (const AIRealPoint& p : {AIRealPoint{260, 520}, AIRealPoint{300, 480}, AIRealPoint{240, 540}}) {
+    ASSERT_EQ(host.mouseDrag(p), kNoErr);
+    EXPECT_EQ(g->areaCenter.h, p.h - 60);
+    EXPECT_EQ(g->areaCenter.v, p.v + 50);
+    EXPECT_EQ(host.document()->artCount(), art + 1) << "one oval";
+    expectSingleTransforms(paths, false, "drag to " + std::to_string(p.h));
+    EXPECT_EQ(g->cursorID, 16057);
+  }
+  ASSERT_EQ(host.mouseUp({240, 540}), kNoErr);
+  EXPECT_EQ(host.document()->artCount(), art) << "no oval after mouse-up";
+  expectSingleTransforms(paths, false, "kept");
+  EXPECT_EQ(undoSteps(), steps + 1);
+  EXPECT_EQ(g->segmentBuffer, nullptr);
+  EXPECT_EQ(g->matchingArts, nullptr);
+  ASSERT_TRUE(host.document()->undo().undoLastStep());
+  expectUntouched(paths, "after the user's undo");
+}
+
+TEST_F(LensToolMouse, OptionAtMouseDownGrowsTheAreaAroundTheDownPoint) {
+  selectedShapes();
+  settle();
+  const size_t art = host.document()->artCount();
+  ASSERT_EQ(host.mouseDown({200, 500}, kOption), kNoErr);
+  EXPECT_EQ(host.document()->artCount(), art) << "no oval until the first drag";
+  EXPECT_EQ(g->areaCenter.h, 200);
+  ASSERT_EQ(host.mouseDrag({230, 490}, kOption), kNoErr);
+  EXPECT_EQ(record().areaSize.h, 60);
+  EXPECT_EQ(record().areaSize.v, 20);
+  EXPECT_EQ(host.document()->artCount(), art + 1);
+  EXPECT_EQ(g->cursorID, 16050);
+  EXPECT_EQ(g->annotatorActive_f, 1);
+  // Meeting the centre's h gives the smallest width, not none.
+  ASSERT_EQ(host.mouseDrag({200, 450}, kOption), kNoErr);
+  EXPECT_EQ(record().areaSize.h, 1);
+  EXPECT_EQ(record().areaSize.v, 100);
+  ASSERT_EQ(host.mouseUp({200, 450}, kOption), kNoErr);
+  EXPECT_EQ(host.document()->artCount(), art);
+  EXPECT_EQ(g->optionDrag_f, 0) << "the panel was told";
+}
+
+TEST_F(LensToolMouse, OptionAndShiftSquareTheAreaOnItsLargerSide) {
+  selectedShapes();
+  settle();
+  ASSERT_EQ(host.mouseDown({200, 500}, kOption), kNoErr);
+  ASSERT_EQ(host.mouseDrag({230, 490}, kOption | kToolModifierShift), kNoErr);
+  EXPECT_EQ(record().areaSize.h, 60);
+  EXPECT_EQ(record().areaSize.v, 60);
+  EXPECT_EQ(g->areaCenter.v, 520) << "30 above the cursor";
+  EXPECT_EQ(g->areaCenter.h, 200);
+  ASSERT_EQ(host.mouseUp({230, 490}), kNoErr);
+}
+
+TEST_F(LensToolMouse, ANeutralLensOnlyMovesItsOval) {
+  auto paths = selectedShapes();
+  record().twirlAmount = 0;
+  settle();
+  const size_t steps = undoSteps(), art = host.document()->artCount();
+  ASSERT_EQ(host.mouseDown({250, 560}), kNoErr);
+  for (const AIRealPoint& p : {AIRealPoint{260, 520}, AIRealPoint{300, 480}}) {
+    ASSERT_EQ(host.mouseDrag(p), kNoErr);
+    expectUntouched(paths, "neutral");
+    EXPECT_EQ(host.document()->artCount(), art + 1);
+  }
+  ASSERT_EQ(host.mouseUp({300, 480}), kNoErr);
+  EXPECT_EQ(host.document()->artCount(), art);
+  EXPECT_EQ(undoSteps(), steps) << "nothing to undo";
+}
+
+TEST_F(LensToolMouse, TheDiscardBitRestoresThePathsAndRemovesTheOval) {
+  auto paths = selectedShapes();
+  settle();
+  const size_t steps = undoSteps(), art = host.document()->artCount();
+  ASSERT_EQ(host.mouseDown({250, 560}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({280, 500}), kNoErr);
+  ASSERT_FALSE(same(segmentsOf(paths[3].art), paths[3].source));
+  ASSERT_EQ(host.mouseUp({280, 500}, kToolModifierDiscard), kNoErr);
+  expectUntouched(paths, "discarded");
+  EXPECT_EQ(host.document()->artCount(), art);
+  EXPECT_EQ(undoSteps(), steps);
+}
+
+TEST_F(LensToolMouse, NothingSelectedDrawsNoOvalAndChangesNothing) {
+  settle();
+  const size_t art = host.document()->artCount();
+  EXPECT_EQ(host.mouseDown({250, 560}), kNoSelectionErr);
+  EXPECT_EQ(host.mouseDrag({280, 500}), kNoErr);
+  EXPECT_EQ(host.mouseUp({280, 500}), kNoErr);
+  EXPECT_EQ(host.document()->artCount(), art);
+}
+
+// The optical kind scales objects about their centres: with group_f a
+// selected group's paths share the group's centre.
+TEST_F(LensToolMouse, OpticalScalesEachPathOrTheGroupAboutOneReference) {
+  record().transform = kLensOptical;
+  record().areaSize = {400, 400};
+  for (const uint8_t asGroup : {0, 1}) {
+    record().group_f = asGroup;
+    AIArtHandle group = nullptr;
+    ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group), kNoErr);
+    const TestPath square = {"square", {corner(0, 0), corner(20, 0), corner(20, 20), corner(0, 20)}, true};
+    std::vector<DocPath> paths = {newPath(scaled(square, 1, 180, 480), group),
+                                  newPath(scaled(square, 1, 200, 500), group)};
+    select(group);
+    settle();
+    // The lens about (210, 510), the group's centre (200, 500) 14.1 points off.
+    ASSERT_EQ(host.mouseDown({410, 310}), kNoErr);
+    ASSERT_EQ(host.mouseDrag({410, 310}), kNoErr);
+    ASSERT_EQ(host.mouseDrag({410, 310}), kNoErr);
+    ASSERT_EQ(host.mouseUp({410, 310}), kNoErr);
+    for (size_t k = 0; k < paths.size(); ++k) {
+      const auto now = segmentsOf(paths[k].art);
+      const double width = now[1].p.h - now[0].p.h;
+      EXPECT_NEAR(width, 10, 1.5) << "path " << k << " group_f " << int(asGroup);
+      if (asGroup) {
+        const double u = std::hypot(10.0, 10.0) / 200, scale = 0.5 * (1 - u) + u;
+        EXPECT_NEAR(now[0].p.h, 200 + (paths[k].source[0].p.h - 200) * scale, 1e-3) << "the group's centre";
+      }
+    }
+    sAIArt->DisposeArt(group);
+    settle();
+  }
+}
+
+}  // namespace
