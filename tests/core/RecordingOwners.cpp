@@ -5,7 +5,6 @@
 #include "core/LiveObjects.h"
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
-#include "cs6/OwnCursors.h"
 #include "livegroups/trail/TrailPGHandlers.h"
 #include "symbolpath/MetaBrushPGHandlers.h"
 #include "threed/_3DPGRotateTool.h"
@@ -60,4 +59,3 @@ int convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry
   if (standIns().conversion == kConverted) *entry = standIns().convertedClass;
   return standIns().conversion;
 }
-AIErr setCursorFromResources(int cursorID) { return reached(withArguments("setCursorFromResources", cursorID)); }
