@@ -28,6 +28,7 @@
 //   bounds NAME                       prints the visible bounds
 //   anchors NAME                      prints a path's anchors: each anchor, its in
 //                                     and out handles, corner or smooth
+//   cursor                            prints the cursor shown (see CursorCommand.h)
 //   result NAME                       prints the leaves of the result art of the live
 //                                     object holding NAME, top first (see ResultArt.h)
 //   menu ITEM                         chooses the menu item of that name or text
@@ -132,6 +133,7 @@ class ScriptRunner {
   void undo(const Words& w);
   void mouse(const Words& w);
   void copy(const Words& w);
+  void cursor(const Words& w);
   void save(const Words& w);
 
   kxhost::Host& host_;
