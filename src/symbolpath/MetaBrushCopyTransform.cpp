@@ -10,6 +10,7 @@
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
 #include "livegroups/common/EffectColors.h"
+#include "livegroups/common/GradientReuse.h"
 
 namespace {
 
@@ -89,42 +90,6 @@ void recolourPlain(AIColor& color, const Changes& d, bool painted, bool changesO
   }
 }
 
-bool sameStop(const AIGradientStop& a, const AIGradientStop& b) {
-  if (a.midPoint != b.midPoint || a.rampPoint != b.rampPoint || a.opacity != b.opacity) return false;
-  if (a.color.kind != b.color.kind) return false;
-  if (a.color.kind == kCustomColor) return a.color.c.c.color == b.color.c.c.color && a.color.c.c.tint == b.color.c.c.tint;
-  const AIReal* x = &a.color.c.f.cyan;
-  const AIReal* y = &b.color.c.f.cyan;
-  return std::equal(x, x + 4, y);
-}
-
-AIErr stopsOf(AIGradientHandle gradient, std::vector<AIGradientStop>& stops) {
-  int16_t count = 0;
-  if (AIErr err = sAIGradient->GetGradientStopCount(gradient, &count)) return err;
-  stops.resize(count);
-  for (int16_t i = 0; i < count; ++i)
-    if (AIErr err = sAIGradient->GetNthGradientStop(gradient, i, &stops[i])) return err;
-  return kNoErr;
-}
-
-// A gradient of the document with this type and these stops, or null.
-AIErr findGradient(int16_t type, const std::vector<AIGradientStop>& stops, AIGradientHandle& found) {
-  found = nullptr;
-  int32_t count = 0;
-  if (AIErr err = sAIGradient->CountGradients(&count)) return err;
-  std::vector<AIGradientStop> theirs;
-  for (int32_t n = 0; n < count && !found; ++n) {
-    AIGradientHandle each = nullptr;
-    int16_t theirType = 0;
-    if (AIErr err = sAIGradient->GetNthGradient(n, &each)) return err;
-    if (AIErr err = sAIGradient->GetGradientType(each, &theirType)) return err;
-    if (AIErr err = stopsOf(each, theirs)) return err;
-    if (theirType == type && std::equal(stops.begin(), stops.end(), theirs.begin(), theirs.end(), sameStop))
-      found = each;
-  }
-  return kNoErr;
-}
-
 AIErr fillNewGradient(AIGradientHandle made, AIGradientHandle old, int16_t type,
                       const std::vector<AIGradientStop>& stops) {
   char name[256] = "";
@@ -151,7 +116,7 @@ AIErr recolourGradient(AIColor& color, const Changes& d, bool painted, bool chan
   int16_t type = 0;
   std::vector<AIGradientStop> stops;
   if (AIErr err = sAIGradient->GetGradientType(old, &type)) return err;
-  if (AIErr err = stopsOf(old, stops)) return err;
+  if (AIErr err = gradientStops(old, stops)) return err;
   for (AIGradientStop& stop : stops) recolourPlain(stop.color, d, painted, changesOn);
   AIGradientHandle use = nullptr;
   if (AIErr err = findGradient(type, stops, use)) return err;

@@ -8,6 +8,7 @@
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
 #include "livegroups/common/EffectColors.h"
+#include "livegroups/common/GradientReuse.h"
 
 namespace {
 
@@ -148,47 +149,6 @@ Model modelOfStop(AIColorTag kind) {
   return kind == kThreeColor ? Model::three : kind == kGrayColor ? Model::gray : Model::four;
 }
 
-bool sameColor(const AIColor& a, const AIColor& b) {
-  if (a.kind != b.kind) return false;
-  if (a.kind == kCustomColor) return a.c.c.color == b.c.c.color && a.c.c.tint == b.c.c.tint;
-  AIColor x = a, y = b;
-  const AIReal* u = componentArray(x);
-  const AIReal* v = componentArray(y);
-  return std::equal(u, u + componentsOf(a.kind), v);
-}
-
-bool sameStop(const AIGradientStop& a, const AIGradientStop& b) {
-  return a.midPoint == b.midPoint && a.rampPoint == b.rampPoint && a.opacity == b.opacity &&
-         sameColor(a.color, b.color);
-}
-
-AIErr stopsOf(AIGradientHandle gradient, std::vector<AIGradientStop>& stops) {
-  int16_t count = 0;
-  if (AIErr err = sAIGradient->GetGradientStopCount(gradient, &count)) return err;
-  stops.resize(std::max<int16_t>(count, 0));
-  for (int16_t k = 0; k < count; ++k)
-    if (AIErr err = sAIGradient->GetNthGradientStop(gradient, k, &stops[k])) return err;
-  return kNoErr;
-}
-
-// A gradient of this type and these stops already in the document, or null.
-AIErr findGradient(int16_t type, const std::vector<AIGradientStop>& stops, AIGradientHandle& found) {
-  found = nullptr;
-  int32_t count = 0;
-  if (AIErr err = sAIGradient->CountGradients(&count)) return err;
-  std::vector<AIGradientStop> theirs;
-  for (int32_t n = 0; n < count && !found; ++n) {
-    AIGradientHandle candidate = nullptr;
-    int16_t theirType = 0;
-    if (AIErr err = sAIGradient->GetNthGradient(n, &candidate)) return err;
-    if (AIErr err = sAIGradient->GetGradientType(candidate, &theirType)) return err;
-    if (theirType != type) continue;
-    if (AIErr err = stopsOf(candidate, theirs)) return err;
-    if (std::equal(stops.begin(), stops.end(), theirs.begin(), theirs.end(), sameStop)) found = candidate;
-  }
-  return kNoErr;
-}
-
 AIErr makeGradient(AIGradientHandle old, int16_t type, const std::vector<AIGradientStop>& stops,
                    AIGradientHandle& made) {
   char name[256] = {};
@@ -215,7 +175,7 @@ AIErr stepGradient(AIPathStyle& style, const AIPathStyle& unstepped, bool fill, 
   int16_t type = 0;
   std::vector<AIGradientStop> stops;
   if (AIErr err = sAIGradient->GetGradientType(old, &type)) return err;
-  if (AIErr err = stopsOf(old, stops)) return err;
+  if (AIErr err = gradientStops(old, stops)) return err;
   for (AIGradientStop& stop : stops) {
     AIPathStyle one = style;
     AIColor& color = fill ? one.fill.color : one.stroke.color;
