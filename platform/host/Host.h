@@ -125,7 +125,8 @@ class Host {
   void closeDocument();
   // Closes the current undo context and posts the notifications of what changed
   // (selection, ruler units, colour model, document): what the host does when a
-  // message returns and when it is idle.
+  // message returns and when it is idle. Live effects run again on what changed,
+  // also after each step of a tool's drag, whose context stays open.
   AIErr idle();
   // Sends the update message to every plug-in object marked for one, once per
   // object, the objects marked while doing so included; answers the first error.

@@ -43,10 +43,11 @@ AIErr Host::idle() {
   AIErr first = kNoErr;
   for (int round = 0; round < kAnnouncementRounds && document_; ++round) {
     if (AIErr err = sendPluginGroupUpdates(); err && !first) first = err;
-    if (!document_ || toolOperationOpen_) break;
+    if (!document_) break;
+    // Live effects follow a tool's drag step by step; the step stays open.
     if (round == 0 && document_->undo().hasChanges())
       if (AIErr err = runAllLiveEffects(); err && !first) first = err;
-    if (!document_) break;
+    if (!document_ || toolOperationOpen_) break;
     bool changed = document_->undo().commit();
     doc::PendingEvents events = std::exchange(document_->pending(), {});
     if (!changed && !events.selectionChanged && !events.rulerUnitsChanged && !events.colorModelChanged) break;

@@ -71,6 +71,8 @@ AIErr Host::mouseDrag(AIRealPoint point, int32_t modifiers) {
 AIErr Host::mouseUp(AIRealPoint point, int32_t modifiers) {
   AIErr err = toolEvent(kSelectorAIToolMouseUp, point, modifiers);
   toolOperationOpen_ = false;
+  // A discarded drag leaves no change to announce, but live effects drew its steps.
+  if (AIErr runErr = runAllLiveEffects()) log("live effects answered " + codeText(runErr));
   idle();
   return err;
 }

@@ -10,6 +10,9 @@
 #include "Registration.h"
 #include "effects/EffectCtrlr.h"
 #include "effects/FractalizeEffectCtrlr.h"
+#include "effects/LensEffectCtrlr.h"
+#include "effects/WarpEffectCtrlr.h"
+#include "effects/WaveEffectCtrlr.h"
 #include "framework/Error.h"
 #include "ui/PluginBundle.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "PresetRecordHeader.h"
+#include "effects/DistortionEffectBlocks.h"
 #include "effects/FractalizeBlock.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/circle/CirclePGBlock.h"
@@ -31,9 +32,9 @@ namespace {
 // clang-format off
 const PresetBlockFunctions kFeatureTable[] = {
     {kPresetFileFractalize, setPresetBlockData_FractalFilter, getPresetBlockData_FractalFilter},
-    {kPresetFileWarpEffect, nullptr, nullptr},
-    {kPresetFileWaveEffect, nullptr, nullptr},
-    {kPresetFileLensEffect, nullptr, nullptr},
+    {kPresetFileWarpEffect, setPresetBlockData_WarpEffect, getPresetBlockData_WarpEffect},
+    {kPresetFileWaveEffect, setPresetBlockData_WaveEffect, getPresetBlockData_WaveEffect},
+    {kPresetFileLensEffect, setPresetBlockData_LensEffect, getPresetBlockData_LensEffect},
     {kPresetFileWarpTool, setPresetBlockData_WarpTool, getPresetBlockData_WarpTool},
     {kPresetFileWaveTool, setPresetBlockData_WaveTool, getPresetBlockData_WaveTool},
     {kPresetFileLensTool, setPresetBlockData_LensTool, getPresetBlockData_LensTool},

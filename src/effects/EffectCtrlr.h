@@ -4,6 +4,7 @@
 // dictionary keys, neutral values and engine through the hooks below. An
 // effect whose hooks are not filled in yet answers kNotAvailableErr.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -30,6 +31,9 @@ struct EffectKey {
   EffectKeyKind kind;
   bool hasNeutral;  // a strength: the missing side takes the neutral value
   double neutral;
+  // Where the value lives in the effect's record (AIReal, int32_t, or uint8_t
+  // for a switch), for effects whose dictionary is read through the table.
+  size_t offset = 0;
 };
 
 struct EffectKeys {
@@ -94,6 +98,3 @@ class EffectCtrlr : public KALDORIX4DialogCtrlr {
   bool available() const { return effectKeys() != nullptr; }
 };
 
-class WarpEffectCtrlr : public EffectCtrlr {};
-class WaveEffectCtrlr : public EffectCtrlr {};
-class LensEffectCtrlr : public EffectCtrlr {};

@@ -18,7 +18,7 @@
 #include "core/PresetFileNames.h"
 #include "core/Seeds.h"
 #include "framework/Suites.h"
-#include "ui/FractalizeDialog.h"
+#include "ui/KALDORIX5_FractalizeDialogController.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "KALDORIX5_EffectDialogController.h"
+#include "ModalEffectDialog.h"
 #include "appkit/Stepper.h"
 
 class FractalizeEffectCtrlr;
@@ -52,3 +53,5 @@ class KALDORIX5_FractalizeDialogController : public KALDORIX5_EffectDialogContro
   appkit::Button* fracUnevenUnit = nullptr;
   appkit::Button* newSequence = nullptr;
 };
+
+using FractalizeDialog = ModalEffectDialog<KALDORIX5_FractalizeDialogController>;

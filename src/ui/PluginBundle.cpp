@@ -18,6 +18,7 @@
 #include "KALDORIX5_NeonPGViewController.h"
 #include "KALDORIX5_FractalizeDialogController.h"
 #include "KALDORIX5_HelpViewController.h"
+#include "KALDORIX5_LensDialogController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_LensToolViewController.h"
 #include "KALDORIX5_PresetDialogController.h"
@@ -26,7 +27,9 @@
 #include "KALDORIX5_TilingPGViewController.h"
 #include "KALDORIX5_RoughToolViewController.h"
 #include "KALDORIX5_TrailPGViewController.h"
+#include "KALDORIX5_WarpDialogController.h"
 #include "KALDORIX5_WarpToolViewController.h"
+#include "KALDORIX5_WaveDialogController.h"
 #include "KALDORIX5_WaveToolViewController.h"
 #include "appkit/Bundle.h"
 
@@ -78,6 +81,9 @@ void registerPluginBundle(SPPluginRef plugin) {
   addCraftToolViewControllerNib(bundle);
   addBroomToolViewControllerNib(bundle);
   addRoughToolViewControllerNib(bundle);
+  addWarpDialogControllerNib(bundle);
+  addWaveDialogControllerNib(bundle);
+  addLensDialogControllerNib(bundle);
 }
 
 const appkit::Bundle* pluginBundle() {

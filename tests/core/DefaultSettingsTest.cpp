@@ -12,11 +12,9 @@
 #include "core/PresetData.h"
 #include "core/PresetFileNames.h"
 #include "core/PresetFolders.h"
+#include "effects/DistortionEffectBlocks.h"
 #include "effects/FractalFilterParams.h"
 #include "effects/FractalizeBlock.h"
-#include "effects/LensEffectParams.h"
-#include "effects/WarpEffectParams.h"
-#include "effects/WaveEffectParams.h"
 #include "livegroups/border/BorderPGBlock.h"
 #include "livegroups/circle/CirclePGParams.h"
 #include "livegroups/cutout/CutoutPGBlock.h"
@@ -123,9 +121,9 @@ AIErr threeDFromDefaults(PresetFileIndex file) {
 
 const std::map<PresetFileIndex, DefaultFileMaker> kMakers = {
     {kPresetFileFractalize, fromToolSetup<FractalFilterParams, setupDefaultParms_FractalFilter>},
-    {kPresetFileWarpEffect, fromDefaults<WarpEffectParams>},
-    {kPresetFileWaveEffect, fromDefaults<WaveEffectParams>},
-    {kPresetFileLensEffect, fromDefaults<LensEffectParams>},
+    {kPresetFileWarpEffect, fromToolSetup<WarpEffectParams, setupDefaultParms_WarpEffect>},
+    {kPresetFileWaveEffect, fromToolSetup<WaveEffectParams, setupDefaultParms_WaveEffect>},
+    {kPresetFileLensEffect, fromToolSetup<LensEffectParams, setupDefaultParms_LensEffect>},
     {kPresetFileWarpTool, fromToolSetup<WarpToolParams, setupDefaultParms_WarpTool>},
     {kPresetFileWaveTool, fromToolSetup<WaveToolParams, setupDefaultParms_WaveTool>},
     {kPresetFileLensTool, fromToolSetup<LensToolParams, setupDefaultParms_LensTool>},

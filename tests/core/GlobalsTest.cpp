@@ -6,6 +6,7 @@
 #include "core/KALDORIX4Plugin.h"
 #include "effects/EffectCtrlr.h"
 #include "effects/FractalizeEffectCtrlr.h"
+#include "effects/LensEffectCtrlr.h"
 #include "livegroups/border/BorderPGParams.h"
 #include "symbolpath/MetaBrushPGParams.h"
 #include "threed/_3DTFilterParams.h"

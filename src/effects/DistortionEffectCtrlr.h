@@ -1,0 +1,78 @@
+// What the Warp, Wave and Lens effect controllers share: a working record in
+// the globals, read from and written to the instance's dictionary through the
+// effect's table of keys, its backup for Cancel, and the setters' store and
+// preview step. The setters take typed values (percent, counts), clamp them in
+// place and store them in the record's units.
+#pragma once
+#include <cstdio>
+
+#include "DistortionEffectLimits.h"
+#include "EffectCtrlr.h"
+#include "EffectDictionary.h"
+#include "core/KALDORIX4Plugin.h"
+#include "core/PresetData.h"
+#include "core/PresetFileNames.h"
+
+template <class Record>
+class DistortionEffectCtrlr : public EffectCtrlr {
+ public:
+  using SetupDefaults = AIErr (*)(SPPluginRef, void*);
+
+  ~DistortionEffectCtrlr() override { updatePresetData(gPlugin->GetPluginRef(), record, kPresetLastSetting); }
+
+  Record* record;
+  Record backupParams{};
+
+ protected:
+  DistortionEffectCtrlr(Record* working, PresetFileIndex file, SetupDefaults setup, const EffectKeys& keys,
+                        const char* prefix)
+      : record(working), keys_(keys), prefix_(prefix) {
+    std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", gPresetFileName[file]);
+    setup(gPlugin->GetPluginRef(), record);
+    params = record;
+    parmsPtr = record;
+  }
+
+  const EffectKeys* effectKeys() const override { return &keys_; }
+  const char* locationPrefix() const override { return prefix_; }
+  void readDictionary(AIDictionaryRef d) override { readInto(d, *record); }
+  void writeDictionary(AIDictionaryRef d) const override { writeEffectDictionary(d, keys_.keys, record); }
+  void backupRecord() override { backupParams = *record; }
+  void restoreRecord() override { *record = backupParams; }
+
+  // A dictionary's values over the record's, held to the setters' ranges.
+  void readInto(AIDictionaryRef d, Record& r) const {
+    readEffectDictionary(d, keys_.keys, &r);
+    holdToRanges(r);
+  }
+
+  AIErr changed() {
+    if (preview_f) PreviewEffect(1);
+    return kNoErr;
+  }
+  // A percent clamped to the fractions' range, shown as kept, stored / 100.
+  AIErr storePercent(AIReal& field, double* percent, RealRange fractions) {
+    const RealRange typed = percentOf(fractions);
+    *percent = clamped(*percent, typed);
+    field = AIReal(*percent / 100);
+    return changed();
+  }
+  AIErr storeValue(AIReal& field, double* value, RealRange range) {
+    *value = clamped(*value, range);
+    field = AIReal(*value);
+    return changed();
+  }
+  AIErr storeFlag(uint8_t& field, unsigned char on) {
+    field = on != 0;
+    return changed();
+  }
+  // A kind or style outside its table is not stored.
+  AIErr storeChoice(int32_t& field, int16_t value, int32_t count) {
+    if (value >= 0 && value < count) field = value;
+    return changed();
+  }
+
+ private:
+  const EffectKeys& keys_;
+  const char* prefix_;
+};

@@ -1,0 +1,48 @@
+// The Lens live effect: its working record, the setters its dialog calls, the
+// live run and the lens outline shown while the dialog previews.
+#pragma once
+#include "DistortionEffectCtrlr.h"
+#include "LensEffectParams.h"
+
+class LensEffectCtrlr : public DistortionEffectCtrlr<LensEffectParams> {
+ public:
+  LensEffectCtrlr();
+
+  // Each stores one value (clamped and written back through the pointer or
+  // reference) and previews when Preview is on.
+  AIErr set_transform(int16_t kind);
+  AIErr set_fishEyeAmount(double* percent);
+  AIErr set_lupeAmount(double* percent);
+  AIErr set_twirlAmount(double* degrees);
+  AIErr set_twirlCycle(long& count);
+  AIErr set_opticalAmountH(double* percent);
+  AIErr set_opticalAmountV(double* percent);
+  AIErr set_group_f(unsigned char on);
+  AIErr set_centerRatioH(double* percent);
+  AIErr set_centerRatioV(double* percent);
+  // Both the width and the height ratio.
+  AIErr set_sizeRatio(double* percent);
+  AIErr set_sizeRatioH(double* percent);
+  AIErr set_sizeRatioV(double* percent);
+  AIErr set_lensStyle(int16_t style);
+  // On: previews, which draws the outline. Off: the outline goes at once.
+  AIErr set_showLens_f(unsigned char on);
+  // The lens back on the whole bounds: no offset, full size.
+  AIErr set_resetArea();
+
+  unsigned char showLens_f = 0;
+  AIArtHandle lensArt = nullptr;
+  // The lens of the last run, which the outline shows.
+  AIRealPoint lensCenter{};
+  AIRealPoint lensSize{};
+
+ protected:
+  void runDialog() override;
+  AIErr runLiveEngine(AILiveEffectGoMessage* message) override;
+  void beginEdit(AILiveEffectEditParamMessage* message) override;
+  void endPreview() override;
+
+ private:
+  // A failed disposal keeps the handle, to be tried again.
+  void disposeLensArt();
+};

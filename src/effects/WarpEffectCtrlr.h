@@ -1,0 +1,26 @@
+// The Warp live effect: its working record, the setters its dialog calls and
+// the live run.
+#pragma once
+#include "DistortionEffectCtrlr.h"
+#include "WarpEffectParams.h"
+
+class WarpEffectCtrlr : public DistortionEffectCtrlr<WarpEffectParams> {
+ public:
+  WarpEffectCtrlr();
+
+  // Each stores one value (percentages clamped and written back through the
+  // pointer) and previews when Preview is on.
+  AIErr set_transform(int16_t kind);
+  AIErr set_orientation(int16_t orientation);
+  AIErr set_marginRatio(double* percent);
+  AIErr set_bendRatio(double* percent);
+  AIErr set_centerRatio(double* percent);
+  AIErr set_perspective_f(unsigned char on);
+
+  // The bounds of the art of the last run, which the dialog's bend range follows.
+  AIRealRect lastBounds{};
+
+ protected:
+  void runDialog() override;
+  AIErr runLiveEngine(AILiveEffectGoMessage* message) override;
+};

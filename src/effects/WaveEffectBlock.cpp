@@ -1,0 +1,45 @@
+#include <cstddef>
+
+#include "DistortionEffectBlocks.h"
+#include "DistortionEffectLimits.h"
+#include "tools/common/ToolRecordBlock.h"
+#include "tools/wave/WaveDrivers.h"
+
+namespace {
+
+constexpr ToolBlockField kFields[] = {
+    {"A", kTagInt, offsetof(WaveEffectParams, transform)},
+    {"B", kTagInt, offsetof(WaveEffectParams, orientation)},
+    {"C", kTagDouble, offsetof(WaveEffectParams, cycle)},
+    {"D", kTagDouble, offsetof(WaveEffectParams, bendRatio)},
+    {"E", kTagDouble, offsetof(WaveEffectParams, centerRatio)},
+};
+
+constexpr WaveEffectParams kDefaults = {{}, 0, 0, 1, 0.5, 0};
+
+}  // namespace
+
+const WaveEffectParams& waveEffectDefaults() { return kDefaults; }
+
+void holdToRanges(WaveEffectParams& r) {
+  keepChoice(r.transform, kWaveTransformCount, kDefaults.transform);
+  keepChoice(r.orientation, kEffectOrientationCount, kDefaults.orientation);
+  clampToRange(r.cycle, kEffectCycleRange);
+  clampToRange(r.bendRatio, kEffectRatioRange);
+  clampToRange(r.centerRatio, kEffectRatioRange);
+}
+
+AIErr setupDefaultParms_WaveEffect(SPPluginRef plugin, void* record) {
+  auto& r = *static_cast<WaveEffectParams*>(record);
+  const AIErr err = setupToolRecord(plugin, r, kDefaults);
+  holdToRanges(r);
+  return err;
+}
+
+void setPresetBlockData_WaveEffect(char* text, void* record) { writeToolBlock(text, record, kFields); }
+
+void getPresetBlockData_WaveEffect(char* text, void* record, PresetIndex index) {
+  auto& r = *static_cast<WaveEffectParams*>(record);
+  readToolBlock(text, &r, kFields, index == kPresetDefaultSetting ? "A" : nullptr);
+  holdToRanges(r);
+}

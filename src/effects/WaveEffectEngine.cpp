@@ -1,0 +1,38 @@
+#include "WaveEffectEngine.h"
+
+#include "DistortionEffectRun.h"
+#include "core/KALDORIX4Globals.h"
+#include "tools/wave/WaveDrivers.h"
+
+namespace {
+
+bool inTable(int32_t kind) { return kind >= 0 && kind < kWaveTransformCount; }
+
+// Kinds 1 and 2 wave from an edge, the others from the centre line.
+DragAnchor anchorOf(int32_t kind) {
+  return kind == 1 ? DragAnchor::lowEdge : kind == 2 ? DragAnchor::highEdge : DragAnchor::centre;
+}
+
+}  // namespace
+
+AIErr setupWaveBounds(const WaveEffectParams* r, AIArtHandle art) {
+  if (!inTable(r->transform)) return kNoErr;
+  return simulateDrag(art, r->orientation, anchorOf(r->transform), r->bendRatio, r->centerRatio);
+}
+
+AIErr waveArtTree(const WaveEffectParams* r, AIArtHandle art) {
+  if (!inTable(r->transform)) return kNoErr;
+  const auto kind = static_cast<int16_t>(r->transform);
+  const bool horizontal = r->orientation == 1;
+  return walkEffectArt(art, [&](std::span<AIPathSegment> source, bool closed) {
+    return horizontal ? hrz_transformPath2_WvT(source, closed, kind, r->cycle)
+                      : transformPath2_WvT(source, closed, kind, r->cycle);
+  });
+}
+
+AIErr runWaveEffect(const WaveEffectParams& record, AIArtHandle art, AIRealRect* bounds) {
+  SavedDragState saved;
+  if (AIErr err = setupWaveBounds(&record, art)) return err;
+  *bounds = g->bounds;
+  return waveArtTree(&record, art);
+}

@@ -1,0 +1,95 @@
+#include "KALDORIX5_DragEffectDialogController.h"
+
+#include <cstdio>
+
+#include "appkit/Nib.h"
+#include "appkit/WebView.h"
+
+namespace {
+
+using appkit::makeRect;
+
+constexpr double kLeft = 12, kFieldLeft = 140, kRow = 26, kButtonSize = 24;
+constexpr int kButtonsPerRow = 11;
+// Across under this share of along makes an art flat.
+constexpr double kFlatShare = 0.05;
+constexpr double kFlatLimit = 4000 * 0.4, kLimit = 4000 * 0.2;
+
+}  // namespace
+
+void showEffectValue(double value, appkit::TextField* field, appkit::Stepper* stepper, appkit::Slider* slider) {
+  KALDORIX5_QVRUIUtils::storeNoUintsValue(value, kEffectFieldPrecision, field, stepper);
+  if (slider) slider->setDoubleValue(value);
+}
+
+void linkEffectField(appkit::TextField* field, appkit::Stepper* stepper, appkit::TextFieldDelegate* delegate,
+                     double increment) {
+  if (!field) return;
+  field->setDelegate(delegate);
+  if (auto* own = dynamic_cast<TvLmKdX5TextField*>(field)) own->setStepper(stepper);
+  KALDORIX5_QVRUIUtils::validateStepper(stepper, -kStandardStepperLimit, kStandardStepperLimit, increment);
+}
+
+void setUpEffectSlider(appkit::Slider* slider, double min, double max, double altIncrement) {
+  if (!slider) return;
+  slider->setContinuous(true);
+  slider->setNumberOfTickMarks(0);
+  slider->setMinValue(min);
+  slider->setMaxValue(max);
+  slider->setAltIncrementValue(altIncrement);
+}
+
+double bendSliderLimit(const AIRealRect& bounds, int32_t orientation) {
+  const double w = bounds.right - bounds.left, h = bounds.top - bounds.bottom;
+  const double along = orientation == 0 ? w : h, across = orientation == 0 ? h : w;
+  return along > across && across < kFlatShare * along ? kFlatLimit : kLimit;
+}
+
+void addDragEffectRows(appkit::NibBuilder& nib, appkit::View& content, const std::string& prefix, int buttonCount,
+                       double& y) {
+  for (int k = 0; k < buttonCount; ++k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%s%02d", prefix.c_str(), k + 1);
+    const double x = kLeft + (k % kButtonsPerRow) * (kButtonSize + 2);
+    const double row = y - (k / kButtonsPerRow) * (kButtonSize + 2);
+    nib.add<appkit::Button>(content, makeRect(x, row, kButtonSize, kButtonSize), name, std::string(name) + "Action:")
+        .setTitle(std::to_string(k + 1));
+  }
+  y -= ((buttonCount + kButtonsPerRow - 1) / kButtonsPerRow) * (kButtonSize + 2) + 4;
+  auto& orientation =
+      nib.add<appkit::Matrix>(content, makeRect(kLeft, y, 200, 22), "orientation", "orientationAction:");
+  orientation.renewRows(1, 2);
+  orientation.cellAtRow(0, 0).title = "Vertical";
+  orientation.cellAtRow(0, 1).title = "Horizontal";
+  y -= kRow;
+  addEffectValueRow(nib, content, y, "Bend (%):", "bendRatio", true);
+  y -= kRow;
+  addEffectValueRow(nib, content, y, "Center (%):", "centerRatio", true);
+  y -= kRow;
+}
+
+void addEffectValueRow(appkit::NibBuilder& nib, appkit::View& parent, double y, const char* label,
+                       const std::string& outlet, bool withSlider) {
+  const std::string action = outlet + "Action:";
+  auto& text = nib.add<appkit::TextField>(parent, makeRect(kLeft, y, kFieldLeft - kLeft - 4, 22));
+  text.setEditable(false);
+  text.setBezeled(false);
+  text.setStringValue(label);
+  nib.add<TvLmKdX5TextField>(parent, makeRect(kFieldLeft, y, 70, 22), outlet, action).setSendsActionOnEndEditing(true);
+  nib.add<appkit::Stepper>(parent, makeRect(kFieldLeft + 73, y, 15, 22), outlet + "Stepper", action);
+  if (withSlider) nib.add<appkit::Slider>(parent, makeRect(kFieldLeft + 95, y, 120, 22), outlet + "Slider", action);
+}
+
+void addEffectDialogFooter(appkit::NibBuilder& nib, appkit::View& content, double width, double height,
+                           double controlsWidth) {
+  auto& preview = nib.add<appkit::Button>(content, makeRect(kLeft, 76, 100, 22), "preview_f", "preview_fAction:");
+  preview.setButtonType(appkit::Button::Type::checkbox);
+  preview.setTitle("Preview");
+  nib.add<appkit::PopUpButton>(content, makeRect(kLeft, 44, 150, 22), "presetPopUpBtn", "presetPopUpBtnAction:");
+  nib.add<appkit::Button>(content, makeRect(kLeft + 160, 44, 24, 22), "helpBtn", "helpBtnAction:").setTitle("?");
+  nib.add<appkit::Button>(content, makeRect(controlsWidth - 170, 12, 76, 24), "cancelBtn", "cancelBtnAction:")
+      .setTitle("Cancel");
+  nib.add<appkit::Button>(content, makeRect(controlsWidth - 88, 12, 76, 24), "okBtn", "okBtnAction:").setTitle("OK");
+  nib.add<appkit::View>(content, makeRect(controlsWidth, 0, 1, height), "separatorLine");
+  nib.add<appkit::WebView>(content, makeRect(controlsWidth + 4, 0, width - controlsWidth - 4, height), "webView");
+}

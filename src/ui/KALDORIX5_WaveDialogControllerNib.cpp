@@ -1,0 +1,22 @@
+#include "KALDORIX5_WaveDialogController.h"
+#include "appkit/Bundle.h"
+#include "tools/wave/WaveDrivers.h"
+
+namespace {
+
+using appkit::makeRect;
+
+constexpr double kWidth = 640, kHeight = 300, kControlsWidth = 300;
+
+}  // namespace
+
+void addWaveDialogControllerNib(appkit::Bundle& bundle) {
+  bundle.addNib("WaveDialogController_US", [](appkit::NibBuilder& nib) {
+    appkit::Window& window = nib.window(makeRect(0, 0, kWidth, kHeight), "Wave");
+    appkit::View& content = *window.contentView();
+    double y = kHeight - 36;
+    addDragEffectRows(nib, content, "wpBtn", kWaveTransformCount, y);
+    addEffectValueRow(nib, content, y, "Cycle:", "cycle", true);
+    addEffectDialogFooter(nib, content, kWidth, kHeight, kControlsWidth);
+  });
+}
