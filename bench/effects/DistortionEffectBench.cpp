@@ -3,21 +3,12 @@
 // path of 10,000 anchors.
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
-
-#include "core/InProcessPlugin.h"
-#include "framework/Suites.h"
+#include "LiveRerunBench.h"
 
 namespace {
 
 using kxhost::doc::Dictionary;
 using kxhost::doc::EntryValue;
-
-AIPathSegment corner(double h, double v) {
-  const AIRealPoint p{AIReal(h), AIReal(v)};
-  return {p, p, p, true};
-}
 
 struct Effect {
   const char* name;
@@ -43,27 +34,7 @@ Effect lens() {
 
 // Paths of the given anchors each, a zigzag across, in one group.
 void rerun(benchmark::State& state, const Effect& effect, int paths, int anchors) {
-  InProcessPlugin plugin;
-  plugin.start();
-  plugin.host.startApplication();
-  kxhost::doc::Document& doc = plugin.host.newDocument();
-  AIArtHandle group = nullptr;
-  sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group);
-  std::vector<AIPathSegment> zigzag;
-  const double step = 1000.0 / anchors;
-  for (int i = 0; i < anchors; ++i) zigzag.push_back(corner(i * step, (i % 2) * 10));
-  for (int k = 0; k < paths; ++k) {
-    AIArtHandle path = nullptr;
-    sAIArt->NewArt(kPathArt, kPlaceInsideOnBottom, group, &path);
-    for (auto& s : zigzag) s.p.v += AIReal(500.0 / paths);
-    sAIPath->SetPathSegments(path, 0, int16_t(anchors), zigzag.data());
-  }
-  const kxhost::doc::ArtId id = doc.resolve(group);
-  doc.editProps(id).liveEffects.push_back({effect.name, effect.parameters, {}});
-  for (auto _ : state)
-    if (plugin.host.runLiveEffects(id)) state.SkipWithError("the live run failed");
-  state.counters["anchors"] = double(paths) * anchors;
-  plugin.host.quitApplication();
+  liveRerun(state, effect.name, effect.parameters, paths, anchors, 1000.0 / anchors, 500.0 / paths);
 }
 
 void BM_WarpRerun5000Paths(benchmark::State& state) { rerun(state, warp(), 5000, 20); }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "LiveRerunBench.h"
 #include "core/InProcessPlugin.h"
 #include "core/KALDORIX4Globals.h"
 #include "effects/FractalFilterParams.h"
@@ -15,11 +16,6 @@
 #include "framework/Suites.h"
 
 namespace {
-
-AIPathSegment corner(double h, double v) {
-  const AIRealPoint p{AIReal(h), AIReal(v)};
-  return {p, p, p, true};
-}
 
 FractalFilterParams record(int32_t level, AIReal density) {
   FractalFilterParams r{};
@@ -58,31 +54,13 @@ void BM_FractalizeDensity144(benchmark::State& state) { fractalizeLine(state, re
 BENCHMARK(BM_FractalizeDensity144)->Unit(benchmark::kMillisecond);
 
 void BM_FractalizeLiveRerun(benchmark::State& state) {
-  InProcessPlugin plugin;
-  plugin.start();
-  plugin.host.startApplication();
-  kxhost::doc::Document& doc = plugin.host.newDocument();
-  AIArtHandle group = nullptr;
-  sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group);
-  std::vector<AIPathSegment> zigzag;
-  for (int i = 0; i < 20; ++i) zigzag.push_back(corner(i * 10, (i % 2) * 10));
-  for (int k = 0; k < 1000; ++k) {
-    AIArtHandle path = nullptr;
-    sAIArt->NewArt(kPathArt, kPlaceInsideOnBottom, group, &path);
-    for (auto& s : zigzag) s.p.v += 0.01f;
-    sAIPath->SetPathSegments(path, 0, 20, zigzag.data());
-  }
   using kxhost::doc::EntryValue;
-  kxhost::doc::Dictionary parameters = {
+  const kxhost::doc::Dictionary parameters = {
       {"generator", EntryValue::integer(1)},  {"level", EntryValue::integer(2)},
       {"density", EntryValue::real(0)},       {"genHeight", EntryValue::real(100)},
       {"uneven_f", EntryValue::boolean(false)},
   };
-  const kxhost::doc::ArtId id = doc.resolve(group);
-  doc.editProps(id).liveEffects.push_back({"KALDORIX4", parameters, {}});
-  for (auto _ : state)
-    if (plugin.host.runLiveEffects(id)) state.SkipWithError("the live run failed");
-  plugin.host.quitApplication();
+  liveRerun(state, "KALDORIX4", parameters, 1000, 20, 10, 0.01);
 }
 BENCHMARK(BM_FractalizeLiveRerun)->Unit(benchmark::kMillisecond);
 
