@@ -1,62 +1,23 @@
 #include "DistortionEffectRun.h"
 
 #include <algorithm>
-#include <limits>
+#include <span>
+#include <vector>
 
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
-#include "tools/common/PathDriverRun.h"
+#include "tools/common/WorkerPool.h"
 
 namespace {
 
-// A path has at most this many segments (its count is an int16_t).
-constexpr size_t kLongestPath = std::numeric_limits<int16_t>::max();
 // Below this share of its length an art is flat: the drag takes that much.
 constexpr double kFlatShare = 0.05;
 
-// The walk's own buffers, taken at its first path: the driver's output stands
-// in g->segmentBuffer while the walk runs, and a tool's buffer that was there
-// comes back after it.
-struct Blocks {
-  AIPathSegment* source = nullptr;
-  AIPathSegment* out = nullptr;
-  AIPathSegment* const previous = g->segmentBuffer;
-
-  ~Blocks() {
-    if (source) sAIBlockAlloc->DisposeBlock(source);
-    if (out) sAIBlockAlloc->DisposeBlock(out);
-    g->segmentBuffer = previous;
-  }
-  AIErr take() {
-    if (source) return kNoErr;
-    if (!out) {
-      void* memory = nullptr;
-      if (AIErr err = sAIBlockAlloc->AllocateBlock(sizeof(AIPathSegment) * kSegmentBufferCount,
-                                                   "g buffer for segments", &memory))
-        return err;
-      out = static_cast<AIPathSegment*>(memory);
-    }
-    void* copy = nullptr;
-    if (AIErr err = sAIBlockAlloc->AllocateBlock(sizeof(AIPathSegment) * kLongestPath, "buffer 2 for segments", &copy))
-      return err;
-    source = static_cast<AIPathSegment*>(copy);
-    g->segmentBuffer = out;
-    return kNoErr;
-  }
-};
-
-// The driver's answer, the path's selection left as it was (a tool's write
-// selects the path it changed).
-AIErr writePath(const DriverPath& path, const AIPathSegment* out) {
-  if (path.written == 0) return kNoErr;
-  const auto count = static_cast<int16_t>(path.written);
-  if (AIErr err = sAIPath->SetPathSegmentCount(path.art, count)) return err;
-  return sAIPath->SetPathSegments(path.art, 0, count, out);
-}
-
 bool isContainer(int16_t type) { return type == kGroupArt || type == kCompoundPathArt; }
 
-AIErr walk(AIArtHandle art, const EffectPathDriver& driver, Blocks& blocks) {
+// The paths of the art and its following siblings in document order, and
+// their anchors.
+AIErr collectPaths(AIArtHandle art, std::vector<AIArtHandle>& paths, int64_t& anchors) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
   if (isContainer(type))
@@ -64,18 +25,48 @@ AIErr walk(AIArtHandle art, const EffectPathDriver& driver, Blocks& blocks) {
   while (art) {
     if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
     if (isContainer(type)) {
-      if (AIErr err = walk(art, driver, blocks)) return err;
+      if (AIErr err = collectPaths(art, paths, anchors)) return err;
     } else if (type == kPathArt) {
-      if (AIErr err = blocks.take()) return err;
-      DriverPath path;
-      if (AIErr err = readDriverPath(art, {blocks.source, kLongestPath}, &path)) return err;
-      if (path.count >= 2) path.written = driver({blocks.source, size_t(path.count)}, path.closed);
-      if (AIErr err = writePath(path, blocks.out)) return err;
+      int16_t count = 0;
+      if (AIErr err = sAIPath->GetPathSegmentCount(art, &count)) return err;
+      paths.push_back(art);
+      anchors += count;
     }
     if (AIErr err = sAIArt->GetArtSibling(art, &art)) return err;
   }
   return kNoErr;
 }
+
+// The walk's own buffers: the first slot's output stands in g->segmentBuffer
+// while the walk runs, and a tool's buffer that was there comes back after it.
+class WalkSlots {
+ public:
+  WalkSlots() = default;
+  WalkSlots(const WalkSlots&) = delete;
+  WalkSlots& operator=(const WalkSlots&) = delete;
+  ~WalkSlots() {
+    for (RefitSlot& slot : slots_) {
+      disposeSegments(slot.source);
+      disposeSegments(slot.out);
+    }
+    g->segmentBuffer = previous_;
+  }
+
+  AIErr take(size_t count) {
+    slots_.resize(count);
+    for (RefitSlot& slot : slots_) {
+      if (AIErr err = allocateSegments(kSegmentBufferCount, "g buffer for segments", &slot.out)) return err;
+      if (AIErr err = allocateSegments(kLongestPath, "buffer 2 for segments", &slot.source)) return err;
+    }
+    g->segmentBuffer = slots_.front().out;
+    return kNoErr;
+  }
+  std::span<const RefitSlot> slots() const { return slots_; }
+
+ private:
+  std::vector<RefitSlot> slots_;
+  AIPathSegment* const previous_ = g->segmentBuffer;
+};
 
 }  // namespace
 
@@ -93,7 +84,6 @@ SavedDragState::~SavedDragState() {
   g->currentPoint = currentPoint_;
   g->areaCenter = areaCenter_;
 }
-
 AIErr simulateDrag(AIArtHandle art, int32_t orientation, DragAnchor anchor, double bend, double centre) {
   AIRealRect b;
   if (AIErr err = sAIArt->GetArtTransformBounds(art, nullptr, kNoStrokeBounds, &b)) return err;
@@ -123,7 +113,14 @@ AIErr simulateDrag(AIArtHandle art, int32_t orientation, DragAnchor anchor, doub
   return kNoErr;
 }
 
-AIErr walkEffectArt(AIArtHandle art, const EffectPathDriver& driver) {
-  Blocks blocks;
-  return walk(art, driver, blocks);
+AIErr walkEffectArt(AIArtHandle art, const EffectRefit& refit) {
+  std::vector<AIArtHandle> paths;
+  int64_t anchors = 0;
+  if (AIErr err = collectPaths(art, paths, anchors)) return err;
+  if (paths.empty() || !refit.prepare()) return kNoErr;
+  const bool onWorkers = refit.onWorkers && anchors >= kParallelAnchors;
+  WalkSlots slots;
+  if (AIErr err = slots.take(onWorkers ? std::min(WorkerPool::shared().size(), paths.size()) : 1)) return err;
+  bool written = false;
+  return refitPathRounds(paths, slots.slots(), refit.refit, &written, false);
 }

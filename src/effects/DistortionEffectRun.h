@@ -4,10 +4,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <span>
 
 #include "AIArt.h"
 #include "AITypes.h"
+#include "tools/common/PathDriverRun.h"
 
 // A run sets the drag state a tool's drag may be in the middle of (the host
 // re-runs an effect whose source a drag step changed): this keeps the tool's
@@ -36,12 +36,20 @@ enum class DragAnchor : uint8_t { centre, lowEdge, highEdge };
 // and g->currentPoint.
 AIErr simulateDrag(AIArtHandle art, int32_t orientation, DragAnchor anchor, double bend, double centre);
 
-// A tool's driver over one path's segments (changed by the run) into
-// g->segmentBuffer; answers the count to write, 0 leaving the path.
-using EffectPathDriver = std::function<int32_t(std::span<AIPathSegment> source, bool closed)>;
+// A tool's driver, split as its drag splits it. prepare runs once a run, on
+// the host's thread, and sets what the refits read (false: the run leaves the
+// art). refit runs once a path: on the worker pool beside other paths' refits
+// when onWorkers, otherwise on the host's thread with g->segmentBuffer as its
+// out. It changes its copy of the path (source).
+struct EffectRefit {
+  std::function<bool()> prepare;
+  PathRefit refit;
+  bool onWorkers = false;
+};
 
-// Runs the driver over the art and its following siblings, groups and
-// compound paths walked into, other art skipped. g->segmentBuffer is the
-// walk's own while it runs; what was there before is put back. The first host error ends the walk; paths
-// done before it stay changed.
-AIErr walkEffectArt(AIArtHandle art, const EffectPathDriver& driver);
+// Runs the refit over the paths of the art and its following siblings, groups
+// and compound paths walked into, other art skipped; the paths it writes keep
+// their selection. g->segmentBuffer is the walk's own while it runs; what was
+// there before is put back. The first host error ends the walk; paths done
+// before it stay changed.
+AIErr walkEffectArt(AIArtHandle art, const EffectRefit& refit);

@@ -36,9 +36,12 @@ AIErr lensArtTree(const LensEffectParams* r, AIArtHandle art, const AIRealPoint*
   const auto kind = static_cast<int16_t>(r->transform);
   const auto cycle = static_cast<int16_t>(r->twirlCycle);
   const AIRealPoint area = *size;
-  return walkEffectArt(art, [&](std::span<AIPathSegment> source, bool closed) {
-    return transformPath_LnT(source, closed, kind, r->fishEyeAmount, r->lupeAmount, r->twirlAmount, cycle, area);
-  });
+  // The Lens driver writes g->segmentBuffer: its paths are refit on this thread.
+  return walkEffectArt(art, {[] { return true; },
+                             [&](std::span<AIPathSegment> source, bool closed, AIPathSegment*) {
+                               return transformPath_LnT(source, closed, kind, r->fishEyeAmount, r->lupeAmount,
+                                                        r->twirlAmount, cycle, area);
+                             }});
 }
 
 AIErr runLensEffect(const LensEffectParams& record, AIArtHandle art, AIRealPoint* centre, AIRealPoint* size) {

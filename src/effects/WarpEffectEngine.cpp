@@ -32,10 +32,15 @@ AIErr warpArtTree(const WarpEffectParams* r, AIArtHandle art) {
   if (!inTable(r->transform)) return kNoErr;
   const auto kind = static_cast<int16_t>(r->transform);
   const bool horizontal = r->orientation == 1;
-  return walkEffectArt(art, [&](std::span<AIPathSegment> source, bool closed) {
-    return horizontal ? hrz_transformPath2_WpT(source, closed, kind, r->marginRatio, r->perspective_f)
-                      : transformPath2_WpT(source, closed, kind, r->marginRatio, r->perspective_f);
-  });
+  WarpDrag drag{};
+  return walkEffectArt(art, {[&] {
+                               return horizontal ? hrz_setUpDrag_WpT(kind, r->marginRatio, r->perspective_f, &drag)
+                                                 : setUpDrag_WpT(kind, r->marginRatio, r->perspective_f, &drag);
+                             },
+                             [&](std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+                               return refitDrag_WpT(drag, kind, r->perspective_f, source, closed, out);
+                             },
+                             true});
 }
 
 AIErr runWarpEffect(const WarpEffectParams& record, AIArtHandle art, AIRealRect* bounds) {

@@ -24,10 +24,13 @@ AIErr waveArtTree(const WaveEffectParams* r, AIArtHandle art) {
   if (!inTable(r->transform)) return kNoErr;
   const auto kind = static_cast<int16_t>(r->transform);
   const bool horizontal = r->orientation == 1;
-  return walkEffectArt(art, [&](std::span<AIPathSegment> source, bool closed) {
-    return horizontal ? hrz_transformPath2_WvT(source, closed, kind, r->cycle)
-                      : transformPath2_WvT(source, closed, kind, r->cycle);
-  });
+  WaveDrag drag{};
+  return walkEffectArt(
+      art, {[&] { return horizontal ? hrz_setUpDrag_WvT(kind, r->cycle, &drag) : setUpDrag_WvT(kind, r->cycle, &drag); },
+            [&](std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+              return refitDrag_WvT(drag, kind, r->cycle, horizontal, source, closed, out);
+            },
+            true});
 }
 
 AIErr runWaveEffect(const WaveEffectParams& record, AIArtHandle art, AIRealRect* bounds) {

@@ -2,13 +2,21 @@
 // with double and with single-precision reals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DistortionEffectTestSupport.h"
 #include "effects/DistortionEffectBlocks.h"
+#include "effects/DistortionEffectRun.h"
 #include "effects/LensEffectEngine.h"
 #include "effects/WarpEffectEngine.h"
 #include "effects/WaveEffectEngine.h"
+#include "tools/warp/WarpDrivers.h"
+#include "tools/wave/WaveDrivers.h"
 
 namespace {
 
@@ -144,6 +152,62 @@ TEST_F(DistortionEffectEngine, AKindOutsideTheTableLeavesTheArt) {
   EXPECT_EQ(waveArtTree(&wave, art), kNoErr);
   EXPECT_EQ(lensArtTree(&lens, art, &size), kNoErr);
   EXPECT_TRUE(sameSegments(segmentsOf(art), source));
+}
+
+// A group with enough anchors is refit on the worker pool: each path comes out
+// as its driver makes it alone, one path after another on this thread.
+TEST_F(DistortionEffectEngine, ALargeGroupComesOutAsEachPathAlone) {
+  WarpEffectParams warp = warpEffectDefaults();
+  warp.transform = 3;
+  WaveEffectParams wave = waveEffectDefaults();
+  wave.cycle = 3;
+  const struct {
+    const char* what;
+    std::function<AIErr(AIArtHandle)> setUp, run;
+    std::function<int32_t(std::span<AIPathSegment>)> driver;
+  } cases[] = {
+      {"warp", [&](AIArtHandle art) { return setupWarpBounds(&warp, art); },
+       [&](AIArtHandle art) {
+         AIRealRect bounds;
+         return runWarpEffect(warp, art, &bounds);
+       },
+       [&](std::span<AIPathSegment> source) {
+         return transformPath2_WpT(source, false, int16_t(warp.transform), warp.marginRatio, warp.perspective_f);
+       }},
+      {"wave", [&](AIArtHandle art) { return setupWaveBounds(&wave, art); },
+       [&](AIArtHandle art) {
+         AIRealRect bounds;
+         return runWaveEffect(wave, art, &bounds);
+       },
+       [&](std::span<AIPathSegment> source) {
+         return transformPath2_WvT(source, false, int16_t(wave.transform), wave.cycle);
+       }},
+  };
+  for (const auto& c : cases) {
+    AIArtHandle frame = group();
+    std::vector<AIArtHandle> paths;
+    for (int k = 0; k < 8; ++k) {
+      std::vector<AIPathSegment> zigzag;
+      for (int i = 0; i < 700; ++i) zigzag.push_back(corner(AIReal(i * 0.5), AIReal(k * 20 + (i % 2) * 5)));
+      paths.push_back(newPath(zigzag, false, frame));
+    }
+    std::vector<std::vector<AIPathSegment>> expected;
+    {
+      SavedDragState saved;
+      ASSERT_EQ(c.setUp(frame), kNoErr) << c.what;
+      std::vector<AIPathSegment> out(kSegmentBufferCount);
+      AIPathSegment* const previous = std::exchange(g->segmentBuffer, out.data());
+      for (AIArtHandle path : paths) {
+        auto source = segmentsOf(path);
+        const int32_t count = c.driver(source);
+        EXPECT_GT(count, 0) << c.what;
+        expected.emplace_back(out.begin(), out.begin() + std::max(count, 0));
+      }
+      g->segmentBuffer = previous;
+    }
+    ASSERT_EQ(c.run(frame), kNoErr) << c.what;
+    for (size_t k = 0; k < paths.size(); ++k) EXPECT_TRUE(sameSegments(segmentsOf(paths[k]), expected[k])) << c.what << k;
+  }
 }
 
 // Each kind distorts what lies in the lens; an amount that moves nothing leaves the art.

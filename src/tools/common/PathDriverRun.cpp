@@ -1,5 +1,9 @@
 #include "PathDriverRun.h"
 
+#include <algorithm>
+#include <array>
+
+#include "WorkerPool.h"
 #include "framework/Suites.h"
 
 AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath* path) {
@@ -20,4 +24,57 @@ AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* wr
   if (AIErr err = sAIPath->SetPathSegmentCount(path.art, count)) return err;
   if (AIErr err = sAIPath->SetPathSegments(path.art, 0, count, out)) return err;
   return selects ? sAIArt->SetArtUserAttr(path.art, kArtSelected, kArtFullySelected) : kNoErr;
+}
+
+AIErr allocateSegments(size_t count, const char* name, AIPathSegment** block) {
+  void* memory = nullptr;
+  if (AIErr err = sAIBlockAlloc->AllocateBlock(sizeof(AIPathSegment) * count, name, &memory)) return err;
+  *block = static_cast<AIPathSegment*>(memory);
+  return kNoErr;
+}
+
+void disposeSegments(AIPathSegment*& block) {
+  if (block) sAIBlockAlloc->DisposeBlock(block);
+  block = nullptr;
+}
+
+AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefit& refit,
+                      bool* written, bool selects) {
+  struct Round {
+    const PathRefit& refit;
+    std::span<const RefitSlot> slots;
+    std::array<DriverPath, WorkerPool::kMaxWorkers> paths{};
+
+    void refitPath(size_t k) {
+      DriverPath& path = paths[k];
+      path.written = refit({slots[k].source, size_t(path.count)}, path.closed, slots[k].out);
+    }
+  } round{refit, slots.first(std::min(slots.size(), WorkerPool::kMaxWorkers))};
+  // One pointer: the pool's std::function keeps it without allocating.
+  const auto work = [&round](size_t k) { round.refitPath(k); };
+
+  for (size_t i = 0; i < arts.size();) {
+    AIErr readError = kNoErr;
+    size_t taken = 0;
+    int64_t anchors = 0;
+    for (; i < arts.size() && taken < round.slots.size() && !readError; ++i) {
+      int16_t type = kUnknownArt;
+      readError = sAIArt->GetArtType(arts[i], &type);
+      if (readError || type != kPathArt) continue;
+      DriverPath& path = round.paths[taken];
+      readError = readDriverPath(arts[i], {round.slots[taken].source, kLongestPath}, &path);
+      if (!readError && path.count >= 2) {
+        anchors += path.count;
+        ++taken;
+      }
+    }
+    if (anchors >= kParallelAnchors)
+      WorkerPool::shared().run(taken, work);
+    else
+      for (size_t k = 0; k < taken; ++k) work(k);
+    for (size_t k = 0; k < taken; ++k)
+      if (AIErr err = writeDriverPath(round.paths[k], round.slots[k].out, written, selects)) return err;
+    if (readError) return readError;
+  }
+  return kNoErr;
 }

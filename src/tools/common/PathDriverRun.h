@@ -1,10 +1,19 @@
 // Reading a path of the document for a driver and writing back what the driver
 // answered, apart, so that the drivers of several paths can run in between.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <span>
 
 #include "AIArt.h"
+
+// A path has at most this many segments (its count is an int16_t).
+inline constexpr size_t kLongestPath = std::numeric_limits<int16_t>::max();
+// Paths with fewer anchors between them are refit on the host's thread alone:
+// handing them to the workers would cost more than it saves.
+inline constexpr int64_t kParallelAnchors = 4000;
 
 struct DriverPath {
   AIArtHandle art = nullptr;
@@ -21,3 +30,27 @@ AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath*
 // path starts to change, also when a later write fails, so that the caller
 // knows there is something to undo.
 AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written, bool selects = true);
+
+// A worker's copy of the path it refits (room for kLongestPath) and its
+// output (room for kSegmentBufferCount).
+struct RefitSlot {
+  AIPathSegment* source = nullptr;
+  AIPathSegment* out = nullptr;
+};
+
+// A block of count segments from the host.
+AIErr allocateSegments(size_t count, const char* name, AIPathSegment** block);
+// Gives a block back to the host; a null one is left.
+void disposeSegments(AIPathSegment*& block);
+
+// A driver's refit of one path: it may run on any thread, beside other paths'
+// refits, changes only source and out, and answers the count of out to write
+// (0: leave the path).
+using PathRefit = std::function<int32_t(std::span<AIPathSegment> source, bool closed, AIPathSegment* out)>;
+
+// Refits the paths among arts (other art passed over) a round of one per slot
+// at a time: read here, refit on the worker pool (here alone when the round
+// has fewer than kParallelAnchors), written here in their order, selected as
+// writeDriverPath selects. Stops at the first error.
+AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefit& refit,
+                      bool* written, bool selects = true);

@@ -1,8 +1,6 @@
 #include "PreviewDrag.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
 
 #include "AIMatchingArt.h"
 #include "AIUndo.h"
@@ -24,24 +22,6 @@ constexpr AIMatchingArtSpec kSelectedKinds[] = {
 // A short jiggle right after mouse-down is a click, not a drag.
 constexpr uint32_t kClickTicks = 29;
 constexpr double kClickSlack = 2;
-
-// A path has at most this many segments (its count is an int16_t).
-constexpr size_t kLongestPath = std::numeric_limits<int16_t>::max();
-// A round of paths with fewer anchors is refit on this thread alone: handing
-// it to the workers would cost more than it saves.
-constexpr int64_t kParallelAnchors = 4000;
-
-void disposeBlock(AIPathSegment*& block) {
-  if (block) sAIBlockAlloc->DisposeBlock(block);
-  block = nullptr;
-}
-
-AIErr allocateSegments(size_t count, const char* name, AIPathSegment** block) {
-  void* memory = nullptr;
-  if (AIErr err = sAIBlockAlloc->AllocateBlock(sizeof(AIPathSegment) * count, name, &memory)) return err;
-  *block = static_cast<AIPathSegment*>(memory);
-  return kNoErr;
-}
 
 bool isPath(AIArtHandle art, AIErr* err) {
   int16_t type = kUnknownArt;
@@ -90,7 +70,7 @@ AIErr PreviewDrag::takeBuffers(size_t slots) {
   if (AIErr err = allocateSegments(kSegmentBufferCount, "g buffer for segments", &g->segmentBuffer)) return err;
   slots_.resize(slots);
   for (size_t k = 0; k < slots; ++k) {
-    Slot& slot = slots_[k];
+    RefitSlot& slot = slots_[k];
     if (AIErr err = allocateSegments(kLongestPath, "buffer 2 for segments", &slot.source)) return err;
     if (k == 0)
       slot.out = g->segmentBuffer;
@@ -102,11 +82,11 @@ AIErr PreviewDrag::takeBuffers(size_t slots) {
 
 void PreviewDrag::freeBuffers() {
   for (size_t k = 0; k < slots_.size(); ++k) {
-    disposeBlock(slots_[k].source);
-    if (k > 0) disposeBlock(slots_[k].out);
+    disposeSegments(slots_[k].source);
+    if (k > 0) disposeSegments(slots_[k].out);
   }
   slots_.clear();
-  disposeBlock(g->segmentBuffer);
+  disposeSegments(g->segmentBuffer);
 }
 
 void PreviewDrag::endOperation() {
@@ -223,7 +203,7 @@ AIErr PreviewDrag::runOnPaths(const SegmentDriver& driver, bool* transformed) {
 
 AIErr PreviewDrag::runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write) {
   if (AIErr err = takeBuffers(1)) return err;
-  const Slot& slot = slots_[0];
+  const RefitSlot& slot = slots_[0];
   DriverPath path;
   if (AIErr err = readDriverPath(art, {slot.source, kLongestPath}, &path)) return err;
   if (path.count < 2) return kNoErr;
@@ -231,47 +211,11 @@ AIErr PreviewDrag::runOnPath(AIArtHandle art, const SegmentDriver& driver, bool*
   return writeDriverPath(path, write.fromCopy ? slot.source : slot.out, transformed, write.selects);
 }
 
-// The paths go a round of one per slot at a time: read here, refit on the
-// workers (here alone when the round is small), written here in their order.
 AIErr PreviewDrag::transformPaths(bool prepared, bool horizontal, const PreviewRefit& refit, bool* transformed) {
-  struct Round {
-    const PreviewRefit& refit;
-    const bool prepared, horizontal;
-    const std::vector<Slot>& slots;
-    std::array<DriverPath, WorkerPool::kMaxWorkers> paths{};
-
-    void refitPath(size_t k) {
-      DriverPath& path = paths[k];
-      const Slot& slot = slots[k];
-      path.written = prepared ? refit.refit({slot.source, size_t(path.count)}, path.closed, horizontal, slot.out) : 0;
-    }
-  } round{refit, prepared, horizontal, slots_};
-  // One pointer: the pool's std::function keeps it without allocating.
-  const auto work = [&round](size_t k) { round.refitPath(k); };
-
-  AIArtHandle* arts = *g->matchingArts;
-  for (int32_t i = 0; i < gCount;) {
-    AIErr readError = kNoErr;
-    size_t taken = 0;
-    int64_t anchors = 0;
-    for (; i < gCount && taken < slots_.size() && !readError; ++i) {
-      if (!isPath(arts[i], &readError)) continue;
-      DriverPath& path = round.paths[taken];
-      readError = readDriverPath(arts[i], {slots_[taken].source, kLongestPath}, &path);
-      if (!readError && path.count >= 2) {
-        anchors += path.count;
-        ++taken;
-      }
-    }
-    if (anchors >= kParallelAnchors)
-      WorkerPool::shared().run(taken, work);
-    else
-      for (size_t k = 0; k < taken; ++k) work(k);
-    for (size_t k = 0; k < taken; ++k)
-      if (AIErr err = writeDriverPath(round.paths[k], slots_[k].out, transformed)) return err;
-    if (readError) return readError;
-  }
-  return kNoErr;
+  const PathRefit pathRefit = [&](std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+    return prepared ? refit.refit(source, closed, horizontal, out) : 0;
+  };
+  return refitPathRounds({*g->matchingArts, size_t(gCount)}, slots_, pathRefit, transformed);
 }
 
 AIErr PreviewDrag::mouseUp(AIToolMessage* message) {

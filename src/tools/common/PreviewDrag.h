@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AITool.h"
+#include "PathDriverRun.h"
 #include "PointTrace.h"
 
 // What a step reads of the tool's record.
@@ -87,12 +88,6 @@ struct PreviewDrag {
   void freeBuffers();
 
  private:
-  // A worker's copy of the path it refits and its output.
-  struct Slot {
-    AIPathSegment* source = nullptr;
-    AIPathSegment* out = nullptr;
-  };
-
   AIErr step(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit, bool parallel);
   AIErr transformPaths(bool prepared, bool horizontal, const PreviewRefit& refit, bool* transformed);
   // The slots' buffers, the first one's output being g->segmentBuffer: taken
@@ -100,5 +95,5 @@ struct PreviewDrag {
   // after it, so that a step allocates nothing.
   AIErr takeBuffers(size_t slots);
 
-  std::vector<Slot> slots_;
+  std::vector<RefitSlot> slots_;
 };
