@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "appkit/Nib.h"
-#include "appkit/WebView.h"
 
 namespace {
 
@@ -85,11 +84,5 @@ void addEffectDialogFooter(appkit::NibBuilder& nib, appkit::View& content, doubl
   auto& preview = nib.add<appkit::Button>(content, makeRect(kLeft, 76, 100, 22), "preview_f", "preview_fAction:");
   preview.setButtonType(appkit::Button::Type::checkbox);
   preview.setTitle("Preview");
-  nib.add<appkit::PopUpButton>(content, makeRect(kLeft, 44, 150, 22), "presetPopUpBtn", "presetPopUpBtnAction:");
-  nib.add<appkit::Button>(content, makeRect(kLeft + 160, 44, 24, 22), "helpBtn", "helpBtnAction:").setTitle("?");
-  nib.add<appkit::Button>(content, makeRect(controlsWidth - 170, 12, 76, 24), "cancelBtn", "cancelBtnAction:")
-      .setTitle("Cancel");
-  nib.add<appkit::Button>(content, makeRect(controlsWidth - 88, 12, 76, 24), "okBtn", "okBtnAction:").setTitle("OK");
-  nib.add<appkit::View>(content, makeRect(controlsWidth, 0, 1, height), "separatorLine");
-  nib.add<appkit::WebView>(content, makeRect(controlsWidth + 4, 0, width - controlsWidth - 4, height), "webView");
+  addEffectDialogButtons(nib, content, width, height, controlsWidth);
 }

@@ -39,7 +39,7 @@ void addDragEffectRows(appkit::NibBuilder& nib, appkit::View& content, const std
 // sending outlet + "Action:".
 void addEffectValueRow(appkit::NibBuilder& nib, appkit::View& parent, double y, const char* label,
                        const std::string& outlet, bool withSlider);
-// Preview, preset popup, help, Cancel, OK, the separator and the help pane.
+// Preview, then the buttons and help pane every effect dialog ends with.
 void addEffectDialogFooter(appkit::NibBuilder& nib, appkit::View& content, double width, double height,
                            double controlsWidth);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "KALDORIX5_HelpViewController.h"
+#include "appkit/Nib.h"
 #include "appkit/Application.h"
 #include "appkit/Screen.h"
 #include "appkit/URL.h"
@@ -21,6 +22,19 @@ constexpr long kAccepted = appkit::kModalResponseStop;
 constexpr long kCancelled = appkit::kModalResponseAbort;
 
 }  // namespace
+
+void addEffectDialogButtons(appkit::NibBuilder& nib, appkit::View& content, double width, double height,
+                            double controlsWidth) {
+  using appkit::makeRect;
+  constexpr double kLeft = 12;
+  nib.add<appkit::PopUpButton>(content, makeRect(kLeft, 44, 150, 22), "presetPopUpBtn", "presetPopUpBtnAction:");
+  nib.add<appkit::Button>(content, makeRect(kLeft + 160, 44, 24, 22), "helpBtn", "helpBtnAction:").setTitle("?");
+  nib.add<appkit::Button>(content, makeRect(controlsWidth - 170, 12, 76, 24), "cancelBtn", "cancelBtnAction:")
+      .setTitle("Cancel");
+  nib.add<appkit::Button>(content, makeRect(controlsWidth - 88, 12, 76, 24), "okBtn", "okBtnAction:").setTitle("OK");
+  nib.add<appkit::View>(content, makeRect(controlsWidth, 0, 1, height), "separatorLine");
+  nib.add<appkit::WebView>(content, makeRect(controlsWidth + 4, 0, width - controlsWidth - 4, height), "webView");
+}
 
 KALDORIX5_EffectDialogController::KALDORIX5_EffectDialogController(std::string nibName, const appkit::Bundle* bundle)
     : WindowController(std::move(nibName), bundle) {

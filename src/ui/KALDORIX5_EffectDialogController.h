@@ -8,6 +8,7 @@
 #include <string>
 
 #include "appkit/Button.h"
+#include "appkit/Nib.h"
 #include "appkit/PopUpButton.h"
 #include "appkit/TextField.h"
 #include "appkit/WebView.h"
@@ -15,6 +16,11 @@
 #include "core/PresetNames.h"
 
 class EffectCtrlr;
+
+// What every effect dialog's nib ends with: the preset popup, help, Cancel
+// and OK, the separator and the help pane right of the controls.
+void addEffectDialogButtons(appkit::NibBuilder& nib, appkit::View& content, double width, double height,
+                            double controlsWidth);
 
 class KALDORIX5_EffectDialogController : public appkit::WindowController,
                                          public appkit::TextFieldDelegate,

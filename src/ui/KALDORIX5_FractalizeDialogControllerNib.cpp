@@ -83,12 +83,6 @@ void addFractalizeDialogControllerNib(appkit::Bundle& bundle) {
     nib.add<appkit::Button>(content, makeRect(kLeft, y, 130, 22), "newSequence", "newSequenceAction:")
         .setTitle("New Sequence");
     check(kFieldLeft, "preview_f", "Preview");
-    nib.add<appkit::PopUpButton>(content, makeRect(kLeft, 44, 150, 22), "presetPopUpBtn", "presetPopUpBtnAction:");
-    nib.add<appkit::Button>(content, makeRect(kLeft + 160, 44, 24, 22), "helpBtn", "helpBtnAction:").setTitle("?");
-    nib.add<appkit::Button>(content, makeRect(kControlsWidth - 170, 12, 76, 24), "cancelBtn", "cancelBtnAction:")
-        .setTitle("Cancel");
-    nib.add<appkit::Button>(content, makeRect(kControlsWidth - 88, 12, 76, 24), "okBtn", "okBtnAction:").setTitle("OK");
-    nib.add<appkit::View>(content, makeRect(kControlsWidth, 0, 1, kHeight), "separatorLine");
-    nib.add<appkit::WebView>(content, makeRect(kControlsWidth + 4, 0, kWidth - kControlsWidth - 4, kHeight), "webView");
+    addEffectDialogButtons(nib, content, kWidth, kHeight, kControlsWidth);
   });
 }
