@@ -18,6 +18,7 @@
 #include "tools/common/ToolRecordBlock.h"
 #include "symbolpath/MetaBrushPGCtrlr.h"
 #include "ui/KALDORIX5_MetaBrushPGViewController.h"
+#include "document/Symbols.h"
 #include "ui/TvLmKdX5TextField.h"
 
 namespace {
@@ -243,6 +244,38 @@ TEST_F(SymbolPathPanel, TheSizeButtonLinksOrFreesTheVerticalSize) {
   EXPECT_EQ(control<appkit::Button>("sizeBtn").title(), "Size H(%):");
   EXPECT_TRUE(enabled("sizeV"));
   EXPECT_TRUE(enabled("VSizeVar"));
+}
+
+TEST_F(SymbolPathPanel, ApplyAsksBeforeReplacingAndADeclineChangesNothing) {
+  kxhost::doc::Document& doc = *plugin.host.document();
+  AIArtHandle art = nullptr;
+  ASSERT_EQ(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art), kNoErr);
+  const AIPathSegment square[] = {{{0, 0}, {0, 0}, {0, 0}, true}, {{10, 0}, {10, 0}, {10, 0}, true},
+                                  {{10, 10}, {10, 10}, {10, 10}, true}};
+  ASSERT_EQ(sAIPath->SetPathSegments(art, 0, 3, square), kNoErr);
+  AISymbolHandle symbol = nullptr;
+  ASSERT_EQ(kxhost::doc::defineSymbol(doc, doc.resolve(art), "S", &symbol), kNoErr);
+  doc.resources().selectedSymbols = {symbol};
+  ASSERT_EQ(sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected), kNoErr);
+  controller()->liveUpdate_f = 0;
+  ASSERT_EQ(controller()->applyPG(), kNoErr);
+  AIArtHandle object = nullptr;
+  ASSERT_EQ(sAIArt->GetArtParent(art, &object), kNoErr);
+  ASSERT_EQ(sAIArt->GetArtParent(object, &object), kNoErr);
+  int16_t type = 0;
+  ASSERT_EQ(sAIArt->GetArtType(object, &type), kNoErr);
+  ASSERT_EQ(type, kPluginArt) << "the path went into a new symbol path";
+
+  plugin.host.user().queueAnswer(false);
+  ASSERT_EQ(controller()->applyPG(), kNoErr);
+  AIArtHandle still = nullptr;
+  ASSERT_EQ(sAIArt->GetArtParent(art, &still), kNoErr);
+  ASSERT_EQ(sAIArt->GetArtParent(still, &still), kNoErr);
+  EXPECT_EQ(still, object) << "declined: the object stays as it was";
+  int questions = 0;
+  for (const auto& shown : plugin.host.user().shown()) questions += shown.kind == kxhost::ShownAlert::Kind::question;
+  EXPECT_EQ(questions, 1);
+  EXPECT_TRUE(sAIArt->ValidArt(object, false));
 }
 
 }  // namespace
