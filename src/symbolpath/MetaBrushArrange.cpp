@@ -272,8 +272,7 @@ AIErr arrangeAlongPath(SPPluginRef, ArtObject** symbolArts, ArtObject* path, sho
     double direction = table[k].tangentAngle;
     if (fitted)
       if (AIErr err = walk.direction(&direction)) return err;
-    if (AIErr err = goArrange(symbolArts[table[k].symbolIndex], &table[k], direction, factor, patternFlag))
-      return err;
+    if (AIErr err = goArrange(symbolArts[table[k].symbolIndex], &table[k], direction, factor, patternFlag)) return err;
     ++gDupSum_Mbr;
     return kNoErr;
   };
@@ -314,8 +313,7 @@ AIErr arrangeAlongPath(SPPluginRef, ArtObject** symbolArts, ArtObject* path, sho
   return kNoErr;
 }
 
-AIErr goArrange(ArtObject* symbolArt, const SymbolInfo_Mbr* info, double direction, double factor,
-                short* patternFlag) {
+AIErr goArrange(ArtObject* symbolArt, const SymbolInfo_Mbr* info, double direction, double factor, short* patternFlag) {
   if (!symbolArt) return kNoErr;
   const MetaBrushPGParams& p = *gMbrGpp;
   short below = p.stackStyle == 1;

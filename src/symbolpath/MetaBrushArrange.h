@@ -29,8 +29,7 @@ AIErr arrangeAlongPath(SPPluginRef plugin, ArtObject** symbolArts, ArtObject* pa
 void getSpaceBetweenObjects(const _PreArrangeInfo_Mbr_* table, int i, int j, bool horizontal, double* space);
 // One copy of symbolArt at the previous walk point, turned toward direction
 // and scaled by factor.
-AIErr goArrange(ArtObject* symbolArt, const SymbolInfo_Mbr* info, double direction, double factor,
-                short* patternFlag);
+AIErr goArrange(ArtObject* symbolArt, const SymbolInfo_Mbr* info, double direction, double factor, short* patternFlag);
 // Duplicates symbolArt in the stacking order asked and maps, distorts, fades
 // and recolours the duplicate.
 AIErr generatePath(ArtObject* symbolArt, const AIRealMatrix& matrix, AIRealPoint distortion,

@@ -99,7 +99,9 @@ void MetaBrushPGCtrlr::set_fadeCount(long& count) {
 
 void MetaBrushPGCtrlr::set_cycleCount(long& count) { setCount(count, kMbrCycleCountRange, fParams->cycleCount); }
 
-void MetaBrushPGCtrlr::set_spacePercent(double* percent) { keepPercent(percent, kMbrSpaceRange, fParams->spacePercent); }
+void MetaBrushPGCtrlr::set_spacePercent(double* percent) {
+  keepPercent(percent, kMbrSpaceRange, fParams->spacePercent);
+}
 void MetaBrushPGCtrlr::set_scale(double* percent) { keepPercent(percent, kMbrFactorRange, fParams->scale); }
 void MetaBrushPGCtrlr::set_offsetH(double* percent) { keepPercent(percent, kMbrFactorRange, fParams->offset.h); }
 void MetaBrushPGCtrlr::set_offsetV(double* percent) { keepPercent(percent, kMbrFactorRange, fParams->offset.v); }
@@ -118,8 +120,7 @@ void MetaBrushPGCtrlr::set_angle(double* degrees) { setAngle(degrees, kMbrAngleR
 void MetaBrushPGCtrlr::set_rotate(double* degrees) { setAngle(degrees, kMbrAngleRange, fParams->rotate); }
 void MetaBrushPGCtrlr::set_shiftAngle(double* degrees) { setAngle(degrees, kMbrAngleRange, fParams->shiftAngle); }
 
-AIErr MetaBrushPGCtrlr::set_baseWidth(const ai::UnicodeString& text, unsigned int precision,
-                                      ai::UnicodeString& shown) {
+AIErr MetaBrushPGCtrlr::set_baseWidth(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown) {
   return setLength(text, precision, shown, kMbrBaseWidthRange, fParams->baseWidth);
 }
 

@@ -25,7 +25,7 @@ using namespace pgpanel;
 using Ctrlr = MetaBrushPGCtrlr;
 using Params = MetaBrushPGParams;
 
-const char* const kItemNames[kSymbolItemCount] = {"object", "HOffset", "VOffset", "HSize",    "VSize", "HShear",
+const char* const kItemNames[kSymbolItemCount] = {"object", "HOffset", "VOffset",  "HSize",    "VSize", "HShear",
                                                   "VShear", "rotate",  "HDistort", "VDistort", "color"};
 const char* const kKindNames[3] = {"Rnd", "Turn", "Rvrs"};
 const char* const kColorRowNames[kMbrColorRows] = {"rndCyan", "rndMagenta", "rndYellow", "rndBlack",
@@ -252,9 +252,9 @@ void KALDORIX5_MetaBrushPGViewController::updateRndColorItemsAtIndex(int kind, i
   setEnabled(colorKind, on != 0);
   for (int i = 0; i < kMbrColorRows; ++i) {
     const bool shown = rowShown(i, kind);
-    for (appkit::View* v : {static_cast<appkit::View*>(rndLabel[size_t(i)]),
-                            static_cast<appkit::View*>(rndValue[size_t(i)]),
-                            static_cast<appkit::View*>(rndSlider[size_t(i)])})
+    for (appkit::View* v :
+         {static_cast<appkit::View*>(rndLabel[size_t(i)]), static_cast<appkit::View*>(rndValue[size_t(i)]),
+          static_cast<appkit::View*>(rndSlider[size_t(i)])})
       v->setHidden(!shown);
     if (shown) enableItems({rndLabel[size_t(i)]}, {rndValue[size_t(i)], rndSlider[size_t(i)]}, on != 0);
   }
@@ -290,7 +290,8 @@ void KALDORIX5_MetaBrushPGViewController::enabledExpandedSymbolItems(int on) {
               enabled);
   if (!r.colorFill_f && !r.colorStroke_f) return;
   for (int i = 0; i < kMbrColorRows; ++i)
-    if (rowShown(i, r.colorKind)) enableItems({rndLabel[size_t(i)]}, {rndValue[size_t(i)], rndSlider[size_t(i)]}, enabled);
+    if (rowShown(i, r.colorKind))
+      enableItems({rndLabel[size_t(i)]}, {rndValue[size_t(i)], rndSlider[size_t(i)]}, enabled);
 }
 
 void KALDORIX5_MetaBrushPGViewController::updateArrangedSumInfo(int count) {
@@ -306,7 +307,8 @@ void KALDORIX5_MetaBrushPGViewController::updateArrangedSumInfo(int count) {
 
 void KALDORIX5_MetaBrushPGViewController::numberAction(appkit::Object* sender, NumberRow& row) {
   MetaBrushPGCtrlr& c = controller();
-  commitNumber(sender, [&c, &row](double* value) { (c.*row.set)(value); }, row.field, row.stepper);
+  commitNumber(
+      sender, [&c, &row](double* value) { (c.*row.set)(value); }, row.field, row.stepper);
 }
 
 void KALDORIX5_MetaBrushPGViewController::dragStyleAction(appkit::Object* sender) {
@@ -405,12 +407,14 @@ void KALDORIX5_MetaBrushPGViewController::sizeBtnAction(appkit::Object*) {
 
 void KALDORIX5_MetaBrushPGViewController::fadeCountAction(appkit::Object* sender) {
   MetaBrushPGCtrlr& c = controller();
-  commitCount(sender, [&c](long& count) { c.set_fadeCount(count); }, fadeCount, fadeCountStepper);
+  commitCount(
+      sender, [&c](long& count) { c.set_fadeCount(count); }, fadeCount, fadeCountStepper);
 }
 
 void KALDORIX5_MetaBrushPGViewController::cycleCountAction(appkit::Object* sender) {
   MetaBrushPGCtrlr& c = controller();
-  commitCount(sender, [&c](long& count) { c.set_cycleCount(count); }, cycleCount, cycleCountStepper);
+  commitCount(
+      sender, [&c](long& count) { c.set_cycleCount(count); }, cycleCount, cycleCountStepper);
 }
 
 void KALDORIX5_MetaBrushPGViewController::baseWidthAction(appkit::Object* sender) {

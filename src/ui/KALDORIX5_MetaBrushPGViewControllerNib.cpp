@@ -9,15 +9,15 @@ namespace {
 
 using appkit::makeRect;
 
-const char* const kItems[kSymbolItemCount] = {"object", "HOffset", "VOffset", "HSize",    "VSize", "HShear",
+const char* const kItems[kSymbolItemCount] = {"object", "HOffset", "VOffset",  "HSize",    "VSize", "HShear",
                                               "VShear", "rotate",  "HDistort", "VDistort", "color"};
-const char* const kItemTitles[kSymbolItemCount] = {"Object",   "Offset H", "Offset V",  "Size H",    "Size V", "Shear H",
-                                                   "Shear V",  "Rotate",   "Distort H", "Distort V", "Color"};
+const char* const kItemTitles[kSymbolItemCount] = {"Object",  "Offset H", "Offset V",  "Size H",    "Size V", "Shear H",
+                                                   "Shear V", "Rotate",   "Distort H", "Distort V", "Color"};
 const char* const kKinds[3] = {"Rnd", "Turn", "Rvrs"};
 const char* const kColorRows[kMbrColorRows] = {"rndCyan", "rndMagenta", "rndYellow", "rndBlack",
                                                "rndRed",  "rndGreen",   "rndBlue",   "rndGray"};
-const char* const kColorTitles[kMbrColorRows] = {"Cyan:", "Magenta:", "Yellow:", "Black:",
-                                                 "Red:",  "Green:",   "Blue:",   "Gray:"};
+const char* const kColorTitles[kMbrColorRows] = {
+    "Cyan:", "Magenta:", "Yellow:", "Black:", "Red:", "Green:", "Blue:", "Gray:"};
 
 // One row of the variation grid: the item's three switches and its source.
 void variationRow(appkit::NibBuilder& nib, appkit::View& root, pgpanel::NibRows& rows, int row, int item) {

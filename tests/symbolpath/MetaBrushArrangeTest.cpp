@@ -134,7 +134,17 @@ TEST_P(ArrangeOnALine, PlacesTheCopiesAtTheSpacingAndFitsTheEnd) {
 INSTANTIATE_TEST_SUITE_P(
     SymbolPath, ArrangeOnALine,
     ::testing::Values(
-        LineCase{"WidthsTenAndTwentyAlternateFifteenApart", {10, 20}, 100, 1, 0, 1, 0, 7, 1, {0, 15, 30, 45, 60, 75, 90}, 10},
+        LineCase{"WidthsTenAndTwentyAlternateFifteenApart",
+                 {10, 20},
+                 100,
+                 1,
+                 0,
+                 1,
+                 0,
+                 7,
+                 1,
+                 {0, 15, 30, 45, 60, 75, 90},
+                 10},
         LineCase{"NoFittingStopsBeforeTheEnd", {30}, 100, 1, 0, 1, 0, 4, 1, {0, 30, 60, 90}, 30},
         LineCase{"FittingTheSpacingOnly", {30}, 100, 1, 2, 1, 0, 4, 100.0 / 90, {0, 33.333, 66.667, 100}, 30},
         LineCase{"FittingSpacingAndSize", {30}, 100, 1, 1, 1, 0, 4, 100.0 / 90, {0, 33.333, 66.667, 100}, 33.333},

@@ -39,8 +39,7 @@ class Regeneration : public SymbolPathDocument {
   static std::vector<AIArtHandle> children(AIArtHandle container) {
     std::vector<AIArtHandle> out;
     AIArtHandle child = nullptr;
-    for (sAIArt->GetArtFirstChild(container, &child); child; sAIArt->GetArtSibling(child, &child))
-      out.push_back(child);
+    for (sAIArt->GetArtFirstChild(container, &child); child; sAIArt->GetArtSibling(child, &child)) out.push_back(child);
     return out;
   }
   static AIArtHandle editArt(AIArtHandle object) {
@@ -79,9 +78,7 @@ class Regeneration : public SymbolPathDocument {
   }
   // A straight path 95 long: nine copies of a 10-wide symbol, 11 wide with
   // its stroke.
-  AIArtHandle line(AIReal v, AIArtHandle into = nullptr) {
-    return newPath({corner(0, v), corner(95, v)}, false, into);
-  }
+  AIArtHandle line(AIReal v, AIArtHandle into = nullptr) { return newPath({corner(0, v), corner(95, v)}, false, into); }
 };
 
 TEST_F(Regeneration, ANewObjectIsSelectedAndRegeneratesAtOnceWithoutASecondUpdate) {

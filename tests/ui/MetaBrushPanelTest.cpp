@@ -14,11 +14,11 @@
 #include "appkit/SegmentedControl.h"
 #include "appkit/Slider.h"
 #include "core/Angles.h"
-#include "symbolpath/MetaBrushPGBlock.h"
-#include "tools/common/ToolRecordBlock.h"
-#include "symbolpath/MetaBrushPGCtrlr.h"
-#include "ui/KALDORIX5_MetaBrushPGViewController.h"
 #include "document/Symbols.h"
+#include "symbolpath/MetaBrushPGBlock.h"
+#include "symbolpath/MetaBrushPGCtrlr.h"
+#include "tools/common/ToolRecordBlock.h"
+#include "ui/KALDORIX5_MetaBrushPGViewController.h"
 #include "ui/TvLmKdX5TextField.h"
 
 namespace {
@@ -93,25 +93,24 @@ double byValue(MetaBrushPGCtrlr& c, double value) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panel, SymbolPathSetters,
-    ::testing::Values(
-        SetterCase{"FadeCountZero", 0, 1, 1, byCount<&MetaBrushPGCtrlr::set_fadeCount>,
-                   [](const MetaBrushPGParams& r) { return double(r.fadeCount); }},
-        SetterCase{"FadeCountHigh", 40000, 32767, 32767, byCount<&MetaBrushPGCtrlr::set_fadeCount>,
-                   [](const MetaBrushPGParams& r) { return double(r.fadeCount); }},
-        SetterCase{"CycleOne", 1, 2, 2, byCount<&MetaBrushPGCtrlr::set_cycleCount>,
-                   [](const MetaBrushPGParams& r) { return double(r.cycleCount); }},
-        SetterCase{"CycleHigh", 40000, 32767, 32767, byCount<&MetaBrushPGCtrlr::set_cycleCount>,
-                   [](const MetaBrushPGParams& r) { return double(r.cycleCount); }},
-        SetterCase{"SpacingNegative", -5, 0, 0, byValue<&MetaBrushPGCtrlr::set_spacePercent>,
-                   [](const MetaBrushPGParams& r) { return double(r.spacePercent); }},
-        SetterCase{"SpacingHigh", 1500, 1000, 10, byValue<&MetaBrushPGCtrlr::set_spacePercent>,
-                   [](const MetaBrushPGParams& r) { return double(r.spacePercent); }},
-        SetterCase{"AngleThreeQuarters", 270, 180, kPi, byValue<&MetaBrushPGCtrlr::set_angle>,
-                   [](const MetaBrushPGParams& r) { return double(r.angle); }},
-        SetterCase{"ScaleLow", -5000, -4000, -40, byValue<&MetaBrushPGCtrlr::set_scale>,
-                   [](const MetaBrushPGParams& r) { return double(r.scale); }},
-        SetterCase{"RandomRatio", 150, 100, 1, byValue<&MetaBrushPGCtrlr::set_randRatio>,
-                   [](const MetaBrushPGParams& r) { return double(r.randRatio); }}),
+    ::testing::Values(SetterCase{"FadeCountZero", 0, 1, 1, byCount<&MetaBrushPGCtrlr::set_fadeCount>,
+                                 [](const MetaBrushPGParams& r) { return double(r.fadeCount); }},
+                      SetterCase{"FadeCountHigh", 40000, 32767, 32767, byCount<&MetaBrushPGCtrlr::set_fadeCount>,
+                                 [](const MetaBrushPGParams& r) { return double(r.fadeCount); }},
+                      SetterCase{"CycleOne", 1, 2, 2, byCount<&MetaBrushPGCtrlr::set_cycleCount>,
+                                 [](const MetaBrushPGParams& r) { return double(r.cycleCount); }},
+                      SetterCase{"CycleHigh", 40000, 32767, 32767, byCount<&MetaBrushPGCtrlr::set_cycleCount>,
+                                 [](const MetaBrushPGParams& r) { return double(r.cycleCount); }},
+                      SetterCase{"SpacingNegative", -5, 0, 0, byValue<&MetaBrushPGCtrlr::set_spacePercent>,
+                                 [](const MetaBrushPGParams& r) { return double(r.spacePercent); }},
+                      SetterCase{"SpacingHigh", 1500, 1000, 10, byValue<&MetaBrushPGCtrlr::set_spacePercent>,
+                                 [](const MetaBrushPGParams& r) { return double(r.spacePercent); }},
+                      SetterCase{"AngleThreeQuarters", 270, 180, kPi, byValue<&MetaBrushPGCtrlr::set_angle>,
+                                 [](const MetaBrushPGParams& r) { return double(r.angle); }},
+                      SetterCase{"ScaleLow", -5000, -4000, -40, byValue<&MetaBrushPGCtrlr::set_scale>,
+                                 [](const MetaBrushPGParams& r) { return double(r.scale); }},
+                      SetterCase{"RandomRatio", 150, 100, 1, byValue<&MetaBrushPGCtrlr::set_randRatio>,
+                                 [](const MetaBrushPGParams& r) { return double(r.randRatio); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SymbolPathPanel, IndicesOutsideTheArraysStoreNothing) {
@@ -250,8 +249,8 @@ TEST_F(SymbolPathPanel, ApplyAsksBeforeReplacingAndADeclineChangesNothing) {
   kxhost::doc::Document& doc = *plugin.host.document();
   AIArtHandle art = nullptr;
   ASSERT_EQ(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art), kNoErr);
-  const AIPathSegment square[] = {{{0, 0}, {0, 0}, {0, 0}, true}, {{10, 0}, {10, 0}, {10, 0}, true},
-                                  {{10, 10}, {10, 10}, {10, 10}, true}};
+  const AIPathSegment square[] = {
+      {{0, 0}, {0, 0}, {0, 0}, true}, {{10, 0}, {10, 0}, {10, 0}, true}, {{10, 10}, {10, 10}, {10, 10}, true}};
   ASSERT_EQ(sAIPath->SetPathSegments(art, 0, 3, square), kNoErr);
   AISymbolHandle symbol = nullptr;
   ASSERT_EQ(kxhost::doc::defineSymbol(doc, doc.resolve(art), "S", &symbol), kNoErr);
