@@ -1,7 +1,9 @@
 // The symbol path's per-copy work for 10,000 copies: the values of every copy
 // (sizes, offsets, rotation, shears and colours random), and the reshaping and
-// repainting of a 40-anchor copy with colour changes and fading. The counter
-// "per copy" is the time of one copy.
+// repainting of a 40-anchor copy with colour changes and fading. Then whole
+// regenerations through the host: one path of 1,000 or 10,000 copies, as
+// instances or as expanded 20-anchor symbols, and an apply to 100 paths of
+// 100 copies each. The counter "per copy" is the time of one copy.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,7 +11,11 @@
 
 #include "../livegroups/EffectBenchDocument.h"
 #include "core/KALDORIX4Globals.h"
+#include "document/Symbols.h"
 #include "symbolpath/MetaBrushCopyTransform.h"
+#include "symbolpath/MetaBrushLiveObjects.h"
+#include "symbolpath/MetaBrushRegeneration.h"
+#include "symbolpath/MetaBrushSymbols.h"
 #include "symbolpath/MetaBrushPGBlock.h"
 #include "symbolpath/MetaBrushState.h"
 #include "symbolpath/MetaBrushVariation.h"
@@ -96,7 +102,80 @@ void BM_TransformPath(benchmark::State& state) {
       benchmark::Counter(double(kCopies) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// A 20-anchor ring as the one symbol, chosen in the Symbols panel; the
+// spacing of its copies, its width with the stroke.
+struct SymbolDocument {
+  SymbolDocument() {
+    MetaBrushPGParams& p = *gMbrGpp;
+    p = kMetaBrushPGDefaults;
+    std::snprintf(p.header.fileName, sizeof p.header.fileName, "KALDORIX5_PST_SymbolPath.txt");
+    p.adjustTerminal = 0;
+    p.reProRandom_f = 1;
+    const AIArtHandle ring = doc.addSelectedRing(20, 0, 0);
+    AIRealRect r{};
+    sAIArt->GetArtBounds(ring, &r);
+    spacing = r.right - r.left;
+    kxhost::doc::defineSymbol(doc.document(), doc.document().resolve(ring), "Ring", &symbol);
+    sAIArt->DisposeArt(ring);
+    doc.document().resources().selectedSymbols = {symbol};
+  }
+  // A straight path along which copies copies fit.
+  AIArtHandle line(int copies, double v) {
+    const AIReal length = AIReal(spacing * (copies - 1) + spacing / 2);
+    const AIPathSegment s[] = {{{0, AIReal(v)}, {0, AIReal(v)}, {0, AIReal(v)}, true},
+                               {{length, AIReal(v)}, {length, AIReal(v)}, {length, AIReal(v)}, true}};
+    AIArtHandle path = nullptr;
+    sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path);
+    sAIPath->SetPathSegments(path, 0, 2, s);
+    sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected);
+    return path;
+  }
+  void apply() {
+    getSelectedSymbolPattern();
+    applyMetaBrush();
+    doc.host().idle();
+  }
+  EffectBenchDocument doc;
+  AISymbolHandle symbol = nullptr;
+  double spacing = 0;
+};
+
+// range(0): copies; range(1): 1 for expanded symbols.
+void BM_RegenerateOnePath(benchmark::State& state) {
+  SymbolDocument d;
+  gMbrGpp->expandedSymbol_f = uint8_t(state.range(1));
+  d.line(int(state.range(0)), 0);
+  d.apply();
+  const AIArtHandle object = d.doc.layerArt().front();
+  for (auto _ : state) {
+    g->first_f = 1;
+    benchmark::DoNotOptimize(updateMetaBrush(object, nullptr));
+    state.PauseTiming();
+    d.doc.document().undo().commit();
+    state.ResumeTiming();
+  }
+  state.counters["copies"] = double(gDupSum_Mbr);
+  state.counters["per copy"] = benchmark::Counter(double(state.range(0)) * state.iterations(),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_ApplyTo100PathsOf100Copies(benchmark::State& state) {
+  SymbolDocument d;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (AIArtHandle art : d.doc.layerArt()) sAIArt->DisposeArt(art);
+    for (int k = 0; k < 100; ++k) d.line(100, 40.0 * k);
+    d.doc.document().undo().commit();
+    state.ResumeTiming();
+    d.apply();
+  }
+  state.counters["per copy"] = benchmark::Counter(10000.0 * state.iterations(),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_StoreArrangedSymbolInfo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegenerateOnePath)->Args({1000, 0})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyTo100PathsOf100Copies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransformPath)->Unit(benchmark::kMillisecond);
 
 }  // namespace

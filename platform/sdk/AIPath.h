@@ -30,4 +30,8 @@ struct AIPathSuite {
   AIErr (*GetPathSegmentSelected)(AIArtHandle path, int16_t index, int16_t* selected);
   // A path is selected while any of its segments is.
   AIErr (*SetPathSegmentSelected)(AIArtHandle path, int16_t index, int16_t selected);
+  // The arc length of the whole path (its closing segment included when it is
+  // closed), within flatness (> 0) of the true length; 0 for fewer than two
+  // anchors.
+  AIErr (*GetPathLength)(AIArtHandle path, AIReal* length, AIReal flatness);
 };

@@ -14,6 +14,7 @@
 #include "livegroups/shadow/ShadowPGCtrlr.h"
 #include "livegroups/tiling/TilingPGCtrlr.h"
 #include "livegroups/trail/TrailPGCtrlr.h"
+#include "symbolpath/MetaBrushPGCtrlr.h"
 #include "threed/_3DPGRotateToolCtrlr.h"
 #include "threed/_3DTransPGCtrlr.h"
 #include "tools/broom/BroomToolCtrlr.h"
@@ -46,7 +47,7 @@ const PGCtrlrMaker kFeaturePGMakers[kPGCount] = {
     makeLiveEffectPGCtrlr<NeonPGCtrlr, NeonPGParams>,  // Neon
     makeLiveEffectPGCtrlr<ReflectionsPGCtrlr, ReflectionsPGParams>,  // Reflections
     makeLiveEffectPGCtrlr<ShadowPGCtrlr, ShadowPGParams>,  // Shadow
-    nullptr,  // Symbol Path
+    makeLiveEffectPGCtrlr<MetaBrushPGCtrlr, MetaBrushPGParams>,  // Symbol Path
     makeLiveEffectPGCtrlr<TilingPGCtrlr, TilingPGParams>,  // Tiling
     makeLiveEffectPGCtrlr<TrailPGCtrlr, TrailPGParams>,  // Trail
 };

@@ -1,9 +1,58 @@
 #include "MetaBrushPGHandlers.h"
 
-#include "AIErrors.h"
+#include <iterator>
 
-// The symbol paths are regenerated once the symbol path brush exists; until
-// then an update or a change of symbols leaves them as they are.
+#include "AISymbol.h"
+#include "MetaBrushRegeneration.h"
+#include "core/KALDORIX4Globals.h"
+#include "framework/Suites.h"
+
+namespace {
+
+constexpr int32_t kSymbolArtReplaced = 3;
+
+// Every plug-in art of the document, hidden and locked art included.
+const AIMatchingArtSpec kEveryPluginArt[] = {
+    {kPluginArt, 0, 0},
+    {kPluginArt, kArtSelected, kArtSelected},
+    {kPluginArt, kArtLocked, kArtLocked},
+    {kPluginArt, kArtHidden, kArtHidden},
+};
+
+AIErr regenerateUsersOf(AISymbolHandle symbol) {
+  AIArtHandle** list = nullptr;
+  int32_t count = 0;
+  AIErr err = sAIMatchingArt->GetMatchingArt(kEveryPluginArt, int16_t(std::size(kEveryPluginArt)), &list, &count);
+  for (int32_t k = 0; !err && k < count; ++k) {
+    AIPluginGroupHandle entry = nullptr;
+    err = sAIPluginGroup->GetPluginArtPluginGroup((*list)[k], &entry);
+    if (err || entry != g->pgHandles[kPGSymbolPath]) continue;
+    g->first_f = 1;
+    err = updateMetaBrush((*list)[k], symbol);
+  }
+  if (list) sAIBlockAlloc->DisposeBlock(list);
+  return err;
+}
+
+}  // namespace
+
 AIErr goNotify_Mbr(AIPluginGroupMessage*) { return kNoErr; }
-AIErr goUpdate_Mbr(AIPluginGroupMessage*) { return kNoErr; }
-AIErr checkAIDocumentSymbol(AISymbolSetChangeNotifierData*) { return kNoErr; }
+
+AIErr goUpdate_Mbr(AIPluginGroupMessage* message) {
+  int32_t selected = 0;
+  if (AIErr err = sAIArt->GetArtUserAttr(message->art, kArtSelected, &selected)) return err;
+  if (!(selected & kArtSelected)) return kNoErr;
+  g->first_f = 1;
+  return updateMetaBrush(message->art, nullptr);
+}
+
+AIErr checkAIDocumentSymbol(AISymbolSetChangeNotifierData* data) {
+  if (!data || data->count <= 0 || !data->changes || data->changes[0] != kSymbolArtReplaced) return kNoErr;
+  for (int32_t i = 0; i < data->count; ++i) {
+    const int16_t saved = g->pgObjectIndex;
+    g->pgObjectIndex = kPGSymbolPath;
+    regenerateUsersOf(data->symbols[i]);
+    g->pgObjectIndex = saved;
+  }
+  return kNoErr;
+}

@@ -8,6 +8,7 @@ AIRealPoint gBound_Mbr[kMaxSymbols_Mbr];
 AIRealPoint gOrgPoint_Mbr[kMaxSymbols_Mbr];
 int16_t gDupObjCountMax_Mbr = 0;
 int16_t gDupObjIndex_Mbr[kMaxSymbols_Mbr];
+double gConstSpace_Mbr = 0;
 double gSegTanAngle_Mbr = 0;
 double gStrokeWidthMax_Mbr = 0;
 int32_t gDupSum_Mbr = 0;
@@ -17,6 +18,11 @@ int16_t gDupObjectCounter_Mbr = 0;
 double gFade_Mbr = 1;
 double gFadeDecrement_Mbr = 0;
 AIRealPoint gCurrentScale_Mbr = {1, 1};
+double gLeftGap = 0;
+int16_t gObjectIndex_Mbr = 0;
+double gFirstAngle_Mbr = 0;
+AIArtHandle gPrvPath_Mbr = nullptr;
+AIArtHandle gUpperPath_Mbr = nullptr;
 
 double hostRandom_Mbr() { return sAIRandom->FloatRnd(); }
 double (*gRandomSource_Mbr)() = hostRandom_Mbr;

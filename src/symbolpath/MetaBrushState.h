@@ -30,6 +30,8 @@ extern AIRealPoint gBound_Mbr[kMaxSymbols_Mbr];
 extern AIRealPoint gOrgPoint_Mbr[kMaxSymbols_Mbr];
 extern int16_t gDupObjCountMax_Mbr;
 extern int16_t gDupObjIndex_Mbr[kMaxSymbols_Mbr];
+// The mean symbol width times the base scale: the one spacing of constantSpace_f.
+extern double gConstSpace_Mbr;
 // The walk: direction at the last measured copy, the path's stroke width (0
 // unstroked), copies placed on the current path.
 extern double gSegTanAngle_Mbr;
@@ -44,6 +46,14 @@ extern double gFade_Mbr;
 extern double gFadeDecrement_Mbr;
 // The scale of the copy being made.
 extern AIRealPoint gCurrentScale_Mbr;
+// The arrangement: the part of a spacing still to walk into the next
+// segment, the symbol of the copy being handled, the direction kept from the
+// object's first copy, the last copy placed and the topmost one so far.
+extern double gLeftGap;
+extern int16_t gObjectIndex_Mbr;
+extern double gFirstAngle_Mbr;
+extern AIArtHandle gPrvPath_Mbr;
+extern AIArtHandle gUpperPath_Mbr;
 
 // Every random number of the engine, in [0, 1): the host's generator, or what
 // a test puts in its place.

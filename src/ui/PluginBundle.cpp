@@ -21,6 +21,7 @@
 #include "KALDORIX5_LensDialogController.h"
 #include "KALDORIX5_ImportPresetDialogController.h"
 #include "KALDORIX5_LensToolViewController.h"
+#include "KALDORIX5_MetaBrushPGViewController.h"
 #include "KALDORIX5_PresetDialogController.h"
 #include "KALDORIX5_ShadowPGViewController.h"
 #include "KALDORIX5_QVRUIUtils.h"
@@ -73,6 +74,7 @@ void registerPluginBundle(SPPluginRef plugin) {
   addShadowPGViewControllerNib(bundle);
   addTilingPGViewControllerNib(bundle);
   addTrailPGViewControllerNib(bundle);
+  addMetaBrushPGViewControllerNib(bundle);
   addWarpToolViewControllerNib(bundle);
   addWaveToolViewControllerNib(bundle);
   addFractalizeGeneratorImages(bundle);

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 
 #include "../SuiteSupport.h"
+#include "../BezierMath.h"
 #include "DocumentSuites.h"
 
 namespace kxhost {
@@ -33,6 +35,20 @@ void resize(Document& d, ArtId id, size_t count) {
   AIPathSegment fill = s.empty() ? AIPathSegment{} : s.back();
   s.resize(count, fill);
   d.resizeSegmentSelection(id);
+}
+
+// The curve from anchor a to anchor b.
+Cubic curveBetween(const AIPathSegment& a, const AIPathSegment& b) {
+  return {{a.p.h, a.p.v}, {a.out.h, a.out.v}, {b.in.h, b.in.v}, {b.p.h, b.p.v}};
+}
+
+double pathLength(const doc::PathGeometry& g, double flatness) {
+  const std::vector<AIPathSegment>& s = g.segments;
+  if (s.size() < 2) return 0;
+  double length = 0;
+  for (size_t i = 0; i + 1 < s.size(); ++i) length += cubicArcLength(curveBetween(s[i], s[i + 1]), 0, 1, flatness);
+  if (g.closed) length += cubicArcLength(curveBetween(s.back(), s.front()), 0, 1, flatness);
+  return length;
 }
 
 }  // namespace
@@ -125,6 +141,13 @@ extern const AIPathSuite kPathSuite = {
         if (index < 0 || size_t(index) >= segmentsOf(d, id).size()) return kBadParameterErr;
         if (selected < kSegmentNotSelected || selected > kSegmentInAndOutSelected) return kBadParameterErr;
         d.setSegmentSelected(id, index, selected);
+        return kNoErr;
+      });
+    },
+    [](AIArtHandle path, AIReal* length, AIReal flatness) {
+      if (!length || !std::isfinite(flatness) || flatness <= 0) return kBadParameterErr;
+      return withPath("GetPathLength", path, [&](Document& d, ArtId id) {
+        *length = static_cast<AIReal>(pathLength(*d.node(id).geometry, flatness));
         return kNoErr;
       });
     },
