@@ -11,6 +11,7 @@
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
 #include "Colors.h"
+#include "CursorCommand.h"
 #include "EffectCommands.h"
 #include "FileCommands.h"
 #include "InspectCommands.h"
@@ -146,6 +147,7 @@ void ScriptRunner::execute(const Words& w) {
       {"selection", &ScriptRunner::report},
       {"bounds", &ScriptRunner::report},
       {"anchors", &ScriptRunner::report},
+      {"cursor", &ScriptRunner::cursor},
       {"result", &ScriptRunner::report},
       {"resources", &ScriptRunner::report},
       {"annotations", &ScriptRunner::report},
@@ -630,6 +632,11 @@ void ScriptRunner::undo(const Words& w) {
 }
 
 void ScriptRunner::copy(const Words& w) { copyFromUserSupport(host_, w); }
+
+void ScriptRunner::cursor(const Words& w) {
+  expectCount(w, 1, 1, "cursor");
+  printCursor(host_, out_);
+}
 
 void ScriptRunner::liveEffects(const Words& w) {
   if (w[0] == "edit") {

@@ -29,6 +29,7 @@
 //   anchors NAME                      prints a path's anchors: each anchor, its in
 //                                     and out handles, corner or smooth
 //   bounds selection | annotations    the selection's bounds, the last drawing pass (InspectCommands.h)
+//   cursor                            prints the cursor shown (see CursorCommand.h)
 //   result NAME                       prints the leaves of the result art of the live
 //                                     object holding NAME, top first (see ResultArt.h)
 //   resources                         prints the document's gradients (see ResourceCommands.h)
@@ -139,6 +140,7 @@ class ScriptRunner {
   void mouse(const Words& w);
   void copy(const Words& w);
   void symbols(const Words& w);
+  void cursor(const Words& w);
   void save(const Words& w);
 
   kxhost::Host& host_;
