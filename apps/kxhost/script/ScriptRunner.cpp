@@ -12,6 +12,7 @@
 #include "AITransformArt.h"
 #include "Colors.h"
 #include "CursorCommand.h"
+#include "LayerCommands.h"
 #include "EffectCommands.h"
 #include "FileCommands.h"
 #include "InspectCommands.h"
@@ -150,6 +151,7 @@ void ScriptRunner::execute(const Words& w) {
       {"cursor", &ScriptRunner::cursor},
       {"result", &ScriptRunner::report},
       {"resources", &ScriptRunner::report},
+      {"layers", &ScriptRunner::report},
       {"annotations", &ScriptRunner::report},
       {"echo", &ScriptRunner::report},
       {"answer", &ScriptRunner::userAnswer},
@@ -503,6 +505,9 @@ void ScriptRunner::report(const Words& w) {
   } else if (w[0] == "resources") {
     expectCount(w, 1, 1, "resources");
     printResources(d, out_);
+  } else if (w[0] == "layers") {
+    expectCount(w, 1, 1, "layers");
+    printLayers(d, out_);
   } else if (w[0] == "annotations") {
     printAnnotations(host_, out_);
   } else if (w[0] == "bounds" && w.size() == 2 && w[1] == "selection") {

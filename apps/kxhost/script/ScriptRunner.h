@@ -33,6 +33,7 @@
 //   result NAME                       prints the leaves of the result art of the live
 //                                     object holding NAME, top first (see ResultArt.h)
 //   resources                         prints the document's gradients (see ResourceCommands.h)
+//   layers                            prints the layers with their art counts (see LayerCommands.h)
 //   menu ITEM                         chooses the menu item of that name or text
 //   tool NAME|none                    selects the tool of that name, or none
 //   answer yes|no                     the answer to the next question
