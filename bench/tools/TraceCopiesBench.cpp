@@ -34,6 +34,7 @@ void BM_WarpLinearTrace(benchmark::State& state) {
   r.traceKind = 1;
   r.traceStep = 1000;
   const int32_t modifiers = state.range(0) ? kToolModifierCommand : 0;
+  const size_t before = host.document()->artCount();
   for (auto _ : state) {
     host.user().queueAnswer(true);
     host.mouseDown({200, 200});
@@ -44,6 +45,11 @@ void BM_WarpLinearTrace(benchmark::State& state) {
       break;
     }
     state.PauseTiming();
+    // With Command, each copy's layer group as well.
+    if (host.document()->artCount() != before + (modifiers ? 2000 : 1000)) {
+      state.SkipWithError("the trace did not make its 1,000 copies");
+      break;
+    }
     host.document()->undo().undoLastStep();
     host.user().clearShown();
     state.ResumeTiming();
