@@ -29,5 +29,14 @@ function(kx_add_plugin_build name variant profile)
     COMMAND ${CMAKE_COMMAND} -E copy_directory
             ${CMAKE_SOURCE_DIR}/resources/KALDORIX5_Help_US ${dir}/KALDORIX5_Help_US
     VERBATIM)
+  # A build's own plug-in resources (the CS6 cursor images), read through the
+  # host's data filters.
+  set(own ${CMAKE_SOURCE_DIR}/resources/${name}.resources)
+  if(EXISTS ${own})
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir}/${name}.resources
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${own} ${dir}/${name}.resources
+      VERBATIM)
+  endif()
   set(KX_PLUGIN_BUILDS ${KX_PLUGIN_BUILDS} ${name} CACHE INTERNAL "")
 endfunction()

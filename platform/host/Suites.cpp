@@ -14,6 +14,7 @@
 #include "AIPreference.h"
 #include "AIRuntime.h"
 #include "AIUser.h"
+#include "DataFilterSuite.h"
 #include "FolderDialogSuite.h"
 #include "RealBezierSuite.h"
 #include "PanelSuites.h"
@@ -264,6 +265,7 @@ std::vector<Host::SuiteOffer> hostSuiteOffers() {
       annotatorSuiteOffer(),
       annotatorDrawerSuiteOffer(),
       cursorSuiteOffer(),
+      dataFilterSuiteOffer(),
       appContextSuiteOffer(),
       actionManagerSuiteOffer(),
       folderDialogSuiteOffer(),

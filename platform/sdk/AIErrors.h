@@ -25,3 +25,4 @@ constexpr AIErr kCantMapCharErr = kx_fourcc("!Map");     // encoding met an unma
 constexpr AIErr kFileNotFoundErr = kx_fourcc("!FNF");
 constexpr AIErr kNotAvailableErr = kx_fourcc("nAvl");    // a feature this build does not provide yet
 constexpr AIErr kNotANumberErr = kx_fourcc("!Num");      // text that is no number
+constexpr AIErr kResourceNotFoundErr = kx_fourcc("!Rsc");  // a plug-in resource that is not there

@@ -33,6 +33,7 @@ const SuiteVersion kSuites[] = {
     {kAIFilterSuite, 4, 0},           {kAILiveEffectSuite, 6, 0},
     {kAIToolSuite, 13, 0},            {kAIAnnotatorSuite, 4, 0},
     {kAIAnnotatorDrawerSuite, 5, 0},  {kAICursorSuite, 1, 0},
+    {kAIDataFilterSuite, 1, 0},
     {kAIDocumentSuite, 12, 0},        {kAIDocumentViewSuite, 10, 0},
     {kAIAppContextSuite, 3, 0},
     {kAIFolderDialogSuite, 2, 0},

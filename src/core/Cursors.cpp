@@ -3,7 +3,7 @@
 #include "AIErrors.h"
 #include "BuildProfile.h"
 #include "KALDORIX4Globals.h"
-#include "cs6/OwnCursors.h"
+#include "cs6/QVRCursor.h"
 
 AIErr setCursor_qvr(int cursorID) {
   if (buildProfile().makesOwnCursors) return setCursorFromResources(cursorID);

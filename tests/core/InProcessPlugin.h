@@ -17,7 +17,7 @@ class InProcessPlugin {
                           defaultSettings());
     std::filesystem::copy(std::filesystem::path(KX_RESOURCES_DIR) / "KALDORIX5_Help_US", helpFolder());
   }
-  AIErr start() { return host.attachPlugin(PluginMain, pluginFolder.path() / "KALDORIX5-CC.so"); }
+  AIErr start(const char* file = "KALDORIX5-CC.so") { return host.attachPlugin(PluginMain, pluginFolder.path() / file); }
   std::filesystem::path defaultSettings() const { return pluginFolder.path() / "KALDORIX5_Default_Settings_US"; }
   std::filesystem::path helpFolder() const { return pluginFolder.path() / "KALDORIX5_Help_US"; }
   std::filesystem::path userSettings() const { return home.path() / "User Support" / "KALDORIX5 User Settings"; }

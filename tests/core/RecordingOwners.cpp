@@ -5,7 +5,6 @@
 #include "core/LiveObjects.h"
 #include "core/PGCtrlr.h"
 #include "core/ToolCtrlr.h"
-#include "cs6/OwnCursors.h"
 #include "symbolpath/MetaBrushPGHandlers.h"
 #include "threed/_3DPGRotateTool.h"
 #include "threed/_3DPathPGHandlers.h"
@@ -57,4 +56,3 @@ int convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry
   if (standIns().conversion == kConverted) *entry = standIns().convertedClass;
   return standIns().conversion;
 }
-AIErr setCursorFromResources(int cursorID) { return reached(withArguments("setCursorFromResources", cursorID)); }

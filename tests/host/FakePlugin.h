@@ -22,7 +22,7 @@ class FakePlugin {
   ~FakePlugin() { current() = nullptr; }
 
   // Attaches the plug-in to the host, which sends it the start-up message.
-  AIErr attach() { return host_.attachPlugin(entry, "/nowhere/Fake.so"); }
+  AIErr attach(const std::filesystem::path& file = "/nowhere/Fake.so") { return host_.attachPlugin(entry, file); }
 
   template <typename Suite>
   const Suite* suite(const char* name, int32_t version) {

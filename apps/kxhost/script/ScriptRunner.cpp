@@ -11,6 +11,8 @@
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
 #include "Colors.h"
+#include "CursorCommand.h"
+#include "LayerCommands.h"
 #include "EffectCommands.h"
 #include "FileCommands.h"
 #include "InspectCommands.h"
@@ -146,8 +148,10 @@ void ScriptRunner::execute(const Words& w) {
       {"selection", &ScriptRunner::report},
       {"bounds", &ScriptRunner::report},
       {"anchors", &ScriptRunner::report},
+      {"cursor", &ScriptRunner::cursor},
       {"result", &ScriptRunner::report},
       {"resources", &ScriptRunner::report},
+      {"layers", &ScriptRunner::report},
       {"annotations", &ScriptRunner::report},
       {"echo", &ScriptRunner::report},
       {"answer", &ScriptRunner::userAnswer},
@@ -501,6 +505,9 @@ void ScriptRunner::report(const Words& w) {
   } else if (w[0] == "resources") {
     expectCount(w, 1, 1, "resources");
     printResources(d, out_);
+  } else if (w[0] == "layers") {
+    expectCount(w, 1, 1, "layers");
+    printLayers(d, out_);
   } else if (w[0] == "annotations") {
     printAnnotations(host_, out_);
   } else if (w[0] == "bounds" && w.size() == 2 && w[1] == "selection") {
@@ -630,6 +637,11 @@ void ScriptRunner::undo(const Words& w) {
 }
 
 void ScriptRunner::copy(const Words& w) { copyFromUserSupport(host_, w); }
+
+void ScriptRunner::cursor(const Words& w) {
+  expectCount(w, 1, 1, "cursor");
+  printCursor(host_, out_);
+}
 
 void ScriptRunner::liveEffects(const Words& w) {
   if (w[0] == "edit") {

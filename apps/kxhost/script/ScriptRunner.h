@@ -29,9 +29,11 @@
 //   anchors NAME                      prints a path's anchors: each anchor, its in
 //                                     and out handles, corner or smooth
 //   bounds selection | annotations    the selection's bounds, the last drawing pass (InspectCommands.h)
+//   cursor                            prints the cursor shown (see CursorCommand.h)
 //   result NAME                       prints the leaves of the result art of the live
 //                                     object holding NAME, top first (see ResultArt.h)
 //   resources                         prints the document's gradients (see ResourceCommands.h)
+//   layers                            prints the layers with their art counts (see LayerCommands.h)
 //   menu ITEM                         chooses the menu item of that name or text
 //   tool NAME|none                    selects the tool of that name, or none
 //   answer yes|no                     the answer to the next question
@@ -139,6 +141,7 @@ class ScriptRunner {
   void mouse(const Words& w);
   void copy(const Words& w);
   void symbols(const Words& w);
+  void cursor(const Words& w);
   void save(const Words& w);
 
   kxhost::Host& host_;

@@ -46,6 +46,7 @@ const AIToolSuite* sAITool = nullptr;
 const AIAnnotatorSuite* sAIAnnotator = nullptr;
 const AIAnnotatorDrawerSuite* sAIAnnotatorDrawer = nullptr;
 const AICursorSuite* sAICursor = nullptr;
+const AIDataFilterSuite* sAIDataFilter = nullptr;
 const AIDocumentSuite* sAIDocument = nullptr;
 const AIDocumentViewSuite* sAIDocumentView = nullptr;
 const AIAppContextSuite* sAIAppContext = nullptr;
@@ -110,6 +111,7 @@ const Slot kSlots[] = {
     {kAIAnnotatorSuite, slot(sAIAnnotator)},
     {kAIAnnotatorDrawerSuite, slot(sAIAnnotatorDrawer)},
     {kAICursorSuite, slot(sAICursor)},
+    {kAIDataFilterSuite, slot(sAIDataFilter)},
     {kAIDocumentSuite, slot(sAIDocument)},
     {kAIDocumentViewSuite, slot(sAIDocumentView)},
     {kAIAppContextSuite, slot(sAIAppContext)},

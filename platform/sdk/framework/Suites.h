@@ -11,6 +11,7 @@
 #include "../AIBlockAlloc.h"
 #include "../AICharacterEncoding.h"
 #include "../AICursor.h"
+#include "../AIDataFilter.h"
 #include "../AIDocument.h"
 #include "../AIDocumentView.h"
 #include "../AIFilter.h"
@@ -96,6 +97,7 @@ extern const AIToolSuite* sAITool;
 extern const AIAnnotatorSuite* sAIAnnotator;
 extern const AIAnnotatorDrawerSuite* sAIAnnotatorDrawer;
 extern const AICursorSuite* sAICursor;
+extern const AIDataFilterSuite* sAIDataFilter;
 extern const AIDocumentSuite* sAIDocument;
 extern const AIDocumentViewSuite* sAIDocumentView;
 extern const AIAppContextSuite* sAIAppContext;

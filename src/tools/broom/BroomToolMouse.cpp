@@ -82,6 +82,19 @@ AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
   return kNoErr;
 }
 
+BrushTrace traceOf(const BroomToolParams& r) {
+  return {r.trace_f, r.traceKind, r.traceLeave, r.traceLeaveAngle, r.traceStep};
+}
+
+// Each selected path of the copy moves about its own centre, or with group_f
+// about that of the top-level group it lies in.
+AIErr transformCopy(PreviewDrag& selection, AIArtHandle copy, bool grouped) {
+  return createOptTransformPaths(copy, grouped, gBmTpp->group_f, [&selection](AIArtHandle path, AIRealPoint reference) {
+    bool transformed = false;
+    return moveWith(selection, path, reference, &transformed);
+  });
+}
+
 }  // namespace
 
 // Without its record (the tool is not selected) the tool does nothing.
@@ -89,7 +102,14 @@ AIErr broomTool_mDown(AIToolMessage* message) { return gBmTpp ? broomDrag.mouseD
 
 AIErr broomTool_mDrag(AIToolMessage* message) {
   if (!gBmTpp) return kNoErr;
-  return broomDrag.drag(message, gBmTpp->transform, gBmTpp->radius, moveSelection);
+  const BrushTrace trace = traceOf(*gBmTpp);
+  return broomDrag.drag(message, gBmTpp->transform, gBmTpp->radius, moveSelection, &trace);
 }
 
-AIErr broomTool_mUp(AIToolMessage* message) { return broomDrag.mouseUp(message); }
+AIErr broomTool_mUp(AIToolMessage* message) {
+  if (!gBmTpp || !gBmTpp->trace_f) return broomDrag.mouseUp(message);
+  const AIRealPoint cursor = message->cursor;
+  return broomDrag.mouseUp(message, [cursor](bool command) {
+    return broomDrag.traceMoves(gBmTpp->transform, traceOf(*gBmTpp), cursor, transformCopy, command);
+  });
+}

@@ -29,6 +29,8 @@ void showCursor(int16_t cursor) {
   setCursor_qvr(cursor);
 }
 
+void seedRoughRandom(int64_t seed) { sAIRandom->SetRndSeed(static_cast<int32_t>(static_cast<uint32_t>(seed))); }
+
 void reportResizedArea() {
   if (!g->optionDrag_f) return;
   notifyForSendDataToFlashUI();

@@ -21,6 +21,9 @@ AIErr referencePoint(AIArtHandle art, AIRealPoint* centre);
 // Shows the cursor and keeps it in g->cursorID.
 void showCursor(int16_t cursor);
 
+// Seeds the host's random numbers with the Roughening seed, so that a drag
+// step or a trace copy draws the drag's sequence.
+void seedRoughRandom(int64_t seed);
 // The end of every area tool's operation: "Tool Send Data" when an Option
 // drag changed the record's area, so that the panel shows the new size.
 void reportResizedArea();

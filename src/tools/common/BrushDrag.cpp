@@ -23,6 +23,8 @@ namespace {
 constexpr double kCentreSlack = 0.1;
 constexpr double kRoughDensityStep = 0.1;
 constexpr double kRoughSizeStep = 0.5;
+// Released this close to the mouse-down point, a move asks no trace question.
+constexpr double kReleaseSlack = 1;
 
 AIErr addPointAtHit(AIRealPoint cursor) {
   AIHitRef hit = nullptr;
@@ -49,8 +51,6 @@ double sweptAngle(const AIRealPoint& centre, const AIRealPoint& last, const AIRe
   return turn;
 }
 
-void seedRandom(int64_t seed) { sAIRandom->SetRndSeed(static_cast<int32_t>(static_cast<uint32_t>(seed))); }
-
 }  // namespace
 
 AIErr BrushDrag::mouseDown(AIToolMessage* message, double radius) {
@@ -58,6 +58,7 @@ AIErr BrushDrag::mouseDown(AIToolMessage* message, double radius) {
   g->optionDrag_f = 0;
   // Every mode starts afresh, so that mouse-up never reads an earlier operation.
   selection_.startOperation(message);
+  trace_.restart(message->cursor);
   g->areaResized_f = 0;
   g->areaCenter = message->cursor;
   if (tool_.addsPoints && g->cursorID == kAddPointCursor) return addPointAtHit(message->cursor);
@@ -102,14 +103,42 @@ void BrushDrag::accumulate(int16_t transform, int32_t modifiers) {
     g->roughAmount[1] += (current.v - last.v) * kRoughSizeStep;
     if (modifiers & kToolModifierShift) g->roughSeed = cQVRUIUtils::getSeedByTime();
     // Every step of a drag draws the same sequence.
-    seedRandom(g->roughSeed);
+    seedRoughRandom(g->roughSeed);
     return;
   }
   if (transform == kCraftTwirl) g->twirlAngle += sweptAngle(g->areaCenter, last, current);
   if (transform == kCraftScale) g->scaleAmount += (current.v - last.v) * tool_.scaleStep;
 }
 
-AIErr BrushDrag::drag(AIToolMessage* message, int16_t transform, AIReal& radius, const BrushPaths& paths) {
+AIErr BrushDrag::sample(int16_t transform, const BrushTrace& trace) {
+  const AIRealPoint current = g->currentPoint;
+  const bool far = trace_.isFarFromSample(current, trace.traceLeave);
+  AIErr err = kNoErr;
+  switch (transform) {
+    case kCraftStepMove:
+      // Every step, so that the copies chain; the far ones stay.
+      err = trace_.append({{current, g->lastPoint, uint8_t(far)}});
+      if (!err && far) trace_.gPrvEndPoint = current;
+      return err;
+    case kCraftTwirl:
+      if (std::abs(g->twirlAngle - trace_.gPrvAutoAngle) < trace.traceLeaveAngle) return kNoErr;
+      err = trace_.append({{{static_cast<AIReal>(g->twirlAngle), 0}, {}, 0}});
+      trace_.gPrvAutoAngle = g->twirlAngle;
+      break;
+    case kCraftScale:
+      if (!far) return kNoErr;
+      err = trace_.append({{{static_cast<AIReal>(g->scaleAmount), 0}, {}, 0}});
+      break;
+    default:
+      if (!far) return kNoErr;
+      err = trace_.append({{current, {}, 0}});
+  }
+  if (!err) trace_.gPrvEndPoint = current;
+  return err;
+}
+
+AIErr BrushDrag::drag(AIToolMessage* message, int16_t transform, AIReal& radius, const BrushPaths& paths,
+                      const BrushTrace* trace) {
   g->areaResized_f = 0;
   if (g->cursorID == kResizeCursor) return resize(message, radius);
   if (!g->matchingArts) {
@@ -135,6 +164,12 @@ AIErr BrushDrag::drag(AIToolMessage* message, int16_t transform, AIReal& radius,
   if (tool_.moves) lockAxis(modifiers);
   showCursor(tool_.dragCursor);
   accumulate(transform, modifiers);
+  if (tool_.moves && trace && trace->trace_f && trace->traceKind == 0)
+    if (AIErr err = sample(transform, *trace)) {
+      if (tool_.stepsFromScratch) g->first_f = 1;
+      selection_.freeBuffers();
+      return err;
+    }
 
   bool transformed = false;
   const AIErr err = paths(selection_, &transformed);
@@ -144,24 +179,96 @@ AIErr BrushDrag::drag(AIToolMessage* message, int16_t transform, AIReal& radius,
   return err;
 }
 
-AIErr BrushDrag::mouseUp(AIToolMessage* message) {
+AIErr BrushDrag::mouseUp(AIToolMessage* message, const TraceRun& traceRun) {
   const int32_t modifiers = message->event.modifiers;
   const bool option = modifiers & kToolModifierOption;
   int16_t cursor = option ? kResizeCursor : tool_.idleCursor;
   if (tool_.addsPoints && option && (modifiers & kToolModifierShift)) cursor = kAddPointCursor;
   AIErr result = kNoErr;
-  if (g->areaResized_f) {
+  const bool resized = g->areaResized_f;
+  if (resized) {
     g->feedbackArt = nullptr;
     result = sAIUndo->UndoChanges();
   } else {
     disposeAreaOval(&g->feedbackArt);
   }
+  const bool traced = traceRun && !resized && g->segmentBuffer &&
+                      (!tool_.moves || (!g->first_f && cursor != kAddPointCursor &&
+                                        !near(g->currentPoint, g->downPoint, kReleaseSlack)));
   // The discard comes first: also a drag back to its start is discarded.
-  if (!result && (modifiers & kToolModifierDiscard)) result = sAIUndo->UndoChanges();
-  // Otherwise the last step is kept, also beside the down point. Trace copies
-  // are not made: with trace on, the last step stays as well.
+  // Otherwise the last step is kept, also beside the down point, unless the
+  // user asks for trace copies.
+  if (!result && (modifiers & kToolModifierDiscard))
+    result = sAIUndo->UndoChanges();
+  else if (!result && traced)
+    result = askAndTrace(traceRun, modifiers);
   reportResizedArea();
   selection_.endOperation();
+  trace_.release();
   showCursor(cursor);
   return result;
+}
+
+AIErr BrushDrag::movePoints(int16_t transform, const TraceKind& kind, double traceStep, AIRealPoint cursor) {
+  if (kind.free) {
+    if (!trace_.exists()) return kNoErr;
+    AIRealPoint &current = g->currentPoint, &last = g->lastPoint;
+    current = cursor;
+    const int32_t count = trace_.gTraceCount;
+    const double before = count > 0 ? trace_[count - 1].point.h : 0;
+    switch (transform) {
+      case kCraftStepMove:
+        return trace_.append({{current, last, 1}});
+      case kCraftScale:
+        last = trace_.gPrvEndPoint;
+        g->scaleAmount = before + (current.v - last.v) * tool_.scaleStep;
+        return trace_.append({{{static_cast<AIReal>(g->scaleAmount), 0}, {}, 0}});
+      case kCraftTwirl:
+        last = trace_.gPrvEndPoint;
+        g->twirlAngle = before + sweptAngle(g->areaCenter, last, current);
+        return trace_.append({{{static_cast<AIReal>(g->twirlAngle), 0}, {}, 0}});
+      default:
+        return trace_.append({{current, {}, 0}});
+    }
+  }
+  const int32_t n = traceStepCount(traceStep);
+  if (AIErr err = trace_.makeRoom(n + 1)) return err;
+  const AIRealPoint down = g->downPoint, current = g->currentPoint;
+  for (int32_t k = 0; k <= n; ++k) {
+    const double f = traceFraction(kind.profile, k, n);
+    BrushTraceEntry e{{static_cast<AIReal>(down.h + (current.h - down.h) * f),
+                       static_cast<AIReal>(down.v + (current.v - down.v) * f)},
+                      down,
+                      1};
+    if (transform == kCraftScale) e.point = {static_cast<AIReal>(g->scaleAmount * f), 0};
+    if (transform == kCraftTwirl) e.point = {static_cast<AIReal>(g->twirlAngle * f), 0};
+    if (AIErr err = trace_.append({e})) return err;
+  }
+  return kNoErr;
+}
+
+AIErr BrushDrag::traceMoves(int16_t transform, const BrushTrace& trace, AIRealPoint cursor, const BrushCopy& copy,
+                            bool command) {
+  const TraceKind kind = readTraceKind(trace.traceKind, 1);
+  if (AIErr err = movePoints(transform, kind, trace.traceStep, cursor)) return err;
+  g->scaleAmount = g->twirlAngle = 0;
+  TracePlan plan;
+  plan.count = trace_.gTraceCount;
+  plan.first = kind.free ? 0 : 1;
+  plan.returnPass = kind.returnPass;
+  plan.chains = kind.free && transform == kCraftStepMove;
+  TraceDriver copies;
+  copies.load = [this, transform](int32_t k) {
+    const BrushTraceEntry& e = trace_[k];
+    if (transform == kCraftScale)
+      g->scaleAmount = e.point.h;
+    else if (transform == kCraftTwirl)
+      g->twirlAngle = e.point.h;
+    else
+      g->currentPoint = e.point;
+    if (transform == kCraftStepMove) g->lastPoint = e.previous;
+  };
+  copies.stays = [this](int32_t k) { return trace_[k].flag != 0; };
+  copies.transform = [this, &copy](AIArtHandle art, bool grouped) { return copy(selection_, art, grouped); };
+  return makeTraceCopies(plan, copies, selection_.gCount, command);
 }

@@ -7,13 +7,16 @@
 // held resizes the radius around the area's centre and undoes any preview;
 // a plain step undoes the previous one (the incremental move never does),
 // accumulates the drag and runs the tool's driver. Mouse-up keeps the last
-// step, or discards the operation with kToolModifierDiscard.
+// step, discards the operation with kToolModifierDiscard or, with trace on,
+// replaces it by trace copies.
 #pragma once
 #include <cstdint>
 #include <functional>
 
 #include "AITool.h"
 #include "PreviewDrag.h"
+#include "TraceBuffer.h"
+#include "TraceCopies.h"
 
 struct BrushTool {
   int16_t idleCursor;  // the core's cursor without modifiers
@@ -30,6 +33,17 @@ struct BrushTool {
 
 // Runs the tool's driver over the gathered art for the step.
 using BrushPaths = std::function<AIErr(PreviewDrag& selection, bool* transformed)>;
+// Transforms one trace copy; grouped: the source is a group the trace made.
+using BrushCopy = std::function<AIErr(PreviewDrag& selection, AIArtHandle copy, bool grouped)>;
+
+// What the Craft and Broom records say of their trace.
+struct BrushTrace {
+  uint8_t trace_f;
+  int16_t traceKind;  // 0: free trace, sampled while dragging
+  double traceLeave;
+  double traceLeaveAngle;  // radians turned between the twirl's samples
+  double traceStep;
+};
 
 class BrushDrag {
  public:
@@ -40,16 +54,28 @@ class BrushDrag {
   AIErr mouseDown(AIToolMessage* message, double radius);
   // transform is the record's kind (Craft and Broom); radius the record's,
   // which a resize step changes.
-  AIErr drag(AIToolMessage* message, int16_t transform, AIReal& radius, const BrushPaths& paths);
-  AIErr mouseUp(AIToolMessage* message);
+  // trace: the Craft and Broom records' (Roughening samples nothing).
+  AIErr drag(AIToolMessage* message, int16_t transform, AIReal& radius, const BrushPaths& paths,
+             const BrushTrace* trace = nullptr);
+  // With a trace to run, asks the trace question when the drag changed paths
+  // and ended no resize (Craft and Broom: away from the mouse-down point, not
+  // Craft's Shift+Option).
+  AIErr mouseUp(AIToolMessage* message, const TraceRun& traceRun = nullptr);
+  // The Craft and Broom trace: the free trace's samples ending at cursor, or
+  // the drag's move, scale or twirl grown by the profile.
+  AIErr traceMoves(int16_t transform, const BrushTrace& trace, AIRealPoint cursor, const BrushCopy& copy, bool command);
+  PreviewDrag& selection() { return selection_; }
 
  private:
   AIErr resize(AIToolMessage* message, AIReal& radius);
   void lockAxis(int32_t modifiers);
   void accumulate(int16_t transform, int32_t modifiers);
+  AIErr sample(int16_t transform, const BrushTrace& trace);
+  AIErr movePoints(int16_t transform, const TraceKind& kind, double traceStep, AIRealPoint cursor);
 
   BrushTool tool_;
   PreviewDrag selection_;
+  TraceBuffer<BrushTraceEntry> trace_;
   // Shift's axis lock: 0 undecided, 1 horizontal (v kept), 2 vertical.
   int16_t gMoveDirction = 0;
 };

@@ -5,6 +5,7 @@
 #include "AIMatchingArt.h"
 #include "AIUndo.h"
 #include "PathDriverRun.h"
+#include "TraceCopies.h"
 #include "WorkerPool.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/PathHelpers.h"
@@ -22,6 +23,8 @@ constexpr AIMatchingArtSpec kSelectedKinds[] = {
 // A short jiggle right after mouse-down is a click, not a drag.
 constexpr uint32_t kClickTicks = 29;
 constexpr double kClickSlack = 2;
+// Released this close to the mouse-down point, the drag asks no trace question.
+constexpr double kReleaseSlack = 1;
 
 bool isPath(AIArtHandle art, AIErr* err) {
   int16_t type = kUnknownArt;
@@ -176,7 +179,7 @@ AIErr PreviewDrag::step(AIToolMessage* message, const PreviewDragSettings& setti
     return kNoErr;
   }
   if (settings.trace_f && settings.traceKind == 0)
-    if (AIErr err = trace.sample(g->currentPoint, g->downPoint, settings.traceLeave, settings.traceStartsAtDown)) {
+    if (AIErr err = sample(settings)) {
       freeBuffers();
       return err;
     }
@@ -190,6 +193,15 @@ AIErr PreviewDrag::step(AIToolMessage* message, const PreviewDragSettings& setti
   const AIErr err = transformPaths(refit.prepare(horizontal), horizontal, refit, &transformed);
   if (!err) gHrz_f = horizontal;
   return endStep(err, transformed);
+}
+
+AIErr PreviewDrag::sample(const PreviewDragSettings& settings) {
+  if (!trace.isFarFromSample(g->currentPoint, settings.traceLeave)) return kNoErr;
+  const bool withDown = settings.traceStartsAtDown && trace.gTraceCount == 0;
+  if (AIErr err = withDown ? trace.append({g->downPoint, g->currentPoint}) : trace.append({g->currentPoint}))
+    return err;
+  trace.gPrvEndPoint = g->currentPoint;
+  return kNoErr;
 }
 
 AIErr PreviewDrag::runOnPaths(const SegmentDriver& driver, bool* transformed) {
@@ -218,12 +230,33 @@ AIErr PreviewDrag::transformPaths(bool prepared, bool horizontal, const PreviewR
   return refitPathRounds({*g->matchingArts, size_t(gCount)}, slots_, pathRefit, transformed);
 }
 
-AIErr PreviewDrag::mouseUp(AIToolMessage* message) {
+AIErr PreviewDrag::mouseUp(AIToolMessage* message, const TraceRun& traceRun) {
   AIErr result = kNoErr;
+  const int32_t modifiers = message->event.modifiers;
   const bool previewed = g->matchingArts && !g->first_f;
-  // Trace copies are not made: with trace on, the last step stays as well.
-  if (previewed && (message->event.modifiers & kToolModifierDiscard)) result = sAIUndo->UndoChanges();
+  const bool moved = g->segmentBuffer && !areNearRealPoints(&g->currentPoint, &g->lastPoint, kReleaseSlack);
+  if (previewed && (modifiers & kToolModifierDiscard))
+    result = sAIUndo->UndoChanges();
+  else if (previewed && moved && traceRun)
+    result = askAndTrace(traceRun, modifiers);
   endOperation();
   g->lastPoint = g->currentPoint;
   return result;
+}
+
+AIErr PreviewDrag::tracePoints(const PreviewRefit& refit, const TracePlan& plan, bool command) {
+  const bool horizontal = gHrz_f;
+  const SegmentDriver driver = [&refit, horizontal](std::span<AIPathSegment> source, bool closed) {
+    return refit.refit(source, closed, horizontal, g->segmentBuffer);
+  };
+  const TracePathDriver onPath = [this, &driver](AIArtHandle path) {
+    bool transformed = false;
+    return runOnPath(path, driver, &transformed, {});
+  };
+  TraceDriver copies;
+  copies.load = [this](int32_t k) { g->currentPoint = trace[k]; };
+  copies.transform = [&](AIArtHandle copy, bool) {
+    return refit.prepare(horizontal) ? createTransformPaths(copy, onPath) : kNoErr;
+  };
+  return makeTraceCopies(plan, copies, gCount, command);
 }

@@ -1,9 +1,10 @@
 // The mouse protocol the Warp and Wave tools share: mouse-down gathers the
 // selection, each drag step undoes the previous one and runs the tool's driver
 // over every selected path for the new cursor position, mouse-up keeps the
-// last step or discards it. The drag state lives in g; the rest in the
-// PreviewDrag of each tool's handler file. The area tools (Lens, Craft,
-// Roughening, Broom) build their own protocol from its parts.
+// last step, discards it or, with trace on, replaces it by trace copies. The
+// drag state lives in g; the rest in the PreviewDrag of each tool's handler
+// file. The area tools (Lens, Craft, Roughening, Broom) build their own
+// protocol from its parts.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,8 @@
 
 #include "AITool.h"
 #include "PathDriverRun.h"
-#include "PointTrace.h"
+#include "TraceBuffer.h"
+#include "TraceCopies.h"
 
 // What a step reads of the tool's record.
 struct PreviewDragSettings {
@@ -51,7 +53,8 @@ struct PathWrite {
 struct PreviewDrag {
   int32_t gCount = 0;  // entries of g->matchingArts
   uint8_t gHrz_f = 0;  // Option held in the last completed step
-  PointTrace trace;
+  // The Warp and Wave tools' trace points.
+  TraceBuffer<AIRealPoint> trace;
 
   // 0, '!sel' when nothing suitable is selected, or the host's code.
   AIErr mouseDown(AIToolMessage* message);
@@ -60,9 +63,14 @@ struct PreviewDrag {
   // enough work; the document it leaves is the same as with one thread.
   AIErr drag(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit);
   // Discards the drag with the modifier bit kToolModifierDiscard, even when
-  // the cursor came back to the mouse-down point; otherwise the last step is
-  // the tool's result.
-  AIErr mouseUp(AIToolMessage* message);
+  // the cursor came back to the mouse-down point. Otherwise, with trace on
+  // (a trace to run) and the cursor away from the mouse-down point, asks the
+  // trace question; the last step is the tool's result unless the user said
+  // yes.
+  AIErr mouseUp(AIToolMessage* message, const TraceRun& trace = nullptr);
+  // The Warp and Wave copies: entry k of trace loaded as the drag point, the
+  // copy's paths refit for it in the variant of the last completed step.
+  AIErr tracePoints(const PreviewRefit& refit, const TracePlan& plan, bool command);
 
   // The parts.
   // Ends any earlier operation, then keeps the selected art in
@@ -89,6 +97,9 @@ struct PreviewDrag {
 
  private:
   AIErr step(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit, bool parallel);
+  // A free trace's sample of the step's drag point, when it lies far enough
+  // from the previous one.
+  AIErr sample(const PreviewDragSettings& settings);
   AIErr transformPaths(bool prepared, bool horizontal, const PreviewRefit& refit, bool* transformed);
   // The slots' buffers, the first one's output being g->segmentBuffer: taken
   // by the first step that has paths to transform and kept for the steps

@@ -12,6 +12,17 @@ constexpr BrushTool kCraft = {16054, 16055, true, true, 0.05, false};
 
 BrushDrag craftDrag(kCraft);
 
+BrushTrace traceOf(const CraftToolParams& r) {
+  return {r.trace_f, r.traceKind, r.traceLeave, r.traceLeaveAngle, r.traceStep};
+}
+
+AIErr transformCopy(PreviewDrag& selection, AIArtHandle copy, bool) {
+  return createTransformPaths(copy, [&selection](AIArtHandle path) {
+    bool transformed = false;
+    return selection.runOnPath(path, transformPath2_CfT, &transformed, {});
+  });
+}
+
 }  // namespace
 
 // Without its record (the tool is not selected) the tool does nothing.
@@ -19,9 +30,17 @@ AIErr craftTool_mDown(AIToolMessage* message) { return gCfTpp ? craftDrag.mouseD
 
 AIErr craftTool_mDrag(AIToolMessage* message) {
   if (!gCfTpp) return kNoErr;
-  return craftDrag.drag(message, gCfTpp->transform, gCfTpp->radius, [](PreviewDrag& selection, bool* transformed) {
-    return selection.runOnPaths(transformPath2_CfT, transformed);
-  });
+  const BrushTrace trace = traceOf(*gCfTpp);
+  return craftDrag.drag(
+      message, gCfTpp->transform, gCfTpp->radius,
+      [](PreviewDrag& selection, bool* transformed) { return selection.runOnPaths(transformPath2_CfT, transformed); },
+      &trace);
 }
 
-AIErr craftTool_mUp(AIToolMessage* message) { return craftDrag.mouseUp(message); }
+AIErr craftTool_mUp(AIToolMessage* message) {
+  if (!gCfTpp || !gCfTpp->trace_f) return craftDrag.mouseUp(message);
+  const AIRealPoint cursor = message->cursor;
+  return craftDrag.mouseUp(message, [cursor](bool command) {
+    return craftDrag.traceMoves(gCfTpp->transform, traceOf(*gCfTpp), cursor, transformCopy, command);
+  });
+}

@@ -12,10 +12,13 @@
 #include "tools/common/AreaDrag.h"
 #include "tools/common/AreaOval.h"
 #include "tools/common/PreviewDrag.h"
+#include "tools/common/TraceBuffer.h"
+#include "tools/common/TraceCopies.h"
 
 namespace {
 
 PreviewDrag lensDrag;
+TraceBuffer<LensTraceEntry> lensTrace;
 
 // The lens area with the cursor at its lower right corner.
 AIRealPoint centreBesideCursor(AIRealPoint cursor, AIRealPoint size) {
@@ -52,11 +55,22 @@ bool isTopLevel(AIArtHandle art, AIArtHandle first, AIErr* err) {
   return parent == first;
 }
 
+// Whole paths scaled about a reference point, each written as it was scaled.
+constexpr PathWrite kWholePath = {true, true};
+
+AIErr scalePath(const LensToolParams& r, AIArtHandle path, AIRealPoint reference, bool* transformed) {
+  return lensDrag.runOnPath(
+      path,
+      [&](std::span<AIPathSegment> source, bool) {
+        return transformPath_ForOpt_LnT(source, &reference, r.transform, r.opticalAmount, r.areaSize);
+      },
+      transformed, kWholePath);
+}
+
 // The optical kind scales each path as a whole about a reference point: its
 // own centre, or with group_f that of the top-level container it lies in.
 AIErr scaleObjects(const LensToolParams& r, bool* transformed) {
   AIArtHandle* arts = *g->matchingArts;
-  constexpr PathWrite whole = {true, true};
   AIRealPoint containerReference{};
   bool haveContainer = false;
   for (int32_t i = 0; i < lensDrag.gCount; ++i) {
@@ -77,25 +91,117 @@ AIErr scaleObjects(const LensToolParams& r, bool* transformed) {
       reference = containerReference;
     else if ((err = referencePoint(arts[i], &reference)))
       return err;
-    err = lensDrag.runOnPath(
-        arts[i],
-        [&](std::span<AIPathSegment> source, bool) {
-          return transformPath_ForOpt_LnT(source, &reference, r.transform, r.opticalAmount, r.areaSize);
-        },
-        transformed, whole);
-    if (err) return err;
+    if ((err = scalePath(r, arts[i], reference, transformed))) return err;
   }
   return kNoErr;
 }
 
+SegmentDriver distortion(const LensToolParams& r) {
+  return [&r](std::span<AIPathSegment> source, bool closed) {
+    return transformPath_LnT(source, closed, r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle,
+                             r.areaSize);
+  };
+}
+
 AIErr transformSelection(const LensToolParams& r, bool* transformed) {
   if (r.transform == kLensOptical) return scaleObjects(r, transformed);
-  return lensDrag.runOnPaths(
-      [&r](std::span<AIPathSegment> source, bool closed) {
-        return transformPath_LnT(source, closed, r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount,
-                                 r.twirlCycle, r.areaSize);
-      },
-      transformed);
+  return lensDrag.runOnPaths(distortion(r), transformed);
+}
+
+bool isNeutral(const LensToolParams& r) {
+  return isNeutralLens_LnT(r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount);
+}
+
+// A free trace samples the drag point with the area size.
+AIErr sampleLens(const LensToolParams& r) {
+  if (!lensTrace.isFarFromSample(g->currentPoint, r.traceLeave)) return kNoErr;
+  const AIRealPoint p = g->currentPoint;
+  if (AIErr err = lensTrace.append({{p.h, p.v, r.areaSize.h, r.areaSize.v}})) return err;
+  lensTrace.gPrvEndPoint = p;
+  return kNoErr;
+}
+
+// The lens amount of the kind grown from the neutral one by f.
+LensTraceEntry interpolatedLens(const LensToolParams& r, double f) {
+  const auto grown = [f](double from, double to) { return static_cast<AIReal>(from + (to - from) * f); };
+  switch (r.transform) {
+    case kLensFishEye:
+      return {grown(0, r.fishEyeAmount), 0, 0, 0};
+    case kLensLupe:
+      return {grown(1, r.lupeAmount), 0, 0, 0};
+    case kLensTwirl:
+      return {grown(0, r.twirlAmount), 0, 0, 0};
+    default:
+      return {0, 0, grown(1, r.opticalAmount.h), grown(1, r.opticalAmount.v)};
+  }
+}
+
+AIErr lensTracePoints(const LensToolParams& r, const TraceKind& kind) {
+  if (kind.free) {
+    const AIRealPoint p = g->currentPoint;
+    return lensTrace.exists() ? lensTrace.append({{p.h, p.v, r.areaSize.h, r.areaSize.v}}) : kNoErr;
+  }
+  const int32_t n = traceStepCount(r.traceStep);
+  if (AIErr err = lensTrace.makeRoom(n + 1)) return err;
+  for (int32_t k = 0; k <= n; ++k)
+    if (AIErr err = lensTrace.append({interpolatedLens(r, traceFraction(kind.profile, k, n))})) return err;
+  return kNoErr;
+}
+
+void loadLens(LensToolParams& r, const TraceKind& kind, const LensTraceEntry& e) {
+  if (kind.free) {
+    g->currentPoint = {e.a, e.b};
+    r.areaSize = {e.c, e.d};
+    g->areaCenter = centreBesideCursor(g->currentPoint, r.areaSize);
+    return;
+  }
+  switch (r.transform) {
+    case kLensFishEye:
+      r.fishEyeAmount = e.a;
+      break;
+    case kLensLupe:
+      r.lupeAmount = e.a;
+      break;
+    case kLensTwirl:
+      r.twirlAmount = e.a;
+      break;
+    default:
+      r.opticalAmount = {e.c, e.d};
+  }
+}
+
+AIErr transformLensCopy(const LensToolParams& r, AIArtHandle copy, bool grouped) {
+  bool transformed = false;
+  if (r.transform == kLensOptical)
+    return createOptTransformPaths(copy, grouped, r.group_f, [&](AIArtHandle path, AIRealPoint reference) {
+      return scalePath(r, path, reference, &transformed);
+    });
+  return createTransformPaths(
+      copy, [&](AIArtHandle path) { return lensDrag.runOnPath(path, distortion(r), &transformed, {}); });
+}
+
+// The copies change the record's area and amounts; they are the user's again
+// afterwards, also when the trace stopped on an error.
+AIErr traceLens(bool command) {
+  LensToolParams& r = *gLnTpp;
+  if (isNeutral(r)) return kNoErr;
+  const TraceKind kind = readTraceKind(r.traceKind, 1);
+  if (AIErr err = lensTracePoints(r, kind)) return err;
+  const LensToolParams saved = r;
+  TracePlan plan;
+  plan.count = lensTrace.gTraceCount;
+  plan.first = kind.free ? 0 : 1;
+  plan.returnPass = kind.returnPass;
+  TraceDriver copies;
+  copies.load = [&](int32_t k) { loadLens(r, kind, lensTrace[k]); };
+  copies.transform = [&r](AIArtHandle copy, bool grouped) { return transformLensCopy(r, copy, grouped); };
+  const AIErr err = makeTraceCopies(plan, copies, lensDrag.gCount, command);
+  r.areaSize = saved.areaSize;
+  r.fishEyeAmount = saved.fishEyeAmount;
+  r.lupeAmount = saved.lupeAmount;
+  r.twirlAmount = saved.twirlAmount;
+  r.opticalAmount = saved.opticalAmount;
+  return err;
 }
 
 }  // namespace
@@ -106,6 +212,7 @@ AIErr lensTool_mDown(AIToolMessage* message) {
   g->optionDrag_f = 0;
   // Also with nothing selected: mouse-up must not read an earlier operation.
   lensDrag.startOperation(message);
+  lensTrace.restart(message->cursor);
   if (AIErr err = lensDrag.gatherSelection()) return err;
   if (g->cursorID == kResizeCursor) {
     g->areaCenter = message->cursor;
@@ -133,23 +240,34 @@ AIErr lensTool_mDrag(AIToolMessage* message) {
   drawLensOval(r);
   g->areaResized_f = 0;
   showCursor(option ? kResizeCursor : kLensCursor);
-  if (isNeutralLens_LnT(r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount)) {
+  if (isNeutral(r)) {
     lensDrag.freeBuffers();
     return kNoErr;
   }
+  if (r.trace_f && r.traceKind == 0)
+    if (AIErr err = sampleLens(r)) {
+      lensDrag.freeBuffers();
+      return err;
+    }
   bool transformed = false;
   const AIErr err = transformSelection(r, &transformed);
   return lensDrag.endStep(err, transformed);
 }
 
-// No 1-point test: a release beside the down point keeps the preview too.
-// Trace copies are not made: with trace on, the last step stays as well.
+// No 1-point test: a release beside the down point keeps or traces the
+// preview too.
 AIErr lensTool_mUp(AIToolMessage* message) {
   disposeAreaOval(&g->feedbackArt);
   AIErr result = kNoErr;
-  if (g->matchingArts && !g->first_f && g->segmentBuffer && (message->event.modifiers & kToolModifierDiscard))
-    result = sAIUndo->UndoChanges();
+  const int32_t modifiers = message->event.modifiers;
+  if (g->matchingArts && !g->first_f && g->segmentBuffer) {
+    if (modifiers & kToolModifierDiscard)
+      result = sAIUndo->UndoChanges();
+    else if (gLnTpp && gLnTpp->trace_f)
+      result = askAndTrace(traceLens, modifiers);
+  }
   lensDrag.endOperation();
+  lensTrace.release();
   g->lastPoint = g->currentPoint;
   reportResizedArea();
   return result;

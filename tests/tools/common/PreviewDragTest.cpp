@@ -259,18 +259,6 @@ TYPED_TEST(PreviewDragTest, FreeTraceSamplesWhileDraggingAndFreesThemAtMouseUp) 
   EXPECT_EQ(this->liveBlocksNamed("g buffer for trace"), 0u);
 }
 
-// Trace copies are made at mouse-up once they exist; until then a drag with
-// trace on ends like any other: this test changes when they come.
-TYPED_TEST(PreviewDragTest, WithTraceOnMouseUpKeepsTheLastStepUntilTraceCopiesExist) {
-  auto paths = this->selectedShapes();
-  this->record().trace_f = 1;
-  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
-  ASSERT_EQ(this->host.mouseDrag({200, 600}), kNoErr);
-  ASSERT_EQ(this->host.mouseUp({200, 600}), kNoErr);
-  this->expectSingleTransforms(paths, false, "kept");
-  EXPECT_TRUE(this->host.user().shown().empty()) << "no question asked";
-}
-
 TYPED_TEST(PreviewDragTest, NothingSelectedAnswersNoSelectionAndTheDragDoesNothing) {
   auto paths = this->selectedShapes();
   for (const DocPath& p : paths) ASSERT_EQ(sAIArt->SetArtUserAttr(p.art, kArtSelected, 0), kNoErr);

@@ -289,4 +289,149 @@ TEST_F(BroomMouse, ScaleAddsAQuarterOfTheRiseAndAPathOutsideStays) {
   ASSERT_EQ(host.mouseUp({700, 200}), kNoErr);
 }
 
+// Trace copies of the brushes.
+std::vector<AIArtHandle> copiesAbove(AIArtHandle art) {
+  std::vector<AIArtHandle> out;
+  for (sAIArt->GetArtPriorSibling(art, &art); art; sAIArt->GetArtPriorSibling(art, &art)) out.push_back(art);
+  return out;
+}
+
+struct CraftTraceCase {
+  int16_t transform;
+  AIRealPoint end;
+};
+
+// Each copy is what the Craft driver makes of the untouched path for the
+// move, scale or twirl grown by the profile.
+TEST_F(CraftMouse, AnInterpolatedTraceGrowsTheMoveScaleOrTwirl) {
+  const CraftTraceCase cases[] = {{kCraftMove, {240, 540}}, {kCraftScale, {200, 540}}, {kCraftTwirl, {240, 540}}};
+  std::vector<DocPath> paths = selectedPaths({scaled(unitPaths()[3], 120, 150, 450)});
+  const AIRealPoint down = {200, 500};
+  for (const CraftTraceCase& c : cases) {
+    record().transform = c.transform;
+    record().trace_f = 1;
+    record().traceKind = 1;
+    record().traceStep = 4;
+    settle();
+    host.user().queueAnswer(true);
+    ASSERT_EQ(host.mouseDown(down), kNoErr);
+    ASSERT_EQ(host.mouseDrag({220, 540}), kNoErr);
+    ASSERT_EQ(host.mouseDrag(c.end), kNoErr);
+    const double scale = g->scaleAmount, angle = g->twirlAngle;
+    ASSERT_EQ(host.mouseUp(c.end), kNoErr);
+    expectUntouched(paths, "the unchanged state");
+    const std::vector<AIArtHandle> copies = copiesAbove(paths[0].art);
+    ASSERT_EQ(copies.size(), 4u) << c.transform;
+    for (size_t k = 0; k < copies.size(); ++k) {
+      const double f = double(k + 1) / 4;
+      g->scaleAmount = scale * f;
+      g->twirlAngle = angle * f;
+      g->currentPoint = {static_cast<AIReal>(down.h + (c.end.h - down.h) * f),
+                         static_cast<AIReal>(down.v + (c.end.v - down.v) * f)};
+      EXPECT_TRUE(same(segmentsOf(copies[k]), singleTransform(paths[0], false))) << c.transform << ", copy " << k;
+    }
+    ASSERT_TRUE(host.document()->undo().undoLastStep());
+  }
+}
+
+// The incremental move chains its copies, each made from the one before; the
+// steps closer than the leave distance leave none, and the last is the drag.
+TEST_F(CraftMouse, AFreeTraceOfTheIncrementalMoveChainsItsCopies) {
+  std::vector<DocPath> paths = selectedPaths({scaled(unitPaths()[3], 120, 150, 450)});
+  record().transform = kCraftStepMove;
+  record().trace_f = 1;
+  record().traceKind = 0;
+  record().traceLeave = 10;
+  settle();
+  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+  const AIRealPoint drags[] = {{204, 503}, {215, 506}, {218, 510}, {230, 512}};
+  for (const AIRealPoint& p : drags) ASSERT_EQ(host.mouseDrag(p), kNoErr);
+  const std::vector<AIPathSegment> preview = segmentsOf(paths[0].art);
+  host.user().queueAnswer(true);
+  ASSERT_EQ(host.mouseUp({230, 512}), kNoErr);
+  expectUntouched(paths, "the unchanged state");
+  const std::vector<AIArtHandle> copies = copiesAbove(paths[0].art);
+  ASSERT_EQ(copies.size(), 3u) << "the samples at 215 and 230, and the release";
+  EXPECT_TRUE(same(segmentsOf(copies[1]), preview)) << "the chain of every step";
+}
+
+struct NoTraceCase {
+  const char* what;
+  AIRealPoint end;
+  int32_t modifiers;
+};
+
+TEST_F(CraftMouse, NoTraceQuestionBesideTheDownPointOrWithShiftOption) {
+  selectedShapes();
+  record().trace_f = 1;
+  record().traceKind = 1;
+  const NoTraceCase cases[] = {
+      {"back beside the down point", {200.5f, 500.5f}, 0},
+      {"Shift+Option at release", {240, 540}, kOption | kShift},
+  };
+  for (const NoTraceCase& c : cases) {
+    settle();
+    ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+    ASSERT_EQ(host.mouseDrag({240, 540}), kNoErr);
+    ASSERT_EQ(host.mouseDrag(c.end), kNoErr);
+    ASSERT_EQ(host.mouseUp(c.end, c.modifiers), kNoErr);
+    EXPECT_TRUE(host.user().shown().empty()) << c.what;
+  }
+}
+
+// Without fresh seeds every copy draws the drag's random numbers at a growing
+// amplitude; with them only the last does.
+TEST_F(RoughMouse, TraceCopiesRepeatTheDragsPatternUnlessToldToChangeIt) {
+  std::vector<DocPath> paths = {newPath(scaled(unitPaths()[4], 200, 100, 440))};
+  select(paths[0].art);
+  record().trace_f = 1;
+  record().traceKind = 0;
+  record().traceStep = 3;
+  g->roughSeed = 99;
+  for (const uint8_t fresh : {0, 1}) {
+    record().traceChangeRndSeed_f = fresh;
+    settle();
+    host.user().queueAnswer(true);
+    ASSERT_EQ(host.mouseDown({200, 540}), kNoErr);
+    ASSERT_EQ(host.mouseDrag({260, 600}), kNoErr);
+    const double size = g->roughAmount[1];
+    ASSERT_EQ(host.mouseUp({260, 600}), kNoErr);
+    const std::vector<AIArtHandle> copies = copiesAbove(paths[0].art);
+    ASSERT_EQ(copies.size(), 3u);
+    size_t repeated = 0;
+    for (size_t k = 0; k < copies.size(); ++k) {
+      g->roughAmount[1] = size * (double(k + 1) / 3);
+      repeated += same(segmentsOf(copies[k]), singleTransform(paths[0], false));
+    }
+    EXPECT_TRUE(same(segmentsOf(copies.back()), singleTransform(paths[0], false))) << "the last is the drag's";
+    EXPECT_EQ(repeated, fresh ? 1u : 3u);
+    EXPECT_EQ(g->roughAmount[1], size) << "restored";
+    ASSERT_TRUE(host.document()->undo().undoLastStep());
+  }
+}
+
+// The Broom's copies move whole paths; the last one is the drag's preview.
+TEST_F(BroomMouse, TheLastTraceCopyIsTheDragsPreview) {
+  std::vector<DocPath> paths = selectedPaths({scaled(unitPaths()[3], 60, 150, 450)});
+  record().transform = kCraftMove;
+  settle();
+  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({240, 530}), kNoErr);
+  const std::vector<AIPathSegment> preview = segmentsOf(paths[0].art);
+  ASSERT_FALSE(same(preview, paths[0].source));
+  ASSERT_EQ(host.mouseUp({240, 530}, kToolModifierDiscard), kNoErr);
+  record().trace_f = 1;
+  record().traceKind = 4;
+  record().traceStep = 2;
+  settle();
+  host.user().queueAnswer(true);
+  ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({240, 530}), kNoErr);
+  ASSERT_EQ(host.mouseUp({240, 530}), kNoErr);
+  const std::vector<AIArtHandle> copies = copiesAbove(paths[0].art);
+  ASSERT_EQ(copies.size(), 4u) << "two copies, the return and the unchanged state on top";
+  EXPECT_TRUE(same(segmentsOf(copies[1]), preview));
+  EXPECT_TRUE(same(segmentsOf(copies[3]), paths[0].source));
+}
+
 }  // namespace

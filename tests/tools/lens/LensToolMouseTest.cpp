@@ -166,4 +166,86 @@ TEST_F(LensToolMouse, OpticalScalesEachPathOrTheGroupAboutOneReference) {
   }
 }
 
+// Trace copies of the Lens: the amount of its kind grown by the profile at the
+// lens's last place, or a free trace's samples of the place and the area; the
+// record is the user's again afterwards.
+struct LensAmountCase {
+  int16_t transform;
+  AIReal LensToolParams::*amount;
+  double from, to;
+};
+
+TEST_F(LensToolMouse, AnInterpolatedTraceGrowsTheLensAmountAndRestoresTheRecord) {
+  const LensAmountCase cases[] = {
+      {kLensFishEye, &LensToolParams::fishEyeAmount, 0, 0.5},
+      {kLensLupe, &LensToolParams::lupeAmount, 1, 2},
+      {kLensTwirl, &LensToolParams::twirlAmount, 0, kPi},
+  };
+  std::vector<DocPath> paths = selectedPaths({scaled(unitPaths()[3], 200, 100, 400)});
+  for (const LensAmountCase& c : cases) {
+    record().transform = c.transform;
+    record().*c.amount = static_cast<AIReal>(c.to);
+    record().trace_f = 1;
+    record().traceKind = 1;
+    record().traceStep = 4;
+    settle();
+    host.user().queueAnswer(true);
+    ASSERT_EQ(host.mouseDown({250, 560}), kNoErr);
+    ASSERT_EQ(host.mouseDrag({260, 520}), kNoErr);
+    ASSERT_EQ(host.mouseUp({260, 520}), kNoErr);
+    expectUntouched(paths, "the unchanged state");
+    std::vector<AIArtHandle> copies;
+    for (AIArtHandle a = paths[0].art; sAIArt->GetArtPriorSibling(a, &a), a;) copies.push_back(a);
+    ASSERT_EQ(copies.size(), 4u) << c.transform;
+    for (size_t k = 0; k < copies.size(); ++k) {
+      const double f = double(k + 1) / 4;
+      record().*c.amount = static_cast<AIReal>(c.from + (c.to - c.from) * f);
+      EXPECT_TRUE(same(segmentsOf(copies[k]), singleTransform(paths[0], false))) << c.transform << ", copy " << k;
+    }
+    record().*c.amount = static_cast<AIReal>(c.to);
+    ASSERT_TRUE(host.document()->undo().undoLastStep());
+  }
+}
+
+TEST_F(LensToolMouse, AFreeTraceCopiesTheLensAtEachSample) {
+  std::vector<DocPath> paths = selectedPaths({scaled(unitPaths()[3], 200, 100, 400)});
+  record().trace_f = 1;
+  record().traceKind = 0;
+  record().traceLeave = 20;
+  host.user().queueAnswer(true);
+  ASSERT_EQ(host.mouseDown({250, 560}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({260, 550}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({280, 530}, kOption), kNoErr);
+  const AIRealPoint resized = record().areaSize;
+  ASSERT_EQ(host.mouseDrag({285, 525}), kNoErr);
+  ASSERT_EQ(host.mouseUp({285, 525}), kNoErr);
+  std::vector<AIArtHandle> copies;
+  for (AIArtHandle a = paths[0].art; sAIArt->GetArtPriorSibling(a, &a), a;) copies.push_back(a);
+  ASSERT_EQ(copies.size(), 2u) << "the Option step's sample and the last drag point";
+  const AIRealPoint at[] = {{280, 530}, {285, 525}};
+  for (size_t k = 0; k < 2; ++k) {
+    g->currentPoint = at[k];
+    g->areaCenter = {at[k].h - resized.h / 2, at[k].v + resized.v / 2};
+    EXPECT_TRUE(same(segmentsOf(copies[k]), singleTransform(paths[0], false))) << k;
+  }
+}
+
+TEST_F(LensToolMouse, ATraceStoppedByAnErrorStillRestoresTheRecord) {
+  selectedPaths({scaled(unitPaths()[3], 200, 100, 400)});
+  record().transform = kLensOptical;
+  record().trace_f = 1;
+  record().traceKind = 1;
+  record().traceStep = 4;
+  const LensToolParams before = record();
+  host.failures().add("DuplicateArt", kOutOfMemoryErr, 1);
+  host.user().queueAnswer(true);
+  ASSERT_EQ(host.mouseDown({250, 560}), kNoErr);
+  // The shape's centre lies inside the lens.
+  ASSERT_EQ(host.mouseDrag({260, 450}), kNoErr);
+  EXPECT_EQ(host.mouseUp({260, 450}), kOutOfMemoryErr);
+  EXPECT_EQ(record().opticalAmount.h, before.opticalAmount.h);
+  EXPECT_EQ(record().opticalAmount.v, before.opticalAmount.v);
+  EXPECT_EQ(record().areaSize.h, before.areaSize.h);
+}
+
 }  // namespace

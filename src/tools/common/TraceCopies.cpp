@@ -1,0 +1,221 @@
+#include "TraceCopies.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "AIErrors.h"
+#include "AILayer.h"
+#include "AIPluginGroup.h"
+#include "AITool.h"
+#include "AIUndo.h"
+#include "AIUser.h"
+#include "AreaDrag.h"
+#include "core/KALDORIX4Globals.h"
+#include "framework/Suites.h"
+
+namespace {
+
+bool isContainer(int16_t type) { return type == kGroupArt || type == kCompoundPathArt || type == kPluginArt; }
+
+AIErr isTopLevel(AIArtHandle art, AIArtHandle container, bool* topLevel) {
+  AIArtHandle parent = nullptr;
+  AIErr err = sAIArt->GetArtParent(art, &parent);
+  *topLevel = !err && parent == container;
+  return err;
+}
+
+// Entry 0 of the list is the container of the selection. One group or
+// compound path, or one other object alone, is the source itself; anything
+// else is first gathered, in its stacking order, into a new group above it.
+AIErr assembleSource(AIArtHandle* arts, int32_t count, AIArtHandle* source, bool* grouped) {
+  *source = nullptr;
+  *grouped = false;
+  if (count < 2) return kNoErr;
+  int16_t type = kUnknownArt;
+  if (AIErr err = sAIArt->GetArtType(arts[1], &type)) return err;
+  bool alone = count < 3;
+  if (type == kGroupArt || type == kCompoundPathArt) {
+    alone = true;
+    for (int32_t i = 2; i < count && alone; ++i) {
+      bool topLevel = false;
+      if (AIErr err = isTopLevel(arts[i], arts[0], &topLevel)) return err;
+      alone = !topLevel;
+    }
+  }
+  if (alone) {
+    *source = arts[1];
+    return kNoErr;
+  }
+  AIArtHandle group = nullptr;
+  if (AIErr err = sAIArt->NewArt(kGroupArt, kPlaceAbove, arts[1], &group)) return err;
+  *source = group;
+  *grouped = true;
+  for (int32_t i = 1; i < count; ++i) {
+    bool topLevel = false;
+    if (AIErr err = isTopLevel(arts[i], arts[0], &topLevel)) return err;
+    if (topLevel)
+      if (AIErr err = sAIArt->ReorderArt(arts[i], kPlaceInsideOnBottom, group)) return err;
+  }
+  return kNoErr;
+}
+
+// Without Command a copy goes just above the previous one; with it into a new
+// layer above the current one, which becomes current.
+AIErr placeCopy(AIArtHandle from, AIArtHandle above, bool command, bool newLayer, AIArtHandle* copy) {
+  if (!command) return sAIArt->DuplicateArt(from, kPlaceAbove, above, copy);
+  if (newLayer) {
+    AILayerHandle current = nullptr, layer = nullptr;
+    if (AIErr err = sAILayer->GetCurrentLayer(&current)) return err;
+    if (AIErr err = sAILayer->InsertLayer(current, kPlaceAbove, &layer)) return err;
+    if (AIErr err = sAILayer->SetCurrentLayer(layer)) return err;
+  }
+  return sAIArt->DuplicateArt(from, kPlaceAboveAll, nullptr, copy);
+}
+
+AIErr removeCopy(AIArtHandle copy, bool command) {
+  if (!command) return sAIArt->DisposeArt(copy);
+  AILayerHandle layer = nullptr;
+  if (AIErr err = sAIArt->GetLayerOfArt(copy, &layer)) return err;
+  return sAILayer->DeleteLayer(layer);
+}
+
+// The art whose children a container passes on: plug-in art's edit art.
+AIErr childrenOf(AIArtHandle art, int16_t type, AIArtHandle* first) {
+  AIArtHandle parent = art;
+  if (type == kPluginArt)
+    if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(art, &parent)) return err;
+  return sAIArt->GetArtFirstChild(parent, first);
+}
+
+AIErr isSelected(AIArtHandle art, bool* selected) {
+  int32_t attr = 0;
+  AIErr err = sAIArt->GetArtUserAttr(art, kArtSelected, &attr);
+  *selected = !err && (attr & kArtSelected);
+  return err;
+}
+
+struct ReferenceWalk {
+  AIArtHandle root;
+  bool grouped, groupAsOne;
+  const TraceReferenceDriver& driver;
+
+  AIErr visit(AIArtHandle art, std::optional<AIRealPoint> received) const {
+    AIArtHandle parent = nullptr;
+    if (AIErr err = sAIArt->GetArtParent(art, &parent)) return err;
+    const bool topLevel = grouped ? parent == root : art == root;
+    int16_t type = kUnknownArt;
+    if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
+    if (isContainer(type)) {
+      std::optional<AIRealPoint> passed;
+      if (groupAsOne && topLevel) {
+        AIRealPoint centre;
+        if (AIErr err = referencePoint(art, &centre)) return err;
+        passed = centre;
+      } else if (groupAsOne) {
+        passed = received;
+      }
+      AIArtHandle child = nullptr;
+      if (AIErr err = childrenOf(art, type, &child)) return err;
+      for (; child; sAIArt->GetArtSibling(child, &child))
+        if (AIErr err = visit(child, passed)) return err;
+      return kNoErr;
+    }
+    bool selected = false;
+    if (type != kPathArt) return kNoErr;
+    if (AIErr err = isSelected(art, &selected); err || !selected) return err;
+    std::optional<AIRealPoint> reference = received;
+    if (topLevel || !groupAsOne) {
+      AIRealPoint centre;
+      if (AIErr err = referencePoint(art, &centre)) return err;
+      reference = centre;
+    }
+    // A nested path that received no reference has nothing to be moved about.
+    return reference ? driver(art, *reference) : kNoErr;
+  }
+};
+
+}  // namespace
+
+AIErr askAndTrace(const TraceRun& run, int32_t modifiers) {
+  ASBoolean yes = false;
+  if (AIErr err = sAIUser->YesNoAlert(kTraceQuestion, &yes)) return err;
+  if (!yes) return kNoErr;
+  if (AIErr err = sAIUndo->UndoChanges()) return err;
+  if (!g->matchingArts) return kNoErr;
+  return run((modifiers & kToolModifierCommand) != 0);
+}
+
+double traceFraction(TraceProfile profile, int32_t k, int32_t n) {
+  const double t = n > 0 ? double(k) / n : 1;
+  switch (profile) {
+    case TraceProfile::kEaseIn:
+      return t * t;
+    case TraceProfile::kEaseOut:
+      return 1 - (t - 1) * (t - 1);
+    case TraceProfile::kLinear:
+      break;
+  }
+  return t;
+}
+
+TraceKind readTraceKind(int16_t traceKind, int16_t firstInterpolated) {
+  const int16_t k = int16_t(traceKind - firstInterpolated);
+  if (k < 0) return {true, TraceProfile::kLinear, false};
+  return {false, static_cast<TraceProfile>(k % 3), k >= 3};
+}
+
+int32_t traceStepCount(double traceStep) { return traceStep > 0 ? int32_t(traceStep) : 0; }
+
+AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t count, bool command) {
+  AIArtHandle source = nullptr;
+  bool grouped = false;
+  if (AIErr err = assembleSource(*g->matchingArts, count, &source, &grouped)) return err;
+  if (!source) return kNoErr;
+
+  AIArtHandle previous = nullptr;
+  const auto copyOf = [&](int32_t k, bool returning) -> AIErr {
+    driver.load(k);
+    const bool first = previous == nullptr;
+    const AIArtHandle from = plan.chains && previous ? previous : source;
+    AIArtHandle copy = nullptr;
+    if (AIErr err = placeCopy(from, previous ? previous : source, command, !(first && plan.replaces), &copy))
+      return err;
+    if (plan.chains && previous && !driver.stays(k - 1))
+      if (AIErr err = removeCopy(previous, command)) return err;
+    previous = copy;
+    if (driver.beforeTransform) driver.beforeTransform(k, returning);
+    return driver.transform(copy, grouped);
+  };
+  for (int32_t k = plan.first; k < plan.count; ++k)
+    if (AIErr err = copyOf(k, false)) return err;
+  if (plan.returnPass) {
+    for (int32_t j = plan.count - 2; j >= plan.first; --j)
+      if (AIErr err = copyOf(j, true)) return err;
+    // The return ends where the drag started: the unchanged state on top.
+    AIArtHandle unchanged = nullptr;
+    if (!plan.replaces)
+      if (AIErr err = placeCopy(source, previous ? previous : source, command, true, &unchanged)) return err;
+  }
+  if (plan.replaces && plan.count > 0) return sAIArt->DisposeArt(source);
+  return kNoErr;
+}
+
+AIErr createTransformPaths(AIArtHandle copy, const TracePathDriver& driver) {
+  int16_t type = kUnknownArt;
+  if (AIErr err = sAIArt->GetArtType(copy, &type)) return err;
+  if (isContainer(type)) {
+    AIArtHandle child = nullptr;
+    if (AIErr err = childrenOf(copy, type, &child)) return err;
+    for (; child; sAIArt->GetArtSibling(child, &child))
+      if (AIErr err = createTransformPaths(child, driver)) return err;
+    return kNoErr;
+  }
+  bool selected = false;
+  if (type != kPathArt) return kNoErr;
+  if (AIErr err = isSelected(copy, &selected); err || !selected) return err;
+  return driver(copy);
+}
+
+AIErr createOptTransformPaths(AIArtHandle copy, bool grouped, bool groupAsOne, const TraceReferenceDriver& driver) {
+  return ReferenceWalk{copy, grouped, groupAsOne, driver}.visit(copy, std::nullopt);
+}
