@@ -60,7 +60,7 @@ AIErr Host::toolEvent(const char* selector, AIRealPoint point, int32_t modifiers
 AIErr Host::moveMouse(AIRealPoint point, int32_t modifiers) { return toolEvent(nullptr, point, modifiers); }
 AIErr Host::mouseDown(AIRealPoint point, int32_t modifiers) {
   if (registrations_.tools.selected) {
-    idle();
+    settle();
     toolOperationOpen_ = true;
   }
   return toolEvent(kSelectorAIToolMouseDown, point, modifiers);
@@ -71,7 +71,7 @@ AIErr Host::mouseDrag(AIRealPoint point, int32_t modifiers) {
 AIErr Host::mouseUp(AIRealPoint point, int32_t modifiers) {
   AIErr err = toolEvent(kSelectorAIToolMouseUp, point, modifiers);
   toolOperationOpen_ = false;
-  idle();
+  settle();
   return err;
 }
 

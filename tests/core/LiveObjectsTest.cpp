@@ -213,6 +213,20 @@ TEST_F(LiveObjects, ReleasingAnEmptyObjectOnlyDeletesIt) {
   EXPECT_TRUE(layerArt().empty());
 }
 
+TEST_F(LiveObjects, ExpandingAnObjectWithAnEmptyResultGivesItsSourceBack) {
+  AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
+  AIArtHandle group = nullptr;
+  sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, part(object, true), &group);
+  sAIArtTag->SetTag(group, kWorkGroupTagName, "string", kWorkGroupTagValue);
+  newPath({corner(1, 1), corner(2, 2)}, false, group);
+  ASSERT_EQ(expandLensObject(object), kNoErr);
+  EXPECT_FALSE(sAIArt->ValidArt(object, false));
+  std::vector<AIArtHandle> art = layerArt();
+  ASSERT_EQ(art.size(), 1u);
+  ASSERT_EQ(segmentsOf(art[0]).size(), 2u);
+  EXPECT_EQ(segmentsOf(art[0])[0].p.h, 1);
+}
+
 TEST_F(LiveObjects, AFailedCopyLeavesTheObjectAndTheCopiesMade) {
   AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
   newPath({corner(0, 0), corner(1, 1)}, false, part(object, true));
