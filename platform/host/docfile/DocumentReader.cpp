@@ -4,11 +4,14 @@
 // nesting is bounded, and the first fault is thrown with its line; the
 // document is handed over only when the whole text was read.
 #include <algorithm>
+#include <iterator>
+#include <variant>
 #include <vector>
 
 #include "DocumentFile.h"
 #include "DocumentRecords.h"
 #include "RecordTokens.h"
+#include "document/Symbols.h"
 
 namespace kxhost {
 namespace {
@@ -39,6 +42,7 @@ class Reader {
     const int64_t current = integer(3, 0, INT32_MAX, "current layer");
     next();
     resources();
+    symbolDefinitions();
     std::vector<ArtId> layers;
     while (word(0) == "layer") {
       expectWords(2);
@@ -235,6 +239,36 @@ class Reader {
     }
   }
 
+  // The symbols' names, the Symbols panel's choice, then each symbol's art,
+  // read at the bottom of the first layer and taken out of it.
+  void symbolDefinitions() {
+    auto& table = d_->resources().symbols;
+    for (; word(0) == "symbol"; next()) {
+      expectWords(2);
+      const std::string name = text(1, "symbol name");
+      if (name.empty()) fail("a symbol needs a name");
+      if (doc::findSymbol(*d_, name)) fail("the symbol '" + name + "' comes twice");
+      symbols_.push_back(table.add({name, kNoArt}));
+    }
+    if (word(0) == "chosen") {
+      at_ = 1;
+      while (at_ < words_.size()) d_->resources().selectedSymbols.push_back(resource(symbols_, "symbol"));
+      next();
+    }
+    for (; word(0) == "definition"; next()) {
+      expectWords(2);
+      if (symbols_.empty()) fail("a definition without a symbol");
+      doc::Symbol& symbol = *table.get(symbols_[size_t(integer(1, 0, int64_t(symbols_.size()) - 1, "symbol"))]);
+      if (symbol.art != kNoArt) fail("the symbol '" + symbol.name + "' is defined twice");
+      expectLine("art");
+      child(d_->layers().front(), 1);
+      symbol.art = d_->node(d_->layers().front()).last;
+      d_->detach(symbol.art);
+    }
+    for (size_t i = 0; i < symbols_.size(); ++i)
+      if (table.nthValue(i).art == kNoArt) fail("the symbol '" + table.nthValue(i).name + "' has no art");
+  }
+
   void style(doc::ArtProps& p) {
     at_ = 1;
     AIPathStyle& s = p.style;
@@ -277,11 +311,15 @@ class Reader {
     } else if (w.substr(0, 2) == "a:" && readInteger(rest, -1, INT32_MAX, n)) {
       e.value = AIArtHandle(nullptr);
       artEntryNumber_ = n;
+    } else if (w.substr(0, 2) == "y:" && readInteger(rest, -1, INT32_MAX, n)) {
+      if (n >= int64_t(symbols_.size())) fail("no symbol " + std::to_string(n) + " before this line");
+      e.value = n < 0 ? AISymbolHandle(nullptr) : symbols_[size_t(n)];
     } else if (w != "-") {
       fail("the entry's value '" + std::string(w) + "' is not one the file can hold");
     }
     static constexpr int32_t kTypeOf[] = {kUnknownEntry, kIntegerEntry, kBooleanEntry, kRealEntry,
-                                          kStringEntry,  kPointEntry,   kArtEntry};
+                                          kStringEntry,  kPointEntry,   kArtEntry,     kSymbolEntry};
+    static_assert(std::size(kTypeOf) == std::variant_size_v<decltype(e.value)>);
     const size_t held = e.value.index();
     if (kTypeOf[held] != e.type) fail("the entry's value is not of its type " + std::to_string(type));
     return e;
@@ -290,7 +328,7 @@ class Reader {
   void entry(doc::Dictionary& into, ArtId art, int64_t dictionary) {
     expectWords(4);
     const std::string key = text(1, "key");
-    const int64_t type = integer(2, kUnknownEntry, kArtEntry, "entry type");
+    const int64_t type = integer(2, kUnknownEntry, kSymbolEntry, "entry type");
     artEntryNumber_ = -2;
     if (!into.emplace(key, entryValue(word(3), type)).second) fail("the key '" + key + "' comes twice");
     if (artEntryNumber_ != -2) artEntries_.push_back({lineNumber_, art, dictionary, key, artEntryNumber_});
@@ -310,6 +348,14 @@ class Reader {
     else if (t.type == "real" && w.substr(0, 2) == "r:" && readReal(w.substr(2), r)) t.value = r;
     else fail("the tag's value is not of its type '" + t.type + "'");
     p.tags.push_back(std::move(t));
+  }
+
+  void widths(doc::ArtProps& p) {
+    const size_t count = size_t(integer(1, 1, kMaxPathSegments, "width count"));
+    expectWords(count + 2);
+    at_ = 2;
+    p.widthProfile.clear();
+    for (size_t k = 0; k < count; ++k) p.widthProfile.push_back(takeReal("width"));
   }
 
   void path(ArtId id) {
@@ -382,6 +428,12 @@ class Reader {
         props().size.v = takeReal("height");
       } else if (r == "tag") {
         tag(props());
+      } else if (r == "widths") {
+        widths(props());
+      } else if (r == "instance" && kind == kSymbolArt) {
+        expectWords(2);
+        at_ = 1;
+        props().symbol = resource(symbols_, "symbol");
       } else if (r == "plugin" && kind == kPluginArt) {
         expectWords(4);
         const std::string name = text(1, "class name");
@@ -453,6 +505,7 @@ class Reader {
   std::vector<AICustomColorHandle> customColors_;
   std::vector<AIPatternHandle> patterns_;
   std::vector<AIGradientHandle> gradients_;
+  std::vector<AISymbolHandle> symbols_;
   std::vector<AIArtHandle> numbered_;
   std::vector<ArtEntry> artEntries_;
   int64_t artEntryNumber_ = -2;

@@ -1,12 +1,14 @@
 // Writes the document's records: one record a line, words separated by one
-// blank (see RecordTokens.h). Art is written from the top layer down, each
-// object before its contents, a plug-in object's edit and result art after
-// its own lines; art in dictionaries is named by its number in that order.
+// blank (see RecordTokens.h). The symbols' art comes first, then the layers'
+// from the top layer down, each object before its contents, a plug-in
+// object's edit and result art after its own lines; art in dictionaries is
+// named by its number in that order.
 #include <map>
 
 #include "DocumentFile.h"
 #include "DocumentRecords.h"
 #include "RecordTokens.h"
+#include "document/Symbols.h"
 #include "svg/SvgWriter.h"
 
 namespace kxhost {
@@ -23,6 +25,8 @@ class Writer {
   Writer(const Document& d, const PluginClassNames& classes) : d_(d), classes_(classes) {}
 
   std::string write() {
+    const auto& symbols = d_.resources().symbols;
+    for (size_t i = 0; i < symbols.size(); ++i) number(symbols.nthValue(i).art);
     for (ArtId layer : d_.layers()) number(layer);
     line({kMagic, std::to_string(kVersion)});
     const auto layers = d_.layers();
@@ -31,6 +35,7 @@ class Writer {
       if (layers[i] == d_.currentLayer()) current = i;
     line({"document", std::to_string(d_.rulerUnits()), std::to_string(d_.colorModel()), std::to_string(current)});
     resources();
+    symbolDefinitions();
     for (ArtId layer : layers) node("layer", layer);
     line({"eof"});
     return out_;
@@ -85,6 +90,20 @@ class Writer {
         color(w, s.color);
         line(w);
       }
+    }
+  }
+
+  // Every symbol is named before any art is written, since a symbol's art and
+  // the layers may hold instances of any of them.
+  void symbolDefinitions() {
+    const auto& r = d_.resources();
+    for (size_t i = 0; i < r.symbols.size(); ++i) line({"symbol", textWord(r.symbols.nthValue(i).name)});
+    Words chosen = {"chosen"};
+    for (AISymbolHandle s : doc::selectedSymbols(d_)) chosen.push_back(indexIn(r.symbols, s));
+    if (chosen.size() > 1) line(chosen);
+    for (size_t i = 0; i < r.symbols.size(); ++i) {
+      line({"definition", std::to_string(i)});
+      node("art", r.symbols.nthValue(i).art);
     }
   }
 
@@ -157,6 +176,8 @@ class Writer {
     else if (auto* a = std::get_if<AIArtHandle>(&e.value)) {
       auto found = numbers_.find(*a);
       w.push_back("a:" + (found == numbers_.end() ? std::string("-1") : std::to_string(found->second)));
+    } else if (auto* y = std::get_if<AISymbolHandle>(&e.value)) {
+      w.push_back("y:" + indexIn(d_.resources().symbols, *y));
     } else {
       w.push_back("-");
     }
@@ -187,6 +208,7 @@ class Writer {
       else w.push_back("r:" + realWord(std::get<AIReal>(t.value)));
       line(w);
     }
+    if (n.kind == kSymbolArt) line({"instance", indexIn(d_.resources().symbols, p.symbol)});
     if (n.kind == kPluginArt) {
       const std::string name = p.plugin.pluginGroup && classes_.nameOf ? classes_.nameOf(p.plugin.pluginGroup) : "";
       line({"plugin", textWord(name), realWord(p.plugin.version),
@@ -206,6 +228,11 @@ class Writer {
         line({"seg", realWord(s.p.h), realWord(s.p.v), realWord(s.in.h), realWord(s.in.v), realWord(s.out.h),
               realWord(s.out.v), std::to_string(s.corner), std::to_string(k < selection.size() ? selection[k] : 0)});
       }
+    }
+    if (!p.widthProfile.empty()) {
+      Words w = {"widths", std::to_string(p.widthProfile.size())};
+      for (AIReal v : p.widthProfile) w.push_back(realWord(v));
+      line(w);
     }
     if (n.hasDictionary) {
       line({"dictionary"});

@@ -11,6 +11,7 @@
 #include "AIPath.h"
 #include "docfile/DocumentFile.h"
 #include "document/Document.h"
+#include "document/Symbols.h"
 
 namespace {
 
@@ -130,6 +131,28 @@ std::unique_ptr<Document> everything() {
   dictionary["text"] = EntryValue::string("line\nbreak");
   dictionary["point"] = EntryValue::point({kThird, -kThird});
   dictionary["art"] = EntryValue::art(d.handle(mask));
+  d.editProps(mask).widthProfile = {kThird, 2, kTiny};
+
+  // A symbol whose art holds an instance of a symbol defined after it, and
+  // an instance of each in the layers.
+  ArtId star = path(d, kNoArt, {smooth(11, 11), smooth(12, 12)}, true);
+  AISymbolHandle outer = nullptr, inner = nullptr;
+  EXPECT_EQ(kxhost::doc::defineSymbol(d, star, "Outer", &outer), kNoErr);
+  EXPECT_EQ(kxhost::doc::defineSymbol(d, star, "Inner", &inner), kNoErr);
+  const ArtId innerArt = kxhost::doc::symbolArt(d, inner);
+  d.editDictionary(innerArt)["self"] = EntryValue::art(d.handle(innerArt));
+  ArtId nestedInstance = kNoArt;
+  EXPECT_EQ(kxhost::doc::newSymbolInstance(d, inner, kPlaceAboveAll, kNoArt, &nestedInstance), kNoErr);
+  d.editProps(nestedInstance).matrix = {2, 0, 0, 2, kThird, 1};
+  EXPECT_EQ(kxhost::doc::redefineSymbol(d, outer, nestedInstance), kNoErr);
+  EXPECT_EQ(d.disposeArt(nestedInstance), kNoErr);
+  EXPECT_EQ(d.disposeArt(star), kNoErr);
+  ArtId instance = kNoArt;
+  EXPECT_EQ(kxhost::doc::newSymbolInstance(d, outer, kPlaceInsideOnBottom, group, &instance), kNoErr);
+  d.editProps(instance).opacity = 0.5;
+  d.resources().selectedSymbols = {inner, outer};
+  d.editDictionary(group)["symbol"] = EntryValue::symbol(inner);
+
   kxhost::doc::LiveEffectInstance effect{"Adobe Fractalize", {}, {}};
   effect.parameters["seed"] = EntryValue::integer(42);
   effect.instanceInfo["placed"] = EntryValue::art(d.handle(text));
@@ -175,6 +198,21 @@ TEST(DocumentFile, WhatComesBackIsWhatWasSavedToTheBit) {
   ASSERT_EQ(art.type, kArtEntry);
   EXPECT_EQ(std::get<AIArtHandle>(art.value), d.handle(d.node(group).first)) << "the mask";
   EXPECT_EQ(d.undo().stepCount(), 0u) << "opening is no undo step";
+
+  const auto& symbols = d.resources().symbols;
+  ASSERT_EQ(symbols.size(), 2u);
+  const AISymbolHandle outer = kxhost::doc::findSymbol(d, "Outer"), inner = kxhost::doc::findSymbol(d, "Inner");
+  EXPECT_EQ(kxhost::doc::selectedSymbols(d), (std::vector<AISymbolHandle>{inner, outer}));
+  EXPECT_EQ(std::get<AISymbolHandle>(d.node(group).dictionary.at("symbol").value), inner);
+  const auto& outerArt = d.node(kxhost::doc::symbolArt(d, outer));
+  EXPECT_EQ(outerArt.parent, kNoArt) << "a symbol's art lies outside the layers";
+  EXPECT_EQ(outerArt.props.symbol, inner);
+  EXPECT_EQ(outerArt.props.matrix.tx, kThird);
+  const ArtId innerArt = kxhost::doc::symbolArt(d, inner);
+  EXPECT_EQ(std::get<AIArtHandle>(d.node(innerArt).dictionary.at("self").value), d.handle(innerArt));
+  const ArtId instance = d.node(group).last;
+  EXPECT_EQ(d.node(instance).props.symbol, outer);
+  EXPECT_EQ(d.node(d.node(group).first).props.widthProfile, (std::vector<AIReal>{kThird, 2, kTiny}));
 }
 
 // Each case spoils the saved file one way; the error names what and where.
@@ -224,6 +262,12 @@ const Damage kDamages[] = {
     {"ResourceNotDefined", [](std::string s) { return replaced(s, "stop 0x1.5555555555555p-2 0x1.9p+6 0x1p-1 3 0",
                                                                "stop 0x1.5555555555555p-2 0x1.9p+6 0x1p-1 3 7"); },
      "no custom colour 7 before this line"},
+    {"SymbolNotDefined", [](std::string s) { return replaced(s, "instance 0", "instance 2"); },
+     "no symbol 2 before this line"},
+    {"SymbolNamedTwice", [](std::string s) { return replaced(s, "symbol s:Inner", "symbol s:Outer"); },
+     "the symbol 'Outer' comes twice"},
+    {"SymbolDefinedTwice", [](std::string s) { return replaced(s, "definition 1", "definition 0"); },
+     "the symbol 'Outer' is defined twice"},
 };
 
 void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
