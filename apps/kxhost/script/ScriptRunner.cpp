@@ -106,6 +106,7 @@ bool ScriptRunner::run(std::istream& script) {
   if (names_.empty() && host_.document()) nameArt(*host_.document(), names_);
   std::string line;
   for (line_ = 1; std::getline(script, line); ++line_) {
+    host_.failures().startStep();
     try {
       refuseControlBytes(line);
       Words words = tokenize(line);
