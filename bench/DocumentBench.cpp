@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Host.h"
+#include "docfile/DocumentFile.h"
 #include "suites/DocumentSuites.h"
 
 namespace {
@@ -81,5 +82,44 @@ void DuplicateOfAGroupOf10000Paths(benchmark::State& state) {
   }
 }
 BENCHMARK(DuplicateOfAGroupOf10000Paths)->Unit(benchmark::kMillisecond);
+
+// 1,000 paths of 100 anchors: 900 on the layer, 100 the sources of live
+// objects carrying a Border-sized text, each with a copy as its result.
+AIPluginGroupHandle const kLiveClass = reinterpret_cast<AIPluginGroupHandle>(uintptr_t(0x10));
+const kxhost::PluginClassNames kLiveClasses = {
+    [](AIPluginGroupHandle) { return std::string("Live Border"); },
+    [](const std::string& name) { return name == "Live Border" ? kLiveClass : nullptr; }};
+
+struct SavedDocumentFixture : Fixture {
+  SavedDocumentFixture() {
+    kxhost::doc::Document& d = *host.document();
+    for (int i = 0; i < 900; ++i) path(100);
+    const std::vector<char> text(1200, 'B');
+    for (int i = 0; i < 100; ++i) {
+      kxhost::doc::ArtId live = kxhost::doc::kNoArt;
+      d.newArt(kPluginArt, kPlaceAboveAll, kxhost::doc::kNoArt, &live);
+      d.editProps(live).plugin = {kLiveClass, 1, text};
+      AIArtHandle source = path(100, d.handle(d.node(live).edit));
+      kxhost::doc::ArtId copy = kxhost::doc::kNoArt;
+      d.duplicateArt(d.resolve(source), kPlaceInsideOnBottom, d.node(live).result, &copy);
+    }
+    host.idle();
+  }
+};
+
+void SaveOfADocumentOf100000AnchorsAnd100LiveObjects(benchmark::State& state) {
+  SavedDocumentFixture f;
+  size_t bytes = 0;
+  for (auto _ : state) bytes = kxhost::documentFile(*f.host.document(), kLiveClasses).size();
+  state.SetLabel(std::to_string(bytes / 1024) + " KiB");
+}
+BENCHMARK(SaveOfADocumentOf100000AnchorsAnd100LiveObjects)->Unit(benchmark::kMillisecond);
+
+void OpenOfADocumentOf100000AnchorsAnd100LiveObjects(benchmark::State& state) {
+  SavedDocumentFixture f;
+  const std::string file = kxhost::documentFile(*f.host.document(), kLiveClasses);
+  for (auto _ : state) benchmark::DoNotOptimize(kxhost::readDocumentFile(file, kLiveClasses));
+}
+BENCHMARK(OpenOfADocumentOf100000AnchorsAnd100LiveObjects)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,7 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${KX_FUZZ_SECONDS:-30}
 jobs=${KX_JOBS:-$(nproc)}
-targets="block_text_fuzz preset_file_fuzz png_data_fuzz"
+targets="block_text_fuzz preset_file_fuzz png_data_fuzz document_file_fuzz script_fuzz script_with_plugin_fuzz"
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

@@ -109,11 +109,11 @@ AIErr Host::send(const char* caller, const char* selector, SPMessageData* messag
   message->globals = pluginGlobals_;
   message->basic = &basic_;
   bool outermost = sendDepth_++ == 0;
-  if (outermost) idle();
+  if (outermost) settle();
   AIErr err = entry_(caller, selector, message);
   pluginGlobals_ = message->globals;
   --sendDepth_;
-  if (outermost) idle();
+  if (outermost) settle();
   gCurrent = previous;
   return err;
 }

@@ -25,6 +25,7 @@
 #include "Registrations.h"
 #include "SPMessages.h"
 #include "ScriptedUser.h"
+#include "docfile/DocumentFile.h"
 #include "document/Document.h"
 
 namespace kxhost {
@@ -44,7 +45,8 @@ struct Notifier {
   bool active = true;
 };
 
-// An error code as a person reads it: the number and its four characters.
+// An error code as a person reads it: its four characters ('STOP') when they
+// are all printable, else the number (-108).
 std::string codeText(AIErr err);
 
 class Host {
@@ -123,10 +125,17 @@ class Host {
   doc::Document* document() { return document_.get(); }
   doc::Document& newDocument(const doc::DocumentSettings& settings = {});
   void closeDocument();
+  // The document file (docfile/DocumentFile.h), the plug-in's classes by their
+  // registered names. Opening replaces the open document only when the whole
+  // file could be read; otherwise it throws docfile's error and changes nothing.
+  void openDocument(const std::filesystem::path& file);
+  AIErr saveDocument(const std::filesystem::path& file) const;
   // Closes the current undo context and posts the notifications of what changed
   // (selection, ruler units, colour model, document): what the host does when a
   // message returns and when it is idle. Live effects run again on what changed,
-  // also after each step of a tool's drag, whose context stays open.
+  // also after each step of a tool's drag, whose context stays open. Answers the
+  // first error the plug-in answered to those messages since the last call, those
+  // sent when an earlier message returned included, so that none goes unreported.
   AIErr idle();
   // Sends the update message to every plug-in object marked for one, once per
   // object, the objects marked while doing so included; answers the first error.
@@ -239,6 +248,10 @@ class Host {
 
  private:
   SPPluginRef pluginRef() const;
+  PluginClassNames pluginClassNames() const;
+  // Announces what changed, keeping the first error for idle() to answer.
+  void settle();
+  AIErr announce();
   AIErr toolEvent(const char* selector, AIRealPoint point, int32_t modifiers);
   AIErr startPlugin(PluginMainProc entry, const std::filesystem::path& file);
   void dropPlugin();
@@ -283,6 +296,7 @@ class Host {
   DictionaryRefs dictionaries_;
   int32_t sendDepth_ = 0;
   bool announcing_ = false;
+  AIErr unreported_ = kNoErr;
 
   void* library_ = nullptr;
   PluginMainProc entry_ = nullptr;

@@ -1,10 +1,12 @@
 // The host's document and what it announces between messages.
+#include <fstream>
 #include <set>
 #include <utility>
 
 #include "AIDocument.h"
 #include "AIPluginGroup.h"
 #include "Host.h"
+#include "docfile/DocumentRecords.h"
 
 namespace kxhost {
 namespace {
@@ -19,8 +21,12 @@ constexpr int kUpdateRounds = 64;
 
 std::string codeText(AIErr err) {
   std::string s;
-  for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((static_cast<uint32_t>(err) >> shift) & 0xFF);
-  return std::to_string(err) + " '" + s + "'";
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    const char c = static_cast<char>((static_cast<uint32_t>(err) >> shift) & 0xFF);
+    if (c < 0x20 || c > 0x7E) return std::to_string(err);
+    s += c;
+  }
+  return "'" + s + "'";
 }
 
 doc::Document& Host::newDocument(const doc::DocumentSettings& settings) {
@@ -30,14 +36,63 @@ doc::Document& Host::newDocument(const doc::DocumentSettings& settings) {
   return *document_;
 }
 
+PluginClassNames Host::pluginClassNames() const {
+  return {[this](AIPluginGroupHandle group) {
+            const PluginGroupClass* c = registrations_.classes.find(group);
+            return c ? c->name : std::string();
+          },
+          [this](const std::string& name) {
+            const PluginGroupClass* c = registrations_.classes.findNamed(name);
+            return c ? Registry<PluginGroupClass, AIPluginGroupHandle>::handleOf(*c) : nullptr;
+          }};
+}
+
+void Host::openDocument(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw DocumentFileError("cannot read " + file.string());
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0 || uint64_t(size) > docfile::kMaxFileBytes) throw DocumentFileError("the file is larger than a document can be");
+  std::string text(size_t(size), '\0');
+  in.seekg(0);
+  in.read(text.data(), size);
+  if (!in) throw DocumentFileError("cannot read " + file.string());
+  std::unique_ptr<doc::Document> read = readDocumentFile(text, pluginClassNames());
+  closeDocument();
+  document_ = std::move(read);
+  postNotification(kAIDocumentOpenedNotifier);
+  // What live effects draw is no part of the file: they draw it anew.
+  if (document_) {
+    settle();
+    runAllLiveEffects();
+  }
+}
+
+AIErr Host::saveDocument(const std::filesystem::path& file) const {
+  if (!document_) return kNoDocumentErr;
+  std::ofstream out(file, std::ios::binary);
+  if (!out) return kFileNotFoundErr;
+  out << documentFile(*document_, pluginClassNames());
+  return out.good() ? kNoErr : kFileNotFoundErr;
+}
+
 void Host::closeDocument() {
   if (!document_) return;
-  idle();
+  settle();
   document_.reset();
   postNotification(kAIDocumentClosedNotifier);
 }
 
 AIErr Host::idle() {
+  settle();
+  return std::exchange(unreported_, kNoErr);
+}
+
+void Host::settle() {
+  if (AIErr err = announce(); err && !unreported_) unreported_ = err;
+}
+
+AIErr Host::announce() {
   if (announcing_ || !document_) return kNoErr;
   announcing_ = true;
   AIErr first = kNoErr;

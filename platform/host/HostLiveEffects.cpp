@@ -84,7 +84,7 @@ AIErr Host::sendLiveEffectEdit(AILiveEffectHandle effect, LiveEffectEdit edit, b
   if (!err && document_) writeLiveEffectInstances(done);
   dictionaries_.release(done.parameters);
   if (AIErr runErr = runAllLiveEffects(); runErr && !err) log("live effects answered " + codeText(runErr));
-  if (document_) idle();
+  if (document_) settle();
   return err;
 }
 

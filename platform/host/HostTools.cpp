@@ -60,7 +60,7 @@ AIErr Host::toolEvent(const char* selector, AIRealPoint point, int32_t modifiers
 AIErr Host::moveMouse(AIRealPoint point, int32_t modifiers) { return toolEvent(nullptr, point, modifiers); }
 AIErr Host::mouseDown(AIRealPoint point, int32_t modifiers) {
   if (registrations_.tools.selected) {
-    idle();
+    settle();
     toolOperationOpen_ = true;
   }
   return toolEvent(kSelectorAIToolMouseDown, point, modifiers);
@@ -72,8 +72,8 @@ AIErr Host::mouseUp(AIRealPoint point, int32_t modifiers) {
   AIErr err = toolEvent(kSelectorAIToolMouseUp, point, modifiers);
   toolOperationOpen_ = false;
   // A discarded drag leaves no change to announce, but live effects drew its steps.
-  if (AIErr runErr = runAllLiveEffects()) log("live effects answered " + codeText(runErr));
-  idle();
+  if (AIErr runErr = runAllLiveEffects(); runErr && !unreported_) unreported_ = runErr;
+  settle();
   return err;
 }
 

@@ -5,6 +5,11 @@
 namespace kxhost {
 
 AIErr InjectedFailures::take(const std::string& function) {
+  const int ordinal = ++counts_[function];
+  if (stepOpen_) {
+    firstOfSteps_.push_back({function, ordinal});
+    stepOpen_ = false;
+  }
   for (auto it = pending_.begin(); it != pending_.end(); ++it) {
     if (it->function != function) continue;
     if (it->skip > 0) {

@@ -68,4 +68,16 @@ std::optional<std::string> ScriptedUser::promptForText(const TextPrompt& prompt)
   return firstCharacters(answer.text, prompt.maxCharacters);
 }
 
+std::vector<std::string> ScriptedUser::unusedAnswers() const {
+  std::vector<std::string> unused;
+  for (bool yes : answers_) unused.push_back(yes ? "answer yes" : "answer no");
+  for (const auto& color : colors_) unused.push_back(color ? "colour choice" : "colour choice cancelled");
+  for (const auto& folder : folders_) unused.push_back(folder ? "folder " + *folder : "folder choice cancelled");
+  for (const TextAnswer& text : texts_)
+    unused.push_back(text.kind == TextAnswer::typed      ? "text \"" + text.text + "\""
+                     : text.kind == TextAnswer::accepted ? "text prompt accepted"
+                                                         : "text prompt cancelled");
+  return unused;
+}
+
 }  // namespace kxhost

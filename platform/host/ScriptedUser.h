@@ -68,6 +68,9 @@ class ScriptedUser {
   const std::vector<ShownAlert>& shown() const { return shown_; }
   const std::vector<std::string>& unanswered() const { return unanswered_; }
   size_t pendingAnswers() const { return answers_.size(); }
+  // Every answer queued and not taken yet, as a person would name it
+  // ("answer yes", "folder /tmp", ...), in the order queued.
+  std::vector<std::string> unusedAnswers() const;
   const std::vector<FolderPrompt>& folderPrompts() const { return folderPrompts_; }
   size_t pendingFolders() const { return folders_.size(); }
   const std::vector<TextPrompt>& textPrompts() const { return textPrompts_; }

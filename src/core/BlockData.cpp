@@ -138,7 +138,8 @@ bool parseInteger(const char* s, T& out) {
 bool parseReal(const char* s, double& out, const char** end = nullptr) {
   char* stop = nullptr;
   const double v = std::strtod(s, &stop);
-  if (stop == s || !std::isfinite(v)) return false;
+  // A value past the build's real type would narrow to infinity.
+  if (stop == s || !std::isfinite(v) || !std::isfinite(static_cast<AIReal>(v))) return false;
   out = v;
   if (end) *end = stop;
   return true;

@@ -52,5 +52,12 @@ AIErr expandLensObject(ArtObject* object) {
   if (AIErr err = unlock(object)) return err;
   AIArtHandle result = nullptr;
   if (AIErr err = sAIPluginGroup->GetPluginArtResultArt(object, &result)) return err;
-  return replaceByChildren(object, result, false);
+  AIArtHandle first = nullptr;
+  if (AIErr err = sAIArt->GetArtFirstChild(result, &first)) return err;
+  if (first) return replaceByChildren(object, result, false);
+  // Nothing generated (the last update failed): the source comes back, so
+  // that expanding never loses it.
+  AIArtHandle edit = nullptr;
+  if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(object, &edit)) return err;
+  return replaceByChildren(object, edit, true);
 }

@@ -12,5 +12,6 @@ constexpr const char* kWorkGroupTagValue = "TvLm_KALDORIX4_PG_WGr";
 // child tagged as the work group gives its children instead. The object ends
 // unlocked first. A copy that fails leaves the object and the copies made.
 AIErr releaseLensObject(ArtObject* object, bool unwrapWorkGroup);
-// The same with the object's result art.
+// The same with the object's result art; an empty result (its last update
+// failed) gives the source back instead, the work group unwrapped.
 AIErr expandLensObject(ArtObject* object);

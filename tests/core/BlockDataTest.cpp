@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr bool kSingle = sizeof(AIReal) == sizeof(float);
+
+
 // A field of any type, zeroed.
 struct Field {
   alignas(16) unsigned char bytes[600] = {};
@@ -150,6 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Field& f) { EXPECT_EQ(f.as<AIReal>(), 2); }},
         ReadCase{"double_infinite", kTagDouble, "-inf", [](Field& f) { f.as<AIReal>() = 2; },
                  [](Field& f) { EXPECT_EQ(f.as<AIReal>(), 2); }},
+        // 1e39 fits a double, not a float: the CS6 build refuses it like infinity.
+        ReadCase{"double_past_the_build", kTagDouble, "1e39", [](Field& f) { f.as<AIReal>() = 2; },
+                 [](Field& f) { EXPECT_EQ(f.as<AIReal>(), kSingle ? AIReal(2) : AIReal(1e39)); }},
+        ReadCase{"point_past_the_build", kTagPoint, "1,-1e39", [](Field& f) { f.as<AIRealPoint>() = {5, 6}; },
+                 [](Field& f) { EXPECT_EQ(f.as<AIRealPoint>().h, kSingle ? AIReal(5) : AIReal(1)); }},
+        ReadCase{"colour_past_the_build", kTagColor, "0,1e39,0,0,0", [](Field& f) { f.as<AIColor>() = color(kGrayColor, 0.5); },
+                 [](Field& f) { EXPECT_EQ(f.as<AIColor>().c.g.gray, kSingle ? AIReal(0.5) : AIReal(1e39)); }},
         ReadCase{"float_word", kTagFloat, "x", [](Field& f) { f.as<float>() = 3; },
                  [](Field& f) { EXPECT_EQ(f.as<float>(), 3); }},
         ReadCase{"fixed_truncates_toward_zero", kTagFixed, "-1.00001", nullptr,

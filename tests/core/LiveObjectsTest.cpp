@@ -213,6 +213,20 @@ TEST_F(LiveObjects, ReleasingAnEmptyObjectOnlyDeletesIt) {
   EXPECT_TRUE(layerArt().empty());
 }
 
+TEST_F(LiveObjects, ExpandingAnObjectWithAnEmptyResultGivesItsSourceBack) {
+  AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
+  AIArtHandle group = nullptr;
+  sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, part(object, true), &group);
+  sAIArtTag->SetTag(group, kWorkGroupTagName, "string", kWorkGroupTagValue);
+  newPath({corner(1, 1), corner(2, 2)}, false, group);
+  ASSERT_EQ(expandLensObject(object), kNoErr);
+  EXPECT_FALSE(sAIArt->ValidArt(object, false));
+  std::vector<AIArtHandle> art = layerArt();
+  ASSERT_EQ(art.size(), 1u);
+  ASSERT_EQ(segmentsOf(art[0]).size(), 2u);
+  EXPECT_EQ(segmentsOf(art[0])[0].p.h, 1);
+}
+
 TEST_F(LiveObjects, AFailedCopyLeavesTheObjectAndTheCopiesMade) {
   AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
   newPath({corner(0, 0), corner(1, 1)}, false, part(object, true));
@@ -303,6 +317,40 @@ TEST_F(SelectedLiveObject, WithConvertTheSelectedOldObjectIsOfferedConversion) {
   plugin.host.user().queueAnswer(true);
   EXPECT_EQ(getPGEntry(true), g->pgHandles[kPGCircle]);
   EXPECT_EQ(getPGEntry(false), g->pgHandles[kPGCircle]);
+}
+
+// Previous-generation objects keep their classes through a saved file, by
+// the names the plug-in registered, and are converted after it is opened.
+TEST_F(SelectedLiveObject, OldObjectsComeBackFromAFileAndAreConvertedThere) {
+  const std::string text = "kept as it was";
+  for (AIPluginGroupHandle old : {g->v4PGHandles[0][23], g->v4PGHandles[1][7]}) {
+    AIArtHandle object = newLiveObject(old);
+    newPath({corner(0, 0), corner(10, 10)}, false, part(object, true));
+    sAIPluginGroup->SetPluginArtDataCount(object, text.size());
+    sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size());
+  }
+  const auto file = plugin.home.path() / "old.svg";
+  ASSERT_EQ(plugin.host.saveDocument(file), kNoErr);
+  plugin.host.openDocument(file);
+
+  const std::vector<AIArtHandle> objects = layerArt();
+  ASSERT_EQ(objects.size(), 2u);
+  const struct {
+    AIPluginGroupHandle old;
+    int16_t effect;
+  } expected[] = {{g->v4PGHandles[1][7], kPG3DPath}, {g->v4PGHandles[0][23], kPGTiling}};
+  for (size_t i = 0; i < objects.size(); ++i) {
+    AIPluginGroupHandle entry = nullptr;
+    sAIPluginGroup->GetPluginArtPluginGroup(objects[i], &entry);
+    EXPECT_EQ(entry, expected[i].old);
+    plugin.host.user().queueAnswer(true);
+    EXPECT_EQ(convertKALDORIX4to5LiveObject(objects[i], &entry), kConverted);
+    EXPECT_EQ(entry, g->pgHandles[expected[i].effect]);
+    EXPECT_EQ(storedText(objects[i]), text);
+    AIArtHandle source = nullptr;
+    sAIArt->GetArtFirstChild(part(objects[i], true), &source);
+    EXPECT_EQ(segmentsOf(source).size(), 2u);
+  }
 }
 
 TEST(TickCountSeeds, AreNeverNegativeAndDoNotOverflow) {

@@ -21,7 +21,9 @@ class PluginArt : public ::testing::Test {
         updated.push_back(m->art);
         EXPECT_EQ(m->entry, ring);
         if (onUpdate) onUpdate(m->art);
+        return updateAnswer;
       }
+      if (r.selector == "Make") newObject();
       return kNoErr;
     };
     ASSERT_EQ(plugin.attach(), kNoErr);
@@ -63,7 +65,19 @@ class PluginArt : public ::testing::Test {
   AIPluginGroupHandle ring = nullptr;
   std::vector<AIArtHandle> updated;
   std::function<void(AIArtHandle)> onUpdate;
+  AIErr updateAnswer = kNoErr;
 };
+
+// What the plug-in answers to the update sent when a message returns reaches
+// whoever asks the host next whether all went well; it is answered once.
+TEST_F(PluginArt, AnErrorAnsweredToAnUpdateIsAnsweredByTheNextIdle) {
+  updateAnswer = kOutOfMemoryErr;
+  SPMessageData message{};
+  ASSERT_EQ(host.send("Test", "Make", &message), kNoErr);
+  EXPECT_EQ(takeUpdates().size(), 1u) << "sent as the message returned";
+  EXPECT_EQ(host.idle(), kOutOfMemoryErr);
+  EXPECT_EQ(host.idle(), kNoErr);
+}
 
 TEST_F(PluginArt, PartsLieOnTheirOwnersLayer) {
   const AILayerSuite& layers = kxhost::kLayerSuite;

@@ -200,10 +200,15 @@ TEST_F(SymbolPathObjects, ReleaseWithoutASlotNeverAsksAndExpandKeepsTheResult) {
   EXPECT_EQ(type, kPathArt) << "the source is back in the object's place";
   select(now[1], false);
   select(objects[0]);
-  // Nothing regenerates the result yet: expanding keeps an empty one.
+  // Nothing regenerates the result yet: expanding an empty result gives the
+  // source back rather than losing it.
   ASSERT_EQ(releaseMetaBrush(1, nullptr), kNoErr);
   EXPECT_FALSE(sAIArt->ValidArt(objects[0], false));
-  EXPECT_EQ(layerArt(), (std::vector<AIArtHandle>{now[1], now[2]}));
+  const std::vector<AIArtHandle> expanded = layerArt();
+  ASSERT_EQ(expanded.size(), 3u);
+  ASSERT_EQ(sAIArt->GetArtType(expanded[0], &type), kNoErr);
+  EXPECT_EQ(type, kPathArt) << "the source is back in the object's place";
+  EXPECT_EQ(std::vector<AIArtHandle>(expanded.begin() + 1, expanded.end()), (std::vector<AIArtHandle>{now[1], now[2]}));
   EXPECT_TRUE(plugin.host.user().shown().empty());
 }
 

@@ -65,7 +65,7 @@ void playRecordedAction(kxhost::Host& host, const Words& w) {
   if (w.size() != 2) throw ScriptError("usage: play EVENT");
   const kxhost::ActionEvent* event = eventCalled(host, w[1]);
   if (AIErr err = host.playAction(event->name))
-    throw ScriptError("the plug-in could not play '" + w[1] + "' back (error " + std::to_string(err) + ")");
+    throw ScriptError("the plug-in could not play '" + w[1] + "' back (error " + kxhost::codeText(err) + ")");
 }
 
 }  // namespace kxscript

@@ -53,7 +53,7 @@ AIRealPoint pointAt(const Words& w, size_t first) {
 // answers is shown and the script goes on, as the person would.
 void report(AIErr err, const std::string& event, std::ostream& out) {
   if (err == kBadParameterErr) throw ScriptError("no tool is selected for " + event);
-  if (err) out << event << ": the plug-in answered " << err << "\n";
+  if (err) out << event << ": the plug-in answered " << kxhost::codeText(err) << "\n";
 }
 
 }  // namespace

@@ -224,6 +224,13 @@ void slideInPanel(kxhost::Host& host, const Words& w) {
   withKeys(keys, [&] { slideTo(slider, w[2], toNumber(w[3], "a slider value")); });
 }
 
+void clickStepperInPanel(kxhost::Host& host, const Words& w) {
+  expectCount(w, 4, 4, "stepper TITLE CONTROL up|down");
+  if (w[3] != "up" && w[3] != "down") throw ScriptError("expected up or down, found '" + w[3] + "'");
+  auto& stepper = panelControl<appkit::Stepper>(host, w[1], w[2], "stepper");
+  if (!(w[3] == "up" ? stepper.clickUp() : stepper.clickDown())) refused(w[2]);
+}
+
 void describeControl(kxhost::Host& host, const Words& w, std::ostream& out) {
   expectCount(w, 3, 3, "control TITLE CONTROL");
   auto& control = panelControl<appkit::Control>(host, w[1], w[2], "control");

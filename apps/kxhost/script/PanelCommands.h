@@ -36,6 +36,8 @@ void chooseSegment(kxhost::Host& host, const Words& w);
 void setSwitchInPanel(kxhost::Host& host, const Words& w);
 // slide TITLE CONTROL VALUE: drags a slider's knob to the value.
 void slideInPanel(kxhost::Host& host, const Words& w);
+// stepper TITLE CONTROL up|down: clicks the stepper's upper or lower arrow.
+void clickStepperInPanel(kxhost::Host& host, const Words& w);
 // control TITLE CONTROL: prints what the control shows (a button its state, a
 // popup its item, a segmented control its selected segment), and whether it is hidden or disabled.
 void describeControl(kxhost::Host& host, const Words& w, std::ostream& out);

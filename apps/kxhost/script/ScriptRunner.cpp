@@ -12,6 +12,7 @@
 #include "AITransformArt.h"
 #include "Colors.h"
 #include "CursorCommand.h"
+#include "DocumentCommands.h"
 #include "LayerCommands.h"
 #include "EffectCommands.h"
 #include "FileCommands.h"
@@ -28,7 +29,6 @@
 #include "appkit/Application.h"
 #include "document/ArtGeometry.h"
 #include "document/Matrix.h"
-#include "svg/SvgWriter.h"
 
 namespace kxscript {
 namespace {
@@ -54,7 +54,21 @@ void expectCount(const std::vector<std::string>& w, size_t low, size_t high, con
 }
 
 void check(AIErr err, const std::string& doing) {
-  if (err) throw ScriptError("the host refused to " + doing + " (error " + std::to_string(err) + ")");
+  if (err) throw ScriptError("the host refused to " + doing + " (error " + kxhost::codeText(err) + ")");
+}
+
+// A control byte is no part of any command; the tab and a line's closing
+// carriage return are blanks.
+void refuseControlBytes(std::string& line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (size_t i = 0; i < line.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    if ((c < 0x20 && c != '\t') || c == 0x7F) {
+      char code[8];
+      std::snprintf(code, sizeof code, "0x%02X", c);
+      throw ScriptError(std::string("a control byte ") + code + " at column " + std::to_string(i + 1));
+    }
+  }
 }
 
 int whole(const std::string& word, const char* what, int low) {
@@ -89,32 +103,55 @@ void eachStyle(Document& d, ArtId id, F&& f) {
 }  // namespace
 
 bool ScriptRunner::run(std::istream& script) {
+  const size_t unansweredBefore = host_.user().unanswered().size();
+  // A document opened before the script (kxhost --open) is named as by "open".
+  if (names_.empty() && host_.document()) nameArt(*host_.document(), names_);
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+  for (line_ = 1; std::getline(script, line); ++line_) {
+    host_.failures().startStep();
     try {
+      refuseControlBytes(line);
       Words words = tokenize(line);
       const size_t modalFailures = appkit::Application::shared().modalFailures().size();
       if (window_ && !words.empty() && words[0] != "end")
         window_->add(words);
       else if (!words.empty())
         execute(words);
-      host_.idle();
+      if (AIErr err = host_.idle())
+        throw ScriptError("the plug-in answered " + kxhost::codeText(err) + " when the host announced the changes");
       if (appkit::Application::shared().modalFailures().size() > modalFailures)
         throw ScriptError(appkit::Application::shared().modalFailures().back());
     } catch (const ScriptError& e) {
-      out_ << "line " << number << ": " << e.what() << "\n";
+      errors_ << "line " << line_ << ": " << e.what() << "\n";
       return false;
     }
   }
+  bool ok = finish();
+  const auto& unanswered = host_.user().unanswered();
+  for (size_t i = unansweredBefore; i < unanswered.size(); ++i) {
+    errors_ << "no answer was queued for: " << unanswered[i] << "\n";
+    ok = false;
+  }
+  return ok;
+}
+
+bool ScriptRunner::finish() {
+  bool ok = true;
   if (window_) {
-    out_ << "the steps of the window '" << window_->script().expectedTitle() << "' have no end\n";
-    return false;
+    errors_ << "the steps of the window '" << window_->script().expectedTitle() << "' have no end\n";
+    ok = false;
   }
-  if (appkit::Application::shared().queuedModalCount() > 0) {
-    out_ << "no window took the last steps given for one\n";
-    return false;
+  if (size_t waiting = appkit::Application::shared().queuedModalCount()) {
+    for (size_t i = windowsQueued_.size() - std::min(waiting, windowsQueued_.size()); i < windowsQueued_.size(); ++i)
+      errors_ << "line " << windowsQueued_[i].first << ": no window '" << windowsQueued_[i].second
+              << "' took the steps given for it\n";
+    ok = false;
   }
-  return true;
+  for (const std::string& answer : host_.user().unusedAnswers()) {
+    errors_ << "never asked for: " << answer << "\n";
+    ok = false;
+  }
+  return ok;
 }
 
 void ScriptRunner::execute(const Words& w) {
@@ -171,6 +208,7 @@ void ScriptRunner::execute(const Words& w) {
       {"control", &ScriptRunner::panel},
       {"radio", &ScriptRunner::panel},
       {"segment", &ScriptRunner::panel},
+      {"stepper", &ScriptRunner::panel},
       {"window", &ScriptRunner::window},
       {"record", &ScriptRunner::actions},
       {"actions", &ScriptRunner::actions},
@@ -187,6 +225,7 @@ void ScriptRunner::execute(const Words& w) {
       {"repeat", &ScriptRunner::liveEffects},
       {"clock", &ScriptRunner::liveEffects},
       {"save", &ScriptRunner::save},
+      {"open", &ScriptRunner::save},
       {"symbol", &ScriptRunner::symbols},
       {"symbols", &ScriptRunner::symbols},
       {"instance", &ScriptRunner::symbols},
@@ -203,10 +242,15 @@ Document& ScriptRunner::document() {
   return *host_.document();
 }
 
+Document& ScriptRunner::existingDocument() {
+  if (!host_.document()) throw ScriptError("there is no document");
+  return *host_.document();
+}
+
 ArtId ScriptRunner::named(const std::string& name) {
   auto it = names_.find(name);
   if (it == names_.end()) throw ScriptError("no art named '" + name + "'");
-  ArtId id = document().resolve(it->second);
+  ArtId id = existingDocument().resolve(it->second);
   if (id == kNoArt) throw ScriptError("the art named '" + name + "' is gone");
   return id;
 }
@@ -382,7 +426,7 @@ void ScriptRunner::style(const Words& w) {
   ArtId id = named(w[1]);
   AIRealRect bounds = kxhost::doc::artBounds(d, id, nullptr, kNoStrokeBounds).rect();
   for (size_t i = 2; i < w.size(); ++i) {
-    auto [key, value] = keyValue(w[i]);
+    const auto [key, value] = keyValue(w[i]);
     if (key == "opacity") {
       double o = toNumber(value, "an opacity from 0 to 1");
       if (o < 0 || o > 1) throw ScriptError("opacity " + value + " is outside 0 to 1");
@@ -400,10 +444,10 @@ void ScriptRunner::style(const Words& w) {
     } else if (key == "width" || key == "miter" || key == "dashoffset") {
       AIReal v = AIReal(toNumber(value, "a length"));
       if (v < 0) throw ScriptError(key + " cannot be negative");
-      set = [=](auto& p) {
-        (key == "width"   ? p.style.stroke.width
-         : key == "miter" ? p.style.stroke.miterLimit
-                          : p.style.stroke.dash.offset) = v;
+      set = [v, field = key](auto& p) {
+        (field == "width"   ? p.style.stroke.width
+         : field == "miter" ? p.style.stroke.miterLimit
+                            : p.style.stroke.dash.offset) = v;
       };
     } else if (key == "cap") {
       const char* const caps[] = {"butt", "round", "square"};
@@ -484,13 +528,13 @@ void ScriptRunner::select(const Words& w) {
 }
 
 void ScriptRunner::report(const Words& w) {
-  Document& d = document();
   if (w[0] == "echo") {
     for (size_t i = 1; i < w.size(); ++i) out_ << (i > 1 ? " " : "") << w[i];
     out_ << "\n";
   } else if (w[0] == "anchors") {
     expectCount(w, 2, 2, "anchors NAME");
-    const auto& n = d.node(named(w[1]));
+    const ArtId id = named(w[1]);
+    const auto& n = existingDocument().node(id);
     if (!kxhost::doc::hasPathGeometry(n.kind)) throw ScriptError(w[1] + " is no path");
     const auto& segments = n.geometry->segments;
     out_ << "anchors " << w[1] << ": " << segments.size() << (n.geometry->closed ? " closed" : " open") << "\n";
@@ -501,25 +545,32 @@ void ScriptRunner::report(const Words& w) {
     }
   } else if (w[0] == "result") {
     expectCount(w, 2, 2, "result NAME");
-    printResultArt(d, named(w[1]), w[1], out_);
+    ArtId id = named(w[1]);
+    printResultArt(existingDocument(), id, w[1], out_);
   } else if (w[0] == "resources") {
     expectCount(w, 1, 1, "resources");
-    printResources(d, out_);
+    printResources(existingDocument(), out_);
   } else if (w[0] == "layers") {
     expectCount(w, 1, 1, "layers");
-    printLayers(d, out_);
+    printLayers(existingDocument(), out_);
   } else if (w[0] == "annotations") {
     printAnnotations(host_, out_);
   } else if (w[0] == "bounds" && w.size() == 2 && w[1] == "selection") {
-    printSelectionBounds(d, out_);
+    printSelectionBounds(existingDocument(), out_);
   } else if (w[0] == "bounds") {
     expectCount(w, 2, 2, "bounds NAME");
-    AIRealRect b = kxhost::doc::artBounds(d, named(w[1]), nullptr, kVisibleBounds).rect();
+    ArtId id = named(w[1]);
+    AIRealRect b = kxhost::doc::artBounds(existingDocument(), id, nullptr, kVisibleBounds).rect();
     out_ << "bounds " << w[1] << ": left " << b.left << " bottom " << b.bottom << " right " << b.right << " top "
          << b.top << "\n";
   } else {
     const AIMatchingArtSpec selected{kAnyArt, kArtSelected, kArtSelected};
     out_ << "selection:";
+    if (!host_.document()) {
+      out_ << "\n";
+      return;
+    }
+    Document& d = *host_.document();
     for (ArtId id : d.matching(&selected, 1)) {
       const auto& n = d.node(id);
       out_ << " " << (n.layerGroup ? "layer " : "") << (n.props.name.empty() ? "(unnamed)" : n.props.name);
@@ -545,7 +596,7 @@ void ScriptRunner::menu(const Words& w) {
   AIErr err = host_.chooseMenuItem(w[1]);
   if (err == kBadParameterErr) throw ScriptError("no menu item '" + w[1] + "'");
   if (err == kxhost::kMenuItemNotChoosableErr) throw ScriptError("the menu item '" + w[1] + "' cannot be chosen now");
-  if (err) out_ << "menu " << w[1] << ": the plug-in answered " << err << "\n";
+  if (err) out_ << "menu " << w[1] << ": the plug-in answered " << kxhost::codeText(err) << "\n";
 }
 
 void ScriptRunner::tool(const Words& w) {
@@ -556,7 +607,7 @@ void ScriptRunner::tool(const Words& w) {
   }
   AIErr err = host_.selectTool(w[1]);
   if (err == kBadParameterErr) throw ScriptError("no tool '" + w[1] + "'");
-  if (err) out_ << "tool " << w[1] << ": the plug-in answered " << err << "\n";
+  if (err) out_ << "tool " << w[1] << ": the plug-in answered " << kxhost::codeText(err) << "\n";
 }
 
 void ScriptRunner::promptAnswer(const Words& w) {
@@ -596,6 +647,8 @@ void ScriptRunner::panel(const Words& w) {
     chooseSegment(host_, w);
   else if (w[0] == "slide")
     slideInPanel(host_, w);
+  else if (w[0] == "stepper")
+    clickStepperInPanel(host_, w);
   else
     describeControl(host_, w, out_);
 }
@@ -612,11 +665,13 @@ void ScriptRunner::actions(const Words& w) {
 void ScriptRunner::window(const Words& w) {
   if (w[0] == "end") {
     if (!window_) throw ScriptError("end without window");
+    windowsQueued_.push_back({windowLine_, window_->script().expectedTitle()});
     appkit::Application::shared().queueModal(std::move(window_->script()));
     window_.reset();
     return;
   }
   expectCount(w, 2, 2, "window TITLE");
+  windowLine_ = line_;
   window_.emplace(w[1], out_);
 }
 
@@ -665,18 +720,19 @@ void ScriptRunner::symbols(const Words& w) {
 }
 
 void ScriptRunner::save(const Words& w) {
-  expectCount(w, 2, 2, "save FILE.svg");
-  if (kxhost::saveDocumentSvg(document(), w[1])) throw ScriptError("cannot write '" + w[1] + "'");
-  out_ << "saved " << w[1] << "\n";
+  if (w[0] == "open")
+    openDocumentFile(host_, w, names_, out_);
+  else
+    saveDocumentFile(host_, w, out_);
 }
 
-bool runScriptFile(kxhost::Host& host, const std::filesystem::path& file, std::ostream& out) {
+bool runScriptFile(kxhost::Host& host, const std::filesystem::path& file, std::ostream& out, std::ostream& errors) {
   std::ifstream in(file);
   if (!in) {
-    out << "cannot read the script " << file.string() << "\n";
+    errors << "cannot read the script " << file.string() << "\n";
     return false;
   }
-  return ScriptRunner(host, out).run(in);
+  return ScriptRunner(host, out, errors).run(in);
 }
 
 }  // namespace kxscript

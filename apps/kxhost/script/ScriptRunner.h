@@ -26,6 +26,7 @@
 //   select NAME...|all|none | deselect NAME...
 //   selection                         prints the selected art in list order
 //   bounds NAME                       prints the visible bounds
+//                                     (echo, selection and bounds make no document)
 //   anchors NAME                      prints a path's anchors: each anchor, its in
 //                                     and out handles, corner or smooth
 //   bounds selection | annotations    the selection's bounds, the last drawing pass (InspectCommands.h)
@@ -50,6 +51,7 @@
 //   radio TITLE CONTROL CELL          clicks the cell of that title in a panel's radio matrix
 //   segment TITLE CONTROL LABEL       clicks the segment of that label in a panel's segmented control
 //   slide TITLE CONTROL VALUE [shift] drags a panel's slider to the value
+//   stepper TITLE CONTROL up|down     clicks a panel's stepper up or down
 //   control TITLE CONTROL             prints what a panel's control shows (a swatch:
 //                                     its image's name, or #rrggbb)
 //   record on|off                     the host records the actions applied, or stops
@@ -80,7 +82,10 @@
 //   symbol NAME ART | symbols NAME...|none | instance NAME SYMBOL X Y | redefine SYMBOL ART
 //                                     symbols and their instances (see SymbolCommands.h)
 //   profile PATH WIDTH...             the path's stroke width at each anchor
-//   save FILE.svg
+//   save FILE.svg                     the document as SVG that also carries
+//                                     everything it holds (see docfile/DocumentFile.h)
+//   open FILE.svg                     the document of a saved file in place of the
+//                                     open one; its named art keeps its names
 //   echo TEXT...
 //
 // After each line the host is idle: the plug-in hears of what changed.
@@ -100,9 +105,15 @@ namespace kxscript {
 
 class ScriptRunner {
  public:
-  ScriptRunner(kxhost::Host& host, std::ostream& out) : host_(host), out_(out) {}
+  ScriptRunner(kxhost::Host& host, std::ostream& out) : ScriptRunner(host, out, out) {}
+  // What goes wrong is written to errors, the rest to out.
+  ScriptRunner(kxhost::Host& host, std::ostream& out, std::ostream& errors)
+      : host_(host), out_(out), errors_(errors) {}
 
-  // Stops at the first line that fails and reports it as "line N: message".
+  // Stops at the first line that fails and reports it as "line N: message";
+  // an error the plug-in answers when the host announces what a line changed
+  // fails that line. At the end, answers queued and never taken and questions
+  // answered "no" for lack of one are listed, and fail the script.
   bool run(std::istream& script);
 
  private:
@@ -110,7 +121,10 @@ class ScriptRunner {
   using ArtId = kxhost::doc::ArtId;
 
   void execute(const Words& words);
+  bool finish();
   kxhost::doc::Document& document();
+  // The open document; a line that needs one and finds none fails.
+  kxhost::doc::Document& existingDocument();
   ArtId named(const std::string& name);
   ArtId make(const std::string& name, int16_t kind);
   ArtId makePath(const std::string& name, kxhost::doc::PathGeometry geometry);
@@ -146,12 +160,17 @@ class ScriptRunner {
 
   kxhost::Host& host_;
   std::ostream& out_;
+  std::ostream& errors_;
   std::map<std::string, AIArtHandle> names_;
   // The steps of the modal window being described, between "window" and "end".
   std::optional<WindowSteps> window_;
+  int line_ = 0;
+  int windowLine_ = 0;
+  // The line and title of every window's steps queued, in order.
+  std::vector<std::pair<int, std::string>> windowsQueued_;
 };
 
 // Runs the script in file; a file that cannot be read is reported as such.
-bool runScriptFile(kxhost::Host& host, const std::filesystem::path& file, std::ostream& out);
+bool runScriptFile(kxhost::Host& host, const std::filesystem::path& file, std::ostream& out, std::ostream& errors);
 
 }  // namespace kxscript

@@ -115,6 +115,9 @@ class Document {
   ArtId detachedCopy(ArtId source);
   // Frees a detached tree (a replaced symbol's art).
   void freeDetached(ArtId root) { store_.freeSubtree(root); }
+  // Takes art out of the tree, leaving no undo record, as a detached tree of
+  // its own (a symbol's art read from a file).
+  void detach(ArtId id) { store_.unlink(id); }
   void setLiveEffectResult(ArtId art, ArtId result);
   // What an effect keeps for an instance is written without an undo record.
   void setInstanceInfo(ArtId art, size_t instance, const Dictionary& info);

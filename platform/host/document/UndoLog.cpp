@@ -126,6 +126,12 @@ bool UndoLog::commit() {
   return stored;
 }
 
+void UndoLog::forget() {
+  commit();
+  for (Step& step : steps_) drop(step);
+  steps_.clear();
+}
+
 bool UndoLog::undoLastStep() {
   commit();
   if (steps_.empty()) return false;

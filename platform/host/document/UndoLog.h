@@ -44,6 +44,9 @@ class UndoLog {
   // Reverts the last undo step (the user's Undo); false when there is none.
   bool undoLastStep();
   size_t stepCount() const { return steps_.size(); }
+  // Keeps what is there as where undo starts (a document just read): the
+  // current context and every step are dropped.
+  void forget();
 
  private:
   enum class Kind : uint8_t { created, disposed, moved, props, geometry, selection, dictionary };

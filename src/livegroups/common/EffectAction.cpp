@@ -64,7 +64,6 @@ AIErr storeEffectAction(const EffectAction& action) {
 AIErr playEffectAction(const EffectAction& action, DoActionMessage* message) {
   if (!message || !message->param) return kBadParameterErr;
   if (AIErr err = action.read(message->param)) return err;
-  action.release(0);
-  action.apply();
-  return kNoErr;
+  if (AIErr err = action.release(0)) return err;
+  return action.apply();
 }

@@ -39,5 +39,6 @@ AIErr registerEffectAction(const EffectAction& action, SPInterfaceMessage* messa
 AIErr storeEffectAction(const EffectAction& action);
 // Reads the event's values; when they could all be read, releases the
 // selected objects of the effect and applies it anew. The document is left
-// alone on a read error, which is answered; otherwise 0.
+// alone on a read error; that error, or the first of the release and the
+// apply, is answered.
 AIErr playEffectAction(const EffectAction& action, DoActionMessage* message);

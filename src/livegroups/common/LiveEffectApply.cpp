@@ -8,11 +8,7 @@
 
 namespace {
 
-// A new live object of the effect right above the source, the source moved
-// into its edit art.
-AIErr appendPluginGroup(const LiveEffect& effect, AIArtHandle source, void* scratch) {
-  AIArtHandle object = nullptr;
-  if (AIErr err = sAIArt->NewArt(kPluginArt, kPlaceAbove, source, &object)) return err;
+AIErr fillPluginGroup(const LiveEffect& effect, AIArtHandle object, AIArtHandle source, void* scratch) {
   if (AIErr err = sAIPluginGroup->UseAIPluginGroup(object, g->pgHandles[effect.index])) return err;
   if (AIErr err = setLiveObjectData(effect, object, scratch)) return err;
   if (effect.storeObjectExtras)
@@ -24,6 +20,17 @@ AIErr appendPluginGroup(const LiveEffect& effect, AIArtHandle source, void* scra
   AIArtHandle edit = nullptr;
   if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(object, &edit)) return err;
   return sAIArt->ReorderArt(source, kPlaceInsideOnBottom, edit);
+}
+
+// A new live object of the effect right above the source, the source moved
+// into its edit art. One that cannot be made whole goes again: no empty live
+// object is left behind.
+AIErr appendPluginGroup(const LiveEffect& effect, AIArtHandle source, void* scratch) {
+  AIArtHandle object = nullptr;
+  if (AIErr err = sAIArt->NewArt(kPluginArt, kPlaceAbove, source, &object)) return err;
+  const AIErr err = fillPluginGroup(effect, object, source, scratch);
+  if (err) sAIArt->DisposeArt(object);
+  return err;
 }
 
 AIErr holdsOldText(const SelectedArtList& list, bool& found) {

@@ -33,6 +33,25 @@ AIErr setLiveObjectData(const LiveEffect& effect, ArtObject* object, void* scrat
   return setPluginArtData(object, scratch);
 }
 
+namespace {
+
+// Builds the object's result anew from a copy of its source.
+AIErr regenerate(const LiveEffect& effect, GeneratorArt& art, void* record) {
+  if (AIErr err = emptyResultArt(art.resultArt)) return err;
+  if (AIErr err = sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, art.resultArt, &art.workGroup)) return err;
+  AIArtHandle source = nullptr;
+  // An object whose source was deleted has nothing to generate from.
+  if (AIErr err = sAIArt->GetArtFirstChild(art.editArt, &source); err || !source) return err;
+  if (AIErr err = duplicateSource(effect, source, art.workGroup, &art.copy)) return err;
+  AIErr err = sAIArtConverter->ConvertToOutlines(&art.copy);
+  if (!err && effect.generate) err = effect.generate(art, record);
+  if (effect.sourceCopy == SourceCopy::keptInWorkGroup) return err;
+  const AIErr disposal = sAIArt->DisposeArt(art.copy);
+  return err ? err : disposal;
+}
+
+}  // namespace
+
 AIErr updateLiveObject(const LiveEffect& effect, ArtObject* object) {
   ScratchRecord local(effect.recordSize);
   if (effect.defaults) std::memcpy(local.get(), effect.defaults, effect.recordSize);
@@ -41,15 +60,8 @@ AIErr updateLiveObject(const LiveEffect& effect, ArtObject* object) {
   GeneratorArt art{object, nullptr, nullptr, nullptr, nullptr};
   if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(object, &art.editArt)) return err;
   if (AIErr err = sAIPluginGroup->GetPluginArtResultArt(object, &art.resultArt)) return err;
-  if (AIErr err = emptyResultArt(art.resultArt)) return err;
-  if (AIErr err = sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, art.resultArt, &art.workGroup)) return err;
-  AIArtHandle source = nullptr;
-  // An object whose source was deleted has nothing to generate from.
-  if (AIErr err = sAIArt->GetArtFirstChild(art.editArt, &source); err || !source) return err;
-  if (AIErr err = duplicateSource(effect, source, art.workGroup, &art.copy)) return err;
-  AIErr err = sAIArtConverter->ConvertToOutlines(&art.copy);
-  if (!err && effect.generate) err = effect.generate(art, local.get());
-  if (effect.sourceCopy == SourceCopy::keptInWorkGroup) return err;
-  const AIErr disposal = sAIArt->DisposeArt(art.copy);
-  return err ? err : disposal;
+  const AIErr err = regenerate(effect, art, local.get());
+  // A failed update leaves an empty result, never half of a new one.
+  if (err) emptyResultArt(art.resultArt);
+  return err;
 }

@@ -27,6 +27,7 @@ void holdToRanges(BroomToolParams& r) {
   clampToRange(r.radius, kBrushRadiusRange);
   keepChoice(r.traceKind, kTraceKindCount, kDefaults.traceKind);
   clampToRange(r.traceLeave, kTraceLeaveRange);
+  clampToRange(r.traceLeaveAngle, kTraceLeaveAngleRange);
   clampToRange(r.traceStep, kTraceStepRange);
 }
 

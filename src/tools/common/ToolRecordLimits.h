@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "AITypes.h"
+#include "core/Angles.h"
 
 struct RealRange {
   double min;
@@ -20,6 +21,9 @@ struct ShortRange {
 inline constexpr RealRange kTraceLeaveRange = {1, 4000};    // points
 inline constexpr RealRange kTraceStepRange = {1, 4000};     // steps, a whole number
 inline constexpr RealRange kBrushRadiusRange = {1, 40000};  // points: Craft, Roughening, Broom
+// Radians turned between free trace samples of Craft's and Broom's twirl: a
+// degree to a whole turn.
+inline constexpr RealRange kTraceLeaveAngleRange = {kPi / 180, 2 * kPi};
 // The trace kinds of Warp, Lens, Craft and Broom: 0 free, 1 linear, 2 ease-in,
 // 3 ease-out, 4..6 the same with return.
 inline constexpr int16_t kTraceKindCount = 7;

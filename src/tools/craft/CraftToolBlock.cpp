@@ -26,6 +26,7 @@ void holdToRanges(CraftToolParams& r) {
   clampToRange(r.radius, kBrushRadiusRange);
   keepChoice(r.traceKind, kTraceKindCount, kDefaults.traceKind);
   clampToRange(r.traceLeave, kTraceLeaveRange);
+  clampToRange(r.traceLeaveAngle, kTraceLeaveAngleRange);
   clampToRange(r.traceStep, kTraceStepRange);
 }
 

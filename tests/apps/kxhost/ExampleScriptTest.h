@@ -26,7 +26,7 @@ class ExampleScript : public ::testing::Test {
   // What the script printed; a failed run fails the test.
   std::string run(const std::string& script) {
     std::ostringstream out;
-    EXPECT_TRUE(kxscript::runScriptFile(plugin.host, std::filesystem::path(KX_EXAMPLES_DIR) / script, out))
+    EXPECT_TRUE(kxscript::runScriptFile(plugin.host, std::filesystem::path(KX_EXAMPLES_DIR) / script, out, out))
         << out.str();
     return out.str();
   }

@@ -79,7 +79,7 @@ TEST_F(MouseScript, SingleEventsCarryTheirKeysAndTheClockWaits) {
 TEST_F(MouseScript, ShowsWhatThePluginAnswersAndGoesOn) {
   answerAtDown = kNoSelectionErr;
   ASSERT_TRUE(run("tool T\ndrag 0 0 5 5\necho on\n")) << output.str();
-  EXPECT_EQ(output.str(), "mouse down: the plug-in answered " + std::to_string(kNoSelectionErr) + "\non\n");
+  EXPECT_EQ(output.str(), "mouse down: the plug-in answered '!sel'\non\n");
   EXPECT_EQ(heard.size(), 3u);
 }
 

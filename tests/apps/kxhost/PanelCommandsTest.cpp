@@ -85,7 +85,7 @@ TEST_F(PanelScript, ImportsThroughTheImportWindow) {
 
 TEST_F(PanelScript, ReportsStepsNoWindowTookAndWindowsWithoutSteps) {
   EXPECT_FALSE(run("window \"Nowhere\"\n  click okBtn\nend\n"));
-  EXPECT_EQ(output.str(), "no window took the last steps given for one\n");
+  EXPECT_EQ(output.str(), "line 1: no window 'Nowhere' took the steps given for it\n");
   appkit::Application::shared().reset();
   EXPECT_FALSE(run("menu \"Live Border\"\nflyout \"KALDORIX5: Live Border\" Edit...\n"));
   EXPECT_NE(output.str().find("line 2: nothing queued for the window"), std::string::npos) << output.str();

@@ -90,6 +90,19 @@ TEST_F(PanelControls, ClickASegment) {
   EXPECT_EQ(output.str(), "line 1: no segment 'Sideways' in the segmented control 'cycling'\n");
 }
 
+TEST_F(PanelControls, ClickAStepperUpAndDown) {
+  ASSERT_TRUE(
+      run("enter \"KALDORIX5: Warp Tool\" marginRatio 50\n"
+          "stepper \"KALDORIX5: Warp Tool\" marginRatioStepper up\n"
+          "control \"KALDORIX5: Warp Tool\" marginRatio\n"
+          "stepper \"KALDORIX5: Warp Tool\" marginRatioStepper down\n"
+          "control \"KALDORIX5: Warp Tool\" marginRatio\n"))
+      << output.str();
+  EXPECT_NE(output.str().substr(0, output.str().find('\n')), "marginRatio: \"50\"");
+  EXPECT_EQ(output.str().substr(output.str().find('\n') + 1), "marginRatio: \"50\"\n");
+  EXPECT_EQ(warp().marginRatio, AIReal(0.5));
+}
+
 struct Refusal {
   const char* line;
   const char* message;
@@ -119,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "no control 'nothing' in the panel 'KALDORIX5: Warp Tool'"},
         Refusal{"enter \"KALDORIX5: Warp Tool\" marginRatio\n", "usage: enter TITLE FIELD TEXT [shift]"},
         Refusal{"enter \"KALDORIX5: Warp Tool\" marginRatio 5 control\n", "expected shift, found 'control'"},
-        Refusal{"slide \"KALDORIX5: Warp Tool\" marginRatio 5 6 7\n", "usage: slide TITLE CONTROL VALUE [shift]"}));
+        Refusal{"slide \"KALDORIX5: Warp Tool\" marginRatio 5 6 7\n", "usage: slide TITLE CONTROL VALUE [shift]"},
+        Refusal{"stepper \"KALDORIX5: Warp Tool\" marginRatioStepper sideways\n", "expected up or down, found 'sideways'"},
+        Refusal{"stepper \"KALDORIX5: Warp Tool\" marginRatio up\n",
+                "no stepper 'marginRatio' in the panel 'KALDORIX5: Warp Tool'"}));
 
 }  // namespace

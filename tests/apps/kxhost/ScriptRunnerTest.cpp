@@ -64,14 +64,44 @@ TEST_F(Script, SeveralSubpathsMakeACompoundPathAndClipMakesAClippingGroup) {
   EXPECT_TRUE(d.node(named("mask")).props.attributes & kArtIsClipMask);
 }
 
-TEST_F(Script, QueuesTheUsersAnswers) {
-  ASSERT_TRUE(run("answer yes\nanswer no\npick rgb(1, 0, 0)\npick cancel\n")) << output.str();
+TEST_F(Script, QueuesTheUsersAnswersAndListsThoseNeverTaken) {
+  EXPECT_FALSE(run("answer yes\nanswer no\npick rgb(1, 0, 0)\npick cancel\n"));
+  EXPECT_EQ(output.str(),
+            "never asked for: answer yes\n"
+            "never asked for: answer no\n"
+            "never asked for: colour choice\n"
+            "never asked for: colour choice cancelled\n");
   EXPECT_TRUE(host.user().ask("first?"));
   EXPECT_FALSE(host.user().ask("second?"));
   auto picked = host.user().chooseColor();
   ASSERT_TRUE(picked);
   EXPECT_EQ(picked->kind, kThreeColor);
   EXPECT_FALSE(host.user().chooseColor());
+}
+
+TEST_F(Script, EchoSelectionAndBoundsMakeNoDocument) {
+  ASSERT_TRUE(run("echo hi there\nselection\n")) << output.str();
+  EXPECT_EQ(output.str(), "hi there\nselection:\n");
+  EXPECT_FALSE(run("bounds a\n"));
+  EXPECT_EQ(output.str(), "line 1: no art named 'a'\n");
+  EXPECT_EQ(host.document(), nullptr);
+}
+
+// Control bytes end the script with the line and column; a tab is a blank and
+// a line may end in a carriage return.
+TEST_F(Script, AControlByteInALineIsAnError) {
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {std::string("echo a\necho b\0c\n", 15), "a\nline 2: a control byte 0x00 at column 7\n"},
+      {"echo \x7f\n", "line 1: a control byte 0x7F at column 6\n"},
+      {"echo\ta\r\necho \rb\n", "a\nline 2: a control byte 0x0D at column 6\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(run(c.text));
+    EXPECT_EQ(output.str(), c.error);
+  }
 }
 
 TEST_F(Script, UndoTakesBackTheLastLine) {

@@ -295,9 +295,7 @@ TEST_F(BorderGeneration, WorkPastTheBoundMakesNothingAndAnswersOutOfMemory) {
   select(source);
   ASSERT_EQ(applyBorder(), kNoErr);
   EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
-  const auto result = children(resultArt(layerArt()[0]));
-  ASSERT_EQ(result.size(), 1u);
-  EXPECT_TRUE(children(result[0]).empty());
+  EXPECT_TRUE(children(resultArt(layerArt()[0])).empty());
 }
 
 TEST_F(BorderGeneration, ATagMissingFromTheTextKeepsItsDefault) {

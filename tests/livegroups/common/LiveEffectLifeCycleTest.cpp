@@ -223,15 +223,40 @@ TEST_F(LifeCycle, AHostFailureInTheGeneratorReachesTheHostAndTheCopyIsGone) {
   plugin.host.failures().add("DuplicateArt", kOutOfMemoryErr, 3);
   EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
   EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{path});
-  const auto result = children(resultArt(object));
-  ASSERT_EQ(result.size(), 1u);
-  EXPECT_EQ(children(result[0]).size(), 2u) << "what was made stays; the source's copy does not";
+  EXPECT_TRUE(children(resultArt(object)).empty()) << "no half of a new result stays";
 
   // Nothing is left behind that a later update trips over.
   gBorGpp->step = 2;
   select(object);
   ASSERT_EQ(liveUpdateBorder(), kNoErr);
   EXPECT_EQ(children(children(resultArt(object))[0]).size(), 4u);
+}
+
+// Each call of wrapping the source, after the object is made, failing in turn.
+TEST_F(LifeCycle, AnApplyThatFailsLeavesNoEmptyObjectAndTheSourceInPlace) {
+  for (const char* call : {"UseAIPluginGroup", "SetPluginArtDataRange", "GetPluginArtEditArt", "ReorderArt"}) {
+    AIArtHandle path = square(0, 0, 10);
+    select(path);
+    plugin.host.failures().add(call, kOutOfMemoryErr);
+    EXPECT_EQ(applyBorder(), kOutOfMemoryErr) << call;
+    EXPECT_EQ(layerArt(), std::vector<AIArtHandle>{path}) << call;
+    ASSERT_EQ(sAIArt->DisposeArt(path), kNoErr);
+  }
+}
+
+TEST_F(LifeCycle, ExpandingAfterAFailedUpdateGivesTheSourceBack) {
+  AIArtHandle path = square(0, 0, 10);
+  select(path);
+  ASSERT_EQ(applyBorder(), kNoErr);
+  AIArtHandle object = layerArt()[0];
+  plugin.host.failures().add("ConvertToOutlines", kOutOfMemoryErr);
+  EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
+  select(object);
+  ASSERT_EQ(releaseBorder(1), kNoErr);
+  const auto art = layerArt();
+  ASSERT_EQ(art.size(), 1u);
+  EXPECT_EQ(typeOf(art[0]), kPathArt);
+  EXPECT_EQ(segmentsOf(art[0]).size(), 4u);
 }
 
 TEST_F(LifeCycle, TheHostsMessagesReachBorder) {

@@ -131,9 +131,7 @@ TEST_P(ShadingWorkBound, AnUpdatePastTenMillionAnchorsMakesNothingAndAnswersOutO
   ASSERT_EQ(applyLiveEffect(*liveEffectOf(GetParam().effect)), kNoErr);
   EXPECT_EQ(hostUpdates(), GetParam().refused ? kOutOfMemoryErr : kNoErr);
   if (!GetParam().refused) return;
-  const auto result = children(resultArt(layerArt()[0]));
-  ASSERT_EQ(result.size(), 1u);
-  EXPECT_TRUE(children(result[0]).empty());
+  EXPECT_TRUE(children(resultArt(layerArt()[0])).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, ShadingWorkBound,

@@ -104,7 +104,7 @@ TEST_F(EmbossGeneration, AGroupsPathGetsItsCopiesInANewGroupAndPlacedArtNothing)
   EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{holder}) << "the copy is gone";
 }
 
-TEST_F(EmbossGeneration, AFailureWhileBuildingIsAnsweredAndTheCopyIsGone) {
+TEST_F(EmbossGeneration, AFailureWhileBuildingIsAnsweredAndLeavesAnEmptyResult) {
   gEmbGpp->step = 3;
   select(source);
   ASSERT_EQ(applyLiveEffect(*liveEffectOf(kPGEmboss)), kNoErr);
@@ -113,9 +113,7 @@ TEST_F(EmbossGeneration, AFailureWhileBuildingIsAnsweredAndTheCopyIsGone) {
   plugin.host.failures().add("DuplicateArt", kOutOfMemoryErr, 3);
   EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
   EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{source});
-  const auto result = children(resultArt(object));
-  ASSERT_EQ(result.size(), 1u);
-  EXPECT_EQ(children(result[0]).size(), 2u) << "what was made stays";
+  EXPECT_TRUE(children(resultArt(object)).empty()) << "no half of a new result stays";
 }
 
 }  // namespace

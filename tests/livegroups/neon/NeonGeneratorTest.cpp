@@ -354,7 +354,7 @@ TEST_F(NeonGeneration, AHostFailureEndsTheUpdateAndTheSourcesCopyIsGone) {
   plugin.host.failures().add("DuplicateArt", kOutOfMemoryErr, 3);
   EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
   EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{source});
-  EXPECT_EQ(children(children(resultArt(object))[0]).size(), 2u);
+  EXPECT_TRUE(children(resultArt(object)).empty()) << "no half of a new result stays";
 }
 
 TEST_F(NeonGeneration, AFailedLusterRestyleIsAnsweredNotPassedOver) {
@@ -366,8 +366,7 @@ TEST_F(NeonGeneration, AFailedLusterRestyleIsAnsweredNotPassedOver) {
   object = layerArt()[0];
   plugin.host.failures().add("SetPathStyle", kOutOfMemoryErr);
   EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
-  const auto made = children(children(resultArt(object))[0]);
-  ASSERT_EQ(made.size(), 1u) << "the unstyled copy stays as made, nothing after it";
+  EXPECT_TRUE(children(resultArt(object)).empty()) << "the unstyled copy does not stay";
   EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{source});
 }
 
@@ -382,9 +381,7 @@ TEST_F(NeonGeneration, WorkPastTheBoundMakesNothingAndAnswersOutOfMemory) {
   ASSERT_EQ(applyNeon(), kNoErr);
   EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
   object = layerArt()[0];
-  const auto result = children(resultArt(object));
-  ASSERT_EQ(result.size(), 1u);
-  EXPECT_TRUE(children(result[0]).empty());
+  EXPECT_TRUE(children(resultArt(object)).empty());
   EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{source}) << "the source's copy is gone";
 }
 

@@ -121,7 +121,7 @@ TEST_F(Galaxy, TheWorkBoundAnswersBeforeMemoryRunsOut) {
   select(source);
   ASSERT_EQ(applyGalaxy(), kNoErr);
   EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
-  EXPECT_TRUE(made(objectAbove(source)).empty());
+  EXPECT_TRUE(children(resultArt(objectAbove(source))).empty());
 }
 
 }  // namespace

@@ -81,8 +81,7 @@ TEST_F(RotatingObjects, AHostFailureMidUpdateIsAnsweredAndTheCopyIsGone) {
   EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
   AIArtHandle object = objectAbove(source);
   EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{source});
-  ASSERT_EQ(made(object).size(), 1u);
-  EXPECT_EQ(children(made(object)[0]).size(), 2u) << "what was made stays";
+  EXPECT_TRUE(children(resultArt(object)).empty()) << "no half of a new result stays";
 }
 
 // A text without Q generates with the seed -1, as a seed of -1 stored.

@@ -230,6 +230,23 @@ TYPED_TEST(PreviewDragTest, AStepThatFailsIsUndoneByTheNext) {
   }
 }
 
+// A write that fails half-way (the count set, the segments refused) must not
+// leave a padded or collapsed path behind, nor one mouse-up would keep.
+TYPED_TEST(PreviewDragTest, AFailedStepLeavesThePathsAsBeforeTheDragAndMouseUpKeepsNothingOfIt) {
+  for (const FailureCase& c : kFailures) {
+    if (std::string(c.call) == "UndoChanges") continue;
+    auto paths = this->selectedShapes();
+    ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+    ASSERT_EQ(this->host.mouseDrag({185, 560}), kNoErr) << c.name;
+    this->host.failures().add(c.call, kx_fourcc("Fal!"), c.skip);
+    EXPECT_EQ(this->host.mouseDrag({170, 470}), kx_fourcc("Fal!")) << c.name;
+    this->expectUntouched(paths, std::string(c.name) + ", after the failed step");
+    ASSERT_EQ(this->host.mouseUp({170, 470}), kNoErr);
+    this->expectUntouched(paths, std::string(c.name) + ", kept");
+    for (const DocPath& p : paths) sAIArt->DisposeArt(p.art);
+  }
+}
+
 TYPED_TEST(PreviewDragTest, WithoutASegmentBufferTheStepTransformsNothing) {
   auto paths = this->selectedShapes();
   ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);

@@ -1,0 +1,42 @@
+// The document file: SVG that a browser shows, carrying in the host's own
+// namespace everything the document holds (layers, the art tree of every
+// kind, paths to the bit, styles, colour resources, attributes, tags,
+// dictionaries, plug-in objects with their parts and data, live-effect
+// instances), so that opening it gives the document back and saving it again
+// gives the same bytes. The reader takes the file as untrusted: anything it
+// cannot take whole is one error naming the line and what was wrong, and no
+// document.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "AIPluginGroup.h"
+#include "document/Document.h"
+
+namespace kxhost {
+
+// Plug-in classes go into the file by their registered names.
+struct PluginClassNames {
+  std::function<std::string(AIPluginGroupHandle)> nameOf;
+  // Null for a name nothing registered.
+  std::function<AIPluginGroupHandle(const std::string&)> classNamed;
+};
+
+class DocumentFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The document's records, the file's namespaced part.
+std::string documentRecords(const doc::Document& document, const PluginClassNames& classes);
+// Throws DocumentFileError; the document made is whole.
+std::unique_ptr<doc::Document> readDocumentRecords(std::string_view records, const PluginClassNames& classes);
+
+std::string documentFile(const doc::Document& document, const PluginClassNames& classes);
+std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes);
+
+}  // namespace kxhost

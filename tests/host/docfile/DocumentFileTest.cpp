@@ -1,0 +1,297 @@
+// The document file: everything a document holds comes back from it, a second
+// save gives the same bytes, and a damaged or hostile file is refused whole
+// with an error naming its line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "AIPaintStyle.h"
+#include "AIPath.h"
+#include "docfile/DocumentFile.h"
+#include "document/Document.h"
+#include "document/Symbols.h"
+
+namespace {
+
+using kxhost::DocumentFileError;
+using kxhost::doc::ArtId;
+using kxhost::doc::Document;
+using kxhost::doc::EntryValue;
+using kxhost::doc::kNoArt;
+
+// Two plug-in classes, known by name.
+AIPluginGroupHandle const kRing = reinterpret_cast<AIPluginGroupHandle>(uintptr_t(0x10));
+AIPluginGroupHandle const kOldRing = reinterpret_cast<AIPluginGroupHandle>(uintptr_t(0x20));
+const kxhost::PluginClassNames kClasses = {
+    [](AIPluginGroupHandle g) { return std::string(g == kRing ? "Ring" : g == kOldRing ? "Ring 4" : ""); },
+    [](const std::string& name) { return name == "Ring" ? kRing : name == "Ring 4" ? kOldRing : nullptr; }};
+
+AIColor rgb(AIReal r, AIReal g, AIReal b) {
+  AIColor c{};
+  c.kind = kThreeColor;
+  c.c.rgb = {r, g, b};
+  return c;
+}
+
+// Reals that a decimal form would round.
+const AIReal kThird = AIReal(1) / 3;
+const AIReal kTiny = std::nextafter(AIReal(0), AIReal(1));
+
+ArtId make(Document& d, int16_t kind, ArtId into) {
+  ArtId id = kNoArt;
+  EXPECT_EQ(d.newArt(kind, into == kNoArt ? kPlaceAboveAll : kPlaceInsideOnBottom, into, &id), kNoErr);
+  return id;
+}
+
+ArtId path(Document& d, ArtId into, std::vector<AIPathSegment> segments, bool closed) {
+  ArtId id = make(d, kPathArt, into);
+  d.editGeometry(id) = {std::move(segments), closed};
+  d.resizeSegmentSelection(id);
+  return id;
+}
+
+AIPathSegment smooth(AIReal h, AIReal v) { return {{h, v}, {h - kThird, v}, {h + kThird, v + kTiny}, false}; }
+
+// Every kind of art and every feature of style, colour and data.
+std::unique_ptr<Document> everything() {
+  kxhost::doc::DocumentSettings settings;
+  settings.rulerUnits = kCentimetersUnits;
+  settings.colorModel = kDocCMYKColorModel;
+  auto owned = std::make_unique<Document>(settings);
+  Document& d = *owned;
+  auto& r = d.resources();
+  AICustomColor spot{};
+  spot.kind = kCustomThreeColor;
+  spot.c.rgb = {0.1f, 0.2f, kThird};
+  AICustomColorHandle orange = r.customColors.add({"Orange ]]> & <1>", spot});
+  AIPatternHandle stripes = r.patterns.add({"Stripes", rgb(0.5, 0, 0.5)});
+  kxhost::doc::Gradient g{"Sky", kRadialGradient, {}};
+  AIColor custom{};
+  custom.kind = kCustomColor;
+  custom.c.c = {orange, 0.25};
+  g.stops = {{0.5, 0, rgb(1, 0, 0), 1}, {kThird, 100, custom, 0.5}};
+  AIGradientHandle sky = r.gradients.add(g);
+
+  ArtId first = d.layers().front();
+  d.editProps(first).name = "Back";
+  ArtId top;
+  EXPECT_EQ(d.insertLayer(kNoArt, kPlaceAboveAll, &top), kNoErr);
+  d.editProps(top).name = "Front";
+  d.editProps(top).attributes = kArtLocked;
+  EXPECT_EQ(d.setCurrentLayer(top), kNoErr);
+
+  ArtId open = path(d, kNoArt, {smooth(0, 0), smooth(kThird, -0.0f), smooth(1e30f, -1e-30f)}, false);
+  d.setSegmentSelected(open, 1, kSegmentPointSelected);
+  AIPathStyle& s = d.editProps(open).style;
+  s.fillPaint = true;
+  s.fill.color.kind = kGradient;
+  s.fill.color.c.b = {sky, {kThird, 0, 0, 2, 5, 6}};
+  s.strokePaint = true;
+  s.stroke.color.kind = kPattern;
+  s.stroke.color.c.p = {stripes, {1, 0, 0, 1, 0, 0}};
+  s.stroke.dash = {kThird, 3, {1, 2, 3}};
+  s.stroke.cap = kAIRoundCap;
+  s.stroke.join = kAIBevelJoin;
+  s.evenodd = true;
+  auto& props = d.editProps(open);
+  props.name = "open\tpath\n";
+  props.opacity = kThird;
+  props.strokeAlignment = kStrokeInside;
+  props.attributes |= kArtGuide;
+  props.tags = {{"s", "string", std::string("a b")}, {"i", "integer", int32_t(-7)}, {"b", "boolean", ASBoolean(1)},
+                {"r", "real", kThird}};
+
+  ArtId group = make(d, kGroupArt, kNoArt);
+  d.editProps(group).clipped = true;
+  ArtId mask = path(d, group, {smooth(1, 1), smooth(2, 2)}, true);
+  d.editProps(mask).attributes |= kArtIsClipMask;
+  ArtId compound = make(d, kCompoundPathArt, group);
+  path(d, compound, {smooth(3, 3), smooth(4, 4)}, true);
+  path(d, compound, {smooth(5, 5), smooth(6, 6)}, true);
+  ArtId text = make(d, kTextFrameArt, group);
+  d.editProps(text).text = "Grüße\r\n";
+  d.editProps(text).fontSize = 9.5;
+  d.editProps(text).matrix = {1, 0, 0, 1, 10, 20};
+  ArtId placed = make(d, kPlacedArt, group);
+  d.editProps(placed).size = {40, kThird};
+
+  ArtId live = make(d, kPluginArt, kNoArt);
+  d.editProps(live).plugin = {kRing, 1, {'$', '\t', '\r', 'A', '\0', ']', ']', '>'}};
+  path(d, d.node(live).edit, {smooth(7, 7), smooth(8, 8)}, false);
+  path(d, d.node(live).result, {smooth(9, 9), smooth(10, 10)}, false);
+  ArtId old = make(d, kPluginArt, kNoArt);
+  d.editProps(old).plugin = {kOldRing, 1, {'$', '\t', '\r'}};
+
+  auto& dictionary = d.editDictionary(group);
+  dictionary["int"] = EntryValue::integer(-3);
+  dictionary["bool"] = EntryValue::boolean(true);
+  dictionary["real"] = EntryValue::real(kTiny);
+  dictionary["text"] = EntryValue::string("line\nbreak");
+  dictionary["point"] = EntryValue::point({kThird, -kThird});
+  dictionary["art"] = EntryValue::art(d.handle(mask));
+  d.editProps(mask).widthProfile = {kThird, 2, kTiny};
+
+  // A symbol whose art holds an instance of a symbol defined after it, and
+  // an instance of each in the layers.
+  ArtId star = path(d, kNoArt, {smooth(11, 11), smooth(12, 12)}, true);
+  AISymbolHandle outer = nullptr, inner = nullptr;
+  EXPECT_EQ(kxhost::doc::defineSymbol(d, star, "Outer", &outer), kNoErr);
+  EXPECT_EQ(kxhost::doc::defineSymbol(d, star, "Inner", &inner), kNoErr);
+  const ArtId innerArt = kxhost::doc::symbolArt(d, inner);
+  d.editDictionary(innerArt)["self"] = EntryValue::art(d.handle(innerArt));
+  ArtId nestedInstance = kNoArt;
+  EXPECT_EQ(kxhost::doc::newSymbolInstance(d, inner, kPlaceAboveAll, kNoArt, &nestedInstance), kNoErr);
+  d.editProps(nestedInstance).matrix = {2, 0, 0, 2, kThird, 1};
+  EXPECT_EQ(kxhost::doc::redefineSymbol(d, outer, nestedInstance), kNoErr);
+  EXPECT_EQ(d.disposeArt(nestedInstance), kNoErr);
+  EXPECT_EQ(d.disposeArt(star), kNoErr);
+  ArtId instance = kNoArt;
+  EXPECT_EQ(kxhost::doc::newSymbolInstance(d, outer, kPlaceInsideOnBottom, group, &instance), kNoErr);
+  d.editProps(instance).opacity = 0.5;
+  d.resources().selectedSymbols = {inner, outer};
+  d.editDictionary(group)["symbol"] = EntryValue::symbol(inner);
+
+  kxhost::doc::LiveEffectInstance effect{"Adobe Fractalize", {}, {}};
+  effect.parameters["seed"] = EntryValue::integer(42);
+  effect.instanceInfo["placed"] = EntryValue::art(d.handle(text));
+  d.editProps(placed).liveEffects.push_back(effect);
+  return owned;
+}
+
+TEST(DocumentFile, ASaveOpenAndSaveAgainGivesTheSameBytes) {
+  const std::string saved = kxhost::documentFile(*everything(), kClasses);
+  const auto opened = kxhost::readDocumentFile(saved, kClasses);
+  EXPECT_EQ(kxhost::documentFile(*opened, kClasses), saved);
+  EXPECT_NE(saved.find("<svg "), std::string::npos);
+  EXPECT_LT(saved.find("<svg "), saved.find("<metadata>"));
+}
+
+TEST(DocumentFile, WhatComesBackIsWhatWasSavedToTheBit) {
+  const auto opened = kxhost::readDocumentFile(kxhost::documentFile(*everything(), kClasses), kClasses);
+  Document& d = *opened;
+  EXPECT_EQ(d.rulerUnits(), kCentimetersUnits);
+  EXPECT_EQ(d.colorModel(), kDocCMYKColorModel);
+  ASSERT_EQ(d.layers().size(), 2u);
+  EXPECT_EQ(d.node(d.layers()[0]).props.name, "Front");
+  EXPECT_EQ(d.currentLayer(), d.layers()[0]);
+  const ArtId open = d.node(d.layers()[0]).last;
+  const auto& n = d.node(open);
+  EXPECT_EQ(n.props.name, "open\tpath\n");
+  ASSERT_EQ(n.geometry->segments.size(), 3u);
+  EXPECT_EQ(std::memcmp(&n.geometry->segments[0].out.v, &kTiny, sizeof kTiny), 0) << "the smallest real";
+  EXPECT_EQ(n.geometry->segments[2].in.h, AIReal(1e30f) - kThird);
+  EXPECT_EQ(n.geometry->segments[1].in.h, 0);
+  EXPECT_TRUE(std::signbit(n.geometry->segments[1].p.v)) << "minus zero stays";
+  EXPECT_EQ((*n.segmentSelection)[1], kSegmentPointSelected);
+  EXPECT_EQ(n.props.style.fill.color.c.b.gradient, d.resources().gradients.nth(0));
+  EXPECT_EQ(d.resources().customColors.nthValue(0).name, "Orange ]]> & <1>");
+  EXPECT_EQ(n.props.tags.size(), 4u);
+  const ArtId live = d.node(d.layers()[0]).first;
+  EXPECT_EQ(d.node(live).props.plugin.pluginGroup, kOldRing);
+  const ArtId ring = d.node(live).next;
+  EXPECT_EQ(d.node(ring).props.plugin.bytes, (std::vector<char>{'$', '\t', '\r', 'A', '\0', ']', ']', '>'}));
+  EXPECT_NE(d.node(d.node(ring).edit).first, kNoArt);
+  const ArtId group = d.node(ring).next;
+  const auto& art = d.node(group).dictionary.at("art");
+  ASSERT_EQ(art.type, kArtEntry);
+  EXPECT_EQ(std::get<AIArtHandle>(art.value), d.handle(d.node(group).first)) << "the mask";
+  EXPECT_EQ(d.undo().stepCount(), 0u) << "opening is no undo step";
+
+  const auto& symbols = d.resources().symbols;
+  ASSERT_EQ(symbols.size(), 2u);
+  const AISymbolHandle outer = kxhost::doc::findSymbol(d, "Outer"), inner = kxhost::doc::findSymbol(d, "Inner");
+  EXPECT_EQ(kxhost::doc::selectedSymbols(d), (std::vector<AISymbolHandle>{inner, outer}));
+  EXPECT_EQ(std::get<AISymbolHandle>(d.node(group).dictionary.at("symbol").value), inner);
+  const auto& outerArt = d.node(kxhost::doc::symbolArt(d, outer));
+  EXPECT_EQ(outerArt.parent, kNoArt) << "a symbol's art lies outside the layers";
+  EXPECT_EQ(outerArt.props.symbol, inner);
+  EXPECT_EQ(outerArt.props.matrix.tx, kThird);
+  const ArtId innerArt = kxhost::doc::symbolArt(d, inner);
+  EXPECT_EQ(std::get<AIArtHandle>(d.node(innerArt).dictionary.at("self").value), d.handle(innerArt));
+  const ArtId instance = d.node(group).last;
+  EXPECT_EQ(d.node(instance).props.symbol, outer);
+  EXPECT_EQ(d.node(d.node(group).first).props.widthProfile, (std::vector<AIReal>{kThird, 2, kTiny}));
+}
+
+// Each case spoils the saved file one way; the error names what and where.
+struct Damage {
+  const char* name;
+  std::string (*spoil)(std::string);
+  const char* error;
+};
+
+std::string replaced(std::string s, const std::string& from, const std::string& to) {
+  const size_t at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? s : s.replace(at, from.size(), to);
+}
+
+std::string nested(int depth) {
+  std::string records = "kxdocument 1\ndocument 0 1 0\nlayer 1\nprops 0 0 0x1p+0 0 0x1.8p+3 s: s:\n";
+  for (int k = 0; k < depth; ++k) records += "art 1\nprops 0 0 0x1p+0 0 0x1.8p+3 s: s:\n";
+  for (int k = 0; k <= depth; ++k) records += "end\n";
+  return records + "eof\n";
+}
+
+const Damage kDamages[] = {
+    {"Truncated", [](std::string s) { return s.substr(0, s.find("layer ") + 40); }, "the document in the file has no end"},
+    {"CutInsideTheRecords",
+     [](std::string s) { return replaced(s, s.substr(s.find("eof\n"), 4), ""); }, "the document ends too soon"},
+    {"WrongNamespace", [](std::string s) { return replaced(s, "urn:x-kxhost:document", "urn:other"); },
+     "no document in the file (no element of the namespace urn:x-kxhost:document)"},
+    {"UnknownVersion", [](std::string s) { return replaced(s, "kxdocument 1", "kxdocument 2"); },
+     "a document of version 2 is not known"},
+    {"MoreSegmentsThanListed", [](std::string s) { return replaced(s, "path 0 3", "path 0 4"); },
+     "expected 'seg', found 'end'"},
+    {"UnknownKind", [](std::string s) { return replaced(s, "art 3\n", "art 99\n"); },
+     "the art kind '99' is not a whole number from 1 to 13"},
+    {"HugeReal", [](std::string s) { return replaced(s, "0x1.8p+3", "0x1p+99999"); },
+     "the font size '0x1p+99999' is not a real of this build"},
+    {"HugeCount", [](std::string s) { return replaced(s, "path 0 3", "path 0 99999999999999999999"); },
+     "the segment count '99999999999999999999' is not a whole number from 0 to 32767"},
+    {"DeepNesting", [](std::string) { return nested(300); }, "art nested deeper than 256"},
+    {"EntryOfTheWrongType", [](std::string s) { return replaced(s, "s:int 1 i:-3", "s:int 1 s:three"); },
+     "the entry's value is not of its type 1"},
+    {"ArtEntryOutOfTheFile", [](std::string s) { return replaced(s, "s:art 6 a:", "s:art 6 a:9999"); },
+     "the entry names art 9999"},
+    {"UnknownClass", [](std::string s) { return replaced(s, "plugin s:Ring ", "plugin s:Nobody "); },
+     "no plug-in class 'Nobody' is registered"},
+    {"AControlByteInAText", [](std::string s) { return replaced(s, "s:Sky", "s:S\x01y"); }, "the name is not a text"},
+    {"ResourceNotDefined", [](std::string s) { return replaced(s, "stop 0x1.5555555555555p-2 0x1.9p+6 0x1p-1 3 0",
+                                                               "stop 0x1.5555555555555p-2 0x1.9p+6 0x1p-1 3 7"); },
+     "no custom colour 7 before this line"},
+    {"SymbolNotDefined", [](std::string s) { return replaced(s, "instance 0", "instance 2"); },
+     "no symbol 2 before this line"},
+    {"SymbolNamedTwice", [](std::string s) { return replaced(s, "symbol s:Inner", "symbol s:Outer"); },
+     "the symbol 'Outer' comes twice"},
+    {"SymbolDefinedTwice", [](std::string s) { return replaced(s, "definition 1", "definition 0"); },
+     "the symbol 'Outer' is defined twice"},
+};
+
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
+
+class DamagedFile : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedFile, IsRefusedWithOneErrorAndNoDocument) {
+  const Damage& c = GetParam();
+  const std::string saved = kxhost::documentFile(*everything(), kClasses);
+  std::string spoiled = c.spoil(saved);
+  if (std::string(c.name) == "DeepNesting")
+    spoiled = "<svg >\n<kxhost:document xmlns:kxhost=\"urn:x-kxhost:document\" version=\"1\"><![CDATA[\n" + spoiled +
+              "]]></kxhost:document>";
+  ASSERT_NE(spoiled, saved);
+  try {
+    kxhost::readDocumentFile(spoiled, kClasses);
+    ADD_FAILURE() << "read";
+  } catch (const DocumentFileError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find(c.error), std::string::npos) << what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
