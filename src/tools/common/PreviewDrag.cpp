@@ -27,9 +27,6 @@ constexpr double kClickSlack = 2;
 
 // A path has at most this many segments (its count is an int16_t).
 constexpr size_t kLongestPath = std::numeric_limits<int16_t>::max();
-// A round of paths with fewer anchors is refit on this thread alone: handing
-// it to the workers would cost more than it saves.
-constexpr int64_t kParallelAnchors = 4000;
 
 void disposeBlock(AIPathSegment*& block) {
   if (block) sAIBlockAlloc->DisposeBlock(block);
