@@ -11,9 +11,9 @@ ArtId ArtStore::allocate(int16_t kind) {
     id = static_cast<ArtId>(slots_.size());
     slots_.emplace_back();
   }
-  // A free slot's node is already empty: freeSubtree cleared it.
   Slot& slot = slots_[id];
   slot.state = ArtState::live;
+  slot.node = ArtNode{};
   slot.node.kind = kind;
   ++liveCount_;
   return id;
@@ -32,12 +32,12 @@ void ArtStore::freeSubtree(ArtId id) {
 }
 
 void ArtStore::setSubtreeState(ArtId id, ArtState state) {
-  forEachInSubtree(id, [&](ArtId each) {
+  for (ArtId each : subtree(id)) {
     Slot& slot = slots_[each];
     if (slot.state == ArtState::live && state != ArtState::live) --liveCount_;
     if (slot.state != ArtState::live && state == ArtState::live) ++liveCount_;
     slot.state = state;
-  });
+  }
 }
 
 AIArtHandle ArtStore::handle(ArtId id) const {
@@ -105,12 +105,6 @@ std::vector<ArtId> ArtStore::subtree(ArtId id) const {
     for (ArtId c = n.first; c != kNoArt; c = node(c).next) out.push_back(c);
   }
   return out;
-}
-
-size_t ArtStore::subtreeSize(ArtId id) const {
-  size_t size = 0;
-  forEachInSubtree(id, [&size](ArtId) { ++size; });
-  return size;
 }
 
 bool ArtStore::isInside(ArtId id, ArtId ancestor) const {

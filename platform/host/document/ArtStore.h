@@ -35,17 +35,6 @@ class ArtStore {
   // The nodes of the subtree, the root first, each container before its
   // contents.
   std::vector<ArtId> subtree(ArtId id) const;
-  // Calls visit(each) for the same nodes, allocating nothing; visit must not
-  // change the tree's links.
-  template <class Visit>
-  void forEachInSubtree(ArtId id, Visit&& visit) const {
-    visit(id);
-    const ArtNode& n = node(id);
-    if (n.edit != kNoArt) forEachInSubtree(n.edit, visit);
-    if (n.result != kNoArt) forEachInSubtree(n.result, visit);
-    for (ArtId c = n.first; c != kNoArt; c = node(c).next) forEachInSubtree(c, visit);
-  }
-  size_t subtreeSize(ArtId id) const;
   bool isInside(ArtId id, ArtId ancestor) const;
 
  private:

@@ -201,7 +201,7 @@ AIErr Document::duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* co
   if (store_.node(id).layerGroup) return kCantPlaceArtErr;
   ArtId parent, before;
   if (AIErr err = place(paintOrder, prep, kNoArt, store_.node(id).kind, &parent, &before)) return err;
-  if (artCount() + store_.subtreeSize(id) > settings_.maxArtCount) return kOutOfMemoryErr;
+  if (artCount() + store_.subtree(id).size() > settings_.maxArtCount) return kOutOfMemoryErr;
   ArtId made = copyTree(id);
   store_.link(made, parent, before);
   undo_.recordCreated(made);

@@ -10,7 +10,7 @@ UndoLog::~UndoLog() {
 }
 
 void UndoLog::recordCreated(ArtId id) {
-  store_.forEachInSubtree(id, [this](ArtId each) { store_.node(each).createdEpoch = epoch_; });
+  for (ArtId each : store_.subtree(id)) store_.node(each).createdEpoch = epoch_;
   current_.push_back({Kind::created, id, kNoArt, kNoArt, nullptr});
 }
 
