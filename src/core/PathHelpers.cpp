@@ -51,10 +51,6 @@ AIErr addPointT(const AIRealBezier* bezier, AIPathSegment* segments, int16_t ind
   return kNoErr;
 }
 
-bool areNearRealPoints(const AIRealPoint* a, const AIRealPoint* b, double tolerance) {
-  return std::abs(double(a->h) - b->h) <= tolerance && std::abs(double(a->v) - b->v) <= tolerance;
-}
-
 bool insideRealRect(const AIRealPoint& point, const AIRealRect& rect) {
   return point.h >= rect.left && point.h <= rect.right && point.v >= rect.bottom && point.v <= rect.top;
 }

@@ -1,5 +1,6 @@
 // Helpers over segment arrays and Bezier curves shared by the features.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "AIRealBezier.h"
@@ -16,8 +17,10 @@ AIErr addPoint(AIPathSegment* segments, int16_t index, int16_t last);
 // Returns 0 or the host's error, which leaves the array as it was.
 AIErr addPointT(const AIRealBezier* bezier, AIPathSegment* segments, int16_t index, int16_t last, double t);
 
-// Both coordinates differ by at most tolerance.
-bool areNearRealPoints(const AIRealPoint* a, const AIRealPoint* b, double tolerance);
+// Both coordinates differ by at most tolerance. Inline: the refit asks it twice a piece.
+inline bool areNearRealPoints(const AIRealPoint* a, const AIRealPoint* b, double tolerance) {
+  return std::abs(double(a->h) - b->h) <= tolerance && std::abs(double(a->v) - b->v) <= tolerance;
+}
 
 // Borders count as inside (rectangles have top >= bottom).
 bool insideRealRect(const AIRealPoint& point, const AIRealRect& rect);

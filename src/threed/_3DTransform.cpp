@@ -1,6 +1,7 @@
 #include "_3DTransform.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 
@@ -11,6 +12,7 @@
 #include "framework/Suites.h"
 #include "tools/common/BezierRefit.h"
 #include "tools/common/PieceLoop.h"
+#include "tools/common/WorkerPool.h"
 
 namespace {
 
@@ -184,43 +186,114 @@ void releasePathsInfo(PI* table) {
   table->resultPaths = table->sourcePaths = nullptr;
 }
 
-AIErr transformPath(_3DTFilterParams* record, const PathInfo* source, PathInfo* result) {
-  HostBlock buffer(sizeof(AIPathSegment) * kSegmentBufferCount, "transform sgs");
-  if (AIErr err = buffer.error()) return err;
-  if (!buffer.get()) return kOutOfMemoryErr;
+namespace {
+
+// Maps source into out (room for kSegmentBufferCount) through walked, a copy
+// of its segments that the refit overwrites. Answers the count of out, 0 when
+// the path cannot be refitted; *depth gets the nearest mapped anchor's z.
+int32_t refitInto(const _3DTFilterParams* record, const PathInfo& source, AIPathSegment* walked, AIPathSegment* out,
+                  double* depth, AIErr* memberError) {
   // The refit overwrites the in handles of the copy it walks; a path left
   // untransformed must come out as its source.
-  const int32_t n = source->segCount;
-  AIPathSegment* walked = nullptr;
-  if (AIErr err = copySegments(source->segs, n, "segs buffer", &walked)) return err;
-  double depth = -k3DHuge;
-  AIErr memberError = kNoErr;
-  auto* out = reinterpret_cast<AIPathSegment*>(buffer.get());
+  const int32_t n = std::max(source.segCount, 0);
+  if (n > 0) std::memcpy(walked, source.segs, sizeof(AIPathSegment) * size_t(n));
+  *depth = -k3DHuge;
+  *memberError = kNoErr;
   const RefitWith refit([&](AIPathSegment pair[2], uint8_t check) {
-    return transPointsOnBezier(record, pair, &depth, check);
+    return transPointsOnBezier(record, pair, depth, check);
   });
-  const int32_t count =
-      refitPath(std::span<AIPathSegment>(walked, size_t(std::max(n, 0))), source->closed, out, refit, nullptr,
-                &memberError);
-  dispose(walked);
-  if (memberError) return memberError;
+  return refitPath(std::span<AIPathSegment>(walked, size_t(n)), source.closed, out, refit, nullptr, memberError);
+}
+
+// Stores a refit's answer in result: out's count segments, or a copy of the
+// source when the count is 0.
+AIErr storeRefit(const PathInfo& source, const AIPathSegment* out, int32_t count, double depth, PathInfo* result) {
+  const int32_t n = source.segCount;
   AIPathSegment* segs = nullptr;
   if (AIErr err = count > 0 ? copySegments(out, count, "transform segs", &segs)
-                            : copySegments(source->segs, n, "transform segs", &segs))
+                            : copySegments(source.segs, n, "transform segs", &segs))
     return err;
   dispose(result->segs);
   result->segs = segs;
   result->segCount = count > 0 ? count : n;
-  result->closed = source->closed;
-  result->depth = count > 0 ? depth : source->depth;
+  result->closed = source.closed;
+  result->depth = count > 0 ? depth : source.depth;
   return kNoErr;
 }
 
+// What one worker refits: its buffers and the answer for its path.
+struct RefitSlot {
+  AIPathSegment* walked;
+  AIPathSegment* out;
+  int64_t path;
+  int32_t count;
+  double depth;
+  AIErr error;
+};
+
+}  // namespace
+
+AIErr transformPath(_3DTFilterParams* record, const PathInfo* source, PathInfo* result) {
+  HostBlock buffer(sizeof(AIPathSegment) * kSegmentBufferCount, "transform sgs");
+  if (AIErr err = buffer.error()) return err;
+  if (!buffer.get()) return kOutOfMemoryErr;
+  HostBlock walked(sizeof(AIPathSegment) * size_t(std::max(source->segCount, 1)), "segs buffer");
+  if (AIErr err = walked.error()) return err;
+  if (!walked.get()) return kOutOfMemoryErr;
+  auto* out = reinterpret_cast<AIPathSegment*>(buffer.get());
+  double depth = -k3DHuge;
+  AIErr memberError = kNoErr;
+  const int32_t count =
+      refitInto(record, *source, reinterpret_cast<AIPathSegment*>(walked.get()), out, &depth, &memberError);
+  if (memberError) return memberError;
+  return storeRefit(*source, out, count, depth, result);
+}
+
+// The buffers are taken once for all the paths. With enough anchors the paths
+// go a round of one per worker at a time, refit on the worker pool and stored
+// here in their order, so that the table is the same as with one thread.
 AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
   const AIErr setup = setupOfKind_3DT(kind, record->whichRot)(record);
   if (setup != kNoErr && setup != k3DDegenerateRadius) return setup;
-  for (int64_t i = 0; i < table->pathCount; ++i)
-    if (AIErr err = transformPath(record, &table->sourcePaths[i], &table->resultPaths[i])) return err;
+  const int64_t paths = table->pathCount;
+  if (paths <= 0) return kNoErr;
+  int64_t anchors = 0;
+  int32_t longest = 1;
+  for (int64_t i = 0; i < paths; ++i) {
+    anchors += std::max(table->sourcePaths[i].segCount, 0);
+    longest = std::max(longest, table->sourcePaths[i].segCount);
+  }
+  WorkerPool& pool = WorkerPool::shared();
+  const size_t slotCount = anchors >= kParallelAnchors ? size_t(std::min<int64_t>(int64_t(pool.size()), paths)) : 1;
+  HostBlock outs(sizeof(AIPathSegment) * kSegmentBufferCount * slotCount, "transform sgs");
+  if (AIErr err = outs.error()) return err;
+  if (!outs.get()) return kOutOfMemoryErr;
+  HostBlock walks(sizeof(AIPathSegment) * size_t(longest) * slotCount, "segs buffer");
+  if (AIErr err = walks.error()) return err;
+  if (!walks.get()) return kOutOfMemoryErr;
+  std::array<RefitSlot, WorkerPool::kMaxWorkers> slots{};
+  for (size_t k = 0; k < slotCount; ++k) {
+    slots[k].out = reinterpret_cast<AIPathSegment*>(outs.get()) + k * size_t(kSegmentBufferCount);
+    slots[k].walked = reinterpret_cast<AIPathSegment*>(walks.get()) + k * size_t(longest);
+  }
+  const PathInfo* sources = table->sourcePaths;
+  const auto work = [&slots, record, sources](size_t k) {
+    RefitSlot& s = slots[k];
+    s.count = refitInto(record, sources[s.path], s.walked, s.out, &s.depth, &s.error);
+  };
+  for (int64_t first = 0; first < paths; first += int64_t(slotCount)) {
+    const size_t taken = size_t(std::min<int64_t>(int64_t(slotCount), paths - first));
+    for (size_t k = 0; k < taken; ++k) slots[k].path = first + int64_t(k);
+    if (taken > 1)
+      pool.run(taken, work);
+    else
+      work(0);
+    for (size_t k = 0; k < taken; ++k) {
+      const RefitSlot& s = slots[k];
+      if (s.error) return s.error;
+      if (AIErr err = storeRefit(sources[s.path], s.out, s.count, s.depth, &table->resultPaths[s.path])) return err;
+    }
+  }
   return kNoErr;
 }
 

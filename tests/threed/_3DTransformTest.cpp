@@ -162,6 +162,39 @@ TEST_F(ThreeDTransform, RepeatedStepsReMapTheUntouchedSourceCopies) {
   EXPECT_EQ(liveBlocks(), startBlocks);
 }
 
+// Enough anchors to go to the worker pool: every entry, depth included, is
+// what the path refit on its own gives.
+TEST_F(ThreeDTransform, ManyPathsOnTheWorkersGiveWhatEachPathGivesAlone) {
+  constexpr int kPaths = 11, kAnchors = 500;
+  AIArtHandle holder = group();
+  for (int p = 0; p < kPaths; ++p) {
+    std::vector<AIPathSegment> ring;
+    for (int k = 0; k < kAnchors; ++k) {
+      const double a = 2 * kPi * k / kAnchors, r = 40 + 3 * std::sin(17 * a) + p;
+      const double h = 100 * (p % 4) + r * std::cos(a), v = 100 * (p / 4) + r * std::sin(a);
+      ring.push_back(smooth(h, v, -0.1 * r * std::sin(a), 0.1 * r * std::cos(a)));
+    }
+    newPath(ring, true, holder);
+  }
+  for (int16_t kind : {k3DSphere, k3DTwirl}) {
+    SCOPED_TRACE(kind);
+    _3DTFilterParams r = record(kind);
+    ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+    ASSERT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kNoErr);
+    for (int p = 0; p < kPaths; ++p) {
+      PathInfo alone{0, false, 0, nullptr};
+      ASSERT_EQ(transformPath(&r, &g->pathsInfo.sourcePaths[p], &alone), kNoErr);
+      const PathInfo& together = g->pathsInfo.resultPaths[p];
+      EXPECT_EQ(together.depth, alone.depth);
+      expectSame(std::vector<AIPathSegment>(together.segs, together.segs + together.segCount),
+                 std::vector<AIPathSegment>(alone.segs, alone.segs + alone.segCount));
+      sAIBlockAlloc->DisposeBlock(alone.segs);
+    }
+    releasePathsInfo(&g->pathsInfo);
+  }
+  EXPECT_EQ(liveBlocks(), startBlocks);
+}
+
 // A table of depths for paths listed in order.
 struct Depths {
   explicit Depths(const std::vector<double>& depths) : entries(depths.size()) {

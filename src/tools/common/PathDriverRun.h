@@ -8,12 +8,10 @@
 #include <span>
 
 #include "AIArt.h"
+#include "WorkerPool.h"
 
 // A path has at most this many segments (its count is an int16_t).
 inline constexpr size_t kLongestPath = std::numeric_limits<int16_t>::max();
-// Paths with fewer anchors between them are refit on the host's thread alone:
-// handing them to the workers would cost more than it saves.
-inline constexpr int64_t kParallelAnchors = 4000;
 
 struct DriverPath {
   AIArtHandle art = nullptr;

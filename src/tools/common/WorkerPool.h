@@ -1,6 +1,6 @@
 // A few threads started once for the whole plug-in, as many as the process has
-// cores to run on (at most kMaxWorkers), that run a drag step's paths beside the thread
-// the host called in on. That thread is worker 0 and works too; suites are
+// cores to run on (at most kMaxWorkers), that run a drag step's or a 3D
+// transform's paths beside the thread the host called in on. That thread is worker 0 and works too; suites are
 // called only from it, never from the others.
 #pragma once
 #include <condition_variable>
@@ -10,6 +10,10 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+// A round of paths with fewer anchors is refit on the calling thread alone:
+// handing it to the workers would cost more than it saves.
+constexpr int64_t kParallelAnchors = 4000;
 
 class WorkerPool {
  public:
