@@ -27,6 +27,8 @@ class DataFilter : public ::testing::Test {
     suite = plugin.suite<AIDataFilterSuite>(kAIDataFilterSuite, 1);
     ASSERT_NE(suite, nullptr);
   }
+  // The plug-in quits while it still exists.
+  ~DataFilter() override { host.quitApplication(); }
   AIErr unlinkAll(AIDataFilterHandle filter) {
     while (filter) {
       if (AIErr err = suite->UnlinkDataFilter(filter, &filter)) return err;
