@@ -5,23 +5,10 @@
 #include <vector>
 
 #include "ExampleScriptTest.h"
-#include "appkit/Clock.h"
 
 namespace {
 
-class DocumentRoundTrip : public ExampleScript, public ::testing::WithParamInterface<std::string> {
- protected:
-  void SetUp() override {
-    ExampleScript::SetUp();
-    // What kxhost does once the plug-in has started.
-    ASSERT_EQ(plugin.host.startApplication(), kNoErr);
-    plugin.host.menuConditions = [this] { return plugin.host.documentMenuFacts(); };
-  }
-  void TearDown() override {
-    ExampleScript::TearDown();
-    appkit::Clock::release();
-  }
-};
+class DocumentRoundTrip : public StartedExampleScript, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(DocumentRoundTrip, EverySavedDocumentOpensAndSavesToTheSameBytes) {
   run(GetParam() + ".kx");

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "appkit/Clock.h"
 #include "core/InProcessPlugin.h"
 #include "core/PresetTestSupport.h"
 #include "script/ScriptRunner.h"
@@ -41,4 +42,19 @@ class ExampleScript : public ::testing::Test {
 
   const std::filesystem::path startedIn = std::filesystem::current_path();
   InProcessPlugin plugin;
+};
+
+// An example script run as kxhost runs it: the application started, the
+// menus asking the document, and the clock the script may set released after.
+class StartedExampleScript : public ExampleScript {
+ protected:
+  void SetUp() override {
+    ExampleScript::SetUp();
+    ASSERT_EQ(plugin.host.startApplication(), kNoErr);
+    plugin.host.menuConditions = [this] { return plugin.host.documentMenuFacts(); };
+  }
+  void TearDown() override {
+    ExampleScript::TearDown();
+    appkit::Clock::release();
+  }
 };

@@ -2,23 +2,10 @@
 // live effect with one edit, saved as the SVG file it must give (set
 // KX_UPDATE_GOLDEN=1 to write the file anew).
 #include "ExampleScriptTest.h"
-#include "appkit/Clock.h"
 
 namespace {
 
-class FractalizeExample : public ExampleScript {
- protected:
-  void SetUp() override {
-    ExampleScript::SetUp();
-    // What kxhost does once the plug-in has started.
-    ASSERT_EQ(plugin.host.startApplication(), kNoErr);
-    plugin.host.menuConditions = [this] { return plugin.host.documentMenuFacts(); };
-  }
-  void TearDown() override {
-    ExampleScript::TearDown();
-    appkit::Clock::release();
-  }
-};
+class FractalizeExample : public StartedExampleScript {};
 
 TEST_F(FractalizeExample, GivesTheDrawingItGaveBefore) {
   const std::string printed = run("fractalize.kx");
