@@ -1,8 +1,10 @@
 // The fault sweep: each example script (and a live object's whole life cycle)
 // runs once as it stands, then once for each host call chosen to fail with
 // -108: each function's first and last call within the script and the first
-// call of each line. A run that fails must say so; a run that ends well must
-// leave the very document the clean run left. None may crash or leak.
+// call of each line. A run that fails must say so, as a failed script line or
+// as an error alert the person sees; a run that ends well and shows no new
+// error must leave the very document the clean run left. None may crash or
+// leak.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ struct ScriptRun {
   bool ok = false;
   std::string output;
   std::string document;  // the file of the document left; empty for none
+  std::vector<std::string> errorAlerts;
   std::vector<Call> callsToFail;
 };
 
@@ -56,6 +59,8 @@ ScriptRun runScript(const fs::path& script, const Call* failing) {
   std::ostringstream out;
   run.ok = kxscript::runScriptFile(plugin.host, script, out, out);
   run.output = out.str();
+  for (const auto& alert : plugin.host.user().shown())
+    if (alert.kind == kxhost::ShownAlert::Kind::error) run.errorAlerts.push_back(alert.text);
   const fs::path left = plugin.home.path() / "left-by-the-sweep.svg";
   if (plugin.host.document() && plugin.host.saveDocument(left) == kNoErr) run.document = readFile(left);
   fs::current_path(startedIn);
@@ -95,6 +100,17 @@ std::set<std::string> openFindings() {
   return findings;
 }
 
+// An error alert the clean run did not show tells the person something failed.
+bool showsANewError(const ScriptRun& run, const ScriptRun& clean) {
+  std::multiset<std::string> expected(clean.errorAlerts.begin(), clean.errorAlerts.end());
+  for (const std::string& text : run.errorAlerts) {
+    const auto found = expected.find(text);
+    if (found == expected.end()) return true;
+    expected.erase(found);
+  }
+  return false;
+}
+
 class FaultSweep : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(FaultSweep, EveryFailureIsReportedOrChangesNothing) {
@@ -105,7 +121,8 @@ TEST_P(FaultSweep, EveryFailureIsReportedOrChangesNothing) {
   for (const Call& call : clean.callsToFail) {
     const ScriptRun run = runScript(GetParam(), &call);
     const std::string finding = GetParam().stem().string() + " " + call.function + " " + std::to_string(call.ordinal);
-    const bool silent = run.ok && run.document != clean.document;
+    const bool reported = !run.ok || showsANewError(run, clean);
+    const bool silent = !reported && run.document != clean.document;
     if (open.count(finding))
       EXPECT_TRUE(silent) << finding << ": mended; take it off fault-sweep-open.txt";
     else
