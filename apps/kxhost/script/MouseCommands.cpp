@@ -1,7 +1,6 @@
 #include "MouseCommands.h"
 
 #include <cmath>
-#include <ostream>
 
 #include "AITool.h"
 #include "ScriptError.h"
@@ -49,45 +48,59 @@ AIRealPoint pointAt(const Words& w, size_t first) {
           static_cast<AIReal>(toNumber(w[first + 1], "a coordinate"))};
 }
 
-// The host refuses mouse events without a selected tool; what the plug-in
-// answers is shown and the script goes on, as the person would.
-void report(AIErr err, const std::string& event, std::ostream& out) {
-  if (err == kBadParameterErr) throw ScriptError("no tool is selected for " + event);
-  if (err) out << event << ": the plug-in answered " << kxhost::codeText(err) << "\n";
-}
+// The host refuses mouse events without a selected tool. An error the plug-in
+// answers fails the line, named with its event; a drag still sends every event,
+// as the person's hand goes on, and names the first error.
+class Answers {
+ public:
+  void take(AIErr err, const std::string& event) {
+    if (err == kBadParameterErr) throw ScriptError("no tool is selected for " + event);
+    if (err && first_.empty()) first_ = event + ": the plug-in answered " + kxhost::codeText(err);
+  }
+  void fail() const {
+    if (!first_.empty()) throw ScriptError(first_);
+  }
+
+ private:
+  std::string first_;
+};
 
 }  // namespace
 
-void dragWithTool(kxhost::Host& host, const Words& w, std::ostream& out) {
+void dragWithTool(kxhost::Host& host, const Words& w) {
   const char* usage = "drag X0 Y0 X1 Y1 [steps N] [shift] [option] [command] [discard]";
   if (w.size() < 5) throw ScriptError(std::string("usage: ") + usage);
   const AIRealPoint from = pointAt(w, 1), to = pointAt(w, 3);
   const Keys keys = keysOf(w, 5, true, usage);
-  report(host.mouseDown(from, keys.held), "mouse down", out);
+  Answers answers;
+  answers.take(host.mouseDown(from, keys.held), "mouse down");
   for (int k = 1; k <= keys.steps; ++k) {
     const double t = double(k) / keys.steps;
     const AIRealPoint at = {static_cast<AIReal>(from.h + (to.h - from.h) * t),
                             static_cast<AIReal>(from.v + (to.v - from.v) * t)};
-    report(host.mouseDrag(at, keys.held), "mouse drag", out);
+    answers.take(host.mouseDrag(at, keys.held), "mouse drag");
   }
-  report(host.mouseUp(to, keys.held | (keys.discard ? kToolModifierDiscard : 0)), "mouse up", out);
+  answers.take(host.mouseUp(to, keys.held | (keys.discard ? kToolModifierDiscard : 0)), "mouse up");
+  answers.fail();
 }
 
-void mouseEvent(kxhost::Host& host, const Words& w, std::ostream& out) {
+void mouseEvent(kxhost::Host& host, const Words& w) {
   const char* usage = "mouse down|drag|up X Y [shift] [option] [command] [discard]";
   if (w.size() < 4) throw ScriptError(std::string("usage: ") + usage);
   const AIRealPoint at = pointAt(w, 2);
   const Keys keys = keysOf(w, 4, false, usage);
   if (keys.discard && w[1] != "up") throw ScriptError("discard is for mouse up only");
   const std::string event = "mouse " + w[1];
+  Answers answers;
   if (w[1] == "down")
-    report(host.mouseDown(at, keys.held), event, out);
+    answers.take(host.mouseDown(at, keys.held), event);
   else if (w[1] == "drag")
-    report(host.mouseDrag(at, keys.held), event, out);
+    answers.take(host.mouseDrag(at, keys.held), event);
   else if (w[1] == "up")
-    report(host.mouseUp(at, keys.held | (keys.discard ? kToolModifierDiscard : 0)), event, out);
+    answers.take(host.mouseUp(at, keys.held | (keys.discard ? kToolModifierDiscard : 0)), event);
   else
     throw ScriptError(std::string("usage: ") + usage);
+  answers.fail();
 }
 
 void waitTicks(kxhost::Host& host, const Words& w) {

@@ -677,9 +677,9 @@ void ScriptRunner::window(const Words& w) {
 
 void ScriptRunner::mouse(const Words& w) {
   if (w[0] == "drag")
-    dragWithTool(host_, w, out_);
+    dragWithTool(host_, w);
   else if (w[0] == "mouse")
-    mouseEvent(host_, w, out_);
+    mouseEvent(host_, w);
   else
     waitTicks(host_, w);
 }

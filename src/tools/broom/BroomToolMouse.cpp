@@ -3,6 +3,7 @@
 #include "AIErrors.h"
 #include "BroomDrivers.h"
 #include "BroomToolParams.h"
+#include "core/ArtChildren.h"
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
 #include "tools/common/AreaDrag.h"
@@ -31,26 +32,23 @@ AIErr moveOnItsOwn(PreviewDrag& selection, AIArtHandle path, bool* transformed) 
 
 // Every path inside container, depth first, with the container's reference.
 AIErr moveInside(PreviewDrag& selection, AIArtHandle container, AIRealPoint reference, bool* transformed) {
-  AIArtHandle child = nullptr;
-  if (AIErr err = sAIArt->GetArtFirstChild(container, &child)) return err;
-  for (; child; sAIArt->GetArtSibling(child, &child)) {
+  return forEachChild(container, [&](AIArtHandle child) {
     int16_t type = kUnknownArt;
     if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
-    AIErr err = kNoErr;
-    if (type == kPathArt)
-      err = moveWith(selection, child, reference, transformed);
-    else if (type == kGroupArt || type == kCompoundPathArt)
-      err = moveInside(selection, child, reference, transformed);
-    if (err) return err;
-  }
-  return kNoErr;
+    if (type == kPathArt) return moveWith(selection, child, reference, transformed);
+    if (type == kGroupArt || type == kCompoundPathArt) return moveInside(selection, child, reference, transformed);
+    return kNoErr;
+  });
 }
 
-bool isInside(AIArtHandle art, AIArtHandle container) {
-  AIArtHandle parent = nullptr;
-  for (sAIArt->GetArtParent(art, &parent); parent; sAIArt->GetArtParent(parent, &parent))
-    if (parent == container) return true;
-  return false;
+AIErr isInside(AIArtHandle art, AIArtHandle container, bool* inside) {
+  *inside = false;
+  AIArtHandle parent = art;
+  do {
+    if (AIErr err = sAIArt->GetArtParent(parent, &parent)) return err;
+    *inside = parent == container;
+  } while (parent && !*inside);
+  return kNoErr;
 }
 
 bool isFullySelected(AIArtHandle art, AIErr* err) {
@@ -75,7 +73,8 @@ AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
       const AIArtHandle group = arts[i];
       AIRealPoint reference;
       if (!(err = referencePoint(group, &reference))) err = moveInside(selection, group, reference, transformed);
-      while (!err && i + 1 < selection.gCount && isInside(arts[i + 1], group)) ++i;
+      for (bool inside = true; !err && inside && i + 1 < selection.gCount;)
+        if (!(err = isInside(arts[i + 1], group, &inside)) && inside) ++i;
     }
     if (err) return err;
   }

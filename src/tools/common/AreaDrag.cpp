@@ -8,10 +8,7 @@
 #include "framework/Suites.h"
 
 AIErr clearPreviousStep() {
-  if (g->first_f) {
-    disposeAreaOval(&g->feedbackArt);
-    return kNoErr;
-  }
+  if (g->first_f) return disposeAreaOval(&g->feedbackArt);
   // The undo takes the oval away.
   g->feedbackArt = nullptr;
   return sAIUndo->UndoChanges();

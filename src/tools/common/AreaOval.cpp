@@ -32,7 +32,8 @@ void drawAreaOval(AIArtHandle* art, AIRealPoint c, double rx, double ry) {
   sAIPath->SetPathClosed(path, true);
 }
 
-void disposeAreaOval(AIArtHandle* art) {
-  if (*art) sAIArt->DisposeArt(*art);
+AIErr disposeAreaOval(AIArtHandle* art) {
+  const AIArtHandle oval = *art;
   *art = nullptr;
+  return oval ? sAIArt->DisposeArt(oval) : kNoErr;
 }

@@ -9,5 +9,6 @@
 // one and is not reported: the oval is only feedback.
 void drawAreaOval(AIArtHandle* art, AIRealPoint centre, double rx, double ry);
 
-// Disposes *art, if any, and clears it.
-void disposeAreaOval(AIArtHandle* art);
+// Disposes *art, if any, and clears it: 0 or the host's code, for an oval
+// left in the document is no longer feedback.
+AIErr disposeAreaOval(AIArtHandle* art);

@@ -149,7 +149,7 @@ AIErr BrushDrag::drag(AIToolMessage* message, int16_t transform, AIReal& radius,
   g->centerIsCurrent_f = incremental;
   if (incremental) {
     // The preview builds on itself: each step moves the moved paths further.
-    disposeAreaOval(&g->feedbackArt);
+    if (AIErr err = disposeAreaOval(&g->feedbackArt)) return err;
     drawAreaOval(&g->feedbackArt, message->cursor, radius, radius);
   } else {
     if (AIErr err = clearPreviousStep()) return err;
@@ -184,24 +184,23 @@ AIErr BrushDrag::mouseUp(AIToolMessage* message, const TraceRun& traceRun) {
   const bool option = modifiers & kToolModifierOption;
   int16_t cursor = option ? kResizeCursor : tool_.idleCursor;
   if (tool_.addsPoints && option && (modifiers & kToolModifierShift)) cursor = kAddPointCursor;
-  AIErr result = kNoErr;
   const bool resized = g->areaResized_f;
-  if (resized) {
+  // The discard comes first: also a drag back to its start is discarded.
+  const bool discarded = modifiers & kToolModifierDiscard;
+  AIErr result = kNoErr;
+  if (resized || discarded) {
+    // The undo takes the oval away.
     g->feedbackArt = nullptr;
     result = sAIUndo->UndoChanges();
   } else {
-    disposeAreaOval(&g->feedbackArt);
+    result = disposeAreaOval(&g->feedbackArt);
   }
-  const bool traced = traceRun && !resized && g->segmentBuffer &&
+  const bool traced = traceRun && !resized && !discarded && g->segmentBuffer &&
                       (!tool_.moves || (!g->first_f && cursor != kAddPointCursor &&
                                         !near(g->currentPoint, g->downPoint, kReleaseSlack)));
-  // The discard comes first: also a drag back to its start is discarded.
   // Otherwise the last step is kept, also beside the down point, unless the
   // user asks for trace copies.
-  if (!result && (modifiers & kToolModifierDiscard))
-    result = sAIUndo->UndoChanges();
-  else if (!result && traced)
-    result = askAndTrace(traceRun, modifiers);
+  if (!result && traced) result = askAndTrace(traceRun, modifiers);
   reportResizedArea();
   selection_.endOperation();
   trace_.release();

@@ -128,8 +128,11 @@ bool PreviewDrag::isClick(const AIToolMessage* message) const {
 
 AIErr PreviewDrag::endStep(AIErr err, bool transformed) {
   // A step that fails part-way is taken back whole: no half-written path is
-  // left to see or to keep at mouse-up.
-  if (err && transformed) sAIUndo->UndoChanges();
+  // left to see or to keep at mouse-up. The area tools' oval goes with it.
+  if (err && transformed) {
+    g->feedbackArt = nullptr;
+    sAIUndo->UndoChanges();
+  }
   // Whatever changed, the next step has to undo.
   if (transformed || !err) g->first_f = 0;
   if (!transformed) freeBuffers();

@@ -10,6 +10,7 @@
 #include "AIUndo.h"
 #include "AIUser.h"
 #include "AreaDrag.h"
+#include "core/ArtChildren.h"
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
 
@@ -79,12 +80,14 @@ AIErr removeCopy(AIArtHandle copy, bool command) {
   return sAILayer->DeleteLayer(layer);
 }
 
-// The art whose children a container passes on: plug-in art's edit art.
-AIErr childrenOf(AIArtHandle art, int16_t type, AIArtHandle* first) {
-  AIArtHandle parent = art;
+// Calls each(child) for the children a container passes on: plug-in art's
+// those of its edit art.
+template <class Each>
+AIErr forEachPassedChild(AIArtHandle art, int16_t type, Each each) {
+  AIArtHandle holder = art;
   if (type == kPluginArt)
-    if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(art, &parent)) return err;
-  return sAIArt->GetArtFirstChild(parent, first);
+    if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(art, &holder)) return err;
+  return forEachChild(holder, each);
 }
 
 AIErr isSelected(AIArtHandle art, bool* selected) {
@@ -114,11 +117,7 @@ struct ReferenceWalk {
       } else if (groupAsOne) {
         passed = received;
       }
-      AIArtHandle child = nullptr;
-      if (AIErr err = childrenOf(art, type, &child)) return err;
-      for (; child; sAIArt->GetArtSibling(child, &child))
-        if (AIErr err = visit(child, passed)) return err;
-      return kNoErr;
+      return forEachPassedChild(art, type, [&](AIArtHandle child) { return visit(child, passed); });
     }
     bool selected = false;
     if (type != kPathArt) return kNoErr;
@@ -203,13 +202,8 @@ AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t 
 AIErr createTransformPaths(AIArtHandle copy, const TracePathDriver& driver) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(copy, &type)) return err;
-  if (isContainer(type)) {
-    AIArtHandle child = nullptr;
-    if (AIErr err = childrenOf(copy, type, &child)) return err;
-    for (; child; sAIArt->GetArtSibling(child, &child))
-      if (AIErr err = createTransformPaths(child, driver)) return err;
-    return kNoErr;
-  }
+  if (isContainer(type))
+    return forEachPassedChild(copy, type, [&driver](AIArtHandle child) { return createTransformPaths(child, driver); });
   bool selected = false;
   if (type != kPathArt) return kNoErr;
   if (AIErr err = isSelected(copy, &selected); err || !selected) return err;

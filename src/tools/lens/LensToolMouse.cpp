@@ -257,14 +257,15 @@ AIErr lensTool_mDrag(AIToolMessage* message) {
 // No 1-point test: a release beside the down point keeps or traces the
 // preview too.
 AIErr lensTool_mUp(AIToolMessage* message) {
-  disposeAreaOval(&g->feedbackArt);
-  AIErr result = kNoErr;
   const int32_t modifiers = message->event.modifiers;
-  if (g->matchingArts && !g->first_f && g->segmentBuffer) {
-    if (modifiers & kToolModifierDiscard)
-      result = sAIUndo->UndoChanges();
-    else if (gLnTpp && gLnTpp->trace_f)
-      result = askAndTrace(traceLens, modifiers);
+  const bool previewed = g->matchingArts && !g->first_f && g->segmentBuffer;
+  AIErr result = kNoErr;
+  if (previewed && (modifiers & kToolModifierDiscard)) {
+    // The undo takes the oval away.
+    g->feedbackArt = nullptr;
+    result = sAIUndo->UndoChanges();
+  } else if (!(result = disposeAreaOval(&g->feedbackArt)) && previewed && gLnTpp && gLnTpp->trace_f) {
+    result = askAndTrace(traceLens, modifiers);
   }
   lensDrag.endOperation();
   lensTrace.release();

@@ -30,7 +30,7 @@ class MouseScript : public HostWithFakePlugin {
       if (r.caller == kCallerAITool && r.selector != kSelectorAITrackToolCursor &&
           r.selector != kSelectorAISelectTool && r.selector != kSelectorAIDeselectTool)
         heard.push_back({r.selector, m->cursor.h, m->cursor.v, m->event.modifiers, m->event.when});
-      return r.selector == kSelectorAIToolMouseDown ? answerAtDown : kNoErr;
+      return r.selector == failingEvent ? failingAnswer : kNoErr;
     };
     ASSERT_EQ(plugin.attach(), kNoErr);
   }
@@ -41,7 +41,9 @@ class MouseScript : public HostWithFakePlugin {
   }
 
   std::vector<Heard> heard;
-  AIErr answerAtDown = kNoErr;
+  // The plug-in answers failingAnswer to every event of this selector.
+  std::string failingEvent;
+  AIErr failingAnswer = kNoErr;
   std::ostringstream output;
 };
 
@@ -76,11 +78,35 @@ TEST_F(MouseScript, SingleEventsCarryTheirKeysAndTheClockWaits) {
   EXPECT_EQ(heard[2].when, 32u);
 }
 
-TEST_F(MouseScript, ShowsWhatThePluginAnswersAndGoesOn) {
-  answerAtDown = kNoSelectionErr;
-  ASSERT_TRUE(run("tool T\ndrag 0 0 5 5\necho on\n")) << output.str();
-  EXPECT_EQ(output.str(), "mouse down: the plug-in answered '!sel'\non\n");
-  EXPECT_EQ(heard.size(), 3u);
+struct FailingEvent {
+  const char* selector;
+  AIErr answer;
+  const char* script;
+  const char* message;
+  size_t eventsSent;
+};
+
+// The line fails naming the first error; a drag still sends all its events,
+// so that the tool ends its operation.
+TEST_F(MouseScript, AnErrorThePluginAnswersFailsTheLineNamingIt) {
+  const FailingEvent cases[] = {
+      {kSelectorAIToolMouseDown, kNoSelectionErr, "tool T\ndrag 0 0 5 5\necho on\n",
+       "line 2: mouse down: the plug-in answered '!sel'\n", 3},
+      {kSelectorAIToolMouseDrag, kOutOfMemoryErr, "tool T\ndrag 0 0 5 5 steps 3\n",
+       "line 2: mouse drag: the plug-in answered -108\n", 5},
+      {kSelectorAIToolMouseUp, kCantHappenErr, "tool T\ndrag 0 0 5 5\n",
+       "line 2: mouse up: the plug-in answered 'CANT'\n", 3},
+      {kSelectorAIToolMouseDrag, kOutOfMemoryErr, "tool T\nmouse down 1 1\nmouse drag 2 2\nmouse up 2 2\n",
+       "line 3: mouse drag: the plug-in answered -108\n", 2},
+  };
+  for (const FailingEvent& c : cases) {
+    heard.clear();
+    failingEvent = c.selector;
+    failingAnswer = c.answer;
+    EXPECT_FALSE(run(c.script)) << c.script;
+    EXPECT_EQ(output.str(), c.message);
+    EXPECT_EQ(heard.size(), c.eventsSent) << c.script;
+  }
 }
 
 struct BadLine {

@@ -289,6 +289,27 @@ TYPED_TEST(PreviewDragTest, NothingSelectedAnswersNoSelectionAndTheDragDoesNothi
   EXPECT_EQ(this->liveBlocksNamed("matching art"), 0u);
 }
 
+// A selection scan that fails at mouse-down is answered there; the drag then
+// acts on nothing and leaves no undo step, no list and no buffer.
+TYPED_TEST(PreviewDragTest, AFailedSelectionScanIsAnsweredAtMouseDownAndTheDragDoesNothing) {
+  const FailureCase scans[] = {{"the list", "GetMatchingArt", 0, 0},
+                               {"a type", "GetArtType", 2, 0},
+                               {"the bounds", "GetArtTransformBounds", 1, 0}};
+  auto paths = this->selectedShapes();
+  for (const FailureCase& c : scans) {
+    this->settle();
+    const size_t steps = this->undoSteps();
+    this->host.failures().add(c.call, kOutOfMemoryErr, c.skip);
+    EXPECT_EQ(this->host.mouseDown(kDown), kOutOfMemoryErr) << c.name;
+    EXPECT_EQ(this->host.mouseDrag({200, 600}), kNoErr) << c.name;
+    EXPECT_EQ(this->host.mouseUp({200, 600}), kNoErr) << c.name;
+    this->expectUntouched(paths, c.name);
+    EXPECT_EQ(this->undoSteps(), steps) << c.name;
+    EXPECT_EQ(this->liveBlocksNamed("matching art"), 0u) << c.name;
+    EXPECT_EQ(this->liveBlocksNamed("g buffer for segments"), 0u) << c.name;
+  }
+}
+
 TYPED_TEST(PreviewDragTest, ASelectionWithoutPathsIsDraggedWithoutChange) {
   auto paths = this->selectedShapes();
   for (const DocPath& p : paths) ASSERT_EQ(sAIArt->SetArtUserAttr(p.art, kArtSelected, 0), kNoErr);

@@ -241,6 +241,36 @@ TYPED_TEST(TraceCopiesTest, AHostErrorStopsTheTraceKeepingTheCopiesMade) {
   EXPECT_EQ(this->above(shape.art).size(), 3u);
 }
 
+struct TraceFailure {
+  const char* call;
+  int skip;  // calls of it at mouse-up that still succeed
+};
+
+// A copy whose walk meets a host error (reading the copy's children, their
+// selection or their paths, or writing one) ends the trace with the error
+// answered at mouse-up: a failed read never passes for the end of the group.
+TYPED_TEST(TraceCopiesTest, AFailureInACopysWalkIsAnsweredAtMouseUp) {
+  const TraceFailure calls[] = {{"GetArtSibling", 0}, {"GetArtFirstChild", 0}, {"GetArtUserAttr", 1},
+                                {"GetPathSegments", 1}, {"SetPathSegments", 0}};
+  this->record().traceKind = interpolatedKind(1, std::is_same_v<TypeParam, WaveTool>);
+  this->record().traceStep = 2;
+  const std::vector<DocPath> paths =
+      this->selectedPaths({scaled(unitPaths()[3], 100, 100, 400), scaled(unitPaths()[1], 100, 220, 450)});
+  for (const TraceFailure& c : calls) {
+    const std::string name = c.call + std::string(" after ") + std::to_string(c.skip);
+    this->host.user().queueAnswer(true);
+    ASSERT_EQ(this->host.mouseDown(kDown), kNoErr) << name;
+    ASSERT_EQ(this->host.mouseDrag(kEnd), kNoErr) << name;
+    this->host.failures().add(c.call, kOutOfMemoryErr, c.skip);
+    EXPECT_EQ(this->host.mouseUp(kEnd), kOutOfMemoryErr) << name;
+    this->host.failures().clear();
+    this->expectUntouched(paths, name);
+    EXPECT_EQ(g->matchingArts, nullptr) << name;
+    EXPECT_EQ(this->liveBlocksNamed("g buffer for segments"), 0u) << name;
+    ASSERT_TRUE(this->host.document()->undo().undoLastStep()) << name;
+  }
+}
+
 // Warp's bend and spiral, and Wave's spiral, replace the selection: the copies
 // start at the unchanged state.
 class ReplacingTrace : public TraceCopiesTest<WarpTool> {};

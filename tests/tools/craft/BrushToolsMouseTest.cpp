@@ -86,6 +86,22 @@ TEST_F(CraftMouse, EveryMoveStepTransformsTheUntouchedPathsAndMouseUpLeavesNoOva
   EXPECT_EQ(g->cursorID, 16054);
 }
 
+// The brush oval is feedback only while the drag lasts: one that cannot be
+// removed (the mouse-down's at the first step, the last at mouse-up) stays in
+// the drawing, so the message answers the error.
+TEST_F(CraftMouse, AnOvalThatCannotBeRemovedIsAnswered) {
+  selectedShapes();
+  for (const bool atMouseUp : {false, true}) {
+    settle();
+    ASSERT_EQ(host.mouseDown({200, 500}), kNoErr);
+    if (!atMouseUp) host.failures().add("DisposeArt", kOutOfMemoryErr);
+    EXPECT_EQ(host.mouseDrag({220, 520}), atMouseUp ? kNoErr : kOutOfMemoryErr);
+    if (atMouseUp) host.failures().add("DisposeArt", kOutOfMemoryErr);
+    EXPECT_EQ(host.mouseUp({220, 520}), atMouseUp ? kOutOfMemoryErr : kNoErr);
+    ASSERT_TRUE(host.document()->undo().undoLastStep());
+  }
+}
+
 TEST_F(CraftMouse, ShiftOptionAddsOneAnchorWhereTheClickHitsAPath) {
   auto paths = selectedShapes();  // the line runs from (100, 540) to (300, 540)
   settle();
@@ -274,6 +290,41 @@ TEST_F(BroomMouse, MovesEachPathRigidlyAndAFullySelectedGroupAsOne) {
     }
     ASSERT_EQ(host.mouseUp({240, 460}, kToolModifierDiscard), kNoErr);
     for (const DocPath& p : grouped) EXPECT_TRUE(same(segmentsOf(p.art), p.source));
+  }
+}
+
+struct FailingCall {
+  const char* call;
+  int skip;  // calls of it in the step that still succeed
+};
+
+// A step over a fully selected group that meets a host error answers it and
+// leaves every path as before the step, whether the walk reads the group's
+// children, their places or their bounds; mouse-up keeps nothing of it. A
+// failed read is never taken for "no more children" or "not in the group".
+TEST_F(BroomMouse, AFailingCallInAGroupsStepIsAnsweredAndChangesNoPath) {
+  const FailingCall calls[] = {{"GetArtSibling", 0}, {"GetArtSibling", 1}, {"GetArtParent", 0},
+                               {"GetArtParent", 2},  {"GetArtFirstChild", 0}, {"GetArtBounds", 0},
+                               {"GetArtUserAttr", 0}, {"SetPathSegments", 1}};
+  AIArtHandle group = nullptr;
+  ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group), kNoErr);
+  const std::vector<TestPath> shapes = unitPaths();
+  std::vector<DocPath> grouped = {newPath(scaled(shapes[1], 40, 100, 400), group),
+                                  newPath(scaled(shapes[3], 40, 200, 400), group),
+                                  newPath(scaled(shapes[4], 40, 300, 400), group)};
+  select(group);
+  record().radius = 300;
+  record().group_f = 1;
+  for (const FailingCall& c : calls) {
+    const std::string name = c.call + std::string(" after ") + std::to_string(c.skip);
+    settle();
+    ASSERT_EQ(host.mouseDown({220, 420}), kNoErr) << name;
+    host.failures().add(c.call, kOutOfMemoryErr, c.skip);
+    EXPECT_EQ(host.mouseDrag({240, 460}), kOutOfMemoryErr) << name;
+    expectUntouched(grouped, name + ", the failed step");
+    host.failures().clear();
+    ASSERT_EQ(host.mouseUp({240, 460}), kNoErr) << name;
+    expectUntouched(grouped, name + ", kept");
   }
 }
 

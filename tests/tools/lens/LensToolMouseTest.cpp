@@ -124,6 +124,41 @@ TEST_F(LensToolMouse, TheDiscardBitRestoresThePathsAndRemovesTheOval) {
   EXPECT_EQ(undoSteps(), steps);
 }
 
+struct LensFailure {
+  const char* call;
+  int skip;  // calls of it that still succeed
+  bool atMouseUp;
+};
+
+// A host error in a step or at mouse-up is answered with the message. A failed
+// step leaves the paths as before it and mouse-up keeps nothing of it and no
+// oval; an oval mouse-up cannot remove is no longer feedback and is answered.
+TEST_F(LensToolMouse, AFailureIsAnsweredAndMouseUpKeepsNothingOfAFailedStep) {
+  const LensFailure cases[] = {{"SetPathSegments", 1, false},
+                               {"GetPathSegments", 2, false},
+                               {"SetArtUserAttr", 0, false},
+                               {"DisposeArt", 0, true}};
+  auto paths = selectedShapes();
+  for (const LensFailure& c : cases) {
+    const std::string name = c.call + std::string(c.atMouseUp ? " at mouse-up" : " in the step");
+    settle();
+    const size_t art = host.document()->artCount();
+    ASSERT_EQ(host.mouseDown({250, 560}), kNoErr) << name;
+    if (!c.atMouseUp) host.failures().add(c.call, kOutOfMemoryErr, c.skip);
+    EXPECT_EQ(host.mouseDrag({280, 500}), c.atMouseUp ? kNoErr : kOutOfMemoryErr) << name;
+    if (c.atMouseUp) {
+      host.failures().add(c.call, kOutOfMemoryErr, c.skip);
+      EXPECT_EQ(host.mouseUp({280, 500}), kOutOfMemoryErr) << name;
+      ASSERT_TRUE(host.document()->undo().undoLastStep()) << name;
+      continue;
+    }
+    expectUntouched(paths, name + ", the failed step");
+    EXPECT_EQ(host.mouseUp({280, 500}), kNoErr) << name;
+    expectUntouched(paths, name + ", kept");
+    EXPECT_EQ(host.document()->artCount(), art) << name << ": no oval left";
+  }
+}
+
 TEST_F(LensToolMouse, NothingSelectedDrawsNoOvalAndChangesNothing) {
   settle();
   const size_t art = host.document()->artCount();
