@@ -66,7 +66,22 @@ class BrushMouse : public ToolMouseTest<Tool> {
 
 using CraftMouse = BrushMouse<CraftTool>;
 using RoughMouse = BrushMouse<RoughTool>;
-using BroomMouse = BrushMouse<BroomTool>;
+
+class BroomMouse : public BrushMouse<BroomTool> {
+ protected:
+  // Three small shapes in a group, selected, under a brush of radius 300.
+  std::vector<DocPath> selectedGroupOfThree() {
+    AIArtHandle group = nullptr;
+    EXPECT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group), kNoErr);
+    const std::vector<TestPath> shapes = unitPaths();
+    std::vector<DocPath> grouped = {newPath(scaled(shapes[1], 40, 100, 400), group),
+                                    newPath(scaled(shapes[3], 40, 200, 400), group),
+                                    newPath(scaled(shapes[4], 40, 300, 400), group)};
+    select(group);
+    record().radius = 300;
+    return grouped;
+  }
+};
 
 TEST_F(CraftMouse, EveryMoveStepTransformsTheUntouchedPathsAndMouseUpLeavesNoOval) {
   auto paths = selectedShapes();
@@ -257,14 +272,7 @@ TEST_F(RoughMouse, ShiftDrawsANewSeed) {
 }
 
 TEST_F(BroomMouse, MovesEachPathRigidlyAndAFullySelectedGroupAsOne) {
-  AIArtHandle group = nullptr;
-  ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group), kNoErr);
-  const std::vector<TestPath> shapes = unitPaths();
-  std::vector<DocPath> grouped = {newPath(scaled(shapes[1], 40, 100, 400), group),
-                                  newPath(scaled(shapes[3], 40, 200, 400), group),
-                                  newPath(scaled(shapes[4], 40, 300, 400), group)};
-  select(group);
-  record().radius = 300;
+  const std::vector<DocPath> grouped = selectedGroupOfThree();
   record().transform = kCraftMove;
   for (const uint8_t asGroup : {0, 1}) {
     record().group_f = asGroup;
@@ -306,14 +314,7 @@ TEST_F(BroomMouse, AFailingCallInAGroupsStepIsAnsweredAndChangesNoPath) {
   const FailingCall calls[] = {{"GetArtSibling", 0}, {"GetArtSibling", 1}, {"GetArtParent", 0},
                                {"GetArtParent", 2},  {"GetArtFirstChild", 0}, {"GetArtBounds", 0},
                                {"GetArtUserAttr", 0}, {"SetPathSegments", 1}};
-  AIArtHandle group = nullptr;
-  ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group), kNoErr);
-  const std::vector<TestPath> shapes = unitPaths();
-  std::vector<DocPath> grouped = {newPath(scaled(shapes[1], 40, 100, 400), group),
-                                  newPath(scaled(shapes[3], 40, 200, 400), group),
-                                  newPath(scaled(shapes[4], 40, 300, 400), group)};
-  select(group);
-  record().radius = 300;
+  const std::vector<DocPath> grouped = selectedGroupOfThree();
   record().group_f = 1;
   for (const FailingCall& c : calls) {
     const std::string name = c.call + std::string(" after ") + std::to_string(c.skip);
