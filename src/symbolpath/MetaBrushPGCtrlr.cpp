@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "AIUndo.h"
 #include "MetaBrushLiveObjects.h"
 #include "MetaBrushPGBlock.h"
 #include "MetaBrushPGLimits.h"
 #include "MetaBrushRegeneration.h"
 #include "MetaBrushSymbols.h"
 #include "core/ColorUtils.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/PanelRanges.h"
 #include "core/PresetFileNames.h"
@@ -29,6 +31,14 @@ AIColorTag colorKindOfModel(int16_t model) {
   }
 }
 
+AIErr applySymbols() {
+  gSymbolsPathAlertMsg_f = 1;
+  if (AIErr err = getSelectedSymbolPattern(); err || gSymbolCount_Mbr == 0) return err;
+  int answer = 0;
+  if (AIErr err = releaseMetaBrush(0, &answer); err || answer != 1) return err;
+  return applyMetaBrush();
+}
+
 }  // namespace
 
 MetaBrushPGCtrlr::MetaBrushPGCtrlr(MetaBrushPGParams* record)
@@ -40,11 +50,11 @@ MetaBrushPGCtrlr::MetaBrushPGCtrlr(MetaBrushPGParams* record)
 
 AIErr MetaBrushPGCtrlr::applyPG() {
   ai::AppContext context(gPlugin->GetPluginRef());
-  gSymbolsPathAlertMsg_f = 1;
-  if (getSelectedSymbolPattern() || gSymbolCount_Mbr == 0) return kNoErr;
-  int answer = 0;
-  if (releaseMetaBrush(0, &answer) || answer != 1) return kNoErr;
-  applyMetaBrush();
+  if (AIErr err = applySymbols()) {
+    // Half an apply (objects released, some wrapped) is worse than none.
+    sAIUndo->UndoChanges();
+    qvr::report_error(err);
+  }
   return kNoErr;
 }
 

@@ -13,7 +13,9 @@ class MetaBrushPGCtrlr : public LiveEffectPGCtrlr {
   explicit MetaBrushPGCtrlr(MetaBrushPGParams* record);
 
   // Collects the chosen symbols; with any, asks before replacing those of
-  // selected symbol paths, then wraps the selection.
+  // selected symbol paths, then wraps the selection. A failure undoes what
+  // the command changed and is shown to the person here, once: the panel has
+  // nothing more to show.
   AIErr applyPG() override;
   // The copies of the last arrangement, appended as a decimal number.
   AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;

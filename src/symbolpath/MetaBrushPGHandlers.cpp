@@ -4,6 +4,7 @@
 
 #include "AISymbol.h"
 #include "MetaBrushRegeneration.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
 
@@ -48,11 +49,14 @@ AIErr goUpdate_Mbr(AIPluginGroupMessage* message) {
 
 AIErr checkAIDocumentSymbol(AISymbolSetChangeNotifierData* data) {
   if (!data || data->count <= 0 || !data->changes || data->changes[0] != kSymbolArtReplaced) return kNoErr;
+  AIErr first = kNoErr;
   for (int32_t i = 0; i < data->count; ++i) {
     const int16_t saved = g->pgObjectIndex;
     g->pgObjectIndex = kPGSymbolPath;
-    regenerateUsersOf(data->symbols[i]);
+    if (AIErr err = regenerateUsersOf(data->symbols[i]); err && !first) first = err;
     g->pgObjectIndex = saved;
   }
+  // Nobody reads a notification's answer: the person is told here.
+  if (first) qvr::report_error(first);
   return kNoErr;
 }

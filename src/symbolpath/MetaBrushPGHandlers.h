@@ -8,5 +8,6 @@ struct AISymbolSetChangeNotifierData;
 AIErr goNotify_Mbr(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
 AIErr goUpdate_Mbr(AIPluginGroupMessage* message);
-// Regenerates the symbol paths that use a changed symbol; always 0.
+// Regenerates the symbol paths that use a changed symbol; always 0, a
+// failure shown to the person as an error alert.
 AIErr checkAIDocumentSymbol(AISymbolSetChangeNotifierData* data);

@@ -129,7 +129,7 @@ AIErr chargeWork(const _PreArrangeInfo_Mbr_* table, short count) {
 
 AIErr arrangeOnePath(ArtObject* resultArt, ArtObject* path) {
   std::unique_ptr<_PreArrangeInfo_Mbr_[]> table(new (std::nothrow) _PreArrangeInfo_Mbr_[kMaxCopiesPerPath_Mbr]);
-  if (!table) return kNoErr;
+  if (!table) return kOutOfMemoryErr;
   short count = 0;
   double ratio = 1;
   if (AIErr err = preArrangeAlongPath(nullptr, path, &count, table.get(), &ratio)) return err;
@@ -142,9 +142,11 @@ AIErr arrangeOnePath(ArtObject* resultArt, ArtObject* path) {
   if (AIErr err = sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, resultArt, &group)) return err;
   gUpperPath_Mbr = gPrvPath_Mbr = group;
   short pattern = 0;
-  if (arrangeAlongPath(nullptr, gSymbolArt, path, count, table.get(), &ratio, &pattern)) {
+  // A path whose copies fail part-way fails the whole update: the caller
+  // empties the result rather than leave some paths without their copies.
+  if (AIErr err = arrangeAlongPath(nullptr, gSymbolArt, path, count, table.get(), &ratio, &pattern)) {
     gPrvPath_Mbr = gUpperPath_Mbr = nullptr;
-    return sAIArt->DisposeArt(group);
+    return err;
   }
   gMbrGpp->arrangedCount = gMbrGpp->arrangedCount == 0 ? int16_t(gDupSum_Mbr) : int16_t(-1);
   if (gSymbolsPathAlertMsg_f && pattern) {
@@ -161,12 +163,11 @@ AIErr _constMB(ArtObject* resultArt, ArtObject* art) {
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
   if (type == kPathArt) return arrangeOnePath(resultArt, art);
   if (type != kGroupArt && type != kCompoundPathArt) return kNoErr;
-  AIArtHandle child = nullptr;
-  for (AIErr err = sAIArt->GetArtFirstChild(art, &child); child; err = sAIArt->GetArtSibling(child, &child)) {
-    if (err) return err;
+  for (AIArtHandle child = nullptr;;) {
+    AIErr err = child ? sAIArt->GetArtSibling(child, &child) : sAIArt->GetArtFirstChild(art, &child);
+    if (err || !child) return err;
     if ((err = _constMB(resultArt, child))) return err;
   }
-  return kNoErr;
 }
 
 AIErr generateMetaBrush(const GeneratorArt& art, const void* record) {
@@ -193,10 +194,6 @@ AIErr generateMetaBrush(const GeneratorArt& art, const void* record) {
   }
   // The symbols' group never stays in the user's layer, whatever happened.
   const AIErr disposal = disposeSymbolArtGroup();
-  if (err == kOutOfMemoryErr) {
-    const AIErr emptied = emptyResultArt(art.resultArt);
-    return emptied ? emptied : err;
-  }
   if (err || disposal) return err ? err : disposal;
   return setPluginArtData(art.object, &local);
 }

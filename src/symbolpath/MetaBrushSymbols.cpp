@@ -52,10 +52,9 @@ AIErr getSelectedSymbolPattern() {
   if (selected > kMaxSymbols_Mbr) {
     char text[64];
     std::snprintf(text, sizeof text, kTooManySymbolsAlert_Mbr, kMaxSymbols_Mbr);
-    sAIUser->MessageAlert(text);
+    if (AIErr err = sAIUser->MessageAlert(text)) return err;
   } else if (selected == 0) {
-    sAIUser->MessageAlert(kNoSymbolAlert_Mbr);
-    return kNoErr;
+    return sAIUser->MessageAlert(kNoSymbolAlert_Mbr);
   }
   int32_t count = 0;
   if (AIErr err = sAISymbol->CountSymbols(&count)) return err;
@@ -64,6 +63,9 @@ AIErr getSelectedSymbolPattern() {
     if (AIErr err = sAISymbol->GetNthSymbol(n, &symbol)) return err;
     if (sAISymbolPalette->IsSymbolSelected(symbol)) gSymbolPattern[gSymbolCount_Mbr++] = symbol;
   }
+  // The panel's question answers no error of its own: a symbol it counted
+  // and did not name means it failed, never that fewer were chosen.
+  if (gSymbolCount_Mbr < std::min(selected, int32_t(kMaxSymbols_Mbr))) return kCantHappenErr;
   return kNoErr;
 }
 
@@ -95,8 +97,10 @@ AIErr getSymbolsFromMetaBrushPG(ArtObject* art) {
   // The count comes from the document: only the keys that can exist are read.
   for (int i = 0; i < std::min(count, int32_t(kMaxSymbols_Mbr)); ++i) {
     AIEntryRef entry = nullptr;
-    if (sAIDictionary->Get(dict.get(), EntryKey(i).text, &entry) == kNoErr && entry)
-      gSymbolEntry[gSymbolCount_Mbr++] = entry;
+    const AIErr err = sAIDictionary->Get(dict.get(), EntryKey(i).text, &entry);
+    if (err == kNoSuchKeyErr) continue;
+    if (err) return err;
+    if (entry) gSymbolEntry[gSymbolCount_Mbr++] = entry;
   }
   return kNoErr;
 }

@@ -250,6 +250,49 @@ TEST_F(SymbolPathObjects, ReadingTheListStopsAtSixteenKeysAndSkipsAbsentOnes) {
   EXPECT_EQ(gSymbolCount_Mbr, 0);
 }
 
+// A failed question to the Symbols panel or the symbol list ends the
+// collection with an error; none is taken as fewer symbols chosen. The panel
+// names whether a symbol is chosen without an error of its own: a symbol it
+// counted and did not name is kCantHappenErr.
+TEST_F(SymbolPathObjects, AFailedSymbolQueryIsAnErrorNeverFewerSymbols) {
+  const std::vector<AISymbolHandle> all = defineSymbols(3);
+  choose(all);
+  const struct {
+    const char* function;
+    int skip;
+    AIErr expected;
+  } cases[] = {
+      {"CountSelectedSymbols", 0, kOutOfMemoryErr},
+      {"CountSymbols", 0, kOutOfMemoryErr},
+      {"GetNthSymbol", 1, kOutOfMemoryErr},
+      {"IsSymbolSelected", 0, kCantHappenErr},
+      {"IsSymbolSelected", 2, kCantHappenErr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.function) + " after " + std::to_string(c.skip));
+    plugin.host.failures().add(c.function, kOutOfMemoryErr, c.skip);
+    EXPECT_EQ(getSelectedSymbolPattern(), c.expected);
+    plugin.host.failures().clear();
+  }
+  ASSERT_EQ(getSelectedSymbolPattern(), kNoErr);
+  EXPECT_EQ(gSymbolCount_Mbr, 3);
+}
+
+TEST_F(SymbolPathObjects, AnEntryThatCannotBeReadIsAnErrorNotAnAbsentSymbol) {
+  const std::vector<AISymbolHandle> all = defineSymbols(2);
+  choose(all);
+  AIArtHandle path = square(0, 0);
+  select(path);
+  ASSERT_EQ(apply(), kNoErr);
+  const AIArtHandle object = layerArt()[0];
+  ASSERT_TRUE(isSymbolPath(object));
+  const size_t references = plugin.host.dictionaries().liveCount();
+  plugin.host.failures().add("Get", kOutOfMemoryErr, 1);
+  EXPECT_EQ(getSymbolsFromMetaBrushPG(object), kOutOfMemoryErr);
+  releaseSymbolEntries_Mbr();
+  EXPECT_EQ(plugin.host.dictionaries().liveCount(), references);
+}
+
 TEST_F(SymbolPathObjects, AnAppliedObjectUndoesDuplicatesAndSavesWithItsSymbols) {
   std::vector<AISymbolHandle> all = defineSymbols(2);
   choose(all);

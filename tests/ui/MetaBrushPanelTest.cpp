@@ -5,6 +5,7 @@
 // and the base width with units.
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "AIDocument.h"
@@ -14,6 +15,8 @@
 #include "appkit/SegmentedControl.h"
 #include "appkit/Slider.h"
 #include "core/Angles.h"
+#include "core/ErrorReport.h"
+#include "core/PresetTestSupport.h"
 #include "document/Symbols.h"
 #include "symbolpath/MetaBrushPGBlock.h"
 #include "symbolpath/MetaBrushPGCtrlr.h"
@@ -275,6 +278,83 @@ TEST_F(SymbolPathPanel, ApplyAsksBeforeReplacingAndADeclineChangesNothing) {
   for (const auto& shown : plugin.host.user().shown()) questions += shown.kind == kxhost::ShownAlert::Kind::question;
   EXPECT_EQ(questions, 1);
   EXPECT_TRUE(sAIArt->ValidArt(object, false));
+}
+
+// Apply failing at one of its host calls, on a plain path and again over the
+// object it made (the old object released first): the document is as it was
+// before the click, and the person sees the error once.
+TEST_F(SymbolPathPanel, AFailedApplyLeavesTheDocumentAsItWasAndShowsTheErrorOnce) {
+  kxhost::doc::Document& doc = *plugin.host.document();
+  const AIPathSegment square[] = {
+      {{0, 0}, {0, 0}, {0, 0}, true}, {{10, 0}, {10, 0}, {10, 0}, true}, {{10, 10}, {10, 10}, {10, 10}, true}};
+  AIArtHandle shape = nullptr;
+  ASSERT_EQ(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &shape), kNoErr);
+  ASSERT_EQ(sAIPath->SetPathSegments(shape, 0, 3, square), kNoErr);
+  AISymbolHandle symbol = nullptr;
+  ASSERT_EQ(kxhost::doc::defineSymbol(doc, doc.resolve(shape), "S", &symbol), kNoErr);
+  doc.resources().selectedSymbols = {symbol};
+  AIArtHandle art = nullptr;
+  ASSERT_EQ(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art), kNoErr);
+  ASSERT_EQ(sAIPath->SetPathSegments(art, 0, 3, square), kNoErr);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected), kNoErr);
+  controller()->liveUpdate_f = 0;
+
+  const auto documentText = [this] {
+    const std::filesystem::path file = plugin.home.path() / "document.svg";
+    EXPECT_EQ(plugin.host.saveDocument(file), kNoErr);
+    return readFile(file);
+  };
+  const auto errorsShown = [this] {
+    std::vector<std::string> errors;
+    for (const auto& shown : plugin.host.user().shown())
+      if (shown.kind == kxhost::ShownAlert::Kind::error) errors.push_back(shown.text);
+    return errors;
+  };
+  struct FailingCall {
+    const char* function;
+    int skip;
+    AIErr shown;
+  };
+  const auto applyFailing = [&](const FailingCall& call, bool replacing) {
+    SCOPED_TRACE(std::string(call.function) + (replacing ? " replacing" : ""));
+    ASSERT_EQ(plugin.host.idle(), kNoErr);
+    const std::string before = documentText();
+    const size_t errors = errorsShown().size();
+    if (replacing) plugin.host.user().queueAnswer(true);
+    plugin.host.failures().add(call.function, kOutOfMemoryErr, call.skip);
+    EXPECT_EQ(controller()->applyPG(), kNoErr);
+    plugin.host.failures().clear();
+    EXPECT_EQ(documentText(), before);
+    const std::vector<std::string> shown = errorsShown();
+    ASSERT_EQ(shown.size(), errors + 1);
+    EXPECT_EQ(shown.back(), qvr::error_alert_text(call.shown));
+  };
+
+  const FailingCall onAPath[] = {
+      {"CountSelectedSymbols", 0, kOutOfMemoryErr},
+      {"IsSymbolSelected", 0, kCantHappenErr},
+      {"NewArt", 0, kOutOfMemoryErr},
+      {"UseAIPluginGroup", 0, kOutOfMemoryErr},
+      {"SetPluginArtDataRange", 0, kOutOfMemoryErr},
+      {"SetIntegerEntry", 0, kOutOfMemoryErr},
+      {"Set", 0, kOutOfMemoryErr},
+      {"SetArtUserAttr", 1, kOutOfMemoryErr},  // the source's unlock
+      {"GetPluginArtEditArt", 0, kOutOfMemoryErr},
+      {"ReorderArt", 0, kOutOfMemoryErr},
+  };
+  for (const FailingCall& call : onAPath) applyFailing(call, false);
+
+  ASSERT_EQ(controller()->applyPG(), kNoErr);
+  ASSERT_EQ(plugin.host.idle(), kNoErr);
+  AIArtHandle edit = nullptr;
+  ASSERT_EQ(sAIArt->GetArtParent(art, &edit), kNoErr);
+  ASSERT_NE(edit, nullptr) << "applied without a failure, the path went into an object";
+  const FailingCall overTheObject[] = {
+      {"DuplicateArt", 0, kOutOfMemoryErr},  // the release's copy of the path
+      {"NewArt", 0, kOutOfMemoryErr},
+      {"ReorderArt", 0, kOutOfMemoryErr},  // once the release put a copy back
+  };
+  for (const FailingCall& call : overTheObject) applyFailing(call, true);
 }
 
 }  // namespace
