@@ -158,12 +158,12 @@ int32_t refitPathWith(const Member& member, std::span<AIPathSegment> source, boo
 }
 
 // refitPathWith with the member's procedure named at compile time when it is
-// one of Procedures (MemberOf<P> maps through P), so that it is inlined.
-template <template <auto> class MemberOf, auto... Procedures, class Member>
+// one of Named's (RefitMembers.h's ...Of twins), so that it is inlined.
+template <class... Named, class Member>
 int32_t refitPathInlined(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
   int32_t count = 0;
-  const bool named = ((member.procedure == Procedures &&
-                       (count = refitPathWith(MemberOf<Procedures>{member}, source, closed, out), true)) ||
-                      ...);
+  const bool named =
+      ((member.procedure == Named::kProcedure && (count = refitPathWith(Named{member}, source, closed, out), true)) ||
+       ...);
   return named ? count : refitPathWith(member, source, closed, out);
 }

@@ -203,8 +203,9 @@ struct AreaMember {
   bool marksCorner(int outside) const { return outside < 3; }
 };
 
-// Each member maps through its procedure pointer; its ...Of<Procedure> twin
-// names the procedure at compile time, so that it is inlined.
+// Each member maps through its procedure pointer; its ...Of<Map, Procedure>
+// twin stands for the member whose pointer is Procedure and maps through Map,
+// the procedure's body, named at compile time so that it is inlined.
 struct WarpMember : EverywhereMember {
   int16_t kind;
   WarpPointProc procedure;
@@ -220,9 +221,10 @@ struct WarpMember : EverywhereMember {
   AIErr map(AIRealPoint* point) const { return procedure(point, width, offset, perspective_f); }
 };
 
-template <auto Procedure>
+template <auto Map, WarpPointProc Procedure>
 struct WarpMemberOf : WarpMember {
-  AIErr map(AIRealPoint* point) const { return Procedure(point, width, offset, perspective_f); }
+  static constexpr WarpPointProc kProcedure = Procedure;
+  AIErr map(AIRealPoint* point) const { return Map(point, width, offset, perspective_f); }
 };
 
 struct WaveMember : EverywhereMember {
@@ -239,9 +241,10 @@ struct WaveMember : EverywhereMember {
   AIErr map(AIRealPoint* point) const { return procedure(point, halfWidth, offset, cycle); }
 };
 
-template <auto Procedure>
+template <auto Map, WavePointProc Procedure>
 struct WaveMemberOf : WaveMember {
-  AIErr map(AIRealPoint* point) const { return Procedure(point, halfWidth, offset, cycle); }
+  static constexpr WavePointProc kProcedure = Procedure;
+  AIErr map(AIRealPoint* point) const { return Map(point, halfWidth, offset, cycle); }
 };
 
 struct LensMember : AreaMember {

@@ -76,8 +76,10 @@ double ratioAlong(double position, double origin, double width) {
 }
 double sideOf(double position, double origin) { return position > origin ? 1 : -1; }
 
+// Inlined into the named procedures and the refit's mapping loop.
 template <class Axes, class Shape>
-AIErr warpPoint(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f) {
+[[gnu::always_inline]] inline AIErr warpPoint(AIRealPoint* point, double width, AIRealPoint offset,
+                                              uint8_t perspective_f) {
   AIRealPoint origin = gOrgPoint;
   const double o = Axes::along(origin), d = Axes::across(offset);
   AIReal& along = Axes::along(*point);
@@ -102,6 +104,9 @@ AIErr warpPoint(AIRealPoint* point, double width, AIRealPoint offset, uint8_t pe
   across = static_cast<AIReal>(across + shift);
   return kNoErr;
 }
+
+template <class Axes, class Shape, WarpPointProc Procedure>
+using Named = piece_refit::WarpMemberOf<warpPoint<Axes, Shape>, Procedure>;
 
 }  // namespace
 
@@ -170,10 +175,18 @@ AIErr hrz_transSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f)
 int32_t refitPath_WpT(int16_t kind, WarpPointProc procedure, std::span<AIPathSegment> source, bool closed,
                       AIPathSegment* out, double width, AIRealPoint offset, uint8_t perspective_f) {
   return refitPathInlined<
-      piece_refit::WarpMemberOf, transEdgeOvalProc_WpT, transCenterOvalProc_WpT, transBendProc_WpT,
-      transEdgeWaveProc_WpT, transCenterWaveProc_WpT, transWaveProc_WpT, transSpiralProc_WpT, transEdgeSlantProc_WpT,
-      transCenterSlantProc_WpT, transSlantProc_WpT, hrz_transEdgeOvalProc_WpT, hrz_transCenterOvalProc_WpT,
-      hrz_transBendProc_WpT, hrz_transEdgeWaveProc_WpT, hrz_transCenterWaveProc_WpT, hrz_transWaveProc_WpT,
-      hrz_transSpiralProc_WpT, hrz_transEdgeSlantProc_WpT, hrz_transCenterSlantProc_WpT, hrz_transSlantProc_WpT>(
+      Named<VerticalDrag, EdgeOval, transEdgeOvalProc_WpT>, Named<VerticalDrag, CenterOval, transCenterOvalProc_WpT>,
+      Named<VerticalDrag, Bend, transBendProc_WpT>, Named<VerticalDrag, EdgeWave, transEdgeWaveProc_WpT>,
+      Named<VerticalDrag, CenterWave, transCenterWaveProc_WpT>, Named<VerticalDrag, Wave, transWaveProc_WpT>,
+      Named<VerticalDrag, Spiral, transSpiralProc_WpT>, Named<VerticalDrag, EdgeSlant, transEdgeSlantProc_WpT>,
+      Named<VerticalDrag, CenterSlant, transCenterSlantProc_WpT>, Named<VerticalDrag, Slant, transSlantProc_WpT>,
+      Named<HorizontalDrag, EdgeOval, hrz_transEdgeOvalProc_WpT>,
+      Named<HorizontalDrag, CenterOval, hrz_transCenterOvalProc_WpT>,
+      Named<HorizontalDrag, Bend, hrz_transBendProc_WpT>, Named<HorizontalDrag, EdgeWave, hrz_transEdgeWaveProc_WpT>,
+      Named<HorizontalDrag, CenterWave, hrz_transCenterWaveProc_WpT>,
+      Named<HorizontalDrag, Wave, hrz_transWaveProc_WpT>, Named<HorizontalDrag, Spiral, hrz_transSpiralProc_WpT>,
+      Named<HorizontalDrag, EdgeSlant, hrz_transEdgeSlantProc_WpT>,
+      Named<HorizontalDrag, CenterSlant, hrz_transCenterSlantProc_WpT>,
+      Named<HorizontalDrag, Slant, hrz_transSlantProc_WpT>>(
       piece_refit::WarpMember{{}, kind, procedure, width, offset, perspective_f}, source, closed, out);
 }

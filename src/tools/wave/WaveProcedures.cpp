@@ -28,7 +28,8 @@ double phase(double position, double origin, double halfWidth, double cycle) {
 
 // A stretch across about the origin, strongest at the drag point.
 template <class Axes>
-AIErr centerWavePoint(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle) {
+[[gnu::always_inline]] inline AIErr centerWavePoint(AIRealPoint* point, double halfWidth, AIRealPoint offset,
+                                                    double cycle) {
   AIRealPoint origin = gOrgPoint;
   const double a = std::abs(phase(Axes::along(*point), Axes::along(origin), halfWidth, cycle));
   AIReal& across = Axes::across(*point);
@@ -39,7 +40,7 @@ AIErr centerWavePoint(AIRealPoint* point, double halfWidth, AIRealPoint offset, 
 
 // A shift across by the drag, following the cosine.
 template <class Axes>
-AIErr wavePoint(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle) {
+[[gnu::always_inline]] inline AIErr wavePoint(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle) {
   AIRealPoint origin = gOrgPoint;
   const double a = std::abs(phase(Axes::along(*point), Axes::along(origin), halfWidth, cycle));
   AIReal& across = Axes::across(*point);
@@ -50,7 +51,8 @@ AIErr wavePoint(AIRealPoint* point, double halfWidth, AIRealPoint offset, double
 // The position along becomes the side view of a coil of radius halfWidth,
 // turned by the drag point's position along; the drag across sets its pitch.
 template <class Axes>
-AIErr spiralPoint(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle) {
+[[gnu::always_inline]] inline AIErr spiralPoint(AIRealPoint* point, double halfWidth, AIRealPoint offset,
+                                                double cycle) {
   AIRealPoint origin = gOrgPoint, centre = gBoundsCenter, current = g->currentPoint;
   const double o = Axes::along(origin);
   const double a = phase(Axes::along(*point), o, halfWidth, cycle);
@@ -85,7 +87,12 @@ AIErr hrz_transSpiralProc_WvT(AIRealPoint* p, double hw, AIRealPoint o, double c
 
 int32_t refitPath_WvT(int16_t kind, WavePointProc procedure, std::span<AIPathSegment> source, bool closed,
                       AIPathSegment* out, double halfWidth, AIRealPoint offset, double cycle) {
-  return refitPathInlined<piece_refit::WaveMemberOf, transCenterWaveProc_WvT, transWaveProc_WvT, transSpiralProc_WvT,
-                          hrz_transCenterWaveProc_WvT, hrz_transWaveProc_WvT, hrz_transSpiralProc_WvT>(
+  using piece_refit::WaveMemberOf;
+  return refitPathInlined<WaveMemberOf<centerWavePoint<VerticalDrag>, transCenterWaveProc_WvT>,
+                          WaveMemberOf<wavePoint<VerticalDrag>, transWaveProc_WvT>,
+                          WaveMemberOf<spiralPoint<VerticalDrag>, transSpiralProc_WvT>,
+                          WaveMemberOf<centerWavePoint<HorizontalDrag>, hrz_transCenterWaveProc_WvT>,
+                          WaveMemberOf<wavePoint<HorizontalDrag>, hrz_transWaveProc_WvT>,
+                          WaveMemberOf<spiralPoint<HorizontalDrag>, hrz_transSpiralProc_WvT>>(
       piece_refit::WaveMember{{}, kind, procedure, halfWidth, offset, cycle}, source, closed, out);
 }
