@@ -33,8 +33,9 @@ AIErr replaceByChildren(ArtObject* object, AIArtHandle container, bool unwrapWor
   while (child && !err) {
     AIArtHandle copy = nullptr;
     err = sAIArt->DuplicateArt(child, kPlaceAbove, object, &copy);
-    if (!err) copies.push_back(copy);
-    if (!err) err = sAIArt->GetArtSibling(child, &child);
+    if (err) break;
+    copies.push_back(copy);
+    err = sAIArt->GetArtSibling(child, &child);
   }
   if (!err) err = sAIArt->DisposeArt(object);
   if (err)

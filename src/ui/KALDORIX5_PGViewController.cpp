@@ -49,7 +49,7 @@ void KALDORIX5_PGViewController::liveUpdate_fAction(appkit::Object*) {
   if (!fPG_) return;
   bool on = liveUpdate_f && liveUpdate_f->isOn();
   fPG_->liveUpdate_f = on ? 1 : 0;
-  if (on) fPG_->runCommand(&PGCtrlr::updatePG);
+  fPG_->updateWhenLive();
 }
 
 void KALDORIX5_PGViewController::expandPGAction(appkit::Object*) {

@@ -204,12 +204,15 @@ TEST_F(TrailColorMenu, ThePickerStartsInTheModelAndCanBeCancelled) {
   EXPECT_EQ(record.color2.kind, kFourColor);
 }
 
-TEST_F(TrailColorMenu, WithoutADocumentTheModesChangeAndAStyleErrorGivesProcessWhite) {
+TEST_F(TrailColorMenu, WithoutADocumentBlackChangesNothingAndAStyleErrorGivesProcessWhite) {
   plugin.host.closeDocument();
-  EXPECT_TRUE(chosen(4, false));
+  record.color1Mode = kTrailModeFill;
+  bool changed = true;
+  EXPECT_NE(setupToColor_Tra(record, 4, false, changed), kNoErr);
+  EXPECT_FALSE(changed);
   EXPECT_EQ(record.color1.kind, kGrayColor);
   EXPECT_FLOAT_EQ(record.color1.c.g.gray, 0.5f);
-  EXPECT_EQ(record.color1Mode, kTrailModeStored);
+  EXPECT_EQ(record.color1Mode, kTrailModeFill);
   record.color2Mode = kTrailModeStroke;
   EXPECT_TRUE(chosen(6, false));
   EXPECT_EQ(record.color2.kind, kFourColor);
