@@ -20,12 +20,11 @@ constexpr const char* kCard =
 
 struct FailedCommand {
   const char* name;
-  const char* menu;     // the effect's menu item; its panel is "KALDORIX5: " and the item
-  bool applied;         // the card is a live object of the effect before the command
-  const char* verb;     // the script line that fails: verb, the panel, then what
+  const char* menu;  // the effect's menu item; its panel is "KALDORIX5: " and the item
+  bool applied;      // the card is a live object of the effect before the command
+  const char* verb;  // the script line that fails: verb, the panel, then what
   const char* what;
-  const char* function;
-  int skip;  // calls of the function that succeed first
+  const char* function;  // the host call that fails, at its first call in the line
 };
 
 class PanelCommandFailure : public StartedExampleScript, public ::testing::WithParamInterface<FailedCommand> {
@@ -58,7 +57,7 @@ TEST_P(PanelCommandFailure, IsShownOnceAndLeavesTheDocumentAsItWas) {
   ASSERT_TRUE(errorAlerts().empty());
   const std::string was = document();
 
-  plugin.host.failures().add(c.function, kOutOfMemoryErr, c.skip);
+  plugin.host.failures().add(c.function, kOutOfMemoryErr);
   EXPECT_TRUE(run(runner, std::string(c.verb) + " " + panel() + " " + c.what + "\n")) << out.str();
   EXPECT_EQ(errorAlerts(), std::vector<std::string>{qvr::error_alert_text(kOutOfMemoryErr)});
   EXPECT_EQ(document(), was);
@@ -67,21 +66,18 @@ TEST_P(PanelCommandFailure, IsShownOnceAndLeavesTheDocumentAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, PanelCommandFailure,
     ::testing::Values(
-        FailedCommand{"ApplyMakingTheObject", "Live Border", false, "press", "applyPG", "NewArt", 0},
-        FailedCommand{"ApplyScanningTheSelection", "Live Border", false, "press", "applyPG", "GetSelectedArt", 0},
-        FailedCommand{"ApplyMovingTheSource", "Live Neon", false, "press", "applyPG", "ReorderArt", 0},
-        FailedCommand{"ApplyStoringTheText", "Live Circle", false, "press", "applyPG", "SetPluginArtDataRange", 0},
-        FailedCommand{"ReleaseCopyingTheSource", "Live Border", true, "press", "releasePG", "DuplicateArt", 0},
-        FailedCommand{"ExpandReadingTheResult", "Live Shadow", true, "press", "expandPG", "GetPluginArtResultArt",
-                      0},
-        FailedCommand{"LiveUpdateScanningTheSelection", "Live Border", true, "check", "shadow_f on",
-                      "GetSelectedArt", 0},
-        FailedCommand{"ApplyOfThe3DPath", "Live 3D Path", false, "press", "applyPG", "SetTag", 0},
-        FailedCommand{"ReleaseOfThe3DPath", "Live 3D Path", true, "press", "releasePG", "GetTag", 0},
-        FailedCommand{"KindChangeReleasingThe3DPath", "Live 3D Path", true, "popup", "whatEffect Arc", "DisposeArt",
-                      0},
+        FailedCommand{"ApplyMakingTheObject", "Live Border", false, "press", "applyPG", "NewArt"},
+        FailedCommand{"ApplyScanningTheSelection", "Live Border", false, "press", "applyPG", "GetSelectedArt"},
+        FailedCommand{"ApplyMovingTheSource", "Live Neon", false, "press", "applyPG", "ReorderArt"},
+        FailedCommand{"ApplyStoringTheText", "Live Circle", false, "press", "applyPG", "SetPluginArtDataRange"},
+        FailedCommand{"ReleaseCopyingTheSource", "Live Border", true, "press", "releasePG", "DuplicateArt"},
+        FailedCommand{"ExpandReadingTheResult", "Live Shadow", true, "press", "expandPG", "GetPluginArtResultArt"},
+        FailedCommand{"LiveUpdateScanningTheSelection", "Live Border", true, "check", "shadow_f on", "GetSelectedArt"},
+        FailedCommand{"ApplyOfThe3DPath", "Live 3D Path", false, "press", "applyPG", "SetTag"},
+        FailedCommand{"ReleaseOfThe3DPath", "Live 3D Path", true, "press", "releasePG", "GetTag"},
+        FailedCommand{"KindChangeReleasingThe3DPath", "Live 3D Path", true, "popup", "whatEffect Arc", "DisposeArt"},
         FailedCommand{"TrailWhiteWithoutTheDocumentsModel", "Live Trail", true, "press", "fillWhiteBtn",
-                      "GetDocumentColorModel", 0}),
+                      "GetDocumentColorModel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
