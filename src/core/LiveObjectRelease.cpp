@@ -1,6 +1,7 @@
 #include "LiveObjectRelease.h"
 
 #include <cstring>
+#include <vector>
 
 #include "AIArtTag.h"
 #include "framework/Suites.h"
@@ -25,13 +26,21 @@ AIErr replaceByChildren(ArtObject* object, AIArtHandle container, bool unwrapWor
       if (AIErr err = sAIArt->GetArtFirstChild(child, &child)) return err;
   }
   // From the top down, each copy goes directly above the object: the copies
-  // keep the children's stacking order.
-  while (child) {
+  // keep the children's stacking order. A failure takes the copies made away
+  // again, so that the object is not there twice.
+  std::vector<AIArtHandle> copies;
+  AIErr err = kNoErr;
+  while (child && !err) {
     AIArtHandle copy = nullptr;
-    if (AIErr err = sAIArt->DuplicateArt(child, kPlaceAbove, object, &copy)) return err;
-    if (AIErr err = sAIArt->GetArtSibling(child, &child)) return err;
+    err = sAIArt->DuplicateArt(child, kPlaceAbove, object, &copy);
+    if (err) break;
+    copies.push_back(copy);
+    err = sAIArt->GetArtSibling(child, &child);
   }
-  return sAIArt->DisposeArt(object);
+  if (!err) err = sAIArt->DisposeArt(object);
+  if (err)
+    for (AIArtHandle copy : copies) sAIArt->DisposeArt(copy);
+  return err;
 }
 
 AIErr unlock(ArtObject* object) {

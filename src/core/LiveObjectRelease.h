@@ -10,7 +10,7 @@ constexpr const char* kWorkGroupTagValue = "TvLm_KALDORIX4_PG_WGr";
 // Copies the children of the object's edit art above the object, in their
 // stacking order, and disposes of the object. With unwrapWorkGroup, a first
 // child tagged as the work group gives its children instead. The object ends
-// unlocked first. A copy that fails leaves the object and the copies made.
+// unlocked first. A failure leaves the object and no copy.
 AIErr releaseLensObject(ArtObject* object, bool unwrapWorkGroup);
 // The same with the object's result art; an empty result (its last update
 // failed) gives the source back instead, the work group unwrapped.

@@ -24,7 +24,7 @@ void loadFromFlyout(short index) {
   gPstCtrlr->setParent(gPGCtrlr);
   gPstCtrlr->LoadPresetData(index, gPGCtrlr->params);
   sendParameters(gPGCtrlr, kSendPresetFromMenu);
-  if (gPGCtrlr->liveUpdate_f) gPGCtrlr->updatePG();
+  gPGCtrlr->updateWhenLive();
   gPstCtrlr->setParent(nullptr);
 }
 
@@ -70,8 +70,13 @@ void PGCtrlr::callbackLoadPresetData(short index) {
   ai::AppContext context(gPlugin->GetPluginRef());
   if (presetCtrlr->LoadPresetData(index, params)) return;
   sendParamsToUI(kSendPresetFromWindow);
-  if (liveUpdate_f) applyPG();
+  if (liveUpdate_f) runCommand(&PGCtrlr::applyPG);
   sAIDocument->RedrawDocument();
+}
+
+AIErr PGCtrlr::inAppContext(const std::function<AIErr()>& command) {
+  ai::AppContext context(gPlugin ? gPlugin->GetPluginRef() : nullptr);
+  return command();
 }
 
 AIErr PGCtrlr::parmsFromPGArt(ArtObject*) { return kNoErr; }

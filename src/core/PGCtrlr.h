@@ -6,6 +6,7 @@
 // A derived controller creates its record and view, then calls startupPanel.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "AIArt.h"
 #include "AIErrors.h"
@@ -46,6 +47,13 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
   // Reads the object's stored parameters into the working record.
   virtual AIErr parmsFromPGArt(ArtObject* art);
   virtual AIErr getCurrentValuesInfo(ai::UnicodeString& text);
+  // The panel's way to run one of the commands below: the error it answers is
+  // shown to the person once, as an error alert.
+  void runCommand(AIErr (PGCtrlr::*command)());
+  // With live update on, stores the working record in the selected objects.
+  void updateWhenLive();
+  // The commands on the selected objects of the effect; each answers the
+  // first error, for runCommand to show.
   virtual AIErr applyPG() { return kNoErr; }
   virtual AIErr releasePG() { return kNoErr; }
   virtual AIErr expandPG() { return kNoErr; }
@@ -57,6 +65,9 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
   uint8_t liveUpdate_f = 1;
 
  protected:
+  // A command touches the document from a panel: it runs inside an
+  // application context. Answers the command's error.
+  static AIErr inAppContext(const std::function<AIErr()>& command);
   // What every effect's controller does once its working record is filled:
   // links the view to this controller, loads it, keeps it and shows it in
   // the live-effect panel.
@@ -81,6 +92,4 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
   // Switches and choices are kept as they come.
   void setSwitch(unsigned char value, uint8_t& field);
   void setChoice(short value, int32_t& field);
-  // With live update on, stores the working record in the selected objects.
-  void updateWhenLive();
 };

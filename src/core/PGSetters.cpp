@@ -1,6 +1,7 @@
 // The common life of an effect's controller around its panel, and the forms
 // of its setters.
 #include "Angles.h"
+#include "ErrorReport.h"
 #include "KALDORIX4Plugin.h"
 #include "PGCtrlr.h"
 #include "PresetData.h"
@@ -19,8 +20,10 @@ void PGCtrlr::endEffectPanel() {
   if (gPlugin && params) updatePresetData(gPlugin->GetPluginRef(), params, kPresetLastSetting);
 }
 
+void PGCtrlr::runCommand(AIErr (PGCtrlr::*command)()) { qvr::report_error((this->*command)()); }
+
 void PGCtrlr::updateWhenLive() {
-  if (liveUpdate_f) updatePG();
+  if (liveUpdate_f) runCommand(&PGCtrlr::updatePG);
 }
 
 AIErr PGCtrlr::setPercent(double* value, RealRange range, AIReal& field) {

@@ -11,6 +11,7 @@
 #include "_3DPGRotateToolCtrlr.h"
 #include "_3DTKindTables.h"
 #include "_3DTransObject.h"
+#include "_3DTransform.h"
 #include "core/Angles.h"
 #include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
@@ -151,7 +152,12 @@ AIErr _3DPGRotateTool_mDown(AIToolMessage* message) {
   g->areaCenter = message->cursor;
   g->pgObjectIndex = kPG3DPath;
   currentPGArtHandle = nullptr;
-  liveUpdate3DTrans(1);
+  if (AIErr err = liveUpdate3DTrans(1)) {
+    // Nothing is dragged on half a preparation.
+    currentPGArtHandle = nullptr;
+    releasePathsInfo(&g->pathsInfo);
+    qvr::report_error(err);
+  }
   if (!currentPGArtHandle) return kNoErr;
   if (held(message, kToolModifierOption))
     moveCore(message->cursor);
@@ -191,7 +197,7 @@ AIErr _3DPGRotateTool_mUp(AIToolMessage* message) {
     g->feedbackArt = nullptr;
   }
   if (currentPGArtHandle) {
-    endInner3DTrans();
+    if (AIErr err = endInner3DTrans()) qvr::report_error(err);
     g->optionDrag_f = 0;
   }
   g->pgObjectIndex = gSavePGObjectIndex;

@@ -136,7 +136,7 @@ AIErr finish3DTransObject(ArtObject** group, _3DTFilterParams*) {
 
 AIErr apply3DTrans() {
   SelectedArtList list;
-  if (list.fetch() || list.count < 2) return kNoErr;
+  if (AIErr err = list.fetch(); err || list.count < 2) return err;
   AIArtHandle workGroup = nullptr;
   start3DTransObject(&workGroup, g3DTGpp);
   int32_t first = 1;
@@ -147,7 +147,7 @@ AIErr apply3DTrans() {
   if (!err && moved > 0) err = wrapWorkGroup(workGroup);
   if (err || moved == 0) sAIUndo->UndoChanges();
   finish3DTransObject(&workGroup, g3DTGpp);
-  return kNoErr;
+  return err == kCanceledErr ? kNoErr : err;
 }
 
 AIErr release3DTrans(int mode, unsigned char* released) {

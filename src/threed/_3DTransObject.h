@@ -10,9 +10,10 @@
 // The live 3D path the rotate tool drags; null when none.
 extern AIArtHandle currentPGArtHandle;
 
-// Wraps the eligible selection into one new live 3D path with g3DTGpp. Never
-// reports: a selection with nothing eligible, another effect's live object
-// (after its alert) or a host error undoes everything the apply did.
+// Wraps the eligible selection into one new live 3D path with g3DTGpp. A
+// selection with nothing eligible, another effect's live object (after its
+// alert) or a host error undoes everything the apply did; only the host's
+// error is answered.
 AIErr apply3DTrans();
 // mode 1 expands every selected live 3D path, any other mode releases it (its
 // work group unwrapped). *released, when given, becomes 1 once one was handled.

@@ -29,7 +29,8 @@ class _3DTransPGCtrlr : public PGCtrlr {
   AIErr setupPresetMenuOnThePanel(short kind, unsigned char reload);
   // The values shown become the Last Setting of the kind being left.
   AIErr storeLastSettingOfByebyeEffect();
-  // Releases the selected live 3D paths; whether there were any.
+  // Releases the selected live 3D paths; whether there were any. A failure is
+  // shown to the person, and then there is nothing to wrap again.
   bool checkRelease3DPathPG();
   AIErr select3DPGRotateTool();
   AIErr selectAdobeSelectTool();

@@ -7,12 +7,12 @@
 #include "_3DTKindTables.h"
 #include "_3DTransObject.h"
 #include "_3DTransPGCtrlr.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/LiveObjectData.h"
 #include "core/PresetCtrlr.h"
 #include "core/PresetData.h"
-#include "framework/AppContext.h"
 #include "framework/Suites.h"
 #include "ui/KALDORIX5_3DTransPGViewController.h"
 #include "ui/PluginBundle.h"
@@ -26,14 +26,6 @@ SPPluginRef pluginRef() { return gPlugin ? gPlugin->GetPluginRef() : nullptr; }
 void nameKindFile(_3DTFilterParams& record, int16_t kind) {
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s",
                 g3DFTPresetFileName[kindIndex_3DT(kind)]);
-}
-
-// The commands touch the document from a panel: inside a context.
-template <typename Command>
-AIErr inContext(Command&& command) {
-  ai::AppContext context(pluginRef());
-  command();
-  return kNoErr;
 }
 
 }  // namespace
@@ -97,10 +89,10 @@ AIErr _3DTransPGCtrlr::storeLastSettingOfByebyeEffect() {
 }
 
 bool _3DTransPGCtrlr::checkRelease3DPathPG() {
-  ai::AppContext context(pluginRef());
   unsigned char released = 0;
-  release3DTrans(0, &released);
-  return released != 0;
+  const AIErr err = inAppContext([&released] { return release3DTrans(0, &released); });
+  qvr::report_error(err);
+  return !err && released != 0;
 }
 
 AIErr _3DTransPGCtrlr::select3DPGRotateTool() {
@@ -121,20 +113,20 @@ AIErr _3DTransPGCtrlr::parmsFromPGArt(ArtObject* art) {
 }
 
 AIErr _3DTransPGCtrlr::applyPG() {
-  return inContext([] {
-    release3DTrans(0, nullptr);
-    apply3DTrans();
+  return inAppContext([] {
+    if (AIErr err = release3DTrans(0, nullptr)) return err;
+    return apply3DTrans();
   });
 }
 
 AIErr _3DTransPGCtrlr::releasePG() {
-  return inContext([] { release3DTrans(0, nullptr); });
+  return inAppContext([] { return release3DTrans(0, nullptr); });
 }
 
 AIErr _3DTransPGCtrlr::expandPG() {
-  return inContext([] { release3DTrans(1, nullptr); });
+  return inAppContext([] { return release3DTrans(1, nullptr); });
 }
 
 AIErr _3DTransPGCtrlr::updatePG() {
-  return inContext([] { liveUpdate3DTrans(0); });
+  return inAppContext([] { return liveUpdate3DTrans(0); });
 }

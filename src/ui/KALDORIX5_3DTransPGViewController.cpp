@@ -191,7 +191,7 @@ void KALDORIX5_3DTransPGViewController::whatEffectAction(appkit::Object*) {
   c.setupPresetMenuOnThePanel(static_cast<short>(kind), 1);
   c.set_whatEffect(kind);
   sendParameters(kSendFirstShow);
-  if (released) c.applyPG();
+  if (released) c.runCommand(&PGCtrlr::applyPG);
 }
 
 void KALDORIX5_3DTransPGViewController::commitValue(appkit::Object* sender, ValueRow& row, short number) {

@@ -49,22 +49,22 @@ void KALDORIX5_PGViewController::liveUpdate_fAction(appkit::Object*) {
   if (!fPG_) return;
   bool on = liveUpdate_f && liveUpdate_f->isOn();
   fPG_->liveUpdate_f = on ? 1 : 0;
-  if (on) fPG_->updatePG();
+  fPG_->updateWhenLive();
 }
 
 void KALDORIX5_PGViewController::expandPGAction(appkit::Object*) {
   killFocus();
-  if (fPG_) fPG_->expandPG();
+  if (fPG_) fPG_->runCommand(&PGCtrlr::expandPG);
 }
 
 void KALDORIX5_PGViewController::releasePGAction(appkit::Object*) {
   killFocus();
-  if (fPG_) fPG_->releasePG();
+  if (fPG_) fPG_->runCommand(&PGCtrlr::releasePG);
 }
 
 void KALDORIX5_PGViewController::applyPGAction(appkit::Object*) {
   killFocus();
-  if (fPG_) fPG_->applyPG();
+  if (fPG_) fPG_->runCommand(&PGCtrlr::applyPG);
 }
 
 void KALDORIX5_PGViewController::helpBtnAction(appkit::Object*) {

@@ -250,7 +250,7 @@ void KALDORIX5_TrailPGViewController::colorAction(int kind, bool option) {
     if (kind <= 5 || kind == 11) updateToFillColor();
     if (kind >= 6) updateToStrokeColor();
   }
-  if (controller().liveUpdate_f) controller().updatePG();
+  controller().updateWhenLive();
 }
 
 void KALDORIX5_TrailPGViewController::fillColorAction(appkit::Object* sender) {

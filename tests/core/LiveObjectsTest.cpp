@@ -71,13 +71,14 @@ class LiveObjects : public DocumentPlugin {
     sAIPluginGroup->GetPluginArtDataRange(object, text.data(), 0, count);
     return text;
   }
-  std::vector<AIArtHandle> layerArt() {
+  static std::vector<AIArtHandle> children(AIArtHandle container) {
     AIArtHandle first = nullptr;
-    sAIArt->GetArtFirstChild(document().handle(document().currentLayer()), &first);
+    sAIArt->GetArtFirstChild(container, &first);
     std::vector<AIArtHandle> out;
     for (AIArtHandle a = first; a; sAIArt->GetArtSibling(a, &a)) out.push_back(a);
     return out;
   }
+  std::vector<AIArtHandle> layerArt() { return children(document().handle(document().currentLayer())); }
 
   LiveObjectBlockFunctions table[kPGCount] = {};
 };
@@ -227,15 +228,34 @@ TEST_F(LiveObjects, ExpandingAnObjectWithAnEmptyResultGivesItsSourceBack) {
   EXPECT_EQ(segmentsOf(art[0])[0].p.h, 1);
 }
 
-TEST_F(LiveObjects, AFailedCopyLeavesTheObjectAndTheCopiesMade) {
+// A release or expand that fails half-way leaves the object alone and no copy
+// beside it: its art is not there twice.
+struct FailedReleaseCase {
+  const char* name;
+  bool expand;
+  const char* function;
+  int skip;
+};
+
+class FailedRelease : public LiveObjects, public ::testing::WithParamInterface<FailedReleaseCase> {};
+
+TEST_P(FailedRelease, LeavesTheObjectAndNoCopy) {
+  const FailedReleaseCase& c = GetParam();
   AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
-  newPath({corner(0, 0), corner(1, 1)}, false, part(object, true));
-  newPath({corner(0, 0), corner(1, 1)}, false, part(object, true));
-  plugin.host.failures().add("DuplicateArt", kx_fourcc("FAIL"), 1);
-  EXPECT_EQ(releaseLensObject(object, false), kx_fourcc("FAIL"));
+  for (int k = 0; k < 2; ++k) newPath({corner(0, 0), corner(1, 1)}, false, part(object, !c.expand));
+  plugin.host.failures().add(c.function, kx_fourcc("FAIL"), c.skip);
+  EXPECT_EQ(c.expand ? expandLensObject(object) : releaseLensObject(object, false), kx_fourcc("FAIL"));
   EXPECT_TRUE(sAIArt->ValidArt(object, false));
-  EXPECT_EQ(layerArt().size(), 2u);
+  EXPECT_EQ(layerArt(), std::vector<AIArtHandle>{object});
+  EXPECT_EQ(children(part(object, !c.expand)).size(), 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Core, FailedRelease,
+                         ::testing::Values(FailedReleaseCase{"TheSecondCopy", false, "DuplicateArt", 1},
+                                           FailedReleaseCase{"TheWalkToTheNextChild", false, "GetArtSibling", 0},
+                                           FailedReleaseCase{"DisposingOfTheObject", false, "DisposeArt", 0},
+                                           FailedReleaseCase{"ExpandingTheSecondCopy", true, "DuplicateArt", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class SelectedLiveObject : public LiveObjects {
  protected:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LiveThreeDDocument.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/LiveObjectData.h"
 #include "core/ToolCtrlr.h"
@@ -199,10 +200,49 @@ TEST_F(RotateTool, AnOverflowIsShownAtEachStepAndTheDragGoesOn) {
   const size_t shownBefore = alerts().size();
   drag({30, 0}, 0, 3);
   const auto shown = alerts();
-  ASSERT_EQ(shown.size(), shownBefore + 3);
+  ASSERT_EQ(shown.size(), shownBefore + 4) << "each step, and the regeneration at mouse-up";
   for (size_t k = shownBefore; k < shown.size(); ++k) EXPECT_NE(shown[k].find("Overflow calculation"), std::string::npos);
   EXPECT_EQ(stored(object).yRot, 15) << "the steps still turned";
 }
+
+// A host call that fails at mouse-down (the preparation) or mouse-up (the
+// store) is shown once; the object keeps the rotation it had.
+struct FailedDrag {
+  const char* name;
+  const char* function;
+  bool atMouseUp;
+};
+
+class RotateToolFailure : public RotateTool, public ::testing::WithParamInterface<FailedDrag> {};
+
+TEST_P(RotateToolFailure, IsShownAndTheObjectKeepsItsRotation) {
+  AIArtHandle object = liveSquare(k3DTwist, 1, 1);
+  const double yRot = stored(object).yRot;
+  const size_t shownBefore = alerts().size();
+  ASSERT_EQ(plugin.host.mouseDown(kStart), kNoErr);
+  ASSERT_EQ(plugin.host.mouseDrag({kStart.h + 20, kStart.v}), kNoErr);
+  if (!GetParam().atMouseUp) {
+    ASSERT_EQ(plugin.host.mouseUp({kStart.h + 20, kStart.v}), kNoErr);
+    plugin.host.failures().add(GetParam().function, kOutOfMemoryErr);
+    ASSERT_EQ(plugin.host.mouseDown(kStart), kNoErr);
+    EXPECT_EQ(g->pathsInfo.pathCount, 0) << "nothing prepared to drag";
+    ASSERT_EQ(plugin.host.mouseDrag({kStart.h + 20, kStart.v}), kNoErr);
+  } else {
+    plugin.host.failures().add(GetParam().function, kOutOfMemoryErr);
+  }
+  ASSERT_EQ(plugin.host.mouseUp({kStart.h + 20, kStart.v}), kNoErr);
+  const auto shown = alerts();
+  ASSERT_EQ(shown.size(), shownBefore + 1);
+  EXPECT_EQ(shown.back(), qvr::error_alert_text(kOutOfMemoryErr));
+  EXPECT_EQ(stored(object).yRot, GetParam().atMouseUp ? yRot : yRot + 10) << "only the failed drag is lost";
+  EXPECT_EQ(g->pathsInfo.pathCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostCalls, RotateToolFailure,
+                         ::testing::Values(FailedDrag{"StoringAtMouseUp", "SetPluginArtDataRange", true},
+                                           FailedDrag{"ReadingTheObjectAtMouseDown", "GetPluginArtDataRange", false},
+                                           FailedDrag{"CopyingAtMouseDown", "DuplicateArt", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RotateTool, WithoutASelectedLiveThreeDPathTheToolDoesNothing) {
   AIArtHandle plain = square(0, 0, 40);

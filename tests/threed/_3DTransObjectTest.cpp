@@ -109,6 +109,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedApply,
                                            Refusal{"NothingSelected", Refused::nothingSelected, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A host call of the apply that fails is answered, and the apply undone.
+class FailedApply : public LiveThreeDPath, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailedApply, AnswersTheErrorAndLeavesTheDocumentAsItWas) {
+  select(square(0, 0, 40));
+  plugin.host.idle();
+  const auto before = layerArt();
+  plugin.host.failures().add(GetParam(), kOutOfMemoryErr);
+  EXPECT_EQ(apply3DTrans(), kOutOfMemoryErr);
+  EXPECT_EQ(layerArt(), before);
+  EXPECT_EQ(typeOf(before[0]), kPathArt);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostCalls, FailedApply,
+                         ::testing::Values("GetSelectedArt", "NewArt", "SetTag", "GetPathStyle", "ReorderArt",
+                                           "UseAIPluginGroup", "SetPluginArtDataRange", "GetPluginArtEditArt"));
+
 TEST_F(LiveThreeDPath, ReleaseGivesTheObjectsBackSelectedAndExpandTheTransformedCopy) {
   AIArtHandle a = square(0, 0, 40), b = square(60, 0, 40);
   select(a);

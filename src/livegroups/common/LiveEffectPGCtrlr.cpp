@@ -3,21 +3,7 @@
 #include <cstdio>
 
 #include "LiveEffectObjects.h"
-#include "core/KALDORIX4Plugin.h"
 #include "core/LiveObjectData.h"
-#include "framework/AppContext.h"
-
-namespace {
-
-// The effect's commands touch the document from a panel: inside a context.
-template <typename Command>
-AIErr inContext(Command&& command) {
-  ai::AppContext context(gPlugin->GetPluginRef());
-  command();
-  return kNoErr;
-}
-
-}  // namespace
 
 LiveEffectPGCtrlr::LiveEffectPGCtrlr(PGTitleIndex effect, PresetRecordHeader& header, const char* presetFile,
                                      StoreAction storeAction)
@@ -35,22 +21,22 @@ void LiveEffectPGCtrlr::startupEffect(void* record, KALDORIX5_PGViewController* 
 AIErr LiveEffectPGCtrlr::parmsFromPGArt(ArtObject* art) { return getPluginArtData(art, params, 0); }
 
 AIErr LiveEffectPGCtrlr::applyPG() {
-  return inContext([this] {
+  return inAppContext([this] {
     const LiveEffect& effect = *liveEffectOf(effect_);
-    releaseLiveEffect(effect, 0);
-    applyLiveEffect(effect);
-    if (storeAction_) storeAction_(nullptr);
+    if (AIErr err = releaseLiveEffect(effect, 0)) return err;
+    if (AIErr err = applyLiveEffect(effect)) return err;
+    return storeAction_ ? storeAction_(nullptr) : kNoErr;
   });
 }
 
 AIErr LiveEffectPGCtrlr::releasePG() {
-  return inContext([this] { releaseLiveEffect(*liveEffectOf(effect_), 0); });
+  return inAppContext([this] { return releaseLiveEffect(*liveEffectOf(effect_), 0); });
 }
 
 AIErr LiveEffectPGCtrlr::expandPG() {
-  return inContext([this] { releaseLiveEffect(*liveEffectOf(effect_), 1); });
+  return inAppContext([this] { return releaseLiveEffect(*liveEffectOf(effect_), 1); });
 }
 
 AIErr LiveEffectPGCtrlr::updatePG() {
-  return inContext([this] { liveUpdateLiveEffect(*liveEffectOf(effect_)); });
+  return inAppContext([this] { return liveUpdateLiveEffect(*liveEffectOf(effect_)); });
 }

@@ -22,8 +22,7 @@ class LiveEffectPGCtrlr : public PGCtrlr {
 
   AIErr parmsFromPGArt(ArtObject* art) override;
   // Releases the selected objects of the effect, applies it to the selection
-  // and records the action. Errors of the commands stay here: the panel has
-  // nothing to show for them.
+  // and records the action. The first error ends the command and is answered.
   AIErr applyPG() override;
   AIErr releasePG() override;
   AIErr expandPG() override;

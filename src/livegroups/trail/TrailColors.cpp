@@ -63,7 +63,7 @@ bool pick(Target t) {
     start = {};
     start.kind = kNoneColor;
   }
-  if (int16_t model = 0; trailColorModel(model)) start.kind = kindOfModel(model);
+  if (int16_t model = 0; trailColorModel(model) == kNoErr) start.kind = kindOfModel(model);
   if (!DisplayColorPicker_qvr(&start)) return false;
   // No handle survives the record's text: a spot colour is kept as its
   // process colour, a pattern or gradient not at all.
@@ -74,46 +74,53 @@ bool pick(Target t) {
   return true;
 }
 
-bool choose(TrailPGParams& r, Target t, int choice, bool option) {
+AIErr choose(TrailPGParams& r, Target t, int choice, bool option, bool& changed) {
   int16_t model = 0;
+  changed = choice >= 1 && choice <= 5;
   switch (choice) {
     case 1:
-      if (option) return pick(t);
-      if (t.fromStyle(r, nullptr)) {
+      if (option) {
+        changed = pick(t);
+      } else if (t.fromStyle(r, nullptr)) {
         ResetFourColor_Tra(t.color);
         t.mode = kTrailModeStored;
       }
-      return true;
+      return kNoErr;
     case 2:
       t.color.kind = kTrailObjectColor;
       t.mode = t.objectMode;
-      return true;
+      return kNoErr;
     case 3:
     case 4:
-      if (trailColorModel(model)) t.color = choice == 3 ? documentWhite(model) : documentBlack(model);
+      // White and black are the document model's: without it nothing changes.
+      if (AIErr err = trailColorModel(model)) {
+        changed = false;
+        return err;
+      }
+      t.color = choice == 3 ? documentWhite(model) : documentBlack(model);
       t.mode = kTrailModeStored;
-      return true;
+      return kNoErr;
     case 5:
       t.color.kind = kNoneColor;
       t.mode = kTrailModeNone;
-      return true;
+      return kNoErr;
     default:
-      return false;
+      return kNoErr;
   }
 }
 
 }  // namespace
 
-bool trailColorModel(int16_t& model) { return sAIDocument->GetDocumentColorModel(&model) == kNoErr; }
+AIErr trailColorModel(int16_t& model) { return sAIDocument->GetDocumentColorModel(&model); }
 
 AIColor trailWhite() {
   int16_t model = 0;
-  return documentWhite(trailColorModel(model) ? model : 0);
+  return documentWhite(trailColorModel(model) == kNoErr ? model : 0);
 }
 
 void getDefaultFadeColor_Tra(AIColor& color1, AIColor& color2) {
   int16_t model = 0;
-  if (!trailColorModel(model)) return;
+  if (trailColorModel(model)) return;
   color1 = color2 = documentWhite(model);
 }
 
@@ -133,15 +140,17 @@ AIErr SetToStrokeColor(TrailPGParams& record, ArtObject* art) {
   return takePaint(style.strokePaint, style.stroke.color, record.color2, record.color2Mode);
 }
 
-bool setupToColor_Tra(TrailPGParams& r, int kind, bool option) {
+AIErr setupToColor_Tra(TrailPGParams& r, int kind, bool option, bool& changed) {
+  changed = false;
   if (kind == 11) {
     std::swap(r.color1, r.color2);
     std::swap(r.color1Mode, r.color2Mode);
-    return true;
+    changed = true;
+    return kNoErr;
   }
   if (kind >= 1 && kind <= 5)
-    return choose(r, {r.color1, r.color1Mode, kTrailModeFill, SetToFillColor}, kind, option);
+    return choose(r, {r.color1, r.color1Mode, kTrailModeFill, SetToFillColor}, kind, option, changed);
   if (kind >= 6 && kind <= 10)
-    return choose(r, {r.color2, r.color2Mode, kTrailModeStroke, SetToStrokeColor}, kind - 5, option);
-  return false;
+    return choose(r, {r.color2, r.color2Mode, kTrailModeStroke, SetToStrokeColor}, kind - 5, option, changed);
+  return kNoErr;
 }

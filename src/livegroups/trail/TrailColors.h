@@ -5,9 +5,9 @@
 #include "AIColor.h"
 #include "TrailPGParams.h"
 
-// The document's colour model (0 gray, 1 RGB, others process); false when the
-// host cannot say.
-bool trailColorModel(int16_t& model);
+// The document's colour model (0 gray, 1 RGB, others process), or the host's
+// error when it cannot say.
+AIErr trailColorModel(int16_t& model);
 // White in the document's model, or gray white without one.
 AIColor trailWhite();
 
@@ -28,5 +28,7 @@ AIErr SetToStrokeColor(TrailPGParams& record, ArtObject* art = nullptr);
 
 // The panel's colour buttons: 1..5 the fill target's colour (the current
 // fill's, or picked with option), object, white, black and none; 6..10 the
-// same for the stroke; 11 swaps the targets. True when the record changed.
-bool setupToColor_Tra(TrailPGParams& record, int kind, bool option);
+// same for the stroke; 11 swaps the targets. changed tells whether the record
+// changed. White or black without the document's model changes nothing and
+// answers the host's error.
+AIErr setupToColor_Tra(TrailPGParams& record, int kind, bool option, bool& changed);

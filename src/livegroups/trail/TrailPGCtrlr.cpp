@@ -4,6 +4,7 @@
 #include "TrailPGBlock.h"
 #include "TrailPGLimits.h"
 #include "core/KALDORIX4Plugin.h"
+#include "core/ErrorReport.h"
 #include "core/PresetFileNames.h"
 #include "core/cQVRUIUtils.h"
 #include "framework/AppContext.h"
@@ -85,5 +86,7 @@ double TrailPGCtrlr::calcStartTintByStep(double count) { return count == 0 ? 100
 
 bool TrailPGCtrlr::setupToColor(int kind, unsigned char option) {
   ai::AppContext context(gPlugin->GetPluginRef());
-  return setupToColor_Tra(*fParams, kind, option != 0);
+  bool changed = false;
+  qvr::report_error(setupToColor_Tra(*fParams, kind, option != 0, changed));
+  return changed;
 }

@@ -37,7 +37,8 @@ class TrailPGCtrlr : public LiveEffectPGCtrlr {
   // The start tint, in percent, that suits count copies: 100 for none.
   static double calcStartTintByStep(double count);
   // One choice of the colour menus (see setupToColor_Tra); true when the
-  // targets changed. It applies nothing: the panel does with live update on.
+  // targets changed, an error shown to the person. It applies nothing: the
+  // panel does with live update on.
   bool setupToColor(int kind, unsigned char option);
 
   TrailPGParams* record() const { return fParams; }

@@ -73,6 +73,12 @@ class TrailColorMenu : public LiveEffectDocument, public ::testing::WithParamInt
     color.c.c = {spotHandle, tint};
     return color;
   }
+  // One choice of the menus, which the host answers: whether it changed the record.
+  bool chosen(int kind, bool option) {
+    bool changed = false;
+    EXPECT_EQ(setupToColor_Tra(record, kind, option, changed), kNoErr);
+    return changed;
+  }
   AICustomColorHandle spotHandle = nullptr;
   TrailPGParams record{};
 };
@@ -81,7 +87,7 @@ TEST_P(TrailColorMenu, SetsTheTargetsAndModes) {
   const MenuCase& c = GetParam();
   ASSERT_EQ(sAIDocument->SetDocumentColorModel(c.model), kNoErr);
   bool changed = false;
-  for (int kind : c.kinds) changed = setupToColor_Tra(record, kind, c.option);
+  for (int kind : c.kinds) ASSERT_EQ(setupToColor_Tra(record, kind, c.option, changed), kNoErr);
   EXPECT_EQ(changed, c.changed);
   EXPECT_EQ(record.color1.kind, c.expected.kind1);
   EXPECT_EQ(record.color1Mode, c.expected.mode1);
@@ -113,14 +119,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 
+// White and black need the document's model: without it the target stays
+// as it was and the host's error is answered.
+TEST_F(TrailColorMenu, WhiteOrBlackWithoutTheDocumentsModelChangesNothing) {
+  record.color1 = record.color2 = rgb(1, 0.5, 0);
+  record.color1Mode = kTrailModeFill;
+  record.color2Mode = kTrailModeStroke;
+  for (int kind : {3, 4, 8, 9}) {
+    plugin.host.failures().add("GetDocumentColorModel", kOutOfMemoryErr);
+    bool changed = true;
+    EXPECT_EQ(setupToColor_Tra(record, kind, false, changed), kOutOfMemoryErr) << kind;
+    EXPECT_FALSE(changed) << kind;
+    for (const AIColor& target : {record.color1, record.color2}) {
+      EXPECT_EQ(target.kind, kThreeColor) << kind;
+      EXPECT_FLOAT_EQ(target.c.rgb.green, 0.5f) << kind;
+    }
+    EXPECT_EQ(record.color1Mode, kTrailModeFill) << kind;
+    EXPECT_EQ(record.color2Mode, kTrailModeStroke) << kind;
+  }
+}
+
 TEST_F(TrailColorMenu, TakesTheCurrentStylesColours) {
   ASSERT_EQ(sAIDocument->SetDocumentColorModel(kDocRGBColorModel), kNoErr);
   currentStyle(true, rgb(1, 0.5, 0), true, gray(0.25));
-  EXPECT_TRUE(setupToColor_Tra(record, 1, false));
+  EXPECT_TRUE(chosen(1, false));
   EXPECT_EQ(record.color1.kind, kThreeColor);
   EXPECT_FLOAT_EQ(record.color1.c.rgb.green, 0.5f);
   EXPECT_EQ(record.color1Mode, kTrailModeStored);
-  EXPECT_TRUE(setupToColor_Tra(record, 6, false));
+  EXPECT_TRUE(chosen(6, false));
   EXPECT_EQ(record.color2.kind, kGrayColor);
   EXPECT_FLOAT_EQ(record.color2.c.g.gray, 0.25f);
 }
@@ -128,7 +154,7 @@ TEST_F(TrailColorMenu, TakesTheCurrentStylesColours) {
 TEST_F(TrailColorMenu, AnUnpaintedFillSetsTheModeNone) {
   record.color1Mode = kTrailModeFill;
   currentStyle(false, rgb(1, 0, 0), true, gray(1));
-  EXPECT_TRUE(setupToColor_Tra(record, 1, false));
+  EXPECT_TRUE(chosen(1, false));
   EXPECT_EQ(record.color1.kind, kTrailObjectColor);
   EXPECT_EQ(record.color1Mode, kTrailModeNone);
 }
@@ -140,8 +166,8 @@ TEST_F(TrailColorMenu, AGradientOrNegativeColourChangesNothing) {
   record.color1Mode = kTrailModeFill;
   record.color2Mode = kTrailModeStroke;
   currentStyle(true, gradient, true, rgb(-0.5, 0, 0));
-  EXPECT_TRUE(setupToColor_Tra(record, 1, false));
-  EXPECT_TRUE(setupToColor_Tra(record, 6, false));
+  EXPECT_TRUE(chosen(1, false));
+  EXPECT_TRUE(chosen(6, false));
   EXPECT_EQ(record.color1.kind, kGrayColor);
   EXPECT_EQ(record.color1Mode, kTrailModeFill);
   EXPECT_EQ(record.color2.kind, kFourColor);
@@ -152,7 +178,7 @@ TEST_F(TrailColorMenu, AGradientOrNegativeColourChangesNothing) {
 TEST_F(TrailColorMenu, ASpotColourIsTakenAsItsProcessColour) {
   for (const auto& [tint, magenta] : {std::pair{1.0f, 1.0f}, std::pair{0.5f, 0.5f}}) {
     currentStyle(true, spot(AIReal(tint)), false, gray(0));
-    EXPECT_TRUE(setupToColor_Tra(record, 1, false));
+    EXPECT_TRUE(chosen(1, false));
     EXPECT_EQ(record.color1.kind, kFourColor) << tint;
     EXPECT_FLOAT_EQ(record.color1.c.f.magenta, magenta) << tint;
   }
@@ -161,31 +187,34 @@ TEST_F(TrailColorMenu, ASpotColourIsTakenAsItsProcessColour) {
 TEST_F(TrailColorMenu, ThePickerStartsInTheModelAndCanBeCancelled) {
   ASSERT_EQ(sAIDocument->SetDocumentColorModel(kDocRGBColorModel), kNoErr);
   plugin.host.user().queueColorChoice(rgb(1, 0, 0));
-  EXPECT_TRUE(setupToColor_Tra(record, 1, true));
+  EXPECT_TRUE(chosen(1, true));
   EXPECT_EQ(record.color1.kind, kThreeColor);
   EXPECT_FLOAT_EQ(record.color1.c.rgb.red, 1);
   EXPECT_EQ(record.color1Mode, kTrailModeStored);
   plugin.host.user().queueColorChoice(std::nullopt);
-  EXPECT_FALSE(setupToColor_Tra(record, 6, true));
+  EXPECT_FALSE(chosen(6, true));
   EXPECT_EQ(record.color2.kind, kFourColor);
   // A picked spot colour is kept as its process colour, a gradient not at all.
   plugin.host.user().queueColorChoice(spot(1));
-  EXPECT_TRUE(setupToColor_Tra(record, 6, true));
+  EXPECT_TRUE(chosen(6, true));
   EXPECT_EQ(record.color2.kind, kFourColor);
   EXPECT_FLOAT_EQ(record.color2.c.f.magenta, 1);
   plugin.host.user().queueColorChoice(colorOfKind(kGradient));
-  EXPECT_FALSE(setupToColor_Tra(record, 6, true));
+  EXPECT_FALSE(chosen(6, true));
   EXPECT_EQ(record.color2.kind, kFourColor);
 }
 
-TEST_F(TrailColorMenu, WithoutADocumentTheModesChangeAndAStyleErrorGivesProcessWhite) {
+TEST_F(TrailColorMenu, WithoutADocumentBlackChangesNothingAndAStyleErrorGivesProcessWhite) {
   plugin.host.closeDocument();
-  EXPECT_TRUE(setupToColor_Tra(record, 4, false));
+  record.color1Mode = kTrailModeFill;
+  bool changed = true;
+  EXPECT_NE(setupToColor_Tra(record, 4, false, changed), kNoErr);
+  EXPECT_FALSE(changed);
   EXPECT_EQ(record.color1.kind, kGrayColor);
   EXPECT_FLOAT_EQ(record.color1.c.g.gray, 0.5f);
-  EXPECT_EQ(record.color1Mode, kTrailModeStored);
+  EXPECT_EQ(record.color1Mode, kTrailModeFill);
   record.color2Mode = kTrailModeStroke;
-  EXPECT_TRUE(setupToColor_Tra(record, 6, false));
+  EXPECT_TRUE(chosen(6, false));
   EXPECT_EQ(record.color2.kind, kFourColor);
   EXPECT_FLOAT_EQ(record.color2.c.f.black, 0);
   EXPECT_EQ(record.color2Mode, kTrailModeStored);
