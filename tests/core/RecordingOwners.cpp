@@ -26,8 +26,6 @@ namespace {
 
 AIErr reached(const std::string& owner, const void* message = nullptr) { return recordCall(owner, message); }
 
-std::string withArguments(const char* name, long a) { return std::string(name) + "(" + std::to_string(a) + ")"; }
-
 }  // namespace
 
 #define STAND_IN(name, Message) \
