@@ -35,15 +35,16 @@ class DistortionEffectCtrlr : public EffectCtrlr {
 
   const EffectKeys* effectKeys() const override { return &keys_; }
   const char* locationPrefix() const override { return prefix_; }
-  void readDictionary(AIDictionaryRef d) override { readInto(d, *record); }
+  AIErr readDictionary(AIDictionaryRef d) override { return readInto(d, *record); }
   void writeDictionary(AIDictionaryRef d) const override { writeEffectDictionary(d, keys_.keys, record); }
   void backupRecord() override { backupParams = *record; }
   void restoreRecord() override { *record = backupParams; }
 
   // A dictionary's values over the record's, held to the setters' ranges.
-  void readInto(AIDictionaryRef d, Record& r) const {
-    readEffectDictionary(d, keys_.keys, &r);
+  AIErr readInto(AIDictionaryRef d, Record& r) const {
+    const AIErr err = readEffectDictionary(d, keys_.keys, &r);
     holdToRanges(r);
+    return err;
   }
 
   AIErr changed() {

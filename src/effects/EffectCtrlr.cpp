@@ -9,6 +9,7 @@
 #include "AIPreference.h"
 #include "AIUndo.h"
 #include "AIUser.h"
+#include "EffectDictionary.h"
 #include "core/KALDORIX4Indices.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/PresetCtrlr.h"
@@ -119,7 +120,10 @@ AIErr EffectCtrlr::getEffectParameters(AILiveEffectEditParamMessage* message) {
   if (message->isNewInstance && effectKeys()->warpFamily && !checkSameGroupOrCompoundPath())
     return kCanceledErr;
   auto dictionary = reinterpret_cast<AIDictionaryRef>(message->parameters);
-  if (sAIDictionary->IsKnown(dictionary, effectKeys()->firstKey)) readDictionary(dictionary);
+  bool known = false;
+  if (AIErr err = findEffectKey(dictionary, effectKeys()->firstKey, &known)) return err;
+  if (known)
+    if (AIErr err = readDictionary(dictionary)) return err;
   backupRecord();
   pb = message;
   liveEffect_f = 1;
@@ -163,9 +167,10 @@ AIErr EffectCtrlr::PreviewEffect(unsigned char keepSeed) {
 AIErr EffectCtrlr::goLiveEffect(AILiveEffectGoMessage* message) {
   if (!available()) return kNotAvailableErr;
   auto context = hostContext();
-  if (!sAIDictionary->IsKnown(reinterpret_cast<AIDictionaryRef>(message->parameters), effectKeys()->firstKey))
-    return kNoErr;
-  return runLiveEngine(message);
+  bool known = false;
+  if (AIErr err = findEffectKey(reinterpret_cast<AIDictionaryRef>(message->parameters), effectKeys()->firstKey, &known))
+    return err;
+  return known ? runLiveEngine(message) : kNoErr;
 }
 
 AIErr EffectCtrlr::liveEffectInterpolate(AILiveEffectInterpParamMessage* message) {

@@ -80,7 +80,7 @@ class EffectCtrlr : public KALDORIX4DialogCtrlr {
   virtual const EffectKeys* effectKeys() const { return nullptr; }
   virtual const char* locationPrefix() const { return nullptr; }
   // The working record from and into a dictionary.
-  virtual void readDictionary(AIDictionaryRef) {}
+  virtual AIErr readDictionary(AIDictionaryRef) { return kNoErr; }
   virtual void writeDictionary(AIDictionaryRef) const {}
   virtual void backupRecord() {}
   virtual void restoreRecord() {}

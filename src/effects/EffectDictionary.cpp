@@ -20,23 +20,34 @@ T valueAt(const void* record, size_t offset) {
 
 }  // namespace
 
-void readEffectDictionary(AIDictionaryRef d, std::span<const EffectKey> keys, void* record) {
+AIErr findEffectKey(AIDictionaryRef d, const char* key, bool* known) {
+  int32_t type = 0;
+  const AIErr err = sAIDictionary->GetEntryType(d, key, &type);
+  *known = err == kNoErr;
+  return err == kNoSuchKeyErr ? kNoErr : err;
+}
+
+AIErr readEffectDictionary(AIDictionaryRef d, std::span<const EffectKey> keys, void* record) {
   for (const EffectKey& k : keys) {
+    AIErr err = kNoErr;
     switch (k.kind) {
       case EffectKeyKind::real:
-        sAIDictionary->GetRealEntry(d, k.key, at<AIReal>(record, k.offset));
+        err = sAIDictionary->GetRealEntry(d, k.key, at<AIReal>(record, k.offset));
         break;
       case EffectKeyKind::integer:
-        sAIDictionary->GetIntegerEntry(d, k.key, at<int32_t>(record, k.offset));
+        err = sAIDictionary->GetIntegerEntry(d, k.key, at<int32_t>(record, k.offset));
         break;
       case EffectKeyKind::boolean:
       case EffectKeyKind::booleanOr: {
         ASBoolean on = false;
-        if (sAIDictionary->GetBooleanEntry(d, k.key, &on) == kNoErr) *at<uint8_t>(record, k.offset) = on ? 1 : 0;
+        err = sAIDictionary->GetBooleanEntry(d, k.key, &on);
+        if (err == kNoErr) *at<uint8_t>(record, k.offset) = on ? 1 : 0;
         break;
       }
     }
+    if (err != kNoErr && err != kNoSuchKeyErr) return err;
   }
+  return kNoErr;
 }
 
 void writeEffectDictionary(AIDictionaryRef d, std::span<const EffectKey> keys, const void* record) {

@@ -6,6 +6,10 @@
 #include "AIDictionary.h"
 #include "EffectCtrlr.h"
 
-// Every key of the table the dictionary holds; a missing one leaves its field.
-void readEffectDictionary(AIDictionaryRef dictionary, std::span<const EffectKey> keys, void* record);
+// Whether the dictionary holds the key; a look-up that fails is answered, so
+// a failure is never taken for a dictionary without the effect's settings.
+AIErr findEffectKey(AIDictionaryRef dictionary, const char* key, bool* known);
+// Every key of the table the dictionary holds; a missing one leaves its field,
+// a read that fails is answered.
+AIErr readEffectDictionary(AIDictionaryRef dictionary, std::span<const EffectKey> keys, void* record);
 void writeEffectDictionary(AIDictionaryRef dictionary, std::span<const EffectKey> keys, const void* record);

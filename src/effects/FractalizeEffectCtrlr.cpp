@@ -56,7 +56,10 @@ FractalizeEffectCtrlr::~FractalizeEffectCtrlr() {
 
 const EffectKeys* FractalizeEffectCtrlr::effectKeys() const { return &kEffectKeys; }
 const char* FractalizeEffectCtrlr::locationPrefix() const { return kPrefsPrefix; }
-void FractalizeEffectCtrlr::readDictionary(AIDictionaryRef d) { readFractalDictionary(d, *record); }
+AIErr FractalizeEffectCtrlr::readDictionary(AIDictionaryRef d) {
+  readFractalDictionary(d, *record);
+  return kNoErr;
+}
 void FractalizeEffectCtrlr::writeDictionary(AIDictionaryRef d) const { writeFractalDictionary(d, *record); }
 void FractalizeEffectCtrlr::runDialog() { FractalizeDialog dialog(this); }
 

@@ -37,7 +37,7 @@ class FractalizeEffectCtrlr : public EffectCtrlr {
  protected:
   const EffectKeys* effectKeys() const override;
   const char* locationPrefix() const override;
-  void readDictionary(AIDictionaryRef dictionary) override;
+  AIErr readDictionary(AIDictionaryRef dictionary) override;
   void writeDictionary(AIDictionaryRef dictionary) const override;
   void backupRecord() override { backupParams = *record; }
   void restoreRecord() override { *record = backupParams; }

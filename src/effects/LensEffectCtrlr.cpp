@@ -8,6 +8,7 @@
 #include "LensEffectEngine.h"
 #include "LensOutline.h"
 #include "core/Angles.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "ui/KALDORIX5_LensDialogController.h"
 
@@ -51,7 +52,7 @@ void LensEffectCtrlr::runDialog() {
 
 AIErr LensEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
   LensEffectParams local = lensEffectDefaults();
-  readInto(reinterpret_cast<AIDictionaryRef>(message->parameters), local);
+  if (AIErr err = readInto(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
   return runLensEffect(local, message->art, &lensCenter, &lensSize);
 }
 
@@ -64,8 +65,13 @@ void LensEffectCtrlr::endPreview() {
   }
 }
 
+// An outline that cannot be taken away would stay in the drawing: say so.
 void LensEffectCtrlr::disposeLensArt() {
-  if (lensArt && sAIArt->DisposeArt(lensArt) == kNoErr) lensArt = nullptr;
+  if (!lensArt) return;
+  if (AIErr err = sAIArt->DisposeArt(lensArt))
+    qvr::report_error(err);
+  else
+    lensArt = nullptr;
 }
 
 AIErr LensEffectCtrlr::set_transform(int16_t kind) {

@@ -33,7 +33,7 @@ void WarpEffectCtrlr::runDialog() { WarpDialog dialog(this); }
 
 AIErr WarpEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
   WarpEffectParams local = warpEffectDefaults();
-  readInto(reinterpret_cast<AIDictionaryRef>(message->parameters), local);
+  if (AIErr err = readInto(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
   return runWarpEffect(local, message->art, &lastBounds);
 }
 

@@ -32,7 +32,7 @@ void WaveEffectCtrlr::runDialog() { WaveDialog dialog(this); }
 
 AIErr WaveEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
   WaveEffectParams local = waveEffectDefaults();
-  readInto(reinterpret_cast<AIDictionaryRef>(message->parameters), local);
+  if (AIErr err = readInto(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
   return runWaveEffect(local, message->art, &lastBounds);
 }
 

@@ -117,10 +117,14 @@ TEST_P(FaultSweep, EveryFailureIsReportedOrChangesNothing) {
   const ScriptRun clean = runScript(GetParam(), nullptr);
   ASSERT_TRUE(clean.ok) << clean.output;
   ASSERT_FALSE(clean.callsToFail.empty());
-  const std::set<std::string> open = openFindings();
+  const std::string script = GetParam().stem().string();
+  std::set<std::string> open = openFindings();
+  std::erase_if(open, [&](const std::string& finding) { return !finding.starts_with(script + " "); });
+  std::set<std::string> tried;
   for (const Call& call : clean.callsToFail) {
     const ScriptRun run = runScript(GetParam(), &call);
-    const std::string finding = GetParam().stem().string() + " " + call.function + " " + std::to_string(call.ordinal);
+    const std::string finding = script + " " + call.function + " " + std::to_string(call.ordinal);
+    tried.insert(finding);
     const bool reported = !run.ok || showsANewError(run, clean);
     const bool silent = !reported && run.document != clean.document;
     if (open.count(finding))
@@ -129,6 +133,8 @@ TEST_P(FaultSweep, EveryFailureIsReportedOrChangesNothing) {
       EXPECT_FALSE(silent) << finding << ": the failure changed the document and nobody was told";
     if (!run.ok) EXPECT_FALSE(run.output.empty()) << finding << ": failed without a word";
   }
+  for (const std::string& finding : open)
+    EXPECT_TRUE(tried.count(finding)) << finding << ": the script no longer makes that call; take it off fault-sweep-open.txt";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, FaultSweep, ::testing::ValuesIn(sweptScripts()), [](const auto& info) {
