@@ -156,7 +156,8 @@ AIErr EffectCtrlr::PreviewEffect(unsigned char keepSeed) {
       sAILiveEffect->UpdateParameters(message->context);
     }
   } else {
-    sAIUndo->UndoChanges();
+    // A preview over a previous one that could not be taken back would stack them.
+    if (AIErr err = sAIUndo->UndoChanges()) return err;
     if (AIErr err = previewFilter()) return err;
   }
   endPreview();

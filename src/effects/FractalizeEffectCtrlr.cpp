@@ -80,7 +80,9 @@ AIErr FractalizeEffectCtrlr::getFilterParameters(AIFilterMessage* message) {
     result = kCanceledErr;
   }
   g->keepSeed_f = 1;
-  sAIUndo->UndoChanges();
+  // The filter then runs on the art as it was: with a preview left in place it
+  // would run twice.
+  if (AIErr err = sAIUndo->UndoChanges()) return err;
   return result;
 }
 

@@ -596,7 +596,7 @@ void ScriptRunner::menu(const Words& w) {
   AIErr err = host_.chooseMenuItem(w[1]);
   if (err == kBadParameterErr) throw ScriptError("no menu item '" + w[1] + "'");
   if (err == kxhost::kMenuItemNotChoosableErr) throw ScriptError("the menu item '" + w[1] + "' cannot be chosen now");
-  if (err) out_ << "menu " << w[1] << ": the plug-in answered " << kxhost::codeText(err) << "\n";
+  answered("menu " + w[1], err);
 }
 
 void ScriptRunner::tool(const Words& w) {
@@ -607,7 +607,16 @@ void ScriptRunner::tool(const Words& w) {
   }
   AIErr err = host_.selectTool(w[1]);
   if (err == kBadParameterErr) throw ScriptError("no tool '" + w[1] + "'");
-  if (err) out_ << "tool " << w[1] << ": the plug-in answered " << kxhost::codeText(err) << "\n";
+  answered("tool " + w[1], err);
+}
+
+// A dialog the person cancelled is said and the script goes on; any other
+// error the plug-in answers fails the line.
+void ScriptRunner::answered(const std::string& what, AIErr err) {
+  if (!err) return;
+  const std::string said = what + ": the plug-in answered " + kxhost::codeText(err);
+  if (err != kCanceledErr) throw ScriptError(said);
+  out_ << said << "\n";
 }
 
 void ScriptRunner::promptAnswer(const Words& w) {

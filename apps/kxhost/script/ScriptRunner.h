@@ -146,6 +146,7 @@ class ScriptRunner {
   void userAnswer(const Words& w);
   void menu(const Words& w);
   void tool(const Words& w);
+  void answered(const std::string& what, AIErr err);
   void promptAnswer(const Words& w);
   void panel(const Words& w);
   void window(const Words& w);
