@@ -85,6 +85,7 @@ class Writer {
       if (layers[i] == d_.currentLayer()) current = i;
     line("document").integer(d_.rulerUnits()).integer(d_.colorModel()).integer(int64_t(current));
     resources();
+    view();
     symbolDefinitions();
     for (ArtId layer : layers) node("layer", layer);
     line("eof");
@@ -139,6 +140,14 @@ class Writer {
     }
   }
 
+  // The view and the style of new paths, which may name the resources.
+  void view() {
+    const doc::DocumentView& v = d_.view();
+    line("view").integer(v.showGuides ? 1 : 0).integer(v.style).real(v.viewOrigin.h).real(v.viewOrigin.v).real(v.zoom)
+        .integer(v.pixels.h).integer(v.pixels.v);
+    style("newstyle", d_.currentStyle());
+  }
+
   // Every symbol is named before any art is written, since a symbol's art and
   // the layers may hold instances of any of them.
   void symbolDefinitions() {
@@ -187,8 +196,8 @@ class Writer {
     }
   }
 
-  void style(const AIPathStyle& s) {
-    Line l = line("style");
+  void style(std::string_view record, const AIPathStyle& s) {
+    Line l = line(record);
     color(l.integer(s.fillPaint), s.fill.color).integer(s.fill.overprint).integer(s.strokePaint);
     color(l, s.stroke.color).integer(s.stroke.overprint).real(s.stroke.width).real(s.stroke.dash.offset);
     l.integer(s.stroke.dash.length);
@@ -231,7 +240,7 @@ class Writer {
     line(record).integer(n.kind);
     line("props").integer(p.attributes).integer(p.strokeAlignment).real(p.opacity).integer(p.clipped ? 1 : 0)
         .real(p.fontSize).text(p.name).text(p.text);
-    if (doc::hasPathStyle(n.kind) || n.kind == kTextFrameArt) style(p.style);
+    if (doc::hasPathStyle(n.kind) || n.kind == kTextFrameArt) style("style", p.style);
     {
       Line m = line("matrix");
       matrix(m, p.matrix).real(p.size.h).real(p.size.v);
