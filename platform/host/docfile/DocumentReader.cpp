@@ -42,6 +42,7 @@ class Reader {
     const int64_t current = integer(3, 0, INT32_MAX, "current layer");
     next();
     resources();
+    view();
     symbolDefinitions();
     std::vector<ArtId> layers;
     while (word(0) == "layer") {
@@ -239,6 +240,26 @@ class Reader {
     }
   }
 
+  // The view and the style of new paths; a file without them opens with the
+  // host's own.
+  void view() {
+    if (word(0) != "view") return;
+    expectWords(8);
+    at_ = 1;
+    doc::DocumentView& v = d_->view();
+    v.showGuides = takeFlag("guides switch");
+    v.style = int16_t(takeInteger(INT16_MIN, INT16_MAX, "view style"));
+    v.viewOrigin.h = takeReal("view origin");
+    v.viewOrigin.v = takeReal("view origin");
+    v.zoom = takeReal("zoom");
+    v.pixels.h = int32_t(takeInteger(INT32_MIN, INT32_MAX, "view width"));
+    v.pixels.v = int32_t(takeInteger(INT32_MIN, INT32_MAX, "view height"));
+    next();
+    if (word(0) != "newstyle") fail("expected 'newstyle', found '" + std::string(word(0)) + "'");
+    style(d_->currentStyle());
+    next();
+  }
+
   // The symbols' names, the Symbols panel's choice, then each symbol's art,
   // read at the bottom of the first layer and taken out of it.
   void symbolDefinitions() {
@@ -269,9 +290,8 @@ class Reader {
       if (table.nthValue(i).art == kNoArt) fail("the symbol '" + table.nthValue(i).name + "' has no art");
   }
 
-  void style(doc::ArtProps& p) {
+  void style(AIPathStyle& s) {
     at_ = 1;
-    AIPathStyle& s = p.style;
     s.fillPaint = takeFlag("fill switch");
     s.fill.color = takeColor();
     s.fill.overprint = takeFlag("overprint");
@@ -419,7 +439,7 @@ class Reader {
         p.text = text(7, "text");
         propsRead = true;
       } else if (r == "style" && (doc::hasPathStyle(kind) || kind == kTextFrameArt)) {
-        style(props());
+        style(props().style);
       } else if (r == "matrix") {
         expectWords(9);
         at_ = 1;

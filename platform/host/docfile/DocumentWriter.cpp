@@ -3,7 +3,8 @@
 // from the top layer down, each object before its contents, a plug-in
 // object's edit and result art after its own lines; art in dictionaries is
 // named by its number in that order.
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "DocumentFile.h"
 #include "DocumentRecords.h"
@@ -20,42 +21,83 @@ using doc::Document;
 using doc::kNoArt;
 using namespace docfile;
 
+// One record: its words appended to the text, a blank before each, the line
+// ended when the record goes out of scope.
+class Line {
+ public:
+  Line(std::string& out, std::string_view record) : out_(out) { out_ += record; }
+  ~Line() { out_ += '\n'; }
+  Line(const Line&) = delete;
+  Line& operator=(const Line&) = delete;
+
+  Line& word(std::string_view w) {
+    out_ += ' ';
+    out_ += w;
+    return *this;
+  }
+  Line& integer(int64_t v) {
+    out_ += ' ';
+    appendInteger(out_, v);
+    return *this;
+  }
+  Line& real(AIReal v) {
+    out_ += ' ';
+    appendReal(out_, v);
+    return *this;
+  }
+  Line& text(std::string_view t) {
+    out_ += ' ';
+    appendText(out_, t);
+    return *this;
+  }
+  Line& bytes(std::string_view b) {
+    out_ += ' ';
+    appendBytes(out_, b);
+    return *this;
+  }
+  // The current word goes on, as "r:" goes on with its real.
+  Line& andReal(AIReal v) {
+    appendReal(out_, v);
+    return *this;
+  }
+  Line& andInteger(int64_t v) {
+    appendInteger(out_, v);
+    return *this;
+  }
+  Line& andLiteral(std::string_view w) {
+    out_ += w;
+    return *this;
+  }
+
+ private:
+  std::string& out_;
+};
+
 class Writer {
  public:
-  Writer(const Document& d, const PluginClassNames& classes) : d_(d), classes_(classes) {}
+  Writer(const Document& d, const PluginClassNames& classes, std::string& out) : d_(d), classes_(classes), out_(out) {}
 
-  std::string write() {
-    const auto& symbols = d_.resources().symbols;
-    for (size_t i = 0; i < symbols.size(); ++i) number(symbols.nthValue(i).art);
-    for (ArtId layer : d_.layers()) number(layer);
-    line({kMagic, std::to_string(kVersion)});
+  void write() {
+    line(kMagic).integer(kVersion);
     const auto layers = d_.layers();
     size_t current = 0;
     for (size_t i = 0; i < layers.size(); ++i)
       if (layers[i] == d_.currentLayer()) current = i;
-    line({"document", std::to_string(d_.rulerUnits()), std::to_string(d_.colorModel()), std::to_string(current)});
+    line("document").integer(d_.rulerUnits()).integer(d_.colorModel()).integer(int64_t(current));
     resources();
+    view();
     symbolDefinitions();
     for (ArtId layer : layers) node("layer", layer);
-    line({"eof"});
-    return out_;
+    line("eof");
   }
 
  private:
-  using Words = std::vector<std::string>;
-
-  void line(const Words& words) {
-    for (size_t i = 0; i < words.size(); ++i) {
-      if (i) out_ += ' ';
-      out_ += words[i];
-    }
-    out_ += '\n';
-  }
+  Line line(std::string_view record) { return Line(out_, record); }
 
   // Numbers every art in the order written, for art named in dictionaries.
   void number(ArtId id) {
     const ArtNode& n = d_.node(id);
-    if (!n.layerGroup) numbers_[d_.handle(id)] = int64_t(numbers_.size());
+    if (!n.layerGroup) numbers_.emplace(d_.handle(id), int64_t(numbers_.size()));
     const auto children = [&](ArtId container) {
       for (ArtId c = d_.node(container).first; c != kNoArt; c = d_.node(c).next) number(c);
     };
@@ -67,213 +109,215 @@ class Writer {
     }
   }
 
+  // Taken only when a dictionary names art: few documents need it.
+  int64_t numberOf(AIArtHandle art) {
+    if (numbers_.empty()) {
+      const auto& symbols = d_.resources().symbols;
+      for (size_t i = 0; i < symbols.size(); ++i) number(symbols.nthValue(i).art);
+      for (ArtId layer : d_.layers()) number(layer);
+    }
+    const auto found = numbers_.find(art);
+    return found == numbers_.end() ? -1 : found->second;
+  }
+
   // Custom colours first: patterns and gradient stops may name them.
   void resources() {
     const auto& r = d_.resources();
     for (size_t i = 0; i < r.customColors.size(); ++i) {
       const doc::CustomColor& c = r.customColors.nthValue(i);
       const auto& f = c.color.c.f;
-      line({"custom", textWord(c.name), std::to_string(c.color.kind), realWord(f.cyan), realWord(f.magenta),
-            realWord(f.yellow), realWord(f.black)});
+      line("custom").text(c.name).integer(c.color.kind).real(f.cyan).real(f.magenta).real(f.yellow).real(f.black);
     }
     for (size_t i = 0; i < r.patterns.size(); ++i) {
       const doc::Pattern& p = r.patterns.nthValue(i);
-      Words w = {"pattern", textWord(p.name)};
-      color(w, p.color);
-      line(w);
+      color(line("pattern").text(p.name), p.color);
     }
     for (size_t i = 0; i < r.gradients.size(); ++i) {
       const doc::Gradient& g = r.gradients.nthValue(i);
-      line({"gradient", textWord(g.name), std::to_string(g.type), std::to_string(g.stops.size())});
-      for (const AIGradientStop& s : g.stops) {
-        Words w = {"stop", realWord(s.midPoint), realWord(s.rampPoint), realWord(s.opacity)};
-        color(w, s.color);
-        line(w);
-      }
+      line("gradient").text(g.name).integer(g.type).integer(int64_t(g.stops.size()));
+      for (const AIGradientStop& s : g.stops)
+        color(line("stop").real(s.midPoint).real(s.rampPoint).real(s.opacity), s.color);
     }
+  }
+
+  // The view and the style of new paths, which may name the resources.
+  void view() {
+    const doc::DocumentView& v = d_.view();
+    line("view").integer(v.showGuides ? 1 : 0).integer(v.style).real(v.viewOrigin.h).real(v.viewOrigin.v).real(v.zoom)
+        .integer(v.pixels.h).integer(v.pixels.v);
+    style("newstyle", d_.currentStyle());
   }
 
   // Every symbol is named before any art is written, since a symbol's art and
   // the layers may hold instances of any of them.
   void symbolDefinitions() {
     const auto& r = d_.resources();
-    for (size_t i = 0; i < r.symbols.size(); ++i) line({"symbol", textWord(r.symbols.nthValue(i).name)});
-    Words chosen = {"chosen"};
-    for (AISymbolHandle s : doc::selectedSymbols(d_)) chosen.push_back(indexIn(r.symbols, s));
-    if (chosen.size() > 1) line(chosen);
+    for (size_t i = 0; i < r.symbols.size(); ++i) line("symbol").text(r.symbols.nthValue(i).name);
+    const std::vector<AISymbolHandle> chosen = doc::selectedSymbols(d_);
+    if (!chosen.empty()) {
+      Line l = line("chosen");
+      for (AISymbolHandle s : chosen) l.integer(indexIn(r.symbols, s));
+    }
     for (size_t i = 0; i < r.symbols.size(); ++i) {
-      line({"definition", std::to_string(i)});
+      line("definition").integer(int64_t(i));
       node("art", r.symbols.nthValue(i).art);
     }
   }
 
   template <typename Table, typename Handle>
-  static std::string indexIn(const Table& table, Handle handle) {
+  static int64_t indexIn(const Table& table, Handle handle) {
     for (size_t i = 0; i < table.size(); ++i)
-      if (table.nth(i) == handle) return std::to_string(i);
-    return "-1";
+      if (table.nth(i) == handle) return int64_t(i);
+    return -1;
   }
 
-  void matrix(Words& w, const AIRealMatrix& m) {
-    for (AIReal v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) w.push_back(realWord(v));
+  static Line& matrix(Line& l, const AIRealMatrix& m) {
+    return l.real(m.a).real(m.b).real(m.c).real(m.d).real(m.tx).real(m.ty);
   }
 
-  void color(Words& w, const AIColor& c) {
-    w.push_back(std::to_string(c.kind));
+  Line& color(Line& l, const AIColor& c) {
+    l.integer(c.kind);
     const auto& r = d_.resources();
     switch (c.kind) {
       case kGrayColor:
-        w.push_back(realWord(c.c.g.gray));
-        break;
+        return l.real(c.c.g.gray);
       case kFourColor:
-        for (AIReal v : {c.c.f.cyan, c.c.f.magenta, c.c.f.yellow, c.c.f.black}) w.push_back(realWord(v));
-        break;
+        return l.real(c.c.f.cyan).real(c.c.f.magenta).real(c.c.f.yellow).real(c.c.f.black);
       case kThreeColor:
-        for (AIReal v : {c.c.rgb.red, c.c.rgb.green, c.c.rgb.blue}) w.push_back(realWord(v));
-        break;
+        return l.real(c.c.rgb.red).real(c.c.rgb.green).real(c.c.rgb.blue);
       case kPattern:
-        w.push_back(indexIn(r.patterns, c.c.p.pattern));
-        matrix(w, c.c.p.transform);
-        break;
+        return matrix(l.integer(indexIn(r.patterns, c.c.p.pattern)), c.c.p.transform);
       case kGradient:
-        w.push_back(indexIn(r.gradients, c.c.b.gradient));
-        matrix(w, c.c.b.matrix);
-        break;
+        return matrix(l.integer(indexIn(r.gradients, c.c.b.gradient)), c.c.b.matrix);
       case kCustomColor:
-        w.push_back(indexIn(r.customColors, c.c.c.color));
-        w.push_back(realWord(c.c.c.tint));
-        break;
+        return l.integer(indexIn(r.customColors, c.c.c.color)).real(c.c.c.tint);
       default:
-        break;
+        return l;
     }
   }
 
-  void style(const AIPathStyle& s) {
-    Words w = {"style", std::to_string(s.fillPaint)};
-    color(w, s.fill.color);
-    w.push_back(std::to_string(s.fill.overprint));
-    w.push_back(std::to_string(s.strokePaint));
-    color(w, s.stroke.color);
-    w.push_back(std::to_string(s.stroke.overprint));
-    w.push_back(realWord(s.stroke.width));
-    w.push_back(realWord(s.stroke.dash.offset));
-    w.push_back(std::to_string(s.stroke.dash.length));
-    for (AIReal v : s.stroke.dash.array) w.push_back(realWord(v));
-    for (int32_t v : {s.stroke.cap, s.stroke.join}) w.push_back(std::to_string(v));
-    w.push_back(realWord(s.stroke.miterLimit));
-    for (AIBoolean b : {s.clip, s.lockClip, s.evenodd}) w.push_back(std::to_string(b));
-    w.push_back(realWord(s.resolution));
-    line(w);
+  void style(std::string_view record, const AIPathStyle& s) {
+    Line l = line(record);
+    color(l.integer(s.fillPaint), s.fill.color).integer(s.fill.overprint).integer(s.strokePaint);
+    color(l, s.stroke.color).integer(s.stroke.overprint).real(s.stroke.width).real(s.stroke.dash.offset);
+    l.integer(s.stroke.dash.length);
+    for (AIReal v : s.stroke.dash.array) l.real(v);
+    l.integer(s.stroke.cap).integer(s.stroke.join).real(s.stroke.miterLimit);
+    l.integer(s.clip).integer(s.lockClip).integer(s.evenodd).real(s.resolution);
   }
 
   void entry(const char* record, const std::string& key, const doc::EntryValue& e) {
-    Words w = {record, textWord(key), std::to_string(e.type)};
-    if (auto* i = std::get_if<int32_t>(&e.value)) w.push_back("i:" + std::to_string(*i));
-    else if (auto* b = std::get_if<bool>(&e.value)) w.push_back(*b ? "b:1" : "b:0");
-    else if (auto* r = std::get_if<AIReal>(&e.value)) w.push_back("r:" + realWord(*r));
-    else if (auto* s = std::get_if<std::string>(&e.value)) w.push_back(textWord(*s));
-    else if (auto* p = std::get_if<AIRealPoint>(&e.value)) w.push_back("p:" + realWord(p->h) + "," + realWord(p->v));
-    else if (auto* a = std::get_if<AIArtHandle>(&e.value)) {
-      auto found = numbers_.find(*a);
-      w.push_back("a:" + (found == numbers_.end() ? std::string("-1") : std::to_string(found->second)));
-    } else if (auto* y = std::get_if<AISymbolHandle>(&e.value)) {
-      w.push_back("y:" + indexIn(d_.resources().symbols, *y));
-    } else {
-      w.push_back("-");
-    }
-    line(w);
+    Line l = line(record);
+    l.text(key).integer(e.type);
+    if (auto* i = std::get_if<int32_t>(&e.value)) l.word("i:").andInteger(*i);
+    else if (auto* b = std::get_if<bool>(&e.value)) l.word(*b ? "b:1" : "b:0");
+    else if (auto* r = std::get_if<AIReal>(&e.value)) l.word("r:").andReal(*r);
+    else if (auto* s = std::get_if<std::string>(&e.value)) l.text(*s);
+    else if (auto* p = std::get_if<AIRealPoint>(&e.value)) l.word("p:").andReal(p->h).andLiteral(",").andReal(p->v);
+    else if (auto* a = std::get_if<AIArtHandle>(&e.value)) l.word("a:").andInteger(numberOf(*a));
+    else if (auto* y = std::get_if<AISymbolHandle>(&e.value)) l.word("y:").andInteger(indexIn(d_.resources().symbols, *y));
+    else l.word("-");
   }
 
   void dictionary(const char* record, const doc::Dictionary& entries) {
     for (const auto& [key, value] : entries) entry(record, key, value);
   }
 
+  void path(const ArtNode& n) {
+    const doc::PathGeometry& g = *n.geometry;
+    line("path").integer(g.closed ? 1 : 0).integer(int64_t(g.segments.size()));
+    const doc::SegmentSelection& selection = *n.segmentSelection;
+    for (size_t k = 0; k < g.segments.size(); ++k) {
+      const AIPathSegment& s = g.segments[k];
+      line("seg").real(s.p.h).real(s.p.v).real(s.in.h).real(s.in.v).real(s.out.h).real(s.out.v).integer(s.corner)
+          .integer(k < selection.size() ? selection[k] : 0);
+    }
+  }
+
   void node(const char* record, ArtId id) {
     const ArtNode& n = d_.node(id);
     const doc::ArtProps& p = n.props;
-    line({record, std::to_string(n.kind)});
-    line({"props", std::to_string(p.attributes), std::to_string(p.strokeAlignment), realWord(p.opacity),
-          p.clipped ? "1" : "0", realWord(p.fontSize), textWord(p.name), textWord(p.text)});
-    if (doc::hasPathStyle(n.kind) || n.kind == kTextFrameArt) style(p.style);
-    Words m = {"matrix"};
-    matrix(m, p.matrix);
-    m.push_back(realWord(p.size.h));
-    m.push_back(realWord(p.size.v));
-    line(m);
-    for (const doc::ArtTag& t : p.tags) {
-      Words w = {"tag", textWord(t.name), textWord(t.type)};
-      if (auto* s = std::get_if<std::string>(&t.value)) w.push_back(textWord(*s));
-      else if (auto* i = std::get_if<int32_t>(&t.value)) w.push_back("i:" + std::to_string(*i));
-      else if (auto* b = std::get_if<ASBoolean>(&t.value)) w.push_back("b:" + std::to_string(*b));
-      else w.push_back("r:" + realWord(std::get<AIReal>(t.value)));
-      line(w);
+    line(record).integer(n.kind);
+    line("props").integer(p.attributes).integer(p.strokeAlignment).real(p.opacity).integer(p.clipped ? 1 : 0)
+        .real(p.fontSize).text(p.name).text(p.text);
+    if (doc::hasPathStyle(n.kind) || n.kind == kTextFrameArt) style("style", p.style);
+    {
+      Line m = line("matrix");
+      matrix(m, p.matrix).real(p.size.h).real(p.size.v);
     }
-    if (n.kind == kSymbolArt) line({"instance", indexIn(d_.resources().symbols, p.symbol)});
+    for (const doc::ArtTag& t : p.tags) {
+      Line l = line("tag");
+      l.text(t.name).text(t.type);
+      if (auto* s = std::get_if<std::string>(&t.value)) l.text(*s);
+      else if (auto* i = std::get_if<int32_t>(&t.value)) l.word("i:").andInteger(*i);
+      else if (auto* b = std::get_if<ASBoolean>(&t.value)) l.word("b:").andInteger(*b);
+      else l.word("r:").andReal(std::get<AIReal>(t.value));
+    }
+    if (n.kind == kSymbolArt) line("instance").integer(indexIn(d_.resources().symbols, p.symbol));
     if (n.kind == kPluginArt) {
       const std::string name = p.plugin.pluginGroup && classes_.nameOf ? classes_.nameOf(p.plugin.pluginGroup) : "";
-      line({"plugin", textWord(name), realWord(p.plugin.version),
-            bytesWord({p.plugin.bytes.data(), p.plugin.bytes.size()})});
+      line("plugin").text(name).real(p.plugin.version).bytes({p.plugin.bytes.data(), p.plugin.bytes.size()});
     }
     for (const doc::LiveEffectInstance& e : p.liveEffects) {
-      line({"effect", textWord(e.effect)});
+      line("effect").text(e.effect);
       dictionary("param", e.parameters);
       dictionary("info", e.instanceInfo);
     }
-    if (doc::hasPathGeometry(n.kind)) {
-      const doc::PathGeometry& g = *n.geometry;
-      line({"path", g.closed ? "1" : "0", std::to_string(g.segments.size())});
-      const doc::SegmentSelection& selection = *n.segmentSelection;
-      for (size_t k = 0; k < g.segments.size(); ++k) {
-        const AIPathSegment& s = g.segments[k];
-        line({"seg", realWord(s.p.h), realWord(s.p.v), realWord(s.in.h), realWord(s.in.v), realWord(s.out.h),
-              realWord(s.out.v), std::to_string(s.corner), std::to_string(k < selection.size() ? selection[k] : 0)});
-      }
-    }
+    if (doc::hasPathGeometry(n.kind)) path(n);
     if (!p.widthProfile.empty()) {
-      Words w = {"widths", std::to_string(p.widthProfile.size())};
-      for (AIReal v : p.widthProfile) w.push_back(realWord(v));
-      line(w);
+      Line l = line("widths");
+      l.integer(int64_t(p.widthProfile.size()));
+      for (AIReal v : p.widthProfile) l.real(v);
     }
     if (n.hasDictionary) {
-      line({"dictionary"});
+      line("dictionary");
       dictionary("entry", n.dictionary);
     }
     const auto children = [&](ArtId container) {
       for (ArtId c = d_.node(container).first; c != kNoArt; c = d_.node(c).next) node("art", c);
     };
     if (n.kind == kPluginArt) {
-      line({"edit"});
+      line("edit");
       children(n.edit);
-      line({"end"});
-      line({"result"});
+      line("end");
+      line("result");
       children(n.result);
-      line({"end"});
+      line("end");
     } else {
       children(id);
     }
-    line({"end"});
+    line("end");
   }
 
   const Document& d_;
   const PluginClassNames& classes_;
-  std::map<AIArtHandle, int64_t> numbers_;
-  std::string out_;
+  std::string& out_;
+  std::unordered_map<AIArtHandle, int64_t> numbers_;
 };
 
 }  // namespace
 
 std::string documentRecords(const doc::Document& document, const PluginClassNames& classes) {
-  return Writer(document, classes).write();
+  std::string records;
+  Writer(document, classes, records).write();
+  return records;
 }
 
 std::string documentFile(const doc::Document& document, const PluginClassNames& classes) {
-  std::string svg = documentSvg(document);
+  const std::string svg = documentSvg(document);
   // Right inside the svg element, where a browser looks past it.
-  const size_t svgOpen = svg.find("<svg ");
-  const size_t at = svg.find('\n', svgOpen) + 1;
-  const std::string records =
-      std::string("  <metadata>\n") + kOpenElement + documentRecords(document, classes) + kCloseElement + "\n  </metadata>\n";
-  return svg.insert(at, records);
+  const size_t at = svg.find('\n', svg.find("<svg ")) + 1;
+  std::string file;
+  // The records take about three times the drawing's bytes.
+  file.reserve(4 * svg.size());
+  file.append(svg, 0, at);
+  file += "  <metadata>\n";
+  file += kOpenElement;
+  Writer(document, classes, file).write();
+  file += kCloseElement;
+  file += "\n  </metadata>\n";
+  file.append(svg, at);
+  return file;
 }
 
 }  // namespace kxhost

@@ -11,9 +11,12 @@
 
 namespace kxhost::docfile {
 
-std::string realWord(AIReal value);
-std::string textWord(std::string_view text);
-std::string bytesWord(std::string_view bytes);  // hexadecimal, "x:" first
+// Each appends its word to out. A real is written as C's "%a" writes the
+// double of its value.
+void appendReal(std::string& out, AIReal value);
+void appendInteger(std::string& out, int64_t value);
+void appendText(std::string& out, std::string_view text);
+void appendBytes(std::string& out, std::string_view bytes);  // hexadecimal, "x:" first
 
 // Each answers false for a word that is not one of its kind (a real that
 // does not fit the build's real type included).

@@ -107,6 +107,7 @@ class Document {
   DocumentView& view() { return view_; }
   const DocumentView& view() const { return view_; }
   AIPathStyle& currentStyle() { return currentStyle_; }
+  const AIPathStyle& currentStyle() const { return currentStyle_; }
   Resources& resources() { return resources_; }
   const Resources& resources() const { return resources_; }
   // Live effects (DocumentLiveEffects.cpp). The effects of an art run on a

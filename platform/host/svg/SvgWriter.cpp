@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AIPaintStyle.h"
+#include "SvgNumber.h"
 #include "document/ArtGeometry.h"
 #include "document/ColorConversion.h"
 #include "document/Symbols.h"
@@ -25,12 +26,8 @@ constexpr double kMargin = 10;
 const char* const kGuideColor = "#00a8ff";
 
 std::string number(double v) {
-  if (std::fabs(v) < 5e-4) return "0";
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", v);
-  std::string s = text;
-  s.erase(s.find_last_not_of('0') + 1);
-  if (s.back() == '.') s.pop_back();
+  std::string s;
+  appendSvgNumber(s, v);
   return s;
 }
 
@@ -65,7 +62,11 @@ std::string hex(const doc::Rgb& c) {
 }
 
 // A page point in SVG's coordinates.
-std::string at(AIRealPoint p) { return number(p.h) + " " + number(-double(p.v)); }
+void appendPoint(std::string& out, AIRealPoint p) {
+  appendSvgNumber(out, p.h);
+  out += ' ';
+  appendSvgNumber(out, -double(p.v));
+}
 
 // The page matrix m seen from SVG: the flip, m, and (for a space whose own y
 // points down, as text's) the flip again.
@@ -82,12 +83,18 @@ std::string flipped(const AIRealMatrix& m, bool ownSpaceFlipped) {
 std::string pathData(const doc::PathGeometry& g) {
   const std::vector<AIPathSegment>& s = g.segments;
   if (s.empty()) return "";
-  std::string d = "M" + at(s[0].p);
+  std::string d = "M";
+  appendPoint(d, s[0].p);
   size_t curves = g.closed ? s.size() : s.size() - 1;
   for (size_t i = 0; i < curves; ++i) {
     const AIPathSegment& a = s[i];
     const AIPathSegment& b = s[(i + 1) % s.size()];
-    d += " C" + at(a.out) + " " + at(b.in) + " " + at(b.p);
+    d += " C";
+    appendPoint(d, a.out);
+    d += ' ';
+    appendPoint(d, b.in);
+    d += ' ';
+    appendPoint(d, b.p);
   }
   if (g.closed) d += " Z";
   return d;

@@ -157,6 +157,15 @@ std::unique_ptr<Document> everything() {
   effect.parameters["seed"] = EntryValue::integer(42);
   effect.instanceInfo["placed"] = EntryValue::art(d.handle(text));
   d.editProps(placed).liveEffects.push_back(effect);
+
+  kxhost::doc::DocumentView& view = d.view();
+  view.showGuides = false;
+  view.style = kArtworkOutlineViewStyle;
+  view.viewOrigin = {kThird, -12.5};
+  view.zoom = 4 * kThird;
+  view.pixels = {1024, 768};
+  d.currentStyle().fill.color = custom;
+  d.currentStyle().stroke.width = kTiny;
   return owned;
 }
 
@@ -213,6 +222,37 @@ TEST(DocumentFile, WhatComesBackIsWhatWasSavedToTheBit) {
   const ArtId instance = d.node(group).last;
   EXPECT_EQ(d.node(instance).props.symbol, outer);
   EXPECT_EQ(d.node(d.node(group).first).props.widthProfile, (std::vector<AIReal>{kThird, 2, kTiny}));
+
+  const kxhost::doc::DocumentView& view = d.view();
+  EXPECT_FALSE(view.showGuides);
+  EXPECT_EQ(view.style, kArtworkOutlineViewStyle);
+  EXPECT_EQ(view.viewOrigin.h, kThird);
+  EXPECT_EQ(view.viewOrigin.v, AIReal(-12.5));
+  EXPECT_EQ(view.zoom, 4 * kThird);
+  EXPECT_EQ(view.pixels.h, 1024);
+  EXPECT_EQ(view.pixels.v, 768);
+  const AIPathStyle& newStyle = d.currentStyle();
+  EXPECT_EQ(newStyle.fill.color.kind, kCustomColor);
+  EXPECT_EQ(newStyle.fill.color.c.c.color, d.resources().customColors.nth(0));
+  EXPECT_EQ(newStyle.fill.color.c.c.tint, AIReal(0.25));
+  EXPECT_EQ(newStyle.stroke.width, kTiny);
+}
+
+// Files saved before the view and the style of new paths were kept open
+// with the host's own.
+TEST(DocumentFile, AFileWithoutTheViewOpensWithTheHostsView) {
+  std::string saved = kxhost::documentFile(*everything(), kClasses);
+  for (const char* record : {"\nview ", "\nnewstyle "}) {
+    const size_t at = saved.find(record);
+    ASSERT_NE(at, std::string::npos) << record;
+    saved.erase(at + 1, saved.find('\n', at + 1) - at);
+  }
+  const auto opened = kxhost::readDocumentFile(saved, kClasses);
+  const Document fresh;
+  EXPECT_EQ(opened->view().showGuides, fresh.view().showGuides);
+  EXPECT_EQ(opened->view().zoom, fresh.view().zoom);
+  EXPECT_EQ(opened->currentStyle().stroke.width, kxhost::doc::defaultPathStyle().stroke.width);
+  EXPECT_EQ(opened->currentStyle().fill.color.kind, kxhost::doc::defaultPathStyle().fill.color.kind);
 }
 
 // Each case spoils the saved file one way; the error names what and where.
@@ -266,6 +306,12 @@ const Damage kDamages[] = {
      "no symbol 2 before this line"},
     {"SymbolNamedTwice", [](std::string s) { return replaced(s, "symbol s:Inner", "symbol s:Outer"); },
      "the symbol 'Outer' comes twice"},
+    {"ViewWithoutTheStyleOfNewPaths", [](std::string s) { return replaced(s, "\nnewstyle ", "\nstyle "); },
+     "expected 'newstyle', found 'style'"},
+    {"ViewStyleNotANumber", [](std::string s) { return replaced(s, "\nview 0 1 ", "\nview 0 x "); },
+     "the view style 'x' is not a whole number from -32768 to 32767"},
+    {"NewStyleNamesNoCustomColour", [](std::string s) { return replaced(s, "\nnewstyle 1 3 0 ", "\nnewstyle 1 3 5 "); },
+     "no custom colour 5 before this line"},
     {"SymbolDefinedTwice", [](std::string s) { return replaced(s, "definition 1", "definition 0"); },
      "the symbol 'Outer' is defined twice"},
 };
