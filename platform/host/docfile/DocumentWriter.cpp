@@ -190,7 +190,7 @@ class Writer {
 
   void node(const char* record, ArtId id) {
     const ArtNode& n = d_.node(id);
-    const doc::ArtProps& p = n.props;
+    const doc::ArtProps& p = *n.props;
     line({record, std::to_string(n.kind)});
     line({"props", std::to_string(p.attributes), std::to_string(p.strokeAlignment), realWord(p.opacity),
           p.clipped ? "1" : "0", realWord(p.fontSize), textWord(p.name), textWord(p.text)});

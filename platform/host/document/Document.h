@@ -52,6 +52,8 @@ class Document {
   bool isLive(ArtId id) const { return id != kNoArt && id != root_ && store_.state(id) == ArtState::live; }
   const ArtNode& node(ArtId id) const { return store_.node(id); }
   size_t artCount() const { return store_.liveCount() - 1; }
+  // Slots of the art table, free and kept for undo ones too: flat in a steady state.
+  size_t slotCount() const { return store_.slotCount(); }
   size_t maxArtCount() const { return settings_.maxArtCount; }
   void setMaxArtCount(size_t count) { settings_.maxArtCount = count; }
   size_t undoStepLimit() const { return settings_.undoStepLimit; }

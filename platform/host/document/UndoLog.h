@@ -50,7 +50,7 @@ class UndoLog {
 
  private:
   enum class Kind : uint8_t { created, disposed, moved, props, geometry, selection, dictionary };
-  using Snapshot = std::variant<ArtProps, CopyOnWrite<PathGeometry>, CopyOnWrite<SegmentSelection>,
+  using Snapshot = std::variant<CopyOnWrite<ArtProps>, CopyOnWrite<PathGeometry>, CopyOnWrite<SegmentSelection>,
                                 std::pair<Dictionary, bool>>;
   struct Record {
     Kind kind;

@@ -174,24 +174,24 @@ TEST(DocumentFile, WhatComesBackIsWhatWasSavedToTheBit) {
   EXPECT_EQ(d.rulerUnits(), kCentimetersUnits);
   EXPECT_EQ(d.colorModel(), kDocCMYKColorModel);
   ASSERT_EQ(d.layers().size(), 2u);
-  EXPECT_EQ(d.node(d.layers()[0]).props.name, "Front");
+  EXPECT_EQ(d.node(d.layers()[0]).props->name, "Front");
   EXPECT_EQ(d.currentLayer(), d.layers()[0]);
   const ArtId open = d.node(d.layers()[0]).last;
   const auto& n = d.node(open);
-  EXPECT_EQ(n.props.name, "open\tpath\n");
+  EXPECT_EQ(n.props->name, "open\tpath\n");
   ASSERT_EQ(n.geometry->segments.size(), 3u);
   EXPECT_EQ(std::memcmp(&n.geometry->segments[0].out.v, &kTiny, sizeof kTiny), 0) << "the smallest real";
   EXPECT_EQ(n.geometry->segments[2].in.h, AIReal(1e30f) - kThird);
   EXPECT_EQ(n.geometry->segments[1].in.h, 0);
   EXPECT_TRUE(std::signbit(n.geometry->segments[1].p.v)) << "minus zero stays";
   EXPECT_EQ((*n.segmentSelection)[1], kSegmentPointSelected);
-  EXPECT_EQ(n.props.style.fill.color.c.b.gradient, d.resources().gradients.nth(0));
+  EXPECT_EQ(n.props->style.fill.color.c.b.gradient, d.resources().gradients.nth(0));
   EXPECT_EQ(d.resources().customColors.nthValue(0).name, "Orange ]]> & <1>");
-  EXPECT_EQ(n.props.tags.size(), 4u);
+  EXPECT_EQ(n.props->tags.size(), 4u);
   const ArtId live = d.node(d.layers()[0]).first;
-  EXPECT_EQ(d.node(live).props.plugin.pluginGroup, kOldRing);
+  EXPECT_EQ(d.node(live).props->plugin.pluginGroup, kOldRing);
   const ArtId ring = d.node(live).next;
-  EXPECT_EQ(d.node(ring).props.plugin.bytes, (std::vector<char>{'$', '\t', '\r', 'A', '\0', ']', ']', '>'}));
+  EXPECT_EQ(d.node(ring).props->plugin.bytes, (std::vector<char>{'$', '\t', '\r', 'A', '\0', ']', ']', '>'}));
   EXPECT_NE(d.node(d.node(ring).edit).first, kNoArt);
   const ArtId group = d.node(ring).next;
   const auto& art = d.node(group).dictionary.at("art");
@@ -206,13 +206,13 @@ TEST(DocumentFile, WhatComesBackIsWhatWasSavedToTheBit) {
   EXPECT_EQ(std::get<AISymbolHandle>(d.node(group).dictionary.at("symbol").value), inner);
   const auto& outerArt = d.node(kxhost::doc::symbolArt(d, outer));
   EXPECT_EQ(outerArt.parent, kNoArt) << "a symbol's art lies outside the layers";
-  EXPECT_EQ(outerArt.props.symbol, inner);
-  EXPECT_EQ(outerArt.props.matrix.tx, kThird);
+  EXPECT_EQ(outerArt.props->symbol, inner);
+  EXPECT_EQ(outerArt.props->matrix.tx, kThird);
   const ArtId innerArt = kxhost::doc::symbolArt(d, inner);
   EXPECT_EQ(std::get<AIArtHandle>(d.node(innerArt).dictionary.at("self").value), d.handle(innerArt));
   const ArtId instance = d.node(group).last;
-  EXPECT_EQ(d.node(instance).props.symbol, outer);
-  EXPECT_EQ(d.node(d.node(group).first).props.widthProfile, (std::vector<AIReal>{kThird, 2, kTiny}));
+  EXPECT_EQ(d.node(instance).props->symbol, outer);
+  EXPECT_EQ(d.node(d.node(group).first).props->widthProfile, (std::vector<AIReal>{kThird, 2, kTiny}));
 }
 
 // Each case spoils the saved file one way; the error names what and where.
