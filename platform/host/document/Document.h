@@ -72,9 +72,9 @@ class Document {
   AIErr reorderArt(ArtId id, int16_t paintOrder, ArtId prep);
   AIErr duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* copy);
 
-  // Content to change: the old content is recorded for undo first. Geometry
-  // and segment selection shared with a duplicate or a snapshot are copied
-  // here, so the others keep theirs.
+  // Content to change: the old content is recorded for undo first.
+  // Properties, geometry and segment selection shared with a duplicate or a
+  // snapshot are copied here, so the others keep theirs.
   ArtProps& editProps(ArtId id);
   PathGeometry& editGeometry(ArtId id);
   SegmentSelection& editSelection(ArtId id);
