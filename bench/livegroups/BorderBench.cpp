@@ -38,6 +38,7 @@ void BM_BorderRegenerate(benchmark::State& state) {
     updateBorder(object);
     doc.document().undo().commit();
   }
+  const size_t slots = doc.document().slotCount();
   for (auto _ : state) {
     benchmark::DoNotOptimize(updateBorder(object));
     state.PauseTiming();
@@ -46,6 +47,10 @@ void BM_BorderRegenerate(benchmark::State& state) {
   }
   state.counters["copies"] = double(state.range(0));
   state.counters["anchors"] = double(state.range(1));
+  // Art slots added a regeneration: near 0 when the table is reused, about
+  // the copies when it grows.
+  state.counters["slotsAdded"] =
+      benchmark::Counter(double(doc.document().slotCount() - slots), benchmark::Counter::kAvgIterations);
 }
 
 // The first regeneration of a new object in a new document: every node and

@@ -130,7 +130,7 @@ AIErr Host::sendPluginGroupUpdates() {
       // Once per object: marks an update leaves on objects already updated are dropped.
       if (!document_ || !document_->isLive(id) || !updated.insert(id).second) continue;
       AIPluginGroupMessage message{};
-      message.entry = document_->node(id).props.plugin.pluginGroup;
+      message.entry = document_->node(id).props->plugin.pluginGroup;
       message.art = document_->handle(id);
       if (!message.entry) continue;
       document_->setUpdating(id);

@@ -18,7 +18,7 @@ AILiveEffectParamContext contextOf(size_t depth) {
 
 // The index of the art's first instance of the effect, or kNewInstance.
 size_t instanceOf(const doc::ArtNode& node, const std::string& effect) {
-  const auto& effects = node.props.liveEffects;
+  const auto& effects = node.props->liveEffects;
   for (size_t k = 0; k < effects.size(); ++k)
     if (effects[k].effect == effect) return k;
   return kNewInstance;
@@ -70,7 +70,7 @@ AIErr Host::sendLiveEffectEdit(AILiveEffectHandle effect, LiveEffectEdit edit, b
   edit.parameters = dictionaries_.createFree();
   if (!isNew) {
     const auto& [art, index] = edit.targets.front();
-    *dictionaries_.find(edit.parameters)->free = document_->node(art).props.liveEffects[index].parameters;
+    *dictionaries_.find(edit.parameters)->free = document_->node(art).props->liveEffects[index].parameters;
   }
   liveEffectEdits_.push_back(std::move(edit));
   AILiveEffectEditParamMessage message{};
@@ -94,7 +94,7 @@ void Host::writeLiveEffectInstances(LiveEffectEdit& edit) {
   for (auto& [art, index] : edit.targets) {
     if (!document_->isLive(art)) continue;
     // After the message, what UpdateParameters already wrote makes no second undo step.
-    const auto& current = document_->node(art).props.liveEffects;
+    const auto& current = document_->node(art).props->liveEffects;
     if (index < current.size() && current[index].effect == edit.effect &&
         sameDictionary(current[index].parameters, *ref->free))
       continue;
@@ -127,9 +127,9 @@ AIErr Host::runLiveEffects(doc::ArtId art) {
   // the copy is worked on, so its changes stay unrecorded.
   ++sendDepth_;
   AIErr first = kNoErr;
-  const size_t count = document_->node(art).props.liveEffects.size();
+  const size_t count = document_->node(art).props->liveEffects.size();
   for (size_t k = 0; k < count && document_; ++k) {
-    const doc::LiveEffectInstance instance = document_->node(art).props.liveEffects[k];
+    const doc::LiveEffectInstance instance = document_->node(art).props->liveEffects[k];
     const LiveEffect* effect = registrations_.liveEffects.findNamed(instance.effect);
     if (!effect) continue;
     AIDictionaryRef parameters = dictionaries_.createFree();
@@ -171,7 +171,7 @@ AIErr Host::interpolateLiveEffect(const std::string& effect, doc::ArtId start, d
     if (!document_->isLive(art)) continue;
     const size_t index = instanceOf(document_->node(art), effect);
     if (index != kNewInstance)
-      *dictionaries_.find(refs[side])->free = document_->node(art).props.liveEffects[index].parameters;
+      *dictionaries_.find(refs[side])->free = document_->node(art).props->liveEffects[index].parameters;
   }
   AILiveEffectInterpParamMessage message{};
   message.effect = registrations_.liveEffects.handleOf(*found);

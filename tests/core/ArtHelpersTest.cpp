@@ -228,7 +228,7 @@ TEST_F(ArtHelpers, StrokeAlignmentGoesThroughThePaintStyleSuiteTakenForTheCall) 
   AIArtHandle path = newPath({corner(0, 0), corner(1, 1)}, false);
   size_t held = plugin.host.acquisitions().size();
   ASSERT_EQ(SetStrokeAlignment_qvr(path, kStrokeOutside), kNoErr);
-  EXPECT_EQ(document().node(document().resolve(path)).props.strokeAlignment, kStrokeOutside);
+  EXPECT_EQ(document().node(document().resolve(path)).props->strokeAlignment, kStrokeOutside);
   EXPECT_EQ(plugin.host.acquisitions().size(), held);
   plugin.host.refuseSuite(kAIPaintStyleSuite);
   EXPECT_EQ(SetStrokeAlignment_qvr(path, kStrokeCentered), kSuiteNotFoundErr);

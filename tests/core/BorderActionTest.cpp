@@ -303,7 +303,7 @@ std::vector<std::string> borderTexts(kxhost::doc::Document& d) {
   const AIMatchingArtSpec spec{kPluginArt, 0, 0};
   std::vector<std::string> out;
   for (kxhost::doc::ArtId id : d.matching(&spec, 1)) {
-    const auto& data = d.node(id).props.plugin;
+    const auto& data = d.node(id).props->plugin;
     if (data.pluginGroup == g->pgHandles[kPGBorder]) out.emplace_back(data.bytes.begin(), data.bytes.end());
   }
   return out;

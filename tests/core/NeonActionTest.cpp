@@ -219,7 +219,7 @@ TEST_F(NeonAction, PlayedBackWithNoPanelShownItMakesANeonObject) {
   const AIMatchingArtSpec spec{kPluginArt, 0, 0};
   const auto objects = document().matching(&spec, 1);
   ASSERT_EQ(objects.size(), 1u);
-  EXPECT_EQ(document().node(objects[0]).props.plugin.pluginGroup, g->pgHandles[kPGNeon]);
+  EXPECT_EQ(document().node(objects[0]).props->plugin.pluginGroup, g->pgHandles[kPGNeon]);
   AIArtHandle result = nullptr, work = nullptr, copy = nullptr;
   ASSERT_EQ(sAIPluginGroup->GetPluginArtResultArt(document().handle(objects[0]), &result), kNoErr);
   ASSERT_EQ(sAIArt->GetArtFirstChild(result, &work), kNoErr);

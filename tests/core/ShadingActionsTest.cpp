@@ -129,7 +129,7 @@ class ShadingActions : public ::testing::TestWithParam<ShadingAction> {
     const AIMatchingArtSpec spec{kPluginArt, 0, 0};
     size_t count = 0;
     for (kxhost::doc::ArtId id : plugin.host.document()->matching(&spec, 1))
-      count += plugin.host.document()->node(id).props.plugin.pluginGroup == g->pgHandles[GetParam().effect];
+      count += plugin.host.document()->node(id).props->plugin.pluginGroup == g->pgHandles[GetParam().effect];
     return count;
   }
   void selectASquare() {

@@ -29,7 +29,7 @@ class DistortionEffectFlow : public DistortionEffectTest {
   static int32_t integer(const Dictionary& d, const char* key) { return std::get<int32_t>(d.at(key).value); }
   static bool boolean(const Dictionary& d, const char* key) { return std::get<bool>(d.at(key).value); }
   const Dictionary& parameters(AIArtHandle art) {
-    return document().node(id(art)).props.liveEffects.at(0).parameters;
+    return document().node(id(art)).props->liveEffects.at(0).parameters;
   }
   // The selected tool dragged over the selection from down to current, kept.
   void drag(AIRealPoint down, AIRealPoint current, int32_t modifiers) {
@@ -150,8 +150,8 @@ TEST_F(DistortionEffectFlow, OKKeepsTheEffectLive) {
 
   select(art);
   ASSERT_EQ(apply(kLensEffect), kNoErr);
-  EXPECT_EQ(document().node(id(art)).props.liveEffects.size(), 2u);
-  EXPECT_EQ(document().node(id(art)).props.liveEffects[1].parameters.size(), 13u);
+  EXPECT_EQ(document().node(id(art)).props->liveEffects.size(), 2u);
+  EXPECT_EQ(document().node(id(art)).props->liveEffects[1].parameters.size(), 13u);
 }
 
 // The host runs the live effects again after each step of a tool's drag over

@@ -90,7 +90,7 @@ TEST_F(FractalizeFlow, LiveEffectKeepsTheSourceAndRedrawsTheSamePattern) {
   queue(ModalScript(kEffectTitle).click("okBtn"));
   ASSERT_EQ(plugin.host.chooseMenuItem("KALDORIX4"), kNoErr);
   EXPECT_EQ(segmentsOf(path).size(), 2u);
-  const auto& effects = document().node(id(path)).props.liveEffects;
+  const auto& effects = document().node(id(path)).props->liveEffects;
   ASSERT_EQ(effects.size(), 1u);
   EXPECT_EQ(effects[0].parameters.size(), 13u);
   EXPECT_EQ(effects[0].parameters.count("randSeed"), 0u);
@@ -113,7 +113,7 @@ TEST_F(FractalizeFlow, CancelledLiveEffectAttachesNothing) {
   AIArtHandle path = selectedLine();
   queue(ModalScript(kEffectTitle).click("cancelBtn"));
   EXPECT_EQ(plugin.host.chooseMenuItem("KALDORIX4"), kCanceledErr);
-  EXPECT_TRUE(document().node(id(path)).props.liveEffects.empty());
+  EXPECT_TRUE(document().node(id(path)).props->liveEffects.empty());
   EXPECT_TRUE(resultOf(path).empty());
 }
 
@@ -124,7 +124,7 @@ TEST_F(FractalizeFlow, LiveEditEndingWithTooManyAnchorsIsCancelled) {
             .then([](Window& w) { w.find<appkit::PopUpButton>("fracLevel").choose(13); })
             .click("okBtn"));
   EXPECT_EQ(plugin.host.chooseMenuItem("KALDORIX4"), kCanceledErr);
-  EXPECT_TRUE(document().node(id(path)).props.liveEffects.empty());
+  EXPECT_TRUE(document().node(id(path)).props->liveEffects.empty());
   EXPECT_EQ(controller()->record->level, 1);
   ASSERT_FALSE(plugin.host.user().shown().empty());
   EXPECT_NE(plugin.host.user().shown().back().text.find("Too many anchor points"), std::string::npos);

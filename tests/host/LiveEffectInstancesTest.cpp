@@ -89,11 +89,11 @@ TEST_F(LiveEffectInstances, ApplyingAttachesTheFilledDictionaryToTheSelection) {
   ASSERT_EQ(host.applyLiveEffect(effect), kNoErr);
   EXPECT_EQ(edited, std::vector<bool>{true});
   EXPECT_GE(runsInPreview, 1) << "UpdateParameters runs the instance before it returns";
-  const auto& effectsOn = doc().node(id(line)).props.liveEffects;
+  const auto& effectsOn = doc().node(id(line)).props->liveEffects;
   ASSERT_EQ(effectsOn.size(), 1u);
   EXPECT_EQ(effectsOn[0].effect, "Shift");
   EXPECT_EQ(effectsOn[0].instanceInfo.count("runs"), 1u);
-  EXPECT_TRUE(doc().node(id(other)).props.liveEffects.empty());
+  EXPECT_TRUE(doc().node(id(other)).props->liveEffects.empty());
   EXPECT_EQ(sourceH(line), 0) << "the source stays";
   EXPECT_EQ(resultH(line), 5);
   EXPECT_EQ(resultH(other), -1);
@@ -102,7 +102,7 @@ TEST_F(LiveEffectInstances, ApplyingAttachesTheFilledDictionaryToTheSelection) {
 TEST_F(LiveEffectInstances, StopAttachesNothing) {
   answer = kCanceledErr;
   EXPECT_EQ(host.applyLiveEffect(effect), kCanceledErr);
-  EXPECT_TRUE(doc().node(id(line)).props.liveEffects.empty());
+  EXPECT_TRUE(doc().node(id(line)).props->liveEffects.empty());
   EXPECT_EQ(resultH(line), -1);
 }
 
@@ -123,7 +123,7 @@ TEST_F(LiveEffectInstances, ChangesRunTheInstanceAgainAndUndoTakesItAway) {
 
   // Applying, moving and editing: one undo step each.
   for (int step = 0; step < 3; ++step) ASSERT_TRUE(doc().undo().undoLastStep());
-  EXPECT_TRUE(doc().node(id(line)).props.liveEffects.empty());
+  EXPECT_TRUE(doc().node(id(line)).props->liveEffects.empty());
 }
 
 TEST_F(LiveEffectInstances, InterpolationHandsBothInstancesToTheEffect) {

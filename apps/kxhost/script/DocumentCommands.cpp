@@ -30,7 +30,7 @@ namespace {
 void nameTree(const kxhost::doc::Document& d, kxhost::doc::ArtId container, std::map<std::string, AIArtHandle>& names) {
   for (kxhost::doc::ArtId id = d.node(container).first; id != kxhost::doc::kNoArt; id = d.node(id).next) {
     const kxhost::doc::ArtNode& n = d.node(id);
-    if (!n.props.name.empty()) names.emplace(n.props.name, d.handle(id));
+    if (!n.props->name.empty()) names.emplace(n.props->name, d.handle(id));
     nameTree(d, n.kind == kPluginArt ? n.edit : id, names);
   }
 }

@@ -53,7 +53,7 @@ void editLiveEffect(kxhost::Host& host, kxhost::doc::ArtId art, const Words& w) 
 
 void describeLiveEffects(kxhost::Host& host, kxhost::doc::ArtId art, const Words& w, std::ostream& out) {
   expectWords(w, 2, "effects NAME");
-  const auto& effects = host.document()->node(art).props.liveEffects;
+  const auto& effects = host.document()->node(art).props->liveEffects;
   out << w[1] << ": " << effects.size() << " live effect" << (effects.size() == 1 ? "" : "s") << "\n";
   for (const kxhost::doc::LiveEffectInstance& instance : effects) {
     out << " " << instance.effect << "\n";

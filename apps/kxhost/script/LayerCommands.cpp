@@ -10,7 +10,7 @@ void printLayers(const kxhost::doc::Document& document, std::ostream& out) {
     int32_t count = 0;
     for (kxhost::doc::ArtId child = node.first; child != kxhost::doc::kNoArt; child = document.node(child).next)
       ++count;
-    out << "layer \"" << node.props.name << "\": " << count << " art"
+    out << "layer \"" << node.props->name << "\": " << count << " art"
         << (layer == document.currentLayer() ? " current" : "") << "\n";
   }
 }

@@ -67,19 +67,19 @@ void printLeaf(const Document& d, ArtId id, double opacity, std::ostream& out) {
   out << "  " << kindName(n.kind) << " left " << fixed(b.left, 2) << " bottom " << fixed(b.bottom, 2) << " right "
       << fixed(b.right, 2) << " top " << fixed(b.top, 2);
   if (kxhost::doc::hasPathStyle(n.kind)) {
-    const AIPathStyle& s = n.props.style;
+    const AIPathStyle& s = n.props->style;
     out << " fill " << (s.fillPaint ? paintOf(d, s.fill.color) : "none");
     out << " stroke " << (s.strokePaint ? paintOf(d, s.stroke.color) + " " + fixed(s.stroke.width, 2) : "none");
   }
   out << " opacity " << fixed(opacity, 3);
-  if (kxhost::doc::hasPathStyle(n.kind) && n.props.style.clip) out << " clip";
+  if (kxhost::doc::hasPathStyle(n.kind) && n.props->style.clip) out << " clip";
   out << "\n";
 }
 
 void printLeaves(const Document& d, ArtId container, double opacity, std::ostream& out) {
   for (ArtId c = d.node(container).first; c != kNoArt; c = d.node(c).next) {
     const auto& n = d.node(c);
-    const double own = opacity * n.props.opacity;
+    const double own = opacity * n.props->opacity;
     if (kxhost::doc::isContainerKind(n.kind))
       printLeaves(d, c, own, out);
     else

@@ -375,7 +375,7 @@ void ScriptRunner::container(const Words& w) {
   check(d.newArt(c == "compound" ? kCompoundPathArt : kGroupArt, kPlaceAbove, members[0], &made), "make " + c);
   d.editProps(made).name = w[1];
   names_[w[1]] = d.handle(made);
-  for (ArtId m : members) check(d.reorderArt(m, kPlaceInsideOnBottom, made), "move '" + d.node(m).props.name + "'");
+  for (ArtId m : members) check(d.reorderArt(m, kPlaceInsideOnBottom, made), "move '" + d.node(m).props->name + "'");
   if (c == "clip") {
     d.editProps(made).clipped = true;
     d.setUserAttr(members[0], kArtIsClipMask, kArtIsClipMask);
@@ -573,7 +573,7 @@ void ScriptRunner::report(const Words& w) {
     Document& d = *host_.document();
     for (ArtId id : d.matching(&selected, 1)) {
       const auto& n = d.node(id);
-      out_ << " " << (n.layerGroup ? "layer " : "") << (n.props.name.empty() ? "(unnamed)" : n.props.name);
+      out_ << " " << (n.layerGroup ? "layer " : "") << (n.props->name.empty() ? "(unnamed)" : n.props->name);
     }
     out_ << "\n";
   }

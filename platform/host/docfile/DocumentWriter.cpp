@@ -236,7 +236,7 @@ class Writer {
 
   void node(const char* record, ArtId id) {
     const ArtNode& n = d_.node(id);
-    const doc::ArtProps& p = n.props;
+    const doc::ArtProps& p = *n.props;
     line(record).integer(n.kind);
     line("props").integer(p.attributes).integer(p.strokeAlignment).real(p.opacity).integer(p.clipped ? 1 : 0)
         .real(p.fontSize).text(p.name).text(p.text);

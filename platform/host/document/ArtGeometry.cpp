@@ -35,9 +35,9 @@ Box pathBounds(const ArtNode& n, const AIRealMatrix* m, int32_t flags) {
     Point p[4] = {pointOf(m, a.p), pointOf(m, a.out), pointOf(m, b.in), pointOf(m, b.p)};
     box.add(bezierBounds(p));
   }
-  if (!(flags & kNoStrokeBounds) && n.props.style.strokePaint && n.props.style.stroke.width > 0) {
-    double width = n.props.style.stroke.width;
-    switch (n.props.strokeAlignment) {
+  if (!(flags & kNoStrokeBounds) && n.props->style.strokePaint && n.props->style.stroke.width > 0) {
+    double width = n.props->style.stroke.width;
+    switch (n.props->strokeAlignment) {
       case kStrokeInside:
         break;
       case kStrokeOutside:
@@ -57,7 +57,7 @@ void transformColor(AIColor& color, const AIRealMatrix& m, bool gradients, bool 
 }
 
 void transformStyle(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
-  const AIPathStyle& now = doc.node(id).props.style;
+  const AIPathStyle& now = doc.node(id).props->style;
   bool fill = (flags & kTransformFillGradients && now.fill.color.kind == kGradient) ||
               (flags & kTransformFillPatterns && now.fill.color.kind == kPattern);
   bool stroke = (flags & kTransformStrokeGradients && now.stroke.color.kind == kGradient) ||
@@ -73,10 +73,10 @@ void transformStyle(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineS
 }  // namespace
 
 Box localBox(const ArtNode& node) {
-  if (node.kind == kTextFrameArt) return textBox(node.props.text, node.props.fontSize);
+  if (node.kind == kTextFrameArt) return textBox(node.props->text, node.props->fontSize);
   Box box;
   box.add(0, 0);
-  box.add(node.props.size.h, node.props.size.v);
+  box.add(node.props->size.h, node.props->size.v);
   return box;
 }
 
@@ -84,9 +84,9 @@ Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t
   const ArtNode& n = doc.node(id);
   Box box;
   if (isContainerKind(n.kind)) {
-    bool clip = n.props.clipped;
+    bool clip = n.props->clipped;
     for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) {
-      int32_t attributes = doc.node(c).props.attributes;
+      int32_t attributes = doc.node(c).props->attributes;
       if (attributes & (kArtHidden | kArtGuide)) continue;
       if (clip && !(attributes & kArtIsClipMask)) continue;
       box.add(artBounds(doc, c, matrix, clip ? flags | kNoStrokeBounds : flags));
@@ -96,14 +96,14 @@ Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t
   if (n.kind == kPluginArt) return artBounds(doc, n.result, matrix, flags);
   if (hasPathGeometry(n.kind)) return pathBounds(n, matrix, flags);
   if (n.kind == kSymbolArt) {
-    const ArtId art = symbolArt(doc, n.props.symbol);
+    const ArtId art = symbolArt(doc, n.props->symbol);
     if (art == kNoArt) return box;
-    const AIRealMatrix m = matrix ? concat(n.props.matrix, *matrix) : n.props.matrix;
+    const AIRealMatrix m = matrix ? concat(n.props->matrix, *matrix) : n.props->matrix;
     return artBounds(doc, art, &m, flags);
   }
   Box local = localBox(n);
   if (local.empty()) return box;
-  AIRealMatrix m = matrix ? concat(n.props.matrix, *matrix) : n.props.matrix;
+  AIRealMatrix m = matrix ? concat(n.props->matrix, *matrix) : n.props->matrix;
   for (Point corner : {Point{local.left, local.bottom}, Point{local.right, local.bottom}, Point{local.left, local.top},
                        Point{local.right, local.top}}) {
     AIRealPoint q = apply(m, {AIReal(corner.x), AIReal(corner.y)});

@@ -1,8 +1,9 @@
 // One art object of the document tree. Its content is kept in aspects that the
 // undo log snapshots separately (properties, geometry, segment selection,
-// dictionary), so that an undo step costs what changed. A path's geometry and
-// segment selection are shared with its duplicates and snapshots until one of
-// them changes, so duplicating and undoing cost the objects, not their anchors.
+// dictionary), so that an undo step costs what changed. Properties, a path's
+// geometry and its segment selection are shared with duplicates and snapshots
+// until one of them changes, so duplicating and undoing cost a reference per
+// object, neither its anchors nor its style.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -84,7 +85,7 @@ struct ArtNode {
   ArtId edit = kNoArt;
   ArtId result = kNoArt;
 
-  ArtProps props;
+  CopyOnWrite<ArtProps> props;
   CopyOnWrite<PathGeometry> geometry;
   CopyOnWrite<SegmentSelection> segmentSelection;
   Dictionary dictionary;

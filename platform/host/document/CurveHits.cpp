@@ -65,7 +65,7 @@ CurveHit hitPath(const ArtNode& n, ArtId id, const AIRealPoint& p, double tolera
 
 CurveHit hitArt(const Document& d, ArtId id, const AIRealPoint& p, double tolerance) {
   const ArtNode& n = d.node(id);
-  if (n.props.attributes & (kArtHidden | kArtLocked)) return {};
+  if (n.props->attributes & (kArtHidden | kArtLocked)) return {};
   if (hasPathGeometry(n.kind)) return hitPath(n, id, p, tolerance);
   if (isContainerKind(n.kind))
     for (ArtId c = n.first; c != kNoArt; c = d.node(c).next)

@@ -47,7 +47,7 @@ void Document::makeLayer(ArtId before, const char* title, ArtId* layer) {
   ArtId id = store_.allocate(kGroupArt);
   ArtNode& n = store_.node(id);
   n.layerGroup = true;
-  n.props.name = title;
+  n.props.edit().name = title;
   store_.link(id, root_, before);
   ++layersMade_;
   *layer = id;
@@ -127,7 +127,7 @@ AIErr Document::newArt(int16_t kind, int16_t paintOrder, ArtId prep, ArtId* made
   if (artCount() + needed > settings_.maxArtCount) return kOutOfMemoryErr;
 
   ArtId id = store_.allocate(kind);
-  if (hasPathStyle(kind)) store_.node(id).props.style = currentStyle_;
+  if (hasPathStyle(kind)) store_.node(id).props.edit().style = currentStyle_;
   if (kind == kPluginArt) {
     ArtId edit = store_.allocate(kGroupArt);
     ArtId result = store_.allocate(kGroupArt);
@@ -218,7 +218,7 @@ ArtProps& Document::editProps(ArtId id) {
 
 ArtProps& Document::selectionProps(ArtId id) {
   undo_.touchProps(id);
-  return store_.node(id).props;
+  return store_.node(id).props.edit();
 }
 
 PathGeometry& Document::editGeometry(ArtId id) {

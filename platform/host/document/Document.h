@@ -52,6 +52,8 @@ class Document {
   bool isLive(ArtId id) const { return id != kNoArt && id != root_ && store_.state(id) == ArtState::live; }
   const ArtNode& node(ArtId id) const { return store_.node(id); }
   size_t artCount() const { return store_.liveCount() - 1; }
+  // Slots of the art table, free and kept for undo ones too: flat in a steady state.
+  size_t slotCount() const { return store_.slotCount(); }
   size_t maxArtCount() const { return settings_.maxArtCount; }
   void setMaxArtCount(size_t count) { settings_.maxArtCount = count; }
   size_t undoStepLimit() const { return settings_.undoStepLimit; }
@@ -70,9 +72,9 @@ class Document {
   AIErr reorderArt(ArtId id, int16_t paintOrder, ArtId prep);
   AIErr duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* copy);
 
-  // Content to change: the old content is recorded for undo first. Geometry
-  // and segment selection shared with a duplicate or a snapshot are copied
-  // here, so the others keep theirs.
+  // Content to change: the old content is recorded for undo first.
+  // Properties, geometry and segment selection shared with a duplicate or a
+  // snapshot are copied here, so the others keep theirs.
   ArtProps& editProps(ArtId id);
   PathGeometry& editGeometry(ArtId id);
   SegmentSelection& editSelection(ArtId id);

@@ -8,7 +8,7 @@ ArtId Document::detachedCopy(ArtId source) {
   for (ArtId each : store_.subtree(copy)) {
     ArtNode& n = store_.node(each);
     n.createdEpoch = undo_.epoch();
-    n.props.liveEffects.clear();
+    if (!n.props->liveEffects.empty()) n.props.edit().liveEffects.clear();
     n.liveEffectResult = kNoArt;
   }
   return copy;
@@ -25,14 +25,14 @@ void Document::setLiveEffectResult(ArtId art, ArtId result) {
 }
 
 void Document::setInstanceInfo(ArtId art, size_t instance, const Dictionary& info) {
-  auto& effects = store_.node(art).props.liveEffects;
-  if (instance < effects.size()) effects[instance].instanceInfo = info;
+  CopyOnWrite<ArtProps>& props = store_.node(art).props;
+  if (instance < props->liveEffects.size()) props.edit().liveEffects[instance].instanceInfo = info;
 }
 
 std::vector<ArtId> Document::liveEffectArt() {
   for (auto it = liveResultOwners_.begin(); it != liveResultOwners_.end();) {
     const ArtId owner = *it++;
-    if (!isLive(owner) || store_.node(owner).props.liveEffects.empty()) {
+    if (!isLive(owner) || store_.node(owner).props->liveEffects.empty()) {
       // A disposed owner may come back with undo: it is then run again.
       if (store_.node(owner).liveEffectResult != kNoArt) store_.freeSubtree(store_.node(owner).liveEffectResult);
       store_.node(owner).liveEffectResult = kNoArt;
@@ -42,7 +42,7 @@ std::vector<ArtId> Document::liveEffectArt() {
   std::vector<ArtId> out;
   for (ArtId layer : layers())
     for (ArtId each : store_.subtree(layer))
-      if (isLive(each) && !store_.node(each).props.liveEffects.empty()) out.push_back(each);
+      if (isLive(each) && !store_.node(each).props->liveEffects.empty()) out.push_back(each);
   return out;
 }
 

@@ -20,8 +20,8 @@ bool Document::selected(ArtId id) const {
       if (selected(c)) return true;
     return false;
   }
-  if (n.kind == kPluginArt) return (n.props.attributes & kArtSelected) || selected(n.edit);
-  return n.props.attributes & kArtSelected;
+  if (n.kind == kPluginArt) return (n.props->attributes & kArtSelected) || selected(n.edit);
+  return n.props->attributes & kArtSelected;
 }
 
 bool Document::fullySelected(ArtId id) const {
@@ -33,13 +33,13 @@ bool Document::fullySelected(ArtId id) const {
     return true;
   }
   if (n.kind == kPluginArt) return selected(id);
-  if (!(n.props.attributes & kArtSelected)) return false;
+  if (!(n.props->attributes & kArtSelected)) return false;
   return std::all_of(n.segmentSelection->begin(), n.segmentSelection->end(),
                      [](int16_t s) { return s == kSegmentPointSelected; });
 }
 
 int32_t Document::userAttr(ArtId id) const {
-  int32_t attr = store_.node(id).props.attributes & ~kSelectionBits;
+  int32_t attr = store_.node(id).props->attributes & ~kSelectionBits;
   if (selected(id)) attr |= kArtSelected;
   if (fullySelected(id)) attr |= kArtFullySelected;
   return attr;
@@ -53,7 +53,7 @@ void Document::setSelected(ArtId id, bool on) {
   }
   // Plug-in art is selected as a whole: its edit art's contents with it.
   if (n.kind == kPluginArt && n.edit != kNoArt) setSelected(n.edit, on);
-  if (bool(n.props.attributes & kArtSelected) != on) {
+  if (bool(n.props->attributes & kArtSelected) != on) {
     ArtProps& p = selectionProps(id);
     p.attributes = on ? (p.attributes | kArtSelected) : (p.attributes & ~kArtSelected);
     pending_.selectionChanged = true;
@@ -72,7 +72,7 @@ void Document::setSelected(ArtId id, bool on) {
 void Document::setUserAttr(ArtId id, int32_t mask, int32_t value) {
   if (mask & kSelectionBits) setSelected(id, value & kSelectionBits);
   int32_t own = mask & ~kSelectionBits;
-  const ArtProps& now = store_.node(id).props;
+  const ArtProps& now = *store_.node(id).props;
   if (own && (now.attributes & own) != (value & own)) {
     ArtProps& p = editProps(id);
     p.attributes = (p.attributes & ~own) | (value & own);
@@ -86,7 +86,7 @@ void Document::setSegmentSelected(ArtId path, size_t index, int16_t selection) {
   }
   const SegmentSelection& sel = *store_.node(path).segmentSelection;
   bool any = std::any_of(sel.begin(), sel.end(), [](int16_t s) { return s != kSegmentNotSelected; });
-  if (any != bool(store_.node(path).props.attributes & kArtSelected)) {
+  if (any != bool(store_.node(path).props->attributes & kArtSelected)) {
     ArtProps& p = selectionProps(path);
     p.attributes = any ? (p.attributes | kArtSelected) : (p.attributes & ~kArtSelected);
   }
@@ -103,7 +103,7 @@ std::vector<ArtId> Document::matching(const AIMatchingArtSpec* specs, size_t cou
   std::vector<int32_t> attrs(store_.slotCount(), 0);
   auto work = [&](auto&& self, ArtId id) -> void {
     const ArtNode& n = store_.node(id);
-    int32_t own = n.props.attributes & ~kSelectionBits;
+    int32_t own = n.props->attributes & ~kSelectionBits;
     if (isContainer(n)) {
       bool any = false, all = n.first != kNoArt;
       for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) {

@@ -13,19 +13,19 @@ AIPathSegment corner(const AIRealMatrix& m, double x, double y) {
 
 AIErr outline(Document& doc, ArtId text, ArtId* group) {
   if (AIErr err = doc.newArt(kGroupArt, kPlaceAbove, text, group)) return err;
-  const ArtProps props = doc.node(text).props;
-  for (const Box& b : characterBoxes(props.text, props.fontSize)) {
+  const CopyOnWrite<ArtProps> props = doc.node(text).props;
+  for (const Box& b : characterBoxes(props->text, props->fontSize)) {
     ArtId path;
     if (AIErr err = doc.newArt(kPathArt, kPlaceInsideOnBottom, *group, &path)) return err;
     ArtProps& p = doc.editProps(path);
-    p.style = props.style;
-    p.attributes = props.attributes & ~(kArtIsClipMask | kArtSelected);
+    p.style = props->style;
+    p.attributes = props->attributes & ~(kArtIsClipMask | kArtSelected);
     PathGeometry& g = doc.editGeometry(path);
-    g.segments = {corner(props.matrix, b.left, b.bottom), corner(props.matrix, b.right, b.bottom),
-                  corner(props.matrix, b.right, b.top), corner(props.matrix, b.left, b.top)};
+    g.segments = {corner(props->matrix, b.left, b.bottom), corner(props->matrix, b.right, b.bottom),
+                  corner(props->matrix, b.right, b.top), corner(props->matrix, b.left, b.top)};
     g.closed = true;
     doc.resizeSegmentSelection(path);
-    if (props.attributes & kArtSelected) doc.setUserAttr(path, kArtSelected, kArtSelected);
+    if (props->attributes & kArtSelected) doc.setUserAttr(path, kArtSelected, kArtSelected);
   }
   return doc.disposeArt(text);
 }

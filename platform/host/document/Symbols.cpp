@@ -62,10 +62,10 @@ AIErr newSymbolInstance(Document& doc, AISymbolHandle symbol, int16_t paintOrder
 
 AIErr expandSymbolInstance(Document& doc, ArtId instance) {
   const ArtNode& n = doc.node(instance);
-  const ArtId art = symbolArt(doc, n.props.symbol);
+  const ArtId art = symbolArt(doc, n.props->symbol);
   if (art == kNoArt) return kNoErr;
-  const AIRealMatrix matrix = n.props.matrix;
-  const AIReal opacity = n.props.opacity;
+  const AIRealMatrix matrix = n.props->matrix;
+  const AIReal opacity = n.props->opacity;
   ArtId copy;
   if (AIErr err = doc.duplicateArt(art, kPlaceAbove, instance, &copy)) return err;
   transformArt(doc, copy, matrix, 1,

@@ -69,7 +69,7 @@ void UndoLog::revert(Step& step) {
         store_.link(r.art, r.parent, r.before);
         break;
       case Kind::props:
-        n.props = std::move(std::get<ArtProps>(*r.snapshot));
+        n.props = std::move(std::get<CopyOnWrite<ArtProps>>(*r.snapshot));
         break;
       case Kind::geometry:
         n.geometry = std::move(std::get<CopyOnWrite<PathGeometry>>(*r.snapshot));

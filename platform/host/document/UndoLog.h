@@ -2,8 +2,8 @@
 // it happens. Structure changes (art made, disposed, moved) are recorded one
 // by one; the content of an object (properties, geometry, segment selection,
 // dictionary) is snapshot the first time the context touches it. So a context
-// costs what it changed, never the document's size; a snapshot of geometry or
-// segment selection shares the value until the object changes it.
+// costs what it changed, never the document's size; a snapshot of properties,
+// geometry or segment selection shares the value until the object changes it.
 #pragma once
 #include <deque>
 #include <memory>
@@ -50,7 +50,7 @@ class UndoLog {
 
  private:
   enum class Kind : uint8_t { created, disposed, moved, props, geometry, selection, dictionary };
-  using Snapshot = std::variant<ArtProps, CopyOnWrite<PathGeometry>, CopyOnWrite<SegmentSelection>,
+  using Snapshot = std::variant<CopyOnWrite<ArtProps>, CopyOnWrite<PathGeometry>, CopyOnWrite<SegmentSelection>,
                                 std::pair<Dictionary, bool>>;
   struct Record {
     Kind kind;

@@ -45,8 +45,8 @@ AIErr readTag(const ArtTag& tag, void* value, size_t size) {
 }
 
 const ArtTag* findTag(const doc::ArtNode& n, const char* name) {
-  auto it = std::find_if(n.props.tags.begin(), n.props.tags.end(), [&](const ArtTag& t) { return t.name == name; });
-  return it == n.props.tags.end() ? nullptr : &*it;
+  auto it = std::find_if(n.props->tags.begin(), n.props->tags.end(), [&](const ArtTag& t) { return t.name == name; });
+  return it == n.props->tags.end() ? nullptr : &*it;
 }
 
 }  // namespace
@@ -56,14 +56,14 @@ extern const AIGroupSuite kGroupSuite = {
       if (!clipped) return kBadParameterErr;
       return withArt("GetGroupClipped", group, [&](Document& d, ArtId id) {
         if (d.node(id).kind != kGroupArt) return kWrongArtTypeErr;
-        *clipped = d.node(id).props.clipped;
+        *clipped = d.node(id).props->clipped;
         return kNoErr;
       });
     },
     [](AIArtHandle group, ASBoolean clipped) {
       return withArt("SetGroupClipped", group, [&](Document& d, ArtId id) {
         if (d.node(id).kind != kGroupArt || d.node(id).layerGroup) return kWrongArtTypeErr;
-        if (d.node(id).props.clipped != bool(clipped)) d.editProps(id).clipped = clipped;
+        if (d.node(id).props->clipped != bool(clipped)) d.editProps(id).clipped = clipped;
         return kNoErr;
       });
     },
@@ -73,7 +73,7 @@ extern const AIBlendStyleSuite kBlendStyleSuite = {
     [](AIArtHandle art, AIReal* opacity) {
       if (!opacity) return kBadParameterErr;
       return withArt("GetOpacity", art, [&](Document& d, ArtId id) {
-        *opacity = d.node(id).props.opacity;
+        *opacity = d.node(id).props->opacity;
         return kNoErr;
       });
     },
@@ -81,7 +81,7 @@ extern const AIBlendStyleSuite kBlendStyleSuite = {
       return withArt("SetOpacity", art, [&](Document& d, ArtId id) {
         if (opacity != opacity) return kBadParameterErr;
         AIReal value = std::clamp<AIReal>(opacity, 0, 1);
-        if (d.node(id).props.opacity != value) d.editProps(id).opacity = value;
+        if (d.node(id).props->opacity != value) d.editProps(id).opacity = value;
         return kNoErr;
       });
     },
@@ -122,13 +122,13 @@ extern const AIArtTagSuite kArtTagSuite = {
     [](AIArtHandle art, int32_t* count) {
       if (!count) return kBadParameterErr;
       return withArt("CountTags", art, [&](Document& d, ArtId id) {
-        *count = static_cast<int32_t>(d.node(id).props.tags.size());
+        *count = static_cast<int32_t>(d.node(id).props->tags.size());
         return kNoErr;
       });
     },
     [](AIArtHandle art, int32_t n, char* name, size_t capacity) {
       return withArt("GetNthTag", art, [&](Document& d, ArtId id) {
-        const std::vector<ArtTag>& tags = d.node(id).props.tags;
+        const std::vector<ArtTag>& tags = d.node(id).props->tags;
         if (n < 0 || size_t(n) >= tags.size()) return kBadParameterErr;
         return copyOut(tags[n].name, name, capacity);
       });
@@ -152,7 +152,7 @@ extern const AIPaintStyleSuite kPaintStyleSuite = {
       if (!alignment) return kBadParameterErr;
       return withArt("GetStrokeAlignment", art, [&](Document& d, ArtId id) {
         if (!doc::hasPathStyle(d.node(id).kind)) return kWrongArtTypeErr;
-        *alignment = d.node(id).props.strokeAlignment;
+        *alignment = d.node(id).props->strokeAlignment;
         return kNoErr;
       });
     },
@@ -160,7 +160,7 @@ extern const AIPaintStyleSuite kPaintStyleSuite = {
       return withArt("SetStrokeAlignment", art, [&](Document& d, ArtId id) {
         if (!doc::hasPathStyle(d.node(id).kind)) return kWrongArtTypeErr;
         if (alignment < kStrokeCentered || alignment > kStrokeOutside) return kBadParameterErr;
-        if (d.node(id).props.strokeAlignment != alignment) d.editProps(id).strokeAlignment = alignment;
+        if (d.node(id).props->strokeAlignment != alignment) d.editProps(id).strokeAlignment = alignment;
         return kNoErr;
       });
     },

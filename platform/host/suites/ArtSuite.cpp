@@ -133,7 +133,7 @@ extern const AIArtSuite kArtSuite = {
     },
     [](AIArtHandle art, char* name, size_t capacity) {
       return withArt("GetArtName", art,
-                     [&](Document& d, ArtId id) { return copyOut(d.node(id).props.name, name, capacity); });
+                     [&](Document& d, ArtId id) { return copyOut(d.node(id).props->name, name, capacity); });
     },
     [](AIArtHandle art, const char* name) {
       if (!name) return kBadParameterErr;

@@ -29,7 +29,7 @@ AIErr setFlag(const char* call, AILayerHandle layer, int32_t attribute, bool set
 AIErr getFlag(const char* call, AILayerHandle layer, int32_t attribute, ASBoolean* clear) {
   if (!clear) return kBadParameterErr;
   return withLayer(call, layer, [&](Document& d, ArtId id) {
-    *clear = !(d.node(id).props.attributes & attribute);
+    *clear = !(d.node(id).props->attributes & attribute);
     return kNoErr;
   });
 }
@@ -82,7 +82,7 @@ extern const AILayerSuite kLayerSuite = {
     },
     [](AILayerHandle layer, char* title, size_t capacity) {
       return withLayer("GetLayerTitle", layer,
-                       [&](Document& d, ArtId id) { return copyOut(d.node(id).props.name, title, capacity); });
+                       [&](Document& d, ArtId id) { return copyOut(d.node(id).props->name, title, capacity); });
     },
     [](AILayerHandle layer, const char* title) {
       if (!title) return kBadParameterErr;

@@ -13,8 +13,8 @@ using doc::kNoArt;
 AIPathStyle styleOf(const Document& d, ArtId id) {
   const doc::ArtNode& n = d.node(id);
   if (n.kind == kCompoundPathArt && n.first != kNoArt) return styleOf(d, n.first);
-  AIPathStyle s = n.props.style;
-  s.clip = (n.props.attributes & kArtIsClipMask) != 0;
+  AIPathStyle s = n.props->style;
+  s.clip = (n.props->attributes & kArtIsClipMask) != 0;
   return s;
 }
 

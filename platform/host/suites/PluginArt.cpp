@@ -45,7 +45,7 @@ AIErr useAIPluginGroup(AIArtHandle art, AIPluginGroupHandle entry) {
 AIErr getPluginArtPluginGroup(AIArtHandle art, AIPluginGroupHandle* entry) {
   if (!entry) return kBadParameterErr;
   return withPluginArt("GetPluginArtPluginGroup", art, [&](Document& d, ArtId id) {
-    *entry = d.node(id).props.plugin.pluginGroup;
+    *entry = d.node(id).props->plugin.pluginGroup;
     return kNoErr;
   });
 }
@@ -61,7 +61,7 @@ AIErr getPluginArtResultArt(AIArtHandle art, AIArtHandle* resultArt) {
 AIErr getPluginArtVersion(AIArtHandle art, AIReal* version) {
   if (!version) return kBadParameterErr;
   return withPluginArt("GetPluginArtVersion", art, [&](Document& d, ArtId id) {
-    *version = d.node(id).props.plugin.version;
+    *version = d.node(id).props->plugin.version;
     return kNoErr;
   });
 }
@@ -76,7 +76,7 @@ AIErr setPluginArtVersion(AIArtHandle art, AIReal version) {
 AIErr getPluginArtDataCount(AIArtHandle art, size_t* count) {
   if (!count) return kBadParameterErr;
   return withPluginArt("GetPluginArtDataCount", art, [&](Document& d, ArtId id) {
-    *count = d.node(id).props.plugin.bytes.size();
+    *count = d.node(id).props->plugin.bytes.size();
     return kNoErr;
   });
 }
@@ -90,7 +90,7 @@ AIErr setPluginArtDataCount(AIArtHandle art, size_t count) {
 
 AIErr getPluginArtDataRange(AIArtHandle art, void* data, size_t start, size_t count) {
   return withPluginArt("GetPluginArtDataRange", art, [&](Document& d, ArtId id) {
-    const std::vector<char>& bytes = d.node(id).props.plugin.bytes;
+    const std::vector<char>& bytes = d.node(id).props->plugin.bytes;
     if ((count && !data) || start > bytes.size() || count > bytes.size() - start) return kBadParameterErr;
     std::copy_n(bytes.begin() + start, count, static_cast<char*>(data));
     return kNoErr;
@@ -99,7 +99,7 @@ AIErr getPluginArtDataRange(AIArtHandle art, void* data, size_t start, size_t co
 
 AIErr setPluginArtDataRange(AIArtHandle art, const void* data, size_t start, size_t count) {
   return withPluginArt("SetPluginArtDataRange", art, [&](Document& d, ArtId id) {
-    const std::vector<char>& bytes = d.node(id).props.plugin.bytes;
+    const std::vector<char>& bytes = d.node(id).props->plugin.bytes;
     if ((count && !data) || start > bytes.size() || count > bytes.size() - start) return kBadParameterErr;
     std::copy_n(static_cast<const char*>(data), count, editData(d, id).bytes.begin() + start);
     return kNoErr;

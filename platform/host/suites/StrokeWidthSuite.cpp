@@ -13,9 +13,9 @@ extern const AIBeautifulStrokesSuite kBeautifulStrokesSuite = {
         if (!doc::hasPathGeometry(n.kind)) return kWrongArtTypeErr;
         const size_t count = n.geometry->segments.size();
         if (segment < 0 || size_t(segment) >= count) return kBadParameterErr;
-        const std::vector<AIReal>& profile = n.props.widthProfile;
+        const std::vector<AIReal>& profile = n.props->widthProfile;
         if (profile.size() != count) {
-          *width = n.props.style.strokePaint ? n.props.style.stroke.width : 0;
+          *width = n.props->style.strokePaint ? n.props->style.stroke.width : 0;
           return kNoErr;
         }
         const double at = std::clamp(double(t), 0.0, 1.0);

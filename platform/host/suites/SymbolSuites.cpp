@@ -89,7 +89,7 @@ extern const AISymbolSuite kSymbolSuite = {
       if (!symbol) return kBadParameterErr;
       return withArt("GetSymbolOfInstance", instance, [&](Document& d, ArtId id) {
         if (d.node(id).kind != kSymbolArt) return kWrongArtTypeErr;
-        *symbol = d.node(id).props.symbol;
+        *symbol = d.node(id).props->symbol;
         return kNoErr;
       });
     },

@@ -132,8 +132,8 @@ class Writer {
  private:
   void art(std::ostream& out, ArtId id, const std::string& indent) {
     const ArtNode& n = doc_.node(id);
-    if (n.props.attributes & kArtHidden) return;
-    bool guide = n.props.attributes & kArtGuide;
+    if (n.props->attributes & kArtHidden) return;
+    bool guide = n.props->attributes & kArtGuide;
     if (guide && !doc_.view().showGuides) return;
     if (n.liveEffectResult != kNoArt && doc_.isLive(n.liveEffectResult)) {
       out << indent << "<g class=\"live-effect\">\n";
@@ -147,7 +147,7 @@ class Writer {
     else if (n.kind == kCompoundPathArt)
       shape(out, id, compoundData(n), styleOf(n), guide, indent);
     else if (doc::hasPathGeometry(n.kind))
-      shape(out, id, pathData(*n.geometry), n.props.style, guide, indent);
+      shape(out, id, pathData(*n.geometry), n.props->style, guide, indent);
     else if (n.kind == kPluginArt) {
       out << indent << "<g class=\"plugin-art\"" << opacity(n) << ">\n";
       art(out, n.result, indent + "  ");
@@ -163,11 +163,11 @@ class Writer {
   void group(std::ostream& out, ArtId id, const std::string& indent) {
     const ArtNode& n = doc_.node(id);
     std::string attributes = opacity(n);
-    if (n.layerGroup) attributes += " data-layer=\"" + escaped(n.props.name) + "\"";
-    if (n.props.clipped) attributes += " clip-path=\"url(#" + clipPath(n) + ")\"";
+    if (n.layerGroup) attributes += " data-layer=\"" + escaped(n.props->name) + "\"";
+    if (n.props->clipped) attributes += " clip-path=\"url(#" + clipPath(n) + ")\"";
     out << indent << "<g" << attributes << ">\n";
     for (ArtId c = n.last; c != kNoArt; c = doc_.node(c).prev) {
-      if (n.props.clipped && (doc_.node(c).props.attributes & kArtIsClipMask)) continue;
+      if (n.props->clipped && (doc_.node(c).props->attributes & kArtIsClipMask)) continue;
       art(out, c, indent + "  ");
     }
     out << indent << "</g>\n";
@@ -184,7 +184,7 @@ class Writer {
   }
 
   AIPathStyle styleOf(const ArtNode& compound) {
-    return compound.first != kNoArt ? doc_.node(compound.first).props.style : compound.props.style;
+    return compound.first != kNoArt ? doc_.node(compound.first).props->style : compound.props->style;
   }
 
   std::string clipPath(const ArtNode& group) {
@@ -192,9 +192,9 @@ class Writer {
     defs_ << "    <clipPath id=\"" << id << "\">\n";
     for (ArtId c = group.first; c != kNoArt; c = doc_.node(c).next) {
       const ArtNode& mask = doc_.node(c);
-      if (!(mask.props.attributes & kArtIsClipMask)) continue;
+      if (!(mask.props->attributes & kArtIsClipMask)) continue;
       std::string d = mask.kind == kCompoundPathArt ? compoundData(mask) : pathData(*mask.geometry);
-      bool evenodd = (mask.kind == kCompoundPathArt ? styleOf(mask) : mask.props.style).evenodd;
+      bool evenodd = (mask.kind == kCompoundPathArt ? styleOf(mask) : mask.props->style).evenodd;
       defs_ << "      <path d=\"" << d << "\"" << (evenodd ? " clip-rule=\"evenodd\"" : "") << "/>\n";
     }
     defs_ << "    </clipPath>\n";
@@ -214,7 +214,7 @@ class Writer {
     std::string attributes = " fill=\"" + (s.fillPaint ? paint(s.fill.color) : "none") + "\"";
     if (s.evenodd) attributes += " fill-rule=\"evenodd\"";
     if (s.strokePaint && s.stroke.color.kind != kNoneColor && s.stroke.width > 0)
-      attributes += stroke(s.stroke, n.props.strokeAlignment, d);
+      attributes += stroke(s.stroke, n.props->strokeAlignment, d);
     attributes += opacity(n);
     out << indent << "<path d=\"" << d << "\"" << attributes << "/>\n";
   }
@@ -290,24 +290,24 @@ class Writer {
   }
 
   std::string opacity(const ArtNode& n) {
-    return n.props.opacity < 1 ? " opacity=\"" + number(n.props.opacity) + "\"" : "";
+    return n.props->opacity < 1 ? " opacity=\"" + number(n.props->opacity) + "\"" : "";
   }
 
   void text(std::ostream& out, const ArtNode& n, const std::string& indent) {
-    const AIPathStyle& s = n.props.style;
-    out << indent << "<text transform=\"" << flipped(n.props.matrix, true)
-        << "\" font-family=\"monospace\" font-size=\"" << number(n.props.fontSize) << "\" fill=\""
-        << (s.fillPaint ? paint(s.fill.color) : "none") << "\"" << opacity(n) << ">" << escaped(n.props.text)
+    const AIPathStyle& s = n.props->style;
+    out << indent << "<text transform=\"" << flipped(n.props->matrix, true)
+        << "\" font-family=\"monospace\" font-size=\"" << number(n.props->fontSize) << "\" fill=\""
+        << (s.fillPaint ? paint(s.fill.color) : "none") << "\"" << opacity(n) << ">" << escaped(n.props->text)
         << "</text>\n";
   }
 
   // The symbol's art drawn through the instance's matrix; nothing when the
   // symbol is gone.
   void instance(std::ostream& out, const ArtNode& n, const std::string& indent) {
-    const ArtId art = doc::symbolArt(doc_, n.props.symbol);
+    const ArtId art = doc::symbolArt(doc_, n.props->symbol);
     if (art == kNoArt) return;
     // The art's points are written flipped already: flip, map, flip back.
-    out << indent << "<g class=\"symbol-instance\" transform=\"" << flipped(n.props.matrix, true) << "\""
+    out << indent << "<g class=\"symbol-instance\" transform=\"" << flipped(n.props->matrix, true) << "\""
         << opacity(n) << ">\n";
     this->art(out, art, indent + "  ");
     out << indent << "</g>\n";
@@ -318,7 +318,7 @@ class Writer {
     doc::Box box = doc::localBox(n);
     if (box.empty()) return;
     std::string w = number(box.right), h = number(box.top);
-    out << indent << "<g class=\"opaque-art\" transform=\"" << flipped(n.props.matrix, false) << "\"" << opacity(n)
+    out << indent << "<g class=\"opaque-art\" transform=\"" << flipped(n.props->matrix, false) << "\"" << opacity(n)
         << ">\n"
         << indent << "  <rect width=\"" << w << "\" height=\"" << h
         << "\" fill=\"#e6e6e6\" stroke=\"#999999\" stroke-width=\"0.5\"/>\n"

@@ -19,7 +19,7 @@ class Script : public ::testing::Test {
   kxhost::doc::ArtId named(const std::string& name) {
     const AIMatchingArtSpec any{kAnyArt, 0, 0};
     for (kxhost::doc::ArtId id : host.document()->matching(&any, 1))
-      if (host.document()->node(id).props.name == name) return id;
+      if (host.document()->node(id).props->name == name) return id;
     return kxhost::doc::kNoArt;
   }
 
@@ -45,8 +45,8 @@ TEST_F(Script, MakesArtStylesItAndListsTheSelection) {
   EXPECT_EQ(d.colorModel(), kDocCMYKColorModel);
   const auto& rect = d.node(named("a"));
   EXPECT_EQ(rect.parent, named("g"));
-  EXPECT_EQ(rect.props.style.fill.color.kind, kFourColor);
-  EXPECT_FALSE(rect.props.style.strokePaint);
+  EXPECT_EQ(rect.props->style.fill.color.kind, kFourColor);
+  EXPECT_FALSE(rect.props->style.strokePaint);
   EXPECT_EQ(d.node(named("g")).first, named("a"));  // members stack as listed
 }
 
@@ -60,8 +60,8 @@ TEST_F(Script, SeveralSubpathsMakeACompoundPathAndClipMakesAClippingGroup) {
   const auto& ring = d.node(named("ring"));
   EXPECT_EQ(ring.kind, kCompoundPathArt);
   EXPECT_NE(ring.first, ring.last);
-  EXPECT_TRUE(d.node(named("c")).props.clipped);
-  EXPECT_TRUE(d.node(named("mask")).props.attributes & kArtIsClipMask);
+  EXPECT_TRUE(d.node(named("c")).props->clipped);
+  EXPECT_TRUE(d.node(named("mask")).props->attributes & kArtIsClipMask);
 }
 
 TEST_F(Script, QueuesTheUsersAnswersAndListsThoseNeverTaken) {

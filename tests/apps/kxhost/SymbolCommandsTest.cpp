@@ -45,8 +45,8 @@ TEST_F(SymbolScript, DefinesChoosesPlacesAndRedefinesSymbols) {
   EXPECT_TRUE(kxhost::doc::selectedSymbols(d).empty());
   const AIMatchingArtSpec any{kAnyArt, 0, 0};
   for (kxhost::doc::ArtId id : d.matching(&any, 1))
-    if (d.node(id).props.name == "r") {
-      EXPECT_EQ(d.node(id).props.widthProfile, (std::vector<AIReal>{1, 2, 3.5, 4}));
+    if (d.node(id).props->name == "r") {
+      EXPECT_EQ(d.node(id).props->widthProfile, (std::vector<AIReal>{1, 2, 3.5, 4}));
     }
 }
 

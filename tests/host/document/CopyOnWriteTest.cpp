@@ -1,6 +1,6 @@
-// Path geometry shared between an object, its duplicates and the undo
-// snapshots: an edit of one never shows in the others, and undo still gives
-// back exactly what each object had, under the same handles.
+// Path geometry and art properties shared between an object, its duplicates
+// and the undo snapshots: an edit of one never shows in the others, and undo
+// still gives back exactly what each object had, under the same handles.
 #include <algorithm>
 #include <string>
 
@@ -15,14 +15,24 @@ struct PathState {
   std::vector<AIPathSegment> segments;
   std::vector<int16_t> selection;
   bool closed = false;
+  AIPathStyle style{};
+  std::string name;
+  int32_t attributes = 0;
 };
 
 bool same(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
 bool same(const AIPathSegment& a, const AIPathSegment& b) {
   return same(a.p, b.p) && same(a.in, b.in) && same(a.out, b.out) && a.corner == b.corner;
 }
+// What the sequences below change of a style.
+bool same(const AIPathStyle& a, const AIPathStyle& b) {
+  return a.fillPaint == b.fillPaint && a.fill.color.kind == b.fill.color.kind &&
+         a.fill.color.c.g.gray == b.fill.color.c.g.gray && a.strokePaint == b.strokePaint &&
+         a.stroke.width == b.stroke.width;
+}
 bool operator==(const PathState& a, const PathState& b) {
-  return a.valid == b.valid && a.selection == b.selection && a.closed == b.closed &&
+  return a.valid == b.valid && a.selection == b.selection && a.closed == b.closed && same(a.style, b.style) &&
+         a.name == b.name && a.attributes == b.attributes &&
          std::equal(a.segments.begin(), a.segments.end(), b.segments.begin(), b.segments.end(),
                     [](const AIPathSegment& x, const AIPathSegment& y) { return same(x, y); });
 }
@@ -47,6 +57,11 @@ class CopyOnWrite : public DocumentTest {
     AIBoolean closed = false;
     path.GetPathClosed(p, &closed);
     s.closed = closed;
+    style.GetPathStyle(p, &s.style);
+    char name[64] = {};
+    art.GetArtName(p, name, sizeof name);
+    s.name = name;
+    s.attributes = attrs(p);
     return s;
   }
   // Every path the test has made, by handle: art made since is missing.
@@ -79,21 +94,44 @@ TEST_F(CopyOnWrite, ADuplicateSharesItsGeometryUntilOneOfThemIsEdited) {
   EXPECT_EQ(stateOf(copy), copied);
 }
 
-TEST_F(CopyOnWrite, ADuplicatedGroupSharesEveryPathInIt) {
-  AIArtHandle group = newGroup();
-  AIArtHandle inner = newRect(1, 1, 2, 2, kPlaceInsideOnTop, group);
-  AIArtHandle copy = nullptr;
-  ASSERT_EQ(art.DuplicateArt(group, kPlaceAbove, group, &copy), kNoErr);
-  AIArtHandle innerCopy = children(copy).at(0);
-  EXPECT_TRUE(nodeOf(innerCopy).geometry.sharesWith(nodeOf(inner).geometry));
-  EXPECT_TRUE(nodeOf(innerCopy).segmentSelection.sharesWith(nodeOf(inner).segmentSelection));
-  const AIRealMatrix nudge{1, 0, 0, 1, 5, 0};
-  ASSERT_EQ(transform.TransformArt(innerCopy, &nudge, 1, kTransformObjects), kNoErr);
-  EXPECT_EQ(segmentsOf(inner)[0].p.h, 1);
-  EXPECT_EQ(segmentsOf(innerCopy)[0].p.h, 6);
+TEST_F(CopyOnWrite, ADuplicateSharesItsPropertiesUntilOneOfThemIsRestyled) {
+  AIArtHandle original = paths[0], copy = nullptr;
+  ASSERT_EQ(art.SetArtName(original, "first"), kNoErr);
+  ASSERT_EQ(art.DuplicateArt(original, kPlaceAbove, original, &copy), kNoErr);
+  EXPECT_TRUE(nodeOf(copy).props.sharesWith(nodeOf(original).props));
+  const PathState before = stateOf(original);
+
+  AIPathStyle wide = before.style;
+  wide.stroke.width = 7;
+  ASSERT_EQ(style.SetPathStyle(copy, &wide), kNoErr);
+  EXPECT_FALSE(nodeOf(copy).props.sharesWith(nodeOf(original).props));
+  EXPECT_EQ(stateOf(original), before);
+  EXPECT_EQ(stateOf(copy).style.stroke.width, 7);
+
+  // And the other way round, through the name and the selection.
+  const PathState copied = stateOf(copy);
+  ASSERT_EQ(art.SetArtName(original, "renamed"), kNoErr);
+  select(original);
+  EXPECT_EQ(stateOf(copy), copied);
+  EXPECT_EQ(stateOf(original).name, "renamed");
 }
 
-enum class Op { duplicate, move, grow, shrink, replace, select, open, dispose, commit, undoChanges, undoStep };
+enum class Op {
+  duplicate,
+  move,
+  grow,
+  shrink,
+  replace,
+  select,
+  open,
+  restyle,
+  rename,
+  pick,
+  dispose,
+  commit,
+  undoChanges,
+  undoStep
+};
 
 struct Step {
   Op op;
@@ -122,6 +160,16 @@ const Sequence kSequences[] = {
     {"ManyStepsOfOnePathUndoneOneByOne",
      {{Op::move, 0}, {Op::commit, 0}, {Op::replace, 0}, {Op::commit, 0}, {Op::grow, 0}, {Op::commit, 0},
       {Op::shrink, 0}, {Op::commit, 0}, {Op::undoStep, 0}, {Op::undoStep, 0}, {Op::undoStep, 0}, {Op::undoStep, 0}}},
+    {"RestyleTheCopyThenUndo", {{Op::duplicate, 0}, {Op::commit, 0}, {Op::restyle, 1}, {Op::undoChanges, 0}}},
+    {"RestyleAndRenameBothAcrossSteps",
+     {{Op::duplicate, 0}, {Op::commit, 0}, {Op::restyle, 0}, {Op::rename, 1}, {Op::commit, 0}, {Op::restyle, 1},
+      {Op::pick, 0}, {Op::commit, 0}, {Op::undoStep, 0}, {Op::undoStep, 0}, {Op::undoStep, 0}}},
+    {"RestyleADisposedCopyAfterItsRestore",
+     {{Op::duplicate, 0}, {Op::restyle, 1}, {Op::commit, 0}, {Op::dispose, 1}, {Op::commit, 0}, {Op::undoStep, 0},
+      {Op::restyle, 1}, {Op::rename, 1}, {Op::undoChanges, 0}, {Op::undoStep, 0}}},
+    {"CopiesOfARestyledCopyEditedInOneContext",
+     {{Op::restyle, 0}, {Op::duplicate, 0}, {Op::duplicate, 1}, {Op::commit, 0}, {Op::restyle, 1}, {Op::pick, 2},
+      {Op::move, 2}, {Op::restyle, 0}, {Op::undoChanges, 0}, {Op::undoStep, 0}}},
     {"RedoneByHandAfterAnUndo",
      {{Op::duplicate, 0}, {Op::move, 1}, {Op::commit, 0}, {Op::undoStep, 0}, {Op::duplicate, 0}, {Op::move, 2},
       {Op::commit, 0}, {Op::move, 0}, {Op::undoChanges, 0}}},
@@ -166,6 +214,20 @@ class CopyOnWriteSequences : public CopyOnWrite, public ::testing::WithParamInte
         break;
       case Op::open:
         ASSERT_EQ(path.SetPathClosed(p, false), kNoErr);
+        break;
+      case Op::restyle: {
+        AIPathStyle s{};
+        ASSERT_EQ(style.GetPathStyle(p, &s), kNoErr);
+        s.stroke.width += AIReal(++made_);
+        s.fillPaint = !s.fillPaint;
+        ASSERT_EQ(style.SetPathStyle(p, &s), kNoErr);
+        break;
+      }
+      case Op::rename:
+        ASSERT_EQ(art.SetArtName(p, ("name " + std::to_string(++made_)).c_str()), kNoErr);
+        break;
+      case Op::pick:
+        ASSERT_EQ(art.SetArtUserAttr(p, kArtSelected, kArtSelected), kNoErr);
         break;
       case Op::dispose:
         ASSERT_EQ(art.DisposeArt(p), kNoErr);

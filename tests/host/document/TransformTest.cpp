@@ -63,8 +63,8 @@ TEST_F(DocumentTest, GroupsPassTheTransformToTheirContentsAndOpaqueArtKeepsAMatr
   ASSERT_EQ(transform.TransformArt(group, &shift, 1, kTransformObjects), kNoErr);
   EXPECT_EQ(segmentsOf(inside)[0].p.h, 10);
   EXPECT_EQ(segmentsOf(inside)[0].p.v, 20);
-  EXPECT_EQ(document.node(placed).props.matrix.tx, 10);
-  EXPECT_EQ(document.node(placed).props.matrix.ty, 20);
+  EXPECT_EQ(document.node(placed).props->matrix.tx, 10);
+  EXPECT_EQ(document.node(placed).props->matrix.ty, 20);
 }
 
 TEST_F(DocumentTest, ConcatenationAppliesTheNewStepAfterTheMatrix) {

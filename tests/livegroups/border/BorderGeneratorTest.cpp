@@ -275,8 +275,9 @@ TEST_F(BorderGeneration, SixtyFourUndoStepsOfAThousandCopiesOfALargePathHoldLitt
   }
   ASSERT_EQ(children(children(resultArt(object)).at(0)).size(), 1001u);
   const double heldPerCopy = double(allocatedBytes() - before) / (64 * 1001);
-  // Each copy's anchors alone would take 56 KB.
-  EXPECT_LT(heldPerCopy, 1500);
+  // Each copy's anchors alone would take 56 KB; what a copy holds is its node
+  // and the properties its own colour gives it (about 790 bytes).
+  EXPECT_LT(heldPerCopy, 1000);
 }
 
 // No cap at the panel's most steps: the counts of wide strokes are the formulas'.

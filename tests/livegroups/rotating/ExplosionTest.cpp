@@ -21,7 +21,7 @@ class Explosion : public RotatingDocument {
     p.rndAngle = 0;
     p.opacity = 1;
   }
-  double opacityOf(AIArtHandle art) { return document().node(document().resolve(art)).props.opacity; }
+  double opacityOf(AIArtHandle art) { return document().node(document().resolve(art)).props->opacity; }
 };
 
 // Without Spread and with Shrink/Grow 100 % the draws move nothing: copy i
