@@ -131,7 +131,9 @@ TEST_P(FaultSweep, EveryFailureIsReportedOrChangesNothing) {
       EXPECT_TRUE(silent) << finding << ": mended; take it off fault-sweep-open.txt";
     else
       EXPECT_FALSE(silent) << finding << ": the failure changed the document and nobody was told";
-    if (!run.ok) EXPECT_FALSE(run.output.empty()) << finding << ": failed without a word";
+    if (!run.ok) {
+      EXPECT_FALSE(run.output.empty()) << finding << ": failed without a word";
+    }
   }
   for (const std::string& finding : open)
     EXPECT_TRUE(tried.count(finding)) << finding << ": the script no longer makes that call; take it off fault-sweep-open.txt";

@@ -97,7 +97,9 @@ TEST_P(ShadingLifeCycle, AHostFailureAtAnyCallOfAnUpdateIsAnsweredAndLeavesNoCop
       ++failed;
       EXPECT_EQ(answer, kOutOfMemoryErr) << call << " " << skip;
       // The copy went, unless its disposal was the call that failed.
-      if (std::string(call) != "DisposeArt") EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{holder});
+      if (std::string(call) != "DisposeArt") {
+        EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{holder});
+      }
       ASSERT_LT(skip, 200) << call;
     }
   }

@@ -96,7 +96,9 @@ TYPED_TEST(TraceCopiesTest, EachCopyIsTheDragToItsTracePointAndOneUndoTakesThemA
       const auto expected = this->dragTo(shape, {kEnd.h, static_cast<AIReal>(kDown.v + c.rises[k])});
       EXPECT_TRUE(this->same(this->segmentsOf(copies[k]), expected)) << kind << ", copy " << k;
     }
-    if (c.unchangedOnTop) EXPECT_TRUE(this->same(this->segmentsOf(copies.back()), shape.source)) << kind;
+    if (c.unchangedOnTop) {
+      EXPECT_TRUE(this->same(this->segmentsOf(copies.back()), shape.source)) << kind;
+    }
     ASSERT_EQ(this->host.user().shown().size(), 1u);
     EXPECT_EQ(this->host.user().shown()[0].text, kTraceQuestion);
     this->host.user().clearShown();
