@@ -16,6 +16,7 @@
 #include "appkit/Stepper.h"
 #include "appkit/TextField.h"
 #include "core/Angles.h"
+#include "core/ErrorReport.h"
 #include "ui/KALDORIX5_LensDialogController.h"
 #include "ui/KALDORIX5_WarpDialogController.h"
 
@@ -283,6 +284,29 @@ TEST_F(DistortionEffectDialog, TheLensOutlineLivesWithTheDialog) {
             kCanceledErr);
   EXPECT_EQ(during, 1u);
   EXPECT_EQ(outlines(), 0u) << "gone after Cancel";
+}
+
+}  // namespace
+
+namespace {
+
+// An outline that cannot be taken away when the dialog closes would stay in
+// the drawing: the person is told.
+TEST_F(DistortionEffectDialog, AnOutlineThatCannotBeTakenAwayIsShownAsAnError) {
+  AIArtHandle art = rectangle(0, 0, 100, 60);
+  size_t shown = 0;
+  ASSERT_EQ(applyTo(art, kLensEffect,
+                    ModalScript(kLensEffect.title)
+                        .then([&](Window&) {
+                          shown = guides(art);
+                          plugin.host.failures().add("DisposeArt", kOutOfMemoryErr);
+                        })),
+            kNoErr);
+  ASSERT_EQ(shown, 1u);
+  EXPECT_EQ(guides(art), 1u);
+  ASSERT_FALSE(plugin.host.user().shown().empty());
+  EXPECT_EQ(plugin.host.user().shown().back().kind, kxhost::ShownAlert::Kind::error);
+  EXPECT_EQ(plugin.host.user().shown().back().text, qvr::error_alert_text(kOutOfMemoryErr));
 }
 
 }  // namespace

@@ -154,6 +154,26 @@ TEST_F(DistortionEffectFlow, OKKeepsTheEffectLive) {
   EXPECT_EQ(document().node(id(art)).props->liveEffects[1].parameters.size(), 13u);
 }
 
+// A run whose settings cannot be read answers the host's error: a failed
+// look-up or read is never taken for an instance without settings, which
+// would leave the art undistorted without a word.
+TEST_F(DistortionEffectFlow, ARunThatCannotReadItsSettingsAnswersTheError) {
+  const EffectNames* effects[] = {&kWarpEffect, &kWaveEffect, &kLensEffect};
+  const char* calls[] = {"GetEntryType", "GetIntegerEntry", "GetRealEntry"};
+  for (const EffectNames* effect : effects) {
+    for (const char* call : calls) {
+      plugin.host.newDocument();
+      AIArtHandle art = rectangle(0, 0, 200, 100);
+      select(art);
+      ASSERT_EQ(apply(*effect), kNoErr) << effect->name;
+      plugin.host.failures().add(call, kOutOfMemoryErr);
+      EXPECT_EQ(plugin.host.runAllLiveEffects(), kOutOfMemoryErr) << effect->name << " " << call;
+      plugin.host.failures().clear();
+      EXPECT_EQ(plugin.host.runAllLiveEffects(), kNoErr) << effect->name << " " << call;
+    }
+  }
+}
+
 // The host runs the live effects again after each step of a tool's drag over
 // their source: the run must leave the tool's drag state as it was.
 TEST_F(DistortionEffectFlow, AToolDragsTheSameUnderALiveEffect) {

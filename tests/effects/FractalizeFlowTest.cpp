@@ -74,6 +74,29 @@ TEST_F(FractalizeFlow, FilterKeepsWhatTheLastPreviewShowed) {
   EXPECT_FALSE(same(repeated, previewed));
 }
 
+// The previews are taken back before the filter runs; when that fails, the
+// filter answers the error instead of running over a preview, and a preview
+// does not stack on one it could not take back.
+TEST_F(FractalizeFlow, APreviewThatCannotBeTakenBackIsNeverRunOver) {
+  AIArtHandle path = selectedLine();
+  size_t previewed = 0, afterFailedPreview = 0;
+  queue(ModalScript(kFilterTitle)
+            .then([&](Window&) {
+              previewed = segmentsOf(path).size();
+              plugin.host.failures().add("UndoChanges", kOutOfMemoryErr);
+            })
+            .then([&](Window& w) { w.find<appkit::Button>("newSequence").click(); })
+            .then([&](Window&) {
+              afterFailedPreview = segmentsOf(path).size();
+              plugin.host.failures().add("UndoChanges", kOutOfMemoryErr);
+            })
+            .click("okBtn"));
+  EXPECT_EQ(plugin.host.chooseMenuItem("TvLm Fractalize Filter"), kOutOfMemoryErr);
+  EXPECT_EQ(previewed, 13u);
+  EXPECT_EQ(afterFailedPreview, previewed);
+  EXPECT_EQ(segmentsOf(path).size(), previewed) << "the filter did not run over the preview";
+}
+
 TEST_F(FractalizeFlow, CancelledFilterLeavesDocumentAndRecord) {
   AIArtHandle path = selectedLine();
   queue(ModalScript(kFilterTitle)

@@ -109,6 +109,18 @@ TEST_F(MouseScript, AnErrorThePluginAnswersFailsTheLineNamingIt) {
   }
 }
 
+// Selecting the tool is a message too: an error fails the line, a cancel is
+// said and the script goes on.
+TEST_F(MouseScript, AnAnswerToSelectingTheToolFailsTheLineUnlessItIsACancel) {
+  failingEvent = kSelectorAISelectTool;
+  failingAnswer = kOutOfMemoryErr;
+  EXPECT_FALSE(run("tool T\necho on\n"));
+  EXPECT_EQ(output.str(), "line 1: tool T: the plug-in answered -108\n");
+  failingAnswer = kCanceledErr;
+  EXPECT_TRUE(run("tool T\necho on\n"));
+  EXPECT_EQ(output.str().rfind("tool T: the plug-in answered 'STOP'\n", 0), 0u) << output.str();
+}
+
 struct BadLine {
   const char* line;
   const char* message;
