@@ -1,5 +1,6 @@
 #include "FractalizeDictionary.h"
 
+#include "EffectDictionary.h"
 #include "FractalFilterParams.h"
 #include "FractalizeLimits.h"
 #include "framework/Suites.h"
@@ -13,44 +14,56 @@ constexpr char kCompatibleAlert[] =
     "setting, KALDORIX 5 cannot reproduce its size to the original. \nPlease see the help file on how Distortion "
     "works now.";
 
-uint8_t readSwitch(AIDictionaryRef d, const char* key) {
-  ASBoolean value = false;
-  return sAIDictionary->GetBooleanEntry(d, key, &value) == kNoErr && value ? 1 : 0;
-}
+// Reads that go on past a missing key and keep the first failure of another kind.
+struct Reader {
+  AIDictionaryRef d;
+  AIErr err = kNoErr;
 
-void readReal(AIDictionaryRef d, const char* key, AIReal& field) { sAIDictionary->GetRealEntry(d, key, &field); }
-void readInteger(AIDictionaryRef d, const char* key, int32_t& field) {
-  sAIDictionary->GetIntegerEntry(d, key, &field);
-}
+  void keep(AIErr e) {
+    if (e != kNoErr && e != kNoSuchKeyErr && err == kNoErr) err = e;
+  }
+  uint8_t readSwitch(const char* key) {
+    ASBoolean value = false;
+    const AIErr e = sAIDictionary->GetBooleanEntry(d, key, &value);
+    keep(e);
+    return e == kNoErr && value ? 1 : 0;
+  }
+  void readReal(const char* key, AIReal& field) { keep(sAIDictionary->GetRealEntry(d, key, &field)); }
+  void readInteger(const char* key, int32_t& field) { keep(sAIDictionary->GetIntegerEntry(d, key, &field)); }
+};
 
 }  // namespace
 
-void readFractalDictionary(AIDictionaryRef d, FractalFilterParams& r) {
-  readInteger(d, "generator", r.generator);
-  r.reverseH = readSwitch(d, "reverseH");
-  r.reverseV = readSwitch(d, "reverseV");
-  readReal(d, "genHeight", r.genHeight);
-  readInteger(d, "level", r.level);
-  readReal(d, "density", r.density);
-  readReal(d, "uneven", r.uneven);
-  readInteger(d, "unevenUnit", r.unevenUnit);
+AIErr readFractalDictionary(AIDictionaryRef d, FractalFilterParams& r) {
+  Reader in{d};
+  in.readInteger("generator", r.generator);
+  r.reverseH = in.readSwitch("reverseH");
+  r.reverseV = in.readSwitch("reverseV");
+  in.readReal("genHeight", r.genHeight);
+  in.readInteger("level", r.level);
+  in.readReal("density", r.density);
+  in.readReal("uneven", r.uneven);
+  in.readInteger("unevenUnit", r.unevenUnit);
   r.unevenUnit = 0;
-  if (sAIDictionary->IsKnown(d, "uneven_f")) {
-    r.uneven_f = readSwitch(d, "uneven_f");
-  } else {
+  bool current = false;
+  in.keep(findEffectKey(d, "uneven_f", &current));
+  if (current) {
+    r.uneven_f = in.readSwitch("uneven_f");
+  } else if (in.err == kNoErr) {
     r.uneven_f = r.uneven != 0;
     if (!gOutputFractalizeCompatibleAlert_f) {
       sAIUser->MessageAlert(kCompatibleAlert);
       gOutputFractalizeCompatibleAlert_f = 1;
     }
   }
-  r.unevenGen_f = readSwitch(d, "unevenGen_f");
-  r.constantSize = readSwitch(d, "constantSize");
+  r.unevenGen_f = in.readSwitch("unevenGen_f");
+  r.constantSize = in.readSwitch("constantSize");
   r.gapSpaceRatio = 0;
   r.shiftGapRatio = 0;
-  readReal(d, "gapSpaceRatio", r.gapSpaceRatio);
-  readReal(d, "shiftGapRatio", r.shiftGapRatio);
+  in.readReal("gapSpaceRatio", r.gapSpaceRatio);
+  in.readReal("shiftGapRatio", r.shiftGapRatio);
   holdFractalToRanges(r);
+  return in.err;
 }
 
 void writeFractalDictionary(AIDictionaryRef d, const FractalFilterParams& r) {

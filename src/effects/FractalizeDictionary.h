@@ -8,8 +8,9 @@ struct FractalFilterParams;
 // The caller has found "generator". Missing switches are off; missing reals
 // and integers keep the record's values; everything read is held to the
 // setters' ranges. An instance of the previous generation (no "uneven_f")
-// shows the compatibility alert once per run of the application.
-void readFractalDictionary(AIDictionaryRef dictionary, FractalFilterParams& record);
+// shows the compatibility alert once per run of the application. A read that
+// fails for another reason than a missing key is answered.
+AIErr readFractalDictionary(AIDictionaryRef dictionary, FractalFilterParams& record);
 void writeFractalDictionary(AIDictionaryRef dictionary, const FractalFilterParams& record);
 
 // Cleared when the Fractalize controller is made.

@@ -56,10 +56,7 @@ FractalizeEffectCtrlr::~FractalizeEffectCtrlr() {
 
 const EffectKeys* FractalizeEffectCtrlr::effectKeys() const { return &kEffectKeys; }
 const char* FractalizeEffectCtrlr::locationPrefix() const { return kPrefsPrefix; }
-AIErr FractalizeEffectCtrlr::readDictionary(AIDictionaryRef d) {
-  readFractalDictionary(d, *record);
-  return kNoErr;
-}
+AIErr FractalizeEffectCtrlr::readDictionary(AIDictionaryRef d) { return readFractalDictionary(d, *record); }
 void FractalizeEffectCtrlr::writeDictionary(AIDictionaryRef d) const { writeFractalDictionary(d, *record); }
 void FractalizeEffectCtrlr::runDialog() { FractalizeDialog dialog(this); }
 
@@ -101,7 +98,7 @@ void FractalizeEffectCtrlr::endPreview() { g->keepSeed_f = 1; }
 AIErr FractalizeEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
   FractalFilterParams local{};
   setFractalDefaults(local);
-  readFractalDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters), local);
+  if (AIErr err = readFractalDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
   auto info = reinterpret_cast<AIDictionaryRef>(message->instanceInfo);
   int32_t stored = 0;
   if (g->keepSeed_f && info && sAIDictionary->GetIntegerEntry(info, kSeedKey, &stored) == kNoErr)

@@ -132,6 +132,20 @@ TEST_F(FractalizeFlow, LiveEffectKeepsTheSourceAndRedrawsTheSamePattern) {
   EXPECT_TRUE(same(resultOf(path), renewed));
 }
 
+// A run whose settings cannot be read answers the error instead of
+// fractalizing with what it could read.
+TEST_F(FractalizeFlow, ALiveRunThatCannotReadItsSettingsAnswersTheError) {
+  selectedLine();
+  queue(ModalScript(kEffectTitle).click("okBtn"));
+  ASSERT_EQ(plugin.host.chooseMenuItem("KALDORIX4"), kNoErr);
+  for (const char* call : {"GetEntryType", "GetIntegerEntry", "GetRealEntry", "GetBooleanEntry"}) {
+    plugin.host.failures().add(call, kOutOfMemoryErr);
+    EXPECT_EQ(plugin.host.runAllLiveEffects(), kOutOfMemoryErr) << call;
+    plugin.host.failures().clear();
+  }
+  EXPECT_EQ(plugin.host.runAllLiveEffects(), kNoErr);
+}
+
 TEST_F(FractalizeFlow, CancelledLiveEffectAttachesNothing) {
   AIArtHandle path = selectedLine();
   queue(ModalScript(kEffectTitle).click("cancelBtn"));
