@@ -24,7 +24,7 @@ AIErr findEffectKey(AIDictionaryRef d, const char* key, bool* known) {
   int32_t type = 0;
   const AIErr err = sAIDictionary->GetEntryType(d, key, &type);
   *known = err == kNoErr;
-  return err == kNoSuchKeyErr ? kNoErr : err;
+  return unlessMissing(err);
 }
 
 AIErr readEffectDictionary(AIDictionaryRef d, std::span<const EffectKey> keys, void* record) {
@@ -45,7 +45,7 @@ AIErr readEffectDictionary(AIDictionaryRef d, std::span<const EffectKey> keys, v
         break;
       }
     }
-    if (err != kNoErr && err != kNoSuchKeyErr) return err;
+    if (unlessMissing(err)) return err;
   }
   return kNoErr;
 }

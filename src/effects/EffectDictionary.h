@@ -6,6 +6,8 @@
 #include "AIDictionary.h"
 #include "EffectCtrlr.h"
 
+// A read's error, a missing key not counted: it leaves its field.
+inline AIErr unlessMissing(AIErr err) { return err == kNoSuchKeyErr ? kNoErr : err; }
 // Whether the dictionary holds the key; a look-up that fails is answered, so
 // a failure is never taken for a dictionary without the effect's settings.
 AIErr findEffectKey(AIDictionaryRef dictionary, const char* key, bool* known);

@@ -20,7 +20,7 @@ struct Reader {
   AIErr err = kNoErr;
 
   void keep(AIErr e) {
-    if (e != kNoErr && e != kNoSuchKeyErr && err == kNoErr) err = e;
+    if (err == kNoErr) err = unlessMissing(e);
   }
   uint8_t readSwitch(const char* key) {
     ASBoolean value = false;

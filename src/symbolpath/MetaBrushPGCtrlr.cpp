@@ -9,7 +9,6 @@
 #include "MetaBrushRegeneration.h"
 #include "MetaBrushSymbols.h"
 #include "core/ColorUtils.h"
-#include "core/ErrorReport.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/PanelRanges.h"
 #include "core/PresetFileNames.h"
@@ -49,13 +48,12 @@ MetaBrushPGCtrlr::MetaBrushPGCtrlr(MetaBrushPGParams* record)
 }
 
 AIErr MetaBrushPGCtrlr::applyPG() {
-  ai::AppContext context(gPlugin->GetPluginRef());
-  if (AIErr err = applySymbols()) {
+  return inAppContext([this] {
+    const AIErr err = applySymbols();
     // Half an apply (objects released, some wrapped) is worse than none.
-    sAIUndo->UndoChanges();
-    qvr::report_error(err);
-  }
-  return kNoErr;
+    if (err) sAIUndo->UndoChanges();
+    return err;
+  });
 }
 
 AIErr MetaBrushPGCtrlr::getCurrentValuesInfo(ai::UnicodeString& text) {

@@ -14,8 +14,7 @@ class MetaBrushPGCtrlr : public LiveEffectPGCtrlr {
 
   // Collects the chosen symbols; with any, asks before replacing those of
   // selected symbol paths, then wraps the selection. A failure undoes what
-  // the command changed and is shown to the person here, once: the panel has
-  // nothing more to show.
+  // the command changed and is answered.
   AIErr applyPG() override;
   // The copies of the last arrangement, appended as a decimal number.
   AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;

@@ -322,7 +322,7 @@ TEST_F(SymbolPathPanel, AFailedApplyLeavesTheDocumentAsItWasAndShowsTheErrorOnce
     const size_t errors = errorsShown().size();
     if (replacing) plugin.host.user().queueAnswer(true);
     plugin.host.failures().add(call.function, kOutOfMemoryErr, call.skip);
-    EXPECT_EQ(controller()->applyPG(), kNoErr);
+    controller()->runCommand(&PGCtrlr::applyPG);
     plugin.host.failures().clear();
     EXPECT_EQ(documentText(), before);
     const std::vector<std::string> shown = errorsShown();
