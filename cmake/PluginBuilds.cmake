@@ -7,15 +7,23 @@ set(KX_PLUGIN_BUILDS "" CACHE INTERNAL "")
 
 function(kx_add_plugin_build name variant profile)
   set(dir ${KX_PLUGIN_ROOT}/${name})
-  add_library(${name} MODULE ${CMAKE_SOURCE_DIR}/src/builds/${profile}.cpp)
+  # The profile is compiled once: the tests and benchmarks that start the core
+  # in-process link the same object ($<TARGET_OBJECTS:kxprofile_<profile>>).
+  add_library(kxprofile_${profile} OBJECT ${CMAKE_SOURCE_DIR}/src/builds/${profile}.cpp)
+  target_link_libraries(kxprofile_${profile} PRIVATE kxcore_${variant})
+  set_target_properties(kxprofile_${profile} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  add_library(${name} MODULE $<TARGET_OBJECTS:kxprofile_${profile}>)
   target_link_libraries(${name} PRIVATE kxplugin_${variant})
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".so"
-    LIBRARY_OUTPUT_DIRECTORY ${dir}
-    CXX_VISIBILITY_PRESET hidden
-    VISIBILITY_INLINES_HIDDEN ON)
+    LINKER_LANGUAGE CXX
+    LIBRARY_OUTPUT_DIRECTORY ${dir})
+  # No undefined symbols of its own; clang's sanitizer runtimes are left to
+  # the program that loads the plug-in, which holds them.
+  if(NOT ((KX_SANITIZE OR KX_FUZZ) AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   target_link_options(${name} PRIVATE
-    -Wl,--no-undefined
     -Wl,--undefined=PluginMain
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/plugin.exports)
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/plugin.exports)

@@ -6,8 +6,19 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target kxhost kxhost_cs6 KALDORIX5-CC KALDORIX5-CC2019 KALDORIX5-CC2020 KALDORIX5_CS6
+# Only what the chosen build runs on: kxhost and that plug-in (the
+# single-precision build also needs kxhost_cs6, which kxhost hands it over to).
+plugin=KALDORIX5-CC
+previous=""
+for arg in "$@"; do
+  [ "$previous" = "--build" ] && plugin=$arg
+  previous=$arg
+done
+targets="kxhost $plugin"
+[ "$plugin" = "KALDORIX5_CS6" ] && targets="$targets kxhost_cs6"
+cmake --preset plain >/dev/null
+# shellcheck disable=SC2086
+cmake --build build --target $targets
 mkdir -p build/demo
 examples=$(pwd)/examples
 cd build/demo

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what a fresh Debian machine lacks to build and test the project.
 set -eu
-packages="cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev binutils"
+packages="cmake ninja-build g++ clang lld libgtest-dev libgmock-dev libbenchmark-dev binutils"
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -1,19 +1,31 @@
 #!/bin/sh
 # Sets up, builds and runs every test: once plainly, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer; then fuzzes the preset file readers for a
-# short fixed time. KX_JOBS limits the parallel jobs.
+# and UndefinedBehaviorSanitizer; then fuzzes the preset file readers and the
+# other readers for a short fixed time. The sanitizer build is the fuzz build:
+# one clang build serves both. KX_JOBS limits the parallel jobs. Each stage
+# prints its time ("== stage NAME: N s"); scripts/ci-time.sh times the whole on
+# two cores as CI runs it.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
 jobs=${KX_JOBS:-$(nproc)}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+stage() {
+  name=$1
+  shift
+  echo "-- stage $name"
+  started=$(date +%s)
+  "$@"
+  echo "== stage $name: $(( $(date +%s) - started )) s"
+}
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON -DKX_BUILD_BENCH=OFF >/dev/null
-cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+stage setup scripts/install-deps.sh
+
+stage "plain build" sh -c "cmake --preset plain >/dev/null && cmake --build build -j $jobs"
+stage "plain tests" ctest --test-dir build --output-on-failure -j "$jobs"
+
+stage "sanitizer build" sh -c "cmake --preset sanitize >/dev/null && cmake --build build-sanitize -j $jobs"
+stage "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-KX_JOBS=$jobs scripts/fuzz.sh
+stage fuzz env KX_JOBS="$jobs" scripts/fuzz.sh

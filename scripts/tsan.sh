@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 jobs=${KX_JOBS:-$(nproc)}
 targets="tools_tests threed_tests effects_tests"
 
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKX_TSAN=ON -DKX_BUILD_BENCH=OFF >/dev/null
+cmake --preset tsan >/dev/null
 # shellcheck disable=SC2086
 cmake --build build-tsan -j "$jobs" --target $targets
 

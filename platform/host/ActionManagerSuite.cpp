@@ -4,11 +4,10 @@
 #include "AIActionManager.h"
 #include "Host.h"
 #include "Suites.h"
+#include "SuiteSupport.h"
 
 namespace kxhost {
 namespace {
-
-Host& host() { return *Host::current(); }
 
 AIErr registerActionEvent(const char* eventName, const char* localizedName, int32_t version, int32_t flags,
                           AIActionCallbackProc callback, SPPluginRef plugin, void* userData,
@@ -178,7 +177,7 @@ AIErr setString(AIActionParamValueRef value, ActionParamKeyID key, const char* t
   return setKey(value, key, std::move(v));
 }
 
-const AIActionManagerSuite kSuite = {
+const AIActionManagerSuite kActionManagerSuite = {
     registerActionEvent, newActionParamType, setTypeKey,  deleteActionParamType, inRecordMode,
     recordActionEvent,   newActionParamValue, deleteActionParamValue, getEnumerated, setEnumerated,
     getUnitReal,         setUnitReal,         getReal,     setReal,     getBoolean,
@@ -187,6 +186,6 @@ const AIActionManagerSuite kSuite = {
 
 }  // namespace
 
-Host::SuiteOffer actionManagerSuiteOffer() { return {kAIActionManagerSuite, 3, 4, &kSuite}; }
+Host::SuiteOffer actionManagerSuiteOffer() { return {kAIActionManagerSuite, 3, 4, &kActionManagerSuite}; }
 
 }  // namespace kxhost

@@ -2,11 +2,10 @@
 #include "AIAnnotatorDrawer.h"
 #include "Host.h"
 #include "Suites.h"
+#include "SuiteSupport.h"
 
 namespace kxhost {
 namespace {
-
-Host& host() { return *Host::current(); }
 
 AIErr addAnnotator(SPPluginRef self, const char* name, AIAnnotatorHandle* annotator) {
   if (AIErr err = host().failures().take("AddAnnotator")) return err;

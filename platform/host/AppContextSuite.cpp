@@ -2,11 +2,10 @@
 #include "AIAppContext.h"
 #include "Host.h"
 #include "Suites.h"
+#include "SuiteSupport.h"
 
 namespace kxhost {
 namespace {
-
-Host& host() { return *Host::current(); }
 
 const AIAppContextSuite kAppContext = {
     [](SPPluginRef plugin, AIAppContextHandle* context) { return host().pushAppContext(plugin, context); },

@@ -5,7 +5,7 @@
 namespace kxhost {
 namespace {
 
-const AICursorSuite kSuite = {
+const AICursorSuite kCursorSuite = {
     [](int32_t cursorID, AIResourceManagerHandle manager) {
       Host& host = *Host::current();
       if (AIErr err = host.failures().take("SetCursor")) return err;
@@ -15,6 +15,6 @@ const AICursorSuite kSuite = {
 
 }  // namespace
 
-Host::SuiteOffer cursorSuiteOffer() { return {kAICursorSuite, 1, 3, &kSuite}; }
+Host::SuiteOffer cursorSuiteOffer() { return {kAICursorSuite, 1, 3, &kCursorSuite}; }
 
 }  // namespace kxhost

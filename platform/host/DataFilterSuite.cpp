@@ -39,7 +39,7 @@ std::filesystem::path resourceFile(const std::filesystem::path& plugin, int32_t 
   return plugin.parent_path() / (plugin.stem().string() + ".resources") / typeName(type) / std::to_string(id);
 }
 
-const AIDataFilterSuite kSuite = {
+const AIDataFilterSuite kDataFilterSuite = {
     [](SPPluginRef plugin, int32_t type, int32_t id, const char* name, AIDataFilterHandle* filter) {
       if (!filter) return kBadParameterErr;
       *filter = nullptr;
@@ -78,7 +78,7 @@ const AIDataFilterSuite kSuite = {
 
 }  // namespace
 
-Host::SuiteOffer dataFilterSuiteOffer() { return {kAIDataFilterSuite, 1, 2, &kSuite}; }
+Host::SuiteOffer dataFilterSuiteOffer() { return {kAIDataFilterSuite, 1, 2, &kDataFilterSuite}; }
 
 size_t liveDataFilters() { return liveFilters().size(); }
 

@@ -1,11 +1,10 @@
 #include "AIFilter.h"
 #include "Host.h"
 #include "Suites.h"
+#include "SuiteSupport.h"
 
 namespace kxhost {
 namespace {
-
-Host& host() { return *Host::current(); }
 
 std::string fromLengthPrefixed(const unsigned char* text) {
   return text ? std::string(reinterpret_cast<const char*>(text + 1), text[0]) : std::string();
@@ -38,10 +37,10 @@ AIErr getFilterMenuItem(AIFilterHandle filter, AIMenuItemHandle* item) {
   return kNoErr;
 }
 
-const AIFilterSuite kSuite = {addFilter, getFilterMenuItem};
+const AIFilterSuite kFilterSuite = {addFilter, getFilterMenuItem};
 
 }  // namespace
 
-Host::SuiteOffer filterSuiteOffer() { return {kAIFilterSuite, 4, 6, &kSuite}; }
+Host::SuiteOffer filterSuiteOffer() { return {kAIFilterSuite, 4, 6, &kFilterSuite}; }
 
 }  // namespace kxhost

@@ -1,11 +1,10 @@
 #include "AILiveEffect.h"
 #include "Host.h"
 #include "Suites.h"
+#include "SuiteSupport.h"
 
 namespace kxhost {
 namespace {
-
-Host& host() { return *Host::current(); }
 
 AIErr addLiveEffect(const AILiveEffectData* data, AILiveEffectHandle* effect) {
   if (AIErr err = host().failures().take("AddLiveEffect")) return err;
@@ -37,10 +36,10 @@ AIErr updateParameters(AILiveEffectParamContext context) {
   return host().updateLiveEffectParameters(context);
 }
 
-const AILiveEffectSuite kSuite = {addLiveEffect, addLiveEffectMenuItem, updateParameters};
+const AILiveEffectSuite kLiveEffectSuite = {addLiveEffect, addLiveEffectMenuItem, updateParameters};
 
 }  // namespace
 
-Host::SuiteOffer liveEffectSuiteOffer() { return {kAILiveEffectSuite, 6, 8, &kSuite}; }
+Host::SuiteOffer liveEffectSuiteOffer() { return {kAILiveEffectSuite, 6, 8, &kLiveEffectSuite}; }
 
 }  // namespace kxhost

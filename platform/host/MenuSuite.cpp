@@ -1,11 +1,11 @@
 #include "AIMenu.h"
 #include "Host.h"
 #include "Suites.h"
+#include "SuiteSupport.h"
 
 namespace kxhost {
 namespace {
 
-Host& host() { return *Host::current(); }
 Menus& menus() { return host().registrations().menus; }
 
 AIErr addMenuItem(SPPluginRef self, const char* name, const AIPlatformAddMenuItemData* data, int32_t options,
@@ -44,10 +44,10 @@ AIErr updateMenuItemAutomatically(AIMenuItemHandle item, int32_t action, int32_t
   return kNoErr;
 }
 
-const AIMenuSuite kSuite = {addMenuItem, addMenuGroup, addMenuGroupAsSubMenu, checkItem, updateMenuItemAutomatically};
+const AIMenuSuite kMenuSuite = {addMenuItem, addMenuGroup, addMenuGroupAsSubMenu, checkItem, updateMenuItemAutomatically};
 
 }  // namespace
 
-Host::SuiteOffer menuSuiteOffer() { return {kAIMenuSuite, 8, 10, &kSuite}; }
+Host::SuiteOffer menuSuiteOffer() { return {kAIMenuSuite, 8, 10, &kMenuSuite}; }
 
 }  // namespace kxhost

@@ -2,11 +2,10 @@
 #include "Host.h"
 #include "Suites.h"
 #include "suites/PluginArt.h"
+#include "SuiteSupport.h"
 
 namespace kxhost {
 namespace {
-
-Host& host() { return *Host::current(); }
 
 AIErr addPluginGroup(SPPluginRef self, const char* name, const AIAddPluginGroupData* data, int32_t options,
                      AIPluginGroupHandle* entry) {
@@ -29,13 +28,13 @@ AIErr setDisplayName(AIPluginGroupHandle entry, const char* displayName) {
   return kNoErr;
 }
 
-const AIPluginGroupSuite kSuite = {addPluginGroup,          setDisplayName,          useAIPluginGroup,
+const AIPluginGroupSuite kPluginGroupSuite = {addPluginGroup,          setDisplayName,          useAIPluginGroup,
                                    getPluginArtPluginGroup, getPluginArtEditArt,     getPluginArtResultArt,
                                    getPluginArtVersion,     setPluginArtVersion,     getPluginArtDataCount,
                                    setPluginArtDataCount,   getPluginArtDataRange,   setPluginArtDataRange};
 
 }  // namespace
 
-Host::SuiteOffer pluginGroupSuiteOffer() { return {kAIPluginGroupSuite, 5, 7, &kSuite}; }
+Host::SuiteOffer pluginGroupSuiteOffer() { return {kAIPluginGroupSuite, 5, 7, &kPluginGroupSuite}; }
 
 }  // namespace kxhost

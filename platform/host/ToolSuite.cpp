@@ -1,11 +1,10 @@
 #include "AITool.h"
 #include "Host.h"
 #include "Suites.h"
+#include "SuiteSupport.h"
 
 namespace kxhost {
 namespace {
-
-Host& host() { return *Host::current(); }
 
 AIErr addTool(SPPluginRef self, const char* name, const AIAddToolData* data, int32_t options, AIToolHandle* tool) {
   if (AIErr err = host().failures().take("AddTool")) return err;
@@ -31,10 +30,10 @@ AIErr setSelectedTool(AIToolHandle tool) {
   return host().selectTool(tool);
 }
 
-const AIToolSuite kSuite = {addTool, getToolNumberFromName, getSelectedTool, setSelectedTool};
+const AIToolSuite kToolSuite = {addTool, getToolNumberFromName, getSelectedTool, setSelectedTool};
 
 }  // namespace
 
-Host::SuiteOffer toolSuiteOffer() { return {kAIToolSuite, 13, 15, &kSuite}; }
+Host::SuiteOffer toolSuiteOffer() { return {kAIToolSuite, 13, 15, &kToolSuite}; }
 
 }  // namespace kxhost

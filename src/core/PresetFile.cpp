@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "AICharacterEncoding.h"
+#include "BlockData.h"
 #include "KALDORIX4Globals.h"
 #include "PresetErrors.h"
 #include "PresetFileIO.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr unsigned char kByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
-constexpr size_t kPresetNameLength = 255;
 
 PresetFileReader openForReading(const ai::FilePath& path) {
   return PresetFileReader(std::fopen(path.GetFullPath().c_str(), "rb"));

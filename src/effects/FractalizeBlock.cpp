@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr FractalFilterParams kDefaults = {
+constexpr FractalFilterParams kFractalizeDefaults = {
     .header = {},
     .generator = 1,
     .reverseH = 0,
@@ -66,7 +66,7 @@ void setFractalDefaults(FractalFilterParams& record) {
   const PresetRecordHeader header = record.header;
   const int32_t generator = record.generator;
   const int32_t seed = record.randSeed;
-  record = kDefaults;
+  record = kFractalizeDefaults;
   record.header = header;
   record.generator = generator;
   record.randSeed = seed;
@@ -74,18 +74,18 @@ void setFractalDefaults(FractalFilterParams& record) {
 }
 
 void holdFractalToRanges(FractalFilterParams& r) {
-  if (r.generator < 1 || r.generator > kFractalGeneratorCount) r.generator = kDefaults.generator;
+  if (r.generator < 1 || r.generator > kFractalGeneratorCount) r.generator = kFractalizeDefaults.generator;
   clampToRange(r.level, kFractalLevelRange);
   auto hold = [](AIReal& value, RealRange range, AIReal fallback) {
     if (!std::isfinite(double(value))) value = fallback;
     clampToRange(value, range);
   };
-  hold(r.genHeight, kFractalGenHeightRange, kDefaults.genHeight);
-  hold(r.density, kFractalDensityRange, kDefaults.density);
-  hold(r.uneven, kFractalUnevenRange, kDefaults.uneven);
-  hold(r.gapSpaceRatio, kFractalGapRange, kDefaults.gapSpaceRatio);
-  hold(r.shiftGapRatio, kFractalGapRange, kDefaults.shiftGapRatio);
-  keepChoice(r.unevenUnit, kFractalUnevenUnitCount, kDefaults.unevenUnit);
+  hold(r.genHeight, kFractalGenHeightRange, kFractalizeDefaults.genHeight);
+  hold(r.density, kFractalDensityRange, kFractalizeDefaults.density);
+  hold(r.uneven, kFractalUnevenRange, kFractalizeDefaults.uneven);
+  hold(r.gapSpaceRatio, kFractalGapRange, kFractalizeDefaults.gapSpaceRatio);
+  hold(r.shiftGapRatio, kFractalGapRange, kFractalizeDefaults.shiftGapRatio);
+  keepChoice(r.unevenUnit, kFractalUnevenUnitCount, kFractalizeDefaults.unevenUnit);
   for (uint8_t* flag : {&r.reverseH, &r.reverseV, &r.uneven_f, &r.unevenGen_f, &r.constantSize})
     *flag = *flag != 0;
 }

@@ -22,12 +22,12 @@
 
 namespace {
 
-constexpr char kPrefsPrefix[] = "__TvLm_KALDORIX4Fractalize_v46_PrefsPrefix__";
+constexpr char kFractalizePrefsPrefix[] = "__TvLm_KALDORIX4Fractalize_v46_PrefsPrefix__";
 constexpr char kSeedKey[] = "randSeed";
 constexpr char kTooManyAnchorsAlert[] =
     "Too many anchor points to execute 'Fractalize.' Please decrease the value for 'Level' or 'Max. Count per Inch.'";
 
-constexpr EffectKey kKeys[] = {
+constexpr EffectKey kFractalizeKeys[] = {
     {"genHeight", EffectKeyKind::real, true, 0},        {"density", EffectKeyKind::real, false, 0},
     {"uneven", EffectKeyKind::real, true, 0},           {"gapSpaceRatio", EffectKeyKind::real, false, 0},
     {"shiftGapRatio", EffectKeyKind::real, false, 0},   {"generator", EffectKeyKind::integer, false, 0},
@@ -36,7 +36,7 @@ constexpr EffectKey kKeys[] = {
     {"uneven_f", EffectKeyKind::boolean, false, 0},     {"unevenGen_f", EffectKeyKind::boolean, false, 0},
     {"constantSize", EffectKeyKind::boolean, false, 0},
 };
-constexpr EffectKeys kEffectKeys = {"generator", kKeys, false};
+constexpr EffectKeys kFractalizeEffectKeys = {"generator", kFractalizeKeys, false};
 
 }  // namespace
 
@@ -54,8 +54,8 @@ FractalizeEffectCtrlr::~FractalizeEffectCtrlr() {
   updatePresetData(gPlugin->GetPluginRef(), record, kPresetLastSetting);
 }
 
-const EffectKeys* FractalizeEffectCtrlr::effectKeys() const { return &kEffectKeys; }
-const char* FractalizeEffectCtrlr::locationPrefix() const { return kPrefsPrefix; }
+const EffectKeys* FractalizeEffectCtrlr::effectKeys() const { return &kFractalizeEffectKeys; }
+const char* FractalizeEffectCtrlr::locationPrefix() const { return kFractalizePrefsPrefix; }
 AIErr FractalizeEffectCtrlr::readDictionary(AIDictionaryRef d) { return readFractalDictionary(d, *record); }
 void FractalizeEffectCtrlr::writeDictionary(AIDictionaryRef d) const { writeFractalDictionary(d, *record); }
 void FractalizeEffectCtrlr::runDialog() { FractalizeDialog dialog(this); }

@@ -7,7 +7,7 @@
 namespace {
 
 // The style is stored before the centre but written last.
-constexpr ToolBlockField kFields[] = {
+constexpr ToolBlockField kLensFields[] = {
     {"A", kTagInt, offsetof(LensEffectParams, transform)},
     {"B", kTagDouble, offsetof(LensEffectParams, fishEyeAmount)},
     {"C", kTagDouble, offsetof(LensEffectParams, lupeAmount)},
@@ -20,7 +20,7 @@ constexpr ToolBlockField kFields[] = {
     {"J", kTagInt, offsetof(LensEffectParams, lensStyle)},
 };
 
-constexpr LensEffectParams kDefaults = {
+constexpr LensEffectParams kLensDefaults = {
     .header = {},
     .transform = 0,
     .fishEyeAmount = 1.0,
@@ -36,32 +36,32 @@ constexpr LensEffectParams kDefaults = {
 
 }  // namespace
 
-const LensEffectParams& lensEffectDefaults() { return kDefaults; }
+const LensEffectParams& lensEffectDefaults() { return kLensDefaults; }
 
 void holdToRanges(LensEffectParams& r) {
-  keepChoice(r.transform, int32_t(kLensTransformCount), kDefaults.transform);
+  keepChoice(r.transform, int32_t(kLensTransformCount), kLensDefaults.transform);
   clampToRange(r.fishEyeAmount, kFishEyeAmountRange);
   clampToRange(r.lupeAmount, kLensLupeRange);
   clampToRange(r.twirlAmount, kLensTwirlRange);
   clampToRange(r.twirlCycle, kLensTwirlCycleRange);
   clampToRange(r.opticalAmount, kOpticalAmountRange);
   r.group_f = r.group_f != 0;
-  keepChoice(r.lensStyle, kLensStyleCount, kDefaults.lensStyle);
+  keepChoice(r.lensStyle, kLensStyleCount, kLensDefaults.lensStyle);
   clampToRange(r.centerRatio, kEffectRatioRange);
   clampToRange(r.sizeRatio, kLensSizeRange);
 }
 
 AIErr setupDefaultParms_LensEffect(SPPluginRef plugin, void* record) {
   auto& r = *static_cast<LensEffectParams*>(record);
-  const AIErr err = setupToolRecord(plugin, r, kDefaults);
+  const AIErr err = setupToolRecord(plugin, r, kLensDefaults);
   holdToRanges(r);
   return err;
 }
 
-void setPresetBlockData_LensEffect(char* text, void* record) { writeToolBlock(text, record, kFields); }
+void setPresetBlockData_LensEffect(char* text, void* record) { writeToolBlock(text, record, kLensFields); }
 
 void getPresetBlockData_LensEffect(char* text, void* record, PresetIndex index) {
   auto& r = *static_cast<LensEffectParams*>(record);
-  readToolBlock(text, &r, kFields, index == kPresetDefaultSetting ? "A" : nullptr);
+  readToolBlock(text, &r, kLensFields, index == kPresetDefaultSetting ? "A" : nullptr);
   holdToRanges(r);
 }

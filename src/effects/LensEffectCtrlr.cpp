@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr char kPrefsPrefix[] = "__TvLm_KALDORIX4Lens_v5_PrefsPrefix__";
+constexpr char kLensPrefsPrefix[] = "__TvLm_KALDORIX4Lens_v5_PrefsPrefix__";
 
-constexpr EffectKey kKeys[] = {
+constexpr EffectKey kLensKeys[] = {
     {"transform", EffectKeyKind::integer, false, 0, offsetof(LensEffectParams, transform)},
     {"fishEyeAmount", EffectKeyKind::real, true, 0, offsetof(LensEffectParams, fishEyeAmount)},
     {"lupeAmount", EffectKeyKind::real, true, 1, offsetof(LensEffectParams, lupeAmount)},
@@ -31,13 +31,13 @@ constexpr EffectKey kKeys[] = {
     {"sizeRatio.h", EffectKeyKind::real, false, 0, offsetof(LensEffectParams, sizeRatio.h)},
     {"sizeRatio.v", EffectKeyKind::real, false, 0, offsetof(LensEffectParams, sizeRatio.v)},
 };
-constexpr EffectKeys kEffectKeys = {"transform", kKeys, true};
+constexpr EffectKeys kLensEffectKeys = {"transform", kLensKeys, true};
 
 }  // namespace
 
 LensEffectCtrlr::LensEffectCtrlr()
-    : DistortionEffectCtrlr(&g->lensEffectParams, kPresetFileLensEffect, setupDefaultParms_LensEffect, kEffectKeys,
-                            kPrefsPrefix) {}
+    : DistortionEffectCtrlr(&g->lensEffectParams, kPresetFileLensEffect, setupDefaultParms_LensEffect, kLensEffectKeys,
+                            kLensPrefsPrefix) {}
 
 void LensEffectCtrlr::beginEdit(AILiveEffectEditParamMessage*) {
   lensArt = nullptr;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr ToolBlockField kFields[] = {
+constexpr ToolBlockField kWarpFields[] = {
     {"A", kTagInt, offsetof(WarpEffectParams, transform)},
     {"B", kTagInt, offsetof(WarpEffectParams, orientation)},
     {"C", kTagDouble, offsetof(WarpEffectParams, marginRatio)},
@@ -16,15 +16,15 @@ constexpr ToolBlockField kFields[] = {
     {"F", kTagBool, offsetof(WarpEffectParams, perspective_f)},
 };
 
-constexpr WarpEffectParams kDefaults = {{}, 0, 0, 0.05, 0.5, 0, 0};
+constexpr WarpEffectParams kWarpDefaults = {{}, 0, 0, 0.05, 0.5, 0, 0};
 
 }  // namespace
 
-const WarpEffectParams& warpEffectDefaults() { return kDefaults; }
+const WarpEffectParams& warpEffectDefaults() { return kWarpDefaults; }
 
 void holdToRanges(WarpEffectParams& r) {
-  keepChoice(r.transform, kWarpTransformCount, kDefaults.transform);
-  keepChoice(r.orientation, kEffectOrientationCount, kDefaults.orientation);
+  keepChoice(r.transform, kWarpTransformCount, kWarpDefaults.transform);
+  keepChoice(r.orientation, kEffectOrientationCount, kWarpDefaults.orientation);
   clampToRange(r.marginRatio, kMarginRatioRange);
   clampToRange(r.bendRatio, kEffectRatioRange);
   clampToRange(r.centerRatio, kEffectRatioRange);
@@ -33,17 +33,17 @@ void holdToRanges(WarpEffectParams& r) {
 
 AIErr setupDefaultParms_WarpEffect(SPPluginRef plugin, void* record) {
   auto& r = *static_cast<WarpEffectParams*>(record);
-  const AIErr err = setupToolRecord(plugin, r, kDefaults);
+  const AIErr err = setupToolRecord(plugin, r, kWarpDefaults);
   holdToRanges(r);
   return err;
 }
 
-void setPresetBlockData_WarpEffect(char* text, void* record) { writeToolBlock(text, record, kFields); }
+void setPresetBlockData_WarpEffect(char* text, void* record) { writeToolBlock(text, record, kWarpFields); }
 
 void getPresetBlockData_WarpEffect(char* text, void* record, PresetIndex index) {
   auto& r = *static_cast<WarpEffectParams*>(record);
   const bool defaultSetting = index == kPresetDefaultSetting;
-  readToolBlock(text, &r, kFields, defaultSetting ? "A" : nullptr);
+  readToolBlock(text, &r, kWarpFields, defaultSetting ? "A" : nullptr);
   if (defaultSetting) r.perspective_f = 1;
   holdToRanges(r);
 }

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr char kPrefsPrefix[] = "__TvLm_KALDORIX4Warp_v5_PrefsPrefix__";
+constexpr char kWarpPrefsPrefix[] = "__TvLm_KALDORIX4Warp_v5_PrefsPrefix__";
 
-constexpr EffectKey kKeys[] = {
+constexpr EffectKey kWarpKeys[] = {
     {"transform", EffectKeyKind::integer, false, 0, offsetof(WarpEffectParams, transform)},
     {"orientation", EffectKeyKind::integer, false, 0, offsetof(WarpEffectParams, orientation)},
     {"marginRatio", EffectKeyKind::real, false, 0, offsetof(WarpEffectParams, marginRatio)},
@@ -21,13 +21,13 @@ constexpr EffectKey kKeys[] = {
     {"centerRatio", EffectKeyKind::real, true, 0, offsetof(WarpEffectParams, centerRatio)},
     {"perspective_f", EffectKeyKind::booleanOr, false, 0, offsetof(WarpEffectParams, perspective_f)},
 };
-constexpr EffectKeys kEffectKeys = {"transform", kKeys, true};
+constexpr EffectKeys kWarpEffectKeys = {"transform", kWarpKeys, true};
 
 }  // namespace
 
 WarpEffectCtrlr::WarpEffectCtrlr()
-    : DistortionEffectCtrlr(&g->warpEffectParams, kPresetFileWarpEffect, setupDefaultParms_WarpEffect, kEffectKeys,
-                            kPrefsPrefix) {}
+    : DistortionEffectCtrlr(&g->warpEffectParams, kPresetFileWarpEffect, setupDefaultParms_WarpEffect, kWarpEffectKeys,
+                            kWarpPrefsPrefix) {}
 
 void WarpEffectCtrlr::runDialog() { WarpDialog dialog(this); }
 

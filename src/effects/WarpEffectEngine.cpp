@@ -6,11 +6,11 @@
 
 namespace {
 
-bool inTable(int32_t kind) { return kind >= 0 && kind < kWarpTransformCount; }
+bool inWarpTable(int32_t kind) { return kind >= 0 && kind < kWarpTransformCount; }
 
 // The kinds come in families of three: the second works from the low edge,
 // the third from the high one, the rest from the centre line.
-DragAnchor anchorOf(int32_t kind) {
+DragAnchor warpAnchorOf(int32_t kind) {
   switch (kind) {
     case 1: case 4: case 8: case 11: case 16: case 19:
       return DragAnchor::lowEdge;
@@ -24,12 +24,12 @@ DragAnchor anchorOf(int32_t kind) {
 }  // namespace
 
 AIErr setupWarpBounds(const WarpEffectParams* r, AIArtHandle art) {
-  if (!inTable(r->transform)) return kNoErr;
-  return simulateDrag(art, r->orientation, anchorOf(r->transform), r->bendRatio, r->centerRatio);
+  if (!inWarpTable(r->transform)) return kNoErr;
+  return simulateDrag(art, r->orientation, warpAnchorOf(r->transform), r->bendRatio, r->centerRatio);
 }
 
 AIErr warpArtTree(const WarpEffectParams* r, AIArtHandle art) {
-  if (!inTable(r->transform)) return kNoErr;
+  if (!inWarpTable(r->transform)) return kNoErr;
   const auto kind = static_cast<int16_t>(r->transform);
   const bool horizontal = r->orientation == 1;
   WarpDrag drag{};

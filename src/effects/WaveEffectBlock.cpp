@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr ToolBlockField kFields[] = {
+constexpr ToolBlockField kWaveFields[] = {
     {"A", kTagInt, offsetof(WaveEffectParams, transform)},
     {"B", kTagInt, offsetof(WaveEffectParams, orientation)},
     {"C", kTagDouble, offsetof(WaveEffectParams, cycle)},
@@ -15,15 +15,15 @@ constexpr ToolBlockField kFields[] = {
     {"E", kTagDouble, offsetof(WaveEffectParams, centerRatio)},
 };
 
-constexpr WaveEffectParams kDefaults = {{}, 0, 0, 1, 0.5, 0};
+constexpr WaveEffectParams kWaveDefaults = {{}, 0, 0, 1, 0.5, 0};
 
 }  // namespace
 
-const WaveEffectParams& waveEffectDefaults() { return kDefaults; }
+const WaveEffectParams& waveEffectDefaults() { return kWaveDefaults; }
 
 void holdToRanges(WaveEffectParams& r) {
-  keepChoice(r.transform, kWaveTransformCount, kDefaults.transform);
-  keepChoice(r.orientation, kEffectOrientationCount, kDefaults.orientation);
+  keepChoice(r.transform, kWaveTransformCount, kWaveDefaults.transform);
+  keepChoice(r.orientation, kEffectOrientationCount, kWaveDefaults.orientation);
   clampToRange(r.cycle, kEffectCycleRange);
   clampToRange(r.bendRatio, kEffectRatioRange);
   clampToRange(r.centerRatio, kEffectRatioRange);
@@ -31,15 +31,15 @@ void holdToRanges(WaveEffectParams& r) {
 
 AIErr setupDefaultParms_WaveEffect(SPPluginRef plugin, void* record) {
   auto& r = *static_cast<WaveEffectParams*>(record);
-  const AIErr err = setupToolRecord(plugin, r, kDefaults);
+  const AIErr err = setupToolRecord(plugin, r, kWaveDefaults);
   holdToRanges(r);
   return err;
 }
 
-void setPresetBlockData_WaveEffect(char* text, void* record) { writeToolBlock(text, record, kFields); }
+void setPresetBlockData_WaveEffect(char* text, void* record) { writeToolBlock(text, record, kWaveFields); }
 
 void getPresetBlockData_WaveEffect(char* text, void* record, PresetIndex index) {
   auto& r = *static_cast<WaveEffectParams*>(record);
-  readToolBlock(text, &r, kFields, index == kPresetDefaultSetting ? "A" : nullptr);
+  readToolBlock(text, &r, kWaveFields, index == kPresetDefaultSetting ? "A" : nullptr);
   holdToRanges(r);
 }

@@ -11,22 +11,22 @@
 
 namespace {
 
-constexpr char kPrefsPrefix[] = "__TvLm_KALDORIX4Wave_v5_PrefsPrefix__";
+constexpr char kWavePrefsPrefix[] = "__TvLm_KALDORIX4Wave_v5_PrefsPrefix__";
 
-constexpr EffectKey kKeys[] = {
+constexpr EffectKey kWaveKeys[] = {
     {"transform", EffectKeyKind::integer, false, 0, offsetof(WaveEffectParams, transform)},
     {"orientation", EffectKeyKind::integer, false, 0, offsetof(WaveEffectParams, orientation)},
     {"cycle", EffectKeyKind::real, true, 0, offsetof(WaveEffectParams, cycle)},
     {"bendRatio", EffectKeyKind::real, true, 0, offsetof(WaveEffectParams, bendRatio)},
     {"centerRatio", EffectKeyKind::real, true, 0, offsetof(WaveEffectParams, centerRatio)},
 };
-constexpr EffectKeys kEffectKeys = {"transform", kKeys, true};
+constexpr EffectKeys kWaveEffectKeys = {"transform", kWaveKeys, true};
 
 }  // namespace
 
 WaveEffectCtrlr::WaveEffectCtrlr()
-    : DistortionEffectCtrlr(&g->waveEffectParams, kPresetFileWaveEffect, setupDefaultParms_WaveEffect, kEffectKeys,
-                            kPrefsPrefix) {}
+    : DistortionEffectCtrlr(&g->waveEffectParams, kPresetFileWaveEffect, setupDefaultParms_WaveEffect, kWaveEffectKeys,
+                            kWavePrefsPrefix) {}
 
 void WaveEffectCtrlr::runDialog() { WaveDialog dialog(this); }
 

@@ -6,22 +6,22 @@
 
 namespace {
 
-bool inTable(int32_t kind) { return kind >= 0 && kind < kWaveTransformCount; }
+bool inWaveTable(int32_t kind) { return kind >= 0 && kind < kWaveTransformCount; }
 
 // Kinds 1 and 2 wave from an edge, the others from the centre line.
-DragAnchor anchorOf(int32_t kind) {
+DragAnchor waveAnchorOf(int32_t kind) {
   return kind == 1 ? DragAnchor::lowEdge : kind == 2 ? DragAnchor::highEdge : DragAnchor::centre;
 }
 
 }  // namespace
 
 AIErr setupWaveBounds(const WaveEffectParams* r, AIArtHandle art) {
-  if (!inTable(r->transform)) return kNoErr;
-  return simulateDrag(art, r->orientation, anchorOf(r->transform), r->bendRatio, r->centerRatio);
+  if (!inWaveTable(r->transform)) return kNoErr;
+  return simulateDrag(art, r->orientation, waveAnchorOf(r->transform), r->bendRatio, r->centerRatio);
 }
 
 AIErr waveArtTree(const WaveEffectParams* r, AIArtHandle art) {
-  if (!inTable(r->transform)) return kNoErr;
+  if (!inWaveTable(r->transform)) return kNoErr;
   const auto kind = static_cast<int16_t>(r->transform);
   const bool horizontal = r->orientation == 1;
   WaveDrag drag{};

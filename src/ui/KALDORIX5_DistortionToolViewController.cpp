@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int16_t kFreeTrace = 0;
-constexpr int16_t kLengthPrecision = 4;
+constexpr int16_t kDistortionLengthPrecision = 4;
 
 std::string numbered(const std::string& prefix, int position) {
   char number[12];
@@ -102,7 +102,7 @@ void KALDORIX5_DistortionToolViewController::showTraceSwitch(uint8_t on) {
 void KALDORIX5_DistortionToolViewController::showTraceKind(int16_t kind) { traceKind->selectItemAtIndex(kind); }
 
 void KALDORIX5_DistortionToolViewController::showTraceLeave(double leave) {
-  KALDORIX5_QVRUIUtils::storeValueWithDocRulerUnits(leave, kLengthPrecision, traceLeave, traceLeaveStepper);
+  KALDORIX5_QVRUIUtils::storeValueWithDocRulerUnits(leave, kDistortionLengthPrecision, traceLeave, traceLeaveStepper);
 }
 
 void KALDORIX5_DistortionToolViewController::showTraceSteps(double steps) {
@@ -134,7 +134,7 @@ void KALDORIX5_DistortionToolViewController::traceLeaveAction(appkit::Control* s
   ToolPanelSetters* s = setters();
   if (!s) return;
   std::string shown;
-  s->set_traceLeave(sender->stringValue(), kLengthPrecision, shown);
+  s->set_traceLeave(sender->stringValue(), kDistortionLengthPrecision, shown);
   KALDORIX5_QVRUIUtils::storeAIUnicodeString(shown, traceLeave, traceLeaveStepper);
 }
 

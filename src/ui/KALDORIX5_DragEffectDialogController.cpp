@@ -8,7 +8,7 @@ namespace {
 
 using appkit::makeRect;
 
-constexpr double kLeft = 12, kFieldLeft = 140, kRow = 26, kButtonSize = 24;
+constexpr double kDragLeft = 12, kDragFieldLeft = 140, kDragRow = 26, kDragButtonSize = 24;
 constexpr int kButtonsPerRow = 11;
 // Across under this share of along makes an art flat.
 constexpr double kFlatShare = 0.05;
@@ -49,39 +49,39 @@ void addDragEffectRows(appkit::NibBuilder& nib, appkit::View& content, const std
   for (int k = 0; k < buttonCount; ++k) {
     char name[16];
     std::snprintf(name, sizeof name, "%s%02d", prefix.c_str(), k + 1);
-    const double x = kLeft + (k % kButtonsPerRow) * (kButtonSize + 2);
-    const double row = y - (k / kButtonsPerRow) * (kButtonSize + 2);
-    nib.add<appkit::Button>(content, makeRect(x, row, kButtonSize, kButtonSize), name, std::string(name) + "Action:")
+    const double x = kDragLeft + (k % kButtonsPerRow) * (kDragButtonSize + 2);
+    const double row = y - (k / kButtonsPerRow) * (kDragButtonSize + 2);
+    nib.add<appkit::Button>(content, makeRect(x, row, kDragButtonSize, kDragButtonSize), name, std::string(name) + "Action:")
         .setTitle(std::to_string(k + 1));
   }
-  y -= ((buttonCount + kButtonsPerRow - 1) / kButtonsPerRow) * (kButtonSize + 2) + 4;
+  y -= ((buttonCount + kButtonsPerRow - 1) / kButtonsPerRow) * (kDragButtonSize + 2) + 4;
   auto& orientation =
-      nib.add<appkit::Matrix>(content, makeRect(kLeft, y, 200, 22), "orientation", "orientationAction:");
+      nib.add<appkit::Matrix>(content, makeRect(kDragLeft, y, 200, 22), "orientation", "orientationAction:");
   orientation.renewRows(1, 2);
   orientation.cellAtRow(0, 0).title = "Vertical";
   orientation.cellAtRow(0, 1).title = "Horizontal";
-  y -= kRow;
+  y -= kDragRow;
   addEffectValueRow(nib, content, y, "Bend (%):", "bendRatio", true);
-  y -= kRow;
+  y -= kDragRow;
   addEffectValueRow(nib, content, y, "Center (%):", "centerRatio", true);
-  y -= kRow;
+  y -= kDragRow;
 }
 
 void addEffectValueRow(appkit::NibBuilder& nib, appkit::View& parent, double y, const char* label,
                        const std::string& outlet, bool withSlider) {
   const std::string action = outlet + "Action:";
-  auto& text = nib.add<appkit::TextField>(parent, makeRect(kLeft, y, kFieldLeft - kLeft - 4, 22));
+  auto& text = nib.add<appkit::TextField>(parent, makeRect(kDragLeft, y, kDragFieldLeft - kDragLeft - 4, 22));
   text.setEditable(false);
   text.setBezeled(false);
   text.setStringValue(label);
-  nib.add<TvLmKdX5TextField>(parent, makeRect(kFieldLeft, y, 70, 22), outlet, action).setSendsActionOnEndEditing(true);
-  nib.add<appkit::Stepper>(parent, makeRect(kFieldLeft + 73, y, 15, 22), outlet + "Stepper", action);
-  if (withSlider) nib.add<appkit::Slider>(parent, makeRect(kFieldLeft + 95, y, 120, 22), outlet + "Slider", action);
+  nib.add<TvLmKdX5TextField>(parent, makeRect(kDragFieldLeft, y, 70, 22), outlet, action).setSendsActionOnEndEditing(true);
+  nib.add<appkit::Stepper>(parent, makeRect(kDragFieldLeft + 73, y, 15, 22), outlet + "Stepper", action);
+  if (withSlider) nib.add<appkit::Slider>(parent, makeRect(kDragFieldLeft + 95, y, 120, 22), outlet + "Slider", action);
 }
 
 void addEffectDialogFooter(appkit::NibBuilder& nib, appkit::View& content, double width, double height,
                            double controlsWidth) {
-  auto& preview = nib.add<appkit::Button>(content, makeRect(kLeft, 76, 100, 22), "preview_f", "preview_fAction:");
+  auto& preview = nib.add<appkit::Button>(content, makeRect(kDragLeft, 76, 100, 22), "preview_f", "preview_fAction:");
   preview.setButtonType(appkit::Button::Type::checkbox);
   preview.setTitle("Preview");
   addEffectDialogButtons(nib, content, width, height, controlsWidth);

@@ -12,7 +12,6 @@ constexpr int16_t kPrecision = 3;
 constexpr int16_t kEffectHelpRow = 29;
 constexpr int16_t kFilterHelpRow = 30;
 
-appkit::ControlState stateOf(uint8_t on) { return on ? appkit::ControlState::on : appkit::ControlState::off; }
 unsigned char isOn(const appkit::Button* button) { return button && button->isOn() ? 1 : 0; }
 
 bool reversible(int32_t generator) {
@@ -132,12 +131,12 @@ void KALDORIX5_FractalizeDialogController::sendParameters(long) {
   KALDORIX5_QVRUIUtils::storeNoUintsValue(r.uneven, kPrecision, fracUneven, fracUnevenStepper);
   unevenUnitState = r.unevenUnit;
   if (fracUnevenUnit) fracUnevenUnit->setTitle(r.unevenUnit ? "pt" : "%");
-  if (reverseH_f) reverseH_f->setState(stateOf(r.reverseH));
-  if (reverseV_f) reverseV_f->setState(stateOf(r.reverseV));
+  if (reverseH_f) reverseH_f->setState(KALDORIX5_QVRUIUtils::switchState(r.reverseH));
+  if (reverseV_f) reverseV_f->setState(KALDORIX5_QVRUIUtils::switchState(r.reverseV));
   showReversible(r.generator);
-  if (constantSize_f) constantSize_f->setState(stateOf(r.constantSize));
-  if (fracUneven_f) fracUneven_f->setState(stateOf(r.uneven_f));
-  if (fracUnevenGenerator_f) fracUnevenGenerator_f->setState(stateOf(r.unevenGen_f));
+  if (constantSize_f) constantSize_f->setState(KALDORIX5_QVRUIUtils::switchState(r.constantSize));
+  if (fracUneven_f) fracUneven_f->setState(KALDORIX5_QVRUIUtils::switchState(r.uneven_f));
+  if (fracUnevenGenerator_f) fracUnevenGenerator_f->setState(KALDORIX5_QVRUIUtils::switchState(r.unevenGen_f));
 }
 
 void KALDORIX5_FractalizeDialogController::helpBtnAction(appkit::Object* sender) {

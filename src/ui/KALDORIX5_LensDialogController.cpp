@@ -5,13 +5,12 @@
 
 #include "appkit/Application.h"
 #include "core/Angles.h"
+#include "KALDORIX5_QVRUIUtils.h"
 
 namespace {
 
-constexpr int16_t kHelpRow = 31;
+constexpr int16_t kLensHelpRow = 31;
 constexpr long kOpticalKind = 3;
-
-appkit::ControlState stateOf(uint8_t on) { return on ? appkit::ControlState::on : appkit::ControlState::off; }
 
 bool shiftHeld() { return appkit::Application::shared().modifierFlags() & appkit::ModifierFlag::shift; }
 
@@ -117,7 +116,7 @@ void KALDORIX5_LensDialogController::windowDidLoad() {
   setUpEffectSlider(centerRatioV.slider, -100, 100, kEffectSliderAltIncrement);
   setUpEffectSlider(sizeRatioH.slider, 1, 200, kEffectSliderAltIncrement);
   setUpEffectSlider(sizeRatioV.slider, 1, 200, kEffectSliderAltIncrement);
-  finishLoading(kHelpRow);
+  finishLoading(kLensHelpRow);
 }
 
 void KALDORIX5_LensDialogController::switchStateTransBtn(long kind) {
@@ -173,13 +172,13 @@ void KALDORIX5_LensDialogController::sendParameters(long) {
   KALDORIX5_QVRUIUtils::storeLongValue(r.twirlCycle, twirlCycle, twirlCycleStepper);
   showEffectValue(r.opticalAmount.h * 100.0, opticalAmountH.field, opticalAmountH.stepper, nullptr);
   showEffectValue(r.opticalAmount.v * 100.0, opticalAmountV.field, opticalAmountV.stepper, nullptr);
-  if (group_f) group_f->setState(stateOf(r.group_f));
+  if (group_f) group_f->setState(KALDORIX5_QVRUIUtils::switchState(r.group_f));
   showCentreAndSize();
   if (lensStyle) lensStyle->selectCellAtRow(0, r.lensStyle);
-  if (showLens_f) showLens_f->setState(stateOf(controller()->showLens_f));
+  if (showLens_f) showLens_f->setState(KALDORIX5_QVRUIUtils::switchState(controller()->showLens_f));
 }
 
 void KALDORIX5_LensDialogController::helpBtnAction(appkit::Object* sender) {
-  if (window() && window()->frame().size.width < initWidth) displayContentsAtIndex(kHelpRow, fileFormat);
+  if (window() && window()->frame().size.width < initWidth) displayContentsAtIndex(kLensHelpRow, fileFormat);
   KALDORIX5_EffectDialogController::helpBtnAction(sender);
 }

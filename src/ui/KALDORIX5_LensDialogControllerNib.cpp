@@ -5,24 +5,24 @@ namespace {
 
 using appkit::makeRect;
 
-constexpr double kWidth = 700, kHeight = 440, kControlsWidth = 340;
-constexpr double kLeft = 12, kFieldLeft = 140, kRow = 26;
+constexpr double kLensWidth = 700, kLensHeight = 440, kLensControlsWidth = 340;
+constexpr double kLensLeft = 12, kLensFieldLeft = 140, kLensRow = 26;
 
 }  // namespace
 
 void addLensDialogControllerNib(appkit::Bundle& bundle) {
   bundle.addNib("LensDialogController_US", [](appkit::NibBuilder& nib) {
-    appkit::Window& window = nib.window(makeRect(0, 0, kWidth, kHeight), "Lens");
+    appkit::Window& window = nib.window(makeRect(0, 0, kLensWidth, kLensHeight), "Lens");
     appkit::View& content = *window.contentView();
-    double y = kHeight - 36;
+    double y = kLensHeight - 36;
     const char* const kinds[] = {"Fish-eye", "Magnifier", "Twirl", "Optical"};
     for (int k = 0; k < 4; ++k) {
       const std::string name = "transBtn0" + std::to_string(k + 1);
-      nib.add<appkit::Button>(content, makeRect(kLeft + k * 80, y, 76, 24), name, name + "Action:").setTitle(kinds[k]);
+      nib.add<appkit::Button>(content, makeRect(kLensLeft + k * 80, y, 76, 24), name, name + "Action:").setTitle(kinds[k]);
     }
     y -= 64;
     // The four kinds' boxes lie on one another: one shows at a time.
-    const appkit::Rect boxFrame = makeRect(kLeft, y, kControlsWidth - 2 * kLeft, 56);
+    const appkit::Rect boxFrame = makeRect(kLensLeft, y, kLensControlsWidth - 2 * kLensLeft, 56);
     auto box = [&](const char* outlet, const char* title) -> appkit::View& {
       auto& b = nib.add<appkit::Box>(content, boxFrame, outlet);
       b.setTitle(title);
@@ -36,28 +36,28 @@ void addLensDialogControllerNib(appkit::Bundle& bundle) {
     appkit::View& optical = box("opticalLensBox", "Optical");
     addEffectValueRow(nib, optical, 28, "Horizontal (%):", "opticalAmountH", false);
     addEffectValueRow(nib, optical, 2, "Vertical (%):", "opticalAmountV", false);
-    auto& group = nib.add<appkit::Button>(optical, makeRect(kFieldLeft + 100, 28, 80, 22), "group_f", "group_fAction:");
+    auto& group = nib.add<appkit::Button>(optical, makeRect(kLensFieldLeft + 100, 28, 80, 22), "group_f", "group_fAction:");
     group.setButtonType(appkit::Button::Type::checkbox);
     group.setTitle("Group");
-    y -= kRow;
+    y -= kLensRow;
     addEffectValueRow(nib, content, y, "Center H (%):", "centerRatioH", true);
-    y -= kRow;
+    y -= kLensRow;
     addEffectValueRow(nib, content, y, "Center V (%):", "centerRatioV", true);
-    y -= kRow;
+    y -= kLensRow;
     addEffectValueRow(nib, content, y, "Width (%):", "sizeRatioH", true);
-    y -= kRow;
+    y -= kLensRow;
     addEffectValueRow(nib, content, y, "Height (%):", "sizeRatioV", true);
-    y -= kRow;
-    auto& style = nib.add<appkit::Matrix>(content, makeRect(kLeft, y, 200, 22), "lensStyle", "lensStyleAction:");
+    y -= kLensRow;
+    auto& style = nib.add<appkit::Matrix>(content, makeRect(kLensLeft, y, 200, 22), "lensStyle", "lensStyleAction:");
     style.renewRows(1, 2);
     style.cellAtRow(0, 0).title = "Bounds";
     style.cellAtRow(0, 1).title = "Diagonal";
-    nib.add<appkit::Button>(content, makeRect(kLeft + 210, y, 100, 22), "resetArea", "resetAreaAction:")
+    nib.add<appkit::Button>(content, makeRect(kLensLeft + 210, y, 100, 22), "resetArea", "resetAreaAction:")
         .setTitle("Reset Area");
-    y -= kRow;
-    auto& outline = nib.add<appkit::Button>(content, makeRect(kLeft, y, 150, 22), "showLens_f", "showLens_fAction:");
+    y -= kLensRow;
+    auto& outline = nib.add<appkit::Button>(content, makeRect(kLensLeft, y, 150, 22), "showLens_f", "showLens_fAction:");
     outline.setButtonType(appkit::Button::Type::checkbox);
     outline.setTitle("Show Lens Area");
-    addEffectDialogFooter(nib, content, kWidth, kHeight, kControlsWidth);
+    addEffectDialogFooter(nib, content, kLensWidth, kLensHeight, kLensControlsWidth);
   });
 }

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int16_t kAmountPrecision = 3;
-constexpr int16_t kLengthPrecision = 4;
+constexpr int16_t kLensLengthPrecision = 4;
 
 void storePercent(double fraction, TvLmKdX5TextField* field, appkit::Stepper* stepper) {
   KALDORIX5_QVRUIUtils::storeNoUintsValue(fraction * 100, kAmountPrecision, field, stepper);
@@ -90,8 +90,8 @@ void KALDORIX5_LensToolViewController::sendParameters(long) {
   storePercent(r.opticalAmount.h, opticalAmountH, opticalAmountHStepper);
   storePercent(r.opticalAmount.v, opticalAmountV, opticalAmountVStepper);
   group_f->setState(r.group_f ? appkit::ControlState::on : appkit::ControlState::off);
-  KALDORIX5_QVRUIUtils::storeValueWithDocRulerUnits(r.areaSize.h, kLengthPrecision, areaSizeH, areaSizeHStepper);
-  KALDORIX5_QVRUIUtils::storeValueWithDocRulerUnits(r.areaSize.v, kLengthPrecision, areaSizeV, areaSizeVStepper);
+  KALDORIX5_QVRUIUtils::storeValueWithDocRulerUnits(r.areaSize.h, kLensLengthPrecision, areaSizeH, areaSizeHStepper);
+  KALDORIX5_QVRUIUtils::storeValueWithDocRulerUnits(r.areaSize.v, kLensLengthPrecision, areaSizeV, areaSizeVStepper);
   showTraceLeave(r.traceLeave);
   showTraceSteps(r.traceStep);
   updateTraceItems();
@@ -147,7 +147,7 @@ void KALDORIX5_LensToolViewController::areaSizeHAction(appkit::Control* sender) 
   LensToolCtrlr* lens = controller();
   if (!lens) return;
   std::string shown;
-  lens->set_areaSizeH(sender->stringValue(), kLengthPrecision, shown);
+  lens->set_areaSizeH(sender->stringValue(), kLensLengthPrecision, shown);
   KALDORIX5_QVRUIUtils::storeAIUnicodeString(shown, areaSizeH, areaSizeHStepper);
 }
 
@@ -156,6 +156,6 @@ void KALDORIX5_LensToolViewController::areaSizeVAction(appkit::Control* sender) 
   LensToolCtrlr* lens = controller();
   if (!lens) return;
   std::string shown;
-  lens->set_areaSizeV(sender->stringValue(), kLengthPrecision, shown);
+  lens->set_areaSizeV(sender->stringValue(), kLensLengthPrecision, shown);
   KALDORIX5_QVRUIUtils::storeAIUnicodeString(shown, areaSizeV, areaSizeVStepper);
 }

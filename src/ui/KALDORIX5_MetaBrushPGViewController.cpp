@@ -57,11 +57,6 @@ double colorRange(const Params& r, int row) {
 // Halves away from zero.
 double nearestWhole(double v) { return v >= 0 ? std::floor(v + 0.5) : std::ceil(v - 0.5); }
 
-uint64_t heldModifiers() {
-  const appkit::Application& app = appkit::Application::shared();
-  return app.currentEvent() ? app.currentEvent()->modifierFlags : app.modifierFlags();
-}
-
 }  // namespace
 
 KALDORIX5_MetaBrushPGViewController::KALDORIX5_MetaBrushPGViewController(const appkit::Bundle* bundle)
@@ -384,7 +379,7 @@ void KALDORIX5_MetaBrushPGViewController::fadeColorSW_fAction(appkit::Object* se
 void KALDORIX5_MetaBrushPGViewController::fadeColorBtnAction(appkit::Object*) {
   killFocus();
   AIColor color{};
-  const unsigned char option = (heldModifiers() & kOptionKeyMask) != 0;
+  const unsigned char option = (KALDORIX5_QVRUIUtils::heldModifiers() & kOptionKeyMask) != 0;
   if (controller().set_fadeColor(&color, option) == 1) updateFadeColor(&color);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "appkit/Application.h"
 #include "appkit/Clock.h"
 #include "appkit/Screen.h"
 #include "appkit/Slider.h"
@@ -160,4 +161,13 @@ int64_t KALDORIX5_QVRUIUtils::getSeedByTime() {
   constexpr int64_t kNanosecondsPerSecond = 1000000000;
   const int64_t ns = appkit::Clock::nowNanoseconds();
   return (ns % kNanosecondsPerSecond + kNanosecondsPerSecond) % kNanosecondsPerSecond;
+}
+
+appkit::ControlState KALDORIX5_QVRUIUtils::switchState(bool on) {
+  return on ? appkit::ControlState::on : appkit::ControlState::off;
+}
+
+uint64_t KALDORIX5_QVRUIUtils::heldModifiers() {
+  const appkit::Application& app = appkit::Application::shared();
+  return app.currentEvent() ? app.currentEvent()->modifierFlags : app.modifierFlags();
 }

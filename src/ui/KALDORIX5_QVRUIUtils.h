@@ -9,6 +9,7 @@
 
 #include "AIPanel.h"
 #include "AITypes.h"
+#include "appkit/Control.h"
 
 namespace appkit {
 class Control;
@@ -60,4 +61,8 @@ class KALDORIX5_QVRUIUtils {
   static double getValueOfCircularSlider(appkit::Slider* slider);
   // 0 .. 999999999: the nanoseconds of the clock's current second.
   static int64_t getSeedByTime();
+  // A checkbox's or a cell's state for a switch.
+  static appkit::ControlState switchState(bool on);
+  // The modifier keys of the event being handled, or those held now when none is.
+  static uint64_t heldModifiers();
 };

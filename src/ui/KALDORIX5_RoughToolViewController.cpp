@@ -5,9 +5,7 @@
 
 namespace {
 
-constexpr int16_t kLengthPrecision = 4;
-
-appkit::ControlState stateOf(uint8_t on) { return on ? appkit::ControlState::on : appkit::ControlState::off; }
+constexpr int16_t kRoughLengthPrecision = 4;
 
 }  // namespace
 
@@ -47,10 +45,10 @@ void KALDORIX5_RoughToolViewController::sendParameters(long) {
   if (!rough) return;
   const RoughToolParams& r = rough->record();
   roughStyle->selectCellAtRow(0, r.roughStyle);
-  trace_f->setState(stateOf(r.trace_f));
+  trace_f->setState(KALDORIX5_QVRUIUtils::switchState(r.trace_f));
   traceKind->selectItemAtIndex(r.traceKind);
-  traceChangeRndSeed_f->setState(stateOf(r.traceChangeRndSeed_f));
-  KALDORIX5_QVRUIUtils::storeValueWithDocRulerUnits(r.radius, kLengthPrecision, radius, radiusStepper);
+  traceChangeRndSeed_f->setState(KALDORIX5_QVRUIUtils::switchState(r.traceChangeRndSeed_f));
+  KALDORIX5_QVRUIUtils::storeValueWithDocRulerUnits(r.radius, kRoughLengthPrecision, radius, radiusStepper);
   KALDORIX5_QVRUIUtils::storeLongValue(static_cast<int64_t>(r.traceStep), traceStep, traceStepStepper);
   updateTraceItems();
 }
@@ -74,7 +72,7 @@ void KALDORIX5_RoughToolViewController::radiusAction(appkit::Control* sender) {
   RoughToolCtrlr* rough = controller();
   if (!rough) return;
   std::string shown;
-  rough->set_radius(sender->stringValue(), kLengthPrecision, shown);
+  rough->set_radius(sender->stringValue(), kRoughLengthPrecision, shown);
   KALDORIX5_QVRUIUtils::storeAIUnicodeString(shown, radius, radiusStepper);
 }
 

@@ -12,6 +12,7 @@
 #include "core/KALDORIX4Plugin.h"
 #include "core/NumberUtils.h"
 #include "livegroups/trail/TrailPGCtrlr.h"
+#include "KALDORIX5_QVRUIUtils.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ const char* modelLabel(AIColorTag kind) {
 
 RealRange lengthSliderRange() {
   return {convertToDocRulerUnits(0, kLengthPrecision), convertToDocRulerUnits(kLengthSliderPoints, kLengthPrecision)};
-}
-
-uint64_t heldModifiers() {
-  const appkit::Application& app = appkit::Application::shared();
-  return app.currentEvent() ? app.currentEvent()->modifierFlags : app.modifierFlags();
 }
 
 }  // namespace
@@ -258,7 +254,7 @@ void KALDORIX5_TrailPGViewController::fillColorAction(appkit::Object* sender) {
   int kind = 0;
   for (int k = 0; k < 5; ++k)
     if (sender == buttons[k]) kind = k + 1;
-  colorAction(kind, kind == 1 && (heldModifiers() & appkit::ModifierFlag::option));
+  colorAction(kind, kind == 1 && (KALDORIX5_QVRUIUtils::heldModifiers() & appkit::ModifierFlag::option));
 }
 
 void KALDORIX5_TrailPGViewController::strokeColorAction(appkit::Object* sender) {
@@ -266,7 +262,7 @@ void KALDORIX5_TrailPGViewController::strokeColorAction(appkit::Object* sender) 
   int kind = 0;
   for (int k = 0; k < 5; ++k)
     if (sender == buttons[k]) kind = k + 6;
-  colorAction(kind, kind == 6 && (heldModifiers() & appkit::ModifierFlag::option));
+  colorAction(kind, kind == 6 && (KALDORIX5_QVRUIUtils::heldModifiers() & appkit::ModifierFlag::option));
 }
 
 void KALDORIX5_TrailPGViewController::swapToColorBtnAction(appkit::Object*) { colorAction(11, false); }
@@ -285,7 +281,7 @@ void KALDORIX5_TrailPGViewController::angleAction(appkit::Object* sender) {
 }
 
 void KALDORIX5_TrailPGViewController::sizeAction(appkit::Object* sender, bool horizontal) {
-  const bool both = heldModifiers() & appkit::ModifierFlag::shift;
+  const bool both = KALDORIX5_QVRUIUtils::heldModifiers() & appkit::ModifierFlag::shift;
   double value = valueWithSlider(sender, horizontal ? hrzSizeSlider : vrtSizeSlider);
   if (both)
     controller().set_size(&value);

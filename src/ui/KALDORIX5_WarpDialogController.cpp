@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int16_t kHelpRow = 32;
+constexpr int16_t kWarpHelpRow = 32;
 // The kinds without a perspective.
 constexpr long kFlatKinds[] = {13, 21};
 
@@ -12,7 +12,7 @@ constexpr long kFlatKinds[] = {13, 21};
 
 KALDORIX5_WarpDialogController::KALDORIX5_WarpDialogController(const appkit::Bundle* bundle)
     : KALDORIX5_DragEffectDialogController("WarpDialogController_US", bundle, kWarpTransformCount, "Warp Effect",
-                                           kHelpRow) {
+                                           kWarpHelpRow) {
   addOutlet("marginRatio", marginRatio);
   addOutlet("marginRatioStepper", marginRatioStepper);
   addOutlet("perspective_f", perspective_f);

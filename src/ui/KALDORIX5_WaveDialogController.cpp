@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int16_t kHelpRow = 33;
+constexpr int16_t kWaveHelpRow = 33;
 constexpr double kCycleIncrement = 0.5;
 // The slider takes the cycle to the nearest tenth.
 constexpr double kCycleSliderSteps = 10;
@@ -13,7 +13,7 @@ constexpr double kCycleSliderSteps = 10;
 
 KALDORIX5_WaveDialogController::KALDORIX5_WaveDialogController(const appkit::Bundle* bundle)
     : KALDORIX5_DragEffectDialogController("WaveDialogController_US", bundle, kWaveTransformCount, "Wave Effect",
-                                           kHelpRow) {
+                                           kWaveHelpRow) {
   addOutlet("cycle", cycle);
   addOutlet("cycleStepper", cycleStepper);
   addOutlet("cycleSlider", cycleSlider);

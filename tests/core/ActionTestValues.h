@@ -2,10 +2,13 @@
 #pragma once
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 #include "ActionValues.h"
 
 inline ActionParamKeyID key(const char (&name)[5]) { return kActionFourCC(name); }
+
+inline const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Every entry but those of the dropped keys.
 inline kxhost::ActionParamValue without(const kxhost::ActionParamValue& v,

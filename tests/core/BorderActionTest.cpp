@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,7 @@ using kxhost::ActionParamValue;
 using kxhost::ActionValue;
 using kxhost::RecordedAction;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr const char* kEvent = "KdX4_Border_Action";
+constexpr const char* kBorderEvent = "KdX4_Border_Action";
 
 // Every key of an Outside action without the shadow, as a person recorded it.
 ActionParamValue outsideAction() {
@@ -64,13 +64,13 @@ class BorderAction : public ::testing::Test {
 
   static BorderPGParams& r() { return *static_cast<BorderPGParams*>(g->pgParams[pgBlockIndex[kPGBorder]]); }
   kxhost::doc::Document& document() { return *plugin.host.document(); }
-  AIErr play(ActionParamValue values) { return plugin.host.playAction(RecordedAction{kEvent, kDialogNone, values}); }
+  AIErr play(ActionParamValue values) { return plugin.host.playAction(RecordedAction{kBorderEvent, kDialogNone, values}); }
 
   InProcessPlugin plugin;
 };
 
 TEST_F(BorderAction, IsRegisteredAtStartUpWithItsKeysInOrder) {
-  const kxhost::ActionEvent* event = plugin.host.registrations().actionEvents.findNamed(kEvent);
+  const kxhost::ActionEvent* event = plugin.host.registrations().actionEvents.findNamed(kBorderEvent);
   ASSERT_NE(event, nullptr);
   EXPECT_EQ(event->title, "Live Border");
   EXPECT_EQ(event->version, 1);
@@ -110,11 +110,11 @@ TEST_F(BorderAction, PlaysEveryKeyBackIntoTheWorkingRecord) {
   EXPECT_EQ(r().stepStyle, 3);
   EXPECT_EQ(r().step, 12);
   EXPECT_DOUBLE_EQ(r().offset, 1.5);
-  EXPECT_DOUBLE_EQ(r().angle, kPi / 2);
+  EXPECT_DOUBLE_EQ(r().angle, std::numbers::pi / 2);
   EXPECT_EQ(r().shadow_f, 1);
   EXPECT_DOUBLE_EQ(r().shadow, 0.4);
   EXPECT_DOUBLE_EQ(r().shadowOffset, 6);
-  EXPECT_DOUBLE_EQ(r().shadowAngle, -kPi / 4);
+  EXPECT_DOUBLE_EQ(r().shadowAngle, -std::numbers::pi / 4);
 }
 
 TEST_F(BorderAction, WithoutTheShadowItsThreeFieldsKeepTheirValues) {
@@ -166,7 +166,7 @@ TEST_F(BorderAction, AKeyOfAnotherTypeIsAnError) {
 }
 
 // A played-back value the panel could not have given.
-struct OutOfRange {
+struct BorderOutOfRange {
   const char* name;
   ActionParamKeyID key;
   ActionValue value;
@@ -175,12 +175,12 @@ struct OutOfRange {
   double expected;
 };
 
-void PrintTo(const OutOfRange& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BorderOutOfRange& c, std::ostream* os) { *os << c.name; }
 
-class BorderActionClamp : public BorderAction, public ::testing::WithParamInterface<OutOfRange> {};
+class BorderActionClamp : public BorderAction, public ::testing::WithParamInterface<BorderOutOfRange> {};
 
 TEST_P(BorderActionClamp, IsHeldToItsSettersRange) {
-  const OutOfRange& c = GetParam();
+  const BorderOutOfRange& c = GetParam();
   ActionParamValue v = withShadow(outsideAction());
   v.set(c.key, c.value);
   r().step = 5;
@@ -191,43 +191,42 @@ TEST_P(BorderActionClamp, IsHeldToItsSettersRange) {
     EXPECT_DOUBLE_EQ(r().*c.real, c.expected);
 }
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kHuge = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Values, BorderActionClamp,
     ::testing::Values(
-        OutOfRange{"step_zero", key("step"), ActionValue::ofString("0"), &BorderPGParams::step, nullptr, 1},
-        OutOfRange{"step_two_to_the_31", key("step"), ActionValue::ofString("2147483648"), &BorderPGParams::step,
+        BorderOutOfRange{"step_zero", key("step"), ActionValue::ofString("0"), &BorderPGParams::step, nullptr, 1},
+        BorderOutOfRange{"step_two_to_the_31", key("step"), ActionValue::ofString("2147483648"), &BorderPGParams::step,
                    nullptr, 1000},
-        OutOfRange{"step_far_past_long", key("step"), ActionValue::ofString("99999999999999999999999"),
+        BorderOutOfRange{"step_far_past_long", key("step"), ActionValue::ofString("99999999999999999999999"),
                    &BorderPGParams::step, nullptr, 1000},
-        OutOfRange{"step_negative", key("step"), ActionValue::ofString("-7"), &BorderPGParams::step, nullptr, 1},
-        OutOfRange{"step_no_number", key("step"), ActionValue::ofString("many"), &BorderPGParams::step, nullptr, 5},
-        OutOfRange{"step_number_then_text", key("step"), ActionValue::ofString("8 steps"), &BorderPGParams::step,
+        BorderOutOfRange{"step_negative", key("step"), ActionValue::ofString("-7"), &BorderPGParams::step, nullptr, 1},
+        BorderOutOfRange{"step_no_number", key("step"), ActionValue::ofString("many"), &BorderPGParams::step, nullptr, 5},
+        BorderOutOfRange{"step_number_then_text", key("step"), ActionValue::ofString("8 steps"), &BorderPGParams::step,
                    nullptr, 8},
-        OutOfRange{"style_past_the_table", key("styl"), ActionValue::ofEnum(7, "Sideways"),
+        BorderOutOfRange{"style_past_the_table", key("styl"), ActionValue::ofEnum(7, "Sideways"),
                    &BorderPGParams::borderStyle, nullptr, 0},
-        OutOfRange{"step_style_negative", key("stSy"), ActionValue::ofEnum(-1, ""), &BorderPGParams::stepStyle,
+        BorderOutOfRange{"step_style_negative", key("stSy"), ActionValue::ofEnum(-1, ""), &BorderPGParams::stepStyle,
                    nullptr, 1},
-        OutOfRange{"arc_above", key("brgt"), ActionValue::ofReal(1e9, kActionPercentUnit), nullptr,
+        BorderOutOfRange{"arc_above", key("brgt"), ActionValue::ofReal(1e9, kActionPercentUnit), nullptr,
                    &BorderPGParams::brightness, 1},
-        OutOfRange{"arc_nan", key("brgt"), ActionValue::ofReal(kNaN, kActionPercentUnit), nullptr,
+        BorderOutOfRange{"arc_nan", key("brgt"), ActionValue::ofReal(kNaN, kActionPercentUnit), nullptr,
                    &BorderPGParams::brightness, -1},
-        OutOfRange{"offset_below", key("ofst"), ActionValue::ofReal(-20, kActionPercentUnit), nullptr,
+        BorderOutOfRange{"offset_below", key("ofst"), ActionValue::ofReal(-20, kActionPercentUnit), nullptr,
                    &BorderPGParams::offset, 0},
-        OutOfRange{"offset_infinite", key("ofst"), ActionValue::ofReal(kHuge, kActionPercentUnit), nullptr,
+        BorderOutOfRange{"offset_infinite", key("ofst"), ActionValue::ofReal(kHuge, kActionPercentUnit), nullptr,
                    &BorderPGParams::offset, 40},
-        OutOfRange{"angle_above", key("angl"), ActionValue::ofReal(720, kActionAngleUnit), nullptr,
-                   &BorderPGParams::angle, kPi},
-        OutOfRange{"tint_above", key("shdw"), ActionValue::ofReal(250, kActionPercentUnit), nullptr,
+        BorderOutOfRange{"angle_above", key("angl"), ActionValue::ofReal(720, kActionAngleUnit), nullptr,
+                   &BorderPGParams::angle, std::numbers::pi},
+        BorderOutOfRange{"tint_above", key("shdw"), ActionValue::ofReal(250, kActionPercentUnit), nullptr,
                    &BorderPGParams::shadow, 1},
-        OutOfRange{"shadow_offset_below", key("shOf"), ActionValue::ofReal(-3, kActionDistanceUnit), nullptr,
+        BorderOutOfRange{"shadow_offset_below", key("shOf"), ActionValue::ofReal(-3, kActionDistanceUnit), nullptr,
                    &BorderPGParams::shadowOffset, 0},
-        OutOfRange{"shadow_offset_above", key("shOf"), ActionValue::ofReal(1e12, kActionDistanceUnit), nullptr,
+        BorderOutOfRange{"shadow_offset_above", key("shOf"), ActionValue::ofReal(1e12, kActionDistanceUnit), nullptr,
                    &BorderPGParams::shadowOffset, 4000},
-        OutOfRange{"light_angle_below", key("shAg"), ActionValue::ofReal(-1000, kActionAngleUnit), nullptr,
-                   &BorderPGParams::shadowAngle, -kPi}),
+        BorderOutOfRange{"light_angle_below", key("shAg"), ActionValue::ofReal(-1000, kActionAngleUnit), nullptr,
+                   &BorderPGParams::shadowAngle, -std::numbers::pi}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BorderRecording : public BorderAction {
@@ -246,13 +245,13 @@ TEST_F(BorderRecording, ApplyingRecordsNothingWhileTheHostDoesNotRecord) {
 }
 
 TEST_F(BorderRecording, ApplyingWhileRecordingRecordsWhatWasTypedAndPlaysBackTheSame) {
-  r() = BorderPGParams{r().header, 0.25, 1, 3, 0, 77, 0.5, -kPi / 4, 1, 1, 0.6, 12.5, 3 * kPi / 4};
+  r() = BorderPGParams{r().header, 0.25, 1, 3, 0, 77, 0.5, -std::numbers::pi / 4, 1, 1, 0.6, 12.5, 3 * std::numbers::pi / 4};
   const BorderPGParams applied = r();
   plugin.host.actions().setRecording(true);
   gPlugin->pgCtrlr->applyPG();
   ASSERT_EQ(recorded().size(), 1u);
   const RecordedAction& action = recorded()[0];
-  EXPECT_EQ(action.eventName, kEvent);
+  EXPECT_EQ(action.eventName, kBorderEvent);
   const ActionValue* style = action.values.get(key("styl"), kActionEnumType);
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->text, "Inside");
@@ -270,7 +269,7 @@ TEST_F(BorderRecording, ApplyingWhileRecordingRecordsWhatWasTypedAndPlaysBackThe
   BorderPGParams blank{};
   blank.header = r().header;
   r() = blank;
-  ASSERT_EQ(plugin.host.playAction(kEvent), kNoErr);
+  ASSERT_EQ(plugin.host.playAction(kBorderEvent), kNoErr);
   EXPECT_EQ(r().borderStyle, applied.borderStyle);
   EXPECT_DOUBLE_EQ(r().brightness, applied.brightness);
   EXPECT_EQ(r().brightnessReverse_f, applied.brightnessReverse_f);
@@ -336,7 +335,7 @@ TEST_F(BorderRecording, ARecordedBorderPlayedBackOnAnotherPathMakesTheSameObject
   r() = blank;
   sAIArt->SetArtUserAttr(first, kArtSelected, 0);
   sAIArt->SetArtUserAttr(second, kArtSelected, kArtSelected);
-  ASSERT_EQ(plugin.host.playAction(kEvent), kNoErr);
+  ASSERT_EQ(plugin.host.playAction(kBorderEvent), kNoErr);
   ASSERT_EQ(plugin.host.idle(), kNoErr);
   const std::vector<std::string> texts = borderTexts(document());
   ASSERT_EQ(texts.size(), 2u);

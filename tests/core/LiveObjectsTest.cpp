@@ -16,7 +16,7 @@
 
 namespace {
 
-struct TestRecord {
+struct LiveTestRecord {
   PresetRecordHeader header;
   AIReal width;
   int16_t count;
@@ -25,15 +25,15 @@ struct TestRecord {
 PresetIndex gReadIndex = 0;
 unsigned char gReadMode = 9;
 
-void writeTest(char* text, void* record) {
-  auto* r = static_cast<TestRecord*>(record);
+void writeLiveTest(char* text, void* record) {
+  auto* r = static_cast<LiveTestRecord*>(record);
   setHeader_toBlockData(text, "");
   setTagValue_toBlockData(text, "A", kTagDouble, &r->width);
   setTagValue_toBlockData(text, "B", kTagShort, &r->count);
 }
 
-void readTest(char* text, void* record, PresetIndex index, unsigned char mode) {
-  auto* r = static_cast<TestRecord*>(record);
+void readLiveTest(char* text, void* record, PresetIndex index, unsigned char mode) {
+  auto* r = static_cast<LiveTestRecord*>(record);
   gReadIndex = index;
   gReadMode = mode;
   getTagValue_fromBlockData(text, "A", kTagDouble, &r->width);
@@ -44,7 +44,7 @@ class LiveObjects : public DocumentPlugin {
  protected:
   void SetUp() override {
     DocumentPlugin::SetUp();
-    table[kPGBorder] = {writeTest, readTest};
+    table[kPGBorder] = {writeLiveTest, readLiveTest};
     useLiveObjectBlockTable(table);
     g->pgObjectIndex = kPGBorder;
   }
@@ -85,7 +85,7 @@ class LiveObjects : public DocumentPlugin {
 
 TEST_F(LiveObjects, ARecordStoredIsReadBackWithAnEmptyPresetName) {
   AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
-  TestRecord stored{};
+  LiveTestRecord stored{};
   std::strcpy(stored.header.presetName, "Not stored");
   stored.width = 2.5;
   stored.count = -7;
@@ -94,7 +94,7 @@ TEST_F(LiveObjects, ARecordStoredIsReadBackWithAnEmptyPresetName) {
   AIReal version = 0;
   sAIPluginGroup->GetPluginArtVersion(object, &version);
   EXPECT_EQ(version, 1);
-  TestRecord read{};
+  LiveTestRecord read{};
   ASSERT_EQ(getPluginArtData(object, &read, 0), kNoErr);
   EXPECT_EQ(read.width, 2.5);
   EXPECT_EQ(read.count, -7);
@@ -119,7 +119,7 @@ TEST_P(UnreadableData, LeavesTheRecordAsItWas) {
   sAIPluginGroup->SetPluginArtVersion(object, GetParam().version);
   sAIPluginGroup->SetPluginArtDataCount(object, text.size());
   sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size());
-  TestRecord read{};
+  LiveTestRecord read{};
   read.width = 1;
   EXPECT_EQ(getPluginArtData(object, &read, 0), GetParam().expected);
   EXPECT_EQ(read.width, GetParam().expected ? 1 : 9);
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Core, UnreadableData,
 TEST_F(LiveObjects, AnEffectWithoutBlockFunctionsStoresAnEmptyText) {
   AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
   g->pgObjectIndex = kPGSymbolPath;
-  TestRecord stored{};
+  LiveTestRecord stored{};
   ASSERT_EQ(setPluginArtData(object, &stored), kNoErr);
   EXPECT_EQ(storedText(object), "");
   g->pgObjectIndex = 99;
@@ -146,7 +146,7 @@ TEST_F(LiveObjects, AnEffectWithoutBlockFunctionsStoresAnEmptyText) {
 
 TEST_F(LiveObjects, StoringFailsWithTheHostsError) {
   AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
-  TestRecord stored{};
+  LiveTestRecord stored{};
   plugin.host.blocks().failNextAllocationNamed("blockData");
   EXPECT_EQ(setPluginArtData(object, &stored), kOutOfMemoryErr);
   plugin.host.failures().add("SetPluginArtDataCount", kx_fourcc("FAIL"));

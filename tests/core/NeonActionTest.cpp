@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,7 @@ using kxhost::ActionParamValue;
 using kxhost::ActionValue;
 using kxhost::RecordedAction;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr const char* kEvent = "KdX4_Neon_Action";
+constexpr const char* kNeonEvent = "KdX4_Neon_Action";
 
 // Every key of a custom-step Neon with luster and shadow, as a person recorded it.
 ActionParamValue fullAction() {
@@ -61,13 +61,13 @@ class NeonAction : public ::testing::Test {
 
   static NeonPGParams& r() { return *static_cast<NeonPGParams*>(g->pgParams[pgBlockIndex[kPGNeon]]); }
   kxhost::doc::Document& document() { return *plugin.host.document(); }
-  AIErr play(ActionParamValue values) { return plugin.host.playAction(RecordedAction{kEvent, kDialogNone, values}); }
+  AIErr play(ActionParamValue values) { return plugin.host.playAction(RecordedAction{kNeonEvent, kDialogNone, values}); }
 
   InProcessPlugin plugin;
 };
 
 TEST_F(NeonAction, IsRegisteredAtStartUpWithItsKeysInOrder) {
-  const kxhost::ActionEvent* event = plugin.host.registrations().actionEvents.findNamed(kEvent);
+  const kxhost::ActionEvent* event = plugin.host.registrations().actionEvents.findNamed(kNeonEvent);
   ASSERT_NE(event, nullptr);
   EXPECT_EQ(event->title, "Live Neon");
   EXPECT_EQ(event->version, 1);
@@ -108,7 +108,7 @@ TEST_F(NeonAction, PlaysEveryKeyBackIntoTheWorkingRecord) {
   EXPECT_EQ(r().stepStyle, 3);
   EXPECT_EQ(r().step, 12);
   EXPECT_DOUBLE_EQ(r().offset, 1.5);
-  EXPECT_DOUBLE_EQ(r().angle, kPi / 2);
+  EXPECT_DOUBLE_EQ(r().angle, std::numbers::pi / 2);
   EXPECT_EQ(r().luster_f, 1);
   EXPECT_DOUBLE_EQ(r().lusterRatio, 1.2);
   EXPECT_DOUBLE_EQ(r().lusterBrightness, -0.3);
@@ -117,7 +117,7 @@ TEST_F(NeonAction, PlaysEveryKeyBackIntoTheWorkingRecord) {
   EXPECT_DOUBLE_EQ(r().shadow, 0.4);
   EXPECT_EQ(r().shadowReverse_f, 1);
   EXPECT_DOUBLE_EQ(r().shadowOffset, 6);
-  EXPECT_DOUBLE_EQ(r().shadowAngle, -kPi / 4);
+  EXPECT_DOUBLE_EQ(r().shadowAngle, -std::numbers::pi / 4);
 }
 
 TEST_F(NeonAction, AnAutomaticStepStyleLeavesThreeSteps) {
@@ -156,7 +156,7 @@ TEST_F(NeonAction, AnyOtherMissingKeyEndsThePlaybackKeepingWhatWasReadBeforeIt) 
 }
 
 // A played-back value the panel could not have given.
-struct OutOfRange {
+struct NeonOutOfRange {
   const char* name;
   ActionParamKeyID key;
   ActionValue value;
@@ -165,12 +165,12 @@ struct OutOfRange {
   double expected;
 };
 
-void PrintTo(const OutOfRange& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NeonOutOfRange& c, std::ostream* os) { *os << c.name; }
 
-class NeonActionClamp : public NeonAction, public ::testing::WithParamInterface<OutOfRange> {};
+class NeonActionClamp : public NeonAction, public ::testing::WithParamInterface<NeonOutOfRange> {};
 
 TEST_P(NeonActionClamp, IsHeldToItsSettersRange) {
-  const OutOfRange& c = GetParam();
+  const NeonOutOfRange& c = GetParam();
   ActionParamValue v = fullAction();
   v.set(c.key, c.value);
   r().step = 5;
@@ -181,29 +181,28 @@ TEST_P(NeonActionClamp, IsHeldToItsSettersRange) {
     EXPECT_DOUBLE_EQ(r().*c.real, c.expected);
 }
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Values, NeonActionClamp,
     ::testing::Values(
-        OutOfRange{"no_tracks", key("trck"), ActionValue::ofInteger(0), &NeonPGParams::trackNum, nullptr, 1},
-        OutOfRange{"too_many_tracks", key("trck"), ActionValue::ofInteger(5000), &NeonPGParams::trackNum, nullptr,
+        NeonOutOfRange{"no_tracks", key("trck"), ActionValue::ofInteger(0), &NeonPGParams::trackNum, nullptr, 1},
+        NeonOutOfRange{"too_many_tracks", key("trck"), ActionValue::ofInteger(5000), &NeonPGParams::trackNum, nullptr,
                    1000},
-        OutOfRange{"one_step", key("step"), ActionValue::ofString("1"), &NeonPGParams::step, nullptr, 2},
-        OutOfRange{"step_far_past_long", key("step"), ActionValue::ofString(std::string(300, '9')),
+        NeonOutOfRange{"one_step", key("step"), ActionValue::ofString("1"), &NeonPGParams::step, nullptr, 2},
+        NeonOutOfRange{"step_far_past_long", key("step"), ActionValue::ofString(std::string(300, '9')),
                    &NeonPGParams::step, nullptr, 1000},
-        OutOfRange{"step_no_number", key("step"), ActionValue::ofString("many"), &NeonPGParams::step, nullptr, 5},
-        OutOfRange{"step_style_past_the_names", key("stSy"), ActionValue::ofEnum(9, ""), &NeonPGParams::stepStyle,
+        NeonOutOfRange{"step_no_number", key("step"), ActionValue::ofString("many"), &NeonPGParams::step, nullptr, 5},
+        NeonOutOfRange{"step_style_past_the_names", key("stSy"), ActionValue::ofEnum(9, ""), &NeonPGParams::stepStyle,
                    nullptr, 1},
-        OutOfRange{"contrast_above", key("cntr"), ActionValue::ofReal(5000, kActionPercentUnit), nullptr,
+        NeonOutOfRange{"contrast_above", key("cntr"), ActionValue::ofReal(5000, kActionPercentUnit), nullptr,
                    &NeonPGParams::contrast, 10},
-        OutOfRange{"arc_nan", key("brgt"), ActionValue::ofReal(kNaN, kActionPercentUnit), nullptr,
+        NeonOutOfRange{"arc_nan", key("brgt"), ActionValue::ofReal(kNaN, kActionPercentUnit), nullptr,
                    &NeonPGParams::brightness, -1},
-        OutOfRange{"luster_width_above", key("lusR"), ActionValue::ofReal(900, kActionPercentUnit), nullptr,
+        NeonOutOfRange{"luster_width_above", key("lusR"), ActionValue::ofReal(900, kActionPercentUnit), nullptr,
                    &NeonPGParams::lusterRatio, 4},
-        OutOfRange{"luster_contrast_above", key("lusC"), ActionValue::ofReal(300, kActionPercentUnit), nullptr,
+        NeonOutOfRange{"luster_contrast_above", key("lusC"), ActionValue::ofReal(300, kActionPercentUnit), nullptr,
                    &NeonPGParams::lusterContrast, 1},
-        OutOfRange{"shadow_offset_above", key("shOf"), ActionValue::ofReal(1e12, kActionDistanceUnit), nullptr,
+        NeonOutOfRange{"shadow_offset_above", key("shOf"), ActionValue::ofReal(1e12, kActionDistanceUnit), nullptr,
                    &NeonPGParams::shadowOffset, 4000}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -238,7 +237,7 @@ class NeonRecording : public NeonAction {
 };
 
 TEST_F(NeonRecording, ApplyingWhileRecordingRecordsEveryKeyAndPlaysBackTheSame) {
-  r() = NeonPGParams{r().header, 4, 0.25, 3, 3, 0, 77, 0.5, -kPi / 4, 1, 1.5, -0.5, 0.2, 1, 0.6, 1, 12.5, 3 * kPi / 4};
+  r() = NeonPGParams{r().header, 4, 0.25, 3, 3, 0, 77, 0.5, -std::numbers::pi / 4, 1, 1.5, -0.5, 0.2, 1, 0.6, 1, 12.5, 3 * std::numbers::pi / 4};
   const NeonPGParams applied = r();
   plugin.host.actions().setRecording(true);
   gPlugin->pgCtrlr->applyPG();
@@ -252,7 +251,7 @@ TEST_F(NeonRecording, ApplyingWhileRecordingRecordsEveryKeyAndPlaysBackTheSame) 
   NeonPGParams blank{};
   blank.header = r().header;
   r() = blank;
-  ASSERT_EQ(plugin.host.playAction(kEvent), kNoErr);
+  ASSERT_EQ(plugin.host.playAction(kNeonEvent), kNoErr);
   EXPECT_EQ(r().trackNum, applied.trackNum);
   EXPECT_DOUBLE_EQ(r().contrast, applied.contrast);
   EXPECT_EQ(r().step, applied.step);

@@ -7,7 +7,7 @@ namespace {
 
 AIPathSegment at(AIReal h, AIReal v) { return {{h, v}, {h, v}, {h, v}, true}; }
 
-bool same(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
+bool samePoint(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
 
 AIRealPoint cubicAt(const AIRealBezier& b, double t) {
   double s = 1 - t, w0 = s * s * s, w1 = 3 * s * s * t, w2 = 3 * s * t * t, w3 = t * t * t;
@@ -50,17 +50,17 @@ TEST(PathHelpersPoints, AddPointHalvesAStraightPieceAndKeepsTheOrder) {
   // De Casteljau at one half: the handles of the new anchor come from the split.
   AIPathSegment s[4] = {at(0, 0), at(10, 0), at(20, 5)};
   ASSERT_EQ(addPoint(s, 0, 3), kNoErr);
-  EXPECT_TRUE(same(s[1].p, {5, 0}) && same(s[1].in, {2.5, 0}) && same(s[1].out, {7.5, 0}));
+  EXPECT_TRUE(samePoint(s[1].p, {5, 0}) && samePoint(s[1].in, {2.5, 0}) && samePoint(s[1].out, {7.5, 0}));
   EXPECT_FALSE(s[1].corner);
-  EXPECT_TRUE(same(s[0].out, {0, 0}) && same(s[2].in, {10, 0}));
-  EXPECT_TRUE(same(s[2].p, {10, 0}) && same(s[3].p, {20, 5}));
+  EXPECT_TRUE(samePoint(s[0].out, {0, 0}) && samePoint(s[2].in, {10, 0}));
+  EXPECT_TRUE(samePoint(s[2].p, {10, 0}) && samePoint(s[3].p, {20, 5}));
 }
 
 TEST(PathHelpersPoints, AddPointSplitsACurveAtItsMiddle) {
   AIPathSegment s[3] = {kCurve[0], kCurve[1]};
   ASSERT_EQ(addPoint(s, 0, 2), kNoErr);
   expectRetraces(s, pieceAt(kCurve, 0), 0.5);
-  EXPECT_TRUE(same(s[2].out, kCurve[1].out));
+  EXPECT_TRUE(samePoint(s[2].out, kCurve[1].out));
 }
 
 TEST_F(PathHelpers, AddPointTSplitsThroughTheHost) {
@@ -76,7 +76,7 @@ TEST_F(PathHelpers, AddPointTOutsideTheCurveDoesNothing) {
     AIPathSegment s[3] = {kCurve[0], kCurve[1], at(99, 99)};
     const AIRealBezier curve = pieceAt(kCurve, 0);
     EXPECT_EQ(addPointT(&curve, s, 0, 2, t), kNoErr);
-    EXPECT_TRUE(same(s[1].p, kCurve[1].p) && same(s[2].p, {99, 99}));
+    EXPECT_TRUE(samePoint(s[1].p, kCurve[1].p) && samePoint(s[2].p, {99, 99}));
   }
 }
 

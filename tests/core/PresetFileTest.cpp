@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kName = "KALDORIX4_PST_Border.txt";
+const std::string kBorderPresetFile = "KALDORIX4_PST_Border.txt";
 const std::string kBom = "\xEF\xBB\xBF";
 
 struct BannerCase {
@@ -29,13 +29,13 @@ TEST_P(ChecksBanners, AndRemembersTheEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Banners, ChecksBanners,
-    ::testing::Values(BannerCase{"current", presetTextWithUsers(kName, 0), kNoErr, kAIUTF8CharacterEncoding},
-                      BannerCase{"current_after_byte_order_mark", kBom + presetTextWithUsers(kName, 0), kNoErr,
+    ::testing::Values(BannerCase{"current", presetTextWithUsers(kBorderPresetFile, 0), kNoErr, kAIUTF8CharacterEncoding},
+                      BannerCase{"current_after_byte_order_mark", kBom + presetTextWithUsers(kBorderPresetFile, 0), kNoErr,
                                  kAIUTF8CharacterEncoding},
-                      BannerCase{"older", presetTextWithUsers(kName, 0, kOlderPresetFileBanner), kNoErr,
+                      BannerCase{"older", presetTextWithUsers(kBorderPresetFile, 0, kOlderPresetFileBanner), kNoErr,
                                  kAIJapaneseCharacterEncoding},
                       BannerCase{"banner_alone", kPresetFileBanner, kNoErr, kAIUTF8CharacterEncoding},
-                      BannerCase{"strange", presetTextWithUsers(kName, 0, std::string(69, '<')), kPresetFileErr,
+                      BannerCase{"strange", presetTextWithUsers(kBorderPresetFile, 0, std::string(69, '<')), kPresetFileErr,
                                  kAIJapaneseCharacterEncoding},
                       BannerCase{"shorter_than_a_banner", std::string(kPresetFileBanner).substr(0, 68), kPresetFileErr,
                                  0},
@@ -50,106 +50,106 @@ TEST_F(PresetStoreTest, AMissingFileCannotBeOpened) {
 }
 
 TEST_F(PresetStoreTest, ReadsBlocksByIndexWithoutTheNextMarker) {
-  writeFile(userFile(kName), kBom + presetTextWithUsers(kName, 2));
+  writeFile(userFile(kBorderPresetFile), kBom + presetTextWithUsers(kBorderPresetFile, 2));
   char text[kPresetBlockBufferSize];
-  ASSERT_EQ(readBlockData(userPath(kName), text, kPresetDefaultSetting), kNoErr);
+  ASSERT_EQ(readBlockData(userPath(kBorderPresetFile), text, kPresetDefaultSetting), kNoErr);
   EXPECT_STREQ(text, "$\tDefault Setting\rA\t-2\r");
-  ASSERT_EQ(readBlockData(userPath(kName), text, kPresetLastSetting), kNoErr);
+  ASSERT_EQ(readBlockData(userPath(kBorderPresetFile), text, kPresetLastSetting), kNoErr);
   EXPECT_STREQ(text, "$\tLast Setting\rA\t-1\r");
-  ASSERT_EQ(readBlockData(userPath(kName), text, 1), kNoErr);
+  ASSERT_EQ(readBlockData(userPath(kBorderPresetFile), text, 1), kNoErr);
   EXPECT_STREQ(text, "$\tP1\rA\t1\r");
-  EXPECT_EQ(readBlockData(userPath(kName), text, 2), kPresetEndOfFileErr);
-  EXPECT_EQ(readBlockData(userPath(kName), text, kPresetLiveObject), kPresetEndOfFileErr);
-  EXPECT_EQ(readBlockData(userPath(kName), text, -100), kPresetEndOfFileErr);
+  EXPECT_EQ(readBlockData(userPath(kBorderPresetFile), text, 2), kPresetEndOfFileErr);
+  EXPECT_EQ(readBlockData(userPath(kBorderPresetFile), text, kPresetLiveObject), kPresetEndOfFileErr);
+  EXPECT_EQ(readBlockData(userPath(kBorderPresetFile), text, -100), kPresetEndOfFileErr);
 }
 
 TEST_F(PresetStoreTest, AFileWithTheHeaderLineAloneHasNoBlock) {
-  writeFile(userFile(kName), presetText(kName, {}));
+  writeFile(userFile(kBorderPresetFile), presetText(kBorderPresetFile, {}));
   char text[kPresetBlockBufferSize];
-  EXPECT_EQ(readBlockData(userPath(kName), text, kPresetDefaultSetting), kPresetEndOfFileErr);
+  EXPECT_EQ(readBlockData(userPath(kBorderPresetFile), text, kPresetDefaultSetting), kPresetEndOfFileErr);
   EXPECT_STREQ(text, "");
 }
 
 TEST_F(PresetStoreTest, ABlockTooLongForTheBufferIsCutAfterItsLastWholeLine) {
   std::string lines;
   for (int k = 0; lines.size() < 40000; ++k) lines += "L" + std::to_string(k) + "\t" + std::string(90, 'v') + "\r";
-  writeFile(userFile(kName), presetText(kName, {block("Default Setting"), block("Last Setting", lines)}));
+  writeFile(userFile(kBorderPresetFile), presetText(kBorderPresetFile, {block("Default Setting"), block("Last Setting", lines)}));
   char text[kPresetBlockBufferSize];
-  ASSERT_EQ(readBlockData(userPath(kName), text, kPresetLastSetting), kNoErr);
+  ASSERT_EQ(readBlockData(userPath(kBorderPresetFile), text, kPresetLastSetting), kNoErr);
   const std::string read = text;
   EXPECT_LT(read.size(), kPresetBlockBufferSize);
   EXPECT_GT(read.size(), kPresetBlockBufferSize - 100);
   EXPECT_EQ(read.back(), '\r');
   EXPECT_EQ(("$\tLast Setting\r" + lines).compare(0, read.size(), read), 0);
-  EXPECT_EQ(readWholeBlockData(userPath(kName), text, kPresetLastSetting), kPresetFileErr);
+  EXPECT_EQ(readWholeBlockData(userPath(kBorderPresetFile), text, kPresetLastSetting), kPresetFileErr);
 }
 
 TEST_F(PresetStoreTest, AppendsABlock) {
-  writeFile(userFile(kName), presetTextWithUsers(kName, 1, kOlderPresetFileBanner));
-  ASSERT_EQ(appendBlockData(userPath(kName), "$\tNew\rA\t5\r"), kNoErr);
-  EXPECT_EQ(readFile(userFile(kName)), presetTextWithUsers(kName, 1, kOlderPresetFileBanner) + "$\tNew\rA\t5\r");
+  writeFile(userFile(kBorderPresetFile), presetTextWithUsers(kBorderPresetFile, 1, kOlderPresetFileBanner));
+  ASSERT_EQ(appendBlockData(userPath(kBorderPresetFile), "$\tNew\rA\t5\r"), kNoErr);
+  EXPECT_EQ(readFile(userFile(kBorderPresetFile)), presetTextWithUsers(kBorderPresetFile, 1, kOlderPresetFileBanner) + "$\tNew\rA\t5\r");
   EXPECT_EQ(appendBlockData(userPath("none.txt"), "$\tNew\r"), kPresetOpenErr);
 }
 
 TEST_F(PresetStoreTest, AnAppendThatFallsShortIsTakenBack) {
-  const std::string before = presetTextWithUsers(kName, 1);
-  writeFile(userFile(kName), before);
+  const std::string before = presetTextWithUsers(kBorderPresetFile, 1);
+  writeFile(userFile(kBorderPresetFile), before);
   FailingWrites failing(4);
-  EXPECT_EQ(appendBlockData(userPath(kName), "$\tNew\rA\t5\r"), kPresetFileErr);
-  EXPECT_EQ(readFile(userFile(kName)), before);
+  EXPECT_EQ(appendBlockData(userPath(kBorderPresetFile), "$\tNew\rA\t5\r"), kPresetFileErr);
+  EXPECT_EQ(readFile(userFile(kBorderPresetFile)), before);
 }
 
 TEST_F(PresetStoreTest, ListsUserPresetNames) {
-  writeFile(userFile(kName), presetText(kName, {block("Default Setting"), block("Last Setting"), block("First"),
+  writeFile(userFile(kBorderPresetFile), presetText(kBorderPresetFile, {block("Default Setting"), block("Last Setting"), block("First"),
                                                 "$\tWith\ttab\r", "$\t\r", block("Last one")}));
   char list[kPresetNameListSize];
   unsigned int count = 0;
-  ASSERT_EQ(pickupPresetName(userPath(kName), list, sizeof list, count), kNoErr);
+  ASSERT_EQ(pickupPresetName(userPath(kBorderPresetFile), list, sizeof list, count), kNoErr);
   EXPECT_EQ(count, 4u);
   EXPECT_STREQ(list, "First\tWithtab\t\tLast one");
-  ASSERT_EQ(pickupPresetName(userPath(kName), nullptr, 0, count), kNoErr);
+  ASSERT_EQ(pickupPresetName(userPath(kBorderPresetFile), nullptr, 0, count), kNoErr);
   EXPECT_EQ(count, 4u);
 }
 
 TEST_F(PresetStoreTest, ListsNoNamesWithoutUserPresets) {
-  writeFile(userFile(kName), presetTextWithUsers(kName, 0));
+  writeFile(userFile(kBorderPresetFile), presetTextWithUsers(kBorderPresetFile, 0));
   char list[kPresetNameListSize] = "stale";
   unsigned int count = 9;
-  ASSERT_EQ(pickupPresetName(userPath(kName), list, sizeof list, count), kNoErr);
+  ASSERT_EQ(pickupPresetName(userPath(kBorderPresetFile), list, sizeof list, count), kNoErr);
   EXPECT_EQ(count, 0u);
   EXPECT_STREQ(list, "");
 }
 
 TEST_F(PresetStoreTest, ListsAtMost1024Names) {
-  writeFile(userFile(kName), presetTextWithUsers(kName, 1030));
+  writeFile(userFile(kBorderPresetFile), presetTextWithUsers(kBorderPresetFile, 1030));
   std::vector<char> list(kPresetNameListSize);
   unsigned int count = 0;
-  ASSERT_EQ(pickupPresetName(userPath(kName), list.data(), list.size(), count), kNoErr);
+  ASSERT_EQ(pickupPresetName(userPath(kBorderPresetFile), list.data(), list.size(), count), kNoErr);
   EXPECT_EQ(count, 1024u);
   const std::string names = list.data();
   EXPECT_EQ(std::count(names.begin(), names.end(), '\t'), 1023);
   EXPECT_TRUE(names.ends_with("\tP1023"));
-  ASSERT_EQ(pickupPresetName(userPath(kName), nullptr, 0, count), kNoErr);
+  ASSERT_EQ(pickupPresetName(userPath(kBorderPresetFile), nullptr, 0, count), kNoErr);
   EXPECT_EQ(count, 1024u);
 }
 
 TEST_F(PresetStoreTest, ListedNamesAreCutTo255Bytes) {
   const std::string longName = std::string(254, 'n') + "\xe6\x97\xa5" + "more";
-  writeFile(userFile(kName), presetText(kName, {block("Default Setting"), block("Last Setting"), block(longName),
+  writeFile(userFile(kBorderPresetFile), presetText(kBorderPresetFile, {block("Default Setting"), block("Last Setting"), block(longName),
                                                 block(std::string(5000, 'm'))}));
   // The smallest list that holds the two names as cut.
   std::vector<char> list(254 + 1 + 255 + 1);
   unsigned int count = 0;
-  ASSERT_EQ(pickupPresetName(userPath(kName), list.data(), list.size(), count), kNoErr);
+  ASSERT_EQ(pickupPresetName(userPath(kBorderPresetFile), list.data(), list.size(), count), kNoErr);
   EXPECT_EQ(count, 2u);
   EXPECT_EQ(std::string(list.data()), std::string(254, 'n') + "\t" + std::string(255, 'm'));
 }
 
 TEST_F(PresetStoreTest, ReadsTheInnerFileName) {
   char name[kPresetFileNameLength + 1];
-  writeFile(userFile(kName), kBom + presetTextWithUsers(kName, 0));
-  ASSERT_EQ(getInnerPresetFileName(userPath(kName), name), kNoErr);
-  EXPECT_EQ(std::string(name), kName);
+  writeFile(userFile(kBorderPresetFile), kBom + presetTextWithUsers(kBorderPresetFile, 0));
+  ASSERT_EQ(getInnerPresetFileName(userPath(kBorderPresetFile), name), kNoErr);
+  EXPECT_EQ(std::string(name), kBorderPresetFile);
 
   writeFile(userFile("long.txt"), presetText(std::string(300, 'x') + "\tignored", {}));
   ASSERT_EQ(getInnerPresetFileName(userPath("long.txt"), name), kNoErr);

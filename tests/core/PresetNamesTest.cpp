@@ -6,14 +6,14 @@
 
 namespace {
 
-const std::string kName = "KALDORIX4_PST_Galaxy.txt";
+const std::string kGalaxyPresetFile = "KALDORIX4_PST_Galaxy.txt";
 
 class Names : public PresetStoreTest {
  protected:
   std::vector<std::string> list() {
     _PresetName_* names = nullptr;
     unsigned int count = 99;
-    EXPECT_EQ(listPresetNames(userPath(kName), &names, count), kNoErr);
+    EXPECT_EQ(listPresetNames(userPath(kGalaxyPresetFile), &names, count), kNoErr);
     std::vector<std::string> out;
     for (unsigned int k = 0; k < count; ++k) out.push_back(names[k].name);
     if (names) sAIBlockAlloc->DisposeBlock(names);
@@ -23,27 +23,27 @@ class Names : public PresetStoreTest {
 
 TEST_F(Names, AnOlderFilesNamesComeAsUtf8) {
   writeFile(
-      userFile(kName),
-      presetText(kName, {block("Default Setting"), block("Last Setting"), block("\x93\xfa\x96\x7b"), block("plain")},
+      userFile(kGalaxyPresetFile),
+      presetText(kGalaxyPresetFile, {block("Default Setting"), block("Last Setting"), block("\x93\xfa\x96\x7b"), block("plain")},
                  kOlderPresetFileBanner));
   EXPECT_EQ(list(), (std::vector<std::string>{"\xe6\x97\xa5\xe6\x9c\xac", "plain"}));
 }
 
 TEST_F(Names, ACurrentFilesNamesComeAsTheyStand) {
-  writeFile(userFile(kName),
-            presetText(kName, {block("Default Setting"), block("Last Setting"), block("caf\xc3\xa9"), block("")}));
+  writeFile(userFile(kGalaxyPresetFile),
+            presetText(kGalaxyPresetFile, {block("Default Setting"), block("Last Setting"), block("caf\xc3\xa9"), block("")}));
   EXPECT_EQ(list(), (std::vector<std::string>{"caf\xc3\xa9", ""}));
 }
 
 TEST_F(Names, NoUserPresetsGiveNoNames) {
-  writeFile(userFile(kName), presetTextWithUsers(kName, 0));
+  writeFile(userFile(kGalaxyPresetFile), presetTextWithUsers(kGalaxyPresetFile, 0));
   EXPECT_TRUE(list().empty());
 }
 
 TEST_F(Names, ShiftJisNamesGrowWithinTheirLimit) {
   // 255 half-width katakana: one byte each in Shift-JIS, three in UTF-8.
-  writeFile(userFile(kName),
-            presetText(kName, {block("Default Setting"), block("Last Setting"), block(std::string(255, '\xb1'))},
+  writeFile(userFile(kGalaxyPresetFile),
+            presetText(kGalaxyPresetFile, {block("Default Setting"), block("Last Setting"), block(std::string(255, '\xb1'))},
                        kOlderPresetFileBanner));
   const auto names = list();
   ASSERT_EQ(names.size(), 1u);

@@ -6,31 +6,31 @@
 
 namespace {
 
-const std::string kName = "KALDORIX4_PST_Neon.txt";
+const std::string kNeonPresetFile = "KALDORIX4_PST_Neon.txt";
 
 std::string withUsers(const std::vector<int>& order, const std::string& banner = kPresetFileBanner) {
   std::vector<std::string> blocks = {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t-1\r")};
   for (int k : order) blocks.push_back(block("P" + std::to_string(k), "A\t" + std::to_string(k) + "\r"));
-  return presetText(kName, blocks, banner);
+  return presetText(kNeonPresetFile, blocks, banner);
 }
 
 class Rewrites : public PresetStoreTest {
  protected:
-  void lay(const std::string& text) { writeFile(userFile(kName), text); }
-  std::string file() const { return readFile(userFile(kName)); }
-  bool backupLeft() const { return std::filesystem::exists(userFile(kName + "Tm")); }
-  ai::FilePath path() const { return userPath(kName); }
+  void lay(const std::string& text) { writeFile(userFile(kNeonPresetFile), text); }
+  std::string file() const { return readFile(userFile(kNeonPresetFile)); }
+  bool backupLeft() const { return std::filesystem::exists(userFile(kNeonPresetFile + "Tm")); }
+  ai::FilePath path() const { return userPath(kNeonPresetFile); }
 };
 
 TEST_F(Rewrites, UpdatesOneBlockAndLeavesTheOthersByteForByte) {
   lay(withUsers({0, 1, 2}));
   ASSERT_EQ(updateBlockData(path(), "$\tLast Setting\rA\t42\r", kPresetLastSetting, nullptr, 0), kNoErr);
-  EXPECT_EQ(file(), presetText(kName, {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t42\r"),
+  EXPECT_EQ(file(), presetText(kNeonPresetFile, {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t42\r"),
                                        block("P0", "A\t0\r"), block("P1", "A\t1\r"), block("P2", "A\t2\r")}));
   EXPECT_FALSE(backupLeft());
 
   ASSERT_EQ(updateBlockData(path(), "$\tRenamed\rA\t9\r", 1, nullptr, 0), kNoErr);
-  EXPECT_EQ(file(), presetText(kName, {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t42\r"),
+  EXPECT_EQ(file(), presetText(kNeonPresetFile, {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t42\r"),
                                        block("P0", "A\t0\r"), block("Renamed", "A\t9\r"), block("P2", "A\t2\r")}));
 }
 
@@ -101,14 +101,14 @@ TEST_F(Rewrites, AnOlderFileKeepsItsHeader) {
   const short indices[] = {1};
   ASSERT_EQ(updateBlockData(path(), nullptr, 0, indices, 1), kNoErr);
   ASSERT_EQ(reorderBlockData(path(), 0, 1), kNoErr);
-  EXPECT_EQ(file(), presetText(kName,
+  EXPECT_EQ(file(), presetText(kNeonPresetFile,
                                {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t1\r"),
                                 block("P2", "A\t2\r"), block("P0", "A\t0\r")},
                                kOlderPresetFileBanner));
 }
 
 TEST_F(Rewrites, AFileThatFailsItsCheckIsLeftAlone) {
-  const std::string strange = presetTextWithUsers(kName, 1, std::string(69, '<'));
+  const std::string strange = presetTextWithUsers(kNeonPresetFile, 1, std::string(69, '<'));
   lay(strange);
   EXPECT_EQ(updateBlockData(path(), "$\tX\r", 0, nullptr, 0), kPresetFileErr);
   EXPECT_EQ(file(), strange);
@@ -116,15 +116,15 @@ TEST_F(Rewrites, AFileThatFailsItsCheckIsLeftAlone) {
 }
 
 TEST_F(Rewrites, AFileWithoutBlocksIsRestored) {
-  lay(presetText(kName, {}));
+  lay(presetText(kNeonPresetFile, {}));
   EXPECT_EQ(updateBlockData(path(), "$\tX\r", 0, nullptr, 0), kPresetEndOfFileErr);
-  EXPECT_EQ(file(), presetText(kName, {}));
+  EXPECT_EQ(file(), presetText(kNeonPresetFile, {}));
   EXPECT_FALSE(backupLeft());
 }
 
 TEST_F(Rewrites, AnOldBackupDoesNotStandInTheWay) {
   lay(withUsers({0, 1}));
-  writeFile(userFile(kName + "Tm"), "left over");
+  writeFile(userFile(kNeonPresetFile + "Tm"), "left over");
   const short indices[] = {0};
   ASSERT_EQ(updateBlockData(path(), nullptr, 0, indices, 1), kNoErr);
   EXPECT_EQ(file(), withUsers({1}));
@@ -132,13 +132,13 @@ TEST_F(Rewrites, AnOldBackupDoesNotStandInTheWay) {
 }
 
 // Each operation, its writes failing after a given number of bytes.
-struct FailureCase {
+struct RewriteFailureCase {
   const char* name;
   size_t bytesWritten;
   AIErr (*operation)(const ai::FilePath& path);
 };
 
-class RewriteFailures : public Rewrites, public ::testing::WithParamInterface<FailureCase> {};
+class RewriteFailures : public Rewrites, public ::testing::WithParamInterface<RewriteFailureCase> {};
 
 TEST_P(RewriteFailures, LeaveTheOldFileIntactAndAreReported) {
   const std::string before = withUsers({0, 1, 2, 3});
@@ -157,10 +157,10 @@ AIErr deleteFirst(const ai::FilePath& p) {
 AIErr moveFirstToLast(const ai::FilePath& p) { return reorderBlockData(p, 3, 0); }
 
 INSTANTIATE_TEST_SUITE_P(HalfWay, RewriteFailures,
-                         ::testing::Values(FailureCase{"update_in_the_header", 10, updateLast},
-                                           FailureCase{"update_half_way", 120, updateLast},
-                                           FailureCase{"delete_half_way", 120, deleteFirst},
-                                           FailureCase{"reorder_half_way", 120, moveFirstToLast}),
+                         ::testing::Values(RewriteFailureCase{"update_in_the_header", 10, updateLast},
+                                           RewriteFailureCase{"update_half_way", 120, updateLast},
+                                           RewriteFailureCase{"delete_half_way", 120, deleteFirst},
+                                           RewriteFailureCase{"reorder_half_way", 120, moveFirstToLast}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Rewrites, AWriteFailingAtTheVeryLastByteIsAFailureToo) {

@@ -166,7 +166,7 @@ std::vector<std::string> expectedRegistrations(int32_t hostMajor, int32_t styleF
   return rows;
 }
 
-std::string testName(std::string text) {
+std::string registrationTestName(std::string text) {
   std::replace_if(
       text.begin(), text.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return text;
@@ -187,19 +187,19 @@ TEST_P(Registration, NamesAndCountsAreThoseDocumentsAndUsersMeet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, Registration, ::testing::ValuesIn(testedBuilds()),
-                         [](const auto& info) { return testName(info.param); });
+                         [](const auto& info) { return registrationTestName(info.param); });
 
-struct FailureCase {
+struct RegistrationFailureCase {
   const char* function;
   int skip;  // calls of the function that succeed first
   AIErr startup;
   const char* what;
 };
 
-class RegistrationFailure : public ::testing::TestWithParam<FailureCase> {};
+class RegistrationFailure : public ::testing::TestWithParam<RegistrationFailureCase> {};
 
 TEST_P(RegistrationFailure, EndsStartUpOrIsLeftOut) {
-  const FailureCase& c = GetParam();
+  const RegistrationFailureCase& c = GetParam();
   TempFolder home;
   Host host({home.path()});
   host.failures().add(c.function, kx_fourcc("Fail"), c.skip);
@@ -216,29 +216,29 @@ TEST_P(RegistrationFailure, EndsStartUpOrIsLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RegistrationFailure,
-    ::testing::Values(FailureCase{"AddAIPluginGroup", 0, kNoErr, "a current class is left out"},
-                      FailureCase{"SetAIPluginGroupDisplayName", 3, kPluginStartupErr, "display name"},
-                      FailureCase{"AddAIPluginGroup", 15, kNoErr, "an old class other than the last is left out"},
-                      FailureCase{"AddAIPluginGroup", 39, kPluginStartupErr, "the last old class of a platform"},
-                      FailureCase{"AddAIPluginGroup", 64, kPluginStartupErr, "the last old class of the other"},
-                      FailureCase{"AddMenuGroup", 0, kPluginStartupErr, "menu group"},
-                      FailureCase{"AddMenuGroup", 1, kPluginStartupErr, "menu group again"},
-                      FailureCase{"AddMenuItem", 0, kPluginStartupErr, "submenu item"},
-                      FailureCase{"AddMenuItem", 7, kPluginStartupErr, "menu item"},
-                      FailureCase{"AddMenuGroupAsSubMenu", 0, kPluginStartupErr,
+    ::testing::Values(RegistrationFailureCase{"AddAIPluginGroup", 0, kNoErr, "a current class is left out"},
+                      RegistrationFailureCase{"SetAIPluginGroupDisplayName", 3, kPluginStartupErr, "display name"},
+                      RegistrationFailureCase{"AddAIPluginGroup", 15, kNoErr, "an old class other than the last is left out"},
+                      RegistrationFailureCase{"AddAIPluginGroup", 39, kPluginStartupErr, "the last old class of a platform"},
+                      RegistrationFailureCase{"AddAIPluginGroup", 64, kPluginStartupErr, "the last old class of the other"},
+                      RegistrationFailureCase{"AddMenuGroup", 0, kPluginStartupErr, "menu group"},
+                      RegistrationFailureCase{"AddMenuGroup", 1, kPluginStartupErr, "menu group again"},
+                      RegistrationFailureCase{"AddMenuItem", 0, kPluginStartupErr, "submenu item"},
+                      RegistrationFailureCase{"AddMenuItem", 7, kPluginStartupErr, "menu item"},
+                      RegistrationFailureCase{"AddMenuGroupAsSubMenu", 0, kPluginStartupErr,
                                   "the submenu itself is not counted, but its items find no group"},
-                      FailureCase{"AddFilter", 0, kPluginStartupErr, "filter"},
-                      FailureCase{"GetFilterMenuItem", 0, kPluginStartupErr, "filter menu item"},
-                      FailureCase{"UpdateMenuItemAutomatically", 0, kPluginStartupErr, "filter enabling"},
-                      FailureCase{"AddLiveEffect", 3, kPluginStartupErr, "live effect"},
-                      FailureCase{"AddLiveEffectMenuItem", 0, kPluginStartupErr, "live effect menu item"},
-                      FailureCase{"GetToolNumberFromName", 4, kPluginStartupErr, "tool placement"},
-                      FailureCase{"AddTool", 6, kPluginStartupErr, "tool"},
-                      FailureCase{"AddAnnotator", 0, kPluginStartupErr, "annotator"},
-                      FailureCase{"SetAnnotatorActive", 0, kPluginStartupErr, "annotator made inactive"},
-                      FailureCase{"AddNotifier", 5, kPluginStartupErr, "notifier"}),
+                      RegistrationFailureCase{"AddFilter", 0, kPluginStartupErr, "filter"},
+                      RegistrationFailureCase{"GetFilterMenuItem", 0, kPluginStartupErr, "filter menu item"},
+                      RegistrationFailureCase{"UpdateMenuItemAutomatically", 0, kPluginStartupErr, "filter enabling"},
+                      RegistrationFailureCase{"AddLiveEffect", 3, kPluginStartupErr, "live effect"},
+                      RegistrationFailureCase{"AddLiveEffectMenuItem", 0, kPluginStartupErr, "live effect menu item"},
+                      RegistrationFailureCase{"GetToolNumberFromName", 4, kPluginStartupErr, "tool placement"},
+                      RegistrationFailureCase{"AddTool", 6, kPluginStartupErr, "tool"},
+                      RegistrationFailureCase{"AddAnnotator", 0, kPluginStartupErr, "annotator"},
+                      RegistrationFailureCase{"SetAnnotatorActive", 0, kPluginStartupErr, "annotator made inactive"},
+                      RegistrationFailureCase{"AddNotifier", 5, kPluginStartupErr, "notifier"}),
     [](const auto& info) {
-      return testName(std::string(info.param.function) + "_" + std::to_string(info.param.skip));
+      return registrationTestName(std::string(info.param.function) + "_" + std::to_string(info.param.skip));
     });
 
 TEST(RegistrationFailure, OfACurrentClassLeavesItsObjectsWithoutAnEffect) {

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "ActionTestValues.h"
 #include "InProcessPlugin.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Plugin.h"
@@ -25,9 +27,6 @@ using kxhost::ActionParamValue;
 using kxhost::ActionValue;
 using kxhost::RecordedAction;
 
-constexpr double kPi = 3.14159265358979323846;
-
-ActionParamKeyID key(const char (&name)[5]) { return kActionFourCC(name); }
 
 struct Key {
   char key[5];
@@ -98,7 +97,7 @@ const ShadingAction kEmboss{"Emboss",
                             embossFields};
 
 std::vector<double> sampleFields(const ShadingAction& a) {
-  const double f = double(AIReal(0.4)), angle = double(AIReal(kPi / 2));
+  const double f = double(AIReal(0.4)), angle = double(AIReal(std::numbers::pi / 2));
   if (a.effect == kPGShadow) return {f, 12, angle, double(AIReal(0.25))};
   if (a.effect == kPGCutout) return {f, 12, angle, 7};
   return {2, f, 12, angle, 1, 7};
@@ -218,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, ShadingActions, ::testing::Values(kShadow, kCu
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A played-back value the panel could not have given.
-struct OutOfRange {
+struct ShadingOutOfRange {
   const char* name;
   const ShadingAction* action;
   char key[5];
@@ -227,15 +226,15 @@ struct OutOfRange {
   double expected;
 };
 
-void PrintTo(const OutOfRange& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShadingOutOfRange& c, std::ostream* os) { *os << c.name; }
 
-class ShadingActionClamp : public ::testing::TestWithParam<OutOfRange> {};
+class ShadingActionClamp : public ::testing::TestWithParam<ShadingOutOfRange> {};
 
 TEST_P(ShadingActionClamp, IsHeldToItsSettersRange) {
   InProcessPlugin plugin;
   ASSERT_EQ(plugin.start(), kNoErr);
   plugin.host.newDocument();
-  const OutOfRange& c = GetParam();
+  const ShadingOutOfRange& c = GetParam();
   ActionParamValue v = sampleOf(*c.action);
   v.set(key(c.key), c.value);
   ASSERT_EQ(plugin.host.playAction(RecordedAction{c.action->event, kDialogNone, v}), kNoErr);
@@ -244,22 +243,21 @@ TEST_P(ShadingActionClamp, IsHeldToItsSettersRange) {
   EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
 }
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ShadingActionClamp,
     ::testing::Values(
-        OutOfRange{"shadow_shade_above", &kShadow, "dnst", ActionValue::ofReal(250, kActionPercentUnit), 0, 1},
-        OutOfRange{"shadow_offset_above", &kShadow, "ofst", ActionValue::ofReal(1e9, kActionDistanceUnit), 1, 4000},
-        OutOfRange{"shadow_angle_below", &kShadow, "angl", ActionValue::ofReal(-720, kActionAngleUnit), 2,
-                   double(AIReal(-kPi))},
-        OutOfRange{"shadow_transparency_nan", &kShadow, "tpcy", ActionValue::ofReal(kNaN, kActionPercentUnit), 3, 0},
-        OutOfRange{"cutout_step_zero", &kCutout, "step", ActionValue::ofInteger(0), 3, 1},
-        OutOfRange{"cutout_step_huge", &kCutout, "step", ActionValue::ofInteger(2147483647), 3, 1000},
-        OutOfRange{"cutout_shade_negative", &kCutout, "shad", ActionValue::ofReal(-5, kActionPercentUnit), 0, 0},
-        OutOfRange{"emboss_style_past_the_table", &kEmboss, "emSt", ActionValue::ofEnum(5, "Sideways"), 0, 0},
-        OutOfRange{"emboss_step_negative", &kEmboss, "step", ActionValue::ofInteger(-3), 5, 1},
-        OutOfRange{"emboss_offset_negative", &kEmboss, "ofst", ActionValue::ofReal(-1, kActionDistanceUnit), 2, 0}),
+        ShadingOutOfRange{"shadow_shade_above", &kShadow, "dnst", ActionValue::ofReal(250, kActionPercentUnit), 0, 1},
+        ShadingOutOfRange{"shadow_offset_above", &kShadow, "ofst", ActionValue::ofReal(1e9, kActionDistanceUnit), 1, 4000},
+        ShadingOutOfRange{"shadow_angle_below", &kShadow, "angl", ActionValue::ofReal(-720, kActionAngleUnit), 2,
+                   double(AIReal(-std::numbers::pi))},
+        ShadingOutOfRange{"shadow_transparency_nan", &kShadow, "tpcy", ActionValue::ofReal(kNaN, kActionPercentUnit), 3, 0},
+        ShadingOutOfRange{"cutout_step_zero", &kCutout, "step", ActionValue::ofInteger(0), 3, 1},
+        ShadingOutOfRange{"cutout_step_huge", &kCutout, "step", ActionValue::ofInteger(2147483647), 3, 1000},
+        ShadingOutOfRange{"cutout_shade_negative", &kCutout, "shad", ActionValue::ofReal(-5, kActionPercentUnit), 0, 0},
+        ShadingOutOfRange{"emboss_style_past_the_table", &kEmboss, "emSt", ActionValue::ofEnum(5, "Sideways"), 0, 0},
+        ShadingOutOfRange{"emboss_step_negative", &kEmboss, "step", ActionValue::ofInteger(-3), 5, 1},
+        ShadingOutOfRange{"emboss_offset_negative", &kEmboss, "ofst", ActionValue::ofReal(-1, kActionDistanceUnit), 2, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

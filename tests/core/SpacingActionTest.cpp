@@ -3,9 +3,11 @@
 // playback held to the setters' ranges, ended by the first unreadable key.
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "ActionTestValues.h"
 #include "InProcessPlugin.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Plugin.h"
@@ -19,11 +21,8 @@ using kxhost::ActionParamValue;
 using kxhost::ActionValue;
 using kxhost::RecordedAction;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kFrameEvent = "KdX4_Frame_Action";
 constexpr const char* kGenerationEvent = "KdX4_Generation_Action";
-
-ActionParamKeyID key(const char (&name)[5]) { return kActionFourCC(name); }
 
 ActionParamValue generationAction() {
   ActionParamValue v;
@@ -106,8 +105,8 @@ TEST_F(SpacingAction, GenerationPlaysEveryKeyBack) {
   EXPECT_EQ(gen().moveStyle, 0);
   EXPECT_FLOAT_EQ(gen().move, 1.5f);
   EXPECT_FLOAT_EQ(gen().sizeRatio, 0.8f);
-  EXPECT_FLOAT_EQ(gen().angle, float(kPi / 2));
-  EXPECT_FLOAT_EQ(gen().rotRatio, float(kPi / 6));
+  EXPECT_FLOAT_EQ(gen().angle, float(std::numbers::pi / 2));
+  EXPECT_FLOAT_EQ(gen().rotRatio, float(std::numbers::pi / 6));
   EXPECT_EQ(gen().paintOrder, 1);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EffectPointExpectations.h"
 #include "appkit/Application.h"
 #include "appkit/ModalScript.h"
 #include "core/DocumentPlugin.h"
@@ -17,13 +18,6 @@
 #include "effects/LensEffectCtrlr.h"
 #include "effects/WarpEffectCtrlr.h"
 #include "effects/WaveEffectCtrlr.h"
-
-inline constexpr double kEffectTolerance = 2e-3;
-
-inline void expectPoint(const AIRealPoint& p, double h, double v, const std::string& what = {}) {
-  EXPECT_NEAR(p.h, h, kEffectTolerance) << what;
-  EXPECT_NEAR(p.v, v, kEffectTolerance) << what;
-}
 
 struct EffectNames {
   const char* name;   // the registered name, also the menu item's

@@ -21,7 +21,6 @@ namespace {
 using appkit::ModalScript;
 using appkit::Window;
 
-constexpr char kFilterTitle[] = "KALDORIX5: Fractalize Filter";
 constexpr char kPrefix[] = "__TvLm_KALDORIX4Fractalize_v46_PrefsPrefix__";
 
 class FractalizeDialog : public FractalizeAppTest {

@@ -19,7 +19,6 @@ namespace {
 using appkit::ModalScript;
 using appkit::Window;
 
-constexpr char kFilterTitle[] = "KALDORIX5: Fractalize Filter";
 constexpr char kEffectTitle[] = "KALDORIX5: Fractalize Effect";
 
 class FractalizeFlow : public FractalizeAppTest {

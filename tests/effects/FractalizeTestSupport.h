@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "EffectPointExpectations.h"
 #include "appkit/Clock.h"
 #include "core/DocumentPlugin.h"
 #include "core/KALDORIX4Globals.h"
@@ -14,7 +15,7 @@
 #include "effects/FractalFilterParams.h"
 #include "effects/FractalizeLimits.h"
 
-inline constexpr double kFractalTolerance = 2e-3;
+inline constexpr char kFilterTitle[] = "KALDORIX5: Fractalize Filter";
 
 class FractalizeTest : public DocumentPlugin {
  protected:
@@ -37,11 +38,6 @@ class FractalizeTest : public DocumentPlugin {
     return newPath({corner(0, 0), corner(0, size), corner(size, size), corner(size, 0)}, true);
   }
 };
-
-inline void expectPoint(const AIRealPoint& p, double h, double v) {
-  EXPECT_NEAR(p.h, h, kFractalTolerance);
-  EXPECT_NEAR(p.v, v, kFractalTolerance);
-}
 
 // The same with the application started, so that the effect controllers exist,
 // and the menus enabled from the document as a person sees them.

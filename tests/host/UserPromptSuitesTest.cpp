@@ -14,7 +14,7 @@ using kxhost::Host;
 namespace {
 
 template <typename Suite>
-const Suite* acquire(Host& host, const char* name, int32_t version) {
+const Suite* acquireSuite(Host& host, const char* name, int32_t version) {
   const void* table = nullptr;
   return host.basicSuite()->AcquireSuite(name, version, &table) ? nullptr : static_cast<const Suite*>(table);
 }
@@ -32,7 +32,7 @@ class TextPrompt : public ::testing::Test {
 
   TempFolder home;
   Host host{{home.path()}};
-  const AITextPromptSuite* suite = acquire<AITextPromptSuite>(host, kAITextPromptSuite, 2);
+  const AITextPromptSuite* suite = acquireSuite<AITextPromptSuite>(host, kAITextPromptSuite, 2);
 };
 
 TEST_F(TextPrompt, GivesWhatTheUserTypedOrKept) {
@@ -85,7 +85,7 @@ TEST_F(TextPrompt, RefusesMissingArguments) {
 TEST(URLs, OpenInTheBrowserWhenThereIsOne) {
   TempFolder home;
   Host host{{home.path()}};
-  const auto* suite = acquire<AIURLSuite>(host, kAIURLSuite, 4);
+  const auto* suite = acquireSuite<AIURLSuite>(host, kAIURLSuite, 4);
   ASSERT_NE(suite, nullptr);
   EXPECT_TRUE(suite->IsURLSupported());
   EXPECT_EQ(suite->OpenURL("https://example.org/"), kNoErr);

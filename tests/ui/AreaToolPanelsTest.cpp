@@ -3,6 +3,7 @@
 // move that is only traced freely, and the Roughening panel's trace block.
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <type_traits>
 
 #include "ToolPanelTest.h"
@@ -16,10 +17,9 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 template <class C>
-auto& recordOf() {
+auto& areaRecordOf() {
   return dynamic_cast<C&>(*gPlugin->toolCtrlr).record();
 }
 
@@ -41,7 +41,7 @@ TEST_F(LensPanel, OnlyTheChosenKindsBoxShows) {
   EXPECT_EQ(boxesShown(), (std::vector<bool>{true, false, false, false}));
   control<appkit::Button>("trace_f").click();
   ASSERT_TRUE(control<appkit::Button>("transBtn03").click());
-  EXPECT_EQ(recordOf<LensToolCtrlr>().transform, 2);
+  EXPECT_EQ(areaRecordOf<LensToolCtrlr>().transform, 2);
   EXPECT_EQ(boxesShown(), (std::vector<bool>{false, false, true, false}));
   ASSERT_TRUE(control<appkit::Button>("transBtn04").click());
   EXPECT_EQ(boxesShown(), (std::vector<bool>{false, false, false, true}));
@@ -49,7 +49,7 @@ TEST_F(LensPanel, OnlyTheChosenKindsBoxShows) {
 
 // Each kind's fields can be typed into while its box shows.
 TEST_F(LensPanel, AmountsAreHeldAndShownInTheirUnits) {
-  LensToolParams& r = recordOf<LensToolCtrlr>();
+  LensToolParams& r = areaRecordOf<LensToolCtrlr>();
   EXPECT_EQ(shown("twirlAmount"), "180") << "pi radians";
   EXPECT_FALSE(control<TvLmKdX5TextField>("twirlAmount").type("90")) << "its box is hidden";
   ASSERT_TRUE(control<appkit::Button>("transBtn02").click());
@@ -59,7 +59,7 @@ TEST_F(LensPanel, AmountsAreHeldAndShownInTheirUnits) {
   ASSERT_TRUE(control<appkit::Button>("transBtn03").click());
   enter("twirlAmount", "40000");
   EXPECT_EQ(shown("twirlAmount"), "36000");
-  EXPECT_NEAR(r.twirlAmount, 200 * kPi, 1e-9);
+  EXPECT_NEAR(r.twirlAmount, 200 * std::numbers::pi, 1e-9);
   enter("twirlCycle", "0");
   EXPECT_EQ(shown("twirlCycle"), "1");
   ASSERT_TRUE(control<appkit::Button>("transBtn01").click());
@@ -108,7 +108,7 @@ class BrushPanel : public ToolPanelTest {
     ToolPanelTest::SetUp();
     select(std::is_same_v<C, CraftToolCtrlr> ? "KALDORIX5: Craft Tool" : "KALDORIX5: Broom Tool");
   }
-  auto& record() { return recordOf<C>(); }
+  auto& record() { return areaRecordOf<C>(); }
   bool shownAndEnabled(const std::string& id) {
     auto& view = this->template control<appkit::Control>(id);
     return !view.isHiddenOrHasHiddenAncestor() && view.isEnabled();
@@ -168,7 +168,7 @@ class RoughPanel : public ToolPanelTest {
     ToolPanelTest::SetUp();
     select("KALDORIX5: Roughening Tool");
   }
-  RoughToolParams& record() { return recordOf<RoughToolCtrlr>(); }
+  RoughToolParams& record() { return areaRecordOf<RoughToolCtrlr>(); }
 };
 
 TEST_F(RoughPanel, TheTraceSwitchEnablesItsBlockAndTheKindChangesNothingElse) {

@@ -3,6 +3,7 @@
 // are disabled, and every change reaches the selected objects while Live
 // Update is on.
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // Border's controller, noting each time it stores the record in the selection.
 class NotingBorderCtrlr : public BorderPGCtrlr {
@@ -71,7 +71,7 @@ class BorderPanel : public UiTest {
   }
 };
 
-struct Typed {
+struct BorderTyped {
   const char* field;
   const char* typed;
   const char* shown;
@@ -79,12 +79,12 @@ struct Typed {
   double stored;
 };
 
-void PrintTo(const Typed& c, std::ostream* os) { *os << c.field << " " << c.typed; }
+void PrintTo(const BorderTyped& c, std::ostream* os) { *os << c.field << " " << c.typed; }
 
-class BorderPanelTyping : public BorderPanel, public ::testing::WithParamInterface<Typed> {};
+class BorderPanelTyping : public BorderPanel, public ::testing::WithParamInterface<BorderTyped> {};
 
 TEST_P(BorderPanelTyping, ShowsAndStoresTheValueItsSetterKept) {
-  const Typed& c = GetParam();
+  const BorderTyped& c = GetParam();
   enableEverything();
   enter(c.field, c.typed);
   EXPECT_EQ(text(c.field), c.shown);
@@ -96,21 +96,21 @@ TEST_P(BorderPanelTyping, ShowsAndStoresTheValueItsSetterKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, BorderPanelTyping,
-    ::testing::Values(Typed{"brightness", "150", "100", &BorderPGParams::brightness, 1.0},
-                      Typed{"brightness", "-100.5", "-100", &BorderPGParams::brightness, -1.0},
-                      Typed{"brightness", "12.5", "12.5", &BorderPGParams::brightness, 0.125},
-                      Typed{"step", "0", "1", nullptr, 1}, Typed{"step", "-4", "1", nullptr, 1},
-                      Typed{"step", "2147483648", "1000", nullptr, 1000}, Typed{"step", "17", "17", nullptr, 17},
-                      Typed{"offset", "-5", "0", &BorderPGParams::offset, 0},
-                      Typed{"offset", "4500", "4000", &BorderPGParams::offset, 40},
-                      Typed{"angle", "200", "180", &BorderPGParams::angle, kPi},
-                      Typed{"angle", "-90", "-90", &BorderPGParams::angle, -kPi / 2},
-                      Typed{"shadow", "101", "100", &BorderPGParams::shadow, 1.0},
-                      Typed{"shadow", "-1", "0", &BorderPGParams::shadow, 0},
-                      Typed{"shadowOffset", "5000", "4000 pt", &BorderPGParams::shadowOffset, 4000},
-                      Typed{"shadowOffset", "-3", "0 pt", &BorderPGParams::shadowOffset, 0},
-                      Typed{"shadowOffset", "1 in", "72 pt", &BorderPGParams::shadowOffset, 72},
-                      Typed{"shadowAngle", "-190", "-180", &BorderPGParams::shadowAngle, -kPi}),
+    ::testing::Values(BorderTyped{"brightness", "150", "100", &BorderPGParams::brightness, 1.0},
+                      BorderTyped{"brightness", "-100.5", "-100", &BorderPGParams::brightness, -1.0},
+                      BorderTyped{"brightness", "12.5", "12.5", &BorderPGParams::brightness, 0.125},
+                      BorderTyped{"step", "0", "1", nullptr, 1}, BorderTyped{"step", "-4", "1", nullptr, 1},
+                      BorderTyped{"step", "2147483648", "1000", nullptr, 1000}, BorderTyped{"step", "17", "17", nullptr, 17},
+                      BorderTyped{"offset", "-5", "0", &BorderPGParams::offset, 0},
+                      BorderTyped{"offset", "4500", "4000", &BorderPGParams::offset, 40},
+                      BorderTyped{"angle", "200", "180", &BorderPGParams::angle, std::numbers::pi},
+                      BorderTyped{"angle", "-90", "-90", &BorderPGParams::angle, -std::numbers::pi / 2},
+                      BorderTyped{"shadow", "101", "100", &BorderPGParams::shadow, 1.0},
+                      BorderTyped{"shadow", "-1", "0", &BorderPGParams::shadow, 0},
+                      BorderTyped{"shadowOffset", "5000", "4000 pt", &BorderPGParams::shadowOffset, 4000},
+                      BorderTyped{"shadowOffset", "-3", "0 pt", &BorderPGParams::shadowOffset, 0},
+                      BorderTyped{"shadowOffset", "1 in", "72 pt", &BorderPGParams::shadowOffset, 72},
+                      BorderTyped{"shadowAngle", "-190", "-180", &BorderPGParams::shadowAngle, -std::numbers::pi}),
     [](const auto& info) {
       std::string name = std::string(info.param.field) + "_" + info.param.typed;
       for (char& ch : name)
@@ -190,7 +190,7 @@ TEST_F(BorderPanel, TheAngleSliderSetsTheFieldAndAnAngleTypedMovesTheSlider) {
   EXPECT_EQ(KALDORIX5_QVRUIUtils::getValueOfCircularSlider(&slider), 90);
   ASSERT_TRUE(slider.dragTo(-45));
   EXPECT_EQ(text("angle"), std::to_string(static_cast<int>(KALDORIX5_QVRUIUtils::getValueOfCircularSlider(&slider))));
-  EXPECT_NEAR(record().angle, KALDORIX5_QVRUIUtils::getValueOfCircularSlider(&slider) * kPi / 180, 1e-12);
+  EXPECT_NEAR(record().angle, KALDORIX5_QVRUIUtils::getValueOfCircularSlider(&slider) * std::numbers::pi / 180, 1e-12);
 }
 
 TEST_F(BorderPanel, WithLiveUpdateEveryChangeReachesTheSelectionAndWithoutItNone) {
@@ -219,11 +219,11 @@ TEST_F(BorderPanel, ReloadsEveryControlFromTheRecord) {
   r.stepStyle = 3;
   r.step = 9;
   r.offset = 1.5;
-  r.angle = kPi / 4;
+  r.angle = std::numbers::pi / 4;
   r.shadow_f = 1;
   r.shadow = 0.3;
   r.shadowOffset = 36;
-  r.shadowAngle = -kPi / 2;
+  r.shadowAngle = -std::numbers::pi / 2;
   r.autoStrokeStyle_f = 0;
   controller()->sendParamsToUI(kSendSelectedObject);
   EXPECT_EQ(control<appkit::Matrix>("borderStyle").selectedColumn(), 1);

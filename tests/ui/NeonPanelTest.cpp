@@ -3,6 +3,7 @@
 // their switches while the luster's never turn off, and a preset load ends an
 // edit in progress.
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 class NeonPanel : public UiTest {
  protected:
@@ -48,7 +48,7 @@ class NeonPanel : public UiTest {
   bool enabled(const std::string& name) { return control<appkit::Control>(name).isEnabled(); }
 };
 
-struct Typed {
+struct NeonTyped {
   const char* field;
   const char* typed;
   const char* shown;
@@ -57,12 +57,12 @@ struct Typed {
   double stored;
 };
 
-void PrintTo(const Typed& c, std::ostream* os) { *os << c.field << " " << c.typed; }
+void PrintTo(const NeonTyped& c, std::ostream* os) { *os << c.field << " " << c.typed; }
 
-class NeonPanelTyping : public NeonPanel, public ::testing::WithParamInterface<Typed> {};
+class NeonPanelTyping : public NeonPanel, public ::testing::WithParamInterface<NeonTyped> {};
 
 TEST_P(NeonPanelTyping, ShowsAndStoresTheValueItsSetterKept) {
-  const Typed& c = GetParam();
+  const NeonTyped& c = GetParam();
   choose(3);
   click("shadow_f");
   enter(c.field, c.typed);
@@ -75,22 +75,22 @@ TEST_P(NeonPanelTyping, ShowsAndStoresTheValueItsSetterKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, NeonPanelTyping,
-    ::testing::Values(Typed{"trackNum", "0", "1", nullptr, &NeonPGParams::trackNum, 1},
-                      Typed{"trackNum", "5000", "1000", nullptr, &NeonPGParams::trackNum, 1000},
-                      Typed{"step", "0", "2", nullptr, &NeonPGParams::step, 2},
-                      Typed{"step", "1", "2", nullptr, &NeonPGParams::step, 2},
-                      Typed{"step", "2147483648", "1000", nullptr, &NeonPGParams::step, 1000},
-                      Typed{"brightness", "150", "100", &NeonPGParams::brightness, nullptr, 1.0},
-                      Typed{"contrast", "1200", "1000", &NeonPGParams::contrast, nullptr, 10.0},
-                      Typed{"contrast", "-3", "0", &NeonPGParams::contrast, nullptr, 0},
-                      Typed{"offset", "4500", "4000", &NeonPGParams::offset, nullptr, 40},
-                      Typed{"angle", "200", "180", &NeonPGParams::angle, nullptr, kPi},
-                      Typed{"lusterRatio", "500", "400", &NeonPGParams::lusterRatio, nullptr, 4.0},
-                      Typed{"lusterBrightness", "-120", "-100", &NeonPGParams::lusterBrightness, nullptr, -1.0},
-                      Typed{"lusterContrast", "101", "100", &NeonPGParams::lusterContrast, nullptr, 1.0},
-                      Typed{"shadow", "101", "100", &NeonPGParams::shadow, nullptr, 1.0},
-                      Typed{"shadowOffset", "1 in", "72 pt", &NeonPGParams::shadowOffset, nullptr, 72},
-                      Typed{"shadowAngle", "-190", "-180", &NeonPGParams::shadowAngle, nullptr, -kPi}),
+    ::testing::Values(NeonTyped{"trackNum", "0", "1", nullptr, &NeonPGParams::trackNum, 1},
+                      NeonTyped{"trackNum", "5000", "1000", nullptr, &NeonPGParams::trackNum, 1000},
+                      NeonTyped{"step", "0", "2", nullptr, &NeonPGParams::step, 2},
+                      NeonTyped{"step", "1", "2", nullptr, &NeonPGParams::step, 2},
+                      NeonTyped{"step", "2147483648", "1000", nullptr, &NeonPGParams::step, 1000},
+                      NeonTyped{"brightness", "150", "100", &NeonPGParams::brightness, nullptr, 1.0},
+                      NeonTyped{"contrast", "1200", "1000", &NeonPGParams::contrast, nullptr, 10.0},
+                      NeonTyped{"contrast", "-3", "0", &NeonPGParams::contrast, nullptr, 0},
+                      NeonTyped{"offset", "4500", "4000", &NeonPGParams::offset, nullptr, 40},
+                      NeonTyped{"angle", "200", "180", &NeonPGParams::angle, nullptr, std::numbers::pi},
+                      NeonTyped{"lusterRatio", "500", "400", &NeonPGParams::lusterRatio, nullptr, 4.0},
+                      NeonTyped{"lusterBrightness", "-120", "-100", &NeonPGParams::lusterBrightness, nullptr, -1.0},
+                      NeonTyped{"lusterContrast", "101", "100", &NeonPGParams::lusterContrast, nullptr, 1.0},
+                      NeonTyped{"shadow", "101", "100", &NeonPGParams::shadow, nullptr, 1.0},
+                      NeonTyped{"shadowOffset", "1 in", "72 pt", &NeonPGParams::shadowOffset, nullptr, 72},
+                      NeonTyped{"shadowAngle", "-190", "-180", &NeonPGParams::shadowAngle, nullptr, -std::numbers::pi}),
     [](const auto& info) {
       std::string name = std::string(info.param.field) + "_" + info.param.typed;
       for (char& ch : name)
@@ -153,7 +153,7 @@ TEST_F(NeonPanel, ReloadsEveryControlFromTheRecord) {
   r.stepStyle = 3;
   r.step = 9;
   r.offset = 1.5;
-  r.angle = kPi / 4;
+  r.angle = std::numbers::pi / 4;
   r.luster_f = 0;
   r.lusterRatio = 2;
   r.lusterBrightness = 0.5;
@@ -162,7 +162,7 @@ TEST_F(NeonPanel, ReloadsEveryControlFromTheRecord) {
   r.shadow = 0.3;
   r.shadowReverse_f = 1;
   r.shadowOffset = 36;
-  r.shadowAngle = -kPi / 2;
+  r.shadowAngle = -std::numbers::pi / 2;
   r.autoStrokeStyle_f = 0;
   controller()->sendParamsToUI(kSendSelectedObject);
   EXPECT_EQ(text("trackNum"), "4");

@@ -35,16 +35,16 @@ class RotatingPanel : public UiTest {
   bool enabled(const std::string& field) { return control<TvLmKdX5TextField>(field).isEnabled(); }
 };
 
-struct Typed {
+struct RotatingTyped {
   const char* effect;
   const char* field;
   const char* typed;
   const char* shown;
 };
 
-void PrintTo(const Typed& c, std::ostream* os) { *os << c.effect << " " << c.field << " " << c.typed; }
+void PrintTo(const RotatingTyped& c, std::ostream* os) { *os << c.effect << " " << c.field << " " << c.typed; }
 
-class RotatingPanelTyping : public RotatingPanel, public ::testing::WithParamInterface<Typed> {};
+class RotatingPanelTyping : public RotatingPanel, public ::testing::WithParamInterface<RotatingTyped> {};
 
 TEST_P(RotatingPanelTyping, ShowsWhatTheSetterKept) {
   show(GetParam().effect);
@@ -54,17 +54,17 @@ TEST_P(RotatingPanelTyping, ShowsWhatTheSetterKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, RotatingPanelTyping,
-    ::testing::Values(Typed{"Live Circle", "copyNum", "1", "2"}, Typed{"Live Circle", "copyNum", "5000", "4000"},
-                      Typed{"Live Circle", "ovalRatio", "0", "1"},
-                      Typed{"Live Circle", "hrzOffset", "2000", "2000 pt"},
-                      Typed{"Live Reflections", "hrzOffset", "2000", "1000 pt"},
-                      Typed{"Live Explosion", "copyNum", "0", "1"}, Typed{"Live Explosion", "rndAngle", "400", "360"},
-                      Typed{"Live Explosion", "rndAngle", "-10", "0"}, Typed{"Live Explosion", "opacity", "120", "100"},
-                      Typed{"Live Galaxy", "countPerRound", "5000", "4000"},
-                      Typed{"Live Galaxy", "rndAngle", "400", "360"},
-                      Typed{"Live Galaxy", "minRadius", "-5000", "-4000 pt"},
-                      Typed{"Live Galaxy", "maxRadiusRange", "-1", "0 pt"},
-                      Typed{"Live Galaxy", "segmentNum", "0", "1"}),
+    ::testing::Values(RotatingTyped{"Live Circle", "copyNum", "1", "2"}, RotatingTyped{"Live Circle", "copyNum", "5000", "4000"},
+                      RotatingTyped{"Live Circle", "ovalRatio", "0", "1"},
+                      RotatingTyped{"Live Circle", "hrzOffset", "2000", "2000 pt"},
+                      RotatingTyped{"Live Reflections", "hrzOffset", "2000", "1000 pt"},
+                      RotatingTyped{"Live Explosion", "copyNum", "0", "1"}, RotatingTyped{"Live Explosion", "rndAngle", "400", "360"},
+                      RotatingTyped{"Live Explosion", "rndAngle", "-10", "0"}, RotatingTyped{"Live Explosion", "opacity", "120", "100"},
+                      RotatingTyped{"Live Galaxy", "countPerRound", "5000", "4000"},
+                      RotatingTyped{"Live Galaxy", "rndAngle", "400", "360"},
+                      RotatingTyped{"Live Galaxy", "minRadius", "-5000", "-4000 pt"},
+                      RotatingTyped{"Live Galaxy", "maxRadiusRange", "-1", "0 pt"},
+                      RotatingTyped{"Live Galaxy", "segmentNum", "0", "1"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(RotatingPanel, CirclesDatumPickerSendsRowTimesThreePlusColumn) {

@@ -3,6 +3,7 @@
 // Transparency slider commits whole percents, and a preset loaded from a menu
 // is shown whole and ends an edit in progress.
 #include <cctype>
+#include <numbers>
 #include <string>
 
 #include "UiTest.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 class ShadingPanel : public UiTest {
  protected:
@@ -61,7 +61,7 @@ class ShadingPanel : public UiTest {
   }
 };
 
-struct Typed {
+struct ShadingTyped {
   const char* effect;
   const char* field;
   const char* typed;
@@ -69,9 +69,9 @@ struct Typed {
   double stored;
 };
 
-void PrintTo(const Typed& c, std::ostream* os) { *os << c.effect << " " << c.field << " " << c.typed; }
+void PrintTo(const ShadingTyped& c, std::ostream* os) { *os << c.effect << " " << c.field << " " << c.typed; }
 
-class ShadingPanelTyping : public ShadingPanel, public ::testing::WithParamInterface<Typed> {};
+class ShadingPanelTyping : public ShadingPanel, public ::testing::WithParamInterface<ShadingTyped> {};
 
 TEST_P(ShadingPanelTyping, ShowsAndStoresTheValueItsSetterKept) {
   show(GetParam().effect);
@@ -82,16 +82,16 @@ TEST_P(ShadingPanelTyping, ShowsAndStoresTheValueItsSetterKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ShadingPanelTyping,
-    ::testing::Values(Typed{"Live Cutout", "contrast", "-5", "0", 0}, Typed{"Live Cutout", "contrast", "250", "100", 1},
-                      Typed{"Live Cutout", "step", "0", "1", 1}, Typed{"Live Cutout", "step", "5000", "1000", 1000},
-                      Typed{"Live Cutout", "angle", "200", "180", kPi},
-                      Typed{"Live Shadow", "offset", "5000", "4000 pt", 4000},
-                      Typed{"Live Shadow", "offset", "2 cm", "56.6929 pt", 56.692913},
-                      Typed{"Live Shadow", "shadowDensity", "40", "40", 0.4},
-                      Typed{"Live Shadow", "transparency", "101", "100", 1},
-                      Typed{"Live Emboss", "contrast", "12.5", "12.5", 0.125},
-                      Typed{"Live Emboss", "offset", "-1", "0 pt", 0}, Typed{"Live Emboss", "step", "-3", "1", 1},
-                      Typed{"Live Emboss", "angle", "-90", "-90", -kPi / 2}),
+    ::testing::Values(ShadingTyped{"Live Cutout", "contrast", "-5", "0", 0}, ShadingTyped{"Live Cutout", "contrast", "250", "100", 1},
+                      ShadingTyped{"Live Cutout", "step", "0", "1", 1}, ShadingTyped{"Live Cutout", "step", "5000", "1000", 1000},
+                      ShadingTyped{"Live Cutout", "angle", "200", "180", std::numbers::pi},
+                      ShadingTyped{"Live Shadow", "offset", "5000", "4000 pt", 4000},
+                      ShadingTyped{"Live Shadow", "offset", "2 cm", "56.6929 pt", 56.692913},
+                      ShadingTyped{"Live Shadow", "shadowDensity", "40", "40", 0.4},
+                      ShadingTyped{"Live Shadow", "transparency", "101", "100", 1},
+                      ShadingTyped{"Live Emboss", "contrast", "12.5", "12.5", 0.125},
+                      ShadingTyped{"Live Emboss", "offset", "-1", "0 pt", 0}, ShadingTyped{"Live Emboss", "step", "-3", "1", 1},
+                      ShadingTyped{"Live Emboss", "angle", "-90", "-90", -std::numbers::pi / 2}),
     [](const auto& info) {
       std::string name = std::string(info.param.effect) + "_" + info.param.field + "_" + info.param.typed;
       for (char& ch : name)
@@ -129,7 +129,7 @@ TEST_F(ShadingPanel, TheAngleSliderAndFieldFollowEachOther) {
   auto& slider = control<appkit::Slider>("angleSlider");
   EXPECT_EQ(KALDORIX5_QVRUIUtils::getValueOfCircularSlider(&slider), 90);
   ASSERT_TRUE(slider.dragTo(-45));
-  EXPECT_NEAR(cutout().angle, KALDORIX5_QVRUIUtils::getValueOfCircularSlider(&slider) * kPi / 180, 1e-6);
+  EXPECT_NEAR(cutout().angle, KALDORIX5_QVRUIUtils::getValueOfCircularSlider(&slider) * std::numbers::pi / 180, 1e-6);
 }
 
 TEST_F(ShadingPanel, EmbossStyleAndReverseAreKeptAndShownAgainAfterAPreset) {

@@ -62,7 +62,7 @@ class TrailPanel : public UiTest {
   std::string label(const char* side) { return control<appkit::TextField>(std::string(side) + "ColorLabel").stringValue(); }
 };
 
-struct Typed {
+struct TrailTyped {
   const char* field;
   const char* typed;
   const char* shown;
@@ -71,12 +71,12 @@ struct Typed {
   int32_t TrailPGParams::*count;
 };
 
-void PrintTo(const Typed& c, std::ostream* os) { *os << c.field << " " << c.typed; }
+void PrintTo(const TrailTyped& c, std::ostream* os) { *os << c.field << " " << c.typed; }
 
-class TrailPanelTyping : public TrailPanel, public ::testing::WithParamInterface<Typed> {};
+class TrailPanelTyping : public TrailPanel, public ::testing::WithParamInterface<TrailTyped> {};
 
 TEST_P(TrailPanelTyping, ShowsAndStoresWhatTheSetterKept) {
-  const Typed& c = GetParam();
+  const TrailTyped& c = GetParam();
   enter(c.field, c.typed);
   EXPECT_EQ(text(c.field), c.shown);
   if (c.real)
@@ -87,17 +87,17 @@ TEST_P(TrailPanelTyping, ShowsAndStoresWhatTheSetterKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, TrailPanelTyping,
-    ::testing::Values(Typed{"step", "0", "1", 1, nullptr, &TrailPGParams::step},
-                      Typed{"step", "5000", "1000", 1000, nullptr, &TrailPGParams::step},
-                      Typed{"startTint", "150", "100", 1, &TrailPGParams::startTint, nullptr},
-                      Typed{"endTint", "-5", "0", 0, &TrailPGParams::endTint, nullptr},
-                      Typed{"opacity", "50", "50", 0.5, &TrailPGParams::opacity, nullptr},
-                      Typed{"angle", "40000", "32768", radiansFromDegrees(32768), &TrailPGParams::angle, nullptr},
-                      Typed{"hrzSize", "40000", "32767", 327.67, &TrailPGParams::hrzSize, nullptr},
-                      Typed{"vrtSize", "-40000", "-32768", -327.68, &TrailPGParams::vrtSize, nullptr},
-                      Typed{"centerAngle", "200", "180", kPi, &TrailPGParams::centerAngle, nullptr},
-                      Typed{"offsetLen", "1 in", "72 pt", 72, &TrailPGParams::offsetLen, nullptr},
-                      Typed{"centerLen", "-3", "0 pt", 0, &TrailPGParams::centerLen, nullptr}),
+    ::testing::Values(TrailTyped{"step", "0", "1", 1, nullptr, &TrailPGParams::step},
+                      TrailTyped{"step", "5000", "1000", 1000, nullptr, &TrailPGParams::step},
+                      TrailTyped{"startTint", "150", "100", 1, &TrailPGParams::startTint, nullptr},
+                      TrailTyped{"endTint", "-5", "0", 0, &TrailPGParams::endTint, nullptr},
+                      TrailTyped{"opacity", "50", "50", 0.5, &TrailPGParams::opacity, nullptr},
+                      TrailTyped{"angle", "40000", "32768", radiansFromDegrees(32768), &TrailPGParams::angle, nullptr},
+                      TrailTyped{"hrzSize", "40000", "32767", 327.67, &TrailPGParams::hrzSize, nullptr},
+                      TrailTyped{"vrtSize", "-40000", "-32768", -327.68, &TrailPGParams::vrtSize, nullptr},
+                      TrailTyped{"centerAngle", "200", "180", kPi, &TrailPGParams::centerAngle, nullptr},
+                      TrailTyped{"offsetLen", "1 in", "72 pt", 72, &TrailPGParams::offsetLen, nullptr},
+                      TrailTyped{"centerLen", "-3", "0 pt", 0, &TrailPGParams::centerLen, nullptr}),
     [](const auto& info) {
       std::string name = std::string(info.param.field) + "_" + info.param.typed;
       for (char& ch : name)

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "MessageNames.h"
+
 Plugin::Plugin(SPPluginRef pluginRef) : fPluginRef(pluginRef), fPluginName{}, fApplicationStartedNotifier(nullptr) {}
 
 Plugin::~Plugin() = default;
@@ -90,18 +92,18 @@ const Route kRoutes[] = {
      call<AILiveEffectInterpParamMessage, &Plugin::LiveEffectInterpolate>},
 };
 
-bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
-
 }  // namespace
 
 AIErr Plugin::Dispatch(const char* caller, const char* selector, void* message) {
-  if (is(caller, kCallerAINotify) && is(selector, kSelectorAINotify)) {
+  if (sameMessageName(caller, kCallerAINotify) && sameMessageName(selector, kSelectorAINotify)) {
     auto* notification = static_cast<AINotifierMessage*>(message);
-    if (notification->type && is(notification->type, kAIApplicationStartedNotifier)) return PostStartupPlugin();
+    if (notification->type && sameMessageName(notification->type, kAIApplicationStartedNotifier))
+      return PostStartupPlugin();
     return Notify(notification);
   }
   for (const Route& route : kRoutes)
-    if (is(caller, route.caller) && is(selector, route.selector)) return route.call(*this, message);
+    if (sameMessageName(caller, route.caller) && sameMessageName(selector, route.selector))
+      return route.call(*this, message);
   return kUnhandledMsgErr;
 }
 

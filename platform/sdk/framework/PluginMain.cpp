@@ -1,11 +1,10 @@
 #include <cstring>
 #include <exception>
 
+#include "MessageNames.h"
 #include "Plugin.h"
 
 namespace {
-
-bool is(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
 AIErr startup(SPInterfaceMessage* message) {
   Plugin* plugin = AllocatePlugin(message->d.self);
@@ -35,13 +34,13 @@ extern "C" __attribute__((visibility("default"))) AIErr PluginMain(const char* c
   if (!caller || !selector || !data || data->SPCheck != kSPValidSPMessageData) return kBadParameterErr;
   try {
     auto* plugin = static_cast<Plugin*>(data->globals);
-    if (is(caller, kSPInterfaceCaller) && is(selector, kSPInterfaceStartupSelector))
+    if (sameMessageName(caller, kSPInterfaceCaller) && sameMessageName(selector, kSPInterfaceStartupSelector))
       return plugin ? kBadParameterErr : startup(static_cast<SPInterfaceMessage*>(message));
     if (!plugin) return kUnhandledMsgErr;
-    if (is(caller, kSPInterfaceCaller) && is(selector, kSPInterfaceShutdownSelector))
+    if (sameMessageName(caller, kSPInterfaceCaller) && sameMessageName(selector, kSPInterfaceShutdownSelector))
       return shutdown(plugin, static_cast<SPInterfaceMessage*>(message));
-    if (is(caller, kSPAccessCaller)) {
-      if (is(selector, kSPAccessReloadSelector)) FixupReload(plugin);
+    if (sameMessageName(caller, kSPAccessCaller)) {
+      if (sameMessageName(selector, kSPAccessReloadSelector)) FixupReload(plugin);
       return kNoErr;
     }
     return plugin->Message(caller, selector, message);

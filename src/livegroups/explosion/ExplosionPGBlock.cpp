@@ -25,7 +25,7 @@ constexpr ToolBlockField kFields[] = {
     {"L", kTagDouble, offsetof(ExplosionPGParams, opacity)},
 };
 const std::span<const ToolBlockField> kAll(kFields);
-const std::span<const ToolBlockField> kSeed = kAll.subspan(9, 1);
+const std::span<const ToolBlockField> kSeedFields = kAll.subspan(9, 1);
 const std::span<const ToolBlockField> kAToI = kAll.first(9);
 const std::span<const ToolBlockField> kKAndL = kAll.subspan(10);
 
@@ -64,7 +64,7 @@ void setPresetBlockData_ExplosionPG(char* text, ExplosionPGParams* rec, unsigned
 void getPresetBlockData_ExplosionPG(char* text, ExplosionPGParams* rec, short index, unsigned char seedOnly) {
   if (index == kPresetDefaultSetting) return resetToDefaults(*rec, defaultsWithClockSeed());
   rec->seed = -1;
-  readToolBlock(text, rec, kSeed, nullptr);
+  readToolBlock(text, rec, kSeedFields, nullptr);
   if (seedOnly) return;
   readToolBlock(text, rec, kAToI, nullptr);
   rec->transparencyStyle = kExplosionInward;

@@ -29,7 +29,7 @@ constexpr ToolBlockField kFields[] = {
     {"Q", kTagInt, offsetof(GalaxyPGParams, seed)},
 };
 const std::span<const ToolBlockField> kAll(kFields);
-const std::span<const ToolBlockField> kSeed = kAll.last(1);
+const std::span<const ToolBlockField> kSeedFields = kAll.last(1);
 const std::span<const ToolBlockField> kAToP = kAll.first(16);
 
 }  // namespace
@@ -67,7 +67,7 @@ void setPresetBlockData_GalaxyPG(char* text, GalaxyPGParams* rec, unsigned char 
 
 void getPresetBlockData_GalaxyPG(char* text, GalaxyPGParams* rec, short, unsigned char seedOnly) {
   rec->seed = -1;
-  readToolBlock(text, rec, kSeed, nullptr);
+  readToolBlock(text, rec, kSeedFields, nullptr);
   if (seedOnly) return;
   readToolBlock(text, rec, kAToP, nullptr);
   clampToRange(rec->countPerRound, kGalaxyBranchRange);

@@ -23,8 +23,6 @@ namespace {
 constexpr double kCentreSlack = 0.1;
 constexpr double kRoughDensityStep = 0.1;
 constexpr double kRoughSizeStep = 0.5;
-// Released this close to the mouse-down point, a move asks no trace question.
-constexpr double kReleaseSlack = 1;
 
 AIErr addPointAtHit(AIRealPoint cursor) {
   AIHitRef hit = nullptr;

@@ -23,8 +23,6 @@ constexpr AIMatchingArtSpec kSelectedKinds[] = {
 // A short jiggle right after mouse-down is a click, not a drag.
 constexpr uint32_t kClickTicks = 29;
 constexpr double kClickSlack = 2;
-// Released this close to the mouse-down point, the drag asks no trace question.
-constexpr double kReleaseSlack = 1;
 
 bool isPath(AIArtHandle art, AIErr* err) {
   int16_t type = kUnknownArt;

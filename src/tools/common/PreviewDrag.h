@@ -16,6 +16,10 @@
 #include "TraceBuffer.h"
 #include "TraceCopies.h"
 
+// Released this close to the mouse-down point, a drag or a move asks no trace
+// question.
+inline constexpr double kReleaseSlack = 1;
+
 // What a step reads of the tool's record.
 struct PreviewDragSettings {
   uint8_t trace_f;

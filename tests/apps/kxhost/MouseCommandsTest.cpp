@@ -121,13 +121,13 @@ TEST_F(MouseScript, AnAnswerToSelectingTheToolFailsTheLineUnlessItIsACancel) {
   EXPECT_EQ(output.str().rfind("tool T: the plug-in answered 'STOP'\n", 0), 0u) << output.str();
 }
 
-struct BadLine {
+struct BadMouseLine {
   const char* line;
   const char* message;
 };
 
 TEST_F(MouseScript, RefusesBadLines) {
-  const BadLine lines[] = {
+  const BadMouseLine lines[] = {
       {"drag 0 0 5 5", "line 1: no tool is selected for mouse down\n"},
       {"tool T\ndrag 0 0 5", "line 2: usage: drag X0 Y0 X1 Y1 [steps N] [shift] [option] [command] [discard]\n"},
       {"tool T\ndrag 0 0 5 5 steps 0", "line 2: steps must be a whole number from 1 to 10000, not 0\n"},
@@ -137,7 +137,7 @@ TEST_F(MouseScript, RefusesBadLines) {
        "line 2: unknown word 'control' (usage: mouse down|drag|up X Y [shift] [option] [command] [discard])\n"},
       {"wait -1", "line 1: ticks must be a whole number from 0 to 1000000, not -1\n"},
   };
-  for (const BadLine& b : lines) {
+  for (const BadMouseLine& b : lines) {
     EXPECT_FALSE(run(b.line)) << b.line;
     EXPECT_EQ(output.str(), b.message) << b.line;
     host.deselectTool();

@@ -130,13 +130,13 @@ TEST_F(Script, SavesTheDocumentAsSvg) {
   EXPECT_FALSE(run("save /no/such/folder/x.svg\n"));
 }
 
-struct BadLine {
+struct BadScriptLine {
   const char* name;
   const char* script;
   const char* report;
 };
 
-class BadScripts : public Script, public ::testing::WithParamInterface<BadLine> {};
+class BadScripts : public Script, public ::testing::WithParamInterface<BadScriptLine> {};
 
 TEST_P(BadScripts, StopWithTheLineNumber) {
   EXPECT_FALSE(run(GetParam().script));
@@ -145,23 +145,23 @@ TEST_P(BadScripts, StopWithTheLineNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kxhost, BadScripts,
-    ::testing::Values(BadLine{"UnknownCommand", "rect a 0 0 1 1\nfly away\n", "line 2: unknown command 'fly'\n"},
-                      BadLine{"NotANumber", "rect a 0 zero 1 1\n", "line 1: expected a bottom, found 'zero'\n"},
-                      BadLine{"WrongCount", "ellipse e 1 2\n", "line 1: usage: ellipse NAME CX CY RX RY\n"},
-                      BadLine{"UnknownName", "\n\nstyle ghost fill=none\n", "line 3: no art named 'ghost'\n"},
-                      BadLine{"NameTaken", "rect a 0 0 1 1\nrect a 0 0 2 2\n", "line 2: the name 'a' is taken\n"},
-                      BadLine{"BadColour", "rect a 0 0 1 1\nstyle a fill=rgb(2, 0, 0)\n",
+    ::testing::Values(BadScriptLine{"UnknownCommand", "rect a 0 0 1 1\nfly away\n", "line 2: unknown command 'fly'\n"},
+                      BadScriptLine{"NotANumber", "rect a 0 zero 1 1\n", "line 1: expected a bottom, found 'zero'\n"},
+                      BadScriptLine{"WrongCount", "ellipse e 1 2\n", "line 1: usage: ellipse NAME CX CY RX RY\n"},
+                      BadScriptLine{"UnknownName", "\n\nstyle ghost fill=none\n", "line 3: no art named 'ghost'\n"},
+                      BadScriptLine{"NameTaken", "rect a 0 0 1 1\nrect a 0 0 2 2\n", "line 2: the name 'a' is taken\n"},
+                      BadScriptLine{"BadColour", "rect a 0 0 1 1\nstyle a fill=rgb(2, 0, 0)\n",
                               "line 2: colour component 2 is outside 0 to 1\n"},
-                      BadLine{"UnknownUnit", "document units=furlong\n",
+                      BadScriptLine{"UnknownUnit", "document units=furlong\n",
                               "line 1: unknown unit 'furlong' (one of pt, in, cm, mm, pc, px)\n"},
-                      BadLine{"OpenQuote", "text t 0 0 \"unfinished\n", "line 1: a quote is not closed\n"},
-                      BadLine{"FewSides", "polygon p 0 0 2 5\n",
+                      BadScriptLine{"OpenQuote", "text t 0 0 \"unfinished\n", "line 1: a quote is not closed\n"},
+                      BadScriptLine{"FewSides", "polygon p 0 0 2 5\n",
                               "line 1: the sides must be a whole number from 3, not 2\n"},
-                      BadLine{"NothingToUndo", "undo\n", "line 1: there is nothing to undo\n"},
-                      BadLine{"MissingWord", "units\n", "line 1: usage: units pt|in|cm|mm|pc|px\n"},
-                      BadLine{"NoSuchMenuItem", "menu \"Fly Away\"\n", "line 1: no menu item 'Fly Away'\n"},
-                      BadLine{"NoSuchTool", "tool Broomstick\n", "line 1: no tool 'Broomstick'\n"},
-        BadLine{"NoSuchGradient", "rect a 0 0 1 1\nstyle a fill=gradient(None)\n",
+                      BadScriptLine{"NothingToUndo", "undo\n", "line 1: there is nothing to undo\n"},
+                      BadScriptLine{"MissingWord", "units\n", "line 1: usage: units pt|in|cm|mm|pc|px\n"},
+                      BadScriptLine{"NoSuchMenuItem", "menu \"Fly Away\"\n", "line 1: no menu item 'Fly Away'\n"},
+                      BadScriptLine{"NoSuchTool", "tool Broomstick\n", "line 1: no tool 'Broomstick'\n"},
+        BadScriptLine{"NoSuchGradient", "rect a 0 0 1 1\nstyle a fill=gradient(None)\n",
                               "line 2: no gradient named 'None'\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 

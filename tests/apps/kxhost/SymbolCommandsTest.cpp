@@ -50,13 +50,13 @@ TEST_F(SymbolScript, DefinesChoosesPlacesAndRedefinesSymbols) {
     }
 }
 
-struct BadLine {
+struct BadSymbolLine {
   const char* name;
   const char* line;
   const char* message;
 };
 
-class SymbolScriptErrors : public SymbolScript, public ::testing::WithParamInterface<BadLine> {};
+class SymbolScriptErrors : public SymbolScript, public ::testing::WithParamInterface<BadSymbolLine> {};
 
 TEST_P(SymbolScriptErrors, AreReportedWithTheirLine) {
   EXPECT_FALSE(run(std::string("rect r 0 0 10 10\nsymbol S r\n") + GetParam().line + "\n"));
@@ -65,15 +65,15 @@ TEST_P(SymbolScriptErrors, AreReportedWithTheirLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Script, SymbolScriptErrors,
-    ::testing::Values(BadLine{"TakenSymbolName", "symbol S r", "the symbol name 'S' is taken"},
-                      BadLine{"NoSuchArt", "symbol T nothing", "no art named 'nothing'"},
-                      BadLine{"NoSuchSymbol", "instance i T 0 0", "no symbol named 'T'"},
-                      BadLine{"TakenArtName", "instance r S 0 0", "the name 'r' is taken"},
-                      BadLine{"BadNumber", "instance i S x 0", "expected an x, found 'x'"},
-                      BadLine{"Usage", "redefine S", "usage: redefine SYMBOL ART"},
-                      BadLine{"PanelUnknown", "symbols S T", "no symbol named 'T'"},
-                      BadLine{"ProfileCount", "profile r 1 2", "'r' has 4 anchors, 2 widths given"},
-                      BadLine{"ProfileNegative", "profile r 1 2 -3 4", "a width cannot be negative: '-3'"}),
+    ::testing::Values(BadSymbolLine{"TakenSymbolName", "symbol S r", "the symbol name 'S' is taken"},
+                      BadSymbolLine{"NoSuchArt", "symbol T nothing", "no art named 'nothing'"},
+                      BadSymbolLine{"NoSuchSymbol", "instance i T 0 0", "no symbol named 'T'"},
+                      BadSymbolLine{"TakenArtName", "instance r S 0 0", "the name 'r' is taken"},
+                      BadSymbolLine{"BadNumber", "instance i S x 0", "expected an x, found 'x'"},
+                      BadSymbolLine{"Usage", "redefine S", "usage: redefine SYMBOL ART"},
+                      BadSymbolLine{"PanelUnknown", "symbols S T", "no symbol named 'T'"},
+                      BadSymbolLine{"ProfileCount", "profile r 1 2", "'r' has 4 anchors, 2 widths given"},
+                      BadSymbolLine{"ProfileNegative", "profile r 1 2 -3 4", "a width cannot be negative: '-3'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

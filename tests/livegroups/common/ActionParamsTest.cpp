@@ -38,12 +38,12 @@ TEST_F(ActionKeys, IntegersAndRealsGoBackAsTheyWereWritten) {
   EXPECT_EQ(offset, AIReal(-100.5));
 }
 
-struct ClampCase {
+struct IntegerClampCase {
   int32_t count;
   int32_t kept;
 };
 
-class IntegerClamps : public ActionKeys, public ::testing::WithParamInterface<ClampCase> {};
+class IntegerClamps : public ActionKeys, public ::testing::WithParamInterface<IntegerClampCase> {};
 
 TEST_P(IntegerClamps, AreHeldToTheRange) {
   ActionParamWriter(value).integer(kCount, GetParam().count);
@@ -53,8 +53,8 @@ TEST_P(IntegerClamps, AreHeldToTheRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, IntegerClamps,
-                         ::testing::Values(ClampCase{0, 2}, ClampCase{1, 2}, ClampCase{INT32_MAX, 4000},
-                                           ClampCase{INT32_MIN, 2}, ClampCase{4000, 4000}));
+                         ::testing::Values(IntegerClampCase{0, 2}, IntegerClampCase{1, 2}, IntegerClampCase{INT32_MAX, 4000},
+                                           IntegerClampCase{INT32_MIN, 2}, IntegerClampCase{4000, 4000}));
 
 TEST_F(ActionKeys, ARealOutOfRangeIsHeldAndAUnitRealReadsAsPlain) {
   ActionParamWriter out(value);

@@ -8,12 +8,12 @@
 
 namespace {
 
-struct Effect {
+struct LifeCycleEffect {
   const char* name;
   PGTitleIndex index;
 };
 
-class ShadingLifeCycle : public ShadingDocument, public ::testing::WithParamInterface<Effect> {
+class ShadingLifeCycle : public ShadingDocument, public ::testing::WithParamInterface<LifeCycleEffect> {
  protected:
   const LiveEffect& effect() const { return *liveEffectOf(GetParam().index); }
   AIArtHandle painted(AIReal left) {
@@ -109,8 +109,8 @@ TEST_P(ShadingLifeCycle, AHostFailureAtAnyCallOfAnUpdateIsAnsweredAndLeavesNoCop
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, ShadingLifeCycle,
-                         ::testing::Values(Effect{"Shadow", kPGShadow}, Effect{"Cutout", kPGCutout},
-                                           Effect{"Emboss", kPGEmboss}),
+                         ::testing::Values(LifeCycleEffect{"Shadow", kPGShadow}, LifeCycleEffect{"Cutout", kPGCutout},
+                                           LifeCycleEffect{"Emboss", kPGEmboss}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Bound {

@@ -25,7 +25,7 @@ constexpr double kTrail = 100;  // the default trail's length, down to the right
 
 using Change = std::function<void(TrailPGParams&)>;
 
-AIColor four(AIReal c, AIReal m, AIReal y, AIReal k) {
+AIColor cmyk(AIReal c, AIReal m, AIReal y, AIReal k) {
   AIColor color{};
   color.kind = kFourColor;
   color.c.f = {c, m, y, k};
@@ -177,7 +177,7 @@ TEST_F(TrailGeneration, AZeroLengthKeepsEveryCopyOnTheStartPoint) {
 
 TEST_F(TrailGeneration, ProcessBlackFadesToWhiteCopyByCopyBelowTheSource) {
   ASSERT_EQ(sAIDocument->SetDocumentColorModel(kDocCMYKColorModel), kNoErr);
-  fillOnly(source, four(0, 0, 0, 1));
+  fillOnly(source, cmyk(0, 0, 0, 1));
   const auto art = trail([](TrailPGParams& p) {
     p = kTrailPGDefaults;
     getDefaultFadeColor_Tra(p.color1, p.color2);

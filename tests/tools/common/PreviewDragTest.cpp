@@ -12,16 +12,16 @@ namespace {
 template <class Tool>
 class PreviewDragTest : public ToolMouseTest<Tool> {};
 
-using Tools = ::testing::Types<WarpTool, WaveTool>;
-TYPED_TEST_SUITE(PreviewDragTest, Tools);
+using DragTools = ::testing::Types<WarpTool, WaveTool>;
+TYPED_TEST_SUITE(PreviewDragTest, DragTools);
 
-constexpr AIRealPoint kDown = {180, 520};
+constexpr AIRealPoint kDragDown = {180, 520};
 
 TYPED_TEST(PreviewDragTest, EveryStepTransformsTheUntouchedPathsOnceFromTheDownPoint) {
   auto paths = this->selectedShapes();
   this->settle();
   const size_t steps = this->undoSteps();
-  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+  ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
   EXPECT_EQ(g->bounds.left, 100);
   EXPECT_EQ(g->bounds.right, 340);
   const AIRealPoint drags[] = {{185, 560}, {190, 600}, {170, 470}, {175, 540}};
@@ -44,7 +44,7 @@ TYPED_TEST(PreviewDragTest, DiscardRestoresTheExactSegmentsAndHandles) {
   auto paths = this->selectedShapes();
   this->settle();
   const size_t steps = this->undoSteps();
-  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+  ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
   ASSERT_EQ(this->host.mouseDrag({200, 600}), kNoErr);
   ASSERT_EQ(this->host.mouseDrag({150, 450}), kNoErr);
   ASSERT_EQ(this->host.mouseUp({150, 450}, kToolModifierDiscard), kNoErr);
@@ -58,11 +58,11 @@ TYPED_TEST(PreviewDragTest, ReleasingBesideTheDownPointKeepsOrDiscardsTheTinyPre
   for (const bool discard : {false, true}) {
     auto paths = this->selectedShapes();
     this->settle();
-    ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+    ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
     ASSERT_EQ(this->host.mouseDrag({200, 600}), kNoErr);
-    ASSERT_EQ(this->host.mouseDrag({kDown.h + 0.5f, kDown.v + 0.5f}), kNoErr);
+    ASSERT_EQ(this->host.mouseDrag({kDragDown.h + 0.5f, kDragDown.v + 0.5f}), kNoErr);
     ASSERT_FALSE(this->same(this->segmentsOf(paths[1].art), paths[1].source)) << "the tiny preview shows";
-    ASSERT_EQ(this->host.mouseUp({kDown.h, kDown.v}, discard ? kToolModifierDiscard : 0), kNoErr);
+    ASSERT_EQ(this->host.mouseUp({kDragDown.h, kDragDown.v}, discard ? kToolModifierDiscard : 0), kNoErr);
     if (discard)
       this->expectUntouched(paths, "discarded");
     else
@@ -81,7 +81,7 @@ TYPED_TEST(PreviewDragTest, PathsInSelectedGroupsAndCompoundPathsAreTransformedO
                                 this->newPath(scaled(shapes[0], 60, 160, 460), compound)};
   this->select(group);
   this->settle();
-  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+  ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
   for (const AIRealPoint& p : {AIRealPoint{185, 560}, AIRealPoint{160, 480}}) {
     ASSERT_EQ(this->host.mouseDrag(p), kNoErr);
     this->expectSingleTransforms(paths, false, "drag to " + std::to_string(p.v));
@@ -92,7 +92,7 @@ TYPED_TEST(PreviewDragTest, PathsInSelectedGroupsAndCompoundPathsAreTransformedO
 TYPED_TEST(PreviewDragTest, OptionSwitchesToTheHorizontalDriverMidDrag) {
   auto paths = this->selectedShapes();
   this->settle();
-  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+  ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
   ASSERT_EQ(this->host.mouseDrag({200, 560}), kNoErr);
   this->expectSingleTransforms(paths, false, "vertical");
   const int16_t vertical = g->cursorID;
@@ -107,7 +107,7 @@ TYPED_TEST(PreviewDragTest, OptionSwitchesToTheHorizontalDriverMidDrag) {
 TYPED_TEST(PreviewDragTest, TheCursorFollowsTheKindAndOption) {
   this->selectedShapes();
   this->record().transform = TypeParam::kCursorKind;
-  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+  ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
   ASSERT_EQ(this->host.mouseDrag({200, 560}), kNoErr);
   EXPECT_EQ(g->cursorID, TypeParam::kCursor);
   ASSERT_EQ(this->host.mouseDrag({200, 570}, kToolModifierOption), kNoErr);
@@ -133,7 +133,7 @@ const SnapCase kSnaps[] = {
 TYPED_TEST(PreviewDragTest, ShiftMovesTheDragPointOnlyOnTheLineThroughTheMiddle) {
   auto paths = this->selectedShapes();
   for (const SnapCase& c : kSnaps) {
-    ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+    ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
     ASSERT_EQ(this->host.mouseDrag({150, 450}, c.modifiers), kNoErr);
     EXPECT_EQ(g->currentPoint.h, c.point.h) << c.name;
     EXPECT_EQ(g->currentPoint.v, c.point.v) << c.name;
@@ -165,10 +165,10 @@ TYPED_TEST(PreviewDragTest, AClickOrAShortJiggleChangesNothing) {
     this->settle();
     const size_t steps = this->undoSteps();
     this->host.advanceClock(c.clockAtDown - this->host.clock());  // wraps as uint32
-    ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+    ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
     ASSERT_EQ(static_cast<uint32_t>(g->downTime), c.clockAtDown) << c.name;
     this->host.advanceClock(c.ticksBetween);
-    ASSERT_EQ(this->host.mouseDrag({kDown.h + c.move, kDown.v + c.move}), kNoErr);
+    ASSERT_EQ(this->host.mouseDrag({kDragDown.h + c.move, kDragDown.v + c.move}), kNoErr);
     if (c.transforms) {
       this->expectSingleTransforms(paths, false, c.name);
       EXPECT_EQ(g->first_f, 0) << c.name;
@@ -177,7 +177,7 @@ TYPED_TEST(PreviewDragTest, AClickOrAShortJiggleChangesNothing) {
       EXPECT_EQ(g->first_f, 1) << c.name;
       EXPECT_EQ(g->segmentBuffer, nullptr) << c.name;
     }
-    ASSERT_EQ(this->host.mouseUp({kDown.h + c.move, kDown.v + c.move}), kNoErr);
+    ASSERT_EQ(this->host.mouseUp({kDragDown.h + c.move, kDragDown.v + c.move}), kNoErr);
     EXPECT_EQ(this->undoSteps(), steps + (c.transforms ? 1 : 0)) << c.name;
     if (c.transforms) this->host.document()->undo().undoLastStep();
   }
@@ -185,11 +185,11 @@ TYPED_TEST(PreviewDragTest, AClickOrAShortJiggleChangesNothing) {
 
 TYPED_TEST(PreviewDragTest, AfterTheFirstStepASmallMoveStillTransforms) {
   auto paths = this->selectedShapes();
-  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
-  ASSERT_EQ(this->host.mouseDrag({kDown.h + 10, kDown.v + 10}), kNoErr);
-  ASSERT_EQ(this->host.mouseDrag({kDown.h + 1, kDown.v + 1}), kNoErr);
+  ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
+  ASSERT_EQ(this->host.mouseDrag({kDragDown.h + 10, kDragDown.v + 10}), kNoErr);
+  ASSERT_EQ(this->host.mouseDrag({kDragDown.h + 1, kDragDown.v + 1}), kNoErr);
   this->expectSingleTransforms(paths, false, "small move");
-  ASSERT_EQ(this->host.mouseUp({kDown.h + 1, kDown.v + 1}), kNoErr);
+  ASSERT_EQ(this->host.mouseUp({kDragDown.h + 1, kDragDown.v + 1}), kNoErr);
 }
 
 struct FailureCase {
@@ -212,7 +212,7 @@ const FailureCase kFailures[] = {
 TYPED_TEST(PreviewDragTest, AStepThatFailsIsUndoneByTheNext) {
   for (const FailureCase& c : kFailures) {
     auto paths = this->selectedShapes();
-    ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+    ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
     const AIRealPoint drags[] = {{185, 560}, {190, 600}, {170, 470}};
     for (int step = 1; step <= 3; ++step) {
       if (step == c.failStep) this->host.failures().add(c.call, kx_fourcc("Fal!"), c.skip);
@@ -236,7 +236,7 @@ TYPED_TEST(PreviewDragTest, AFailedStepLeavesThePathsAsBeforeTheDragAndMouseUpKe
   for (const FailureCase& c : kFailures) {
     if (std::string(c.call) == "UndoChanges") continue;
     auto paths = this->selectedShapes();
-    ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+    ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
     ASSERT_EQ(this->host.mouseDrag({185, 560}), kNoErr) << c.name;
     this->host.failures().add(c.call, kx_fourcc("Fal!"), c.skip);
     EXPECT_EQ(this->host.mouseDrag({170, 470}), kx_fourcc("Fal!")) << c.name;
@@ -249,7 +249,7 @@ TYPED_TEST(PreviewDragTest, AFailedStepLeavesThePathsAsBeforeTheDragAndMouseUpKe
 
 TYPED_TEST(PreviewDragTest, WithoutASegmentBufferTheStepTransformsNothing) {
   auto paths = this->selectedShapes();
-  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+  ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
   this->host.blocks().failNextAllocationNamed("g buffer for segments");
   EXPECT_EQ(this->host.mouseDrag({200, 600}), kOutOfMemoryErr);
   this->expectUntouched(paths, "no buffer");
@@ -262,17 +262,17 @@ TYPED_TEST(PreviewDragTest, FreeTraceSamplesWhileDraggingAndFreesThemAtMouseUp) 
   auto paths = this->selectedShapes();
   this->record().trace_f = 1;
   this->record().traceKind = 0;
-  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
-  ASSERT_EQ(this->host.mouseDrag({kDown.h, kDown.v + 5}), kNoErr);
+  ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
+  ASSERT_EQ(this->host.mouseDrag({kDragDown.h, kDragDown.v + 5}), kNoErr);
   EXPECT_EQ(this->liveBlocksNamed("g buffer for trace"), 0u) << "within the leave distance";
   this->host.blocks().failNextAllocationNamed("g buffer for trace");
-  EXPECT_EQ(this->host.mouseDrag({kDown.h, kDown.v + 30}), kOutOfMemoryErr);
+  EXPECT_EQ(this->host.mouseDrag({kDragDown.h, kDragDown.v + 30}), kOutOfMemoryErr);
   this->expectUntouched(paths, "no trace buffer");
   EXPECT_EQ(g->segmentBuffer, nullptr);
-  ASSERT_EQ(this->host.mouseDrag({kDown.h, kDown.v + 40}), kNoErr);
+  ASSERT_EQ(this->host.mouseDrag({kDragDown.h, kDragDown.v + 40}), kNoErr);
   EXPECT_EQ(this->liveBlocksNamed("g buffer for trace"), 1u);
   this->expectSingleTransforms(paths, false, "sampled");
-  ASSERT_EQ(this->host.mouseUp({kDown.h, kDown.v + 40}), kNoErr);
+  ASSERT_EQ(this->host.mouseUp({kDragDown.h, kDragDown.v + 40}), kNoErr);
   EXPECT_EQ(this->liveBlocksNamed("g buffer for trace"), 0u);
 }
 
@@ -281,7 +281,7 @@ TYPED_TEST(PreviewDragTest, NothingSelectedAnswersNoSelectionAndTheDragDoesNothi
   for (const DocPath& p : paths) ASSERT_EQ(sAIArt->SetArtUserAttr(p.art, kArtSelected, 0), kNoErr);
   this->settle();
   const size_t steps = this->undoSteps();
-  EXPECT_EQ(this->host.mouseDown(kDown), kNoSelectionErr);
+  EXPECT_EQ(this->host.mouseDown(kDragDown), kNoSelectionErr);
   EXPECT_EQ(this->host.mouseDrag({200, 600}), kNoErr);
   EXPECT_EQ(this->host.mouseUp({200, 600}, kToolModifierDiscard), kNoErr);
   this->expectUntouched(paths, "nothing selected");
@@ -300,7 +300,7 @@ TYPED_TEST(PreviewDragTest, AFailedSelectionScanIsAnsweredAtMouseDownAndTheDragD
     this->settle();
     const size_t steps = this->undoSteps();
     this->host.failures().add(c.call, kOutOfMemoryErr, c.skip);
-    EXPECT_EQ(this->host.mouseDown(kDown), kOutOfMemoryErr) << c.name;
+    EXPECT_EQ(this->host.mouseDown(kDragDown), kOutOfMemoryErr) << c.name;
     EXPECT_EQ(this->host.mouseDrag({200, 600}), kNoErr) << c.name;
     EXPECT_EQ(this->host.mouseUp({200, 600}), kNoErr) << c.name;
     this->expectUntouched(paths, c.name);
@@ -318,7 +318,7 @@ TYPED_TEST(PreviewDragTest, ASelectionWithoutPathsIsDraggedWithoutChange) {
   this->select(this->host.document()->handle(text));
   this->settle();
   const size_t steps = this->undoSteps();
-  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+  ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
   ASSERT_EQ(this->host.mouseDrag({200, 600}), kNoErr);
   EXPECT_EQ(g->segmentBuffer, nullptr);
   ASSERT_EQ(this->host.mouseUp({200, 600}), kNoErr);
@@ -332,7 +332,7 @@ TYPED_TEST(PreviewDragTest, AKindOutsideTheToolsTableChangesNothing) {
   this->settle();
   const size_t steps = this->undoSteps();
   g->cursorID = 7;
-  ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
+  ASSERT_EQ(this->host.mouseDown(kDragDown), kNoErr);
   ASSERT_EQ(this->host.mouseDrag({200, 600}, kToolModifierOption), kNoErr);
   EXPECT_EQ(g->cursorID, 7) << "no cursor for an unknown kind";
   ASSERT_EQ(this->host.mouseUp({200, 600}), kNoErr);
@@ -385,7 +385,7 @@ TYPED_TEST(PreviewDragTest, WithoutItsRecordTheToolDoesNothing) {
   auto paths = this->selectedShapes();
   auto* record = TypeParam::published();
   TypeParam::published() = nullptr;
-  EXPECT_EQ(this->host.mouseDown(kDown), kNoErr);
+  EXPECT_EQ(this->host.mouseDown(kDragDown), kNoErr);
   EXPECT_EQ(this->host.mouseDrag({200, 600}), kNoErr);
   EXPECT_EQ(this->host.mouseUp({200, 600}), kNoErr);
   TypeParam::published() = record;

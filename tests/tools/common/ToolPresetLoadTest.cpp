@@ -21,7 +21,7 @@
 namespace {
 
 template <class C>
-C& as(ToolCtrlr& controller) {
+C& controllerAs(ToolCtrlr& controller) {
   return dynamic_cast<C&>(controller);
 }
 
@@ -52,7 +52,7 @@ TEST_P(DefaultSetting, FollowsTheToolsRules) {
 INSTANTIATE_TEST_SUITE_P(Tools, DefaultSetting,
                          ::testing::Values(DefaultCase{"WarpKeepsItsKindAndTurnsPerspectiveOn", kWarpTool,
                                                        [](ToolCtrlr& c) {
-                                                         auto& warp = as<WarpToolCtrlr>(c);
+                                                         auto& warp = controllerAs<WarpToolCtrlr>(c);
                                                          warp.set_transform(14);
                                                          warp.set_perspective_f(0);
                                                          long steps = 12;
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, DefaultSetting,
                                                          warp.set_marginRatio(&margin);
                                                        },
                                                        [](ToolCtrlr& c) {
-                                                         const WarpToolParams& r = as<WarpToolCtrlr>(c).record();
+                                                         const WarpToolParams& r = controllerAs<WarpToolCtrlr>(c).record();
                                                          EXPECT_EQ(r.transform, 14);
                                                          EXPECT_EQ(r.perspective_f, 1);
                                                          EXPECT_EQ(r.traceStep, 4);
@@ -69,43 +69,43 @@ INSTANTIATE_TEST_SUITE_P(Tools, DefaultSetting,
                                                        }},
                                            DefaultCase{"WaveKeepsItsKind", kWaveTool,
                                                        [](ToolCtrlr& c) {
-                                                         as<WaveToolCtrlr>(c).set_transform(3);
+                                                         controllerAs<WaveToolCtrlr>(c).set_transform(3);
                                                          double cycle = 7;
-                                                         as<WaveToolCtrlr>(c).set_cycle(&cycle);
+                                                         controllerAs<WaveToolCtrlr>(c).set_cycle(&cycle);
                                                        },
                                                        [](ToolCtrlr& c) {
-                                                         EXPECT_EQ(as<WaveToolCtrlr>(c).record().transform, 3);
-                                                         EXPECT_EQ(as<WaveToolCtrlr>(c).record().cycle, 1);
+                                                         EXPECT_EQ(controllerAs<WaveToolCtrlr>(c).record().transform, 3);
+                                                         EXPECT_EQ(controllerAs<WaveToolCtrlr>(c).record().cycle, 1);
                                                        }},
                                            DefaultCase{"LensKeepsItsKind", kLensTool,
-                                                       [](ToolCtrlr& c) { as<LensToolCtrlr>(c).set_transform(2); },
+                                                       [](ToolCtrlr& c) { controllerAs<LensToolCtrlr>(c).set_transform(2); },
                                                        [](ToolCtrlr& c) {
-                                                         EXPECT_EQ(as<LensToolCtrlr>(c).record().transform, 2);
+                                                         EXPECT_EQ(controllerAs<LensToolCtrlr>(c).record().transform, 2);
                                                        }},
                                            DefaultCase{"CraftIncrementalMoveTracesFreely", kCraftTool,
-                                                       [](ToolCtrlr& c) { as<CraftToolCtrlr>(c).set_transform(1); },
+                                                       [](ToolCtrlr& c) { controllerAs<CraftToolCtrlr>(c).set_transform(1); },
                                                        [](ToolCtrlr& c) {
-                                                         EXPECT_EQ(as<CraftToolCtrlr>(c).record().transform, 1);
-                                                         EXPECT_EQ(as<CraftToolCtrlr>(c).record().traceKind, 0);
+                                                         EXPECT_EQ(controllerAs<CraftToolCtrlr>(c).record().transform, 1);
+                                                         EXPECT_EQ(controllerAs<CraftToolCtrlr>(c).record().traceKind, 0);
                                                        }},
                                            DefaultCase{"RoughTakesTheBlocksStyle", kRoughTool,
                                                        [](ToolCtrlr& c) {
-                                                         as<RoughToolCtrlr>(c).set_roughStyle(1);
+                                                         controllerAs<RoughToolCtrlr>(c).set_roughStyle(1);
                                                          long steps = 30;
-                                                         as<RoughToolCtrlr>(c).set_traceStep(steps);
+                                                         controllerAs<RoughToolCtrlr>(c).set_traceStep(steps);
                                                        },
                                                        [](ToolCtrlr& c) {
-                                                         EXPECT_EQ(as<RoughToolCtrlr>(c).record().roughStyle, 0);
-                                                         EXPECT_EQ(as<RoughToolCtrlr>(c).record().traceStep, 4);
+                                                         EXPECT_EQ(controllerAs<RoughToolCtrlr>(c).record().roughStyle, 0);
+                                                         EXPECT_EQ(controllerAs<RoughToolCtrlr>(c).record().traceStep, 4);
                                                        }},
                                            DefaultCase{"BroomTakesTheBlocksKind", kBroomTool,
                                                        [](ToolCtrlr& c) {
-                                                         as<BroomToolCtrlr>(c).set_transform(1);
-                                                         as<BroomToolCtrlr>(c).set_traceKind(5);
+                                                         controllerAs<BroomToolCtrlr>(c).set_transform(1);
+                                                         controllerAs<BroomToolCtrlr>(c).set_traceKind(5);
                                                        },
                                                        [](ToolCtrlr& c) {
-                                                         EXPECT_EQ(as<BroomToolCtrlr>(c).record().transform, 0);
-                                                         EXPECT_EQ(as<BroomToolCtrlr>(c).record().traceKind, 1);
+                                                         EXPECT_EQ(controllerAs<BroomToolCtrlr>(c).record().transform, 0);
+                                                         EXPECT_EQ(controllerAs<BroomToolCtrlr>(c).record().traceKind, 1);
                                                        }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OutsideCase{kWarpTool, "KALDORIX4_PST_WarpTool.txt",
                                   "A\t40\rB\t99.000000\rC\t1\rD\t1\rE\t9\rF\t0.200000\rG\t-3.000000\r",
                                   [](ToolCtrlr& c) {
-                                    const WarpToolParams& r = as<WarpToolCtrlr>(c).record();
+                                    const WarpToolParams& r = controllerAs<WarpToolCtrlr>(c).record();
                                     EXPECT_EQ(r.transform, 0);
                                     EXPECT_EQ(r.marginRatio, 40);
                                     EXPECT_EQ(r.traceKind, 1);
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "A\t2\rB\t-5.000000\rC\t0.100000\rD\t9999.000000\rE\t-4\rF\t2.000000,-1.000000\r"
                                   "H\t0.000000,90000.000000\rL\t5000.000000\r",
                                   [](ToolCtrlr& c) {
-                                    const LensToolParams& r = as<LensToolCtrlr>(c).record();
+                                    const LensToolParams& r = controllerAs<LensToolCtrlr>(c).record();
                                     EXPECT_EQ(r.fishEyeAmount, -1);
                                     EXPECT_EQ(r.lupeAmount, 1);
                                     EXPECT_FLOAT_EQ(r.twirlAmount, static_cast<AIReal>(200 * kPi));
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   }},
                       OutsideCase{kRoughTool, "KALDORIX4_PST_RoughTool.txt", "A\t7\rB\t0.000000\rE\t6\r",
                                   [](ToolCtrlr& c) {
-                                    const RoughToolParams& r = as<RoughToolCtrlr>(c).record();
+                                    const RoughToolParams& r = controllerAs<RoughToolCtrlr>(c).record();
                                     EXPECT_EQ(r.roughStyle, 0);
                                     EXPECT_EQ(r.radius, 1);
                                     EXPECT_EQ(r.traceKind, 0);

@@ -22,52 +22,52 @@
 
 namespace {
 
-struct ToolRow {
+struct RecordToolRow {
   const char* tool;
   int slot;  // in the globals' toolParams
   void* (*published)();
   const char* typeName;
   const char* file;
   // The trace step count, which every tool has, through its setter and in its record.
-  void (*setSteps)(ToolCtrlr&, long steps);
-  double (*steps)(const ToolCtrlr&);
+  void (*setSteps)(ToolCtrlr&, long stepsOf);
+  double (*stepsOf)(const ToolCtrlr&);
   const char* stepsTag;
 };
 
-void PrintTo(const ToolRow& row, std::ostream* os) { *os << row.tool; }
+void PrintTo(const RecordToolRow& row, std::ostream* os) { *os << row.tool; }
 
 template <class C>
-void setSteps(ToolCtrlr& controller, long steps) {
-  dynamic_cast<C&>(controller).set_traceStep(steps);
+void setSteps(ToolCtrlr& controller, long stepsOf) {
+  dynamic_cast<C&>(controller).set_traceStep(stepsOf);
 }
 template <class C>
-double steps(const ToolCtrlr& controller) {
+double stepsOf(const ToolCtrlr& controller) {
   return dynamic_cast<const C&>(controller).record().traceStep;
 }
 
-const ToolRow kTools[] = {
+const RecordToolRow kRecordTools[] = {
     {kWarpTool, 0, [] { return static_cast<void*>(gWpTpp); }, "WarpToolParams", "KALDORIX4_PST_WarpTool.txt",
-     setSteps<WarpToolCtrlr>, steps<WarpToolCtrlr>, "G"},
+     setSteps<WarpToolCtrlr>, stepsOf<WarpToolCtrlr>, "G"},
     {kWaveTool, 1, [] { return static_cast<void*>(gWvTpp); }, "WaveToolParams", "KALDORIX4_PST_WaveTool.txt",
-     setSteps<WaveToolCtrlr>, steps<WaveToolCtrlr>, "F"},
+     setSteps<WaveToolCtrlr>, stepsOf<WaveToolCtrlr>, "F"},
     {kLensTool, 2, [] { return static_cast<void*>(gLnTpp); }, "LensToolParams", "KALDORIX4_PST_LensTool.txt",
-     setSteps<LensToolCtrlr>, steps<LensToolCtrlr>, "L"},
+     setSteps<LensToolCtrlr>, stepsOf<LensToolCtrlr>, "L"},
     {kCraftTool, 3, [] { return static_cast<void*>(gCfTpp); }, "CraftToolParams", "KALDORIX4_PST_CraftTool.txt",
-     setSteps<CraftToolCtrlr>, steps<CraftToolCtrlr>, "H"},
+     setSteps<CraftToolCtrlr>, stepsOf<CraftToolCtrlr>, "H"},
     {kRoughTool, 4, [] { return static_cast<void*>(gRhTpp); }, "RoughToolParams", "KALDORIX4_PST_RoughTool.txt",
-     setSteps<RoughToolCtrlr>, steps<RoughToolCtrlr>, "F"},
+     setSteps<RoughToolCtrlr>, stepsOf<RoughToolCtrlr>, "F"},
     {kBroomTool, 5, [] { return static_cast<void*>(gBmTpp); }, "BroomToolParams", "KALDORIX4_PST_BroomTool.txt",
-     setSteps<BroomToolCtrlr>, steps<BroomToolCtrlr>, "I"},
+     setSteps<BroomToolCtrlr>, stepsOf<BroomToolCtrlr>, "I"},
 };
 
-class EachTool : public ToolCtrlrTest, public ::testing::WithParamInterface<ToolRow> {
+class EachTool : public ToolCtrlrTest, public ::testing::WithParamInterface<RecordToolRow> {
  protected:
   // Another tool of the table.
   const char* otherTool() const { return GetParam().slot == 0 ? kWaveTool : kWarpTool; }
 };
 
 TEST_P(EachTool, SelectingPublishesANamedRecordFilledFromItsFile) {
-  const ToolRow& row = GetParam();
+  const RecordToolRow& row = GetParam();
   ToolCtrlr& controller = select(row.tool);
   void* record = row.published();
   ASSERT_NE(record, nullptr);
@@ -80,7 +80,7 @@ TEST_P(EachTool, SelectingPublishesANamedRecordFilledFromItsFile) {
 }
 
 TEST_P(EachTool, SwitchingOrDeselectingLeavesNoPointerToTheFreedRecord) {
-  const ToolRow& row = GetParam();
+  const RecordToolRow& row = GetParam();
   select(row.tool);
   select(otherTool());
   EXPECT_EQ(row.published(), nullptr);
@@ -95,7 +95,7 @@ TEST_P(EachTool, SwitchingOrDeselectingLeavesNoPointerToTheFreedRecord) {
 }
 
 TEST_P(EachTool, SwitchingSavesTheRecordAsLastSettingAndSelectingAgainRestoresIt) {
-  const ToolRow& row = GetParam();
+  const RecordToolRow& row = GetParam();
   row.setSteps(select(row.tool), 17);
   select(otherTool());
   const std::string lastSetting = "$\tLast Setting\r";
@@ -103,11 +103,11 @@ TEST_P(EachTool, SwitchingSavesTheRecordAsLastSettingAndSelectingAgainRestoresIt
   const size_t at = file.find(lastSetting);
   ASSERT_NE(at, std::string::npos);
   EXPECT_NE(file.find(std::string(row.stepsTag) + "\t17.000000\r", at), std::string::npos) << file;
-  EXPECT_EQ(row.steps(select(row.tool)), 17);
+  EXPECT_EQ(row.stepsOf(select(row.tool)), 17);
 }
 
 TEST_P(EachTool, ARecordTheHostCannotGiveMakesNoControllerAndPublishesNothing) {
-  const ToolRow& row = GetParam();
+  const RecordToolRow& row = GetParam();
   select(otherTool());
   plugin.host.blocks().failNextAllocationNamed(row.typeName);
   EXPECT_EQ(plugin.host.selectTool(row.tool), kOutOfMemoryErr);
@@ -116,6 +116,6 @@ TEST_P(EachTool, ARecordTheHostCannotGiveMakesNoControllerAndPublishesNothing) {
   for (void* entry : g->toolParams) EXPECT_EQ(entry, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, EachTool, ::testing::ValuesIn(kTools));
+INSTANTIATE_TEST_SUITE_P(Tools, EachTool, ::testing::ValuesIn(kRecordTools));
 
 }  // namespace

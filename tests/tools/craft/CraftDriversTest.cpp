@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <ostream>
 #include <vector>
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // A brush of radius 100 about (0, 0), the drag from there to (40, 20).
 class CraftEngine : public ToolEngineTest {
@@ -63,10 +63,10 @@ const ProcCase kCases[] = {
     {"scale near the centre", transRadialProc2_CfT, 0, {1, 0}, 0, {0, 10}, 0, 19},
     {"scale -1 collapses onto the centre", transRadialProc2_CfT, 0, {-1, 0}, 0, {0, 0.5}, 0, 0.0025},
     {"scale below -1 never turns over", transRadialProc2_CfT, 0, {-5, 0}, 0, {10, 0}, 0, 0},
-    {"twirl half way turns half the angle", transTwirlProc2_CfT, 0, {0, 0}, kPi, {50, 0}, 0, 50},
-    {"twirl on the rim stays", transTwirlProc2_CfT, 0, {0, 0}, kPi, {0, -100}, kOutside, 0},
+    {"twirl half way turns half the angle", transTwirlProc2_CfT, 0, {0, 0}, std::numbers::pi, {50, 0}, 0, 50},
+    {"twirl on the rim stays", transTwirlProc2_CfT, 0, {0, 0}, std::numbers::pi, {0, -100}, kOutside, 0},
     {"broom scale reads its own record", transRadialProc2_BmT, 2, {1, 0}, 0, {0, 50}, 0, 62.5},
-    {"broom twirl reads its own record", transTwirlProc2_BmT, 2, {0, 0}, kPi, {50, 0}, 50 / std::sqrt(2.0), 50 / std::sqrt(2.0)},
+    {"broom twirl reads its own record", transTwirlProc2_BmT, 2, {0, 0}, std::numbers::pi, {50, 0}, 50 / std::sqrt(2.0), 50 / std::sqrt(2.0)},
 };
 
 class CraftProcedure : public CraftEngine, public ::testing::WithParamInterface<ProcCase> {};
@@ -98,7 +98,7 @@ TEST_F(CraftEngine, CraftDriverFollowsTheMappedCurveForEveryKind) {
     craft_.transform = kind;
     craft_.resist = 2;
     g->scaleAmount = 0.8;
-    g->twirlAngle = kPi / 2;
+    g->twirlAngle = std::numbers::pi / 2;
     const AIRealPoint offset = craftOffset_CfT(kind);
     const CraftPointProc procedure = kind == kCraftScale   ? transRadialProc2_CfT
                                      : kind == kCraftTwirl ? transTwirlProc2_CfT
@@ -128,7 +128,7 @@ TEST_F(CraftEngine, BroomMovesAPathRigidlyByItsReferencePoint) {
     double dh, dv;  // NAN: not written
   };
   g->scaleAmount = 1;
-  g->twirlAngle = kPi;
+  g->twirlAngle = std::numbers::pi;
   for (const Case& c : {Case{"move at the centre", kCraftMove, {0, 0}, 40, 20},
                         Case{"move half way", kCraftMove, {50, 0}, 20, 10},
                         Case{"move outside", kCraftMove, {100, 0}, NAN, 0},

@@ -3,6 +3,7 @@
 // lenses leave it alone.
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <vector>
 
 #include "RefitProperty.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr AIRealPoint kSize = {160, 120};
 
 // The lens about (150, 150): the cursor at the area's lower right corner.
@@ -37,8 +37,8 @@ void PrintTo(const KindRow& r, std::ostream* os) { *os << r.name; }
 const KindRow kKinds[] = {
     {"bulge", 0, 0.6, 1, 0, 1, transPositiveFishEyeProc_LnT, 0.6},
     {"pinch", 0, -1, 1, 0, 1, transNegativeFishEyeProc_LnT, -1},
-    {"twirl", 2, 0, 1, kPi, 1, transTwirlProc_LnT, kPi},
-    {"repeated twirl", 2, 0, 1, kPi, 3, transRepTwirlProc_LnT, kPi},
+    {"twirl", 2, 0, 1, std::numbers::pi, 1, transTwirlProc_LnT, std::numbers::pi},
+    {"repeated twirl", 2, 0, 1, std::numbers::pi, 3, transRepTwirlProc_LnT, std::numbers::pi},
 };
 
 class LensDriver : public ToolEngineParamTest<KindRow> {};
@@ -68,7 +68,7 @@ TEST_F(ToolEngineTest, LensDriverLeavesAPathOutsideTheLensAsItWas) {
   placeLens();
   const TestPath far = scaled(unitPaths()[1], 50, 400, 400);
   std::vector<AIPathSegment> source = far.segments;
-  const int32_t count = transformPath_LnT(source, far.closed, kLensTwirl, 0, 1, kPi, 1, kSize);
+  const int32_t count = transformPath_LnT(source, far.closed, kLensTwirl, 0, 1, std::numbers::pi, 1, kSize);
   ASSERT_EQ(count, int32_t(far.segments.size()));
   for (int32_t k = 0; k < count; ++k) EXPECT_TRUE(sameSegment(g->segmentBuffer[k], far.segments[k])) << k;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <ostream>
 
 #include "TestPaths.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr AIRealPoint kCircle = {200, 200};
 constexpr AIRealPoint kEllipse = {200, 100};
 
@@ -49,14 +49,14 @@ const ProcCase kCases[] = {
     {"lupe 1 does nothing", transLupeProc_LnT, kCircle, 1, 0, {60, 30}, 60, 30},
     {"the ellipse's edge is outside", transLupeProc_LnT, kEllipse, 4, 0, {0, 50}, kOutside, 0},
     {"the ellipse magnifies in its own frame", transLupeProc_LnT, kEllipse, 4, 0, {0, 25}, 0, 50},
-    {"twirl turns half way at half the radius", transTwirlProc_LnT, kCircle, kPi / 2, 1, {50, 0}, kHalfRoot,
+    {"twirl turns half way at half the radius", transTwirlProc_LnT, kCircle, std::numbers::pi / 2, 1, {50, 0}, kHalfRoot,
      -kHalfRoot},
-    {"twirl keeps the centre", transTwirlProc_LnT, kCircle, kPi, 1, {0, 0}, 0, 0},
-    {"twirl in an ellipse keeps to it", transTwirlProc_LnT, kEllipse, kPi, 1, {50, 0}, 0, -25},
-    {"cycle 2 turns -twirl/2 at half the radius", transRepTwirlProc_LnT, kCircle, kPi, 2, {50, 0}, 0, -50},
-    {"cycle 2 keeps the centre", transRepTwirlProc_LnT, kCircle, kPi, 2, {0, 0}, 0, 0},
-    {"cycle 3 keeps a point next to the rim", transRepTwirlProc_LnT, kCircle, kPi, 3, {99.9999, 0}, 99.9999, 0},
-    {"no width does nothing", transTwirlProc_LnT, {0, 200}, kPi, 1, {0, 0}, kOutside, 0},
+    {"twirl keeps the centre", transTwirlProc_LnT, kCircle, std::numbers::pi, 1, {0, 0}, 0, 0},
+    {"twirl in an ellipse keeps to it", transTwirlProc_LnT, kEllipse, std::numbers::pi, 1, {50, 0}, 0, -25},
+    {"cycle 2 turns -twirl/2 at half the radius", transRepTwirlProc_LnT, kCircle, std::numbers::pi, 2, {50, 0}, 0, -50},
+    {"cycle 2 keeps the centre", transRepTwirlProc_LnT, kCircle, std::numbers::pi, 2, {0, 0}, 0, 0},
+    {"cycle 3 keeps a point next to the rim", transRepTwirlProc_LnT, kCircle, std::numbers::pi, 3, {99.9999, 0}, 99.9999, 0},
+    {"no width does nothing", transTwirlProc_LnT, {0, 200}, std::numbers::pi, 1, {0, 0}, kOutside, 0},
     {"no height does nothing", transLupeProc_LnT, {200, 0}, 4, 0, {0, 0}, kOutside, 0},
 };
 

@@ -2,6 +2,7 @@
 // oval, Option resizes it around a fixed centre, every step transforms the
 // untouched paths, and no oval is left after mouse-up.
 #include <cmath>
+#include <numbers>
 
 #include "AITool.h"
 #include "ToolMouseTest.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 struct LensTool {
   using Record = LensToolParams;
@@ -18,7 +18,7 @@ struct LensTool {
   static Record*& published() { return gLnTpp; }
   static void setUp(Record& r) {
     r.transform = kLensTwirl;
-    r.twirlAmount = static_cast<AIReal>(kPi);
+    r.twirlAmount = static_cast<AIReal>(std::numbers::pi);
     r.twirlCycle = 1;
     r.areaSize = {120, 100};
     r.opticalAmount = {0.5, 0.5};
@@ -214,7 +214,7 @@ TEST_F(LensToolMouse, AnInterpolatedTraceGrowsTheLensAmountAndRestoresTheRecord)
   const LensAmountCase cases[] = {
       {kLensFishEye, &LensToolParams::fishEyeAmount, 0, 0.5},
       {kLensLupe, &LensToolParams::lupeAmount, 1, 2},
-      {kLensTwirl, &LensToolParams::twirlAmount, 0, kPi},
+      {kLensTwirl, &LensToolParams::twirlAmount, 0, std::numbers::pi},
   };
   std::vector<DocPath> paths = selectedPaths({scaled(unitPaths()[3], 200, 100, 400)});
   for (const LensAmountCase& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "TestPaths.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 struct ProcedureCase {
   std::string name;
@@ -85,7 +85,7 @@ TEST_F(WarpProcedure, PerspectivePushesPointsAlongAndWidensTheEdgeKinds) {
   // Widened to 150 (u' = 0.5) and strengthened by 1.5.
   EXPECT_NEAR(oval.v, 60 + 4 * (1 - std::sqrt(0.75)) * 1.5, kRealSlack);
   AIRealPoint bend = run(transBendProc_WpT, {-50, 60}, 1);
-  EXPECT_NEAR(bend.h, -100 * std::sin(kPi / 4), kRealSlack);
+  EXPECT_NEAR(bend.h, -100 * std::sin(std::numbers::pi / 4), kRealSlack);
   EXPECT_NEAR(bend.v, 60 + 0.1 * std::sqrt(1 - 0.5), kRealSlack);
   AIRealPoint slant = run(transEdgeSlantProc_WpT, {50, 60}, 1);
   EXPECT_NEAR(slant.h, 62.5, kRealSlack);  // u + k u^2

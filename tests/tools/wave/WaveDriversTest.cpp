@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // Bounds 400 wide and 200 high (base ratio 0.005, centre (300, 200), half
 // width 200); the drag starts at (200, 150) and ends at h = 250.
@@ -38,7 +38,7 @@ const KindRow kRows[] = {
     {1, transCenterWaveProc_WvT, 250, 100, 0.0025, 200, 1},
     {2, transCenterWaveProc_WvT, 250, 300, 0.0025, 200, -1},
     {3, transWaveProc_WvT, 250, 200, 1, 200, 1},
-    {4, transSpiralProc_WvT, 300, 200, 0.3185 / kCycle, 200 / (kPi * kCycle), 1},
+    {4, transSpiralProc_WvT, 300, 200, 0.3185 / kCycle, 200 / (std::numbers::pi * kCycle), 1},
 };
 
 void PrintTo(const KindRow& row, std::ostream* os) { *os << "kind " << row.kind; }
@@ -57,7 +57,7 @@ TEST_P(WaveKindSetUp, SetsOriginRatioHalfWidthAndOffset) {
   EXPECT_DOUBLE_EQ(wave_source::gBoundsCenter.v, 200);
   EXPECT_DOUBLE_EQ(wave_source::gDragRatio, row.ratio);
   EXPECT_DOUBLE_EQ(drag.halfWidth, row.halfWidth);
-  EXPECT_DOUBLE_EQ(drag.squeeze, row.kind == 4 ? 1 / (kPi * kCycle) : 1);
+  EXPECT_DOUBLE_EQ(drag.squeeze, row.kind == 4 ? 1 / (std::numbers::pi * kCycle) : 1);
   EXPECT_TRUE(drag.offset.h == 0 && drag.offset.v == row.sign * 40);
 }
 
@@ -84,7 +84,7 @@ std::string outcome(const std::vector<AIPathSegment>& before, int32_t count, boo
           {expected.p, got.p}, {expected.in, got.in}, {expected.out, got.out}};
       for (auto [e, o] : points) {
         double along = alongOf(e), acrossE = horizontal ? e.h : e.v, acrossO = horizontal ? o.h : o.v;
-        if (name == std::string("squeezed")) along = centre + (along - centre) / (kPi * kCycle);
+        if (name == std::string("squeezed")) along = centre + (along - centre) / (std::numbers::pi * kCycle);
         same &= std::abs(alongOf(o) - along) <= kRealSlack * 100 && std::abs(acrossO - acrossE) <= kRealSlack * 100;
       }
     }
@@ -199,7 +199,7 @@ TEST_F(WaveDriver, TheWaveGoesOnBeyondTheBoundsWithTheSamePeriod) {
   ASSERT_GT(count, 2);
   for (int32_t k = 0; k < count; ++k) {
     const AIPathSegment& s = g->segmentBuffer[k];
-    EXPECT_NEAR(s.p.v, 200 + 40 * std::cos(kPi * std::abs(s.p.h - 300) / 200), kRealSlack * 1e3) << s.p.h;
+    EXPECT_NEAR(s.p.v, 200 + 40 * std::cos(std::numbers::pi * std::abs(s.p.h - 300) / 200), kRealSlack * 1e3) << s.p.h;
     EXPECT_TRUE(s.corner);
   }
   EXPECT_NEAR(g->segmentBuffer[0].p.v, 240, kRealSlack * 1e3);
@@ -213,8 +213,8 @@ TEST_F(WaveDriver, TheCoilTakesTheBoundsEdgesAboutTheDragAboveAndBelow) {
   int32_t count = transformPath2_WvT(source, false, 4, 1);
   ASSERT_GT(count, 2);
   const AIPathSegment *first = g->segmentBuffer, *last = g->segmentBuffer + count - 1;
-  EXPECT_NEAR(first->p.v, 200 - 40 * 0.3185 * kPi, kRealSlack * 1e3);
-  EXPECT_NEAR(last->p.v, 200 + 40 * 0.3185 * kPi, kRealSlack * 1e3);
+  EXPECT_NEAR(first->p.v, 200 - 40 * 0.3185 * std::numbers::pi, kRealSlack * 1e3);
+  EXPECT_NEAR(last->p.v, 200 + 40 * 0.3185 * std::numbers::pi, kRealSlack * 1e3);
   // Both ends come round to the coil's axis.
   EXPECT_NEAR(first->p.h, 300, kRealSlack * 1e3);
   EXPECT_NEAR(last->p.h, 300, kRealSlack * 1e3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // Reference point (0, 20), displacement ratio 0.01, half width 100, one
 // half-wave over it, drag 10 up.
@@ -54,16 +54,16 @@ TEST_F(WaveProcedure, WaveShiftsByTheDragFollowingTheCosine) {
 
 TEST_F(WaveProcedure, SpiralWindsTheSqueezedPathOntoACoil) {
   // The coil's reduced half width at cycle 1, and its pitch ratio.
-  const double hw = 100 / kPi;
+  const double hw = 100 / std::numbers::pi;
   wave_source::gDragRatio = 0.3185;
   g->currentPoint = {0, 30};
   // The points that came from the edges (squeezed to +-hw) end about the drag
   // above and below, on the coil's axis seen from the side.
   AIRealPoint right = run(transSpiralProc_WvT, {AIReal(hw), 60}, hw);
   EXPECT_NEAR(right.h, 0, 1e-6 + kRealSlack);
-  EXPECT_NEAR(right.v, 60 + 10 * 0.3185 * kPi, kRealSlack);
+  EXPECT_NEAR(right.v, 60 + 10 * 0.3185 * std::numbers::pi, kRealSlack);
   AIRealPoint left = run(transSpiralProc_WvT, {AIReal(-hw), 60}, hw);
-  EXPECT_NEAR(left.v, 60 - 10 * 0.3185 * kPi, kRealSlack);
+  EXPECT_NEAR(left.v, 60 - 10 * 0.3185 * std::numbers::pi, kRealSlack);
   // A quarter turn lies at the coil's radius.
   EXPECT_NEAR(run(transSpiralProc_WvT, {AIReal(hw / 2), 60}, hw).h, hw, kRealSlack);
   // Moving the drag point along turns the coil.

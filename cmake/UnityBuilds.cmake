@@ -1,0 +1,31 @@
+# Unity builds: each target compiles the sources of one folder together, in
+# batches of at most KX_UNITY_BATCH, so that the headers they share are parsed
+# once a batch. Sources of one folder may share no file-local name; every
+# source still compiles alone (KX_UNITY_BUILD=OFF, scripts/check-builds.sh).
+option(KX_UNITY_BUILD "Compile each folder's sources of a target together" ON)
+set(KX_UNITY_BATCH 12 CACHE STRING "Most sources compiled together in one unity batch")
+
+function(kx_unity_build target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.(cpp|cc|cxx)$")
+      continue()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+    get_filename_component(folder ${path} DIRECTORY)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR batch "${count_${key}} / ${KX_UNITY_BATCH}")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${key}_${batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
