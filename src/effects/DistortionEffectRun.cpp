@@ -6,6 +6,7 @@
 
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
+#include "livegroups/common/WorkBound.h"
 #include "tools/common/WorkerPool.h"
 
 namespace {
@@ -121,6 +122,16 @@ AIErr walkEffectArt(AIArtHandle art, const EffectRefit& refit) {
   const bool onWorkers = refit.onWorkers && anchors >= kParallelAnchors;
   WalkSlots slots;
   if (AIErr err = slots.take(onWorkers ? std::min(WorkerPool::shared().size(), paths.size()) : 1)) return err;
+  // What each path comes out as (a path the refit leaves, as it is) is
+  // charged as the refits answer; past the bound the paths left are not
+  // refitted and the run answers the bound's error.
+  WorkBudget made;
+  const PathRefit charged = [&made, &refit](std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+    if (made.passed()) return int32_t(0);
+    const int32_t count = refit.refit(source, closed, out);
+    return made.charge(count > 0 ? count : int64_t(source.size())) ? int32_t(0) : count;
+  };
   bool written = false;
-  return refitPathRounds(paths, slots.slots(), refit.refit, &written, false);
+  if (AIErr err = refitPathRounds(paths, slots.slots(), charged, &written, false)) return err;
+  return made.passed() ? kOutOfMemoryErr : kNoErr;
 }

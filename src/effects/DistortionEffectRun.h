@@ -51,5 +51,6 @@ struct EffectRefit {
 // and compound paths walked into, other art skipped; the paths it writes keep
 // their selection. g->segmentBuffer is the walk's own while it runs; what was
 // there before is put back. The first host error ends the walk; paths done
-// before it stay changed.
+// before it stay changed. Refits that would make more than the work bound
+// allows end it with kOutOfMemoryErr.
 AIErr walkEffectArt(AIArtHandle art, const EffectRefit& refit);

@@ -42,6 +42,19 @@ bool readReal(AIDictionaryRef d, const char* key, double* value) {
   return true;
 }
 
+// Takes everything out of a run's art: its children, or a path's segments.
+AIErr emptyArt(AIArtHandle art) {
+  int16_t type = kUnknownArt;
+  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
+  if (type == kPathArt) return sAIPath->SetPathSegmentCount(art, 0);
+  if (type != kGroupArt && type != kCompoundPathArt) return kNoErr;
+  for (AIArtHandle child = nullptr;;) {
+    if (AIErr err = sAIArt->GetArtFirstChild(art, &child)) return err;
+    if (!child) return kNoErr;
+    if (AIErr err = sAIArt->DisposeArt(child)) return err;
+  }
+}
+
 }  // namespace
 
 AIErr EffectCtrlr::ShowDialog() {
@@ -171,7 +184,11 @@ AIErr EffectCtrlr::goLiveEffect(AILiveEffectGoMessage* message) {
   bool known = false;
   if (AIErr err = findEffectKey(reinterpret_cast<AIDictionaryRef>(message->parameters), effectKeys()->firstKey, &known))
     return err;
-  return known ? runLiveEngine(message) : kNoErr;
+  if (!known) return kNoErr;
+  const AIErr err = runLiveEngine(message);
+  // A run past the work bound (or out of memory) draws nothing, not the part it made.
+  if (err == kOutOfMemoryErr) emptyArt(message->art);
+  return err;
 }
 
 AIErr EffectCtrlr::liveEffectInterpolate(AILiveEffectInterpParamMessage* message) {

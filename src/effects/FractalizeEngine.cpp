@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AIUndo.h"
 #include "FractalFilterParams.h"
 #include "FractalizeGenerators.h"
 #include "core/ArtHelpers.h"
@@ -10,6 +11,7 @@
 #include "core/KALDORIX4Globals.h"
 #include "core/cQVRUIUtils.h"
 #include "framework/Suites.h"
+#include "livegroups/common/WorkBound.h"
 
 namespace {
 
@@ -282,7 +284,8 @@ AIErr roughenPath_FrF(const FractalFilterParams& record, AIArtHandle path, Fract
   return kNoErr;
 }
 
-AIErr fractalize_path(const FractalFilterParams& record, const AIPathSegment* gen, int16_t n, AIArtHandle path) {
+AIErr fractalize_path(const FractalFilterParams& record, const AIPathSegment* gen, int16_t n, AIArtHandle path,
+                      WorkBudget* budget) {
   if (record.level < 1 || n < 2) return kNoErr;
   HostBlock cutBlock(sizeof(FractPathSegment) * kFractalCutCapacity, "fracSegs");
   if (AIErr err = cutBlock.error()) return err;
@@ -297,6 +300,8 @@ AIErr fractalize_path(const FractalFilterParams& record, const AIPathSegment* ge
   const int64_t k = piecesPerPiece(n, record.level);
   const int64_t total = closed ? k * count : k * (count - 1) + 1;
   if (total < 1 || total > kMaxFractalAnchors) return kTooManySegmentsErr;
+  if (budget)
+    if (AIErr err = budget->charge(total)) return err;
   HostBlock newBlock(sizeof(FractPathSegment) * size_t(total), "newSegs");
   if (AIErr err = newBlock.error()) return err;
 
@@ -323,7 +328,10 @@ AIErr fractalize_path(const FractalFilterParams& record, const AIPathSegment* ge
   return sAIPath->SetPathSegments(path, 0, int16_t(written), segments);
 }
 
-AIErr fractalizeArtTree(const FractalFilterParams& record, const AIPathSegment* gen, int16_t n, AIArtHandle art) {
+namespace {
+
+AIErr walkTree(const FractalFilterParams& record, const AIPathSegment* gen, int16_t n, AIArtHandle art,
+               WorkBudget& budget) {
   int16_t type = 0;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
   if (type == kGroupArt || type == kCompoundPathArt) {
@@ -336,15 +344,22 @@ AIErr fractalizeArtTree(const FractalFilterParams& record, const AIPathSegment* 
     if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
     AIErr err = kNoErr;
     if (type == kGroupArt || type == kCompoundPathArt)
-      err = fractalizeArtTree(record, gen, n, art);
+      err = walkTree(record, gen, n, art, budget);
     else if (type == kPathArt)
-      err = fractalize_path(record, gen, n, art);
+      err = fractalize_path(record, gen, n, art, &budget);
     if (err) return err;
     AIArtHandle sibling = nullptr;
     if (AIErr siblingErr = sAIArt->GetArtSibling(art, &sibling)) return siblingErr;
     art = sibling;
   }
   return kNoErr;
+}
+
+}  // namespace
+
+AIErr fractalizeArtTree(const FractalFilterParams& record, const AIPathSegment* gen, int16_t n, AIArtHandle art) {
+  WorkBudget budget;
+  return walkTree(record, gen, n, art, budget);
 }
 
 AIErr go_fractalizeFilter(const FractalFilterParams& record, unsigned char) {
@@ -358,9 +373,12 @@ AIErr go_fractalizeFilter(const FractalFilterParams& record, unsigned char) {
     ArtObject** list = nullptr;
     int found = 0, segmentTotal = 0;
     if (AIErr err = get_selection_paths2(&list, &found, &segmentTotal, 0)) return err;
+    WorkBudget budget;
     AIErr err = kNoErr;
-    for (int i = 0; !err && i < found; ++i) err = fractalize_path(record, gen, n, list[i]);
+    for (int i = 0; !err && i < found; ++i) err = fractalize_path(record, gen, n, list[i], &budget);
     sAIBlockAlloc->DisposeBlock(list);
+    // Past the bound the filter changes nothing: the paths done go back.
+    if (budget.passed()) sAIUndo->UndoChanges();
     return err;
   });
 }

@@ -11,6 +11,7 @@
 #include "AITypes.h"
 
 struct FractalFilterParams;
+class WorkBudget;
 
 // One anchor of the working lists: the host's segment, then whether the piece
 // that starts here is to be replaced by the generator.
@@ -58,12 +59,14 @@ void transRough_FrF(FractPathSegment* segment, double amount);
 
 // Replaces the path by its fractal. 'SEGM' when the result would pass
 // kMaxFractalAnchors; then, like on any error, the path is left as it was. A
-// level below 1 leaves the path too.
+// level below 1 leaves the path too. With a budget, the result's anchors are
+// charged to it before they are made.
 AIErr fractalize_path(const FractalFilterParams& record, const AIPathSegment* generator, int16_t generatorCount,
-                      AIArtHandle path);
+                      AIArtHandle path, WorkBudget* budget = nullptr);
 
 // The live run over an art tree: groups and compound paths are walked, paths
-// fractalized, other art skipped; the first error ends it.
+// fractalized, other art skipped; the first error ends it, and so does a run
+// that would pass the work bound.
 AIErr fractalizeArtTree(const FractalFilterParams& record, const AIPathSegment* generator, int16_t generatorCount,
                         AIArtHandle art);
 
@@ -73,5 +76,6 @@ AIErr fractalizeArtTreeSeeded(const FractalFilterParams& record, AIArtHandle art
 
 // The filter over the selected paths. The seed is the globals' when keepSeed_f
 // is set (it is then cleared), otherwise a new clock seed stored there. The
-// paths done before an error stay changed. preview changes nothing in the run.
+// paths done before an error stay changed, except when the run would pass the
+// work bound: then every path is put back. preview changes nothing in the run.
 AIErr go_fractalizeFilter(const FractalFilterParams& record, unsigned char preview);

@@ -272,9 +272,7 @@ AIErr arrangeAlongPath(SPPluginRef, ArtObject** symbolArts, ArtObject* path, sho
     double direction = table[k].tangentAngle;
     if (fitted)
       if (AIErr err = walk.direction(&direction)) return err;
-    if (AIErr err = goArrange(symbolArts[table[k].symbolIndex], &table[k], direction, factor, patternFlag)) return err;
-    ++gDupSum_Mbr;
-    return kNoErr;
+    return goArrange(symbolArts[table[k].symbolIndex], &table[k], direction, factor, patternFlag);
   };
 
   if (AIErr err = place(0)) return err;
@@ -289,7 +287,7 @@ AIErr arrangeAlongPath(SPPluginRef, ArtObject** symbolArts, ArtObject* path, sho
         closingWalk = true;
         break;
       }
-      if (!fitted || s / 2 > walk.length() - walked) return kNoErr;
+      if (!fitted || s / 2 > walk.length() - walked) break;
       walk.toEndOf(walk.lastOpen());
     }
     g->lastPoint = g->currentPoint;
@@ -312,6 +310,25 @@ AIErr arrangeAlongPath(SPPluginRef, ArtObject** symbolArts, ArtObject* path, sho
   if (p.transparencyPath_f) return sAIBlendStyle->SetOpacity(path, 0);
   return kNoErr;
 }
+
+namespace {
+
+bool holds(double v) { return std::isfinite(v) && std::isfinite(AIReal(v)); }
+
+// Whether the matrix and every corner of the symbol's bounds it maps, widened
+// by the anchors' random moves, are finite reals.
+bool placesFinitely(const AIRealMatrix& m, AIRealPoint centre, AIRealPoint size, AIRealPoint distort) {
+  for (AIReal v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+    if (!holds(v)) return false;
+  const double w = std::abs(double(size.h)) / 2 + std::abs(double(distort.h));
+  const double h = std::abs(double(size.v)) / 2 + std::abs(double(distort.v));
+  for (double x : {double(centre.h) - w, double(centre.h) + w})
+    for (double y : {double(centre.v) - h, double(centre.v) + h})
+      if (!holds(m.a * x + m.c * y + m.tx) || !holds(m.b * x + m.d * y + m.ty)) return false;
+  return true;
+}
+
+}  // namespace
 
 AIErr goArrange(ArtObject* symbolArt, const SymbolInfo_Mbr* info, double direction, double factor, short* patternFlag) {
   if (!symbolArt) return kNoErr;
@@ -351,6 +368,8 @@ AIErr goArrange(ArtObject* symbolArt, const SymbolInfo_Mbr* info, double directi
   m.d = AIReal(d);
   m.tx = AIReal(px - (a * centre.h + cc * centre.v));
   m.ty = AIReal(py - (b * centre.h + d * centre.v));
+  // A copy the reals cannot hold (a huge width or a symbol far away) is left out.
+  if (!placesFinitely(m, centre, gBound_Mbr[info->symbolIndex], info->distort)) return kNoErr;
   const AIFourColorStyle four{info->fourColor[0], info->fourColor[1], info->fourColor[2], info->fourColor[3]};
   const AIThreeColorStyle three{info->threeColor[0], info->threeColor[1], info->threeColor[2]};
   const AIGrayColorStyle gray{info->grayColor};
@@ -429,5 +448,6 @@ AIErr generatePath(ArtObject* symbolArt, const AIRealMatrix& matrix, AIRealPoint
   if (p.fadeKind != 0 && gFade_Mbr > 0) gFade_Mbr = std::max(0.0, gFade_Mbr - gFadeDecrement_Mbr);
   gPrvPath_Mbr = copy;
   g->first_f = 0;
+  ++gDupSum_Mbr;
   return kNoErr;
 }

@@ -1,13 +1,13 @@
 #include "MetaBrushRegeneration.h"
 
 #include <cstring>
-#include <memory>
 
 #include "AIUser.h"
 #include "MetaBrushArrange.h"
 #include "MetaBrushPGParams.h"
 #include "MetaBrushSymbols.h"
 #include "core/ExpandInGroup.h"
+#include "core/HostBlock.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/LiveObjectData.h"
 #include "core/PresetRecordHeader.h"
@@ -128,12 +128,13 @@ AIErr chargeWork(const _PreArrangeInfo_Mbr_* table, short count) {
 }
 
 AIErr arrangeOnePath(ArtObject* resultArt, ArtObject* path) {
-  std::unique_ptr<_PreArrangeInfo_Mbr_[]> table(new (std::nothrow) _PreArrangeInfo_Mbr_[kMaxCopiesPerPath_Mbr]);
-  if (!table) return kOutOfMemoryErr;
+  HostBlock block(sizeof(_PreArrangeInfo_Mbr_) * kMaxCopiesPerPath_Mbr, "arrange info");
+  if (AIErr err = block.error()) return err;
+  auto* table = reinterpret_cast<_PreArrangeInfo_Mbr_*>(block.get());
   short count = 0;
   double ratio = 1;
-  if (AIErr err = preArrangeAlongPath(nullptr, path, &count, table.get(), &ratio)) return err;
-  if (AIErr err = chargeWork(table.get(), count)) return err;
+  if (AIErr err = preArrangeAlongPath(nullptr, path, &count, table, &ratio)) return err;
+  if (AIErr err = chargeWork(table, count)) return err;
   const MetaBrushPGParams& p = *gMbrGpp;
   gFade_Mbr = 1.0;
   gFadeDecrement_Mbr = p.fadeKind == 2 ? 1.0 / p.fadeCount : p.fadeKind == 1 && count > 0 ? 1.0 / count : 0;
@@ -144,7 +145,7 @@ AIErr arrangeOnePath(ArtObject* resultArt, ArtObject* path) {
   short pattern = 0;
   // A path whose copies fail part-way fails the whole update: the caller
   // empties the result rather than leave some paths without their copies.
-  if (AIErr err = arrangeAlongPath(nullptr, gSymbolArt, path, count, table.get(), &ratio, &pattern)) {
+  if (AIErr err = arrangeAlongPath(nullptr, gSymbolArt, path, count, table, &ratio, &pattern)) {
     gPrvPath_Mbr = gUpperPath_Mbr = nullptr;
     return err;
   }

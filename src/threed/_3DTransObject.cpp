@@ -179,8 +179,11 @@ AIErr update3DTrans(ArtObject* object) {
   if (AIErr err = sAIPluginGroup->GetPluginArtResultArt(object, &result)) return err;
   if (AIErr err = emptyResultArt(result)) return err;
   if (AIErr err = sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, result, &generated)) return err;
-  if (AIErr err = copyWorkGroup(object, kPlaceInsideOnBottom, generated, &copy)) return err;
-  return go_3DTransform(copy, &local);
+  AIErr err = copyWorkGroup(object, kPlaceInsideOnBottom, generated, &copy);
+  if (!err) err = go_3DTransform(copy, &local);
+  // A regeneration that fails leaves no untransformed copy behind.
+  if (err) emptyResultArt(result);
+  return err;
 }
 
 AIErr startInner3DTrans(ArtObject* object) {

@@ -10,6 +10,7 @@
 #include "_3DTDerived.h"
 #include "core/HostBlock.h"
 #include "framework/Suites.h"
+#include "livegroups/common/WorkBound.h"
 #include "tools/common/BezierRefit.h"
 #include "tools/common/PieceLoop.h"
 #include "tools/common/WorkerPool.h"
@@ -281,6 +282,7 @@ AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
     RefitSlot& s = slots[k];
     s.count = refitInto(record, sources[s.path], s.walked, s.out, &s.depth, &s.error);
   };
+  WorkBudget made;
   for (int64_t first = 0; first < paths; first += int64_t(slotCount)) {
     const size_t taken = size_t(std::min<int64_t>(int64_t(slotCount), paths - first));
     for (size_t k = 0; k < taken; ++k) slots[k].path = first + int64_t(k);
@@ -291,6 +293,7 @@ AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
     for (size_t k = 0; k < taken; ++k) {
       const RefitSlot& s = slots[k];
       if (s.error) return s.error;
+      if (AIErr err = made.charge(s.count > 0 ? s.count : sources[s.path].segCount)) return err;
       if (AIErr err = storeRefit(sources[s.path], s.out, s.count, s.depth, &table->resultPaths[s.path])) return err;
     }
   }

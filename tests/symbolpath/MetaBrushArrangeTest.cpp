@@ -3,6 +3,7 @@
 // stacking styles, the table's cap and the invisible path copy.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "SymbolPathDocument.h"
 #include "symbolpath/MetaBrushArrange.h"
@@ -227,6 +228,48 @@ TEST_F(Arrange, ThePathCopyCanStayInvisible) {
   ASSERT_EQ(sAIBlendStyle->GetOpacity(path, &opacity), kNoErr);
   EXPECT_EQ(opacity, 0);
   EXPECT_EQ(copies().size(), 4u);
+}
+
+// A second pass that runs off the end of the path (its table holds more than
+// fit) still leaves the path copy invisible.
+TEST_F(Arrange, AnEarlyStopStillDimsThePathCopy) {
+  symbols({30});
+  gMbrGpp->transparencyPath_f = 1;
+  AIArtHandle path = line(100);
+  ASSERT_EQ(firstPass(path), kNoErr);
+  ASSERT_EQ(count_, 4);
+  for (short k = count_; k < count_ + 3; ++k) table_[size_t(k)] = table_[size_t(count_ - 1)];
+  count_ = short(count_ + 3);
+  copies_ = group();
+  gUpperPath_Mbr = gPrvPath_Mbr = copies_;
+  g->first_f = 1;
+  short pattern = 0;
+  ASSERT_EQ(arrangeAlongPath(nullptr, arts_.data(), path, count_, table_.data(), &ratio_, &pattern), kNoErr);
+  EXPECT_EQ(copies().size(), 4u);
+  AIReal opacity = 1;
+  ASSERT_EQ(sAIBlendStyle->GetOpacity(path, &opacity), kNoErr);
+  EXPECT_EQ(opacity, 0);
+}
+
+// A copy whose place the reals cannot hold is left out; the copies after it
+// still go into the path's group, and only what was placed is counted.
+TEST_F(Arrange, ACopyTheRealsCannotHoldIsLeftOut) {
+  symbols({10, 20});
+  gOrgPoint_Mbr[0] = {AIReal(std::numeric_limits<AIReal>::max() / 2), 0};
+  gMbrGpp->scale = 4;
+  AIArtHandle path = line(400);
+  ASSERT_EQ(arrange(path), kNoErr);
+  ASSERT_EQ(count_, 7);
+  const std::vector<Centre> placed = centres();
+  ASSERT_EQ(placed.size(), 3u) << "the copies of the second symbol";
+  EXPECT_EQ(gDupSum_Mbr, 3);
+  for (const Centre& c : placed) {
+    EXPECT_TRUE(std::isfinite(c.h));
+    EXPECT_NEAR(c.v, 0, kFlatness);
+  }
+  AIArtHandle above = nullptr;
+  ASSERT_EQ(sAIArt->GetArtPriorSibling(copies_, &above), kNoErr);
+  EXPECT_EQ(above, nullptr) << "nothing placed beside the path's group";
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 // locked ones too), one group per path with every copy inside it, and no
 // temporary art, entry reference or block left behind by a failure, which
 // is answered (or shown, after a symbol change) and leaves an empty result.
+#include <limits>
+#include <regex>
+#include <string>
+
 #include "SymbolChanges.h"
 #include "SymbolPathDocument.h"
 #include "core/ErrorReport.h"
 #include "core/LiveObjectData.h"
 #include "document/Symbols.h"
+#include "svg/SvgWriter.h"
 #include "livegroups/common/WorkBound.h"
 #include "symbolpath/MetaBrushLiveObjects.h"
 #include "symbolpath/MetaBrushPGHandlers.h"
@@ -247,6 +252,54 @@ TEST_F(Regeneration, AFailureWhileMeasuringLeavesNoTemporaryArtNorReference) {
   EXPECT_EQ(plugin.host.dictionaries().liveCount(), references);
   EXPECT_EQ(storedRecord(object).arrangedCount, stored.arrangedCount);
   EXPECT_EQ(children(editArt(object)).size(), 1u) << "the converted duplicate went";
+}
+
+// No real that is not finite reaches the document: a copy whose matrix or
+// mapped bounds the reals cannot hold is left out, its neighbours stay.
+struct FarCase {
+  const char* name;
+  double symbolAt;      // of the largest real
+  AIReal widthAtStart;  // of the largest real; 0: no width profile
+};
+
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtremeCopies : public Regeneration, public ::testing::WithParamInterface<FarCase> {};
+
+TEST_P(ExtremeCopies, LeaveNoNaNOrInfinityInTheSavedDocument) {
+  const double largest = std::numeric_limits<AIReal>::max();
+  const AISymbolHandle s = defineSymbol(square(AIReal(GetParam().symbolAt * largest), 0), "Far");
+  AIArtHandle path = line(0);
+  if (GetParam().widthAtStart > 0) {
+    document().editProps(document().resolve(path)).widthProfile = {AIReal(GetParam().widthAtStart * largest), 1};
+    gMbrGpp->inStrokeWidth_f = 1;
+  }
+  gMbrGpp->scale = 40;
+  AIArtHandle object = applyTo(path, {s});
+  ASSERT_NE(object, nullptr);
+  const std::string svg = kxhost::documentSvg(document());
+  const std::regex notFinite("[^A-Za-z](nan|inf)[^A-Za-z]", std::regex::icase);
+  std::smatch found;
+  EXPECT_FALSE(std::regex_search(svg, found, notFinite)) << found.str();
+  EXPECT_FALSE(children(resultArt(object)).empty()) << "the regeneration is no failure";
+}
+
+INSTANTIATE_TEST_SUITE_P(SymbolPath, ExtremeCopies,
+                         ::testing::Values(FarCase{"SymbolFarAwayAtFortyTimes", 0.1, 0},
+                                           FarCase{"HugeStrokeWidthProfile", 0, 0.5},
+                                           FarCase{"LargestStrokeWidthProfile", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The placement table comes from the host's block allocator, which sees it
+// (its limit, its leak report): a failure to get it is answered.
+TEST_F(Regeneration, ThePlacementTableIsAHostBlock) {
+  const AISymbolHandle s = defineSymbol(square(0, 0), "Plain");
+  AIArtHandle object = applyTo(line(0), {s});
+  plugin.host.blocks().failNextAllocationNamed("arrange info");
+  EXPECT_EQ(updateMetaBrush(object, nullptr), kOutOfMemoryErr);
+  EXPECT_TRUE(children(resultArt(object)).empty());
+  EXPECT_EQ(updateMetaBrush(object, nullptr), kNoErr);
+  EXPECT_FALSE(children(resultArt(object)).empty());
 }
 
 TEST_F(Regeneration, PassingTheWorkBoundMakesNothingAndAnswersOutOfMemory) {

@@ -5,6 +5,7 @@
 
 #include "LiveThreeDDocument.h"
 #include "core/LiveObjectData.h"
+#include "livegroups/common/WorkBound.h"
 #include "threed/_3DPathPGHandlers.h"
 #include "threed/_3DTransform.h"
 
@@ -235,6 +236,40 @@ TEST_F(LiveThreeDPath, AFailedStoreAtTheEndStillEmptiesTheTable) {
   EXPECT_EQ(endInner3DTrans(), kOutOfMemoryErr);
   EXPECT_EQ(g->pathsInfo.pathCount, 0);
   EXPECT_EQ(g->pathsInfo.resultPaths, nullptr);
+}
+
+// The regeneration counts the anchors its refits make: at them it passes, one
+// past them answers the bound's error and leaves the result empty.
+TEST_F(LiveThreeDPath, ARegenerationPastTheWorkBoundLeavesAnEmptyResult) {
+  select(square(0, 0, 40));
+  select(square(60, 0, 40));
+  ASSERT_EQ(apply3DTrans(), kNoErr);
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  AIArtHandle object = onlyObject();
+  int64_t made = 0;
+  ASSERT_EQ(countAnchors(resultArt(object), made), kNoErr);
+  ASSERT_GE(made, 8);
+  {
+    const ScopedAnchorBound bound{double(made)};
+    EXPECT_EQ(update3DTrans(object), kNoErr);
+    int64_t again = 0;
+    ASSERT_EQ(countAnchors(resultArt(object), again), kNoErr);
+    EXPECT_EQ(again, made);
+  }
+  const ScopedAnchorBound bound{double(made - 1)};
+  EXPECT_EQ(update3DTrans(object), kOutOfMemoryErr);
+  EXPECT_TRUE(children(resultArt(object)).empty());
+}
+
+// A regeneration that fails anywhere leaves no untransformed copy behind.
+TEST_F(LiveThreeDPath, AFailedRegenerationLeavesAnEmptyResult) {
+  select(square(0, 0, 40));
+  ASSERT_EQ(apply3DTrans(), kNoErr);
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  AIArtHandle object = onlyObject();
+  plugin.host.failures().add("SetPathSegments", kOutOfMemoryErr);
+  EXPECT_EQ(update3DTrans(object), kOutOfMemoryErr);
+  EXPECT_TRUE(children(resultArt(object)).empty());
 }
 
 TEST_F(LiveThreeDPath, TheHostsUpdateReachesTheRegeneration) {

@@ -3,6 +3,12 @@
 #include "SourceChain.h"
 #include "core/ArtChildren.h"
 
+namespace {
+
+double gAnchorBound = kMaxAnchorsPerRegeneration;
+
+}  // namespace
+
 AIErr countAnchors(AIArtHandle art, int64_t& anchors) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
@@ -20,7 +26,7 @@ AIErr countAnchors(AIArtHandle art, int64_t& anchors) {
 
 AIErr checkWork(double copies, int64_t anchors) {
   if (!(copies > 0)) return kNoErr;
-  return copies * double(anchors) > kMaxAnchorsPerRegeneration ? kOutOfMemoryErr : kNoErr;
+  return copies * double(anchors) > gAnchorBound ? kOutOfMemoryErr : kNoErr;
 }
 
 AIErr checkWorkBound(double copies, AIArtHandle source) {
@@ -36,3 +42,20 @@ AIErr checkChainWorkBound(double copiesPerArt, AIArtHandle copy) {
   if (AIErr err = forEachInChain(copy, [&anchors](AIArtHandle art) { return countAnchors(art, anchors); })) return err;
   return checkWork(copiesPerArt, anchors);
 }
+
+AIErr WorkBudget::charge(int64_t anchors) {
+  const int64_t more = anchors > 0 ? anchors : 0;
+  const int64_t made = made_.fetch_add(more, std::memory_order_relaxed) + more;
+  if (checkWork(1, made) == kNoErr && !passed()) return kNoErr;
+  passed_.store(true, std::memory_order_relaxed);
+  return kOutOfMemoryErr;
+}
+
+AIErr WorkBudget::chargeArt(AIArtHandle art) {
+  int64_t anchors = 0;
+  if (AIErr err = countAnchors(art, anchors)) return err;
+  return charge(anchors);
+}
+
+ScopedAnchorBound::ScopedAnchorBound(double anchors) : previous_(gAnchorBound) { gAnchorBound = anchors; }
+ScopedAnchorBound::~ScopedAnchorBound() { gAnchorBound = previous_; }

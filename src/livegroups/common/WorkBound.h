@@ -1,7 +1,8 @@
-// The bound on the work of one regeneration of a live object, shared by every
-// generator: copies times the anchors of the source they copy. An update that
-// would pass it makes nothing and answers the host's out-of-memory error.
+// The bound on the work of one run, shared by every generator, effect run and
+// trace: the anchors the run makes (copies times the anchors they copy). A run
+// that would pass it makes nothing and answers the host's out-of-memory error.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "AIArt.h"
@@ -18,3 +19,31 @@ AIErr checkWork(double copies, int64_t anchors);
 AIErr checkWorkBound(double copies, AIArtHandle source);
 // The same for copies of every art of the source chain that starts at copy.
 AIErr checkChainWorkBound(double copiesPerArt, AIArtHandle copy);
+
+// What one run has made so far, charged before (or as) it is made. Charges
+// may come from the worker pool.
+class WorkBudget {
+ public:
+  // kOutOfMemoryErr once the anchors charged, these included, pass the bound;
+  // from then on every charge answers it.
+  AIErr charge(int64_t anchors);
+  // Counts the anchors of art and charges them.
+  AIErr chargeArt(AIArtHandle art);
+  bool passed() const { return passed_.load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<int64_t> made_{0};
+  std::atomic<bool> passed_{false};
+};
+
+// Lowers the bound while it lives, so that tests can run its edge on small art.
+class ScopedAnchorBound {
+ public:
+  explicit ScopedAnchorBound(double anchors);
+  ~ScopedAnchorBound();
+  ScopedAnchorBound(const ScopedAnchorBound&) = delete;
+  ScopedAnchorBound& operator=(const ScopedAnchorBound&) = delete;
+
+ private:
+  double previous_;
+};

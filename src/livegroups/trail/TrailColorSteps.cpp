@@ -81,6 +81,9 @@ AIErr stepPaint(Paint p, Model model, bool storedTarget, double c, bool& write) 
     return kNoErr;
   }
   AIColor target = p.stored;
+  // A gradient's stops are stepped toward the stored target in their own
+  // model: a gray one (the delivered white) is taken as that model's gray.
+  if (storedTarget && model == Model::three && target.kind == kGrayColor) target = threeOfGray(target.c.g.gray);
   if (model == Model::four && p.painted) {
     if (p.color.kind == kCustomColor) {
       if (AIErr err = toProcess(p.color)) return err;
@@ -176,12 +179,17 @@ AIErr stepGradient(AIPathStyle& style, const AIPathStyle& unstepped, bool fill, 
   std::vector<AIGradientStop> stops;
   if (AIErr err = sAIGradient->GetGradientType(old, &type)) return err;
   if (AIErr err = gradientStops(old, stops)) return err;
+  const AIColor& stored = fill ? gTraGpp->color1 : gTraGpp->color2;
   for (AIGradientStop& stop : stops) {
     AIPathStyle one = style;
     AIColor& color = fill ? one.fill.color : one.stroke.color;
     (fill ? one.fillPaint : one.strokePaint) = true;
     color = stop.color;
-    const Model model = modelOfStop(stop.color.kind);
+    // A gray stop takes the target's model, as a gray paint does.
+    if (color.kind == kGrayColor && stored.kind == kThreeColor) color = threeOfGray(color.c.g.gray);
+    if (color.kind == kGrayColor && stored.kind != kGrayColor && stored.kind != kThreeColor)
+      color = fourOfGray(color.c.g.gray);
+    const Model model = modelOfStop(color.kind);
     if (AIErr err = fill ? stepFill(one, model, true, c) : stepStroke(one, unstepped, model, true, c)) return err;
     stop.color = color;
   }

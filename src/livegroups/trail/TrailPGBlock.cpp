@@ -50,6 +50,12 @@ void keepCarriable(AIColor& c) {
 
 void holdMode(int32_t& mode) { keepChoice(mode, kTrailModeCount, kTrailModeStored); }
 
+// Gray, process and RGB inks lie between 0 and 1, as every style gives them.
+void holdInks(AIColor& c) {
+  const int inks = c.kind == kGrayColor ? 1 : c.kind == kThreeColor ? 3 : c.kind == kFourColor ? 4 : 0;
+  for (AIReal* v = &c.c.f.cyan; v < &c.c.f.cyan + inks; ++v) clampToRange(*v, kTrailTintRange);
+}
+
 }  // namespace
 
 const TrailPGParams kTrailPGDefaults = {
@@ -90,6 +96,8 @@ void holdTrailToRanges(TrailPGParams& r) {
   holdMode(r.color2Mode);
   keepCarriable(r.color1);
   keepCarriable(r.color2);
+  holdInks(r.color1);
+  holdInks(r.color2);
   clampToRange(r.endTint, kTrailTintRange);
   clampToRange(r.opacity, kTrailTintRange);
   clampToRange(r.angle, kTrailAngleRange);
@@ -118,4 +126,6 @@ void getPresetBlockData_TrailPG(char* text, TrailPGParams* rec, short) {
   if (!hasTag(text, "R")) rec->opacity = 1;
   if (!hasTag(text, "S")) rec->crossHairs_f = 1;
   holdTrailToRanges(*rec);
+  // The stored vectors are only ever what the angles and lengths give.
+  updateTrailVectors(*rec);
 }

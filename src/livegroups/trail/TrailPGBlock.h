@@ -17,7 +17,8 @@ void setPresetBlockData_TrailPG(char* text, TrailPGParams* rec, unsigned char wi
 // Every tag present is read, whatever the index; a missing tag leaves its
 // field, but a missing H makes both targets white in the document's model, a
 // missing R the opacity 1 and a missing S the cross hairs on. Values are then
-// held to the setters' ranges.
+// held to the setters' ranges, and the two vectors made anew from the angles
+// and lengths (the tags P and Q are never trusted).
 void getPresetBlockData_TrailPG(char* text, TrailPGParams* rec, short index);
 // Holds the record's values to the ranges the setters enforce, and what the
 // generator would read otherwise to the value it makes of it: a stacking,

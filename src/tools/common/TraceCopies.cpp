@@ -13,6 +13,7 @@
 #include "core/ArtChildren.h"
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
+#include "livegroups/common/WorkBound.h"
 
 namespace {
 
@@ -165,12 +166,18 @@ TraceKind readTraceKind(int16_t traceKind, int16_t firstInterpolated) {
 
 int32_t traceStepCount(double traceStep) { return traceStep > 0 ? int32_t(traceStep) : 0; }
 
-AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t count, bool command) {
-  AIArtHandle source = nullptr;
-  bool grouped = false;
-  if (AIErr err = assembleSource(*g->matchingArts, count, &source, &grouped)) return err;
-  if (!source) return kNoErr;
+namespace {
 
+// The copies a plan lays: the entries from its first, then the return pass
+// with the unchanged state on top.
+int64_t copiesOf(const TracePlan& plan) {
+  const int64_t forward = std::max(plan.count - plan.first, 0);
+  if (!plan.returnPass) return forward;
+  return forward + std::max(plan.count - 1 - plan.first, 0) + (plan.replaces ? 0 : 1);
+}
+
+AIErr layCopies(const TracePlan& plan, const TraceDriver& driver, AIArtHandle source, bool grouped, bool command,
+                WorkBudget& made) {
   AIArtHandle previous = nullptr;
   const auto copyOf = [&](int32_t k, bool returning) -> AIErr {
     driver.load(k);
@@ -183,7 +190,8 @@ AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t 
       if (AIErr err = removeCopy(previous, command)) return err;
     previous = copy;
     if (driver.beforeTransform) driver.beforeTransform(k, returning);
-    return driver.transform(copy, grouped);
+    if (AIErr err = driver.transform(copy, grouped)) return err;
+    return made.chargeArt(copy);
   };
   for (int32_t k = plan.first; k < plan.count; ++k)
     if (AIErr err = copyOf(k, false)) return err;
@@ -197,6 +205,24 @@ AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t 
   }
   if (plan.replaces && plan.count > 0) return sAIArt->DisposeArt(source);
   return kNoErr;
+}
+
+}  // namespace
+
+AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t count, bool command) {
+  AIArtHandle source = nullptr;
+  bool grouped = false;
+  if (AIErr err = assembleSource(*g->matchingArts, count, &source, &grouped)) return err;
+  if (!source) return kNoErr;
+  // The copies as they are sized first, then what their transforms made.
+  int64_t anchors = 0;
+  if (AIErr err = countAnchors(source, anchors)) return err;
+  WorkBudget made;
+  const AIErr sized = checkWork(double(copiesOf(plan)), anchors);
+  const AIErr err = sized ? sized : layCopies(plan, driver, source, grouped, command, made);
+  // A trace past the bound keeps no copy, nor the group it gathered.
+  if (sized || made.passed()) sAIUndo->UndoChanges();
+  return err;
 }
 
 AIErr createTransformPaths(AIArtHandle copy, const TracePathDriver& driver) {

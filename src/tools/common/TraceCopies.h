@@ -61,7 +61,9 @@ struct TraceDriver {
 // Assembles the source from the mouse-down's list (g->matchingArts, count
 // entries: a selection of several objects is first grouped) and lays the
 // copies, with command each in a layer of its own. Any host error ends it at
-// once; what was made stays.
+// once; what was made stays, except past the work bound (the copies' anchors,
+// counted before they are laid and as they are transformed): then the trace
+// is taken back whole and the bound's kOutOfMemoryErr answered.
 AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t count, bool command);
 
 // Runs driver on every selected path of a copy: through groups, compound

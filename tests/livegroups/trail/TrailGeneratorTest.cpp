@@ -312,6 +312,72 @@ TEST_F(TrailGeneration, UpdatesReuseTheGradientsTheyMade) {
   EXPECT_EQ(gradientCount(), after);
 }
 
+// The vectors an object's text carries are never trusted: the copies lie
+// where the angles and lengths the panel shows put them.
+TEST_F(TrailGeneration, CopiesFollowTheAnglesAndLengthsNotTheStoredVectors) {
+  gTraGpp->step = 2;
+  gTraGpp->centerVector = {AIReal(3e38), AIReal(-3e38)};
+  gTraGpp->offsetVector = {AIReal(-1e30), AIReal(1e30)};
+  select(source);
+  ASSERT_EQ(applyTrail(), kNoErr);
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  object = layerArt()[0];
+  const auto art = made();
+  ASSERT_EQ(art.size(), 3u);
+  EXPECT_NEAR(along(art[1]), 0.25, kTolerance) << "bunched at the start";
+  EXPECT_NEAR(along(art[2]), 1, kTolerance);
+  EXPECT_NEAR(gTraGpp->offsetVector.h, kTrail / std::sqrt(2.0), kTolerance) << "the working record agrees";
+  EXPECT_NEAR(gTraGpp->centerVector.h, 0, kTolerance);
+}
+
+// The delivered targets are gray white: a gradient fades toward them in the
+// document's model, as a flat colour does, and updates reuse what they made.
+TEST_F(TrailGeneration, AGradientFadesTowardTheDeliveredGrayWhite) {
+  for (int16_t model : {kDocRGBColorModel, kDocCMYKColorModel}) {
+    ASSERT_EQ(sAIDocument->SetDocumentColorModel(model), kNoErr);
+    AIColor ramp = redToBlue();
+    if (model == kDocCMYKColorModel) {
+      for (int16_t n = 0; n < 2; ++n) {
+        AIGradientStop stop{};
+        ASSERT_EQ(sAIGradient->GetNthGradientStop(ramp.c.b.gradient, n, &stop), kNoErr);
+        stop.color = four(n == 0 ? 0 : 1, 1, n == 0 ? 1 : 0, 0);
+        ASSERT_EQ(sAIGradient->SetNthGradientStop(ramp.c.b.gradient, n, &stop), kNoErr);
+      }
+    }
+    AIArtHandle shape = square(0, 0, 100);
+    fillOnly(shape, ramp);
+    source = shape;
+    const auto made = copies([](TrailPGParams& p) {
+      p.step = 2;
+      p.color1 = gray(0);
+      p.color2 = gray(0);
+    });
+    ASSERT_EQ(made.size(), 2u) << model;
+    const AIColor fill = styleOf(made.back()).fill.color;
+    ASSERT_EQ(fill.kind, kGradient) << model;
+    EXPECT_NE(fill.c.b.gradient, ramp.c.b.gradient) << model << ": the last copy fades";
+    for (int16_t n = 0; n < 2; ++n) {
+      AIGradientStop stop{};
+      ASSERT_EQ(sAIGradient->GetNthGradientStop(fill.c.b.gradient, n, &stop), kNoErr);
+      if (model == kDocRGBColorModel) {
+        ASSERT_EQ(stop.color.kind, kThreeColor);
+        EXPECT_NEAR(stop.color.c.rgb.red, 1, kTolerance) << "stop " << n;
+        EXPECT_NEAR(stop.color.c.rgb.green, 1, kTolerance) << "stop " << n;
+        EXPECT_NEAR(stop.color.c.rgb.blue, 1, kTolerance) << "stop " << n;
+      } else {
+        ASSERT_EQ(stop.color.kind, kFourColor);
+        EXPECT_NEAR(stop.color.c.f.magenta, 0, kTolerance) << "stop " << n;
+      }
+    }
+    const int32_t count = gradientCount();
+    select(object);
+    ASSERT_EQ(liveUpdateTrail(), kNoErr);
+    ASSERT_EQ(hostUpdates(), kNoErr);
+    EXPECT_EQ(gradientCount(), count) << model << ": no gradient piles up";
+    ASSERT_EQ(sAIArt->DisposeArt(object), kNoErr);
+  }
+}
+
 TEST_F(TrailGeneration, AnObjectNotSelectedKeepsItsResult) {
   copies([](TrailPGParams& p) { p.step = 2; });
   const double before = centreOf(made().back()).h;

@@ -152,6 +152,29 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_NEAR(r.offsetAngle, kPi, 1e-6);
                    EXPECT_NEAR(r.angle, radiansFromDegrees(32768), 1e-3);
                  }},
+        // The vectors are never read: they are what the angles and lengths give.
+        ReadCase{"vectors_made_from_angles_and_lengths",
+                 "L\t3.14159265\rM\t10\rN\t1.57079633\rO\t50\rP\t3e38,-3e38\rQ\t1e30,1e30\r",
+                 [](const TrailPGParams& r) {
+                   EXPECT_NEAR(r.centerVector.h, -10, 1e-4);
+                   EXPECT_NEAR(r.centerVector.v, 0, 1e-4);
+                   EXPECT_NEAR(r.offsetVector.h, 0, 1e-4);
+                   EXPECT_NEAR(r.offsetVector.v, 50, 1e-4);
+                   const TrailPGParams kept = readBlock("P\t-7,7\rQ\t9,9\r");
+                   EXPECT_NEAR(kept.offsetVector.h, 70.7107, 1e-3);
+                   EXPECT_NEAR(kept.offsetVector.v, -70.7107, 1e-3);
+                   EXPECT_NEAR(kept.centerVector.h, 0, 1e-6);
+                 }},
+        ReadCase{"inks_held", "G\t1,5,-1,0.5,1e30\rH\t5,-2,0.25,9,0\r",
+                 [](const TrailPGParams& r) {
+                   EXPECT_FLOAT_EQ(r.color1.c.f.cyan, 1);
+                   EXPECT_FLOAT_EQ(r.color1.c.f.magenta, 0);
+                   EXPECT_FLOAT_EQ(r.color1.c.f.yellow, 0.5f);
+                   EXPECT_FLOAT_EQ(r.color1.c.f.black, 1);
+                   EXPECT_FLOAT_EQ(r.color2.c.rgb.red, 0);
+                   EXPECT_FLOAT_EQ(r.color2.c.rgb.green, 0.25f);
+                   EXPECT_FLOAT_EQ(r.color2.c.rgb.blue, 1);
+                 }},
         ReadCase{"garbled_values_leave_the_field", "C\tmany\rB\tnan\rG\tred\r",
                  [](const TrailPGParams& r) {
                    EXPECT_EQ(r.step, 25);

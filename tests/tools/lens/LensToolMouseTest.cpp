@@ -3,9 +3,12 @@
 // untouched paths, and no oval is left after mouse-up.
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "AITool.h"
 #include "ToolMouseTest.h"
+#include "livegroups/common/WorkBound.h"
 #include "tools/lens/LensDrivers.h"
 #include "tools/lens/LensToolParams.h"
 
@@ -263,6 +266,56 @@ TEST_F(LensToolMouse, AFreeTraceCopiesTheLensAtEachSample) {
     g->areaCenter = {at[k].h - resized.h / 2, at[k].v + resized.v / 2};
     EXPECT_TRUE(same(segmentsOf(copies[k]), singleTransform(paths[0], false))) << k;
   }
+}
+
+// A trace counts the anchors of its copies against the work bound: one past
+// what it makes answers the bound's error and keeps no copy at all.
+TEST_F(LensToolMouse, ATracePastTheWorkBoundKeepsNoCopy) {
+  std::vector<DocPath> paths = selectedPaths({scaled(unitPaths()[3], 200, 100, 400)});
+  record().trace_f = 1;
+  record().traceKind = 1;
+  record().traceStep = 4;
+  const size_t art = host.document()->artCount();
+  const auto trace = [&](double bound) {
+    const ScopedAnchorBound lowered{bound};
+    host.user().queueAnswer(true);
+    EXPECT_EQ(host.mouseDown({250, 560}), kNoErr);
+    EXPECT_EQ(host.mouseDrag({260, 520}), kNoErr);
+    const AIErr err = host.mouseUp({260, 520});
+    settle();
+    int64_t made = 0;
+    for (AIArtHandle a = paths[0].art; sAIArt->GetArtPriorSibling(a, &a), a;) EXPECT_EQ(countAnchors(a, made), kNoErr);
+    return std::pair{err, made};
+  };
+  const auto [laid, made] = trace(kMaxAnchorsPerRegeneration);
+  ASSERT_EQ(laid, kNoErr);
+  ASSERT_EQ(host.document()->artCount(), art + 4);
+  ASSERT_TRUE(host.document()->undo().undoLastStep());
+  EXPECT_EQ(trace(double(made)), std::pair(kNoErr, made));
+  ASSERT_TRUE(host.document()->undo().undoLastStep());
+  EXPECT_EQ(trace(double(made - 1)), std::pair(kOutOfMemoryErr, int64_t(0)));
+  EXPECT_EQ(host.document()->artCount(), art);
+  expectUntouched(paths, "the source");
+}
+
+// Copies times the source's anchors pass the bound before anything is laid.
+TEST_F(LensToolMouse, ATraceTooLargeForTheBoundIsRefusedBeforeItCopies) {
+  TestPath zigzag{"zigzag", {}, false};
+  for (int i = 0; i < 15000; ++i) {
+    const AIRealPoint p = {AIReal(200 + i % 2), AIReal(400 + i / 150.0)};
+    zigzag.segments.push_back({p, p, p, true});
+  }
+  const AIArtHandle path = selectedPaths({zigzag})[0].art;
+  record().trace_f = 1;
+  record().traceKind = 1;
+  record().traceStep = 1000;
+  const size_t art = host.document()->artCount();
+  host.user().queueAnswer(true);
+  ASSERT_EQ(host.mouseDown({150, 560}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({160, 520}), kNoErr);
+  EXPECT_EQ(host.mouseUp({160, 520}), kOutOfMemoryErr);
+  EXPECT_EQ(host.document()->artCount(), art);
+  EXPECT_EQ(segmentsOf(path).size(), zigzag.segments.size());
 }
 
 TEST_F(LensToolMouse, ATraceStoppedByAnErrorStillRestoresTheRecord) {
