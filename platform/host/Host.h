@@ -188,6 +188,10 @@ class Host {
   AIErr mouseDown(AIRealPoint point, int32_t modifiers = 0);
   AIErr mouseDrag(AIRealPoint point, int32_t modifiers = 0);
   AIErr mouseUp(AIRealPoint point, int32_t modifiers = 0);
+  // The button let go where the mouse last was, as the real host sends it
+  // whatever happened between: ends a tool operation a mouse-down opened and no
+  // mouse-up closed; without one, nothing is sent.
+  AIErr releaseButton();
   void advanceClock(uint32_t ticks) { clock_ += ticks; }
   uint32_t clock() const { return clock_; }
   bool toolOperationOpen() const { return toolOperationOpen_; }
@@ -274,6 +278,7 @@ class Host {
   InjectedFailures failures_;
   uint32_t clock_ = 0;
   bool toolOperationOpen_ = false;
+  AIRealPoint lastCursor_{};
   std::vector<int32_t> cursorsShown_;
   std::vector<std::string> annotationDrawing_;
   AnnotationDrawer* drawer_ = nullptr;

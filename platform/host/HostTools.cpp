@@ -48,6 +48,7 @@ AIErr Host::toolEvent(const char* selector, AIRealPoint point, int32_t modifiers
   message.tool = tool;
   message.cursor = point;
   message.event = {modifiers, clock_++};
+  lastCursor_ = point;
   AIToolMessage tracking = message;
   if (AIErr err = send(kCallerAITool, kSelectorAITrackToolCursor, &tracking.d))
     log("tracking the cursor failed with " + std::to_string(err));
@@ -76,5 +77,6 @@ AIErr Host::mouseUp(AIRealPoint point, int32_t modifiers) {
   settle();
   return err;
 }
+AIErr Host::releaseButton() { return toolOperationOpen_ ? mouseUp(lastCursor_) : kNoErr; }
 
 }  // namespace kxhost

@@ -10,17 +10,18 @@ AIErr InjectedFailures::take(const std::string& function) {
     firstOfSteps_.push_back({function, ordinal});
     stepOpen_ = false;
   }
-  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
-    if (it->function != function) continue;
-    if (it->skip > 0) {
-      --it->skip;
-      return kNoErr;
-    }
-    AIErr code = it->code;
-    pending_.erase(it);
-    return code;
+  if (!spansOfSteps_.empty()) {
+    Span& span = spansOfSteps_.back()[function];
+    if (!span.first) span.first = ordinal;
+    span.last = ordinal;
   }
-  return kNoErr;
+  AIErr code = kNoErr;
+  std::erase_if(pending_, [&](const Pending& p) {
+    if (p.function != function || p.ordinal != ordinal) return false;
+    if (!code) code = p.code;
+    return true;
+  });
+  return code;
 }
 
 }  // namespace kxhost

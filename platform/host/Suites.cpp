@@ -31,11 +31,16 @@ bool validKey(const char* prefix, const char* key) { return prefix && key; }
 
 const AIBlockAllocSuite kBlockAlloc = {
     [](size_t size, const char* name, void** block) {
+      if (AIErr err = host().failures().take("AllocateBlock")) {
+        if (block) *block = nullptr;
+        return err;
+      }
       AIErr err = host().blocks().allocate(size, name, block);
       if (!err) host().log("allocated block \"" + std::string(name ? name : "") + "\" of " + std::to_string(size) + " bytes");
       return err;
     },
     [](void* block) {
+      if (AIErr err = host().failures().take("DisposeBlock")) return err;
       const BlockInfo* info = host().blocks().find(block);
       if (!info) return kBadParameterErr;
       host().log("freed block \"" + info->name + "\" of " + std::to_string(info->size) + " bytes");

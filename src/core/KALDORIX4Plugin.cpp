@@ -8,6 +8,7 @@
 #include "Notifications.h"
 #include "PresetCtrlr.h"
 #include "Registration.h"
+#include "ToolRouting.h"
 #include "effects/EffectCtrlr.h"
 #include "effects/FractalizeEffectCtrlr.h"
 #include "effects/LensEffectCtrlr.h"
@@ -146,6 +147,7 @@ AIErr KALDORIX4Plugin::Message(const char* caller, const char* selector, void* m
 }
 
 AIErr KALDORIX4Plugin::ShutdownPlugin(SPInterfaceMessage* message) {
+  endToolOperations();
   closePanelControllers();
   delete presetCtrlr;
   presetCtrlr = nullptr;

@@ -2,6 +2,7 @@
 
 #include "AIMatchingArt.h"
 #include "KALDORIX4Globals.h"
+#include "SelectedArtList.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -24,27 +25,22 @@ AIPluginGroupHandle currentClassOf(AIPluginGroupHandle entry) {
 
 }  // namespace
 
-AIPluginGroupHandle getPGEntry(bool convert) {
-  AIArtHandle** list = nullptr;
-  int32_t count = 0;
-  if (sAIMatchingArt->GetSelectedArt(&list, &count) || count < 2) {
-    if (list) sAIBlockAlloc->DisposeBlock(list);
-    return nullptr;
-  }
-  AIPluginGroupHandle found = nullptr;
+AIErr getPGEntry(bool convert, AIPluginGroupHandle* entry) {
+  *entry = nullptr;
+  SelectedArtList list;
+  if (AIErr err = list.fetch()) return err == kNoDocumentErr ? kNoErr : err;
   // The first entry is not examined, as everywhere in the plug-in.
-  for (int32_t k = 1; k < count; ++k) {
-    AIArtHandle art = (*list)[k];
+  for (int32_t k = 1; k < list.count; ++k) {
+    AIArtHandle art = (*list.handles)[k];
     int16_t type = 0;
-    if (sAIArt->GetArtType(art, &type)) break;
+    if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
     if (type != kPluginArt) continue;
-    AIPluginGroupHandle entry = nullptr;
-    if (sAIPluginGroup->GetPluginArtPluginGroup(art, &entry)) break;
-    if (convert) convertKALDORIX4to5LiveObject(art, &entry);
-    found = entry;
+    AIPluginGroupHandle found = nullptr;
+    if (AIErr err = sAIPluginGroup->GetPluginArtPluginGroup(art, &found)) return err;
+    if (convert) convertKALDORIX4to5LiveObject(art, &found);
+    *entry = found;
   }
-  sAIBlockAlloc->DisposeBlock(list);
-  return found;
+  return kNoErr;
 }
 
 int convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry) {

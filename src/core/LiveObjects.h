@@ -3,9 +3,11 @@
 #pragma once
 #include "AITypes.h"
 
-// The class of the last selected live object, or null; with convert, objects
-// of the previous generation are offered conversion first.
-AIPluginGroupHandle getPGEntry(bool convert);
+// The class of the last selected live object in entry, null when none is
+// selected (or no document is open); with convert, objects of the previous
+// generation are offered conversion first. A look-up that fails is answered,
+// never taken for an empty selection.
+AIErr getPGEntry(bool convert, AIPluginGroupHandle* entry);
 
 // What convertKALDORIX4to5LiveObject did.
 enum LiveObjectConversion : int {

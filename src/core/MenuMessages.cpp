@@ -16,11 +16,14 @@ AIErr KALDORIX4Plugin::GoMenuItem(AIMenuMessage* message) {
     if (g->helpTitleIndex < 0) g->helpTitleIndex = 0;
     ShowHelpPanel(true);
   } else if (item == g->menuItems[kShowPanelMenuItem]) {
-    const int16_t effect = pgTitleIndexOfClass(getPGEntry(true));
+    AIPluginGroupHandle selected = nullptr;
+    if (AIErr err = getPGEntry(true, &selected)) return err;
+    const int16_t effect = pgTitleIndexOfClass(selected);
     if (effect != kPGNone) ShowPGPanel(effect, false);
   } else {
     // Only for its offer to convert a selected object of the previous generation.
-    getPGEntry(true);
+    AIPluginGroupHandle selected = nullptr;
+    if (AIErr err = getPGEntry(true, &selected)) return err;
     for (int16_t effect = 0; effect < kPGCount; ++effect)
       if (item == g->menuItems[effect]) {
         ShowPGPanel(effect, true);

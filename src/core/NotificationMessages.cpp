@@ -33,7 +33,7 @@ AIErr KALDORIX4Plugin::notify(AINotifierMessage* message) {
     return checkMissingInstallation() ? kPluginStartupErr : kNoErr;
   }
   if (notifier == docClosedNotifier) {
-    if (panelShown(pgCtrlr)) pgCtrlr->updatePGUIItems(g->currentPGIndex, false);
+    if (panelShown(pgCtrlr) && pgCtrlr->updatePGUIItems(g->currentPGIndex, false)) return kPluginStartupErr;
     return kNoErr;
   }
   if (notifier == symbolSetNotifier) {
@@ -59,7 +59,7 @@ AIErr KALDORIX4Plugin::selectionChanged() {
   if (err) return kPluginStartupErr;
   if (g->currentPGIndex != kPGNone && !g->annotatorActive_f) {
     g->pgObjectIndex = g->currentPGIndex;
-    pgCtrlr->updatePGUIItems(g->currentPGIndex, false);
+    if (pgCtrlr->updatePGUIItems(g->currentPGIndex, false)) return kPluginStartupErr;
   }
   return kNoErr;
 }

@@ -71,6 +71,7 @@ AIErr KALDORIX4Plugin::SelectTool(AIToolMessage* message) {
 // panel's rotate-tool button goes off instead.
 AIErr KALDORIX4Plugin::DeselectTool(AIToolMessage* message) {
   if (foreign(message)) return kNoErr;
+  endToolOperations();
   if (g->annotatorActive_f) deactivateAnnotator();
   if (g->currentToolIndex == kToolNone) return kNoErr;
   if (g->currentToolIndex == kTool3DRotate && g->currentPGIndex == kPG3DPath) {

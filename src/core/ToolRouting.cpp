@@ -2,6 +2,7 @@
 
 #include "AIErrors.h"
 #include "Cursors.h"
+#include "ErrorReport.h"
 #include "KALDORIX4Globals.h"
 #include "LiveObjects.h"
 #include "framework/Suites.h"
@@ -34,15 +35,16 @@ struct DistortionTool {
   MouseHandler down;
   MouseHandler drag;
   MouseHandler up;
+  void (*end)();
 };
 
 const DistortionTool kDistortionTools[] = {
-    {kToolWarp, warpTool_mDown, warpTool_mDrag, warpTool_mUp},
-    {kToolWave, waveTool_mDown, waveTool_mDrag, waveTool_mUp},
-    {kToolLens, lensTool_mDown, lensTool_mDrag, lensTool_mUp},
-    {kToolCraft, craftTool_mDown, craftTool_mDrag, craftTool_mUp},
-    {kToolRough, roughTool_mDown, roughTool_mDrag, roughTool_mUp},
-    {kToolBroom, broomTool_mDown, broomTool_mDrag, broomTool_mUp},
+    {kToolWarp, warpTool_mDown, warpTool_mDrag, warpTool_mUp, warpTool_end},
+    {kToolWave, waveTool_mDown, waveTool_mDrag, waveTool_mUp, waveTool_end},
+    {kToolLens, lensTool_mDown, lensTool_mDrag, lensTool_mUp, lensTool_end},
+    {kToolCraft, craftTool_mDown, craftTool_mDrag, craftTool_mUp, craftTool_end},
+    {kToolRough, roughTool_mDown, roughTool_mDrag, roughTool_mUp, roughTool_end},
+    {kToolBroom, broomTool_mDown, broomTool_mDrag, broomTool_mUp, broomTool_end},
 };
 
 const DistortionTool* distortionTool(int16_t tool) {
@@ -112,7 +114,9 @@ AIErr toolMouseDown(AIToolMessage* message) {
     if (AIErr err = handlers->down(message)) return err;
   } else if (tool == kTool3DRotate) {
     gSelected3DPathPG_f = 0;
-    const AIPluginGroupHandle entry = getPGEntry(false);
+    AIPluginGroupHandle entry = nullptr;
+    // The rotate tool shows its errors itself, as its handlers do.
+    if (AIErr err = getPGEntry(false, &entry)) qvr::report_error(err);
     if (entry && entry == g->pgHandles[kPG3DPath]) {
       g->pgObjectIndex = kPG3DPath;
       gSelected3DPathPG_f = 1;
@@ -145,6 +149,12 @@ AIErr toolMouseUp(AIToolMessage* message) {
     return kNoErr;
   toolTrackCursor(message);
   return result;
+}
+
+void endToolOperations() {
+  if (!g) return;
+  for (const DistortionTool& tool : kDistortionTools) tool.end();
+  _3DPGRotateTool_end();
 }
 
 int16_t toolSelect(AIToolMessage* message) {

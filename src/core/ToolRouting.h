@@ -13,6 +13,9 @@ AIErr toolTrackCursor(AIToolMessage* message);
 AIErr toolMouseDown(AIToolMessage* message);
 AIErr toolMouseDrag(AIToolMessage* message);
 AIErr toolMouseUp(AIToolMessage* message);
+// Frees what every tool's drag holds: a drag that a deselection or shutdown
+// ends has no mouse-up.
+void endToolOperations();
 // The ToolIndex of the tool being selected (kToolNone for none of the seven),
 // with the cursor of the tools whose cursor does not depend on a record.
 int16_t toolSelect(AIToolMessage* message);

@@ -36,7 +36,7 @@ class DistortionEffectCtrlr : public EffectCtrlr {
   const EffectKeys* effectKeys() const override { return &keys_; }
   const char* locationPrefix() const override { return prefix_; }
   AIErr readDictionary(AIDictionaryRef d) override { return readInto(d, *record); }
-  void writeDictionary(AIDictionaryRef d) const override { writeEffectDictionary(d, keys_.keys, record); }
+  AIErr writeDictionary(AIDictionaryRef d) const override { return writeEffectDictionary(d, keys_.keys, record); }
   void backupRecord() override { backupParams = *record; }
   void restoreRecord() override { *record = backupParams; }
 

@@ -35,13 +35,6 @@ void sendParameters(appkit::Responder* view, int reason) {
   if (auto* dialog = dynamic_cast<KALDORIX5_EffectDialogController*>(view)) dialog->sendParameters(reason);
 }
 
-bool readReal(AIDictionaryRef d, const char* key, double* value) {
-  AIReal v = 0;
-  if (sAIDictionary->GetRealEntry(d, key, &v)) return false;
-  *value = v;
-  return true;
-}
-
 // Takes everything out of a run's art: its children, or a path's segments.
 AIErr emptyArt(AIArtHandle art) {
   int16_t type = kUnknownArt;
@@ -142,12 +135,12 @@ AIErr EffectCtrlr::getEffectParameters(AILiveEffectEditParamMessage* message) {
   liveEffect_f = 1;
   AIErr result = kNoErr;
   if (ShowDialog()) {
-    sAIUndo->UndoChanges();
+    const AIErr undone = sAIUndo->UndoChanges();
     restoreRecord();
-    result = kCanceledErr;
+    result = undone ? undone : kCanceledErr;
   } else {
-    writeDictionary(dictionary);
-    sAILiveEffect->UpdateParameters(message->context);
+    result = writeDictionary(dictionary);
+    if (!result) result = sAILiveEffect->UpdateParameters(message->context);
   }
   endEdit();
   return result;
@@ -165,8 +158,12 @@ AIErr EffectCtrlr::PreviewEffect(unsigned char keepSeed) {
         sAIDocumentView->GetDocumentViewStyle(view, &style) == kNoErr && (style & kOutlineView))
       sAIDocumentView->SetDocumentViewStyle(view, int16_t((style & ~kViewModeMask) | kPreviewView), kViewModeMask);
     if (message) {
-      writeDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters));
-      sAILiveEffect->UpdateParameters(message->context);
+      AIErr err = writeDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters));
+      if (!err) err = sAILiveEffect->UpdateParameters(message->context);
+      if (err) {
+        endPreview();
+        return err;
+      }
     }
   } else {
     // A preview over a previous one that could not be taken back would stack them.
@@ -198,14 +195,15 @@ AIErr EffectCtrlr::liveEffectInterpolate(AILiveEffectInterpParamMessage* message
   auto start = reinterpret_cast<AIDictionaryRef>(message->startParams);
   auto end = reinterpret_cast<AIDictionaryRef>(message->endParams);
   auto out = reinterpret_cast<AIDictionaryRef>(message->outParams);
-  const bool hasStart = sAIDictionary->IsKnown(start, keys.firstKey);
-  const bool hasEnd = sAIDictionary->IsKnown(end, keys.firstKey);
+  bool hasStart = false, hasEnd = false;
+  if (AIErr err = findEffectKey(start, keys.firstKey, &hasStart)) return err;
+  if (AIErr err = findEffectKey(end, keys.firstKey, &hasEnd)) return err;
   if (!hasStart && !hasEnd) return kNoErr;
   bool endNeutral = !hasEnd;
   if (hasStart && hasEnd && keys.warpFamily) {
     int32_t a = 0, b = 0;
-    sAIDictionary->GetIntegerEntry(start, keys.firstKey, &a);
-    sAIDictionary->GetIntegerEntry(end, keys.firstKey, &b);
+    if (AIErr err = sAIDictionary->GetIntegerEntry(start, keys.firstKey, &a)) return err;
+    if (AIErr err = sAIDictionary->GetIntegerEntry(end, keys.firstKey, &b)) return err;
     endNeutral = a != b;
   }
   // The side that is missing (or dropped) is the other one made neutral.
@@ -213,27 +211,39 @@ AIErr EffectCtrlr::liveEffectInterpolate(AILiveEffectInterpParamMessage* message
   const AIDictionaryRef e = endNeutral ? start : end;
   const bool startNeutral = !hasStart;
   const double t = message->percent;
+  // A key missing from a side is left out of the blend; any other error of a
+  // read or a write is answered, never a blend with a key short.
   for (const EffectKey& k : keys.keys) {
     switch (k.kind) {
       case EffectKeyKind::real: {
-        double a = 0, b = 0;
-        if (!readReal(s, k.key, &a) || !readReal(e, k.key, &b)) continue;
-        if (k.hasNeutral && startNeutral) a = k.neutral;
-        if (k.hasNeutral && endNeutral) b = k.neutral;
-        sAIDictionary->SetRealEntry(out, k.key, AIReal(a * t + b * (1 - t)));
+        AIReal a = 0, b = 0;
+        const AIErr readA = sAIDictionary->GetRealEntry(s, k.key, &a);
+        if (unlessMissing(readA)) return readA;
+        const AIErr readB = readA ? kNoErr : sAIDictionary->GetRealEntry(e, k.key, &b);
+        if (unlessMissing(readB)) return readB;
+        if (readA || readB) continue;
+        const double from = k.hasNeutral && startNeutral ? k.neutral : double(a);
+        const double to = k.hasNeutral && endNeutral ? k.neutral : double(b);
+        if (AIErr err = sAIDictionary->SetRealEntry(out, k.key, AIReal(from * t + to * (1 - t)))) return err;
         break;
       }
       case EffectKeyKind::integer: {
         int32_t a = 0;
-        if (sAIDictionary->GetIntegerEntry(s, k.key, &a) == kNoErr) sAIDictionary->SetIntegerEntry(out, k.key, a);
+        const AIErr read = sAIDictionary->GetIntegerEntry(s, k.key, &a);
+        if (unlessMissing(read)) return read;
+        if (read) continue;
+        if (AIErr err = sAIDictionary->SetIntegerEntry(out, k.key, a)) return err;
         break;
       }
       case EffectKeyKind::boolean:
       case EffectKeyKind::booleanOr: {
         ASBoolean a = false, b = false;
-        if (sAIDictionary->GetBooleanEntry(s, k.key, &a)) continue;
-        if (k.kind == EffectKeyKind::booleanOr) sAIDictionary->GetBooleanEntry(e, k.key, &b);
-        sAIDictionary->SetBooleanEntry(out, k.key, ASBoolean(a || b));
+        const AIErr read = sAIDictionary->GetBooleanEntry(s, k.key, &a);
+        if (unlessMissing(read)) return read;
+        if (read) continue;
+        if (k.kind == EffectKeyKind::booleanOr)
+          if (AIErr err = unlessMissing(sAIDictionary->GetBooleanEntry(e, k.key, &b))) return err;
+        if (AIErr err = sAIDictionary->SetBooleanEntry(out, k.key, ASBoolean(a || b))) return err;
         break;
       }
     }

@@ -81,7 +81,8 @@ class EffectCtrlr : public KALDORIX4DialogCtrlr {
   virtual const char* locationPrefix() const { return nullptr; }
   // The working record from and into a dictionary.
   virtual AIErr readDictionary(AIDictionaryRef) { return kNoErr; }
-  virtual void writeDictionary(AIDictionaryRef) const {}
+  // The first error of the writes is answered.
+  virtual AIErr writeDictionary(AIDictionaryRef) const { return kNoErr; }
   virtual void backupRecord() {}
   virtual void restoreRecord() {}
   // Constructs the effect's dialog wrapper, which runs the dialog and sets result.

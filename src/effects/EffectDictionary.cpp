@@ -50,19 +50,22 @@ AIErr readEffectDictionary(AIDictionaryRef d, std::span<const EffectKey> keys, v
   return kNoErr;
 }
 
-void writeEffectDictionary(AIDictionaryRef d, std::span<const EffectKey> keys, const void* record) {
+AIErr writeEffectDictionary(AIDictionaryRef d, std::span<const EffectKey> keys, const void* record) {
   for (const EffectKey& k : keys) {
+    AIErr err = kNoErr;
     switch (k.kind) {
       case EffectKeyKind::real:
-        sAIDictionary->SetRealEntry(d, k.key, valueAt<AIReal>(record, k.offset));
+        err = sAIDictionary->SetRealEntry(d, k.key, valueAt<AIReal>(record, k.offset));
         break;
       case EffectKeyKind::integer:
-        sAIDictionary->SetIntegerEntry(d, k.key, valueAt<int32_t>(record, k.offset));
+        err = sAIDictionary->SetIntegerEntry(d, k.key, valueAt<int32_t>(record, k.offset));
         break;
       case EffectKeyKind::boolean:
       case EffectKeyKind::booleanOr:
-        sAIDictionary->SetBooleanEntry(d, k.key, valueAt<uint8_t>(record, k.offset) != 0);
+        err = sAIDictionary->SetBooleanEntry(d, k.key, valueAt<uint8_t>(record, k.offset) != 0);
         break;
     }
+    if (err) return err;
   }
+  return kNoErr;
 }

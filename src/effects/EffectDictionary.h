@@ -14,4 +14,5 @@ AIErr findEffectKey(AIDictionaryRef dictionary, const char* key, bool* known);
 // Every key of the table the dictionary holds; a missing one leaves its field,
 // a read that fails is answered.
 AIErr readEffectDictionary(AIDictionaryRef dictionary, std::span<const EffectKey> keys, void* record);
-void writeEffectDictionary(AIDictionaryRef dictionary, std::span<const EffectKey> keys, const void* record);
+// The first error of the writes is answered.
+AIErr writeEffectDictionary(AIDictionaryRef dictionary, std::span<const EffectKey> keys, const void* record);

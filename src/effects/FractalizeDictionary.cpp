@@ -66,18 +66,18 @@ AIErr readFractalDictionary(AIDictionaryRef d, FractalFilterParams& r) {
   return in.err;
 }
 
-void writeFractalDictionary(AIDictionaryRef d, const FractalFilterParams& r) {
-  sAIDictionary->SetIntegerEntry(d, "generator", r.generator);
-  sAIDictionary->SetBooleanEntry(d, "reverseH", r.reverseH);
-  sAIDictionary->SetBooleanEntry(d, "reverseV", r.reverseV);
-  sAIDictionary->SetRealEntry(d, "genHeight", r.genHeight);
-  sAIDictionary->SetIntegerEntry(d, "level", r.level);
-  sAIDictionary->SetRealEntry(d, "density", r.density);
-  sAIDictionary->SetBooleanEntry(d, "uneven_f", r.uneven_f);
-  sAIDictionary->SetRealEntry(d, "uneven", r.uneven);
-  sAIDictionary->SetBooleanEntry(d, "unevenGen_f", r.unevenGen_f);
-  sAIDictionary->SetIntegerEntry(d, "unevenUnit", r.unevenUnit);
-  sAIDictionary->SetBooleanEntry(d, "constantSize", r.constantSize);
-  sAIDictionary->SetRealEntry(d, "gapSpaceRatio", r.gapSpaceRatio);
-  sAIDictionary->SetRealEntry(d, "shiftGapRatio", r.shiftGapRatio);
+AIErr writeFractalDictionary(AIDictionaryRef d, const FractalFilterParams& r) {
+  if (AIErr err = sAIDictionary->SetIntegerEntry(d, "generator", r.generator)) return err;
+  if (AIErr err = sAIDictionary->SetBooleanEntry(d, "reverseH", r.reverseH)) return err;
+  if (AIErr err = sAIDictionary->SetBooleanEntry(d, "reverseV", r.reverseV)) return err;
+  if (AIErr err = sAIDictionary->SetRealEntry(d, "genHeight", r.genHeight)) return err;
+  if (AIErr err = sAIDictionary->SetIntegerEntry(d, "level", r.level)) return err;
+  if (AIErr err = sAIDictionary->SetRealEntry(d, "density", r.density)) return err;
+  if (AIErr err = sAIDictionary->SetBooleanEntry(d, "uneven_f", r.uneven_f)) return err;
+  if (AIErr err = sAIDictionary->SetRealEntry(d, "uneven", r.uneven)) return err;
+  if (AIErr err = sAIDictionary->SetBooleanEntry(d, "unevenGen_f", r.unevenGen_f)) return err;
+  if (AIErr err = sAIDictionary->SetIntegerEntry(d, "unevenUnit", r.unevenUnit)) return err;
+  if (AIErr err = sAIDictionary->SetBooleanEntry(d, "constantSize", r.constantSize)) return err;
+  if (AIErr err = sAIDictionary->SetRealEntry(d, "gapSpaceRatio", r.gapSpaceRatio)) return err;
+  return sAIDictionary->SetRealEntry(d, "shiftGapRatio", r.shiftGapRatio);
 }

@@ -11,7 +11,8 @@ struct FractalFilterParams;
 // shows the compatibility alert once per run of the application. A read that
 // fails for another reason than a missing key is answered.
 AIErr readFractalDictionary(AIDictionaryRef dictionary, FractalFilterParams& record);
-void writeFractalDictionary(AIDictionaryRef dictionary, const FractalFilterParams& record);
+// The first error of the writes is answered.
+AIErr writeFractalDictionary(AIDictionaryRef dictionary, const FractalFilterParams& record);
 
 // Cleared when the Fractalize controller is made.
 extern unsigned char gOutputFractalizeCompatibleAlert_f;

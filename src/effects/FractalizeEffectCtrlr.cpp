@@ -57,7 +57,7 @@ FractalizeEffectCtrlr::~FractalizeEffectCtrlr() {
 const EffectKeys* FractalizeEffectCtrlr::effectKeys() const { return &kFractalizeEffectKeys; }
 const char* FractalizeEffectCtrlr::locationPrefix() const { return kFractalizePrefsPrefix; }
 AIErr FractalizeEffectCtrlr::readDictionary(AIDictionaryRef d) { return readFractalDictionary(d, *record); }
-void FractalizeEffectCtrlr::writeDictionary(AIDictionaryRef d) const { writeFractalDictionary(d, *record); }
+AIErr FractalizeEffectCtrlr::writeDictionary(AIDictionaryRef d) const { return writeFractalDictionary(d, *record); }
 void FractalizeEffectCtrlr::runDialog() { FractalizeDialog dialog(this); }
 
 AIErr FractalizeEffectCtrlr::getFilterParameters(AIFilterMessage* message) {
@@ -100,16 +100,21 @@ AIErr FractalizeEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
   setFractalDefaults(local);
   if (AIErr err = readFractalDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
   auto info = reinterpret_cast<AIDictionaryRef>(message->instanceInfo);
+  // Only an instance without a seed draws a new one: a read that fails is
+  // answered, never run with another pattern.
   int32_t stored = 0;
-  if (g->keepSeed_f && info && sAIDictionary->GetIntegerEntry(info, kSeedKey, &stored) == kNoErr)
+  const AIErr seedRead = g->keepSeed_f && info ? sAIDictionary->GetIntegerEntry(info, kSeedKey, &stored) : kNoSuchKeyErr;
+  if (seedRead == kNoErr)
     g->randSeed = stored;
-  else
+  else if (seedRead == kNoSuchKeyErr)
     newRandSeed_qvr(&g->randSeed);
+  else
+    return lastResult = seedRead;
   const AIErr err = fractalizeArtTreeSeeded(local, message->art);
   lastResult = err;
   if (err == kNoErr) {
-    if (info) sAIDictionary->SetIntegerEntry(info, kSeedKey, g->randSeed);
-    return kNoErr;
+    if (info) lastResult = sAIDictionary->SetIntegerEntry(info, kSeedKey, g->randSeed);
+    return lastResult;
   }
   if (err == kTooManySegmentsErr) {
     sAIUser->MessageAlert(kTooManyAnchorsAlert);

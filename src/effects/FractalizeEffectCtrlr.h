@@ -38,7 +38,7 @@ class FractalizeEffectCtrlr : public EffectCtrlr {
   const EffectKeys* effectKeys() const override;
   const char* locationPrefix() const override;
   AIErr readDictionary(AIDictionaryRef dictionary) override;
-  void writeDictionary(AIDictionaryRef dictionary) const override;
+  AIErr writeDictionary(AIDictionaryRef dictionary) const override;
   void backupRecord() override { backupParams = *record; }
   void restoreRecord() override { *record = backupParams; }
   void runDialog() override;

@@ -164,7 +164,7 @@ AIErr _3DPGRotateTool_mDown(AIToolMessage* message) {
   else
     g->optionDrag_f = 0;
   g->feedbackArt = nullptr;
-  drawCrossHair(corePoint());
+  if (AIErr err = drawCrossHair(corePoint())) qvr::report_error(err);
   g->first_f = 1;
   g->annotatorActive_f = 1;
   return kNoErr;
@@ -172,34 +172,48 @@ AIErr _3DPGRotateTool_mDown(AIToolMessage* message) {
 
 AIErr _3DPGRotateTool_mDrag(AIToolMessage* message) {
   if (!currentPGArtHandle) return kNoErr;
+  // A step shows its first error once and the drag goes on.
+  AIErr err = kNoErr;
+  const auto keep = [&err](AIErr stepErr) {
+    if (!err) err = stepErr;
+  };
   AIRealPoint core = corePoint();
   if (g->first_f) {
-    if (g->feedbackArt) movePlusCursor(g->feedbackArt, &core);
+    if (g->feedbackArt) keep(movePlusCursor(g->feedbackArt, &core));
     g->first_f = 0;
   }
   if (held(message, kToolModifierOption)) {
     moveCore(message->cursor);
     g->areaCenter = message->cursor;
     core = corePoint();
-    if (g->feedbackArt) movePlusCursor(g->feedbackArt, &core);
+    if (g->feedbackArt) keep(movePlusCursor(g->feedbackArt, &core));
   } else {
-    rotateByDrag(message);
+    keep(rotateByDrag(message));
   }
   g->areaCenter = message->cursor;
-  if (AIErr err = doInner3DTrans()) qvr::report_error(err);
+  keep(doInner3DTrans());
+  qvr::report_error(err);
   return kNoErr;
 }
 
 AIErr _3DPGRotateTool_mUp(AIToolMessage* message) {
   g->areaCenter = message->cursor;
+  AIErr err = kNoErr;
   if (g->feedbackArt) {
-    sAIArt->DisposeArt(g->feedbackArt);
+    err = sAIArt->DisposeArt(g->feedbackArt);
     g->feedbackArt = nullptr;
   }
   if (currentPGArtHandle) {
-    if (AIErr err = endInner3DTrans()) qvr::report_error(err);
+    const AIErr ended = endInner3DTrans();
+    if (!err) err = ended;
     g->optionDrag_f = 0;
   }
+  qvr::report_error(err);
   g->pgObjectIndex = gSavePGObjectIndex;
   return kNoErr;
+}
+
+void _3DPGRotateTool_end() {
+  releasePathsInfo(&g->pathsInfo);
+  currentPGArtHandle = nullptr;
 }

@@ -196,7 +196,10 @@ AIErr startInner3DTrans(ArtObject* object) {
   releasePathsInfo(table);
   AIErr err = copyWorkGroup(object, kPlaceAboveAll, nullptr, &copy);
   if (!err) err = pre_3DTransform(copy, g3DTGpp);
-  if (copy) sAIArt->DisposeArt(copy);
+  if (copy) {
+    const AIErr disposal = sAIArt->DisposeArt(copy);
+    if (!err) err = disposal;
+  }
   // Paths that are one point give no table: nothing to turn.
   if (!err && table->pathCount > 0) currentPGArtHandle = object;
   return err;

@@ -3,6 +3,7 @@
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/LiveObjects.h"
+#include "core/ErrorReport.h"
 #include "core/cQVRUIUtils.h"
 #include "PGPanelParts.h"
 
@@ -75,7 +76,11 @@ void KALDORIX5_PGViewController::helpBtnAction(appkit::Object*) {
     gPlugin->ShowHelpPanel(false);
     return;
   }
-  AIPluginGroupHandle selected = getPGEntry(true);
+  AIPluginGroupHandle selected = nullptr;
+  if (AIErr err = getPGEntry(true, &selected)) {
+    qvr::report_error(err);
+    return;
+  }
   if (!selected) return;
   for (int16_t k = 0; k < kPGCount; ++k) {
     if (g->pgHandles[k] == selected) {

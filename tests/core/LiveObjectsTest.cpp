@@ -260,24 +260,38 @@ INSTANTIATE_TEST_SUITE_P(Core, FailedRelease,
 class SelectedLiveObject : public LiveObjects {
  protected:
   void select(AIArtHandle art) { sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected); }
+  AIPluginGroupHandle selectedClass(bool convert) {
+    AIPluginGroupHandle entry = nullptr;
+    EXPECT_EQ(getPGEntry(convert, &entry), kNoErr);
+    return entry;
+  }
 };
 
 TEST_F(SelectedLiveObject, IsTheLastInTheListPastItsFirstEntry) {
-  EXPECT_EQ(getPGEntry(false), nullptr);
+  EXPECT_EQ(selectedClass(false), nullptr);
   AIArtHandle border = newLiveObject(g->pgHandles[kPGBorder]);
   AIArtHandle circle = newLiveObject(g->pgHandles[kPGCircle]);
   select(border);
-  EXPECT_EQ(getPGEntry(false), g->pgHandles[kPGBorder]) << "the layer group comes first";
+  EXPECT_EQ(selectedClass(false), g->pgHandles[kPGBorder]) << "the layer group comes first";
   select(circle);
-  EXPECT_EQ(getPGEntry(false), g->pgHandles[kPGBorder]) << "the circle is above: listed first";
+  EXPECT_EQ(selectedClass(false), g->pgHandles[kPGBorder]) << "the circle is above: listed first";
   EXPECT_TRUE(plugin.host.blocks().live().size() < 100);
 }
 
-TEST_F(SelectedLiveObject, AnErrorEndsTheScan) {
+// A look-up that fails is answered, never taken for a selection without a
+// live object.
+TEST_F(SelectedLiveObject, AFailedLookUpIsAnsweredAndFindsNothing) {
   AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
   select(object);
-  plugin.host.failures().add("GetArtType", kx_fourcc("FAIL"));
-  EXPECT_EQ(getPGEntry(false), nullptr);
+  for (const char* call : {"GetSelectedArt", "GetArtType", "GetPluginArtPluginGroup"}) {
+    SCOPED_TRACE(call);
+    plugin.host.failures().add(call, kx_fourcc("FAIL"));
+    AIPluginGroupHandle entry = g->pgHandles[kPGCircle];
+    EXPECT_EQ(getPGEntry(false, &entry), kx_fourcc("FAIL"));
+    EXPECT_EQ(entry, nullptr);
+    plugin.host.failures().clear();
+  }
+  EXPECT_EQ(selectedClass(false), g->pgHandles[kPGBorder]);
 }
 
 struct ConversionCase {
@@ -335,8 +349,8 @@ TEST_F(SelectedLiveObject, WithConvertTheSelectedOldObjectIsOfferedConversion) {
   AIArtHandle object = newLiveObject(g->v4PGHandles[0][13]);
   select(object);
   plugin.host.user().queueAnswer(true);
-  EXPECT_EQ(getPGEntry(true), g->pgHandles[kPGCircle]);
-  EXPECT_EQ(getPGEntry(false), g->pgHandles[kPGCircle]);
+  EXPECT_EQ(selectedClass(true), g->pgHandles[kPGCircle]);
+  EXPECT_EQ(selectedClass(false), g->pgHandles[kPGCircle]);
 }
 
 // Previous-generation objects keep their classes through a saved file, by

@@ -41,13 +41,15 @@ STAND_IN(checkAIDocumentSymbol, AISymbolSetChangeNotifierData)
 STAND_IN(_3DPGRotateTool_mDown, AIToolMessage)
 STAND_IN(_3DPGRotateTool_mDrag, AIToolMessage)
 STAND_IN(_3DPGRotateTool_mUp, AIToolMessage)
+void _3DPGRotateTool_end() {}
 
 AIErr KALDORIX4Plugin::Draw3DPGAnnotator(AIAnnotatorMessage* message) { return reached("Draw3DPGAnnotator", message); }
 void _3DTransPGCtrlr::resetRotateToolButtonOnThePanel() { reached("resetRotateToolButtonOnThePanel"); }
 
-AIPluginGroupHandle getPGEntry(bool convert) {
+AIErr getPGEntry(bool convert, AIPluginGroupHandle* entry) {
   reached(convert ? "getPGEntry(convert)" : "getPGEntry");
-  return standIns().selectedClass;
+  *entry = standIns().selectedClass;
+  return kNoErr;
 }
 int convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry) {
   reached("convertKALDORIX4to5LiveObject", object);

@@ -123,16 +123,28 @@ bool ScriptRunner::run(std::istream& script) {
         throw ScriptError(appkit::Application::shared().modalFailures().back());
     } catch (const ScriptError& e) {
       errors_ << "line " << line_ << ": " << e.what() << "\n";
+      releaseButton();
       return false;
     }
   }
-  bool ok = finish();
+  bool ok = releaseButton();
+  ok = finish() && ok;
   const auto& unanswered = host_.user().unanswered();
   for (size_t i = unansweredBefore; i < unanswered.size(); ++i) {
     errors_ << "no answer was queued for: " << unanswered[i] << "\n";
     ok = false;
   }
   return ok;
+}
+
+bool ScriptRunner::releaseButton() {
+  if (!host_.toolOperationOpen()) return true;
+  AIErr err = host_.releaseButton();
+  if (!err) err = host_.idle();
+  if (!err) return true;
+  errors_ << "the mouse-up that ended the drag held at the script's end: the plug-in answered "
+          << kxhost::codeText(err) << "\n";
+  return false;
 }
 
 bool ScriptRunner::finish() {

@@ -122,6 +122,9 @@ class ScriptRunner {
 
   void execute(const Words& words);
   bool finish();
+  // Lets go of the button a stopped or ended script still held down, so the
+  // tool ends its drag: false, said, when the tool answers an error.
+  bool releaseButton();
   kxhost::doc::Document& document();
   // The open document; a line that needs one and finds none fails.
   kxhost::doc::Document& existingDocument();

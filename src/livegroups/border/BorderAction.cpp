@@ -65,7 +65,8 @@ AIErr readBorder(AIActionParamValueRef value) {
   if (AIErr err = in.choice(kStyle, kBorderStyleCount, kBorderOutside, r.borderStyle)) return err;
   if (AIErr err = in.percent(kBrightness, kBorderBrightnessRange, r.brightness)) return err;
   if (AIErr err = in.flag(kReverse, r.brightnessReverse_f)) return err;
-  if (in.flag(kAutoStrokeStyle, r.autoStrokeStyle_f)) r.autoStrokeStyle_f = 0;
+  if (AIErr err = olderActionTakes(in.flag(kAutoStrokeStyle, r.autoStrokeStyle_f), r.autoStrokeStyle_f, 0))
+    return err;
   if (AIErr err = readStepKeys(in, kBorderStepRange, r.stepStyle, r.step)) return err;
   if (AIErr err = in.percent(kOffset, kBorderOffsetRange, r.offset)) return err;
   if (AIErr err = in.angle(kAngle, kBorderAngleRange, r.angle)) return err;

@@ -33,6 +33,15 @@ class ActionParamWriter {
   AIErr err_ = kNoErr;
 };
 
+// A key an older action lacks takes its fallback: only the host's "no such
+// key" says so; any other error of the read is answered.
+template <typename Field, typename Value>
+AIErr olderActionTakes(AIErr read, Field& field, Value fallback) {
+  if (read != kActionNoSuchKeyErr) return read;
+  field = static_cast<Field>(fallback);
+  return kNoErr;
+}
+
 class ActionParamReader {
  public:
   explicit ActionParamReader(AIActionParamValueRef value) : value_(value) {}

@@ -27,7 +27,9 @@ void storeStepKeys(ActionParamWriter& out, int32_t stepStyle, int32_t step, cons
 }
 
 AIErr readStepKeys(const ActionParamReader& in, IntRange steps, int32_t& stepStyle, int32_t& step) {
-  in.choice(kStepStyleKey, kStepStyleCount, kMidStepStyle, stepStyle);
+  if (AIErr err = olderActionTakes(in.choice(kStepStyleKey, kStepStyleCount, kMidStepStyle, stepStyle), stepStyle,
+                                   stepStyle))
+    return err;
   if (stepStyle != kCustomStepStyle) {
     step = kPlayedAutoStep;
     return kNoErr;

@@ -71,9 +71,11 @@ AIErr readExplosion(AIActionParamValueRef value) {
   if (AIErr err = in.flag(kCrossHairs, r.crossHairs_f)) return err;
   if (AIErr err = in.choice(kStepKind, kExplosionStepKindCount, kExplosionAccelerate, r.stepKind)) return err;
   if (AIErr err = in.percent(kPerspective, kExplosionPerspectiveRange, r.perspective)) return err;
-  if (in.choice(kTransparency, kExplosionTransparencyCount, kExplosionInward, r.transparencyStyle))
-    r.transparencyStyle = kExplosionInward;
-  if (in.percent(kOpacity, kExplosionOpacityRange, r.opacity)) r.opacity = 0;
+  if (AIErr err = olderActionTakes(
+          in.choice(kTransparency, kExplosionTransparencyCount, kExplosionInward, r.transparencyStyle),
+          r.transparencyStyle, kExplosionInward))
+    return err;
+  if (AIErr err = olderActionTakes(in.percent(kOpacity, kExplosionOpacityRange, r.opacity), r.opacity, 0)) return err;
   if (AIErr err = in.flag(kSameSequence, r.reProRandom_f)) return err;
   return in.integer(kSeed, kAnySeed, r.seed);
 }

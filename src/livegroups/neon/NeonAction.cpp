@@ -81,16 +81,21 @@ AIErr readNeon(AIActionParamValueRef value) {
   if (AIErr err = in.integer(kTracks, kNeonTrackRange, r.trackNum)) return err;
   if (AIErr err = in.percent(kBrightness, kNeonBrightnessRange, r.brightness)) return err;
   if (AIErr err = in.percent(kContrast, kNeonContrastRange, r.contrast)) return err;
-  if (in.flag(kAutoStrokeStyle, r.autoStrokeStyle_f)) r.autoStrokeStyle_f = 0;
+  if (AIErr err = olderActionTakes(in.flag(kAutoStrokeStyle, r.autoStrokeStyle_f), r.autoStrokeStyle_f, 0))
+    return err;
   if (AIErr err = readStepKeys(in, kNeonStepRange, r.stepStyle, r.step)) return err;
   if (AIErr err = in.percent(kOffset, kNeonOffsetRange, r.offset)) return err;
   if (AIErr err = in.angle(kAngle, kNeonAngleRange, r.angle)) return err;
-  if (in.flag(kLusterOn, r.luster_f)) r.luster_f = 0;
-  if (in.percent(kLusterRatio, kNeonLusterRatioRange, r.lusterRatio)) r.lusterRatio = kPlayedLusterRatio;
-  if (in.percent(kLusterBrightness, kNeonBrightnessRange, r.lusterBrightness))
-    r.lusterBrightness = kPlayedLusterBrightness;
-  if (in.percent(kLusterContrast, kNeonLusterContrastRange, r.lusterContrast))
-    r.lusterContrast = kPlayedLusterContrast;
+  if (AIErr err = olderActionTakes(in.flag(kLusterOn, r.luster_f), r.luster_f, 0)) return err;
+  if (AIErr err = olderActionTakes(in.percent(kLusterRatio, kNeonLusterRatioRange, r.lusterRatio), r.lusterRatio,
+                                   kPlayedLusterRatio))
+    return err;
+  if (AIErr err = olderActionTakes(in.percent(kLusterBrightness, kNeonBrightnessRange, r.lusterBrightness),
+                                   r.lusterBrightness, kPlayedLusterBrightness))
+    return err;
+  if (AIErr err = olderActionTakes(in.percent(kLusterContrast, kNeonLusterContrastRange, r.lusterContrast),
+                                   r.lusterContrast, kPlayedLusterContrast))
+    return err;
   if (AIErr err = in.flag(kShadowOn, r.shadow_f)) return err;
   if (AIErr err = in.percent(kShadowTint, kNeonShadowRange, r.shadow)) return err;
   if (AIErr err = in.flag(kShadowReverse, r.shadowReverse_f)) return err;

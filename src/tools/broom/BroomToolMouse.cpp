@@ -112,3 +112,7 @@ AIErr broomTool_mUp(AIToolMessage* message) {
     return broomDrag.traceMoves(gBmTpp->transform, traceOf(*gBmTpp), cursor, transformCopy, command);
   });
 }
+
+void broomTool_end() {
+  broomDrag.endOperation();
+}

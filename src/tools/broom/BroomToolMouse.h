@@ -5,3 +5,5 @@
 AIErr broomTool_mDown(AIToolMessage* message);
 AIErr broomTool_mDrag(AIToolMessage* message);
 AIErr broomTool_mUp(AIToolMessage* message);
+// Frees what a drag holds, also one that no mouse-up ended.
+void broomTool_end();

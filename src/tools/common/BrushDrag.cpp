@@ -269,3 +269,8 @@ AIErr BrushDrag::traceMoves(int16_t transform, const BrushTrace& trace, AIRealPo
   copies.transform = [this, &copy](AIArtHandle art, bool grouped) { return copy(selection_, art, grouped); };
   return makeTraceCopies(plan, copies, selection_.gCount, command);
 }
+
+void BrushDrag::endOperation() {
+  trace_.release();
+  selection_.endOperation();
+}

@@ -65,6 +65,8 @@ class BrushDrag {
   // the drag's move, scale or twirl grown by the profile.
   AIErr traceMoves(int16_t transform, const BrushTrace& trace, AIRealPoint cursor, const BrushCopy& copy, bool command);
   PreviewDrag& selection() { return selection_; }
+  // Frees what the operation holds: also what one left that had no mouse-up.
+  void endOperation();
 
  private:
   AIErr resize(AIToolMessage* message, AIReal& radius);

@@ -44,3 +44,7 @@ AIErr craftTool_mUp(AIToolMessage* message) {
     return craftDrag.traceMoves(gCfTpp->transform, traceOf(*gCfTpp), cursor, transformCopy, command);
   });
 }
+
+void craftTool_end() {
+  craftDrag.endOperation();
+}

@@ -5,3 +5,5 @@
 AIErr craftTool_mDown(AIToolMessage* message);
 AIErr craftTool_mDrag(AIToolMessage* message);
 AIErr craftTool_mUp(AIToolMessage* message);
+// Frees what a drag holds, also one that no mouse-up ended.
+void craftTool_end();

@@ -273,3 +273,8 @@ AIErr lensTool_mUp(AIToolMessage* message) {
   reportResizedArea();
   return result;
 }
+
+void lensTool_end() {
+  lensTrace.release();
+  lensDrag.endOperation();
+}

@@ -5,3 +5,5 @@
 AIErr lensTool_mDown(AIToolMessage* message);
 AIErr lensTool_mDrag(AIToolMessage* message);
 AIErr lensTool_mUp(AIToolMessage* message);
+// Frees what a drag holds, also one that no mouse-up ended.
+void lensTool_end();

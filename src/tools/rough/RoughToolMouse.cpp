@@ -63,3 +63,7 @@ AIErr roughTool_mDrag(AIToolMessage* message) {
 AIErr roughTool_mUp(AIToolMessage* message) {
   return roughDrag.mouseUp(message, gRhTpp && gRhTpp->trace_f ? TraceRun(traceRough) : TraceRun());
 }
+
+void roughTool_end() {
+  roughDrag.endOperation();
+}

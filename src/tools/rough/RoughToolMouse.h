@@ -5,3 +5,5 @@
 AIErr roughTool_mDown(AIToolMessage* message);
 AIErr roughTool_mDrag(AIToolMessage* message);
 AIErr roughTool_mUp(AIToolMessage* message);
+// Frees what a drag holds, also one that no mouse-up ended.
+void roughTool_end();

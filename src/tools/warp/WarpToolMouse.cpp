@@ -60,3 +60,7 @@ AIErr warpTool_mDrag(AIToolMessage* message) {
 AIErr warpTool_mUp(AIToolMessage* message) {
   return warpDrag.mouseUp(message, gWpTpp && gWpTpp->trace_f ? TraceRun(traceWarp) : TraceRun());
 }
+
+void warpTool_end() {
+  warpDrag.endOperation();
+}

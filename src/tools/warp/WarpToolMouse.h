@@ -5,3 +5,5 @@
 AIErr warpTool_mDown(AIToolMessage* message);
 AIErr warpTool_mDrag(AIToolMessage* message);
 AIErr warpTool_mUp(AIToolMessage* message);
+// Frees what a drag holds, also one that no mouse-up ended.
+void warpTool_end();

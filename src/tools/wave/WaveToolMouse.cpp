@@ -60,3 +60,7 @@ AIErr waveTool_mDrag(AIToolMessage* message) {
 AIErr waveTool_mUp(AIToolMessage* message) {
   return waveDrag.mouseUp(message, gWvTpp && gWvTpp->trace_f ? TraceRun(traceWave) : TraceRun());
 }
+
+void waveTool_end() {
+  waveDrag.endOperation();
+}

@@ -5,3 +5,5 @@
 AIErr waveTool_mDown(AIToolMessage* message);
 AIErr waveTool_mDrag(AIToolMessage* message);
 AIErr waveTool_mUp(AIToolMessage* message);
+// Frees what a drag holds, also one that no mouse-up ended.
+void waveTool_end();

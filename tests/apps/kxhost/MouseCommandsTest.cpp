@@ -78,6 +78,26 @@ TEST_F(MouseScript, SingleEventsCarryTheirKeysAndTheClockWaits) {
   EXPECT_EQ(heard[2].when, 32u);
 }
 
+// As the real host does when the button is released, whatever the script did.
+TEST_F(MouseScript, AScriptEndingWithTheButtonHeldLetsGoWhereTheMouseWas) {
+  ASSERT_TRUE(run("tool T\nmouse down 1 2\nmouse drag 3 4 shift\n")) << output.str();
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[2].selector, kSelectorAIToolMouseUp);
+  EXPECT_EQ(heard[2].h, 3);
+  EXPECT_EQ(heard[2].v, 4);
+  EXPECT_EQ(heard[2].modifiers, 0);
+  heard.clear();
+  ASSERT_TRUE(run("mouse up 3 4\n")) << output.str();
+  EXPECT_EQ(heard.size(), 1u) << "a mouse-up the script sends itself ends the operation";
+}
+
+TEST_F(MouseScript, AnErrorAnsweredToTheMouseUpAtTheEndFailsTheScript) {
+  failingEvent = kSelectorAIToolMouseUp;
+  failingAnswer = kCantHappenErr;
+  EXPECT_FALSE(run("tool T\nmouse down 1 2\n"));
+  EXPECT_EQ(output.str(), "the mouse-up that ended the drag held at the script's end: the plug-in answered 'CANT'\n");
+}
+
 struct FailingEvent {
   const char* selector;
   AIErr answer;
@@ -87,7 +107,8 @@ struct FailingEvent {
 };
 
 // The line fails naming the first error; a drag still sends all its events,
-// so that the tool ends its operation.
+// and a script stopped with the button held lets go of it: the tool ends its
+// operation either way.
 TEST_F(MouseScript, AnErrorThePluginAnswersFailsTheLineNamingIt) {
   const FailingEvent cases[] = {
       {kSelectorAIToolMouseDown, kNoSelectionErr, "tool T\ndrag 0 0 5 5\necho on\n",
@@ -97,7 +118,7 @@ TEST_F(MouseScript, AnErrorThePluginAnswersFailsTheLineNamingIt) {
       {kSelectorAIToolMouseUp, kCantHappenErr, "tool T\ndrag 0 0 5 5\n",
        "line 2: mouse up: the plug-in answered 'CANT'\n", 3},
       {kSelectorAIToolMouseDrag, kOutOfMemoryErr, "tool T\nmouse down 1 1\nmouse drag 2 2\nmouse up 2 2\n",
-       "line 3: mouse drag: the plug-in answered -108\n", 2},
+       "line 3: mouse drag: the plug-in answered -108\n", 3},
   };
   for (const FailingEvent& c : cases) {
     heard.clear();

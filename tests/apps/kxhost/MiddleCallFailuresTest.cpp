@@ -1,0 +1,76 @@
+// Host calls failing in the middle of an example's line, each one in turn:
+// the failure is reported (a failed line, or an error alert the clean run did
+// not show) or changes nothing the clean run left and printed. A look-up that
+// fails is never taken for "nothing found", a disposal that fails is answered,
+// and only the host's "no such key" is taken for a missing key.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "FaultRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MiddleCalls {
+  const char* name;
+  const char* script;  // in examples/
+  const char* line;    // a line of the script
+  int occurrence;      // which of the lines that read so, from 1
+  const char* function;  // every call of it within the line fails in turn; empty: of every function
+};
+
+void PrintTo(const MiddleCalls& c, std::ostream* os) { *os << c.name; }
+
+// The index among the script's lines, from 0, of the occurrence-th line that
+// reads text; -1 when there is none.
+int lineIndex(const fs::path& script, const std::string& text, int occurrence) {
+  std::ifstream in(script);
+  int index = 0;
+  for (std::string line; std::getline(in, line); ++index)
+    if (line == text && --occurrence == 0) return index;
+  return -1;
+}
+
+class MiddleCallFailure : public ::testing::TestWithParam<MiddleCalls> {};
+
+TEST_P(MiddleCallFailure, IsReportedOrChangesNothing) {
+  const MiddleCalls& c = GetParam();
+  const fs::path script = fs::path(KX_EXAMPLES_DIR) / c.script;
+  const int index = lineIndex(script, c.line, c.occurrence);
+  ASSERT_GE(index, 0) << c.line;
+  const ScriptRun clean = runScript(script, nullptr);
+  ASSERT_TRUE(clean.ok) << clean.output;
+  ASSERT_LT(size_t(index), clean.callsOfLines.size());
+  const std::string only = c.function;
+  int tried = 0;
+  for (const auto& [function, span] : clean.callsOfLines[size_t(index)]) {
+    if (!only.empty() && function != only) continue;
+    for (int ordinal = span.first; ordinal <= span.last; ++ordinal) {
+      const kxhost::InjectedFailures::Call call{function, ordinal};
+      const ScriptRun run = runScript(script, &call);
+      EXPECT_FALSE(failedSilently(run, clean)) << function << " " << ordinal << ": nobody was told";
+      ++tried;
+    }
+  }
+  EXPECT_GT(tried, 0) << "the line makes no such call";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, MiddleCallFailure,
+    ::testing::Values(
+        MiddleCalls{"RotateToolLooksUpTheSelectedClass", "live-3d.kx", "mouse down 130 615", 1, "GetPluginArtPluginGroup"},
+        MiddleCalls{"RotateToolLooksUpTheSelection", "live-3d.kx", "mouse down 130 615", 1, "GetSelectedArt"},
+        MiddleCalls{"RotateToolLooksUpArtTypes", "live-3d.kx", "mouse down 130 615", 1, "GetArtType"},
+        MiddleCalls{"PanelLooksAtTheSelection", "live-3d.kx", "select card", 2, "GetPluginArtPluginGroup"},
+        MiddleCalls{"RotateToolDisposesOfItsWorkCopy", "live-3d.kx", "mouse down 130 615", 1, "DisposeArt"},
+        MiddleCalls{"RotateToolDisposesOfItsCrossHair", "live-3d.kx", "mouse up 170 615", 1, "DisposeArt"},
+        MiddleCalls{"PlayedBackBorderReadsItsKeys", "border.kx", "play \"Live Border\"", 1, "AIActionGet"},
+        MiddleCalls{"FractalizeReadsItsSeed", "fractalize.kx", "menu \"KALDORIX4\"", 2, "GetIntegerEntry"},
+        MiddleCalls{"InterpolationReadsAndWritesBothEnds", "fractalize.kx", "interpolate KALDORIX4 box disc 0.5", 1, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
