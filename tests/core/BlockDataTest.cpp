@@ -29,7 +29,7 @@ std::string blockWith(short type, Field& field) {
   return text;
 }
 
-AIColor colorOf(AIColorTag kind, AIReal a, AIReal b = 0, AIReal c = 0, AIReal d = 0) {
+AIColor blockColor(AIColorTag kind, AIReal a, AIReal b = 0, AIReal c = 0, AIReal d = 0) {
   AIColor out{};
   out.kind = kind;
   if (kind == kGrayColor) out.c.g.gray = a;
@@ -91,13 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                     f.as<AIRealPoint>() = {12, -3.5};
                   },
                   "A\t12.000000,-3.500000", sizeof(AIRealPoint)},
-        WriteCase{"gray", kTagColor, [](Field& f) { f.as<AIColor>() = colorOf(kGrayColor, 0.25); },
+        WriteCase{"gray", kTagColor, [](Field& f) { f.as<AIColor>() = blockColor(kGrayColor, 0.25); },
                   "A\t0,0.250000,0.000000,0.000000,0.000000", sizeof(AIColor)},
-        WriteCase{"four_colour", kTagColor, [](Field& f) { f.as<AIColor>() = colorOf(kFourColor, 0.5, 0.25, 0, 1); },
+        WriteCase{"four_colour", kTagColor, [](Field& f) { f.as<AIColor>() = blockColor(kFourColor, 0.5, 0.25, 0, 1); },
                   "A\t1,0.500000,0.250000,0.000000,1.000000", sizeof(AIColor)},
-        WriteCase{"three_colour", kTagColor, [](Field& f) { f.as<AIColor>() = colorOf(kThreeColor, 1, 0.5, 0); },
+        WriteCase{"three_colour", kTagColor, [](Field& f) { f.as<AIColor>() = blockColor(kThreeColor, 1, 0.5, 0); },
                   "A\t5,1.000000,0.500000,0.000000,0.000000", sizeof(AIColor)},
-        WriteCase{"none_colour", kTagColor, [](Field& f) { f.as<AIColor>() = colorOf(kNoneColor, 0); },
+        WriteCase{"none_colour", kTagColor, [](Field& f) { f.as<AIColor>() = blockColor(kNoneColor, 0); },
                   "A\t6,0.000000,0.000000,0.000000,0.000000", sizeof(AIColor)},
         WriteCase{"converted_text_is_never_written", kTagConvertedText, [](Field& f) { f.bytes[0] = 'x'; }, nullptr, 0},
         WriteCase{"converted_pascal_text_is_never_written", kTagConvertedPascalText,
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Field& f) { EXPECT_EQ(f.as<AIReal>(), kSingle ? AIReal(2) : AIReal(1e39)); }},
         ReadCase{"point_past_the_build", kTagPoint, "1,-1e39", [](Field& f) { f.as<AIRealPoint>() = {5, 6}; },
                  [](Field& f) { EXPECT_EQ(f.as<AIRealPoint>().h, kSingle ? AIReal(5) : AIReal(1)); }},
-        ReadCase{"colour_past_the_build", kTagColor, "0,1e39,0,0,0", [](Field& f) { f.as<AIColor>() = colorOf(kGrayColor, 0.5); },
+        ReadCase{"colour_past_the_build", kTagColor, "0,1e39,0,0,0", [](Field& f) { f.as<AIColor>() = blockColor(kGrayColor, 0.5); },
                  [](Field& f) { EXPECT_EQ(f.as<AIColor>().c.g.gray, kSingle ? AIReal(0.5) : AIReal(1e39)); }},
         ReadCase{"float_word", kTagFloat, "x", [](Field& f) { f.as<float>() = 3; },
                  [](Field& f) { EXPECT_EQ(f.as<float>(), 3); }},
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"point_semicolon", kTagPoint, "1;2", [](Field& f) { f.as<AIRealPoint>() = {5, 6}; },
                  [](Field& f) { EXPECT_EQ(f.as<AIRealPoint>().v, 6); }},
         ReadCase{"colour_other_kind_keeps_components", kTagColor, "6,0.000000,0.000000,0.000000,0.000000",
-                 [](Field& f) { f.as<AIColor>() = colorOf(kFourColor, 0.5, 0.25, 0.125, 1); },
+                 [](Field& f) { f.as<AIColor>() = blockColor(kFourColor, 0.5, 0.25, 0.125, 1); },
                  [](Field& f) {
                    EXPECT_EQ(f.as<AIColor>().kind, kNoneColor);
                    EXPECT_EQ(f.as<AIColor>().c.f.cyan, 0.5);
@@ -187,15 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(f.as<AIColor>().c.g.gray, 0.5);
                  }},
         ReadCase{"colour_none_stored", kTagColor, "-1,0.000000,0.000000,0.000000,0.000000",
-                 [](Field& f) { f.as<AIColor>() = colorOf(kThreeColor, 1, 1, 1); },
+                 [](Field& f) { f.as<AIColor>() = blockColor(kThreeColor, 1, 1, 1); },
                  [](Field& f) { EXPECT_EQ(f.as<AIColor>().kind, -1); }},
         ReadCase{"colour_below_none_stored", kTagColor, "-2,0,0,0,0",
-                 [](Field& f) { f.as<AIColor>() = colorOf(kThreeColor, 1, 1, 1); },
+                 [](Field& f) { f.as<AIColor>() = blockColor(kThreeColor, 1, 1, 1); },
                  [](Field& f) { EXPECT_EQ(f.as<AIColor>().kind, kThreeColor); }},
         ReadCase{"colour_unknown_kind", kTagColor, "9,0,0,0,0",
-                 [](Field& f) { f.as<AIColor>() = colorOf(kThreeColor, 1, 1, 1); },
+                 [](Field& f) { f.as<AIColor>() = blockColor(kThreeColor, 1, 1, 1); },
                  [](Field& f) { EXPECT_EQ(f.as<AIColor>().kind, kThreeColor); }},
-        ReadCase{"colour_cut_short", kTagColor, "5,1", [](Field& f) { f.as<AIColor>() = colorOf(kGrayColor, 0.5); },
+        ReadCase{"colour_cut_short", kTagColor, "5,1", [](Field& f) { f.as<AIColor>() = blockColor(kGrayColor, 0.5); },
                  [](Field& f) {
                    EXPECT_EQ(f.as<AIColor>().kind, kGrayColor);
                    EXPECT_EQ(f.as<AIColor>().c.g.gray, 0.5);
