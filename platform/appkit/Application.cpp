@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "EventHandling.h"
 #include "Pasteboard.h"
 #include "Print.h"
 #include "Screen.h"
@@ -24,11 +25,28 @@ Application& Application::shared() {
   return *application;
 }
 
-Application::EventScope::EventScope(const Event& event) : previous_(shared().currentEvent_) {
-  shared().currentEvent_ = &event;
+namespace {
+
+std::function<void(bool)>& eventHandlingObserver() {
+  static auto* observer = new std::function<void(bool)>;
+  return *observer;
 }
 
-Application::EventScope::~EventScope() { shared().currentEvent_ = previous_; }
+}  // namespace
+
+void setEventHandlingObserver(std::function<void(bool starts)> observer) {
+  eventHandlingObserver() = std::move(observer);
+}
+
+Application::EventScope::EventScope(const Event& event) : previous_(shared().currentEvent_) {
+  shared().currentEvent_ = &event;
+  if (!previous_ && eventHandlingObserver()) eventHandlingObserver()(true);
+}
+
+Application::EventScope::~EventScope() {
+  shared().currentEvent_ = previous_;
+  if (!previous_ && eventHandlingObserver()) eventHandlingObserver()(false);
+}
 
 void Application::fail(ModalRun& run, const std::string& why) {
   modalFailures_.push_back(why);

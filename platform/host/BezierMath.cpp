@@ -10,6 +10,16 @@ namespace {
 // the work on a curve whose speed has a kink (a cusp).
 constexpr int kMaxIntervalHalvings = 30;
 constexpr int kMaxNewtonSteps = 100;
+// Rounding makes a long curve's quadratures differ by more than a small
+// absolute tolerance: agreement to this part of the curve's size is enough.
+constexpr double kRelativeTolerance = 1e-12;
+// Quadratures one length may take at most, whatever the curve.
+constexpr int kMaxQuadratures = 4096;
+
+struct LengthBudget {
+  double floor;  // the tolerance below which rounding makes further halving useless
+  int quadraturesLeft = kMaxQuadratures;
+};
 
 CubicPoint lerp(CubicPoint a, CubicPoint b, double t) { return {a.h + (b.h - a.h) * t, a.v + (b.v - a.v) * t}; }
 CubicPoint minus(CubicPoint a, CubicPoint b) { return {a.h - b.h, a.v - b.v}; }
@@ -44,12 +54,22 @@ double gaussLength(const Cubic& c, double a, double b) {
   return sum * half;
 }
 
-double adaptiveLength(const Cubic& c, double a, double b, double whole, double tolerance, int depth) {
+double adaptiveLength(const Cubic& c, double a, double b, double whole, double tolerance, int depth,
+                      LengthBudget& budget) {
   double mid = (a + b) / 2;
   double left = gaussLength(c, a, mid), right = gaussLength(c, mid, b);
-  if (depth >= kMaxIntervalHalvings || std::abs(left + right - whole) <= tolerance) return left + right;
-  return adaptiveLength(c, a, mid, left, tolerance / 2, depth + 1) +
-         adaptiveLength(c, mid, b, right, tolerance / 2, depth + 1);
+  budget.quadraturesLeft -= 2;
+  if (depth >= kMaxIntervalHalvings || budget.quadraturesLeft <= 0 ||
+      std::abs(left + right - whole) <= std::max(tolerance, budget.floor))
+    return left + right;
+  return adaptiveLength(c, a, mid, left, tolerance / 2, depth + 1, budget) +
+         adaptiveLength(c, mid, b, right, tolerance / 2, depth + 1, budget);
+}
+
+// The length of the control polygon: the curve's size, for the relative tolerance.
+double hullLength(const Cubic& c) {
+  return std::hypot(c.p1.h - c.p0.h, c.p1.v - c.p0.v) + std::hypot(c.p2.h - c.p1.h, c.p2.v - c.p1.v) +
+         std::hypot(c.p3.h - c.p2.h, c.p3.v - c.p2.v);
 }
 
 }  // namespace
@@ -82,7 +102,8 @@ void divideCubic(const Cubic& c, double t, Cubic& first, Cubic& second) {
 
 double cubicArcLength(const Cubic& c, double from, double to, double tolerance) {
   if (to <= from) return 0;
-  return adaptiveLength(c, from, to, gaussLength(c, from, to), tolerance, 0);
+  LengthBudget budget{kRelativeTolerance * hullLength(c)};
+  return adaptiveLength(c, from, to, gaussLength(c, from, to), tolerance, 0, budget);
 }
 
 double cubicTAtLength(const Cubic& c, double length, double tolerance) {
@@ -93,7 +114,7 @@ double cubicTAtLength(const Cubic& c, double length, double tolerance) {
   double lo = 0, hi = 1, t = length / total;
   for (int step = 0; step < kMaxNewtonSteps; ++step) {
     double error = cubicArcLength(c, 0, t, tolerance / 4) - length;
-    if (std::abs(error) <= tolerance / 2) break;
+    if (std::abs(error) <= std::max(tolerance / 2, kRelativeTolerance * total)) break;
     (error > 0 ? hi : lo) = t;
     double speed = speedAt(c, t);
     double next = speed > 0 ? t - error / speed : lo;

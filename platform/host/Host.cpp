@@ -10,6 +10,7 @@
 #include "AIPanel.h"
 #include "Suites.h"
 #include "appkit/Application.h"
+#include "appkit/EventHandling.h"
 #include "appkit/Screen.h"
 
 namespace kxhost {
@@ -48,10 +49,12 @@ Host::Host(HostOptions options)
   appkit::Application::shared().setLogSink([this](const std::string& line) { log("log: " + line); });
   appkit::Screen::setMainScreen(appkit::Screen{.backingScaleFactor = options_.displayScaling});
   preferences_.put(kAIDisplayScalingPreferencePrefix, kAIDisplayScalingPreferenceKey, options_.displayScaling);
+  appkit::setEventHandlingObserver([this](bool starts) { starts ? beginUserAction() : endUserAction(); });
 }
 
 Host::~Host() {
   if (entry_) quitApplication();
+  appkit::setEventHandlingObserver(nullptr);
   appkit::Application::shared().setLogSink(nullptr);
   if (gCurrent == this) gCurrent = nullptr;
 }

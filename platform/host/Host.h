@@ -137,6 +137,30 @@ class Host {
   // first error the plug-in answered to those messages since the last call, those
   // sent when an earlier message returned included, so that none goes unreported.
   AIErr idle();
+  // A person's action outside any message: a click or a key in a panel or a
+  // flyout item (the toolkit's outermost event, see appkit/EventHandling.h).
+  // Everything it does, the messages it causes and their plug-in object
+  // updates included, is one undo context: messages returning inside it send
+  // the updates and run the live effects but close nothing; the context
+  // closes and the changes are announced when the action ends.
+  void beginUserAction();
+  void endUserAction();
+  bool userActionOpen() const { return userActionDepth_ > 0; }
+  class UserAction {
+   public:
+    explicit UserAction(Host& host) : host_(host) { host_.beginUserAction(); }
+    ~UserAction() { host_.endUserAction(); }
+    UserAction(const UserAction&) = delete;
+    UserAction& operator=(const UserAction&) = delete;
+
+   private:
+    Host& host_;
+  };
+  // The user's Undo: closes the current context, reverts the last undo step,
+  // and has the live effects draw anew what it changed; the notifications
+  // the change implies (selection, symbol set, document) are posted at the
+  // next announcement. False when there is nothing to undo.
+  bool undoLastStep();
   // Sends the update message to every plug-in object marked for one, once per
   // object, the objects marked while doing so included; answers the first error.
   // A plug-in may also rebuild an object's result art outside an update (a
@@ -300,6 +324,7 @@ class Host {
   RandomGenerator random_;
   DictionaryRefs dictionaries_;
   int32_t sendDepth_ = 0;
+  int32_t userActionDepth_ = 0;
   bool announcing_ = false;
   AIErr unreported_ = kNoErr;
 

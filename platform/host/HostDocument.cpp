@@ -88,6 +88,23 @@ AIErr Host::idle() {
   return std::exchange(unreported_, kNoErr);
 }
 
+void Host::beginUserAction() { ++userActionDepth_; }
+
+void Host::endUserAction() {
+  if (userActionDepth_ == 0) return;
+  // An action inside a message (a modal window's click) closes with it.
+  if (--userActionDepth_ == 0 && sendDepth_ == 0) settle();
+}
+
+bool Host::undoLastStep() {
+  if (!document_) return false;
+  settle();
+  if (!document_->undoLastStep()) return false;
+  // What the undone step changed is drawn anew by the live effects.
+  if (AIErr err = runAllLiveEffects(); err && !unreported_) unreported_ = err;
+  return true;
+}
+
 void Host::settle() {
   if (AIErr err = announce(); err && !unreported_) unreported_ = err;
 }
@@ -102,9 +119,10 @@ AIErr Host::announce() {
     // Live effects follow a tool's drag step by step; the step stays open.
     if (round == 0 && document_->undo().hasChanges())
       if (AIErr err = runAllLiveEffects(); err && !first) first = err;
-    if (!document_ || toolOperationOpen_) break;
-    bool changed = document_->undo().commit();
+    if (!document_ || toolOperationOpen_ || userActionDepth_ > 0) break;
+    document_->deselectLockedAndHidden();
     doc::PendingEvents events = std::exchange(document_->pending(), {});
+    bool changed = document_->undo().commit() || events.documentChanged;
     if (!changed && !events.selectionChanged && !events.rulerUnitsChanged && !events.colorModelChanged) break;
     auto post = [&](bool when, const char* type) {
       if (!when) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AIErrors.h"
+#include "appkit/Application.h"
 #include "appkit/Screen.h"
 
 namespace kxhost {
@@ -108,6 +109,8 @@ void HostPanel::move(AIPoint topLeft) {
 bool HostPanel::chooseFlyoutItem(uint32_t id) {
   const FlyoutItem* item = flyout_ ? flyout_->item(id) : nullptr;
   if (!item || item->separator || !item->enabled || !flyoutProc_) return false;
+  // A person's click in the menu: one event, whatever the plug-in does in it.
+  appkit::Application::ClickScope click;
   flyoutProc_(ref(), id);
   return true;
 }

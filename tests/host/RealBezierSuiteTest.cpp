@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "AIErrors.h"
@@ -148,6 +149,28 @@ TEST_F(RealBezierSuite, BadArgumentsAreRefusedAndOutputsLeft) {
   EXPECT_EQ(suite->TAtLength(&kArc, 10, 0.1, nullptr), kBadParameterErr);
   EXPECT_TRUE(p.h == 7 && p.v == 7 && value == 7);
   EXPECT_TRUE(first.p1.h == kLine.p1.h);
+}
+
+// A line's length is its chord, whatever its size: the tolerance is relative
+// to the curve as well, so a very long line is measured as quickly as a short
+// one (with an absolute tolerance alone, rounding kept a 1e15 pt line halving
+// for minutes).
+TEST_F(RealBezierSuite, LengthOfLinesFromAThousandthToAQuadrillionPointsIsTheirChord) {
+  for (double size = 1e-3; size <= 1e15 * 1.5; size *= 10) {
+    const AIReal h = AIReal(size * 0.6), v = AIReal(size * 0.8);
+    const double chord = std::hypot(double(h), double(v));
+    for (const AIRealBezier& line : {AIRealBezier{{0, 0}, {0, 0}, {h, v}, {h, v}},
+                                     AIRealBezier{{0, 0}, {h / 3, v / 3}, {2 * h / 3, 2 * v / 3}, {h, v}}}) {
+      AIReal length = 0;
+      ASSERT_EQ(suite->Length(&line, AIReal(0.001), &length), kNoErr) << size;
+      EXPECT_NEAR(length, chord, std::max(0.001, chord * 1e-6)) << size;
+      AIReal t = 0;
+      ASSERT_EQ(suite->TAtLength(&line, AIReal(chord / 2), AIReal(0.001), &t), kNoErr) << size;
+      AIRealPoint at;
+      ASSERT_EQ(suite->Evaluate(&line, t, &at), kNoErr);
+      EXPECT_NEAR(std::hypot(double(at.h), double(at.v)), chord / 2, std::max(0.001, chord * 1e-6)) << size;
+    }
+  }
 }
 
 }  // namespace

@@ -536,7 +536,11 @@ void ScriptRunner::select(const Words& w) {
     for (ArtId layer : d.layers()) d.setUserAttr(layer, kArtSelected, w[1] == "all" ? kArtSelected : 0);
     return;
   }
-  for (size_t i = 1; i < w.size(); ++i) d.setUserAttr(named(w[i]), kArtSelected, on ? kArtSelected : 0);
+  for (size_t i = 1; i < w.size(); ++i) {
+    const ArtId id = named(w[i]);
+    if (on && d.lockedOrHidden(id)) throw ScriptError("'" + w[i] + "' is locked or hidden and cannot be selected");
+    d.setUserAttr(id, kArtSelected, on ? kArtSelected : 0);
+  }
 }
 
 void ScriptRunner::report(const Words& w) {
@@ -707,9 +711,8 @@ void ScriptRunner::mouse(const Words& w) {
 
 void ScriptRunner::undo(const Words& w) {
   expectCount(w, 1, 1, "undo");
-  if (!document().undo().undoLastStep()) throw ScriptError("there is nothing to undo");
-  // What the undone step changed is drawn anew by the live effects.
-  host_.runAllLiveEffects();
+  document();
+  if (!host_.undoLastStep()) throw ScriptError("there is nothing to undo");
 }
 
 void ScriptRunner::copy(const Words& w) { copyFromUserSupport(host_, w); }

@@ -21,9 +21,10 @@
 //        width, cap (butt|round|square), join (miter|round|bevel), miter,
 //        dash (a,b,... or none), dashoffset, evenodd (on|off),
 //        align (center|inside|outside), opacity (0 to 1)
-//   guide NAME | hide NAME | lock NAME
+//   guide NAME | hide NAME | lock NAME  (hide and lock deselect)
 //   move NAME DX DY | rotate NAME DEGREES | scale NAME SX [SY]
 //   select NAME...|all|none | deselect NAME...
+//                                     (locked or hidden art cannot be selected)
 //   selection                         prints the selected art in list order
 //   bounds NAME                       prints the visible bounds
 //                                     (echo, selection and bounds make no document)
@@ -61,7 +62,8 @@
 //     STEP...                         does in the next modal window of that title
 //   end                               (see PanelCommands.h), given before the
 //                                     line that opens the window
-//   undo                              undoes the last undo step
+//   undo                              undoes the last undo step: a panel
+//                                     command or a redefinition is one step
 //   drag X0 Y0 X1 Y1 [steps N] [shift] [option] [command] [discard]
 //                                     a drag with the selected tool: down at the
 //                                     start, N drag events evenly to the end, up

@@ -80,7 +80,9 @@ Box localBox(const ArtNode& node) {
   return box;
 }
 
-Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t flags) {
+namespace {
+
+Box boundsWithin(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t flags, int symbolDepth) {
   const ArtNode& n = doc.node(id);
   Box box;
   if (isContainerKind(n.kind)) {
@@ -89,17 +91,17 @@ Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t
       int32_t attributes = doc.node(c).props->attributes;
       if (attributes & (kArtHidden | kArtGuide)) continue;
       if (clip && !(attributes & kArtIsClipMask)) continue;
-      box.add(artBounds(doc, c, matrix, clip ? flags | kNoStrokeBounds : flags));
+      box.add(boundsWithin(doc, c, matrix, clip ? flags | kNoStrokeBounds : flags, symbolDepth));
     }
     return box;
   }
-  if (n.kind == kPluginArt) return artBounds(doc, n.result, matrix, flags);
+  if (n.kind == kPluginArt) return boundsWithin(doc, n.result, matrix, flags, symbolDepth);
   if (hasPathGeometry(n.kind)) return pathBounds(n, matrix, flags);
   if (n.kind == kSymbolArt) {
     const ArtId art = symbolArt(doc, n.props->symbol);
-    if (art == kNoArt) return box;
+    if (art == kNoArt || symbolDepth >= kSymbolNestingLimit) return box;
     const AIRealMatrix m = matrix ? concat(n.props->matrix, *matrix) : n.props->matrix;
-    return artBounds(doc, art, &m, flags);
+    return boundsWithin(doc, art, &m, flags, symbolDepth + 1);
   }
   Box local = localBox(n);
   if (local.empty()) return box;
@@ -110,6 +112,12 @@ Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t
     box.add(q.h, q.v);
   }
   return box;
+}
+
+}  // namespace
+
+Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t flags) {
+  return boundsWithin(doc, id, matrix, flags, 0);
 }
 
 void transformArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {

@@ -39,6 +39,8 @@ std::vector<ArtId> Document::layers() const {
 
 AIErr Document::setCurrentLayer(ArtId layer) {
   if (!isLive(layer) || !store_.node(layer).layerGroup) return kBadParameterErr;
+  if (layer == currentLayer_) return kNoErr;
+  undo_.recordResource([this, was = currentLayer_] { currentLayer_ = was; });
   currentLayer_ = layer;
   return kNoErr;
 }
@@ -289,6 +291,17 @@ std::vector<ArtId> Document::takeMarkedForUpdate() {
 
 void Document::undoChanges() {
   undo_.undoChanges();
+  afterUndo();
+}
+
+bool Document::undoLastStep() {
+  if (!undo_.undoLastStep()) return false;
+  afterUndo();
+  pending_.documentChanged = true;
+  return true;
+}
+
+void Document::afterUndo() {
   pending_.selectionChanged = true;
   if (!isLive(currentLayer_)) currentLayer_ = store_.node(root_).first;
 }

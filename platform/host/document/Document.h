@@ -38,6 +38,8 @@ struct PendingEvents {
   bool selectionChanged = false;
   bool rulerUnitsChanged = false;
   bool colorModelChanged = false;
+  // Changed outside any undo context (an undo step taken back).
+  bool documentChanged = false;
 };
 
 class Document {
@@ -51,6 +53,8 @@ class Document {
   ArtId resolve(AIArtHandle handle) const;
   bool isLive(ArtId id) const { return id != kNoArt && id != root_ && store_.state(id) == ArtState::live; }
   const ArtNode& node(ArtId id) const { return store_.node(id); }
+  // The art and everything under it, plug-in art's edit and result art included.
+  std::vector<ArtId> subtree(ArtId id) const { return store_.subtree(id); }
   size_t artCount() const { return store_.liveCount() - 1; }
   // Slots of the art table, free and kept for undo ones too: flat in a steady state.
   size_t slotCount() const { return store_.slotCount(); }
@@ -100,6 +104,12 @@ class Document {
   void setSegmentSelected(ArtId path, size_t index, int16_t selected);
   // Path geometry of a new length: the selection follows (new segments unselected).
   void resizeSegmentSelection(ArtId path);
+  // Locked and hidden art (or art inside such a container) is never selected:
+  // selecting it does nothing, and neither userAttr nor matching report it
+  // selected. Locking or hiding deselects it when the change is announced, so
+  // that art locked and unlocked again within one message keeps its selection.
+  bool lockedOrHidden(ArtId id) const;
+  void deselectLockedAndHidden();
   std::vector<ArtId> matching(const AIMatchingArtSpec* specs, size_t count) const;
 
   int16_t rulerUnits() const { return settings_.rulerUnits; }
@@ -133,6 +143,9 @@ class Document {
   UndoLog& undo() { return undo_; }
   // Undoes the current context's changes (the undo suite's call).
   void undoChanges();
+  // The user's Undo of the last step (false when there is none). Like
+  // undoChanges, it leaves a live current layer and a selection to announce.
+  bool undoLastStep();
   PendingEvents& pending() { return pending_; }
 
  private:
@@ -145,6 +158,7 @@ class Document {
   bool fullySelected(ArtId id) const;
   void setSelected(ArtId id, bool on);
   void makeLayer(ArtId before, const char* title, ArtId* layer);
+  void afterUndo();
 
   DocumentSettings settings_;
   ArtStore store_;
@@ -157,6 +171,7 @@ class Document {
   Resources resources_;
   PendingEvents pending_;
   std::vector<ArtId> marked_;
+  std::vector<ArtId> lockedOrHiddenSince_;
   ArtId updating_ = kNoArt;
   int32_t layersMade_ = 0;
 };

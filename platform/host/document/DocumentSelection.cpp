@@ -1,5 +1,6 @@
 // User attributes, the selection and matching art.
 #include <algorithm>
+#include <utility>
 
 #include "AIPath.h"
 #include "Document.h"
@@ -8,6 +9,8 @@ namespace kxhost::doc {
 namespace {
 
 constexpr int32_t kSelectionBits = kArtSelected | kArtFullySelected;
+// Art a person cannot select: it is never selected, nor listed as selected.
+constexpr int32_t kUnselectableBits = kArtLocked | kArtHidden;
 
 bool isContainer(const ArtNode& n) { return isContainerKind(n.kind); }
 
@@ -40,13 +43,21 @@ bool Document::fullySelected(ArtId id) const {
 
 int32_t Document::userAttr(ArtId id) const {
   int32_t attr = store_.node(id).props->attributes & ~kSelectionBits;
+  if (lockedOrHidden(id)) return attr;
   if (selected(id)) attr |= kArtSelected;
   if (fullySelected(id)) attr |= kArtFullySelected;
   return attr;
 }
 
+bool Document::lockedOrHidden(ArtId id) const {
+  for (ArtId a = id; a != kNoArt; a = store_.node(a).parent)
+    if (store_.node(a).props->attributes & kUnselectableBits) return true;
+  return false;
+}
+
 void Document::setSelected(ArtId id, bool on) {
   const ArtNode& n = store_.node(id);
+  if (on && (n.props->attributes & kUnselectableBits)) return;
   if (isContainer(n)) {
     for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) setSelected(c, on);
     return;
@@ -70,13 +81,19 @@ void Document::setSelected(ArtId id, bool on) {
 }
 
 void Document::setUserAttr(ArtId id, int32_t mask, int32_t value) {
-  if (mask & kSelectionBits) setSelected(id, value & kSelectionBits);
   int32_t own = mask & ~kSelectionBits;
   const ArtProps& now = *store_.node(id).props;
   if (own && (now.attributes & own) != (value & own)) {
     ArtProps& p = editProps(id);
     p.attributes = (p.attributes & ~own) | (value & own);
   }
+  if (own & value & kUnselectableBits) lockedOrHiddenSince_.push_back(id);
+  if (mask & kSelectionBits) setSelected(id, (value & kSelectionBits) && !lockedOrHidden(id));
+}
+
+void Document::deselectLockedAndHidden() {
+  for (ArtId id : std::exchange(lockedOrHiddenSince_, {}))
+    if (isLive(id) && lockedOrHidden(id)) setSelected(id, false);
 }
 
 void Document::setSegmentSelected(ArtId path, size_t index, int16_t selection) {
@@ -101,19 +118,20 @@ void Document::resizeSegmentSelection(ArtId path) {
 std::vector<ArtId> Document::matching(const AIMatchingArtSpec* specs, size_t count) const {
   // The selection of every node, worked out once from the leaves up.
   std::vector<int32_t> attrs(store_.slotCount(), 0);
-  auto work = [&](auto&& self, ArtId id) -> void {
+  auto work = [&](auto&& self, ArtId id, bool unselectable) -> void {
     const ArtNode& n = store_.node(id);
     int32_t own = n.props->attributes & ~kSelectionBits;
+    unselectable = unselectable || (own & kUnselectableBits);
     if (isContainer(n)) {
       bool any = false, all = n.first != kNoArt;
       for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) {
-        self(self, c);
+        self(self, c, unselectable);
         any = any || (attrs[c] & kArtSelected);
         all = all && (attrs[c] & kArtFullySelected);
       }
       attrs[id] = own | (any ? kArtSelected : 0) | (all ? kArtFullySelected : 0);
     } else {
-      attrs[id] = userAttr(id);
+      attrs[id] = unselectable ? own : userAttr(id);
     }
   };
   std::vector<ArtId> out;
@@ -131,7 +149,7 @@ std::vector<ArtId> Document::matching(const AIMatchingArtSpec* specs, size_t cou
       for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) self(self, c);
   };
   for (ArtId layer : layers()) {
-    work(work, layer);
+    work(work, layer, false);
     list(list, layer);
   }
   return out;

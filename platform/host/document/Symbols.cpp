@@ -1,5 +1,7 @@
 #include "Symbols.h"
 
+#include <set>
+
 #include "AITransformArt.h"
 #include "ArtGeometry.h"
 
@@ -10,6 +12,25 @@ ArtId unselectedCopy(Document& doc, ArtId art) {
   const ArtId copy = doc.detachedCopy(art);
   doc.setUserAttr(copy, kArtSelected | kArtFullySelected, 0);
   return copy;
+}
+
+// Whether art holds an instance of symbol, directly, in plug-in art's edit or
+// result art, or through the art of other symbols.
+bool holdsInstanceOf(const Document& doc, ArtId art, AISymbolHandle symbol) {
+  std::vector<ArtId> walk{art};
+  std::set<AISymbolHandle> seen;
+  while (!walk.empty()) {
+    const ArtId top = walk.back();
+    walk.pop_back();
+    for (ArtId each : doc.subtree(top)) {
+      const ArtNode& n = doc.node(each);
+      if (n.kind != kSymbolArt) continue;
+      if (n.props->symbol == symbol) return true;
+      const ArtId inner = symbolArt(doc, n.props->symbol);
+      if (inner != kNoArt && seen.insert(n.props->symbol).second) walk.push_back(inner);
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -32,7 +53,13 @@ AIErr defineSymbol(Document& doc, ArtId art, const std::string& name, AISymbolHa
   if (name.empty() || findSymbol(doc, name)) return kBadParameterErr;
   if (!doc.isLive(art)) return kInvalidArtErr;
   if (doc.node(art).layerGroup) return kWrongArtTypeErr;
-  *symbol = doc.resources().symbols.add(Symbol{name, unselectedCopy(doc, art)});
+  const AISymbolHandle made = doc.resources().symbols.add(Symbol{name, unselectedCopy(doc, art)});
+  doc.undo().recordResource([&doc, made] {
+    const ArtId defined = symbolArt(doc, made);
+    doc.resources().symbols.remove(made);
+    doc.freeDetached(defined);
+  });
+  *symbol = made;
   return kNoErr;
 }
 
@@ -41,9 +68,17 @@ AIErr redefineSymbol(Document& doc, AISymbolHandle symbol, ArtId art) {
   if (!s) return kBadParameterErr;
   if (!doc.isLive(art)) return kInvalidArtErr;
   if (doc.node(art).layerGroup) return kWrongArtTypeErr;
+  if (holdsInstanceOf(doc, art, symbol)) return kBadParameterErr;
   const ArtId old = s->art;
   s->art = unselectedCopy(doc, art);
-  doc.freeDetached(old);
+  // The old art stays until the step can no longer be undone.
+  doc.undo().recordResource(
+      [&doc, symbol, old] {
+        Symbol* undone = doc.resources().symbols.get(symbol);
+        doc.freeDetached(undone->art);
+        undone->art = old;
+      },
+      [&doc, old] { doc.freeDetached(old); });
   return kNoErr;
 }
 

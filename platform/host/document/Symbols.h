@@ -8,12 +8,21 @@
 
 namespace kxhost::doc {
 
+// Instances inside symbols are measured and drawn this many levels deep at
+// most, so that a cycle (which a definition never makes, but a damaged file
+// may hold) ends instead of overflowing the stack.
+constexpr int kSymbolNestingLimit = 32;
+
 // The symbol's art, or kNoArt for a deleted or foreign handle.
 ArtId symbolArt(const Document& doc, AISymbolHandle symbol);
 // A new symbol of a copy of art, unselected; kBadParameterErr for an empty or
-// a taken name, kInvalidArtErr for art that is not live.
+// a taken name, kInvalidArtErr for art that is not live. Both are undone
+// with the context that made them.
 AIErr defineSymbol(Document& doc, ArtId art, const std::string& name, AISymbolHandle* symbol);
-// The symbol's art becomes an unselected copy of art; the old art is freed.
+// The symbol's art becomes an unselected copy of art; the old art is kept
+// for undo. Art holding an instance of the symbol, directly or through other
+// symbols or plug-in art, is refused with kBadParameterErr: no symbol draws
+// itself.
 AIErr redefineSymbol(Document& doc, AISymbolHandle symbol, ArtId art);
 AISymbolHandle findSymbol(const Document& doc, const std::string& name);
 AIErr copySymbolArt(Document& doc, AISymbolHandle symbol, int16_t paintOrder, ArtId prep, ArtId* copy);

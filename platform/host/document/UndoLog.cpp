@@ -51,9 +51,18 @@ void UndoLog::touchDictionary(ArtId id) {
                       std::make_unique<Snapshot>(std::pair<Dictionary, bool>(n.dictionary, n.hasDictionary))});
 }
 
+void UndoLog::recordResource(std::function<void()> revert, std::function<void()> discard) {
+  current_.push_back({Kind::resource, kNoArt, kNoArt, kNoArt,
+                      std::make_unique<Snapshot>(ResourceChange{std::move(revert), std::move(discard)})});
+}
+
 void UndoLog::revert(Step& step) {
   for (auto it = step.rbegin(); it != step.rend(); ++it) {
     Record& r = *it;
+    if (r.kind == Kind::resource) {
+      std::get<ResourceChange>(*r.snapshot).revert();
+      continue;
+    }
     ArtNode& n = store_.node(r.art);
     switch (r.kind) {
       case Kind::created:
@@ -83,6 +92,8 @@ void UndoLog::revert(Step& step) {
         n.hasDictionary = saved.second;
         break;
       }
+      case Kind::resource:
+        break;
     }
   }
   step.clear();
@@ -90,8 +101,11 @@ void UndoLog::revert(Step& step) {
 
 // Art disposed in a step that can no longer be undone is freed for good.
 void UndoLog::drop(Step& step) {
-  for (const Record& r : step)
+  for (const Record& r : step) {
     if (r.kind == Kind::disposed && store_.state(r.art) == ArtState::disposed) store_.freeSubtree(r.art);
+    if (r.kind == Kind::resource)
+      if (const auto& discard = std::get<ResourceChange>(*r.snapshot).discard) discard();
+  }
   step.clear();
 }
 

@@ -6,6 +6,7 @@
 // geometry or segment selection shares the value until the object changes it.
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -32,6 +33,11 @@ class UndoLog {
   void touchGeometry(ArtId id);
   void touchSelection(ArtId id);
   void touchDictionary(ArtId id);
+  // A change outside the art tree (a symbol's definition, the current layer):
+  // revert takes it back; discard runs instead when the step can no longer
+  // be undone (to free what only revert would have needed). Both may touch
+  // the art store only, which outlives the log.
+  void recordResource(std::function<void()> revert, std::function<void()> discard = {});
 
   bool hasChanges() const { return !current_.empty(); }
   // Reverts the current context; recording goes on in it.
@@ -49,9 +55,13 @@ class UndoLog {
   void forget();
 
  private:
-  enum class Kind : uint8_t { created, disposed, moved, props, geometry, selection, dictionary };
+  enum class Kind : uint8_t { created, disposed, moved, props, geometry, selection, dictionary, resource };
+  struct ResourceChange {
+    std::function<void()> revert;
+    std::function<void()> discard;
+  };
   using Snapshot = std::variant<CopyOnWrite<ArtProps>, CopyOnWrite<PathGeometry>, CopyOnWrite<SegmentSelection>,
-                                std::pair<Dictionary, bool>>;
+                                std::pair<Dictionary, bool>, ResourceChange>;
   struct Record {
     Kind kind;
     ArtId art;

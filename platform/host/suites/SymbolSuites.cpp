@@ -37,6 +37,8 @@ AIErr placeArt(const char* call, AISymbolHandle symbol, int16_t paintOrder, AIAr
 AIErr changeSymbolArt(Host& host, AISymbolHandle symbol, ArtId art) {
   Document* d = host.document();
   if (!d) return kNoDocumentErr;
+  // The new definition and what the plug-ins redraw for it are undone together.
+  Host::UserAction action(host);
   if (AIErr err = doc::redefineSymbol(*d, symbol, art)) return err;
   const int32_t change = kSymbolChanged;
   AISymbolSetChangeNotifierData data{1, &symbol, &change};

@@ -305,11 +305,13 @@ class Writer {
   // symbol is gone.
   void instance(std::ostream& out, const ArtNode& n, const std::string& indent) {
     const ArtId art = doc::symbolArt(doc_, n.props->symbol);
-    if (art == kNoArt) return;
+    if (art == kNoArt || symbolDepth_ >= doc::kSymbolNestingLimit) return;
     // The art's points are written flipped already: flip, map, flip back.
     out << indent << "<g class=\"symbol-instance\" transform=\"" << flipped(n.props->matrix, true) << "\""
         << opacity(n) << ">\n";
+    ++symbolDepth_;
     this->art(out, art, indent + "  ");
+    --symbolDepth_;
     out << indent << "</g>\n";
   }
 
@@ -328,6 +330,7 @@ class Writer {
   }
 
   const doc::Document& doc_;
+  int symbolDepth_ = 0;
   std::ostringstream defs_;
   doc::Box guideBounds_;
   std::vector<ArtId> liveResults_;

@@ -67,10 +67,40 @@ TEST_F(DocumentTest, OwnAttributesAreKeptApartFromTheSelection) {
   AIArtHandle p = newRect(0, 0, 1, 1);
   ASSERT_EQ(art.SetArtUserAttr(p, kArtLocked | kArtGuide, kArtLocked | kArtGuide), kNoErr);
   select(p);
-  ASSERT_EQ(art.SetArtUserAttr(p, kArtLocked, 0), kNoErr);
   int32_t value = 0;
   art.GetArtUserAttr(p, kArtLocked | kArtGuide | kArtSelected, &value);
+  EXPECT_EQ(value, kArtLocked | kArtGuide) << "locked art is not selected";
+  ASSERT_EQ(art.SetArtUserAttr(p, kArtLocked, 0), kNoErr);
+  select(p);
+  art.GetArtUserAttr(p, kArtLocked | kArtGuide | kArtSelected, &value);
   EXPECT_EQ(value, kArtGuide | kArtSelected);
+}
+
+// Locking or hiding deselects once the change is announced; art locked and
+// unlocked again within one message keeps its selection.
+TEST_F(DocumentTest, LockingOrHidingDeselectsWhenAnnounced) {
+  for (int32_t bit : {kArtLocked, kArtHidden}) {
+    AIArtHandle kept = newRect(0, 0, 1, 1);
+    AIArtHandle locked = newRect(2, 0, 1, 1);
+    select(kept);
+    select(locked);
+    ASSERT_EQ(art.SetArtUserAttr(kept, bit, bit), kNoErr);
+    ASSERT_EQ(art.SetArtUserAttr(kept, bit, 0), kNoErr);
+    ASSERT_EQ(art.SetArtUserAttr(locked, bit, bit), kNoErr);
+    int32_t value = 0;
+    art.GetArtUserAttr(locked, kArtSelected, &value);
+    EXPECT_EQ(value, 0) << "never reported selected";
+    const AIMatchingArtSpec selected{kPathArt, kArtSelected, kArtSelected};
+    EXPECT_EQ(document.matching(&selected, 1).size(), 1u) << bit;
+    document.deselectLockedAndHidden();
+    ASSERT_EQ(art.SetArtUserAttr(locked, bit, 0), kNoErr);
+    art.GetArtUserAttr(locked, kArtSelected, &value);
+    EXPECT_EQ(value, 0) << "deselected for good";
+    art.GetArtUserAttr(kept, kArtSelected, &value);
+    EXPECT_EQ(value, kArtSelected);
+    ASSERT_EQ(art.DisposeArt(kept), kNoErr);
+    ASSERT_EQ(art.DisposeArt(locked), kNoErr);
+  }
 }
 
 TEST_F(DocumentTest, MatchingArtByKindListsOnlyThatKindAndNeverThePartsOfPluginArt) {
