@@ -61,7 +61,8 @@ void usage(std::FILE* to) {
                "              [--menu ITEM]... [--tool TOOL]... [--open FILE] [--script FILE]\n"
                "Loads a build of the plug-in, starts it, plays the steps given, quits it and\n"
                "says what the plug-in did; exits 0 when all went well, 1 when a step failed,\n"
-               "2 for wrong arguments or files that cannot be read.\n"
+               "2 for wrong arguments or files that cannot be read (the plug-in is not\n"
+               "loaded then).\n"
                "  --build NAME   the build to load: KALDORIX5-CC (default), KALDORIX5-CC2019,\n"
                "                 KALDORIX5-CC2020 or KALDORIX5_CS6 (run by kxhost_cs6, which\n"
                "                 lies beside kxhost)\n"
@@ -169,7 +170,10 @@ AIErr play(kxhost::Host& host, const Step& step) {
   const AIErr err = menu ? host.chooseMenuItem(step.target) : host.selectTool(step.target);
   const std::string refusal =
       menu ? kxscript::menuItemRefusal(host, step.target, err) : kxscript::toolRefusal(host, step.target);
-  if (!refusal.empty()) std::fprintf(stderr, "kxhost: %s\n", refusal.c_str());
+  if (!refusal.empty())
+    std::fprintf(stderr, "kxhost: %s\n", refusal.c_str());
+  else if (err)
+    std::printf("  answered %s\n", kxhost::codeText(err).c_str());
   return err;
 }
 
@@ -293,12 +297,8 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "kxhost: application-started notification: %s\n", kxhost::codeText(err).c_str());
     failed = true;
   }
-  for (const Step& step : args.steps) {
-    if (AIErr err = play(host, step)) {
-      std::printf("  answered %s\n", kxhost::codeText(err).c_str());
-      failed = true;
-    }
-  }
+  for (const Step& step : args.steps)
+    if (play(host, step)) failed = true;
   bool opened = true;
   if (!args.open.empty()) {
     try {
@@ -318,7 +318,7 @@ int run(int argc, char** argv) {
   AIErr err = host.quitApplication();
   if (err) std::fprintf(stderr, "kxhost: shutdown: %s\n", kxhost::codeText(err).c_str());
   for (const auto& alert : host.user().shown()) std::printf("alert shown: %s\n", alert.text.c_str());
-  if (reportFailuresNotMade(args, host.failures())) return 2;
+  if (reportFailuresNotMade(args, host.failures())) return 1;
   if (!host.leakedBlocks().empty()) {
     std::fprintf(stderr, "kxhost: %zu block(s) not freed by the plug-in\n", host.leakedBlocks().size());
     return 1;

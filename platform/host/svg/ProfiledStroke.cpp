@@ -53,7 +53,7 @@ void appendLoop(std::string& out, const std::vector<Point>& points) {
 }  // namespace
 
 bool hasStrokeProfile(const doc::ArtNode& path) {
-  return path.geometry && !path.geometry->segments.empty() &&
+  return doc::hasPathGeometry(path.kind) && !path.geometry->segments.empty() &&
          path.props->widthProfile.size() == path.geometry->segments.size();
 }
 

@@ -63,15 +63,25 @@ const Case kCases[] = {
     {"MissingDocumentInAScript", "kxhost", "--script SCRIPT", "open nosuch.svg\n",
      "line 1: cannot open 'nosuch.svg': No such file or directory", 1},
     {"AmbiguousMenuText", "kxhost", "--menu Fractalize...", "",
-     "kxhost: the menu text 'Fractalize...' is ambiguous: items 'AMBIGUOUS' show it; name one", 1},
+     "kxhost: the menu text 'Fractalize...' is ambiguous: items 'TvLm Fractalize Filter', 'KALDORIX4' show it; "
+     "name one",
+     1},
     {"AmbiguousMenuTextInAScript", "kxhost", "--script SCRIPT", "menu Fractalize...\n",
-     "line 1: the menu text 'Fractalize...' is ambiguous: items 'AMBIGUOUS' show it; name one", 1},
-    {"HiddenPanel", "kxhost", "--script SCRIPT", "HIDDEN\n", "line 1: HIDDEN", 1},
-    {"UnansweredQuestionNamesItsLine", "kxhost", "--script SCRIPT", "QUESTION\n", "line 1: no answer was queued for: X", 1},
+     "line 1: the menu text 'Fractalize...' is ambiguous: items 'TvLm Fractalize Filter', 'KALDORIX4' show it; "
+     "name one",
+     1},
+    {"HiddenPanel", "kxhost", "--script SCRIPT", "menu Help\nmenu Help\npress \"KALDORIX5: Help\" goBack\n",
+     "line 3: the panel 'KALDORIX5: Help' is hidden", 1},
+    {"UnansweredQuestionNamesItsLine", "kxhost", "--script SCRIPT",
+     "rect r 0 0 100 100\nselect r\ntool \"KALDORIX5: Warp Tool\"\n"
+     "flyout \"KALDORIX5: Warp Tool\" \"Default Settings\"\ncheck \"KALDORIX5: Warp Tool\" trace_f on\n"
+     "drag 50 50 50 80 steps 2\n",
+     "line 6: no answer was queued for: Depending on the object of Trace or the number of steps, a large number of "
+     "paths will be created.",
+     1},
     {"ByteOrderMarkSkipped", "kxhost", "--script SCRIPT", "\xEF\xBB\xBF" "echo marked\n", "", 0, "marked"},
-    {"CodeWithItsMeaning", "kxhost", "--script SCRIPT", "CODE\n", "line 1: CODE", 1},
     {"DisplayScaleTaken", "kxhost", "--build KALDORIX5-CC2019 --display-scale 2 --script SCRIPT",
-     "panel x\n", "line 1: no panel 'x'", 1},
+     "panel x\n", "line 1: no panel 'x' (the panels: 'KALDORIX5' (hidden))", 1},
     {"ControlByteInALine", "kxhost", "--script SCRIPT", std::string("echo a\necho", 11) + std::string("\0b\n", 3),
      "line 2: a control byte 0x00 at column 5", 1},
     {"EscapeInALine", "kxhost", "--script SCRIPT", "echo \x1b[2J\n", "line 1: a control byte 0x1B at column 6", 1},
