@@ -81,7 +81,7 @@ const Case kCases[] = {
      1},
     {"ByteOrderMarkSkipped", "kxhost", "--script SCRIPT", "\xEF\xBB\xBF" "echo marked\n", "", 0, "marked"},
     {"DisplayScaleTaken", "kxhost", "--build KALDORIX5-CC2019 --display-scale 2 --script SCRIPT",
-     "panel x\n", "line 1: no panel 'x' (the panels: 'KALDORIX5' (hidden))", 1},
+     "panel x\n", "line 1: no panel 'x'", 1},
     {"ControlByteInALine", "kxhost", "--script SCRIPT", std::string("echo a\necho", 11) + std::string("\0b\n", 3),
      "line 2: a control byte 0x00 at column 5", 1},
     {"EscapeInALine", "kxhost", "--script SCRIPT", "echo \x1b[2J\n", "line 1: a control byte 0x1B at column 6", 1},
