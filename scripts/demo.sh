@@ -38,7 +38,7 @@ page=index.html
 for script in "$examples"/*.kx; do
   name=$(basename "$script" .kx)
   rm -rf "../kxhost-home/$name"
-  ../bin/kxhost --root "../kxhost-home/$name" --script "$script" "$@" > "$name.out" 2>&1
+  ../bin/kxhost --quiet --root "../kxhost-home/$name" --script "$script" "$@" > "$name.out" 2>&1
   drawing=$(sed -n 's/^save \([^ ]*\.svg\)$/\1/p' "$script" | tail -n 1)
   {
     echo "<section><div><h2>$name</h2><pre>"

@@ -4,20 +4,27 @@
 // application has started, plays the user's steps in the order given.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "AIFolders.h"
+#include "FileText.h"
 #include "Host.h"
 #include "PresetSetupReport.h"
 #include "RegistrationReport.h"
 #include "script/ScriptRunner.h"
+#include "script/UserChoices.h"
 
 namespace {
 
@@ -38,6 +45,7 @@ struct Arguments {
   fs::path open;
   bool quiet = false;
   bool list = false;
+  bool help = false;
   double displayScale = 1.0;
   std::vector<Step> steps;
   std::vector<std::pair<std::string, int>> failures;  // function, the call that fails (from 1)
@@ -46,20 +54,42 @@ struct Arguments {
 const char* const kBuilds[] = {"KALDORIX5-CC", "KALDORIX5-CC2019", "KALDORIX5-CC2020", "KALDORIX5_CS6"};
 const char* const kSinglePrecisionBuild = "KALDORIX5_CS6";
 
-void usage() {
-  std::fprintf(stderr,
+void usage(std::FILE* to) {
+  std::fprintf(to,
                "usage: kxhost [--build NAME] [--plugins DIR] [--root DIR] [--quiet] [--list]\n"
-               "              [--display-scale N] [--fail FUNCTION K]\n"
+               "              [--display-scale N] [--fail FUNCTION K]...\n"
                "              [--menu ITEM]... [--tool TOOL]... [--open FILE] [--script FILE]\n"
-               "  NAME is one of KALDORIX5-CC (default), KALDORIX5-CC2019, KALDORIX5-CC2020, KALDORIX5_CS6\n"
-               "  --list       print what the plug-in registered\n"
+               "Loads a build of the plug-in, starts it, plays the steps given, quits it and\n"
+               "says what the plug-in did; exits 0 when all went well, 1 when a step failed,\n"
+               "2 for wrong arguments or files that cannot be read (the plug-in is not\n"
+               "loaded then).\n"
+               "  --build NAME   the build to load: KALDORIX5-CC (default), KALDORIX5-CC2019,\n"
+               "                 KALDORIX5-CC2020 or KALDORIX5_CS6 (run by kxhost_cs6, which\n"
+               "                 lies beside kxhost)\n"
+               "  --plugins DIR  the folder holding one folder a build, each with the build's\n"
+               "                 library and its settings and help folders beside it\n"
+               "                 (default %s)\n"
+               "  --root DIR     the home: the folder where the host keeps what it stores, the\n"
+               "                 plug-in's user settings (its presets and last settings) and\n"
+               "                 the host's preferences (panel places); made when missing. A\n"
+               "                 run finds what the runs before it in the same home left.\n"
+               "                 (default %s)\n"
+               "  --quiet        leaves out the host's log (blocks allocated and freed,\n"
+               "                 messages sent) and the preset files written at start-up\n"
+               "  --list         prints what the plug-in registered\n"
                "  --display-scale N  device pixels per point of the screen (1 by default)\n"
-               "  --fail FUNCTION K  the K-th call of the host function FUNCTION (AllocateBlock: the block\n"
-               "               allocator) fails with -108; given again, each K counts from the host's start\n"
-               "  --menu ITEM  choose the menu item of that name or text\n"
-               "  --tool TOOL  select the tool of that name\n"
-               "  --open FILE  open a document saved by a script's save\n"
-               "  --script FILE  run the script once the application has started (see examples/)\n");
+               "  --fail FUNCTION K  the K-th call of the host function FUNCTION (by its name\n"
+               "                 in its suite, AddTool; AllocateBlock: the block allocator)\n"
+               "                 fails with -108; given again, each K counts from the host's\n"
+               "                 start; a run that never made that call is an error\n"
+               "  --menu ITEM    chooses the menu item of that name, or the one item showing\n"
+               "                 that text\n"
+               "  --tool TOOL    selects the tool of that name\n"
+               "  --open FILE    opens a document saved by a script's save\n"
+               "  --script FILE  runs the script once the application has started\n"
+               "                 (see examples/ and apps/kxhost/script/ScriptRunner.h)\n"
+               "  --help, -h     prints this\n",
+               KX_PLUGIN_ROOT, KX_DEFAULT_HOME);
 }
 
 // A wrong argument: named on one line; the usage follows when it helps.
@@ -86,6 +116,10 @@ Arguments parse(int argc, char** argv) {
       if (i + 1 >= argc) throw ArgumentError{a + " needs a value", true};
       return argv[++i];
     };
+    if (a == "--help" || a == "-h") {
+      args.help = true;
+      return args;
+    }
     if (a == "--build") args.build = value();
     else if (a == "--plugins") args.plugins = value();
     else if (a == "--root") args.root = value();
@@ -132,39 +166,116 @@ int handOver(int argc, char** argv) {
 }
 
 AIErr play(kxhost::Host& host, const Step& step) {
-  if (step.kind == Step::Kind::chooseMenuItem) {
-    std::printf("choosing menu item \"%s\"\n", step.target.c_str());
-    AIErr err = host.chooseMenuItem(step.target);
-    if (err == kBadParameterErr) std::fprintf(stderr, "kxhost: no menu item '%s'\n", step.target.c_str());
-    if (err == kxhost::kMenuItemNotChoosableErr)
-      std::fprintf(stderr, "kxhost: the menu item '%s' cannot be chosen now\n", step.target.c_str());
-    return err;
-  }
-  std::printf("selecting tool \"%s\"\n", step.target.c_str());
-  AIErr err = host.selectTool(step.target);
-  if (err == kBadParameterErr) std::fprintf(stderr, "kxhost: no tool '%s'\n", step.target.c_str());
+  const bool menu = step.kind == Step::Kind::chooseMenuItem;
+  std::printf("%s \"%s\"\n", menu ? "choosing menu item" : "selecting tool", step.target.c_str());
+  const AIErr err = menu ? host.chooseMenuItem(step.target) : host.selectTool(step.target);
+  const std::string refusal =
+      menu ? kxscript::menuItemRefusal(host, step.target, err) : kxscript::toolRefusal(host, step.target);
+  if (!refusal.empty())
+    std::fprintf(stderr, "kxhost: %s\n", refusal.c_str());
+  else if (err)
+    std::printf("  answered %s\n", kxhost::codeText(err).c_str());
   return err;
 }
 
-}  // namespace
+fs::path pluginFile(const Arguments& args) { return args.plugins / args.build / (args.build + ".so"); }
 
-int main(int argc, char** argv) {
-  // Lines reach a pipe in the order they are printed, the errors on stderr included.
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  Arguments args;
+// A document file named on the command line, looked at before the plug-in starts.
+void checkDocumentReadable(const fs::path& file) {
+  try {
+    kxhost::checkReadable(file);
+  } catch (const kxhost::FileReadError& e) {
+    throw kxhost::FileReadError("cannot open '" + file.string() + "': " + e.what());
+  }
+}
+
+// The home must be a folder the host can make its own folders in.
+void prepareHome(const fs::path& root) {
+  std::error_code error;
+  fs::create_directories(root, error);
+  if (!error && !fs::is_directory(root, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
+  if (error) throw ArgumentError{"cannot use the home " + root.string() + ": " + error.message(), false};
+}
+
+// How many single-letter edits turn a into b.
+size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The function called whose name is nearest to a misspelt one, when it is near.
+std::string nearestName(const std::string& name, const std::map<std::string, int>& called) {
+  std::string nearest;
+  size_t best = std::max<size_t>(2, name.size() / 4) + 1;
+  for (const auto& [function, count] : called)
+    if (const size_t d = editDistance(name, function); d < best) {
+      best = d;
+      nearest = function;
+    }
+  return nearest;
+}
+
+// A failure asked for with --fail that never happened: a misspelt function,
+// or fewer calls than K. The run did not test what was asked.
+bool reportFailuresNotMade(const Arguments& args, const kxhost::InjectedFailures& failures) {
+  bool missed = false;
+  for (const auto& [function, k] : args.failures) {
+    const auto& counts = failures.callCounts();
+    const auto found = counts.find(function);
+    const int made = found == counts.end() ? 0 : found->second;
+    if (made >= k) continue;
+    missed = true;
+    if (made > 0) {
+      std::fprintf(stderr, "kxhost: --fail %s %d: the host made only %d call(s) of %s, so none failed\n",
+                   function.c_str(), k, made, function.c_str());
+      continue;
+    }
+    const std::string near = nearestName(function, counts);
+    std::fprintf(stderr, "kxhost: --fail %s %d: the host made no call of a function %s%s\n", function.c_str(), k,
+                 function.c_str(), near.empty() ? "" : (" (did you mean " + near + "?)").c_str());
+  }
+  return missed;
+}
+
+// The arguments, and every file they name read or looked at, before the plug-in starts.
+std::optional<int> prepare(int argc, char** argv, Arguments& args, std::string& script) {
   try {
     args = parse(argc, argv);
+    if (args.help) {
+      usage(stdout);
+      return 0;
+    }
+    if (otherRealType(args.build)) return handOver(argc, argv);
+    const fs::path file = pluginFile(args);
+    if (!fs::exists(file)) throw ArgumentError{"no plug-in build at " + file.string(), false};
+    prepareHome(args.root);
+    if (!args.script.empty()) script = kxscript::readScript(args.script);
+    if (!args.open.empty()) checkDocumentReadable(args.open);
+    return std::nullopt;
   } catch (const ArgumentError& e) {
     std::fprintf(stderr, "kxhost: %s\n", e.message.c_str());
-    if (e.showUsage) usage();
-    return 2;
+    if (e.showUsage) usage(stderr);
+  } catch (const kxhost::FileReadError& e) {
+    std::fprintf(stderr, "kxhost: %s\n", e.what());
   }
-  if (otherRealType(args.build)) return handOver(argc, argv);
-  fs::path file = args.plugins / args.build / (args.build + ".so");
-  if (!fs::exists(file)) {
-    std::fprintf(stderr, "kxhost: no plug-in build at %s\n", file.c_str());
-    return 2;
-  }
+  return 2;
+}
+
+int run(int argc, char** argv) {
+  Arguments args;
+  std::string script;
+  if (std::optional<int> done = prepare(argc, argv, args, script)) return *done;
+  const fs::path file = pluginFile(args);
 
   kxhost::Host host({.root = args.root, .displayScaling = args.displayScale});
   host.menuConditions = [&host] { return host.documentMenuFacts(); };
@@ -187,12 +298,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kxhost: application-started notification: %s\n", kxhost::codeText(err).c_str());
     failed = true;
   }
-  for (const Step& step : args.steps) {
-    if (AIErr err = play(host, step)) {
-      std::printf("  answered %s\n", kxhost::codeText(err).c_str());
-      failed = true;
-    }
-  }
+  for (const Step& step : args.steps)
+    if (play(host, step)) failed = true;
   bool opened = true;
   if (!args.open.empty()) {
     try {
@@ -204,15 +311,34 @@ int main(int argc, char** argv) {
       opened = false;
     }
   }
-  if (opened && !args.script.empty() && !kxscript::runScriptFile(host, args.script, std::cout, std::cerr)) failed = true;
+  if (opened && !args.script.empty()) {
+    std::istringstream in(script);
+    if (!kxscript::ScriptRunner(host, std::cout, std::cerr).run(in)) failed = true;
+  }
   std::printf("quitting\n");
   AIErr err = host.quitApplication();
   if (err) std::fprintf(stderr, "kxhost: shutdown: %s\n", kxhost::codeText(err).c_str());
   for (const auto& alert : host.user().shown()) std::printf("alert shown: %s\n", alert.text.c_str());
+  if (reportFailuresNotMade(args, host.failures())) return 1;
   if (!host.leakedBlocks().empty()) {
     std::fprintf(stderr, "kxhost: %zu block(s) not freed by the plug-in\n", host.leakedBlocks().size());
     return 1;
   }
   std::printf("no leaked blocks\n");
   return err || failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Lines reach a pipe in the order they are printed, the errors on stderr included.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kxhost: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "kxhost: an unexpected failure\n");
+  }
+  return 1;
 }

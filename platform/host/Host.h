@@ -45,8 +45,8 @@ struct Notifier {
   bool active = true;
 };
 
-// An error code as a person reads it: its four characters ('STOP') when they
-// are all printable, else the number (-108).
+// An error code as a person reads it: its four printable characters ('STOP')
+// or the number (-108), then what the host's own codes mean ('PARM' (bad parameter)).
 std::string codeText(AIErr err);
 
 class Host {

@@ -5,6 +5,7 @@
 
 #include "AIDocument.h"
 #include "AIPluginGroup.h"
+#include "FileText.h"
 #include "Host.h"
 #include "docfile/DocumentRecords.h"
 
@@ -18,16 +19,6 @@ constexpr int kAnnouncementRounds = 8;
 constexpr int kUpdateRounds = 64;
 
 }  // namespace
-
-std::string codeText(AIErr err) {
-  std::string s;
-  for (int shift = 24; shift >= 0; shift -= 8) {
-    const char c = static_cast<char>((static_cast<uint32_t>(err) >> shift) & 0xFF);
-    if (c < 0x20 || c > 0x7E) return std::to_string(err);
-    s += c;
-  }
-  return "'" + s + "'";
-}
 
 doc::Document& Host::newDocument(const doc::DocumentSettings& settings) {
   closeDocument();
@@ -48,15 +39,12 @@ PluginClassNames Host::pluginClassNames() const {
 }
 
 void Host::openDocument(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DocumentFileError("cannot read " + file.string());
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0 || uint64_t(size) > docfile::kMaxFileBytes) throw DocumentFileError("the file is larger than a document can be");
-  std::string text(size_t(size), '\0');
-  in.seekg(0);
-  in.read(text.data(), size);
-  if (!in) throw DocumentFileError("cannot read " + file.string());
+  std::string text;
+  try {
+    text = readFileText(file, docfile::kMaxFileBytes, "the file is larger than a document can be");
+  } catch (const FileReadError& e) {
+    throw DocumentFileError(e.what());
+  }
   std::unique_ptr<doc::Document> read = readDocumentFile(text, pluginClassNames());
   closeDocument();
   document_ = std::move(read);

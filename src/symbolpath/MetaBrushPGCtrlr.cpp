@@ -48,7 +48,7 @@ MetaBrushPGCtrlr::MetaBrushPGCtrlr(MetaBrushPGParams* record)
 }
 
 AIErr MetaBrushPGCtrlr::applyPG() {
-  return inAppContext([this] {
+  return inAppContext([] {
     const AIErr err = applySymbols();
     // Half an apply (objects released, some wrapped) is worse than none.
     if (err) sAIUndo->UndoChanges();

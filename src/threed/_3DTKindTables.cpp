@@ -80,4 +80,4 @@ const double _3DValueMax[k3DKindCount][k3DValueCount] = {
 #undef KX_3D_COMMON_MIN
 #undef KX_3D_COMMON_MAX
 
-int16_t kindIndex_3DT(int16_t kind) { return kind >= 0 && kind < k3DKindCount ? kind : k3DSimpleRotation; }
+int16_t kindIndex_3DT(int16_t kind) { return kind >= 0 && kind < k3DKindCount ? kind : int16_t(k3DSimpleRotation); }

@@ -32,7 +32,8 @@ const char* const kColorRowNames[kMbrColorRows] = {"rndCyan", "rndMagenta", "rnd
                                                    "rndRed",  "rndGreen",   "rndBlue",   "rndGray"};
 const char* const SizeBtnTitle[2] = {"Size(%):", "Size H(%):"};
 const char* const FadeColorTag[7] = {"(K)", "(CMYK)", "", "", "", "(RGB)", ""};
-constexpr int kFirstFourRow = 0, kFirstThreeRow = 4, kGrayRow = 7;
+// Rows 0 to 3 are the four-colour inks, then the three-colour ones, then gray.
+constexpr int kFirstThreeRow = 4, kGrayRow = 7;
 constexpr uint64_t kOptionKeyMask = 1ull << 19;
 
 double percent(double fraction) { return fraction * 100; }

@@ -1,10 +1,13 @@
 #include "PanelCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "ScriptError.h"
 #include "Tokens.h"
@@ -30,10 +33,24 @@ void expectCount(const Words& w, size_t low, size_t high, const char* usage) {
   if (w.size() < low || w.size() > high) throw ScriptError(std::string("usage: ") + usage);
 }
 
+// The panel of that title, shown or hidden; none names the panels there are.
 kxhost::HostPanel& panelTitled(kxhost::Host& host, const std::string& title) {
-  for (kxhost::HostPanel* panel : host.panels().panels())
+  std::vector<std::string> titles;
+  for (kxhost::HostPanel* panel : host.panels().panels()) {
     if (panel->title() == title) return *panel;
-  throw ScriptError("no panel '" + title + "'");
+    const std::string seen = "'" + panel->title() + "'" + (panel->isShown() ? "" : " (hidden)");
+    if (std::find(titles.begin(), titles.end(), seen) == titles.end()) titles.push_back(seen);
+  }
+  std::string known;
+  for (const std::string& t : titles) known += (known.empty() ? "" : ", ") + t;
+  throw ScriptError("no panel '" + title + "'" + (known.empty() ? "" : " (the panels: " + known + ")"));
+}
+
+// The panel a person works in: its controls cannot be reached while it is hidden.
+kxhost::HostPanel& shownPanelTitled(kxhost::Host& host, const std::string& title) {
+  kxhost::HostPanel& panel = panelTitled(host, title);
+  if (!panel.isShown()) throw ScriptError("the panel '" + title + "' is hidden");
+  return panel;
 }
 
 appkit::WebView* webViewIn(appkit::View& view) {
@@ -55,7 +72,7 @@ T& control(appkit::Window& window, const std::string& identifier) {
 // The control of that identifier and kind in the panel of that title.
 template <class T>
 T& panelControl(kxhost::Host& host, const std::string& title, const std::string& identifier, const char* kind) {
-  T* control = dynamic_cast<T*>(panelTitled(host, title).container().findView(identifier));
+  T* control = dynamic_cast<T*>(shownPanelTitled(host, title).container().findView(identifier));
   if (!control) throw ScriptError(std::string("no ") + kind + " '" + identifier + "' in the panel '" + title + "'");
   return *control;
 }
@@ -154,7 +171,7 @@ void pressInPanel(kxhost::Host& host, const Words& w) {
     else
       throw ScriptError("expected option or command, found '" + w[k] + "'");
   }
-  appkit::Button* button = dynamic_cast<appkit::Button*>(panelTitled(host, w[1]).container().findView(w[2]));
+  appkit::Button* button = dynamic_cast<appkit::Button*>(shownPanelTitled(host, w[1]).container().findView(w[2]));
   if (!button) throw ScriptError("no button '" + w[2] + "' in the panel '" + w[1] + "'");
   bool clicked = false;
   withKeys(keys, [&] { clicked = button->click(); });
@@ -163,7 +180,7 @@ void pressInPanel(kxhost::Host& host, const Words& w) {
 
 void followLink(kxhost::Host& host, const Words& w) {
   expectCount(w, 3, 3, "link TITLE PAGE");
-  appkit::WebView* web = webViewIn(panelTitled(host, w[1]).container());
+  appkit::WebView* web = webViewIn(shownPanelTitled(host, w[1]).container());
   std::optional<std::filesystem::path> shown =
       web && web->currentPage() ? appkit::pathOfFileURL(web->currentPage()->url) : std::nullopt;
   if (!shown) throw ScriptError("the panel '" + w[1] + "' shows no page with links");
@@ -172,7 +189,7 @@ void followLink(kxhost::Host& host, const Words& w) {
 
 void chooseFlyoutItem(kxhost::Host& host, const Words& w) {
   expectCount(w, 3, 3, "flyout TITLE ITEM");
-  kxhost::HostPanel& panel = panelTitled(host, w[1]);
+  kxhost::HostPanel& panel = shownPanelTitled(host, w[1]);
   if (!panel.flyout()) throw ScriptError("the panel '" + w[1] + "' has no menu");
   for (const kxhost::FlyoutItem& item : panel.flyout()->items()) {
     if (item.separator || item.title != w[2]) continue;
@@ -187,7 +204,7 @@ void enterInPanel(kxhost::Host& host, const Words& w) {
   const uint64_t keys = shiftWord(w, 4);
   auto& field = panelControl<appkit::TextField>(host, w[1], w[2], "field");
   if (!field.isEditable() || !field.type(w[3])) refused(w[2]);
-  withKeys(keys, [&] { panelTitled(host, w[1]).window().pressKey(appkit::Key::returnKey); });
+  withKeys(keys, [&] { shownPanelTitled(host, w[1]).window().pressKey(appkit::Key::returnKey); });
 }
 
 void chooseInPopup(kxhost::Host& host, const Words& w) {

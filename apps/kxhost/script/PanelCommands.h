@@ -1,6 +1,6 @@
 // What a script does in the plug-in's panels and modal windows, as a person
 // would: a panel is found by its title, its controls and a window's by their
-// identifiers.
+// identifiers. Only `panel` looks at a hidden panel; its controls cannot be used.
 #pragma once
 #include <iosfwd>
 #include <string>

@@ -1,12 +1,14 @@
 #include "ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <istream>
 #include <map>
 #include <numbers>
 #include <ostream>
+#include <sstream>
+#include <string_view>
 
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
@@ -15,9 +17,9 @@
 #include "DocumentCommands.h"
 #include "LayerCommands.h"
 #include "EffectCommands.h"
+#include "FileText.h"
 #include "FileCommands.h"
 #include "InspectCommands.h"
-#include "Menus.h"
 #include "MouseCommands.h"
 #include "SymbolCommands.h"
 #include "PathData.h"
@@ -26,6 +28,7 @@
 #include "ScriptError.h"
 #include "Shapes.h"
 #include "Tokens.h"
+#include "UserChoices.h"
 #include "appkit/Application.h"
 #include "document/ArtGeometry.h"
 #include "document/Matrix.h"
@@ -36,6 +39,9 @@ namespace {
 using kxhost::doc::ArtId;
 using kxhost::doc::Document;
 using kxhost::doc::kNoArt;
+
+const std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr uint64_t kMaxScriptBytes = uint64_t(64) << 20;
 
 const char* const kUnitNames[] = {"pt", "in", "cm", "mm", "pc", "px"};
 const char* const kModelNames[] = {"gray", "rgb", "cmyk"};
@@ -108,6 +114,7 @@ bool ScriptRunner::run(std::istream& script) {
   if (names_.empty() && host_.document()) nameArt(*host_.document(), names_);
   std::string line;
   for (line_ = 1; std::getline(script, line); ++line_) {
+    if (line_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     host_.failures().startStep();
     try {
       refuseControlBytes(line);
@@ -126,12 +133,13 @@ bool ScriptRunner::run(std::istream& script) {
       releaseButton();
       return false;
     }
+    askedAt_.resize(host_.user().unanswered().size() - unansweredBefore, line_);
   }
   bool ok = releaseButton();
   ok = finish() && ok;
   const auto& unanswered = host_.user().unanswered();
   for (size_t i = unansweredBefore; i < unanswered.size(); ++i) {
-    errors_ << "no answer was queued for: " << unanswered[i] << "\n";
+    errors_ << "line " << askedAt_[i - unansweredBefore] << ": no answer was queued for: " << unanswered[i] << "\n";
     ok = false;
   }
   return ok;
@@ -159,11 +167,33 @@ bool ScriptRunner::finish() {
               << "' took the steps given for it\n";
     ok = false;
   }
-  for (const std::string& answer : host_.user().unusedAnswers()) {
+  const std::vector<std::string> unused = host_.user().unusedAnswers();
+  const std::vector<int> lines = unusedAnswerLines(unused.size());
+  std::vector<std::pair<int, std::string>> byLine;
+  for (size_t i = 0; i < unused.size(); ++i) byLine.push_back({lines[i], unused[i]});
+  std::stable_sort(byLine.begin(), byLine.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [line, answer] : byLine) {
+    if (line) errors_ << "line " << line << ": ";
     errors_ << "never asked for: " << answer << "\n";
     ok = false;
   }
   return ok;
+}
+
+// The user takes each kind of answer in the order queued, so the answers left
+// of a kind are the last ones its lines queued; unusedAnswers lists the kinds
+// in the order of AnswerKind. 0 for an answer queued before the script.
+std::vector<int> ScriptRunner::unusedAnswerLines(size_t unused) const {
+  const kxhost::ScriptedUser& user = host_.user();
+  const size_t answers = user.pendingAnswers(), folders = user.pendingFolders(), texts = user.pendingTexts();
+  const size_t left[] = {answers, unused - answers - folders - texts, folders, texts};
+  std::vector<int> lines;
+  for (size_t kind = 0; kind < std::size(left); ++kind) {
+    const std::vector<int>& queued = queuedAt_[kind];
+    for (size_t k = 0; k < left[kind]; ++k)
+      lines.push_back(queued.size() + k >= left[kind] ? queued[queued.size() + k - left[kind]] : 0);
+  }
+  return lines;
 }
 
 void ScriptRunner::execute(const Words& w) {
@@ -600,18 +630,20 @@ void ScriptRunner::userAnswer(const Words& w) {
   if (w[0] == "answer") {
     const char* const answers[] = {"no", "yes"};
     host_.user().queueAnswer(choice(w[1], answers, "answer") == 1);
-  } else if (w[1] == "cancel") {
-    host_.user().queueColorChoice(std::nullopt);
+    queuedAt_[answerKind].push_back(line_);
   } else {
-    host_.user().queueColorChoice(parseColor(w[1], document(), {0, 0, 0, 0}));
+    if (w[1] == "cancel")
+      host_.user().queueColorChoice(std::nullopt);
+    else
+      host_.user().queueColorChoice(parseColor(w[1], document(), {0, 0, 0, 0}));
+    queuedAt_[colorKind].push_back(line_);
   }
 }
 
 void ScriptRunner::menu(const Words& w) {
   expectCount(w, 2, 2, "menu ITEM");
   AIErr err = host_.chooseMenuItem(w[1]);
-  if (err == kBadParameterErr) throw ScriptError("no menu item '" + w[1] + "'");
-  if (err == kxhost::kMenuItemNotChoosableErr) throw ScriptError("the menu item '" + w[1] + "' cannot be chosen now");
+  if (const std::string refusal = menuItemRefusal(host_, w[1], err); !refusal.empty()) throw ScriptError(refusal);
   answered("menu " + w[1], err);
 }
 
@@ -622,7 +654,7 @@ void ScriptRunner::tool(const Words& w) {
     return;
   }
   AIErr err = host_.selectTool(w[1]);
-  if (err == kBadParameterErr) throw ScriptError("no tool '" + w[1] + "'");
+  if (const std::string refusal = toolRefusal(host_, w[1]); !refusal.empty()) throw ScriptError(refusal);
   answered("tool " + w[1], err);
 }
 
@@ -642,13 +674,16 @@ void ScriptRunner::promptAnswer(const Words& w) {
       host_.user().queueFolderCancel();
     else
       host_.user().queueFolder(w[1]);
-  } else if (w[1] == "keep") {
-    host_.user().queueTextAccepted();
-  } else if (w[1] == "cancel") {
-    host_.user().queueTextCancel();
-  } else {
-    host_.user().queueText(w[1]);
+    queuedAt_[folderKind].push_back(line_);
+    return;
   }
+  if (w[1] == "keep")
+    host_.user().queueTextAccepted();
+  else if (w[1] == "cancel")
+    host_.user().queueTextCancel();
+  else
+    host_.user().queueText(w[1]);
+  queuedAt_[textKind].push_back(line_);
 }
 
 void ScriptRunner::panel(const Words& w) {
@@ -750,10 +785,21 @@ void ScriptRunner::save(const Words& w) {
     saveDocumentFile(host_, w, out_);
 }
 
+std::string readScript(const std::filesystem::path& file) {
+  try {
+    return kxhost::readFileText(file, kMaxScriptBytes,
+                                "the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB");
+  } catch (const kxhost::FileReadError& e) {
+    throw kxhost::FileReadError("cannot read the script " + file.string() + ": " + e.what());
+  }
+}
+
 bool runScriptFile(kxhost::Host& host, const std::filesystem::path& file, std::ostream& out, std::ostream& errors) {
-  std::ifstream in(file);
-  if (!in) {
-    errors << "cannot read the script " << file.string() << "\n";
+  std::istringstream in;
+  try {
+    in.str(readScript(file));
+  } catch (const kxhost::FileReadError& e) {
+    errors << e.what() << "\n";
     return false;
   }
   return ScriptRunner(host, out, errors).run(in);

@@ -115,7 +115,8 @@ class ScriptRunner {
   // Stops at the first line that fails and reports it as "line N: message";
   // an error the plug-in answers when the host announces what a line changed
   // fails that line. At the end, answers queued and never taken and questions
-  // answered "no" for lack of one are listed, and fail the script.
+  // answered "no" for lack of one are listed with the line that queued or
+  // asked them, and fail the script. A leading UTF-8 byte-order mark is skipped.
   bool run(std::istream& script);
 
  private:
@@ -127,6 +128,7 @@ class ScriptRunner {
   // Lets go of the button a stopped or ended script still held down, so the
   // tool ends its drag: false, said, when the tool answers an error.
   bool releaseButton();
+  std::vector<int> unusedAnswerLines(size_t unused) const;
   kxhost::doc::Document& document();
   // The open document; a line that needs one and finds none fails.
   kxhost::doc::Document& existingDocument();
@@ -174,8 +176,16 @@ class ScriptRunner {
   int windowLine_ = 0;
   // The line and title of every window's steps queued, in order.
   std::vector<std::pair<int, std::string>> windowsQueued_;
+  // The lines that queued the user's answers, by kind, and the line that
+  // asked each question nobody answered.
+  enum AnswerKind { answerKind, colorKind, folderKind, textKind };
+  std::vector<int> queuedAt_[4];
+  std::vector<int> askedAt_;
 };
 
+// The text of a script file; throws kxhost::FileReadError naming the file and
+// the system's reason when it cannot be read.
+std::string readScript(const std::filesystem::path& file);
 // Runs the script in file; a file that cannot be read is reported as such.
 bool runScriptFile(kxhost::Host& host, const std::filesystem::path& file, std::ostream& out, std::ostream& errors);
 

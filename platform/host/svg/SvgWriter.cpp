@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AIPaintStyle.h"
+#include "ProfiledStroke.h"
 #include "SvgNumber.h"
 #include "document/ArtGeometry.h"
 #include "document/ColorConversion.h"
@@ -213,8 +214,17 @@ class Writer {
     }
     std::string attributes = " fill=\"" + (s.fillPaint ? paint(s.fill.color) : "none") + "\"";
     if (s.evenodd) attributes += " fill-rule=\"evenodd\"";
-    if (s.strokePaint && s.stroke.color.kind != kNoneColor && s.stroke.width > 0)
-      attributes += stroke(s.stroke, n.props->strokeAlignment, d);
+    const bool stroked = s.strokePaint && s.stroke.color.kind != kNoneColor;
+    if (stroked && hasStrokeProfile(n)) {
+      // The fill and the stroke's outline fade as one.
+      out << indent << "<g class=\"stroke-profile\"" << opacity(n) << ">\n"
+          << indent << "  <path d=\"" << d << "\"" << attributes << "/>\n"
+          << indent << "  <path d=\"" << profiledStrokeData(*n.geometry, n.props->widthProfile) << "\" fill=\""
+          << paint(s.stroke.color) << "\"/>\n"
+          << indent << "</g>\n";
+      return;
+    }
+    if (stroked && s.stroke.width > 0) attributes += stroke(s.stroke, n.props->strokeAlignment, d);
     attributes += opacity(n);
     out << indent << "<path d=\"" << d << "\"" << attributes << "/>\n";
   }

@@ -2,8 +2,9 @@
 // paths as cubic Beziers, compound paths with their fill rule, groups,
 // clipping groups, opacity, every colour as RGB, gradients, caps, joins and
 // dashes, guides drawn as guides while the view shows them, and plug-in art
-// drawn by its result art. The document's y axis points up: it is flipped into
-// SVG's. Hidden art is not drawn.
+// drawn by its result art; a stroke-width profile is drawn as the outline of
+// its stroke (ProfiledStroke.h). The document's y axis points up: it is
+// flipped into SVG's. Hidden art is not drawn.
 #pragma once
 #include <filesystem>
 #include <string>

@@ -112,13 +112,13 @@ struct FailingEvent {
 TEST_F(MouseScript, AnErrorThePluginAnswersFailsTheLineNamingIt) {
   const FailingEvent cases[] = {
       {kSelectorAIToolMouseDown, kNoSelectionErr, "tool T\ndrag 0 0 5 5\necho on\n",
-       "line 2: mouse down: the plug-in answered '!sel'\n", 3},
+       "line 2: mouse down: the plug-in answered '!sel' (nothing suitable selected)\n", 3},
       {kSelectorAIToolMouseDrag, kOutOfMemoryErr, "tool T\ndrag 0 0 5 5 steps 3\n",
-       "line 2: mouse drag: the plug-in answered -108\n", 5},
+       "line 2: mouse drag: the plug-in answered -108 (out of memory)\n", 5},
       {kSelectorAIToolMouseUp, kCantHappenErr, "tool T\ndrag 0 0 5 5\n",
-       "line 2: mouse up: the plug-in answered 'CANT'\n", 3},
+       "line 2: mouse up: the plug-in answered 'CANT' (cannot happen)\n", 3},
       {kSelectorAIToolMouseDrag, kOutOfMemoryErr, "tool T\nmouse down 1 1\nmouse drag 2 2\nmouse up 2 2\n",
-       "line 3: mouse drag: the plug-in answered -108\n", 3},
+       "line 3: mouse drag: the plug-in answered -108 (out of memory)\n", 3},
   };
   for (const FailingEvent& c : cases) {
     heard.clear();
@@ -136,10 +136,10 @@ TEST_F(MouseScript, AnAnswerToSelectingTheToolFailsTheLineUnlessItIsACancel) {
   failingEvent = kSelectorAISelectTool;
   failingAnswer = kOutOfMemoryErr;
   EXPECT_FALSE(run("tool T\necho on\n"));
-  EXPECT_EQ(output.str(), "line 1: tool T: the plug-in answered -108\n");
+  EXPECT_EQ(output.str(), "line 1: tool T: the plug-in answered -108 (out of memory)\n");
   failingAnswer = kCanceledErr;
   EXPECT_TRUE(run("tool T\necho on\n"));
-  EXPECT_EQ(output.str().rfind("tool T: the plug-in answered 'STOP'\n", 0), 0u) << output.str();
+  EXPECT_EQ(output.str().rfind("tool T: the plug-in answered 'STOP' (cancelled)\n", 0), 0u) << output.str();
 }
 
 struct BadMouseLine {

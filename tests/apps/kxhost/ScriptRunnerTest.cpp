@@ -67,10 +67,10 @@ TEST_F(Script, SeveralSubpathsMakeACompoundPathAndClipMakesAClippingGroup) {
 TEST_F(Script, QueuesTheUsersAnswersAndListsThoseNeverTaken) {
   EXPECT_FALSE(run("answer yes\nanswer no\npick rgb(1, 0, 0)\npick cancel\n"));
   EXPECT_EQ(output.str(),
-            "never asked for: answer yes\n"
-            "never asked for: answer no\n"
-            "never asked for: colour choice\n"
-            "never asked for: colour choice cancelled\n");
+            "line 1: never asked for: answer yes\n"
+            "line 2: never asked for: answer no\n"
+            "line 3: never asked for: colour choice\n"
+            "line 4: never asked for: colour choice cancelled\n");
   EXPECT_TRUE(host.user().ask("first?"));
   EXPECT_FALSE(host.user().ask("second?"));
   auto picked = host.user().chooseColor();
