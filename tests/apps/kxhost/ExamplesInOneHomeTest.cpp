@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& file) {
+std::string fileText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -38,10 +38,10 @@ std::map<std::string, std::string> run(const fs::path& script, const fs::path& f
   const std::string command = "cd " + folder.string() + " && " KX_BIN_DIR "/kxhost --quiet --root " + home.string() +
                               " --script " + script.string() + " >out 2>&1";
   const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << contents(folder / "out");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << fileText(folder / "out");
   std::map<std::string, std::string> drawings;
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().extension() == ".svg") drawings[entry.path().filename().string()] = contents(entry.path());
+    if (entry.path().extension() == ".svg") drawings[entry.path().filename().string()] = fileText(entry.path());
   return drawings;
 }
 
