@@ -218,7 +218,7 @@ std::string nearestName(const std::string& name, const std::map<std::string, int
   std::string nearest;
   size_t best = std::max<size_t>(2, name.size() / 4) + 1;
   for (const auto& [function, count] : called)
-    if (const size_t d = editDistance(name, function); d < best) {
+    if (const size_t d = editDistance(name, function); count > 0 && d < best) {
       best = d;
       nearest = function;
     }

@@ -95,7 +95,7 @@ TEST_F(MouseScript, AnErrorAnsweredToTheMouseUpAtTheEndFailsTheScript) {
   failingEvent = kSelectorAIToolMouseUp;
   failingAnswer = kCantHappenErr;
   EXPECT_FALSE(run("tool T\nmouse down 1 2\n"));
-  EXPECT_EQ(output.str(), "the mouse-up that ended the drag held at the script's end: the plug-in answered 'CANT'\n");
+  EXPECT_EQ(output.str(), "the mouse-up that ended the drag held at the script's end: the plug-in answered 'CANT' (cannot happen)\n");
 }
 
 struct FailingEvent {

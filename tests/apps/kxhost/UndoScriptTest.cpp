@@ -202,7 +202,7 @@ TEST_F(UndoScript, NoToolChangesLockedOrHiddenArt) {
     std::istringstream in(std::string("tool \"") + tool + "\"\ndrag 60 100 140 120 steps 3\n");
     std::ostringstream said;
     EXPECT_FALSE(kxscript::ScriptRunner(plugin.host, said, said).run(in)) << tool;
-    EXPECT_EQ(said.str(), "line 2: mouse down: the plug-in answered '!sel'\n") << tool;
+    EXPECT_EQ(said.str(), "line 2: mouse down: the plug-in answered '!sel' (nothing suitable selected)\n") << tool;
     lines("save after.svg\n");
     EXPECT_EQ(saved("after.svg"), saved("before.svg")) << tool;
   }
