@@ -58,13 +58,14 @@ void transRough_FrF(FractPathSegment* segment, double amount);
 
 // Replaces the path by its fractal. 'SEGM' when the result would pass
 // kMaxFractalAnchors; then, like on any error, the path is left as it was. A
-// level below 1 leaves the path too.
-AIErr fractalize_path(const FractalFilterParams& record, const AIPathSegment* generator, int16_t generatorCount,
+// level below 1 leaves the path too. Marks the generator's first and last
+// anchors as corners: they become the joints between replaced pieces.
+AIErr fractalize_path(const FractalFilterParams& record, AIPathSegment* generator, int16_t generatorCount,
                       AIArtHandle path);
 
 // The live run over an art tree: groups and compound paths are walked, paths
 // fractalized, other art skipped; the first error ends it.
-AIErr fractalizeArtTree(const FractalFilterParams& record, const AIPathSegment* generator, int16_t generatorCount,
+AIErr fractalizeArtTree(const FractalFilterParams& record, AIPathSegment* generator, int16_t generatorCount,
                         AIArtHandle art);
 
 // The live run: seeds the host's generator with the globals' seed and walks
