@@ -1,6 +1,8 @@
 #include "EffectCtrlr.h"
 
+#include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "AIDocument.h"
 #include "AIDocumentView.h"
@@ -31,15 +33,20 @@ constexpr char kSameGroupQuestion[] = "Selected object is not the same Group nor
 
 ai::AppContext hostContext() { return ai::AppContext(gPlugin->GetPluginRef()); }
 
+// Storage for a record of an effect's type.
+class LocalRecord {
+ public:
+  explicit LocalRecord(size_t size) : size_(size), bytes_(std::make_unique<std::byte[]>(size)) {}
+  void* get() { return bytes_.get(); }
+  void copyFrom(const LocalRecord& other) { std::memcpy(get(), other.bytes_.get(), size_); }
+
+ private:
+  size_t size_;
+  std::unique_ptr<std::byte[]> bytes_;
+};
+
 void sendParameters(appkit::Responder* view, int reason) {
   if (auto* dialog = dynamic_cast<KALDORIX5_EffectDialogController*>(view)) dialog->sendParameters(reason);
-}
-
-bool readReal(AIDictionaryRef d, const char* key, double* value) {
-  AIReal v = 0;
-  if (sAIDictionary->GetRealEntry(d, key, &v)) return false;
-  *value = v;
-  return true;
 }
 
 }  // namespace
@@ -117,13 +124,12 @@ AIErr EffectCtrlr::getEffectParameters(AILiveEffectEditParamMessage* message) {
   if (!available()) return kNotAvailableErr;
   beginEdit(message);
   auto context = hostContext();
-  if (message->isNewInstance && effectKeys()->warpFamily && !checkSameGroupOrCompoundPath())
-    return kCanceledErr;
+  if (message->isNewInstance && effectKeys()->warpFamily && !checkSameGroupOrCompoundPath()) return kCanceledErr;
   auto dictionary = reinterpret_cast<AIDictionaryRef>(message->parameters);
   bool known = false;
   if (AIErr err = findEffectKey(dictionary, effectKeys()->firstKey, &known)) return err;
   if (known)
-    if (AIErr err = readDictionary(dictionary)) return err;
+    if (AIErr err = readDictionary(dictionary, parmsPtr)) return err;
   backupRecord();
   pb = message;
   liveEffect_f = 1;
@@ -133,7 +139,7 @@ AIErr EffectCtrlr::getEffectParameters(AILiveEffectEditParamMessage* message) {
     restoreRecord();
     result = kCanceledErr;
   } else {
-    writeDictionary(dictionary);
+    writeDictionary(dictionary, parmsPtr);
     sAILiveEffect->UpdateParameters(message->context);
   }
   endEdit();
@@ -152,7 +158,7 @@ AIErr EffectCtrlr::PreviewEffect(unsigned char keepSeed) {
         sAIDocumentView->GetDocumentViewStyle(view, &style) == kNoErr && (style & kOutlineView))
       sAIDocumentView->SetDocumentViewStyle(view, int16_t((style & ~kViewModeMask) | kPreviewView), kViewModeMask);
     if (message) {
-      writeDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters));
+      writeDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters), parmsPtr);
       sAILiveEffect->UpdateParameters(message->context);
     }
   } else {
@@ -180,46 +186,26 @@ AIErr EffectCtrlr::liveEffectInterpolate(AILiveEffectInterpParamMessage* message
   const EffectKeys& keys = *effectKeys();
   auto start = reinterpret_cast<AIDictionaryRef>(message->startParams);
   auto end = reinterpret_cast<AIDictionaryRef>(message->endParams);
-  auto out = reinterpret_cast<AIDictionaryRef>(message->outParams);
-  const bool hasStart = sAIDictionary->IsKnown(start, keys.firstKey);
-  const bool hasEnd = sAIDictionary->IsKnown(end, keys.firstKey);
+  bool hasStart = false, hasEnd = false;
+  if (AIErr err = findEffectKey(start, keys.firstKey, &hasStart)) return err;
+  if (AIErr err = findEffectKey(end, keys.firstKey, &hasEnd)) return err;
   if (!hasStart && !hasEnd) return kNoErr;
-  bool endNeutral = !hasEnd;
-  if (hasStart && hasEnd && keys.warpFamily) {
-    int32_t a = 0, b = 0;
-    sAIDictionary->GetIntegerEntry(start, keys.firstKey, &a);
-    sAIDictionary->GetIntegerEntry(end, keys.firstKey, &b);
-    endNeutral = a != b;
+  LocalRecord s(recordSize()), e(recordSize());
+  setLocalDefaults(s.get());
+  setLocalDefaults(e.get());
+  if (hasStart)
+    if (AIErr err = readDictionary(start, s.get())) return err;
+  if (hasEnd)
+    if (AIErr err = readDictionary(end, e.get())) return err;
+  // The side that is missing, or of another kind, is the other one made neutral.
+  if (!hasStart) {
+    s.copyFrom(e);
+    neutraliseEffectRecord(keys.keys, s.get());
+  } else if (!hasEnd || (keys.warpFamily && !sameEffectKind(keys, s.get(), e.get()))) {
+    e.copyFrom(s);
+    neutraliseEffectRecord(keys.keys, e.get());
   }
-  // The side that is missing (or dropped) is the other one made neutral.
-  const AIDictionaryRef s = hasStart ? start : end;
-  const AIDictionaryRef e = endNeutral ? start : end;
-  const bool startNeutral = !hasStart;
-  const double t = message->percent;
-  for (const EffectKey& k : keys.keys) {
-    switch (k.kind) {
-      case EffectKeyKind::real: {
-        double a = 0, b = 0;
-        if (!readReal(s, k.key, &a) || !readReal(e, k.key, &b)) continue;
-        if (k.hasNeutral && startNeutral) a = k.neutral;
-        if (k.hasNeutral && endNeutral) b = k.neutral;
-        sAIDictionary->SetRealEntry(out, k.key, AIReal(a * t + b * (1 - t)));
-        break;
-      }
-      case EffectKeyKind::integer: {
-        int32_t a = 0;
-        if (sAIDictionary->GetIntegerEntry(s, k.key, &a) == kNoErr) sAIDictionary->SetIntegerEntry(out, k.key, a);
-        break;
-      }
-      case EffectKeyKind::boolean:
-      case EffectKeyKind::booleanOr: {
-        ASBoolean a = false, b = false;
-        if (sAIDictionary->GetBooleanEntry(s, k.key, &a)) continue;
-        if (k.kind == EffectKeyKind::booleanOr) sAIDictionary->GetBooleanEntry(e, k.key, &b);
-        sAIDictionary->SetBooleanEntry(out, k.key, ASBoolean(a || b));
-        break;
-      }
-    }
-  }
+  interpolateEffectRecords(keys.keys, s.get(), e.get(), message->percent);
+  writeDictionary(reinterpret_cast<AIDictionaryRef>(message->outParams), s.get());
   return kNoErr;
 }
