@@ -166,6 +166,53 @@ TYPED_TEST(TraceCopiesTest, ASelectionOfTwoPathsIsGroupedAndTheGroupCopied) {
   EXPECT_TRUE(this->same(this->segmentsOf(copied), this->dragTo(paths[0], kEnd)));
 }
 
+// Each layer's part of the selection is traced beside itself; with Command the
+// copies of one trace point share that point's new layer.
+TYPED_TEST(TraceCopiesTest, ASelectionOnTwoLayersIsTracedInEach) {
+  this->record().traceKind = interpolatedKind(1, std::is_same_v<TypeParam, WaveTool>);
+  this->record().traceStep = 2;
+  // The current layer on top, the second below it.
+  AILayerHandle first = nullptr, second = nullptr;
+  ASSERT_EQ(sAILayer->GetCurrentLayer(&first), kNoErr);
+  ASSERT_EQ(sAILayer->InsertLayer(first, kPlaceBelow, &second), kNoErr);
+  AIArtHandle firstGroup = nullptr, secondGroup = nullptr;
+  ASSERT_EQ(sAILayer->GetLayerGroup(first, &firstGroup), kNoErr);
+  ASSERT_EQ(sAILayer->GetLayerGroup(second, &secondGroup), kNoErr);
+  const std::vector<DocPath> paths = {this->newPath(scaled(unitPaths()[3], 100, 100, 400), firstGroup),
+                                      this->newPath(scaled(unitPaths()[1], 100, 220, 450), secondGroup)};
+  for (const DocPath& p : paths) this->select(p.art);
+  this->settle();
+  const AIRealPoint points[] = {{kEnd.h, kDown.v + 20}, kEnd};
+
+  this->traceTo(kEnd);
+  this->expectUntouched(paths, "the selection is the unchanged state");
+  for (const DocPath& p : paths) {
+    const std::vector<AIArtHandle> copies = this->above(p.art);
+    ASSERT_EQ(copies.size(), 2u) << "beside its own source";
+    for (size_t k = 0; k < copies.size(); ++k)
+      EXPECT_TRUE(this->same(this->segmentsOf(copies[k]), this->dragTo(p, points[k]))) << k;
+  }
+  ASSERT_TRUE(this->host.document()->undo().undoLastStep());
+
+  const int32_t layers = this->layerCount();
+  this->traceTo(kEnd, kToolModifierCommand);
+  ASSERT_EQ(this->layerCount(), layers + 2);
+  for (int32_t n = 0; n < 2; ++n) {
+    AILayerHandle layer = nullptr;
+    AIArtHandle group = nullptr, copy = nullptr;
+    ASSERT_EQ(sAILayer->GetNthLayer(n, &layer), kNoErr);
+    ASSERT_EQ(sAILayer->GetLayerGroup(layer, &group), kNoErr);
+    ASSERT_EQ(sAIArt->GetArtFirstChild(group, &copy), kNoErr);
+    std::vector<std::vector<AIPathSegment>> copies;
+    for (; copy; sAIArt->GetArtSibling(copy, &copy)) copies.push_back(this->segmentsOf(copy));
+    ASSERT_EQ(copies.size(), 2u) << "both sources' copies in layer " << n;
+    const AIRealPoint point = points[1 - n];
+    // The first source's copy went in first; the second's above it.
+    EXPECT_TRUE(this->same(copies[0], this->dragTo(paths[1], point))) << n;
+    EXPECT_TRUE(this->same(copies[1], this->dragTo(paths[0], point))) << n;
+  }
+}
+
 TYPED_TEST(TraceCopiesTest, AFreeTraceCopiesEverySampleAndTheLastDragPoint) {
   this->record().traceKind = 0;
   this->record().traceLeave = 10;
