@@ -24,9 +24,9 @@ class DistortionEffectCtrlr : public EffectCtrlr {
   Record backupParams{};
 
  protected:
-  DistortionEffectCtrlr(Record* working, PresetFileIndex file, SetupDefaults setup, const EffectKeys& keys,
-                        const char* prefix)
-      : record(working), keys_(keys), prefix_(prefix) {
+  DistortionEffectCtrlr(Record* working, const Record& runDefaults, PresetFileIndex file, SetupDefaults setup,
+                        const EffectKeys& keys, const char* prefix)
+      : record(working), runDefaults_(runDefaults), keys_(keys), prefix_(prefix) {
     std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", gPresetFileName[file]);
     setup(gPlugin->GetPluginRef(), record);
     params = record;
@@ -35,8 +35,10 @@ class DistortionEffectCtrlr : public EffectCtrlr {
 
   const EffectKeys* effectKeys() const override { return &keys_; }
   const char* locationPrefix() const override { return prefix_; }
-  AIErr readDictionary(AIDictionaryRef d) override { return readInto(d, *record); }
-  AIErr writeDictionary(AIDictionaryRef d) const override { return writeEffectDictionary(d, keys_.keys, record); }
+  size_t recordSize() const override { return sizeof(Record); }
+  void setLocalDefaults(void* r) const override { *static_cast<Record*>(r) = runDefaults_; }
+  AIErr readDictionary(AIDictionaryRef d, void* r) const override { return readInto(d, *static_cast<Record*>(r)); }
+  AIErr writeDictionary(AIDictionaryRef d, const void* r) const override { return writeEffectDictionary(d, keys_.keys, r); }
   void backupRecord() override { backupParams = *record; }
   void restoreRecord() override { *record = backupParams; }
 
@@ -45,6 +47,11 @@ class DistortionEffectCtrlr : public EffectCtrlr {
     const AIErr err = readEffectDictionary(d, keys_.keys, &r);
     holdToRanges(r);
     return err;
+  }
+  // A run's record: the built-in values under the dictionary's.
+  AIErr readLocal(AIDictionaryRef d, Record& r) const {
+    r = runDefaults_;
+    return readInto(d, r);
   }
 
   AIErr changed() {
@@ -74,6 +81,7 @@ class DistortionEffectCtrlr : public EffectCtrlr {
   }
 
  private:
+  const Record& runDefaults_;
   const EffectKeys& keys_;
   const char* prefix_;
 };

@@ -1,6 +1,8 @@
 #include "EffectCtrlr.h"
 
+#include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "AIDocument.h"
 #include "AIDocumentView.h"
@@ -30,6 +32,18 @@ constexpr int kReasonPresetWindow = 4;
 constexpr char kSameGroupQuestion[] = "Selected object is not the same Group nor Compound Path. Proceed anyway?";
 
 ai::AppContext hostContext() { return ai::AppContext(gPlugin->GetPluginRef()); }
+
+// Storage for a record of an effect's type.
+class LocalRecord {
+ public:
+  explicit LocalRecord(size_t size) : size_(size), bytes_(std::make_unique<std::byte[]>(size)) {}
+  void* get() { return bytes_.get(); }
+  void copyFrom(const LocalRecord& other) { std::memcpy(get(), other.bytes_.get(), size_); }
+
+ private:
+  size_t size_;
+  std::unique_ptr<std::byte[]> bytes_;
+};
 
 void sendParameters(appkit::Responder* view, int reason) {
   if (auto* dialog = dynamic_cast<KALDORIX5_EffectDialogController*>(view)) dialog->sendParameters(reason);
@@ -123,13 +137,12 @@ AIErr EffectCtrlr::getEffectParameters(AILiveEffectEditParamMessage* message) {
   if (!available()) return kNotAvailableErr;
   beginEdit(message);
   auto context = hostContext();
-  if (message->isNewInstance && effectKeys()->warpFamily && !checkSameGroupOrCompoundPath())
-    return kCanceledErr;
+  if (message->isNewInstance && effectKeys()->warpFamily && !checkSameGroupOrCompoundPath()) return kCanceledErr;
   auto dictionary = reinterpret_cast<AIDictionaryRef>(message->parameters);
   bool known = false;
   if (AIErr err = findEffectKey(dictionary, effectKeys()->firstKey, &known)) return err;
   if (known)
-    if (AIErr err = readDictionary(dictionary)) return err;
+    if (AIErr err = readDictionary(dictionary, parmsPtr)) return err;
   backupRecord();
   pb = message;
   liveEffect_f = 1;
@@ -139,7 +152,7 @@ AIErr EffectCtrlr::getEffectParameters(AILiveEffectEditParamMessage* message) {
     restoreRecord();
     result = undone ? undone : kCanceledErr;
   } else {
-    result = writeDictionary(dictionary);
+    result = writeDictionary(dictionary, parmsPtr);
     if (!result) result = sAILiveEffect->UpdateParameters(message->context);
   }
   endEdit();
@@ -158,7 +171,7 @@ AIErr EffectCtrlr::PreviewEffect(unsigned char keepSeed) {
         sAIDocumentView->GetDocumentViewStyle(view, &style) == kNoErr && (style & kOutlineView))
       sAIDocumentView->SetDocumentViewStyle(view, int16_t((style & ~kViewModeMask) | kPreviewView), kViewModeMask);
     if (message) {
-      AIErr err = writeDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters));
+      AIErr err = writeDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters), parmsPtr);
       if (!err) err = sAILiveEffect->UpdateParameters(message->context);
       if (err) {
         endPreview();
@@ -194,59 +207,25 @@ AIErr EffectCtrlr::liveEffectInterpolate(AILiveEffectInterpParamMessage* message
   const EffectKeys& keys = *effectKeys();
   auto start = reinterpret_cast<AIDictionaryRef>(message->startParams);
   auto end = reinterpret_cast<AIDictionaryRef>(message->endParams);
-  auto out = reinterpret_cast<AIDictionaryRef>(message->outParams);
   bool hasStart = false, hasEnd = false;
   if (AIErr err = findEffectKey(start, keys.firstKey, &hasStart)) return err;
   if (AIErr err = findEffectKey(end, keys.firstKey, &hasEnd)) return err;
   if (!hasStart && !hasEnd) return kNoErr;
-  bool endNeutral = !hasEnd;
-  if (hasStart && hasEnd && keys.warpFamily) {
-    int32_t a = 0, b = 0;
-    if (AIErr err = sAIDictionary->GetIntegerEntry(start, keys.firstKey, &a)) return err;
-    if (AIErr err = sAIDictionary->GetIntegerEntry(end, keys.firstKey, &b)) return err;
-    endNeutral = a != b;
+  LocalRecord s(recordSize()), e(recordSize());
+  setLocalDefaults(s.get());
+  setLocalDefaults(e.get());
+  if (hasStart)
+    if (AIErr err = readDictionary(start, s.get())) return err;
+  if (hasEnd)
+    if (AIErr err = readDictionary(end, e.get())) return err;
+  // The side that is missing, or of another kind, is the other one made neutral.
+  if (!hasStart) {
+    s.copyFrom(e);
+    neutraliseEffectRecord(keys.keys, s.get());
+  } else if (!hasEnd || (keys.warpFamily && !sameEffectKind(keys, s.get(), e.get()))) {
+    e.copyFrom(s);
+    neutraliseEffectRecord(keys.keys, e.get());
   }
-  // The side that is missing (or dropped) is the other one made neutral.
-  const AIDictionaryRef s = hasStart ? start : end;
-  const AIDictionaryRef e = endNeutral ? start : end;
-  const bool startNeutral = !hasStart;
-  const double t = message->percent;
-  // A key missing from a side is left out of the blend; any other error of a
-  // read or a write is answered, never a blend with a key short.
-  for (const EffectKey& k : keys.keys) {
-    switch (k.kind) {
-      case EffectKeyKind::real: {
-        AIReal a = 0, b = 0;
-        const AIErr readA = sAIDictionary->GetRealEntry(s, k.key, &a);
-        if (unlessMissing(readA)) return readA;
-        const AIErr readB = readA ? kNoErr : sAIDictionary->GetRealEntry(e, k.key, &b);
-        if (unlessMissing(readB)) return readB;
-        if (readA || readB) continue;
-        const double from = k.hasNeutral && startNeutral ? k.neutral : double(a);
-        const double to = k.hasNeutral && endNeutral ? k.neutral : double(b);
-        if (AIErr err = sAIDictionary->SetRealEntry(out, k.key, AIReal(from * t + to * (1 - t)))) return err;
-        break;
-      }
-      case EffectKeyKind::integer: {
-        int32_t a = 0;
-        const AIErr read = sAIDictionary->GetIntegerEntry(s, k.key, &a);
-        if (unlessMissing(read)) return read;
-        if (read) continue;
-        if (AIErr err = sAIDictionary->SetIntegerEntry(out, k.key, a)) return err;
-        break;
-      }
-      case EffectKeyKind::boolean:
-      case EffectKeyKind::booleanOr: {
-        ASBoolean a = false, b = false;
-        const AIErr read = sAIDictionary->GetBooleanEntry(s, k.key, &a);
-        if (unlessMissing(read)) return read;
-        if (read) continue;
-        if (k.kind == EffectKeyKind::booleanOr)
-          if (AIErr err = unlessMissing(sAIDictionary->GetBooleanEntry(e, k.key, &b))) return err;
-        if (AIErr err = sAIDictionary->SetBooleanEntry(out, k.key, ASBoolean(a || b))) return err;
-        break;
-      }
-    }
-  }
-  return kNoErr;
+  interpolateEffectRecords(keys.keys, s.get(), e.get(), message->percent);
+  return writeDictionary(reinterpret_cast<AIDictionaryRef>(message->outParams), s.get());
 }

@@ -20,10 +20,10 @@ struct AILiveEffectInterpParamMessage;
 
 // How interpolation treats one dictionary key.
 enum class EffectKeyKind : uint8_t {
-  real,        // start x t + end x (1 - t)
-  integer,     // the start's
-  boolean,     // the start's
-  booleanOr,   // start OR end
+  real,       // start x t + end x (1 - t)
+  integer,    // the start's
+  boolean,    // the start's
+  booleanOr,  // start OR end
 };
 
 struct EffectKey {
@@ -32,7 +32,7 @@ struct EffectKey {
   bool hasNeutral;  // a strength: the missing side takes the neutral value
   double neutral;
   // Where the value lives in the effect's record (AIReal, int32_t, or uint8_t
-  // for a switch), for effects whose dictionary is read through the table.
+  // for a switch): the table reads and writes it, and interpolates records.
   size_t offset = 0;
 };
 
@@ -79,10 +79,14 @@ class EffectCtrlr : public KALDORIX4DialogCtrlr {
  protected:
   virtual const EffectKeys* effectKeys() const { return nullptr; }
   virtual const char* locationPrefix() const { return nullptr; }
-  // The working record from and into a dictionary.
-  virtual AIErr readDictionary(AIDictionaryRef) { return kNoErr; }
-  // The first error of the writes is answered.
-  virtual AIErr writeDictionary(AIDictionaryRef) const { return kNoErr; }
+  // A record of the effect (the working one or a local one) from a dictionary,
+  // by the effect's reading rules (fallbacks, the compatibility alert,
+  // ranges), and into one. A local record starts from the values a run uses
+  // for a key the dictionary lacks. The first error of the writes is answered.
+  virtual size_t recordSize() const { return 0; }
+  virtual void setLocalDefaults(void*) const {}
+  virtual AIErr readDictionary(AIDictionaryRef, void*) const { return kNoErr; }
+  virtual AIErr writeDictionary(AIDictionaryRef, const void*) const { return kNoErr; }
   virtual void backupRecord() {}
   virtual void restoreRecord() {}
   // Constructs the effect's dialog wrapper, which runs the dialog and sets result.
@@ -98,4 +102,3 @@ class EffectCtrlr : public KALDORIX4DialogCtrlr {
 
   bool available() const { return effectKeys() != nullptr; }
 };
-

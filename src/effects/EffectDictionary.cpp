@@ -69,3 +69,26 @@ AIErr writeEffectDictionary(AIDictionaryRef d, std::span<const EffectKey> keys, 
   }
   return kNoErr;
 }
+
+void neutraliseEffectRecord(std::span<const EffectKey> keys, void* record) {
+  for (const EffectKey& k : keys)
+    if (k.hasNeutral) *at<AIReal>(record, k.offset) = AIReal(k.neutral);
+}
+
+bool sameEffectKind(const EffectKeys& keys, const void* a, const void* b) {
+  for (const EffectKey& k : keys.keys)
+    if (std::strcmp(k.key, keys.firstKey) == 0) return valueAt<int32_t>(a, k.offset) == valueAt<int32_t>(b, k.offset);
+  return true;
+}
+
+void interpolateEffectRecords(std::span<const EffectKey> keys, void* start, const void* end, double t) {
+  for (const EffectKey& k : keys) {
+    if (k.kind == EffectKeyKind::real) {
+      AIReal& value = *at<AIReal>(start, k.offset);
+      value = AIReal(double(value) * t + double(valueAt<AIReal>(end, k.offset)) * (1 - t));
+    } else if (k.kind == EffectKeyKind::booleanOr) {
+      uint8_t& on = *at<uint8_t>(start, k.offset);
+      on = on || valueAt<uint8_t>(end, k.offset) ? 1 : 0;
+    }
+  }
+}

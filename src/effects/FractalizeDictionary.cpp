@@ -11,8 +11,8 @@ namespace {
 
 constexpr char kCompatibleAlert[] =
     "The object created with previous \xE2\x80\x9CKALDORIX4: Fractalize Effect\xE2\x80\x9D including 'Distortion' "
-    "setting, KALDORIX 5 cannot reproduce its size to the original. \nPlease see the help file on how Distortion "
-    "works now.";
+    "setting, KALDORIX 5 cannot reproduce its size to the original. \nPlease refer help file about the new "
+    "specification.";
 
 // Reads that go on past a missing key and keep the first failure of another kind.
 struct Reader {

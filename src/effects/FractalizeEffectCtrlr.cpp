@@ -1,6 +1,7 @@
 #include "FractalizeEffectCtrlr.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include "AIErrors.h"
@@ -28,21 +29,26 @@ constexpr char kTooManyAnchorsAlert[] =
     "Too many anchor points to execute 'Fractalize.' Please decrease the value for 'Level' or 'Max. Count per Inch.'";
 
 constexpr EffectKey kFractalizeKeys[] = {
-    {"genHeight", EffectKeyKind::real, true, 0},        {"density", EffectKeyKind::real, false, 0},
-    {"uneven", EffectKeyKind::real, true, 0},           {"gapSpaceRatio", EffectKeyKind::real, false, 0},
-    {"shiftGapRatio", EffectKeyKind::real, false, 0},   {"generator", EffectKeyKind::integer, false, 0},
-    {"reverseH", EffectKeyKind::boolean, false, 0},     {"reverseV", EffectKeyKind::boolean, false, 0},
-    {"level", EffectKeyKind::integer, false, 0},        {"unevenUnit", EffectKeyKind::integer, false, 0},
-    {"uneven_f", EffectKeyKind::boolean, false, 0},     {"unevenGen_f", EffectKeyKind::boolean, false, 0},
-    {"constantSize", EffectKeyKind::boolean, false, 0},
+    {"genHeight", EffectKeyKind::real, true, 0, offsetof(FractalFilterParams, genHeight)},
+    {"density", EffectKeyKind::real, false, 0, offsetof(FractalFilterParams, density)},
+    {"uneven", EffectKeyKind::real, true, 0, offsetof(FractalFilterParams, uneven)},
+    {"gapSpaceRatio", EffectKeyKind::real, false, 0, offsetof(FractalFilterParams, gapSpaceRatio)},
+    {"shiftGapRatio", EffectKeyKind::real, false, 0, offsetof(FractalFilterParams, shiftGapRatio)},
+    {"generator", EffectKeyKind::integer, false, 0, offsetof(FractalFilterParams, generator)},
+    {"reverseH", EffectKeyKind::boolean, false, 0, offsetof(FractalFilterParams, reverseH)},
+    {"reverseV", EffectKeyKind::boolean, false, 0, offsetof(FractalFilterParams, reverseV)},
+    {"level", EffectKeyKind::integer, false, 0, offsetof(FractalFilterParams, level)},
+    {"unevenUnit", EffectKeyKind::integer, false, 0, offsetof(FractalFilterParams, unevenUnit)},
+    {"uneven_f", EffectKeyKind::boolean, false, 0, offsetof(FractalFilterParams, uneven_f)},
+    {"unevenGen_f", EffectKeyKind::boolean, false, 0, offsetof(FractalFilterParams, unevenGen_f)},
+    {"constantSize", EffectKeyKind::boolean, false, 0, offsetof(FractalFilterParams, constantSize)},
 };
 constexpr EffectKeys kFractalizeEffectKeys = {"generator", kFractalizeKeys, false};
 
 }  // namespace
 
 FractalizeEffectCtrlr::FractalizeEffectCtrlr() : record(&g->fractalizeParams) {
-  std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s",
-                gPresetFileName[kPresetFileFractalize]);
+  std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", gPresetFileName[kPresetFileFractalize]);
   setupDefaultParms_FractalFilter(gPlugin->GetPluginRef(), record);
   holdFractalToRanges(*record);
   params = record;
@@ -56,8 +62,17 @@ FractalizeEffectCtrlr::~FractalizeEffectCtrlr() {
 
 const EffectKeys* FractalizeEffectCtrlr::effectKeys() const { return &kFractalizeEffectKeys; }
 const char* FractalizeEffectCtrlr::locationPrefix() const { return kFractalizePrefsPrefix; }
-AIErr FractalizeEffectCtrlr::readDictionary(AIDictionaryRef d) { return readFractalDictionary(d, *record); }
-AIErr FractalizeEffectCtrlr::writeDictionary(AIDictionaryRef d) const { return writeFractalDictionary(d, *record); }
+size_t FractalizeEffectCtrlr::recordSize() const { return sizeof(FractalFilterParams); }
+void FractalizeEffectCtrlr::setLocalDefaults(void* r) const {
+  *static_cast<FractalFilterParams*>(r) = FractalFilterParams{};
+  setFractalDefaults(*static_cast<FractalFilterParams*>(r));
+}
+AIErr FractalizeEffectCtrlr::readDictionary(AIDictionaryRef d, void* r) const {
+  return readFractalDictionary(d, *static_cast<FractalFilterParams*>(r));
+}
+AIErr FractalizeEffectCtrlr::writeDictionary(AIDictionaryRef d, const void* r) const {
+  return writeFractalDictionary(d, *static_cast<const FractalFilterParams*>(r));
+}
 void FractalizeEffectCtrlr::runDialog() { FractalizeDialog dialog(this); }
 
 AIErr FractalizeEffectCtrlr::getFilterParameters(AIFilterMessage* message) {
@@ -96,9 +111,9 @@ AIErr FractalizeEffectCtrlr::previewFilter() { return go_fractalizeFilter(*recor
 void FractalizeEffectCtrlr::endPreview() { g->keepSeed_f = 1; }
 
 AIErr FractalizeEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
-  FractalFilterParams local{};
-  setFractalDefaults(local);
-  if (AIErr err = readFractalDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
+  FractalFilterParams local;
+  setLocalDefaults(&local);
+  if (AIErr err = readDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters), &local)) return err;
   auto info = reinterpret_cast<AIDictionaryRef>(message->instanceInfo);
   // Only an instance without a seed draws a new one: a read that fails is
   // answered, never run with another pattern.

@@ -37,8 +37,10 @@ class FractalizeEffectCtrlr : public EffectCtrlr {
  protected:
   const EffectKeys* effectKeys() const override;
   const char* locationPrefix() const override;
-  AIErr readDictionary(AIDictionaryRef dictionary) override;
-  AIErr writeDictionary(AIDictionaryRef dictionary) const override;
+  size_t recordSize() const override;
+  void setLocalDefaults(void* record) const override;
+  AIErr readDictionary(AIDictionaryRef dictionary, void* record) const override;
+  AIErr writeDictionary(AIDictionaryRef dictionary, const void* record) const override;
   void backupRecord() override { backupParams = *record; }
   void restoreRecord() override { *record = backupParams; }
   void runDialog() override;

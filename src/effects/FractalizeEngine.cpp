@@ -123,8 +123,8 @@ struct LevelRun {
 // Replaces the piece from a to b by the generator, into out from slot m on;
 // the generator's last anchor goes to slot m + n - 1 unless it closes the path
 // (then to slot 0). Answers the next m.
-int32_t replacePiece(const LevelRun& run, const FractPathSegment& a, const FractPathSegment& b,
-                     FractPathSegment* out, int32_t m, bool firstPiece, bool lastPiece, bool closing) {
+int32_t replacePiece(const LevelRun& run, const FractPathSegment& a, const FractPathSegment& b, FractPathSegment* out,
+                     int32_t m, bool firstPiece, bool lastPiece, bool closing) {
   const PieceMap map = pieceMap(run.gen, run.chord, a.p, b.p);
   for (int16_t i = 0; i < run.n; ++i) {
     const bool end = i == run.n - 1;
@@ -284,7 +284,7 @@ AIErr roughenPath_FrF(const FractalFilterParams& record, AIArtHandle path, Fract
   return kNoErr;
 }
 
-AIErr fractalize_path(const FractalFilterParams& record, const AIPathSegment* gen, int16_t n, AIArtHandle path,
+AIErr fractalize_path(const FractalFilterParams& record, AIPathSegment* gen, int16_t n, AIArtHandle path,
                       WorkBudget* budget) {
   if (record.level < 1 || n < 2) return kNoErr;
   HostBlock cutBlock(sizeof(FractPathSegment) * kFractalCutCapacity, "fracSegs");
@@ -306,6 +306,8 @@ AIErr fractalize_path(const FractalFilterParams& record, const AIPathSegment* ge
   if (AIErr err = newBlock.error()) return err;
 
   const double chord = std::hypot(double(gen[n - 1].p.h) - gen[0].p.h, double(gen[n - 1].p.v) - gen[0].p.v);
+  // The joints between replaced pieces: a handle dragged there bends one side only.
+  gen[0].corner = gen[n - 1].corner = 1;
   const FractalMeasures m = fractalMeasures(record);
   // Each level reads one block and writes the other: the cut block holds any
   // list up to the result's size.
@@ -330,7 +332,7 @@ AIErr fractalize_path(const FractalFilterParams& record, const AIPathSegment* ge
 
 namespace {
 
-AIErr walkTree(const FractalFilterParams& record, const AIPathSegment* gen, int16_t n, AIArtHandle art,
+AIErr walkTree(const FractalFilterParams& record, AIPathSegment* gen, int16_t n, AIArtHandle art,
                WorkBudget& budget) {
   int16_t type = 0;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
@@ -357,7 +359,7 @@ AIErr walkTree(const FractalFilterParams& record, const AIPathSegment* gen, int1
 
 }  // namespace
 
-AIErr fractalizeArtTree(const FractalFilterParams& record, const AIPathSegment* gen, int16_t n, AIArtHandle art) {
+AIErr fractalizeArtTree(const FractalFilterParams& record, AIPathSegment* gen, int16_t n, AIArtHandle art) {
   WorkBudget budget;
   return walkTree(record, gen, n, art, budget);
 }
@@ -369,7 +371,7 @@ AIErr go_fractalizeFilter(const FractalFilterParams& record, unsigned char) {
     g->randSeed = cQVRUIUtils::getSeedByTime();
   }
   sAIRandom->SetRndSeed(g->randSeed);
-  return withGenerator(record, [&](const AIPathSegment* gen, int16_t n) {
+  return withGenerator(record, [&](AIPathSegment* gen, int16_t n) {
     ArtObject** list = nullptr;
     int found = 0, segmentTotal = 0;
     if (AIErr err = get_selection_paths2(&list, &found, &segmentTotal, 0)) return err;
@@ -385,6 +387,5 @@ AIErr go_fractalizeFilter(const FractalFilterParams& record, unsigned char) {
 
 AIErr fractalizeArtTreeSeeded(const FractalFilterParams& record, AIArtHandle art) {
   sAIRandom->SetRndSeed(g->randSeed);
-  return withGenerator(record,
-                       [&](const AIPathSegment* gen, int16_t n) { return fractalizeArtTree(record, gen, n, art); });
+  return withGenerator(record, [&](AIPathSegment* gen, int16_t n) { return fractalizeArtTree(record, gen, n, art); });
 }

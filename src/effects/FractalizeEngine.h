@@ -60,14 +60,15 @@ void transRough_FrF(FractPathSegment* segment, double amount);
 // Replaces the path by its fractal. 'SEGM' when the result would pass
 // kMaxFractalAnchors; then, like on any error, the path is left as it was. A
 // level below 1 leaves the path too. With a budget, the result's anchors are
-// charged to it before they are made.
-AIErr fractalize_path(const FractalFilterParams& record, const AIPathSegment* generator, int16_t generatorCount,
+// charged to it before they are made. Marks the generator's first and last
+// anchors as corners: they become the joints between replaced pieces.
+AIErr fractalize_path(const FractalFilterParams& record, AIPathSegment* generator, int16_t generatorCount,
                       AIArtHandle path, WorkBudget* budget = nullptr);
 
 // The live run over an art tree: groups and compound paths are walked, paths
 // fractalized, other art skipped; the first error ends it, and so does a run
 // that would pass the work bound.
-AIErr fractalizeArtTree(const FractalFilterParams& record, const AIPathSegment* generator, int16_t generatorCount,
+AIErr fractalizeArtTree(const FractalFilterParams& record, AIPathSegment* generator, int16_t generatorCount,
                         AIArtHandle art);
 
 // The live run: seeds the host's generator with the globals' seed and walks

@@ -36,8 +36,8 @@ constexpr EffectKeys kLensEffectKeys = {"transform", kLensKeys, true};
 }  // namespace
 
 LensEffectCtrlr::LensEffectCtrlr()
-    : DistortionEffectCtrlr(&g->lensEffectParams, kPresetFileLensEffect, setupDefaultParms_LensEffect, kLensEffectKeys,
-                            kLensPrefsPrefix) {}
+    : DistortionEffectCtrlr(&g->lensEffectParams, lensEffectDefaults(), kPresetFileLensEffect,
+                            setupDefaultParms_LensEffect, kLensEffectKeys, kLensPrefsPrefix) {}
 
 void LensEffectCtrlr::beginEdit(AILiveEffectEditParamMessage*) {
   lensArt = nullptr;
@@ -51,14 +51,16 @@ void LensEffectCtrlr::runDialog() {
 }
 
 AIErr LensEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
-  LensEffectParams local = lensEffectDefaults();
-  if (AIErr err = readInto(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
+  LensEffectParams local;
+  if (AIErr err = readLocal(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
   return runLensEffect(local, message->art, &lensCenter, &lensSize);
 }
 
+// An outline that could not be taken away stays the one tracked: a new one
+// drawn over it would leave it behind as a guide.
 void LensEffectCtrlr::endPreview() {
   disposeLensArt();
-  if (showLens_f && preview_f && g->dialogOpen_f) {
+  if (!lensArt && showLens_f && preview_f && g->dialogOpen_f) {
     AIArtHandle drawn = nullptr;
     drawLensArea(&drawn, lensCenter, lensSize);
     lensArt = drawn;
@@ -74,9 +76,7 @@ void LensEffectCtrlr::disposeLensArt() {
     lensArt = nullptr;
 }
 
-AIErr LensEffectCtrlr::set_transform(int16_t kind) {
-  return storeChoice(record->transform, kind, kLensTransformCount);
-}
+AIErr LensEffectCtrlr::set_transform(int16_t kind) { return storeChoice(record->transform, kind, kLensTransformCount); }
 AIErr LensEffectCtrlr::set_fishEyeAmount(double* percent) {
   return storePercent(record->fishEyeAmount, percent, kFishEyeAmountRange);
 }

@@ -26,14 +26,14 @@ constexpr EffectKeys kWarpEffectKeys = {"transform", kWarpKeys, true};
 }  // namespace
 
 WarpEffectCtrlr::WarpEffectCtrlr()
-    : DistortionEffectCtrlr(&g->warpEffectParams, kPresetFileWarpEffect, setupDefaultParms_WarpEffect, kWarpEffectKeys,
-                            kWarpPrefsPrefix) {}
+    : DistortionEffectCtrlr(&g->warpEffectParams, warpEffectDefaults(), kPresetFileWarpEffect,
+                            setupDefaultParms_WarpEffect, kWarpEffectKeys, kWarpPrefsPrefix) {}
 
 void WarpEffectCtrlr::runDialog() { WarpDialog dialog(this); }
 
 AIErr WarpEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
-  WarpEffectParams local = warpEffectDefaults();
-  if (AIErr err = readInto(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
+  WarpEffectParams local;
+  if (AIErr err = readLocal(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
   return runWarpEffect(local, message->art, &lastBounds);
 }
 

@@ -25,14 +25,14 @@ constexpr EffectKeys kWaveEffectKeys = {"transform", kWaveKeys, true};
 }  // namespace
 
 WaveEffectCtrlr::WaveEffectCtrlr()
-    : DistortionEffectCtrlr(&g->waveEffectParams, kPresetFileWaveEffect, setupDefaultParms_WaveEffect, kWaveEffectKeys,
-                            kWavePrefsPrefix) {}
+    : DistortionEffectCtrlr(&g->waveEffectParams, waveEffectDefaults(), kPresetFileWaveEffect,
+                            setupDefaultParms_WaveEffect, kWaveEffectKeys, kWavePrefsPrefix) {}
 
 void WaveEffectCtrlr::runDialog() { WaveDialog dialog(this); }
 
 AIErr WaveEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
-  WaveEffectParams local = waveEffectDefaults();
-  if (AIErr err = readInto(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
+  WaveEffectParams local;
+  if (AIErr err = readLocal(reinterpret_cast<AIDictionaryRef>(message->parameters), local)) return err;
   return runWaveEffect(local, message->art, &lastBounds);
 }
 

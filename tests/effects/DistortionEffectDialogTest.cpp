@@ -310,3 +310,25 @@ TEST_F(DistortionEffectDialog, AnOutlineThatCannotBeTakenAwayIsShownAsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// An outline that could not be taken away at a preview is tried again at the
+// next, never drawn over: OK leaves no guide behind.
+TEST_F(DistortionEffectDialog, AnOutlineThatResistsAPreviewIsNotLostTrackOf) {
+  AIArtHandle art = rectangle(0, 0, 100, 60);
+  size_t afterFailure = 0;
+  ASSERT_EQ(applyTo(art, kLensEffect,
+                    ModalScript(kLensEffect.title).then([&](Window&) {
+                      plugin.host.failures().add("DisposeArt", kOutOfMemoryErr);
+                      double percent = 50;
+                      lens()->set_sizeRatio(&percent);
+                      afterFailure = guides(art);
+                    })),
+            kNoErr);
+  EXPECT_EQ(afterFailure, 1u);
+  EXPECT_EQ(guides(art), 0u) << "gone after OK";
+  EXPECT_EQ(lens()->lensArt, nullptr);
+}
+
+}  // namespace

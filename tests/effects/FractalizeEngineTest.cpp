@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "FractalizeTestSupport.h"
+#include "appkit/Clock.h"
 #include "effects/FractalizeEngine.h"
 #include "effects/FractalizeGenerators.h"
-#include "appkit/Clock.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -29,7 +29,7 @@ class FractalizeEngine : public FractalizeTest {
     return out;
   }
   AIErr run(const FractalFilterParams& r, AIArtHandle path) {
-    const auto gen = generatorOf(r);
+    auto gen = generatorOf(r);
     return fractalize_path(r, gen.data(), int16_t(gen.size()), path);
   }
 };
@@ -117,6 +117,34 @@ TEST_F(FractalizeEngine, SecondLevelReplacesEveryPieceOfTheFirst) {
   ASSERT_EQ(segs.size(), 5u);
   const double expected[5][2] = {{0, 0}, {0, 50}, {50, 50}, {100, 50}, {100, 0}};
   for (size_t i = 0; i < 5; ++i) expectPoint(segs[i].p, expected[i][0], expected[i][1]);
+}
+
+// The corner flags of each generator's inner anchors as its path text gives
+// them (L and C make corners, l and c smooth ones); its two ends are the
+// joints between replaced pieces and are always corners.
+TEST_F(FractalizeEngine, JointsAreCornersAndInnerAnchorsKeepTheGeneratorsFlags) {
+  const std::vector<int> inner[kFractalGeneratorCount] = {
+      {1},       {0},          {0},    {0},       {0, 0},       {1, 1, 1},    {0, 0},
+      {0, 0, 0}, {0, 0, 0, 0}, {0, 0}, {0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0},
+  };
+  for (int32_t generator = 1; generator <= kFractalGeneratorCount; ++generator) {
+    for (int32_t level = 1; level <= 2; ++level) {
+      SCOPED_TRACE(testing::Message() << "generator " << generator << ", level " << level);
+      const std::vector<int>& flags = inner[generator - 1];
+      std::vector<int> expected;
+      const size_t pieces = level == 1 ? 1 : flags.size() + 1;
+      for (size_t piece = 0; piece < pieces; ++piece) {
+        expected.push_back(1);
+        expected.insert(expected.end(), flags.begin(), flags.end());
+      }
+      expected.push_back(1);
+      AIArtHandle path = line(0, 0, 100, 0);
+      ASSERT_EQ(run(record(generator, level), path), kNoErr);
+      std::vector<int> corners;
+      for (const AIPathSegment& s : segmentsOf(path)) corners.push_back(s.corner ? 1 : 0);
+      EXPECT_EQ(corners, expected);
+    }
+  }
 }
 
 TEST_F(FractalizeEngine, ClosingPieceJoinsTheFirstAnchor) {
@@ -210,7 +238,7 @@ TEST_F(FractalizeEngine, ArtTreeWalksGroupsAndSkipsOtherArt) {
   AIArtHandle a = newPath({corner(0, 0), corner(100, 0)}, false, group);
   AIArtHandle b = newPath({corner(0, 50), corner(100, 50)}, false, group);
   const FractalFilterParams r = record(1, 1);
-  const auto gen = generatorOf(r);
+  auto gen = generatorOf(r);
   ASSERT_EQ(fractalizeArtTree(r, gen.data(), int16_t(gen.size()), group), kNoErr);
   EXPECT_EQ(segmentsOf(a).size(), 3u);
   EXPECT_EQ(segmentsOf(b).size(), 3u);

@@ -13,6 +13,8 @@
 #include "BezierRefit.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/PathHelpers.h"
+#include "tools/craft/CraftProcedures.h"
+#include "tools/lens/LensDrivers.h"
 
 namespace piece_refit {
 
@@ -258,12 +260,7 @@ struct LensMember : AreaMember {
   double tolerance(double chord) const {
     return kind == 2 ? std::clamp(1.0 / (cycle == 0 ? 1 : cycle), 0.01, 0.1) : std::clamp(chord / 100, 0.01, 0.1);
   }
-  bool makesHandleAt(const AIRealPoint& anchor) const {
-    const AIRealPoint& corner = g->currentPoint;
-    AIRealRect area = {static_cast<AIReal>(corner.h - areaSize.h), static_cast<AIReal>(corner.v + areaSize.v), corner.h,
-                       corner.v};
-    return insideRealRect(anchor, area);
-  }
+  bool makesHandleAt(const AIRealPoint& anchor) const { return insideRealRect(anchor, lensArea_LnT(areaSize)); }
   AIErr map(AIRealPoint* point) const { return procedure(point, areaSize, amount, cycle); }
 };
 
@@ -279,10 +276,7 @@ struct CraftMember : AreaMember {
     double push = std::max(std::abs(double(offset.h)), std::abs(double(offset.v)));
     return std::clamp(push * chord / 100, 0.01, 1.0);
   }
-  bool makesHandleAt(const AIRealPoint& anchor) const {
-    const AIRealPoint& centre = g->centerIsCurrent_f ? g->currentPoint : g->downPoint;
-    return distance(anchor, centre) < radius;
-  }
+  bool makesHandleAt(const AIRealPoint& anchor) const { return distance(anchor, craftCentre_CfT()) < radius; }
   AIErr map(AIRealPoint* point) const { return procedure(point, radius, offset); }
 };
 

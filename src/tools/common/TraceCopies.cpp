@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "AIErrors.h"
 #include "AILayer.h"
@@ -57,6 +58,29 @@ AIErr assembleSource(AIArtHandle* arts, int32_t count, AIArtHandle* source, bool
     if (AIErr err = isTopLevel(arts[i], arts[0], &topLevel)) return err;
     if (topLevel)
       if (AIErr err = sAIArt->ReorderArt(arts[i], kPlaceInsideOnBottom, group)) return err;
+  }
+  return kNoErr;
+}
+
+// A source of the copies, and its last copy.
+struct TraceSource {
+  AIArtHandle art = nullptr;
+  bool grouped = false;
+  AIArtHandle previous = nullptr;
+};
+
+// The list gives each layer's selected objects after that layer's group, the
+// first layer's group being entry 0: each layer's part is a source of its own.
+AIErr assembleSources(AIArtHandle* arts, int32_t count, std::vector<TraceSource>* sources) {
+  for (int32_t start = 0, end = 0; start < count; start = end) {
+    for (end = start + 1; end < count; ++end) {
+      ASBoolean layerGroup = false;
+      if (AIErr err = sAIArt->IsArtLayerGroup(arts[end], &layerGroup)) return err;
+      if (layerGroup) break;
+    }
+    TraceSource source;
+    if (AIErr err = assembleSource(arts + start, end - start, &source.art, &source.grouped)) return err;
+    if (source.art) sources->push_back(source);
   }
   return kNoErr;
 }
@@ -168,59 +192,76 @@ int32_t traceStepCount(double traceStep) { return traceStep > 0 ? int32_t(traceS
 
 namespace {
 
-// The copies a plan lays: the entries from its first, then the return pass
-// with the unchanged state on top.
+// The copies a plan lays of each source: the entries from its first, then the
+// return pass with the unchanged state on top.
 int64_t copiesOf(const TracePlan& plan) {
   const int64_t forward = std::max(plan.count - plan.first, 0);
   if (!plan.returnPass) return forward;
   return forward + std::max(plan.count - 1 - plan.first, 0) + (plan.replaces ? 0 : 1);
 }
 
-AIErr layCopies(const TracePlan& plan, const TraceDriver& driver, AIArtHandle source, bool grouped, bool command,
+AIErr layCopies(const TracePlan& plan, const TraceDriver& driver, std::vector<TraceSource>& sources, bool command,
                 WorkBudget& made) {
-  AIArtHandle previous = nullptr;
-  const auto copyOf = [&](int32_t k, bool returning) -> AIErr {
+  // An entry's copies, one beside each source; with Command all in one new layer.
+  bool copied = false;
+  std::vector<AIArtHandle> copies(sources.size());
+  const auto layEntry = [&](int32_t k, bool returning) -> AIErr {
     driver.load(k);
-    const bool first = previous == nullptr;
-    const AIArtHandle from = plan.chains && previous ? previous : source;
-    AIArtHandle copy = nullptr;
-    if (AIErr err = placeCopy(from, previous ? previous : source, command, !(first && plan.replaces), &copy))
-      return err;
-    if (plan.chains && previous && !driver.stays(k - 1))
-      if (AIErr err = removeCopy(previous, command)) return err;
-    previous = copy;
+    const bool newLayer = !(!copied && plan.replaces);
+    for (size_t i = 0; i < sources.size(); ++i) {
+      const TraceSource& s = sources[i];
+      const AIArtHandle from = plan.chains && s.previous ? s.previous : s.art;
+      if (AIErr err = placeCopy(from, s.previous ? s.previous : s.art, command, newLayer && i == 0, &copies[i]))
+        return err;
+    }
+    if (plan.chains && copied && !driver.stays(k - 1)) {
+      // With Command the previous copies share a layer, which goes whole.
+      const size_t removals = command ? 1 : sources.size();
+      for (size_t i = 0; i < removals; ++i)
+        if (AIErr err = removeCopy(sources[i].previous, command)) return err;
+    }
+    for (size_t i = 0; i < sources.size(); ++i) sources[i].previous = copies[i];
+    copied = true;
     if (driver.beforeTransform) driver.beforeTransform(k, returning);
-    if (AIErr err = driver.transform(copy, grouped)) return err;
-    return made.chargeArt(copy);
+    for (const TraceSource& s : sources) {
+      if (AIErr err = driver.transform(s.previous, s.grouped)) return err;
+      if (AIErr err = made.chargeArt(s.previous)) return err;
+    }
+    return kNoErr;
   };
   for (int32_t k = plan.first; k < plan.count; ++k)
-    if (AIErr err = copyOf(k, false)) return err;
+    if (AIErr err = layEntry(k, false)) return err;
   if (plan.returnPass) {
     for (int32_t j = plan.count - 2; j >= plan.first; --j)
-      if (AIErr err = copyOf(j, true)) return err;
+      if (AIErr err = layEntry(j, true)) return err;
     // The return ends where the drag started: the unchanged state on top.
-    AIArtHandle unchanged = nullptr;
-    if (!plan.replaces)
-      if (AIErr err = placeCopy(source, previous ? previous : source, command, true, &unchanged)) return err;
+    for (size_t i = 0; i < sources.size() && !plan.replaces; ++i) {
+      const TraceSource& s = sources[i];
+      AIArtHandle unchanged = nullptr;
+      if (AIErr err = placeCopy(s.art, s.previous ? s.previous : s.art, command, i == 0, &unchanged)) return err;
+    }
   }
-  if (plan.replaces && plan.count > 0) return sAIArt->DisposeArt(source);
+  if (plan.replaces && plan.count > 0)
+    for (const TraceSource& s : sources)
+      if (AIErr err = sAIArt->DisposeArt(s.art)) return err;
   return kNoErr;
 }
 
 }  // namespace
 
 AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t count, bool command) {
-  AIArtHandle source = nullptr;
-  bool grouped = false;
-  if (AIErr err = assembleSource(*g->matchingArts, count, &source, &grouped)) return err;
-  if (!source) return kNoErr;
-  // The copies as they are sized first, then what their transforms made.
+  std::vector<TraceSource> sources;
+  if (AIErr err = assembleSources(*g->matchingArts, count, &sources)) return err;
+  if (sources.empty()) return kNoErr;
+  // The copies of every source as they are sized first, then what their
+  // transforms made.
   int64_t anchors = 0;
-  if (AIErr err = countAnchors(source, anchors)) return err;
+  for (const TraceSource& s : sources)
+    if (AIErr err = countAnchors(s.art, anchors)) return err;
   WorkBudget made;
   const AIErr sized = checkWork(double(copiesOf(plan)), anchors);
-  const AIErr err = sized ? sized : layCopies(plan, driver, source, grouped, command, made);
-  // A trace past the bound keeps no copy, nor the group it gathered.
+  const AIErr err = sized ? sized : layCopies(plan, driver, sources, command, made);
+  // A trace past the bound keeps no copy, nor the groups it gathered.
   if (sized || made.passed()) sAIUndo->UndoChanges();
   return err;
 }

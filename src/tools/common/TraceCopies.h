@@ -58,12 +58,14 @@ struct TraceDriver {
   std::function<void(int32_t k, bool returning)> beforeTransform;
 };
 
-// Assembles the source from the mouse-down's list (g->matchingArts, count
-// entries: a selection of several objects is first grouped) and lays the
-// copies, with command each in a layer of its own. Any host error ends it at
-// once; what was made stays, except past the work bound (the copies' anchors,
-// counted before they are laid and as they are transformed): then the trace
-// is taken back whole and the bound's kOutOfMemoryErr answered.
+// Assembles a source from each layer's part of the mouse-down's list
+// (g->matchingArts, count entries: several objects of a layer are first
+// grouped) and lays the copies, each beside its own source; with command the
+// copies of each trace point in a layer of their own. Any host error ends it
+// at once; what was made stays, except past the work bound (the anchors of
+// every source's copies, counted before they are laid and as they are
+// transformed): then the trace is taken back whole and the bound's
+// kOutOfMemoryErr answered.
 AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t count, bool command);
 
 // Runs driver on every selected path of a copy: through groups, compound

@@ -15,7 +15,7 @@ int32_t transformPath2_CfT(std::span<AIPathSegment> source, bool closed) {
   const CraftPointProc procedure = kind == kCraftScale   ? transRadialProc2_CfT
                                    : kind == kCraftTwirl ? transTwirlProc2_CfT
                                                          : transRadialProc_CfT;
-  const AIRealRect area = brushArea(radius);
+  const AIRealRect area = brushArea(craftCentre_CfT(), radius);
   auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
     return transPointsOnBezier2_CfT(kind, procedure, pair, check, radius, offset);
   });

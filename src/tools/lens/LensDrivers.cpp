@@ -13,9 +13,10 @@ bool hasNoArea(AIRealPoint size) { return size.h == 0 || size.v == 0; }
 }  // namespace
 
 AIRealRect lensArea_LnT(AIRealPoint areaSize) {
-  const AIRealPoint& corner = g->currentPoint;
-  return {static_cast<AIReal>(corner.h - areaSize.h), static_cast<AIReal>(corner.v + areaSize.v), corner.h,
-          corner.v};
+  const AIRealPoint& c = g->areaCenter;
+  const double halfWidth = areaSize.h / 2.0, halfHeight = areaSize.v / 2.0;
+  return {static_cast<AIReal>(c.h - halfWidth), static_cast<AIReal>(c.v + halfHeight),
+          static_cast<AIReal>(c.h + halfWidth), static_cast<AIReal>(c.v - halfHeight)};
 }
 
 bool isNeutralLens_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount) {

@@ -1,6 +1,5 @@
 // The Lens drivers: a drag step distorts a path inside the lens of areaSize
-// centred on g->areaCenter, g->currentPoint being the lower right corner of
-// the lens area. Like the other drivers they take their own copy of the path's
+// centred on g->areaCenter. Like the other drivers they take their own copy of the path's
 // segments (changed by the run) and answer the count of segments to write to
 // the path, 0 leaving the path as it was.
 #pragma once
@@ -12,8 +11,8 @@
 // The LensTransform kinds.
 enum LensTransform : int16_t { kLensFishEye = 0, kLensLupe = 1, kLensTwirl = 2, kLensOptical = 3 };
 
-// The area the lens works in: left = current.h - H, top = current.v + V,
-// right = current.h, bottom = current.v.
+// The area the lens works in: g->areaCenter plus and minus half the size,
+// wherever the cursor is (an Option resize leaves it on any side).
 AIRealRect lensArea_LnT(AIRealPoint areaSize);
 
 // Whether the kind's amount leaves every point where it is.

@@ -20,9 +20,7 @@ constexpr double kCutLength = 72;
 
 bool samePoint(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
 
-double distance(const AIRealPoint& a, const AIRealPoint& b) {
-  return std::hypot(double(b.h) - a.h, double(b.v) - a.v);
-}
+double distance(const AIRealPoint& a, const AIRealPoint& b) { return std::hypot(double(b.h) - a.h, double(b.v) - a.v); }
 
 // The angle of the vector from a to b; that of a null vector is 0.
 double angle(const AIRealPoint& a, const AIRealPoint& b) {
@@ -95,9 +93,9 @@ int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed) {
   const int16_t style = gRhTpp->roughStyle;
   const double radius = gRhTpp->radius;
   if ((style == kRoughLine || style == kRoughCurve) && g->roughAmount[0] == 0 && g->roughAmount[1] == 0) return 0;
-  const AIRealRect area = brushArea(radius);
-  auto cut = RefitWith(
-      [radius](AIPathSegment pair[2], uint8_t check) { return checkSegmentInArea(pair, radius, check); });
+  const AIRealRect area = brushArea(g->areaCenter, radius);
+  auto cut =
+      RefitWith([radius](AIPathSegment pair[2], uint8_t check) { return checkSegmentInArea(pair, radius, check); });
   const int32_t count = refitPath(source, closed, g->segmentBuffer, cut, &area);
   if (style != kRoughLine && style != kRoughCurve) return count;
   const auto procedure = style == kRoughLine ? transLineSytleRoughProc_RhT : transCurveSytleRoughProc_RhT;

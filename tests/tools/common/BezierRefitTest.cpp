@@ -34,7 +34,7 @@ AIErr refit(Member member, int16_t kind, AIPathSegment pair[2], uint8_t check, d
     case Member::wave:
       return transPointsOnBezier2_WvT(kind, waveMove, pair, check, 100, kDrag, parameter);
     case Member::lens:
-      g->currentPoint = {static_cast<AIReal>(chord + 1), -1};
+      g->areaCenter = {static_cast<AIReal>(chord / 2), 0};
       return transPointsOnBezier2_LnT(kind, lensMove, pair, check, {static_cast<AIReal>(chord + 2), 2}, 1,
                                       static_cast<int16_t>(parameter));
     case Member::craft:

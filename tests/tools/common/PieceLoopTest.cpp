@@ -156,7 +156,7 @@ AIErr lift(AIRealPoint* p, AIRealPoint, double, int16_t) {
 }
 
 TEST_F(PieceLoop, APieceCrossingTheAreaGetsAnAnchorThere) {
-  g->currentPoint = {60, -10};
+  g->areaCenter = {50, 0};
   const AIRealRect area = {40, 10, 60, -10};
   auto lens = RefitWith([](AIPathSegment pair[2], uint8_t check) {
     return transPointsOnBezier2_LnT(0, lift, pair, check, {20, 20}, 1, 1);

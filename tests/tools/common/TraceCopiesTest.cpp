@@ -3,10 +3,12 @@
 // plain drag to its trace point makes, in one undo step.
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "AILayer.h"
 #include "AITool.h"
 #include "ToolMouseTest.h"
+#include "livegroups/common/WorkBound.h"
 #include "tools/common/TraceCopies.h"
 
 namespace {
@@ -164,6 +166,91 @@ TYPED_TEST(TraceCopiesTest, ASelectionOfTwoPathsIsGroupedAndTheGroupCopied) {
   EXPECT_TRUE(this->same(this->segmentsOf(copied), this->dragTo(paths[1], kEnd)));
   ASSERT_EQ(sAIArt->GetArtSibling(copied, &copied), kNoErr);
   EXPECT_TRUE(this->same(this->segmentsOf(copied), this->dragTo(paths[0], kEnd)));
+}
+
+// Each layer's part of the selection is traced beside itself; with Command the
+// copies of one trace point share that point's new layer.
+TYPED_TEST(TraceCopiesTest, ASelectionOnTwoLayersIsTracedInEach) {
+  this->record().traceKind = interpolatedKind(1, std::is_same_v<TypeParam, WaveTool>);
+  this->record().traceStep = 2;
+  // The current layer on top, the second below it.
+  AILayerHandle first = nullptr, second = nullptr;
+  ASSERT_EQ(sAILayer->GetCurrentLayer(&first), kNoErr);
+  ASSERT_EQ(sAILayer->InsertLayer(first, kPlaceBelow, &second), kNoErr);
+  AIArtHandle firstGroup = nullptr, secondGroup = nullptr;
+  ASSERT_EQ(sAILayer->GetLayerGroup(first, &firstGroup), kNoErr);
+  ASSERT_EQ(sAILayer->GetLayerGroup(second, &secondGroup), kNoErr);
+  const std::vector<DocPath> paths = {this->newPath(scaled(unitPaths()[3], 100, 100, 400), firstGroup),
+                                      this->newPath(scaled(unitPaths()[1], 100, 220, 450), secondGroup)};
+  for (const DocPath& p : paths) this->select(p.art);
+  this->settle();
+  const AIRealPoint points[] = {{kEnd.h, kDown.v + 20}, kEnd};
+
+  this->traceTo(kEnd);
+  this->expectUntouched(paths, "the selection is the unchanged state");
+  for (const DocPath& p : paths) {
+    const std::vector<AIArtHandle> copies = this->above(p.art);
+    ASSERT_EQ(copies.size(), 2u) << "beside its own source";
+    for (size_t k = 0; k < copies.size(); ++k)
+      EXPECT_TRUE(this->same(this->segmentsOf(copies[k]), this->dragTo(p, points[k]))) << k;
+  }
+  ASSERT_TRUE(this->host.document()->undo().undoLastStep());
+
+  const int32_t layers = this->layerCount();
+  this->traceTo(kEnd, kToolModifierCommand);
+  ASSERT_EQ(this->layerCount(), layers + 2);
+  for (int32_t n = 0; n < 2; ++n) {
+    AILayerHandle layer = nullptr;
+    AIArtHandle group = nullptr, copy = nullptr;
+    ASSERT_EQ(sAILayer->GetNthLayer(n, &layer), kNoErr);
+    ASSERT_EQ(sAILayer->GetLayerGroup(layer, &group), kNoErr);
+    ASSERT_EQ(sAIArt->GetArtFirstChild(group, &copy), kNoErr);
+    std::vector<std::vector<AIPathSegment>> copies;
+    for (; copy; sAIArt->GetArtSibling(copy, &copy)) copies.push_back(this->segmentsOf(copy));
+    ASSERT_EQ(copies.size(), 2u) << "both sources' copies in layer " << n;
+    const AIRealPoint point = points[1 - n];
+    // The first source's copy went in first; the second's above it.
+    EXPECT_TRUE(this->same(copies[0], this->dragTo(paths[1], point))) << n;
+    EXPECT_TRUE(this->same(copies[1], this->dragTo(paths[0], point))) << n;
+  }
+}
+
+// The copies of every layer's source count against the work bound: a trace
+// one anchor past what they make keeps no copy in either layer.
+TYPED_TEST(TraceCopiesTest, ATraceOnTwoLayersPastTheWorkBoundKeepsNoCopy) {
+  this->record().traceKind = interpolatedKind(1, std::is_same_v<TypeParam, WaveTool>);
+  this->record().traceStep = 2;
+  AILayerHandle first = nullptr, second = nullptr;
+  ASSERT_EQ(sAILayer->GetCurrentLayer(&first), kNoErr);
+  ASSERT_EQ(sAILayer->InsertLayer(first, kPlaceBelow, &second), kNoErr);
+  AIArtHandle firstGroup = nullptr, secondGroup = nullptr;
+  ASSERT_EQ(sAILayer->GetLayerGroup(first, &firstGroup), kNoErr);
+  ASSERT_EQ(sAILayer->GetLayerGroup(second, &secondGroup), kNoErr);
+  const std::vector<DocPath> paths = {this->newPath(scaled(unitPaths()[3], 100, 100, 400), firstGroup),
+                                      this->newPath(scaled(unitPaths()[1], 100, 220, 450), secondGroup)};
+  for (const DocPath& p : paths) this->select(p.art);
+  this->settle();
+  const size_t art = this->artCount();
+  const auto trace = [&](double bound) {
+    const ScopedAnchorBound lowered{bound};
+    this->host.user().queueAnswer(true);
+    EXPECT_EQ(this->host.mouseDown(kDown), kNoErr);
+    EXPECT_EQ(this->host.mouseDrag({kDown.h, kDown.v + 25}), kNoErr);
+    EXPECT_EQ(this->host.mouseDrag(kEnd), kNoErr);
+    const AIErr err = this->host.mouseUp(kEnd);
+    this->settle();
+    int64_t made = 0;
+    for (const DocPath& p : paths)
+      for (AIArtHandle copy : this->above(p.art)) EXPECT_EQ(countAnchors(copy, made), kNoErr);
+    return std::pair{err, made};
+  };
+  const auto [laid, made] = trace(kMaxAnchorsPerRegeneration);
+  ASSERT_EQ(laid, kNoErr);
+  ASSERT_EQ(this->artCount(), art + 4);
+  ASSERT_TRUE(this->host.document()->undo().undoLastStep());
+  EXPECT_EQ(trace(double(made - 1)), std::pair(kOutOfMemoryErr, int64_t(0)));
+  EXPECT_EQ(this->artCount(), art);
+  this->expectUntouched(paths, "the sources");
 }
 
 TYPED_TEST(TraceCopiesTest, AFreeTraceCopiesEverySampleAndTheLastDragPoint) {

@@ -1,6 +1,8 @@
 // The Craft, Roughening and Broom drags through the host: the brush oval,
 // Option's resize, Shift+Option's added anchor, Shift's axis lock, the
 // accumulated scale and twirl, and what mouse-up keeps, discards or leaves.
+#include <algorithm>
+
 #include "AITool.h"
 #include "ToolMouseTest.h"
 #include "tools/broom/BroomToolParams.h"
@@ -412,6 +414,25 @@ struct NoTraceCase {
   AIRealPoint end;
   int32_t modifiers;
 };
+
+// The incremental move's brush follows the cursor: a long straight piece under
+// it is cut at the square round the brush, wherever the drag started, and moves.
+TEST_F(CraftMouse, TheIncrementalMoveCutsWhereTheBrushIsNow) {
+  std::vector<DocPath> paths = selectedPaths({{"line", {corner(-200, 100), corner(400, 100)}, false}});
+  record().transform = kCraftStepMove;
+  ASSERT_EQ(host.mouseDown({100, 300}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({100, 130}), kNoErr);
+  ASSERT_EQ(host.mouseUp({100, 130}), kNoErr);
+  const std::vector<AIPathSegment> moved = segmentsOf(paths[0].art);
+  ASSERT_GT(moved.size(), 2u) << "cut at the brush's square";
+  double lowest = 100;
+  for (const AIPathSegment& s : moved) lowest = std::min({lowest, double(s.p.v), double(s.in.v), double(s.out.v)});
+  EXPECT_LT(lowest, 50) << "the part under the brush follows the step down";
+  EXPECT_EQ(moved.front().p.h, -200) << "the ends lie outside the brush";
+  EXPECT_EQ(moved.front().p.v, 100);
+  EXPECT_EQ(moved.back().p.h, 400);
+  EXPECT_EQ(moved.back().p.v, 100);
+}
 
 TEST_F(CraftMouse, NoTraceQuestionBesideTheDownPointOrWithShiftOption) {
   selectedShapes();

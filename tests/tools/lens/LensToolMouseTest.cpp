@@ -86,6 +86,30 @@ TEST_F(LensToolMouse, OptionAtMouseDownGrowsTheAreaAroundTheDownPoint) {
   EXPECT_EQ(g->optionDrag_f, 0) << "the panel was told";
 }
 
+// An Option resize leaves the cursor on any side of the centre; the lens is
+// the same wherever it ends, and a line through it is split and twirled.
+TEST_F(LensToolMouse, AnOptionResizeGivesTheSameLensInEveryQuadrant) {
+  const AIRealPoint ends[] = {{130, 70}, {70, 70}, {70, 130}, {130, 130}};
+  std::vector<AIPathSegment> first;
+  for (const AIRealPoint& end : ends) {
+    SCOPED_TRACE(testing::Message() << "ending at (" << end.h << ", " << end.v << ")");
+    const DocPath line = newPath({"line", {corner(-200, 100), corner(400, 100)}, false});
+    select(line.art);
+    settle();
+    ASSERT_EQ(host.mouseDown({100, 100}, kOption), kNoErr);
+    ASSERT_EQ(host.mouseDrag(end, kOption), kNoErr);
+    ASSERT_EQ(host.mouseUp(end, kOption), kNoErr);
+    const auto twirled = segmentsOf(line.art);
+    EXPECT_GT(twirled.size(), 2u) << "the line is split at the lens and twirled";
+    if (first.empty())
+      first = twirled;
+    else
+      EXPECT_TRUE(same(twirled, first));
+    ASSERT_EQ(sAIArt->DisposeArt(line.art), kNoErr);
+    settle();
+  }
+}
+
 TEST_F(LensToolMouse, OptionAndShiftSquareTheAreaOnItsLargerSide) {
   selectedShapes();
   settle();
