@@ -26,6 +26,20 @@ class TraceCopiesTest : public ToolMouseTest<Tool> {
   }
   // One closed shape of 200 points, selected.
   DocPath selectedShape() { return this->selectedPaths({scaled(unitPaths()[3], 200, 100, 400)})[0]; }
+  // A shape on the current layer and another on a new layer below it, both selected.
+  std::vector<DocPath> selectedOnTwoLayers() {
+    AILayerHandle first = nullptr, second = nullptr;
+    AIArtHandle firstGroup = nullptr, secondGroup = nullptr;
+    EXPECT_EQ(sAILayer->GetCurrentLayer(&first), kNoErr);
+    EXPECT_EQ(sAILayer->InsertLayer(first, kPlaceBelow, &second), kNoErr);
+    EXPECT_EQ(sAILayer->GetLayerGroup(first, &firstGroup), kNoErr);
+    EXPECT_EQ(sAILayer->GetLayerGroup(second, &secondGroup), kNoErr);
+    const std::vector<DocPath> paths = {this->newPath(scaled(unitPaths()[3], 100, 100, 400), firstGroup),
+                                        this->newPath(scaled(unitPaths()[1], 100, 220, 450), secondGroup)};
+    for (const DocPath& p : paths) this->select(p.art);
+    this->settle();
+    return paths;
+  }
   // The art stacked above art, nearest first.
   static std::vector<AIArtHandle> above(AIArtHandle art) {
     std::vector<AIArtHandle> out;
@@ -173,17 +187,7 @@ TYPED_TEST(TraceCopiesTest, ASelectionOfTwoPathsIsGroupedAndTheGroupCopied) {
 TYPED_TEST(TraceCopiesTest, ASelectionOnTwoLayersIsTracedInEach) {
   this->record().traceKind = interpolatedKind(1, std::is_same_v<TypeParam, WaveTool>);
   this->record().traceStep = 2;
-  // The current layer on top, the second below it.
-  AILayerHandle first = nullptr, second = nullptr;
-  ASSERT_EQ(sAILayer->GetCurrentLayer(&first), kNoErr);
-  ASSERT_EQ(sAILayer->InsertLayer(first, kPlaceBelow, &second), kNoErr);
-  AIArtHandle firstGroup = nullptr, secondGroup = nullptr;
-  ASSERT_EQ(sAILayer->GetLayerGroup(first, &firstGroup), kNoErr);
-  ASSERT_EQ(sAILayer->GetLayerGroup(second, &secondGroup), kNoErr);
-  const std::vector<DocPath> paths = {this->newPath(scaled(unitPaths()[3], 100, 100, 400), firstGroup),
-                                      this->newPath(scaled(unitPaths()[1], 100, 220, 450), secondGroup)};
-  for (const DocPath& p : paths) this->select(p.art);
-  this->settle();
+  const std::vector<DocPath> paths = this->selectedOnTwoLayers();
   const AIRealPoint points[] = {{kEnd.h, kDown.v + 20}, kEnd};
 
   this->traceTo(kEnd);
@@ -220,16 +224,7 @@ TYPED_TEST(TraceCopiesTest, ASelectionOnTwoLayersIsTracedInEach) {
 TYPED_TEST(TraceCopiesTest, ATraceOnTwoLayersPastTheWorkBoundKeepsNoCopy) {
   this->record().traceKind = interpolatedKind(1, std::is_same_v<TypeParam, WaveTool>);
   this->record().traceStep = 2;
-  AILayerHandle first = nullptr, second = nullptr;
-  ASSERT_EQ(sAILayer->GetCurrentLayer(&first), kNoErr);
-  ASSERT_EQ(sAILayer->InsertLayer(first, kPlaceBelow, &second), kNoErr);
-  AIArtHandle firstGroup = nullptr, secondGroup = nullptr;
-  ASSERT_EQ(sAILayer->GetLayerGroup(first, &firstGroup), kNoErr);
-  ASSERT_EQ(sAILayer->GetLayerGroup(second, &secondGroup), kNoErr);
-  const std::vector<DocPath> paths = {this->newPath(scaled(unitPaths()[3], 100, 100, 400), firstGroup),
-                                      this->newPath(scaled(unitPaths()[1], 100, 220, 450), secondGroup)};
-  for (const DocPath& p : paths) this->select(p.art);
-  this->settle();
+  const std::vector<DocPath> paths = this->selectedOnTwoLayers();
   const size_t art = this->artCount();
   const auto trace = [&](double bound) {
     const ScopedAnchorBound lowered{bound};
