@@ -48,6 +48,12 @@ void holdToRanges(_3DTFilterParams& r) {
   }
   r.coreOfstRatioH = AIReal(std::clamp(double(r.coreOfstRatioH), -k3DCoreRatioLimit, k3DCoreRatioLimit));
   r.coreOfstRatioV = AIReal(std::clamp(double(r.coreOfstRatioV), -k3DCoreRatioLimit, k3DCoreRatioLimit));
+  // Simple Rotation turns its first rotation only; another kind's choice
+  // outside the two takes the shape.
+  if (r.whatEffect == k3DSimpleRotation)
+    r.whichRot = 0;
+  else if (r.whichRot != 0)
+    r.whichRot = 1;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "_3DTDerived.h"
 #include "_3DTFilterBlock.h"
 #include "_3DTransform.h"
+#include "core/ArtChildren.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/LiveObjectData.h"
 #include "core/LiveObjectRelease.h"
@@ -122,6 +123,23 @@ AIErr copyWorkGroup(ArtObject* object, int16_t paintOrder, AIArtHandle prep, AIA
   return sAIArtConverter->ConvertToOutlines(copy);
 }
 
+// What an expand keeps is plain art: the transformed copy of the work group
+// loses the tag by which a release would unwrap it.
+AIErr untagGeneratedCopies(ArtObject* object) {
+  AIArtHandle result = nullptr, generated = nullptr;
+  if (AIErr err = sAIPluginGroup->GetPluginArtResultArt(object, &result)) return err;
+  if (AIErr err = sAIArt->GetArtFirstChild(result, &generated); err || !generated) return err;
+  return forEachChild(generated, [](AIArtHandle copy) {
+    const AIErr err = sAIArtTag->RemoveTag(copy, kWorkGroupTagName);
+    return err == kTagNotFoundErr ? kNoErr : err;
+  });
+}
+
+AIErr expand3DTrans(ArtObject* object) {
+  if (AIErr err = untagGeneratedCopies(object)) return err;
+  return expandLensObject(object);
+}
+
 }  // namespace
 
 AIErr start3DTransObject(ArtObject** group, _3DTFilterParams*) {
@@ -153,7 +171,7 @@ AIErr apply3DTrans() {
 AIErr release3DTrans(int mode, unsigned char* released) {
   if (released) *released = 0;
   return forEachSelectedLiveObject(liveClass(), [mode, released](AIArtHandle object) {
-    if (AIErr err = mode == 1 ? expandLensObject(object) : releaseLensObject(object, true)) return err;
+    if (AIErr err = mode == 1 ? expand3DTrans(object) : releaseLensObject(object, true)) return err;
     if (released) *released = 1;
     return kNoErr;
   });

@@ -35,8 +35,11 @@ _3DTransPGCtrlr::_3DTransPGCtrlr(_3DTFilterParams* record) : fParams(record) {
   nameKindFile(*fParams, fParams->whatEffect);
   setupDefaultParms_3DTFilter(pluginRef(), fParams);
   params = fParams;
-  fParams->whichRot = 1;
-  g->whichRot = 1;
+  // The rotation choice the kind uses: Simple Rotation has no shape between
+  // two rotations, and an object stored with the shape on would have the
+  // rotate tool turn a rotation it never applies.
+  fParams->whichRot = fParams->whatEffect != k3DSimpleRotation;
+  g->whichRot = fParams->whichRot;
   startupEffectPanel(new KALDORIX5_3DTransPGViewController(pluginBundle()));
 }
 

@@ -106,6 +106,20 @@ TEST_F(RotateTool, AnAnglePastAFullTurnBecomesZero) {
   EXPECT_EQ(stored(object).y0Rot, 360);
 }
 
+// Simple Rotation applies its first rotation only: an object stored with the
+// shape on, as older documents hold it, still has that rotation turned.
+TEST_F(RotateTool, ASimpleRotationObjectStoredWithTheShapeOnTurnsItsFirstRotation) {
+  AIArtHandle object = liveSquare(k3DSimpleRotation, 1, 1);
+  const _3DTFilterParams before = stored(object);
+  const AIRealRect drawn = boundsOf(resultArt(object));
+  drag({20, 0}, 0);
+  const _3DTFilterParams after = stored(object);
+  EXPECT_DOUBLE_EQ(after.y0Rot - before.y0Rot, 10);
+  EXPECT_EQ(after.yRot, before.yRot);
+  EXPECT_EQ(after.whichRot, 0);
+  EXPECT_NE(boundsOf(resultArt(object)).left, drawn.left) << "the drawing turned";
+}
+
 TEST_F(RotateTool, TheLabelNamesTheRotationTurnedOrTheCore) {
   AIArtHandle object = liveSquare(k3DSimpleRotation, 0, 1);
   ASSERT_NE(object, nullptr);
@@ -114,6 +128,7 @@ TEST_F(RotateTool, TheLabelNamesTheRotationTurnedOrTheCore) {
   EXPECT_EQ(label(), "x:-70.000\u00B0, y:10.000\u00B0, z:0.000\u00B0");
   ASSERT_EQ(plugin.host.mouseUp({kStart.h + 20, kStart.v}), kNoErr);
 
+  g3DTGpp->whatEffect = k3DTwist;
   g3DTGpp->whichRot = 1;
   g->pgObjectIndex = kPG3DPath;
   ASSERT_EQ(setPluginArtData(object, g3DTGpp), kNoErr);

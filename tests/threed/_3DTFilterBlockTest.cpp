@@ -114,6 +114,7 @@ struct ClampCase {
   double x0Rot;
   double perspective;
   double ratioH;
+  int16_t whichRot = 0;
 };
 
 TEST_F(ThreeDBlock, ValuesReadAreHeldToThePanelsRangesForTheKindRead) {
@@ -124,6 +125,9 @@ TEST_F(ThreeDBlock, ValuesReadAreHeldToThePanelsRangesForTheKindRead) {
       {"rotation and perspective", "A\t1\rC\t99999.000000\rG\t-720.000000\rM\t250.000000\r", 1, 36000, 0, -360, 100,
        0.5},
       {"core ratios", "A\t2\rP\t55.000000,-1.000000\r", 2, 0, 0, -70, 35, 40},
+      {"simple rotation with the shape on", "A\t0\rN\t1\r", 0, 0, 0, -70, 35, 0.5, 0},
+      {"a choice outside the two", "A\t3\rN\t7\r", 3, 0, 0, -70, 35, 0.5, 1},
+      {"rotation only kept", "A\t5\rN\t0\r", 5, 0, 0, -70, 35, 0.5, 0},
   };
   for (const ClampCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,6 +140,7 @@ TEST_F(ThreeDBlock, ValuesReadAreHeldToThePanelsRangesForTheKindRead) {
     EXPECT_EQ(r.x0Rot, AIReal(c.x0Rot));
     EXPECT_EQ(r.perspective, AIReal(c.perspective));
     EXPECT_EQ(r.coreOfstRatioH, AIReal(c.ratioH));
+    EXPECT_EQ(r.whichRot, c.whichRot);
   }
 }
 

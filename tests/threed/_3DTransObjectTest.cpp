@@ -160,6 +160,30 @@ TEST_F(LiveThreeDPath, ReleaseGivesTheObjectsBackSelectedAndExpandTheTransformed
   EXPECT_EQ(released, 0) << "nothing selected is a live 3D path";
 }
 
+// What an expand keeps is plain art: no group of it is tagged as a work
+// group, so a later release or apply does not take it for one.
+TEST_F(LiveThreeDPath, ExpandLeavesNoGroupTaggedAsAWorkGroup) {
+  AIArtHandle held = group();
+  square(0, 0, 40, held);
+  select(held);
+  select(square(60, 0, 40));
+  ASSERT_EQ(apply3DTrans(), kNoErr);
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  ASSERT_EQ(release3DTrans(1, nullptr), kNoErr);
+  std::vector<AIArtHandle> groups;
+  std::vector<AIArtHandle> open = layerArt();
+  while (!open.empty()) {
+    AIArtHandle art = open.back();
+    open.pop_back();
+    if (typeOf(art) != kGroupArt) continue;
+    groups.push_back(art);
+    for (AIArtHandle child : children(art)) open.push_back(child);
+  }
+  ASSERT_GE(groups.size(), 3u) << "the generated group, the work group's copy and the held group";
+  for (AIArtHandle art : groups) EXPECT_FALSE(tagged(art));
+  EXPECT_EQ(pathsUnder(layerArt()[0]).size(), 2u);
+}
+
 TEST_F(LiveThreeDPath, AnUpdateWhileTheRotateToolDrawsLeavesTheResult) {
   select(square(0, 0, 40));
   ASSERT_EQ(apply3DTrans(), kNoErr);

@@ -13,6 +13,7 @@
 #include "appkit/Stepper.h"
 #include "core/LiveObjectData.h"
 #include "core/PresetTestSupport.h"
+#include "core/ToolCtrlr.h"
 #include "threed/_3DTFilterBlock.h"
 #include "threed/_3DTransObject.h"
 #include "threed/_3DTransPGCtrlr.h"
@@ -305,6 +306,52 @@ TEST_F(ThreeDPanel, OpensWithTheButtonOnWhileTheRotateToolIsSelected) {
   ASSERT_EQ(plugin.host.selectTool(kRotateTool), kNoErr);
   show();
   EXPECT_TRUE(control<appkit::Button>("rotateToolButton").isOn());
+}
+
+// Simple Rotation turns its first rotation only. A panel opened on it stores
+// that choice in what it applies, so once the panel has shown another kind
+// and is closed, the rotate tool turns the rotation the object uses.
+TEST_F(ThreeDPanel, AfterAnotherKindTheRotateToolTurnsTheRotationASimpleRotationObjectUses) {
+  show();
+  chooseKind(k3DSimpleRotation);
+  ASSERT_EQ(plugin.host.chooseMenuItem("Live Border"), kNoErr);
+  show();
+  ASSERT_EQ(record().whatEffect, k3DSimpleRotation) << "opened again on the kind shown last";
+  AIArtHandle path = square(100, 200, 200);
+  select(path);
+  idle();
+  ASSERT_TRUE(control<appkit::Button>("applyPG").click());
+  idle();
+  ASSERT_EQ(layerArt().size(), 1u);
+  AIArtHandle object = layerArt()[0];
+  ASSERT_TRUE(isLive3DPath(object));
+  EXPECT_EQ(storedIn(object).whichRot, 0);
+  select(object, false);
+  idle();
+  chooseKind(k3DTwist);
+  chooseKind(k3DArc);
+  ASSERT_EQ(plugin.host.chooseMenuItem(k3DMenu), kNoErr);
+  ASSERT_FALSE(panel().isShown());
+  select(object);
+  idle();
+  const _3DTFilterParams before = storedIn(object);
+  AIRealRect drawn{};
+  ASSERT_EQ(sAIArt->GetArtBounds(object, &drawn), kNoErr);
+  ASSERT_EQ(plugin.host.selectTool(kRotateTool), kNoErr);
+  ASSERT_EQ(plugin.host.mouseDown({200, 300}), kNoErr);
+  ASSERT_EQ(plugin.host.mouseDrag({220, 300}), kNoErr);
+  ai::UnicodeString label;
+  ASSERT_NE(gPlugin->toolCtrlr, nullptr);
+  gPlugin->toolCtrlr->getCurrentValuesInfo(label);
+  EXPECT_EQ(label.as_UTF8().substr(0, 2), "x:") << label.as_UTF8();
+  ASSERT_EQ(plugin.host.mouseUp({220, 300}), kNoErr);
+  idle();
+  const _3DTFilterParams after = storedIn(object);
+  EXPECT_DOUBLE_EQ(after.y0Rot - before.y0Rot, 10);
+  EXPECT_EQ(after.yRot, before.yRot) << "the rotation Simple Rotation never applies stays";
+  AIRealRect turned{};
+  ASSERT_EQ(sAIArt->GetArtBounds(object, &turned), kNoErr);
+  EXPECT_NE(turned.left, drawn.left) << "the drawing turned";
 }
 
 TEST_F(ThreeDPanel, AnObjectOfAnUnknownKindReadsAsSimpleRotation) {
