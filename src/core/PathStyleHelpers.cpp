@@ -50,6 +50,10 @@ AIColor partner(const AIColor& from, bool forFill) {
 
 constexpr AIReal kDefaultStrokeWidth = 10;
 
+bool hasPathStyle(int16_t type) {
+  return type == kPathArt || type == kCompoundPathArt || type == kMysteryPathArt || type == kStyledPathArt;
+}
+
 }  // namespace
 
 AIColor documentWhite(int16_t colorModel) { return colorModel == 0 ? gray(0) : colorModel == 1 ? rgb(1) : process(0); }
@@ -98,8 +102,11 @@ AIErr makeupPathArtStyle(ArtObject* art, bool caps) {
 }
 
 AIErr makeupNonStrokePathArtStyle(ArtObject* art) {
+  int16_t type = kUnknownArt;
+  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
+  if (!hasPathStyle(type)) return kNoErr;
   AIPathStyle s{};
-  if (GetPathStyle_qvr(art, &s)) return kNoErr;
+  if (AIErr err = GetPathStyle_qvr(art, &s)) return err;
   s.strokePaint = false;
   if (!s.fillPaint || s.fill.color.kind == kNoneColor) {
     int16_t model = 0;

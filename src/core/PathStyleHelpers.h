@@ -17,8 +17,9 @@ AIErr GetPathStyle_qvr(ArtObject* art, AIPathStyle* style);
 // The style is written back unless nothing changed.
 AIErr makeupPathArtStyle(ArtObject* art, bool caps);
 
-// Stroke off; an unpainted fill becomes white in the document's model. A style
-// that cannot be read leaves the path alone and answers 0.
+// Stroke off; an unpainted fill becomes white in the document's model. Art
+// without a path style (old text) is left alone; a style that cannot be read
+// answers its error.
 AIErr makeupNonStrokePathArtStyle(ArtObject* art);
 
 AIErr SetStrokeAlignment_qvr(ArtObject* art, int32_t alignment);

@@ -74,7 +74,7 @@ TEST_P(ShadingLifeCycle, ExpandKeepsTheGeneratedArt) {
 }
 
 // Fails the host's calls one by one, each at every point of one update that
-// reaches it.
+// reaches it: every failure met is answered, none passes for success.
 TEST_P(ShadingLifeCycle, AHostFailureAtAnyCallOfAnUpdateIsAnsweredAndLeavesNoCopy) {
   gShaGpp->transparency = 0.5;
   gCutGpp->step = 2;
@@ -85,17 +85,27 @@ TEST_P(ShadingLifeCycle, AHostFailureAtAnyCallOfAnUpdateIsAnsweredAndLeavesNoCop
   AIArtHandle object = wrap(GetParam().index, holder);
   const char* calls[] = {"GetArtType",   "DuplicateArt", "NewArt",      "GetPathStyle",  "SetPathStyle",
                          "TransformArt", "GetArtFirstChild", "GetArtSibling", "SetGroupClipped", "DisposeArt"};
+  auto callsOf = [this](const char* call) {
+    const auto& counts = plugin.host.failures().callCounts();
+    const auto found = counts.find(call);
+    return found == counts.end() ? 0 : found->second;
+  };
   int failed = 0;
   for (const char* call : calls) {
     for (int skip = 0;; ++skip) {
-      plugin.host.failures().clear();
-      plugin.host.failures().add(call, kOutOfMemoryErr, skip);
       touch(object);
+      plugin.host.failures().clear();
+      const int before = callsOf(call);
+      plugin.host.failures().add(call, kOutOfMemoryErr, skip);
       const AIErr answer = hostUpdates();
       plugin.host.failures().clear();
-      if (answer == kNoErr) break;
+      if (callsOf(call) <= before + skip) {
+        EXPECT_EQ(answer, kNoErr) << call << " " << skip;
+        break;
+      }
       ++failed;
       EXPECT_EQ(answer, kOutOfMemoryErr) << call << " " << skip;
+      EXPECT_TRUE(children(resultArt(object)).empty()) << call << " " << skip;
       // The copy went, unless its disposal was the call that failed.
       if (std::string(call) != "DisposeArt") {
         EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{holder});

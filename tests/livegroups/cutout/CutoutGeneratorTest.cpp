@@ -106,6 +106,19 @@ TEST_F(CutoutGeneration, GroupsNestTheirClippedBandGroups) {
   EXPECT_EQ(rounded(boundsOf(children(nested[1]).back()).left), 20);
 }
 
+// A source whose style cannot be read gives no half-styled copy: the update
+// answers the error and leaves the result empty.
+TEST_F(CutoutGeneration, AStyleThatCannotBeReadIsAnsweredWithAnEmptyResult) {
+  select(source);
+  ASSERT_EQ(applyLiveEffect(*liveEffectOf(kPGCutout)), kNoErr);
+  plugin.host.failures().add("GetPathStyle", kOutOfMemoryErr);
+  EXPECT_EQ(hostUpdates(), kOutOfMemoryErr);
+  const auto art = layerArt();
+  ASSERT_EQ(art.size(), 1u);
+  ASSERT_EQ(typeOf(art[0]), kPluginArt);
+  EXPECT_TRUE(children(resultArt(art[0])).empty());
+}
+
 TEST_F(CutoutGeneration, AnUnpaintedSourceGetsAWhiteFillAndNoStroke) {
   AIPathStyle bare = styleOf(source);
   bare.fillPaint = false;
