@@ -114,7 +114,7 @@ void KALDORIX5_FramePGViewController::vrtCopyAction(appkit::Object* sender) {
 
 void KALDORIX5_FramePGViewController::moveStyleAction(appkit::Object*) {
   killFocus();
-  ::moveStyleAction(spacings(), moveStyle->indexOfSelectedItem(), kFrameMoveRanges.absolute,
+  ::moveStyleAction(spacings(), *moveStyle, kFrameMoveRanges.absolute,
                     [this](short style, AIRealPoint* values, unsigned char* changed) {
                       return controller().set_moveStyleAndConvert(style, values, changed);
                     });

@@ -91,7 +91,7 @@ void KALDORIX5_GenerationPGViewController::copyNumAction(appkit::Object* sender)
 void KALDORIX5_GenerationPGViewController::moveStyleAction(appkit::Object*) {
   killFocus();
   const SpacingFieldPair pairs[] = {spacing()};
-  ::moveStyleAction(pairs, moveStyle->indexOfSelectedItem(), kGenerationMoveRanges.absolute,
+  ::moveStyleAction(pairs, *moveStyle, kGenerationMoveRanges.absolute,
                     [this](short style, double* values, unsigned char* changed) {
                       return controller().set_moveStyleAndConvert(style, values, changed);
                     });

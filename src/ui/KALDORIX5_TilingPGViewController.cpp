@@ -175,7 +175,7 @@ void KALDORIX5_TilingPGViewController::updateMoveItemsByStyle(long style, const 
 
 void KALDORIX5_TilingPGViewController::moveStyleAction(appkit::Object*) {
   killFocus();
-  ::moveStyleAction(spacings(), moveStyle->indexOfSelectedItem(), kTilingMoveRanges.absolute,
+  ::moveStyleAction(spacings(), *moveStyle, kTilingMoveRanges.absolute,
                     [this](short style, AIRealPoint* values, unsigned char* changed) {
                       return controller().set_moveStyleAndConvert(style, values, changed);
                     });

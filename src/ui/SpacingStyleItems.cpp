@@ -5,6 +5,7 @@
 
 #include "PGPanelParts.h"
 #include "TvLmKdX5TextField.h"
+#include "appkit/PopUpButton.h"
 #include "appkit/Stepper.h"
 #include "core/cQVRUIUtils.h"
 #include "livegroups/common/SpacingStyle.h"
@@ -25,8 +26,9 @@ void updateMoveItemsByStyle(std::span<const SpacingFieldPair> pairs, long style,
   }
 }
 
-void moveStyleAction(std::span<const SpacingFieldPair> pairs, long style, RealRange absolute,
+void moveStyleAction(std::span<const SpacingFieldPair> pairs, appkit::PopUpButton& popup, RealRange absolute,
                      const SpacingStyleSwitch& convert) {
+  const long style = popup.indexOfSelectedItem();
   std::vector<double> values(pairs.size());
   for (size_t k = 0; k < pairs.size(); ++k) {
     if (style != kSpacingRelative) {
@@ -38,13 +40,18 @@ void moveStyleAction(std::span<const SpacingFieldPair> pairs, long style, RealRa
                                     pgpanel::kLengthPrecision, shown, values[k]);
   }
   unsigned char changed = 0;
-  const AIErr err = convert(static_cast<short>(style), values.data(), &changed);
-  if (changed) updateMoveItemsByStyle(pairs, style, err ? nullptr : values.data());
+  if (AIErr err = convert(static_cast<short>(style), values.data(), &changed)) {
+    // Of the two styles, the other one is the record's still.
+    popup.selectItemAtIndex(style == kSpacingRelative ? kSpacingAbsolute : kSpacingRelative);
+    reportSpacingSwitchError(err);
+    return;
+  }
+  if (changed) updateMoveItemsByStyle(pairs, style, values.data());
 }
 
-void moveStyleAction(std::span<const SpacingFieldPair, 2> pairs, long style, RealRange absolute,
+void moveStyleAction(std::span<const SpacingFieldPair, 2> pairs, appkit::PopUpButton& popup, RealRange absolute,
                      const SpacingPairSwitch& convert) {
-  moveStyleAction(std::span<const SpacingFieldPair>(pairs), style, absolute,
+  moveStyleAction(std::span<const SpacingFieldPair>(pairs), popup, absolute,
                   [&convert](short newStyle, double* values, unsigned char* changed) {
                     AIRealPoint both = {AIReal(values[0]), AIReal(values[1])};
                     const AIErr err = convert(newStyle, &both, changed);

@@ -12,6 +12,7 @@
 #include "core/PanelRanges.h"
 
 namespace appkit {
+class PopUpButton;
 class Stepper;
 }  // namespace appkit
 namespace pgpanel {
@@ -35,15 +36,17 @@ using SpacingStyleSwitch = std::function<AIErr(short style, double* values, unsi
 void updateMoveItemsByStyle(std::span<const SpacingFieldPair> pairs, long style, const double* values);
 
 // The style popup's action, editing ended: reads the values of the fields
-// being left (percent / 100, or lengths held to absolute), switches through
-// the controller and, when the style changed, shows the new fields, filled
-// only when the conversion succeeded.
-void moveStyleAction(std::span<const SpacingFieldPair> pairs, long style, RealRange absolute,
+// being left (percent / 100, or lengths held to absolute), switches to the
+// style the popup shows through the controller and, when the style changed,
+// shows the new fields filled with the converted values. A switch the
+// controller refuses leaves the record as it was: the popup shows its style
+// again, the fields stay, and an alert says why.
+void moveStyleAction(std::span<const SpacingFieldPair> pairs, appkit::PopUpButton& popup, RealRange absolute,
                      const SpacingStyleSwitch& convert);
 // The same for the two spacings of Tiling and Frame, whose controllers take
 // them as one point (h the first, v the second).
 using SpacingPairSwitch = std::function<AIErr(short style, AIRealPoint* values, unsigned char* changed)>;
-void moveStyleAction(std::span<const SpacingFieldPair, 2> pairs, long style, RealRange absolute,
+void moveStyleAction(std::span<const SpacingFieldPair, 2> pairs, appkit::PopUpButton& popup, RealRange absolute,
                      const SpacingPairSwitch& convert);
 
 // The nib's style popup "moveStyle" (Relative, Absolute) on row y.

@@ -81,15 +81,39 @@ TEST_F(SpacingPanel, GenerationSpaceSwitchesThroughTheSelectionsWidth) {
   EXPECT_FLOAT_EQ(gGenGpp->move, 1000);
 }
 
-TEST_F(SpacingPanel, WithNothingSelectedTheStyleSwitchesAndTheFieldsKeepTheirTexts) {
+// A switch with nothing to measure is refused: the record keeps its style
+// and spacing, the panel shows them, and an alert says why.
+TEST_F(SpacingPanel, WithNothingToMeasureTheStyleStaysAndTheAlertSaysWhy) {
   *gGenGpp = kGenerationPGDefaults;
   show("Live Generation");
   enter("moveRelative", "30");
+  for (bool point : {false, true}) {
+    if (point) selectRectangle(0, 0);
+    const size_t alerts = plugin.host.user().shown().size();
+    chooseStyle(1);
+    EXPECT_EQ(gGenGpp->moveStyle, 0);
+    EXPECT_FLOAT_EQ(gGenGpp->move, 0.3f);
+    EXPECT_EQ(control<appkit::PopUpButton>("moveStyle").indexOfSelectedItem(), 0);
+    EXPECT_FALSE(hidden("moveRelative"));
+    EXPECT_TRUE(hidden("moveAbsolute"));
+    EXPECT_EQ(text("moveRelative"), "30");
+    const auto& shown = plugin.host.user().shown();
+    ASSERT_EQ(shown.size(), alerts + 1);
+    EXPECT_EQ(shown.back().kind, kxhost::ShownAlert::Kind::error);
+    EXPECT_NE(shown.back().text.find("no width or height"), std::string::npos) << shown.back().text;
+  }
+}
+
+// A line has one side with a length: the spacing converts by it.
+TEST_F(SpacingPanel, GenerationConvertsByTheHeightOfAnUprightLine) {
+  *gGenGpp = kGenerationPGDefaults;
+  show("Live Generation");
+  selectRectangle(0, 200);
+  enter("moveRelative", "50");
   chooseStyle(1);
   EXPECT_EQ(gGenGpp->moveStyle, 1);
-  EXPECT_FLOAT_EQ(gGenGpp->move, 0.3f);
-  EXPECT_FALSE(hidden("moveAbsolute"));
-  EXPECT_EQ(text("moveAbsolute"), "") << "never filled while hidden";
+  EXPECT_EQ(text("moveAbsolute"), "100 pt");
+  EXPECT_TRUE(plugin.host.user().shown().empty());
 }
 
 TEST_F(SpacingPanel, FrameHoldsItsFieldsAndConvertsByTheCyclingsLength) {

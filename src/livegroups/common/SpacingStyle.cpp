@@ -1,11 +1,19 @@
 #include "SpacingStyle.h"
 
+#include "AIUser.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/PanelRanges.h"
 #include "core/SelectedArtList.h"
 #include "framework/AppContext.h"
 
 namespace {
+
+constexpr const char* kNothingToMeasure =
+    "The spacing style was not changed: the selection has no width or height to convert the spacing by.";
+
+// A side of no length takes the other side's.
+AIReal lengthOr(AIReal length, AIReal other) { return length != 0 ? length : other; }
 
 AIErr boundsOf(AIArtHandle art, bool plain, int32_t options, AIRealRect& bounds) {
   if (plain) return sAIArt->GetArtBounds(art, &bounds);
@@ -49,7 +57,8 @@ AIErr getSelectedBounds_Gen(AIRealRect* bounds) { return getSelectedSpacingBound
 AIErr spacingExtents_Til(AIRealPoint& extents) {
   AIRealRect r{};
   if (AIErr err = getSelectedBounds_Til(&r)) return err;
-  extents = {r.right - r.left, r.top - r.bottom};
+  const AIReal width = r.right - r.left, height = r.top - r.bottom;
+  extents = {lengthOr(width, height), lengthOr(height, width)};
   return kNoErr;
 }
 
@@ -57,7 +66,8 @@ SpacingExtents spacingExtents_Fra(int32_t roundStyle) {
   return [roundStyle](AIRealPoint& extents) {
     AIRealRect r{};
     if (AIErr err = getSelectedBounds_Fra(&r)) return err;
-    const AIReal length = roundStyle != 0 ? r.right - r.left : r.top - r.bottom;
+    const AIReal width = r.right - r.left, height = r.top - r.bottom;
+    const AIReal length = roundStyle != 0 ? lengthOr(width, height) : lengthOr(height, width);
     extents = {length, length};
     return AIErr(kNoErr);
   };
@@ -66,7 +76,8 @@ SpacingExtents spacingExtents_Fra(int32_t roundStyle) {
 AIErr spacingExtents_Gen(AIRealPoint& extents) {
   AIRealRect r{};
   if (AIErr err = getSelectedBounds_Gen(&r)) return err;
-  extents = {r.right - r.left, r.right - r.left};
+  const AIReal length = lengthOr(r.right - r.left, r.top - r.bottom);
+  extents = {length, length};
   return kNoErr;
 }
 
@@ -90,9 +101,18 @@ AIErr switchMoveStyle(short style, int32_t& recordStyle, AIRealPoint* values, un
     *changed = 0;
     return kNoErr;
   }
+  *changed = 0;
+  if (AIErr err = convertMoveValue(style, values, extents, ranges)) return err;
   recordStyle = style;
   *changed = 1;
-  if (AIErr err = convertMoveValue(style, values, extents, ranges)) return err;
   store(*values);
   return kNoErr;
+}
+
+void reportSpacingSwitchError(AIErr err) {
+  if (err != kNoSpacingBounds) {
+    qvr::report_error(err);
+    return;
+  }
+  if (sAIUser) sAIUser->ErrorAlert(kNothingToMeasure);
 }

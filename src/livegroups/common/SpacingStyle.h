@@ -9,7 +9,7 @@
 #include "tools/common/ToolRecordLimits.h"
 
 // What the conversion answers when the selection gives nothing to measure: an
-// empty selection, only groups and plug-in art, or a zero extent.
+// empty selection, only groups and plug-in art, or neither width nor height.
 constexpr AIErr kNoSpacingBounds = -1;
 
 enum SpacingStyle : int32_t { kSpacingRelative = 0, kSpacingAbsolute = 1 };
@@ -38,7 +38,8 @@ using SpacingExtents = std::function<AIErr(AIRealPoint& extents)>;
 
 // The extents of each effect: Tiling's plain width and height; Frame's width
 // (counterclockwise) or height (clockwise) for both values; Generation's
-// geometric width for both.
+// geometric width for both. A side of no length (a line) takes the other
+// side's, so only a selection with neither gives zero extents.
 AIErr spacingExtents_Til(AIRealPoint& extents);
 SpacingExtents spacingExtents_Fra(int32_t roundStyle);
 AIErr spacingExtents_Gen(AIRealPoint& extents);
@@ -50,9 +51,14 @@ AIErr spacingExtents_Gen(AIRealPoint& extents);
 AIErr convertMoveValue(short style, AIRealPoint* values, const SpacingExtents& extents, const SpacingRanges& ranges);
 
 // The style switch every spacing controller shares. The same style reports
-// no change (changed 0) and does nothing. Otherwise the style is stored,
-// changed is 1, and the values are converted; only on success does store run
-// with them. The conversion's error is answered.
+// no change (changed 0) and does nothing. Otherwise the values are converted;
+// on success the style is stored, changed is 1 and store runs with them. A
+// conversion that fails is answered and changes nothing (changed 0): the
+// record keeps its style and values, which fit each other.
 AIErr switchMoveStyle(short style, int32_t& recordStyle, AIRealPoint* values, unsigned char* changed,
                       const SpacingExtents& extents, const SpacingRanges& ranges,
                       const std::function<void(const AIRealPoint& values)>& store);
+
+// Shows why a style switch was refused: a selection with nothing to measure
+// in words of its own, a host error from the error table.
+void reportSpacingSwitchError(AIErr err);

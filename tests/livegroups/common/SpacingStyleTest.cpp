@@ -1,7 +1,7 @@
 // Switching a spacing style converts the spacings through the selection's
 // bounds: plain bounds for Tiling, the geometric bounds for Frame and
-// Generation; a selection that gives nothing to measure switches the style
-// and leaves the values.
+// Generation, a side of no length taking the other's; a selection that gives
+// nothing to measure changes neither the style nor the values.
 #include "LiveEffectDocument.h"
 #include "livegroups/common/SpacingStyle.h"
 
@@ -12,21 +12,17 @@ constexpr SpacingRanges kRanges = {{-10, 10}, {-1000, 1000}};
 class SpacingSwitch : public LiveEffectDocument {
  protected:
   // Switches from the stored style to style with values, through the
-  // selection's extents as bounds gives them.
-  AIErr convert(short style, AIRealPoint& values, AIErr (*bounds)(AIRealRect*) = getSelectedBounds_Gen) {
+  // selection's extents as the effect takes them.
+  AIErr convert(short style, AIRealPoint& values, const SpacingExtents& extents = spacingExtents_Til) {
     stored = {-1, -1};
-    return switchMoveStyle(
-        style, recordStyle, &values, &changed,
-        [bounds](AIRealPoint& extents) {
-          AIRealRect r{};
-          if (AIErr err = bounds(&r)) return err;
-          extents = {r.right - r.left, r.top - r.bottom};
-          return AIErr(kNoErr);
-        },
-        kRanges, [this](const AIRealPoint& v) { stored = v; });
+    return switchMoveStyle(style, recordStyle, &values, &changed, extents, kRanges,
+                           [this](const AIRealPoint& v) { stored = v; });
   }
+  // Stroked with no width: its plain and geometric bounds agree.
   AIArtHandle rectangle(AIReal w, AIReal h) {
-    return newPath({corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)}, true);
+    AIArtHandle path = newPath({corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)}, true);
+    paint(path, gray(1), gray(0), 0);
+    return path;
   }
   int32_t recordStyle = kSpacingRelative;
   unsigned char changed = 9;
@@ -85,20 +81,24 @@ class SpacingWithoutBounds : public SpacingSwitch, public ::testing::WithParamIn
   using SpacingSwitch::select;
 };
 
-TEST_P(SpacingWithoutBounds, SwitchesTheStyleAndLeavesTheValues) {
+TEST_P(SpacingWithoutBounds, KeepsTheStyleAndTheValues) {
   GetParam().lay(*this);
-  AIRealPoint values = {AIReal(0.5), AIReal(0.5)};
-  EXPECT_EQ(convert(kSpacingAbsolute, values), kNoSpacingBounds);
-  EXPECT_EQ(changed, 1);
-  EXPECT_EQ(recordStyle, kSpacingAbsolute);
-  EXPECT_EQ(values.h, AIReal(0.5));
-  EXPECT_EQ(stored.h, -1);
+  for (const SpacingExtents& extents : {SpacingExtents(spacingExtents_Til), spacingExtents_Fra(0),
+                                        spacingExtents_Fra(1), SpacingExtents(spacingExtents_Gen)}) {
+    AIRealPoint values = {AIReal(0.5), AIReal(0.25)};
+    EXPECT_EQ(convert(kSpacingAbsolute, values, extents), kNoSpacingBounds);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(recordStyle, kSpacingRelative);
+    EXPECT_EQ(values.h, AIReal(0.5));
+    EXPECT_EQ(values.v, AIReal(0.25));
+    EXPECT_EQ(stored.h, -1);
+  }
 }
 
 const NothingCase kNothingCases[] = {
     {"EmptySelection", [](SpacingSwitch&) {}},
-    {"ZeroHeight", [](SpacingSwitch& t) { static_cast<SpacingWithoutBounds&>(t).select(
-                                              static_cast<SpacingWithoutBounds&>(t).rectangle(100, 0)); }},
+    {"NoWidthNorHeight", [](SpacingSwitch& t) { static_cast<SpacingWithoutBounds&>(t).select(
+                                                    static_cast<SpacingWithoutBounds&>(t).rectangle(0, 0)); }},
     {"LiveObjectsOnly", [](SpacingSwitch& t) {
        auto& s = static_cast<SpacingWithoutBounds&>(t);
        s.select(s.liveObjectOf(kPGBorder));
@@ -107,5 +107,40 @@ const NothingCase kNothingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Spacing, SpacingWithoutBounds, ::testing::ValuesIn(kNothingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct LineCase {
+  const char* name;
+  AIReal width;
+  AIReal height;
+  int effect;  // 0 Tiling, 1 Frame counterclockwise, 2 Frame clockwise, 3 Generation
+  AIRealPoint converted;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class SpacingOfALine : public SpacingSwitch, public ::testing::WithParamInterface<LineCase> {};
+
+// A line (a rectangle of no height or no width) has one extent: both
+// spacings convert by it, whichever side the effect measures.
+TEST_P(SpacingOfALine, ConvertsByTheSideThatHasALength) {
+  const LineCase& c = GetParam();
+  select(rectangle(c.width, c.height));
+  const SpacingExtents extents[] = {spacingExtents_Til, spacingExtents_Fra(1), spacingExtents_Fra(0),
+                                    spacingExtents_Gen};
+  AIRealPoint values = {AIReal(0.5), AIReal(0.25)};
+  ASSERT_EQ(convert(kSpacingAbsolute, values, extents[c.effect]), kNoErr);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(recordStyle, kSpacingAbsolute);
+  EXPECT_NEAR(stored.h, c.converted.h, 1e-4);
+  EXPECT_NEAR(stored.v, c.converted.v, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spacing, SpacingOfALine,
+    ::testing::Values(LineCase{"TilingAcross", 200, 0, 0, {100, 50}}, LineCase{"TilingUpright", 0, 200, 0, {100, 50}},
+                      LineCase{"FrameByHeightOfALineAcross", 200, 0, 2, {100, 50}},
+                      LineCase{"FrameByWidthOfAnUprightLine", 0, 200, 1, {100, 50}},
+                      LineCase{"GenerationOfAnUprightLine", 0, 200, 3, {100, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
