@@ -296,6 +296,20 @@ TEST_F(LiveThreeDPath, AFailedRegenerationLeavesAnEmptyResult) {
   EXPECT_TRUE(children(resultArt(object)).empty());
 }
 
+// Text the object cannot be read from is no new parameters: the drawing of
+// the last ones stays, as for every live object.
+TEST_F(LiveThreeDPath, TextOfAnotherDataVersionLeavesTheResultAlone) {
+  select(square(0, 0, 40));
+  ASSERT_EQ(apply3DTrans(), kNoErr);
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  AIArtHandle object = onlyObject();
+  const auto result = children(resultArt(object));
+  ASSERT_FALSE(result.empty());
+  ASSERT_EQ(sAIPluginGroup->SetPluginArtVersion(object, 2), kNoErr);
+  EXPECT_EQ(update3DTrans(object), kLiveObjectDataErr);
+  EXPECT_EQ(children(resultArt(object)), result);
+}
+
 TEST_F(LiveThreeDPath, TheHostsUpdateReachesTheRegeneration) {
   select(square(0, 0, 40));
   ASSERT_EQ(apply3DTrans(), kNoErr);
