@@ -12,6 +12,7 @@
 #include "appkit/Stepper.h"
 #include "AIPath.h"
 #include "AIPathStyle.h"
+#include "core/ErrorReport.h"
 #include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/frame/FramePGCtrlr.h"
 #include "livegroups/generation/GenerationPGBlock.h"
@@ -102,6 +103,25 @@ TEST_F(SpacingPanel, WithNothingToMeasureTheStyleStaysAndTheAlertSaysWhy) {
     EXPECT_EQ(shown.back().kind, kxhost::ShownAlert::Kind::error);
     EXPECT_NE(shown.back().text.find("no width or height"), std::string::npos) << shown.back().text;
   }
+}
+
+// A host error while measuring is shown from the error table and changes
+// nothing; the next switch converts.
+TEST_F(SpacingPanel, AHostErrorWhileMeasuringKeepsTheStyleAndIsShown) {
+  *gGenGpp = kGenerationPGDefaults;
+  show("Live Generation");
+  selectRectangle(200, 50);
+  enter("moveRelative", "50");
+  plugin.host.failures().add("GetArtTransformBounds", kOutOfMemoryErr);
+  chooseStyle(1);
+  EXPECT_EQ(gGenGpp->moveStyle, 0);
+  EXPECT_FLOAT_EQ(gGenGpp->move, 0.5f);
+  EXPECT_EQ(control<appkit::PopUpButton>("moveStyle").indexOfSelectedItem(), 0);
+  ASSERT_FALSE(plugin.host.user().shown().empty());
+  EXPECT_EQ(plugin.host.user().shown().back().text, qvr::error_alert_text(kOutOfMemoryErr));
+  chooseStyle(1);
+  EXPECT_EQ(gGenGpp->moveStyle, 1);
+  EXPECT_EQ(text("moveAbsolute"), "100 pt");
 }
 
 // A line has one side with a length: the spacing converts by it.
