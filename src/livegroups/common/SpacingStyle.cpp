@@ -97,11 +97,8 @@ AIErr convertMoveValue(short style, AIRealPoint* values, const SpacingExtents& e
 AIErr switchMoveStyle(short style, int32_t& recordStyle, AIRealPoint* values, unsigned char* changed,
                       const SpacingExtents& extents, const SpacingRanges& ranges,
                       const std::function<void(const AIRealPoint& values)>& store) {
-  if (style == recordStyle) {
-    *changed = 0;
-    return kNoErr;
-  }
   *changed = 0;
+  if (style == recordStyle) return kNoErr;
   if (AIErr err = convertMoveValue(style, values, extents, ranges)) return err;
   recordStyle = style;
   *changed = 1;
