@@ -201,7 +201,14 @@ AIErr generateMetaBrush(const GeneratorArt& art, const void* record) {
 
 AIErr updateMetaBrush(ArtObject* art, AISymbolHandle symbol) {
   AIErr err = getSymbolsFromMetaBrushPG(art);
-  if (!err && symbol) {
+  if (err) {
+    // Without its symbols the object cannot be drawn: it ends as any failed update does.
+    AIArtHandle result = nullptr;
+    if (sAIPluginGroup->GetPluginArtResultArt(art, &result) == kNoErr) emptyResultArt(result);
+    releaseSymbolEntries_Mbr();
+    return err;
+  }
+  if (symbol) {
     bool uses = false;
     err = usesSymbol(symbol, uses);
     if (!err && !uses) {

@@ -186,8 +186,9 @@ TEST_F(Regeneration, EachPathHasItsGroupWithAllItsCopies) {
 }
 
 // The host calls a regeneration makes, each failing at its last call (on the
-// second path where there are two): every exit answers the error and leaves
-// an empty result, never the first path's copies alone.
+// second path where there are two; the symbols' own list read before any
+// path): every exit answers the error and leaves an empty result, never the
+// first path's copies alone.
 TEST_F(Regeneration, AFailedCallAnywhereAnswersItsErrorAndLeavesTheResultEmpty) {
   const AISymbolHandle s = defineSymbol(square(0, 0), "S");
   // Copies of the symbol's own art, sized by the stroke, fading in opacity
@@ -206,6 +207,7 @@ TEST_F(Regeneration, AFailedCallAnywhereAnswersItsErrorAndLeavesTheResultEmpty) 
       "ConvertToOutlines", "CopySymbolArt",   "GetArtFirstChild", "GetArtTransformBounds", "GetPathLength",
       "GetPathClosed",     "GetWidthAtPoint", "DuplicateArt",     "NewArt",                "GetOpacity",
       "SetOpacity",        "GetPathSegments", "SetPathSegments",  "GetPathStyle",          "SetPathStyle",
+      "GetDictionary",     "GetIntegerEntry", "Get",
   };
   for (const char* function : functions) {
     SCOPED_TRACE(function);

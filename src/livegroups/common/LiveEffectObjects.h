@@ -29,6 +29,6 @@ AIErr emptyResultArt(AIArtHandle result);
 AIErr setLiveObjectData(const LiveEffect& effect, ArtObject* object, void* scratch);
 // Rebuilds the object's result art from its text and a converted copy of its
 // source. Text that cannot be read leaves the result art alone. An error on
-// the way ends the generation, keeps what was made and is answered; the copy
+// the way ends the generation with an empty result and is answered; the copy
 // is disposed of on every path (unless the effect keeps it).
 AIErr updateLiveObject(const LiveEffect& effect, ArtObject* object);
