@@ -320,8 +320,8 @@ AIErr transformPath(_3DTFilterParams* record, const PathInfo* source, PathInfo* 
 // nothing once the results have room. With enough anchors the paths go a
 // round of one per worker at a time, refit on the worker pool and stored here
 // in their order, so that the table is the same as with one thread; a round
-// of fewer paths than workers (one long path) has its probes mapped by all
-// the workers first.
+// of fewer paths than workers but enough pieces (one long path) has its
+// probes mapped by all the workers first.
 AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
   const AIErr setup = setupOfKind_3DT(kind, record->whichRot)(record);
   if (setup != kNoErr && setup != k3DDegenerateRadius) return setup;
@@ -368,7 +368,7 @@ AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
       pieces += size_t(piecesOf(sources[slots[k].path]));
     }
     round.probes = nullptr;
-    if (taken < workers && pieces > 0) {
+    if (taken < workers && pieces >= size_t(kParallelAnchors)) {
       if (AIErr err = keepBlock(&table->mappedProbes, sizeof(MappedProbe) * piece_refit::kProbes * pieces,
                                 "mapped probes"))
         return err;

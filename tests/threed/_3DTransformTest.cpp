@@ -13,6 +13,7 @@
 #include "tools/TestPaths.h"
 #include "tools/common/PieceLoop.h"
 #include "tools/common/RefitMembers.h"
+#include "tools/common/WorkerPool.h"
 
 namespace {
 
@@ -276,6 +277,24 @@ TEST_F(ThreeDTransform, DragStepsBetweenTurnsAlreadyMappedAllocateNothing) {
   const size_t allocations = plugin.host.blocks().allocationCount();
   for (double turn : {10, 40, 10, 40}) ASSERT_EQ(step(turn), kNoErr);
   EXPECT_EQ(plugin.host.blocks().allocationCount(), allocations);
+  releasePathsInfo(&g->pathsInfo);
+  EXPECT_EQ(liveBlocks(), startBlocks);
+}
+
+// The probes of a long path are mapped into a block kept with the table: when
+// it cannot be had, the step answers the host's error and every result stays
+// what it was.
+TEST_F(ThreeDTransform, AFailedProbeBlockLeavesTheResultsAsTheyWere) {
+  if (WorkerPool::shared().size() < 2) GTEST_SKIP() << "one worker maps every path itself";
+  AIArtHandle holder = group();
+  newPath(wavyRing(6000, 0, 0, 120), true, holder);
+  _3DTFilterParams r = record(k3DSphere);
+  ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+  const PathInfo& result = g->pathsInfo.resultPaths[0];
+  const std::vector<AIPathSegment> before(result.segs, result.segs + result.segCount);
+  plugin.host.blocks().failNextAllocationNamed("mapped probes");
+  EXPECT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kOutOfMemoryErr);
+  expectSame(std::vector<AIPathSegment>(result.segs, result.segs + result.segCount), before);
   releasePathsInfo(&g->pathsInfo);
   EXPECT_EQ(liveBlocks(), startBlocks);
 }
