@@ -265,17 +265,18 @@ struct RefitSlot {
   AIErr error;
 };
 
-// A round of fewer paths than workers: every worker maps an equal share of
-// the round's pieces, and each path is then fitted on a worker of its own.
-// nearest[w][k] is the nearest anchor worker w mapped on the round's path k.
-struct MappedRound {
+// One round of paths, one a worker (fit). A round of fewer paths than workers
+// may first have every worker map an equal share of its pieces (mapShare);
+// each path is then fitted from its mapped probes. nearest[w][k] is the
+// nearest anchor worker w mapped on the round's path k.
+struct RefitRound {
   const _3DTFilterParams* record;
   const PathInfo* sources;
-  const RefitSlot* slots;
+  RefitSlot* slots;
   size_t paths;
   size_t pieces;
   size_t workers;
-  MappedProbe* probes;
+  MappedProbe* probes;  // null when each path maps its own
   std::array<std::array<double, WorkerPool::kMaxWorkers>, WorkerPool::kMaxWorkers> nearest;
 
   void mapShare(size_t w) {
@@ -291,10 +292,11 @@ struct MappedRound {
                             int32_t(begin - first), int32_t(end - begin), probes + begin * piece_refit::kProbes);
     }
   }
-  double nearestOf(size_t k) const {
-    double depth = -k3DHuge;
-    for (size_t w = 0; w < workers; ++w) depth = std::max(depth, nearest[w][k]);
-    return depth;
+  void fit(size_t k) {
+    RefitSlot& s = slots[k];
+    const MappedProbe* mapped = probes ? probes + s.firstPiece * piece_refit::kProbes : nullptr;
+    s.count = refitInto(record, sources[s.path], s.walked, s.out, mapped, &s.depth, &s.error);
+    for (size_t w = 0; mapped && w < workers; ++w) s.depth = std::max(s.depth, nearest[w][k]);
   }
 };
 
@@ -347,16 +349,12 @@ AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
     slots[k].walked = static_cast<AIPathSegment*>(table->refitWalks) + k * size_t(longest);
   }
   const PathInfo* sources = table->sourcePaths;
-  MappedRound round{};
+  RefitRound round{};
   round.record = record;
   round.sources = sources;
   round.slots = slots.data();
-  const auto fit = [&slots, &round, record, sources](size_t k) {
-    RefitSlot& s = slots[k];
-    const MappedProbe* probes = round.probes ? round.probes + s.firstPiece * piece_refit::kProbes : nullptr;
-    s.count = refitInto(record, sources[s.path], s.walked, s.out, probes, &s.depth, &s.error);
-    if (probes) s.depth = std::max(s.depth, round.nearestOf(k));
-  };
+  // One reference each, so that the pool's calls allocate nothing.
+  const auto fit = [&round](size_t k) { round.fit(k); };
   const auto mapShare = [&round](size_t w) { round.mapShare(w); };
   WorkBudget made;
   for (int64_t first = 0; first < paths; first += int64_t(slotCount)) {
