@@ -21,7 +21,11 @@ void BM_DoTransform(benchmark::State& state) {
   std::vector<BenchPath> paths = makePaths(pathCount, anchors);
   std::vector<PathInfo> sources, results(paths.size());
   for (BenchPath& path : paths) sources.push_back({anchors, true, -k3DHuge, path.segments.data()});
-  PI table = {unionBounds(pathCount, anchors), pathCount, results.data(), sources.data()};
+  PI table{};
+  table.bounds = unionBounds(pathCount, anchors);
+  table.pathCount = pathCount;
+  table.resultPaths = results.data();
+  table.sourcePaths = sources.data();
 
   _3DTFilterParams record{};
   initParms(&record, kind);
@@ -37,6 +41,7 @@ void BM_DoTransform(benchmark::State& state) {
     segmentsOut += result.segCount;
     sAIBlockAlloc->DisposeBlock(result.segs);
   }
+  releaseTransformBlocks(&table);
   reportCounters(state, int64_t(anchors) * pathCount, segmentsOut);
 }
 

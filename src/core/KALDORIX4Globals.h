@@ -42,6 +42,10 @@ struct PI {
   int64_t pathCount;
   PathInfo* resultPaths;
   PathInfo* sourcePaths;
+  // The transform's working blocks, kept from one step of a drag to the next.
+  void* refitOuts;     // each worker's output room
+  void* refitWalks;    // each worker's copy of the path it refits
+  void* mappedProbes;  // a round's probes, mapped before its paths are fitted
 };
 
 constexpr int kUserSettingsFolderSize = 1028;

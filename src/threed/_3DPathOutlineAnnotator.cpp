@@ -57,7 +57,8 @@ AIErr KALDORIX4Plugin::Draw3DPGAnnotator(AIAnnotatorMessage* message) {
   if (AIErr err = sAIAnnotatorDrawer->SetLineWidth(message->drawer, kOutlineWidth)) return err;
   const PI& table = g->pathsInfo;
   Extent extent;
-  std::vector<AIPoint> points;
+  // Kept from one drawing to the next, so that a drag's steps allocate nothing.
+  static std::vector<AIPoint> points;
   for (int64_t i = 0; table.resultPaths && i < table.pathCount; ++i)
     if (AIErr err = drawOutline(message, table.resultPaths[i], points, extent)) return err;
   const AIErr label = DrawTextAnnotator(message);

@@ -12,7 +12,7 @@
 #include "framework/Suites.h"
 #include "livegroups/common/WorkBound.h"
 #include "tools/common/BezierRefit.h"
-#include "tools/common/PieceLoop.h"
+#include "tools/common/PieceLoopWith.h"
 #include "tools/common/WorkerPool.h"
 
 namespace {
@@ -185,38 +185,70 @@ void releasePathsInfo(PI* table) {
   table->pathCount = 0;
   table->bounds = {0, 0, 0, 0};
   table->resultPaths = table->sourcePaths = nullptr;
+  releaseTransformBlocks(table);
+}
+
+void releaseTransformBlocks(PI* table) {
+  for (void** block : {&table->refitOuts, &table->refitWalks, &table->mappedProbes}) {
+    dispose(*block);
+    *block = nullptr;
+  }
 }
 
 namespace {
 
+using piece_refit::MappedProbe;
+using piece_refit::SpaceMember;
+
+// A kept block grown to hold at least bytes (what it held is dropped); it
+// stays as it was when the allocation fails.
+AIErr keepBlock(void** block, size_t bytes, const char* name) {
+  if (*block) {
+    size_t size = 0;
+    if (AIErr err = sAIBlockAlloc->GetBlockSize(*block, &size)) return err;
+    if (size >= bytes) return kNoErr;
+  }
+  void* grown = nullptr;
+  if (AIErr err = allocate(bytes, name, &grown)) return err;
+  dispose(*block);
+  *block = grown;
+  return kNoErr;
+}
+
+int32_t piecesOf(const PathInfo& path) {
+  const int32_t n = std::max(path.segCount, 0);
+  return n < 2 ? 0 : path.closed ? n : n - 1;
+}
+
 // Maps source into out (room for kSegmentBufferCount) through walked, a copy
-// of its segments that the refit overwrites. Answers the count of out, 0 when
-// the path cannot be refitted; *depth gets the nearest mapped anchor's z.
+// of its segments that the refit overwrites; probes, when given, are its
+// pieces' probes mapped beforehand. Answers the count of out, 0 when the path
+// cannot be refitted; *depth gets the nearest mapped anchor's z.
 int32_t refitInto(const _3DTFilterParams* record, const PathInfo& source, AIPathSegment* walked, AIPathSegment* out,
-                  double* depth, AIErr* memberError) {
+                  const MappedProbe* probes, double* depth, AIErr* memberError) {
   // The refit overwrites the in handles of the copy it walks; a path left
   // untransformed must come out as its source.
   const int32_t n = std::max(source.segCount, 0);
   if (n > 0) std::memcpy(walked, source.segs, sizeof(AIPathSegment) * size_t(n));
   *depth = -k3DHuge;
   *memberError = kNoErr;
-  const RefitWith refit([&](AIPathSegment pair[2], uint8_t check) {
-    return transPointsOnBezier(record, pair, depth, check);
-  });
-  return refitPath(std::span<AIPathSegment>(walked, size_t(n)), source.closed, out, refit, nullptr, memberError);
+  const SpaceMember member{{}, record, depth};
+  const std::span<AIPathSegment> path(walked, size_t(n));
+  if (!probes) return refitPathWith(member, path, source.closed, out, memberError);
+  const auto mapped = [probes](int32_t i) { return probes + size_t(i) * piece_refit::kProbes; };
+  return fitMappedPath(member, path, source.closed, out, mapped, memberError);
 }
 
 // Stores a refit's answer in result: out's count segments, or a copy of the
-// source when the count is 0.
+// source when the count is 0. The result's block is reused when it has room.
 AIErr storeRefit(const PathInfo& source, const AIPathSegment* out, int32_t count, double depth, PathInfo* result) {
-  const int32_t n = source.segCount;
-  AIPathSegment* segs = nullptr;
-  if (AIErr err = count > 0 ? copySegments(out, count, "transform segs", &segs)
-                            : copySegments(source.segs, n, "transform segs", &segs))
+  const int32_t n = count > 0 ? count : source.segCount;
+  const AIPathSegment* from = count > 0 ? out : source.segs;
+  if (AIErr err = keepBlock(reinterpret_cast<void**>(&result->segs),
+                            sizeof(AIPathSegment) * size_t(std::max(n, 1)), "transform segs"))
     return err;
-  dispose(result->segs);
-  result->segs = segs;
-  result->segCount = count > 0 ? count : n;
+  if (n > 0) std::memcpy(result->segs, from, sizeof(AIPathSegment) * size_t(n));
+  result->segCount = n;
   result->closed = source.closed;
   result->depth = count > 0 ? depth : source.depth;
   return kNoErr;
@@ -227,9 +259,45 @@ struct RefitSlot {
   AIPathSegment* walked;
   AIPathSegment* out;
   int64_t path;
+  size_t firstPiece;  // where the path's probes start, when mapped beforehand
   int32_t count;
   double depth;
   AIErr error;
+};
+
+// One round of paths, one a worker (fit). A round of fewer paths than workers
+// may first have every worker map an equal share of its pieces (mapShare);
+// each path is then fitted from its mapped probes. nearest[w][k] is the
+// nearest anchor worker w mapped on the round's path k.
+struct RefitRound {
+  const _3DTFilterParams* record;
+  const PathInfo* sources;
+  RefitSlot* slots;
+  size_t paths;
+  size_t pieces;
+  size_t workers;
+  MappedProbe* probes;  // null when each path maps its own
+  std::array<std::array<double, WorkerPool::kMaxWorkers>, WorkerPool::kMaxWorkers> nearest;
+
+  void mapShare(size_t w) {
+    const size_t from = pieces * w / workers, to = pieces * (w + 1) / workers;
+    for (size_t k = 0; k < paths; ++k) {
+      nearest[w][k] = -k3DHuge;
+      const PathInfo& source = sources[slots[k].path];
+      const size_t first = slots[k].firstPiece, last = first + size_t(piecesOf(source));
+      const size_t begin = std::max(from, first), end = std::min(to, last);
+      if (begin >= end) continue;
+      const SpaceMember member{{}, record, &nearest[w][k]};
+      piece_loop::mapPieces(member, std::span<const AIPathSegment>(source.segs, size_t(source.segCount)),
+                            int32_t(begin - first), int32_t(end - begin), probes + begin * piece_refit::kProbes);
+    }
+  }
+  void fit(size_t k) {
+    RefitSlot& s = slots[k];
+    const MappedProbe* mapped = probes ? probes + s.firstPiece * piece_refit::kProbes : nullptr;
+    s.count = refitInto(record, sources[s.path], s.walked, s.out, mapped, &s.depth, &s.error);
+    for (size_t w = 0; mapped && w < workers; ++w) s.depth = std::max(s.depth, nearest[w][k]);
+  }
 };
 
 }  // namespace
@@ -244,15 +312,18 @@ AIErr transformPath(_3DTFilterParams* record, const PathInfo* source, PathInfo* 
   auto* out = reinterpret_cast<AIPathSegment*>(buffer.get());
   double depth = -k3DHuge;
   AIErr memberError = kNoErr;
-  const int32_t count =
-      refitInto(record, *source, reinterpret_cast<AIPathSegment*>(walked.get()), out, &depth, &memberError);
+  const int32_t count = refitInto(record, *source, reinterpret_cast<AIPathSegment*>(walked.get()), out, nullptr,
+                                  &depth, &memberError);
   if (memberError) return memberError;
   return storeRefit(*source, out, count, depth, result);
 }
 
-// The buffers are taken once for all the paths. With enough anchors the paths
-// go a round of one per worker at a time, refit on the worker pool and stored
-// here in their order, so that the table is the same as with one thread.
+// The working blocks are kept with the table, so that a drag's steps allocate
+// nothing once the results have room. With enough anchors the paths go a
+// round of one per worker at a time, refit on the worker pool and stored here
+// in their order, so that the table is the same as with one thread; a round
+// of fewer paths than workers but enough pieces (one long path) has its
+// probes mapped by all the workers first.
 AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
   const AIErr setup = setupOfKind_3DT(kind, record->whichRot)(record);
   if (setup != kNoErr && setup != k3DDegenerateRadius) return setup;
@@ -265,31 +336,50 @@ AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
     longest = std::max(longest, table->sourcePaths[i].segCount);
   }
   WorkerPool& pool = WorkerPool::shared();
-  const size_t slotCount = anchors >= kParallelAnchors ? size_t(std::min<int64_t>(int64_t(pool.size()), paths)) : 1;
-  HostBlock outs(sizeof(AIPathSegment) * kSegmentBufferCount * slotCount, "transform sgs");
-  if (AIErr err = outs.error()) return err;
-  if (!outs.get()) return kOutOfMemoryErr;
-  HostBlock walks(sizeof(AIPathSegment) * size_t(longest) * slotCount, "segs buffer");
-  if (AIErr err = walks.error()) return err;
-  if (!walks.get()) return kOutOfMemoryErr;
+  const size_t workers = anchors >= kParallelAnchors ? pool.size() : 1;
+  const size_t slotCount = size_t(std::min<int64_t>(int64_t(workers), paths));
+  if (AIErr err = keepBlock(&table->refitOuts, sizeof(AIPathSegment) * kSegmentBufferCount * slotCount,
+                            "transform sgs"))
+    return err;
+  if (AIErr err = keepBlock(&table->refitWalks, sizeof(AIPathSegment) * size_t(longest) * slotCount, "segs buffer"))
+    return err;
   std::array<RefitSlot, WorkerPool::kMaxWorkers> slots{};
   for (size_t k = 0; k < slotCount; ++k) {
-    slots[k].out = reinterpret_cast<AIPathSegment*>(outs.get()) + k * size_t(kSegmentBufferCount);
-    slots[k].walked = reinterpret_cast<AIPathSegment*>(walks.get()) + k * size_t(longest);
+    slots[k].out = static_cast<AIPathSegment*>(table->refitOuts) + k * size_t(kSegmentBufferCount);
+    slots[k].walked = static_cast<AIPathSegment*>(table->refitWalks) + k * size_t(longest);
   }
   const PathInfo* sources = table->sourcePaths;
-  const auto work = [&slots, record, sources](size_t k) {
-    RefitSlot& s = slots[k];
-    s.count = refitInto(record, sources[s.path], s.walked, s.out, &s.depth, &s.error);
-  };
+  RefitRound round{};
+  round.record = record;
+  round.sources = sources;
+  round.slots = slots.data();
+  // One reference each, so that the pool's calls allocate nothing.
+  const auto fit = [&round](size_t k) { round.fit(k); };
+  const auto mapShare = [&round](size_t w) { round.mapShare(w); };
   WorkBudget made;
   for (int64_t first = 0; first < paths; first += int64_t(slotCount)) {
     const size_t taken = size_t(std::min<int64_t>(int64_t(slotCount), paths - first));
-    for (size_t k = 0; k < taken; ++k) slots[k].path = first + int64_t(k);
+    size_t pieces = 0;
+    for (size_t k = 0; k < taken; ++k) {
+      slots[k].path = first + int64_t(k);
+      slots[k].firstPiece = pieces;
+      pieces += size_t(piecesOf(sources[slots[k].path]));
+    }
+    round.probes = nullptr;
+    if (taken < workers && pieces >= size_t(kParallelAnchors)) {
+      if (AIErr err = keepBlock(&table->mappedProbes, sizeof(MappedProbe) * piece_refit::kProbes * pieces,
+                                "mapped probes"))
+        return err;
+      round.probes = static_cast<MappedProbe*>(table->mappedProbes);
+      round.paths = taken;
+      round.pieces = pieces;
+      round.workers = workers;
+      pool.run(workers, mapShare);
+    }
     if (taken > 1)
-      pool.run(taken, work);
+      pool.run(taken, fit);
     else
-      work(0);
+      fit(0);
     for (size_t k = 0; k < taken; ++k) {
       const RefitSlot& s = slots[k];
       if (s.error) return s.error;

@@ -34,7 +34,10 @@ AIErr getAllEachPath(AIArtHandle art, AIArtHandle** list, int* count);
 // table's pathCount of them), each a copy of its path; on an error frees
 // everything it made.
 AIErr setupPathsInfo(AIArtHandle* const* list, PI* table);
+// Frees the table's entries and its kept working blocks.
 void releasePathsInfo(PI* table);
+// Frees only the working blocks doTransform keeps with the table.
+void releaseTransformBlocks(PI* table);
 // Maps one path from its source entry into its result entry. A path that
 // cannot be refitted (one anchor, too many segments, a point that is not
 // finite) gets an untouched copy of its source.

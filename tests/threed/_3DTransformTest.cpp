@@ -11,6 +11,9 @@
 #include "core/DocumentPlugin.h"
 #include "threed/_3DTransform.h"
 #include "tools/TestPaths.h"
+#include "tools/common/PieceLoop.h"
+#include "tools/common/RefitMembers.h"
+#include "tools/common/WorkerPool.h"
 
 namespace {
 
@@ -192,6 +195,107 @@ TEST_F(ThreeDTransform, ManyPathsOnTheWorkersGiveWhatEachPathGivesAlone) {
     }
     releasePathsInfo(&g->pathsInfo);
   }
+  EXPECT_EQ(liveBlocks(), startBlocks);
+}
+
+// A closed wavy ring of smooth anchors about (h, v).
+std::vector<AIPathSegment> wavyRing(int anchors, double h, double v, double radius) {
+  std::vector<AIPathSegment> ring;
+  for (int k = 0; k < anchors; ++k) {
+    const double a = 2 * kPi * k / anchors, r = radius + 3 * std::sin(17 * a);
+    ring.push_back(smooth(h + r * std::cos(a), v + r * std::sin(a), -0.1 * r * std::sin(a), 0.1 * r * std::cos(a)));
+  }
+  return ring;
+}
+
+// The refit one piece at a time, each anchor mapped again for every piece it
+// ends: what every table entry must be, bit for bit.
+struct PieceByPiece {
+  PieceByPiece(const _3DTFilterParams& r, const PathInfo& source) : out(kSegmentBufferCount) {
+    std::vector<AIPathSegment> walked(source.segs, source.segs + source.segCount);
+    const RefitWith refit([&](AIPathSegment pair[2], uint8_t check) {
+      return piece_refit::refitPiece(piece_refit::SpaceMember{{}, &r, &depth}, pair, check);
+    });
+    const int32_t count = refitPath(walked, source.closed, out.data(), refit, nullptr, &error);
+    if (count > 0) {
+      out.resize(size_t(count));
+    } else {
+      out.assign(source.segs, source.segs + source.segCount);
+      depth = source.depth;
+    }
+  }
+  std::vector<AIPathSegment> out;
+  double depth = -k3DHuge;
+  AIErr error = kNoErr;
+};
+
+// One long path has its probes mapped by every worker before it is fitted;
+// many paths go a round of one per worker: each entry, depth included, is
+// what the piece-by-piece refit gives, for every kind.
+TEST_F(ThreeDTransform, EveryKindGivesWhatThePieceByPieceRefitGives) {
+  AIArtHandle longPath = group();
+  newPath(wavyRing(6000, 0, 0, 120), true, longPath);
+  AIArtHandle manyPaths = group();
+  for (int p = 0; p < 11; ++p) newPath(wavyRing(500, 100 * (p % 4), 100 * (p / 4), 40 + p), p % 3 != 0, manyPaths);
+  for (AIArtHandle holder : {longPath, manyPaths}) {
+    for (int16_t kind = k3DSimpleRotation; kind <= k3DCylinder; ++kind) {
+      SCOPED_TRACE(kind);
+      _3DTFilterParams r = record(kind);
+      ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+      const AIErr answer = doTransform(&r, &g->pathsInfo, r.whatEffect);
+      for (int64_t p = 0; p < g->pathsInfo.pathCount; ++p) {
+        const PieceByPiece want(r, g->pathsInfo.sourcePaths[p]);
+        if (want.error) {
+          EXPECT_EQ(answer, want.error);
+          break;
+        }
+        const PathInfo& got = g->pathsInfo.resultPaths[p];
+        EXPECT_EQ(got.depth, want.depth);
+        expectSame(std::vector<AIPathSegment>(got.segs, got.segs + got.segCount), want.out);
+      }
+      releasePathsInfo(&g->pathsInfo);
+    }
+  }
+  EXPECT_EQ(liveBlocks(), startBlocks);
+}
+
+// The rotate tool's steps reuse the blocks kept with the table: once two
+// turns have each been mapped, going back and forth allocates nothing.
+TEST_F(ThreeDTransform, DragStepsBetweenTurnsAlreadyMappedAllocateNothing) {
+  AIArtHandle holder = group();
+  newPath(wavyRing(6000, 0, 0, 120), true, holder);
+  for (int p = 0; p < 3; ++p) newPath(wavyRing(500, 300, 100 * p, 40), true, holder);
+  _3DTFilterParams r = record(k3DSphere);
+  ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+  const auto step = [&r](double turn) {
+    r.yRot = turn;
+    setInnerParms(&r);
+    return doTransform(&r, &g->pathsInfo, r.whatEffect);
+  };
+  ASSERT_EQ(step(10), kNoErr);
+  ASSERT_EQ(step(40), kNoErr);
+  const size_t allocations = plugin.host.blocks().allocationCount();
+  for (double turn : {10, 40, 10, 40}) ASSERT_EQ(step(turn), kNoErr);
+  EXPECT_EQ(plugin.host.blocks().allocationCount(), allocations);
+  releasePathsInfo(&g->pathsInfo);
+  EXPECT_EQ(liveBlocks(), startBlocks);
+}
+
+// The probes of a long path are mapped into a block kept with the table: when
+// it cannot be had, the step answers the host's error and every result stays
+// what it was.
+TEST_F(ThreeDTransform, AFailedProbeBlockLeavesTheResultsAsTheyWere) {
+  if (WorkerPool::shared().size() < 2) GTEST_SKIP() << "one worker maps every path itself";
+  AIArtHandle holder = group();
+  newPath(wavyRing(6000, 0, 0, 120), true, holder);
+  _3DTFilterParams r = record(k3DSphere);
+  ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+  const PathInfo& result = g->pathsInfo.resultPaths[0];
+  const std::vector<AIPathSegment> before(result.segs, result.segs + result.segCount);
+  plugin.host.blocks().failNextAllocationNamed("mapped probes");
+  EXPECT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kOutOfMemoryErr);
+  expectSame(std::vector<AIPathSegment>(result.segs, result.segs + result.segCount), before);
+  releasePathsInfo(&g->pathsInfo);
   EXPECT_EQ(liveBlocks(), startBlocks);
 }
 

@@ -25,7 +25,6 @@ using WarpPointProc = AIErr (*)(AIRealPoint* point, double width, AIRealPoint of
 using WavePointProc = AIErr (*)(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
 using LensPointProc = AIErr (*)(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
 using CraftPointProc = AIErr (*)(AIRealPoint* point, double radius, AIRealPoint offset);
-struct _3DTFilterParams;
 
 // Each answers 0 (accepted, or nothing to do), kRefitSplitStatus,
 // kRefitNotFiniteStatus, or the procedure's own error (the pair untouched).
@@ -41,8 +40,3 @@ AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegm
 // centre (g->currentPoint with g->centerIsCurrent_f, else g->downPoint).
 AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
                                double radius, AIRealPoint offset);
-// The live 3D path: points are mapped relative to the record's core through
-// its kind's procedure and seen in perspective (map3DPoint); the mapped anchors'
-// depth raises *depth. A handle whose probe lands within 0.0001 of its anchor
-// retracts. The procedure's '!oVf' is answered as it is.
-AIErr transPointsOnBezier(const _3DTFilterParams* record, AIPathSegment pair[2], double* depth, uint8_t check);

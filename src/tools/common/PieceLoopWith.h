@@ -3,7 +3,8 @@
 // of pieces at a time, each anchor once, in one pass over arrays, and fits
 // them in a second; a piece that asks to be halved goes on through the
 // splitting loop. Its output is the same as refitPath's with the member's
-// one-piece refit.
+// one-piece refit. fitMappedPath is the fitting pass alone, over probes mapped
+// beforehand (mapPieces), so that a long path's mapping can be shared out.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -69,6 +70,26 @@ int32_t checkedCount(const AIPathSegment* out, int32_t count);
 // The pieces mapped together: enough to keep the arrays in the cache.
 constexpr int32_t kBlockPieces = 128;
 
+// Maps the probes of the pieces first..first + count - 1 of source (the last
+// one closing the path when it ends at anchor n) into probes, eight a piece in
+// the refit's order; each anchor is mapped once and copied into both pieces it
+// ends.
+template <class Member>
+void mapPieces(const Member& member, std::span<const AIPathSegment> source, int32_t first, int32_t count,
+               piece_refit::MappedProbe* probes) {
+  using namespace piece_refit;
+  const int32_t n = static_cast<int32_t>(source.size());
+  for (int32_t c = 0; c < count; ++c)
+    piece_refit::probesOf(member, source[first + c], source[(first + c + 1) % n], probes + c * kProbes);
+  if (count > 0) mapAnchorProbe(member, probes[kStart]);
+  for (int32_t c = 0; c < count; ++c) {
+    MappedProbe* piece = probes + c * kProbes;
+    mapAnchorProbe(member, piece[kEnd]);
+    if (c + 1 < count) piece[kProbes + kStart] = piece[kEnd];
+    for (int k : kInnerProbes) mapProbe(member, piece[k]);
+  }
+}
+
 // The mapped probes of a block of pieces, eight a piece in the refit's order;
 // the anchors, each mapped once, are copied into the pieces they end.
 template <class Member>
@@ -108,53 +129,74 @@ class ProbeBlock {
 
 }  // namespace piece_loop
 
-// refitPath without an area, for a member of RefitMembers.h.
-template <class Member>
-int32_t refitPathWith(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+// The fitting pass of refitPathWith: probesOf(i) answers piece i's eight
+// mapped probes (null when the member exits early, every piece kept). With
+// memberError, a refit that fails ends the path (0, the error stored there).
+template <class Member, class ProbesOf>
+int32_t fitMappedPath(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
+                      ProbesOf&& probesOf, AIErr* memberError = nullptr) {
   using namespace piece_loop;
   const int32_t n = static_cast<int32_t>(source.size());
   if (n < 2 || !out) return 0;
   const auto scalar = [&member](AIPathSegment pair[2], uint8_t check) {
     return piece_refit::refitPiece(member, pair, check);
   };
-  const bool mapping = !member.exitsEarly();
   const int32_t pieces = closed ? n : n - 1;
-  ProbeBlock<Member> block;
   int32_t j = 0;
-  for (int32_t first = 0; first < pieces; first += kBlockPieces) {
-    const int32_t count = std::min(kBlockPieces, pieces - first);
-    if (mapping) block.map(member, source, first, count, first > 0);
-    for (int32_t c = 0; c < count; ++c) {
-      const int32_t i = first + c;
-      const bool closing = i == n - 1, last = closing || i == n - 2;
-      if (j > kLastPieceStart) return 0;
-      AIPathSegment pair[2] = {source[i], source[closing ? 0 : i + 1]};
-      // The closing piece ends at the first anchor with its transformed out handle.
-      if (closing) pair[1].out = out[0].out;
-      const AIErr status = mapping ? piece_refit::fitPiece(member, pair, 1, block.probesOf(c)) : kNoErr;
-      int32_t end = j + 1;
-      if (status == kRefitNotFiniteStatus) return 0;
-      out[j] = pair[0];
-      if (status == kRefitSplitStatus) {
-        out[end] = pair[1];
-        end = refitPieces(out, j, end, scalar);
-        if (end < 0) return 0;
-      } else if (last) {
-        out[end] = pair[1];
-      }
-      if (closing) {
-        out[0] = out[end];
-        return checkedCount(out, end);
-      }
-      // The next piece starts from the transformed in handle.
-      source[i + 1].in = status == kRefitSplitStatus ? out[end].in : pair[1].in;
-      j = end;
+  for (int32_t i = 0; i < pieces; ++i) {
+    const piece_refit::MappedProbe* probes = probesOf(i);
+    const bool closing = i == n - 1, last = closing || i == n - 2;
+    if (j > kLastPieceStart) return 0;
+    AIPathSegment pair[2] = {source[i], source[closing ? 0 : i + 1]};
+    // The closing piece ends at the first anchor with its transformed out handle.
+    if (closing) pair[1].out = out[0].out;
+    const AIErr status = probes ? piece_refit::fitPiece(member, pair, 1, probes) : kNoErr;
+    int32_t end = j + 1;
+    if (status == kRefitNotFiniteStatus) return 0;
+    if (memberError && status != kNoErr && status != kRefitSplitStatus) {
+      *memberError = status;
+      return 0;
     }
+    out[j] = pair[0];
+    if (status == kRefitSplitStatus) {
+      out[end] = pair[1];
+      end = refitPieces(out, j, end, scalar, memberError);
+      if (end < 0) return 0;
+    } else if (last) {
+      out[end] = pair[1];
+    }
+    if (closing) {
+      out[0] = out[end];
+      return checkedCount(out, end);
+    }
+    // The next piece starts from the transformed in handle.
+    source[i + 1].in = status == kRefitSplitStatus ? out[end].in : pair[1].in;
+    j = end;
   }
   // The outer handles of an open path end retracted.
   out[0].in = out[0].p;
   out[j].out = out[j].p;
   return checkedCount(out, j + 1);
+}
+
+// refitPath without an area, for a member of RefitMembers.h.
+template <class Member>
+int32_t refitPathWith(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
+                      AIErr* memberError = nullptr) {
+  using namespace piece_loop;
+  const int32_t n = static_cast<int32_t>(source.size());
+  const int32_t pieces = closed ? n : n - 1;
+  const bool mapping = !member.exitsEarly();
+  ProbeBlock<Member> block;
+  const auto probesOf = [&](int32_t i) -> const piece_refit::MappedProbe* {
+    if (!mapping) return nullptr;
+    const int32_t c = i % kBlockPieces;
+    // Mapped when the loop reaches the block: the pieces before it have set
+    // only in handles its probes do not read.
+    if (c == 0) block.map(member, source, i, std::min(kBlockPieces, pieces - i), i > 0);
+    return block.probesOf(c);
+  };
+  return fitMappedPath(member, source, closed, out, probesOf, memberError);
 }
 
 // refitPathWith with the member's procedure named at compile time when it is

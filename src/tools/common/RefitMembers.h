@@ -13,6 +13,7 @@
 #include "BezierRefit.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/PathHelpers.h"
+#include "threed/_3DMath.h"
 #include "tools/craft/CraftProcedures.h"
 #include "tools/lens/LensDrivers.h"
 
@@ -278,6 +279,47 @@ struct CraftMember : AreaMember {
   }
   bool makesHandleAt(const AIRealPoint& anchor) const { return distance(anchor, craftCentre_CfT()) < radius; }
   AIErr map(AIRealPoint* point) const { return procedure(point, radius, offset); }
+};
+
+// The live 3D path: points are mapped relative to the record's core through
+// its kind's procedure and seen in perspective (map3DPoint); the mapped
+// anchors' depth raises *depth. A handle whose probe lands within 0.0001 of its
+// anchor retracts. The procedure's '!oVf' is answered as it is.
+struct SpaceMember : EverywhereMember {
+  static constexpr double kNearProbeTolerance = 0.0001;
+  const _3DTFilterParams* record;
+  double* depth;
+
+  bool exitsEarly() const { return false; }
+  // Waves are held to their cycles, the bending kinds to their chords.
+  double tolerance(double chord) const {
+    switch (record->whatEffect) {
+      case k3DTwist:
+      case k3DArc:
+      case k3DScrew:
+      case k3DTwirl:
+      case k3DSpiral:
+        return std::clamp(chord / 100, 0.1, 1.0);
+      case k3DWaveHV:
+      case k3DWaveZ:
+        return waveTolerance(std::max(std::abs(double(record->common2)), std::abs(double(record->common4))));
+      case k3DWaveR:
+        return waveTolerance(std::abs(double(record->common2)));
+      default:
+        return std::clamp(chord / 100, 0.1, 2.0);
+    }
+  }
+  static double waveTolerance(double cycle) { return std::clamp(cycle == 0 ? 1 : 1 / cycle, 0.05, 0.5); }
+  AIErr map(AIRealPoint* point) const {
+    double z = 0;
+    return map3DPoint(record, point, &z);
+  }
+  AIErr mapAnchor(AIRealPoint* point) const {
+    double z = 0;
+    AIErr err = map3DPoint(record, point, &z);
+    if (!err) *depth = std::max(*depth, z);
+    return err;
+  }
 };
 
 }  // namespace piece_refit
