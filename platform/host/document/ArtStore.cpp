@@ -40,6 +40,8 @@ void ArtStore::setSubtreeState(ArtId id, ArtState state) {
   }
 }
 
+size_t ArtStore::slotBytes() { return sizeof(Slot); }
+
 AIArtHandle ArtStore::handle(ArtId id) const {
   if (id == kNoArt) return nullptr;
   uint64_t value = (uint64_t(slots_[id].generation) << 32) | (uint64_t(id) + 1);

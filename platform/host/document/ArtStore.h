@@ -25,6 +25,8 @@ class ArtStore {
   ArtState state(ArtId id) const { return slots_[id].state; }
   size_t liveCount() const { return liveCount_; }
   size_t slotCount() const { return slots_.size(); }
+  // The bytes one slot of the table takes, the node's own record included.
+  static size_t slotBytes();
 
   ArtNode& node(ArtId id) { return slots_[id].node; }
   const ArtNode& node(ArtId id) const { return slots_[id].node; }

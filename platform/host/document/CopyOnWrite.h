@@ -3,6 +3,7 @@
 // costs a reference count, whatever the value's size; an empty holder shares
 // one empty value and allocates nothing. The document is used from one thread.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -34,6 +35,12 @@ class CopyOnWrite {
     return *value_;
   }
   bool sharesWith(const CopyOnWrite& other) const { return value_ && value_ == other.value_; }
+
+  // For the document's memory accounting: the value shared (null for the
+  // empty one), how many holders share it and the block that keeps it.
+  const void* identity() const { return value_.get(); }
+  long holders() const { return value_.use_count(); }
+  static constexpr size_t kHolderBytes = sizeof(T) + 2 * sizeof(void*);
 
  private:
   static const T& empty() {
