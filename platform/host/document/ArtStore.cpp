@@ -11,9 +11,9 @@ ArtId ArtStore::allocate(int16_t kind) {
     id = static_cast<ArtId>(slots_.size());
     slots_.emplace_back();
   }
+  // A free slot holds an empty node already.
   Slot& slot = slots_[id];
   slot.state = ArtState::live;
-  slot.node = ArtNode{};
   slot.node.kind = kind;
   ++liveCount_;
   return id;

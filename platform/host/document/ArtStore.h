@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ArtNode.h"
+#include "PropsPool.h"
 
 namespace kxhost::doc {
 
@@ -30,6 +31,9 @@ class ArtStore {
 
   ArtNode& node(ArtId id) { return slots_[id].node; }
   const ArtNode& node(ArtId id) const { return slots_[id].node; }
+  // New properties, shared with an identical value already held (PropsPool.h).
+  void giveProps(ArtId id, ArtProps props) { propsPool_.give(slots_[id].node.props, std::move(props)); }
+  const PropsPool& propsPool() const { return propsPool_; }
 
   // Links child into parent's list just above before (kNoArt: at the bottom).
   void link(ArtId child, ArtId parent, ArtId before);
@@ -46,6 +50,7 @@ class ArtStore {
     ArtNode node;
   };
   std::vector<Slot> slots_;
+  PropsPool propsPool_;
   std::vector<ArtId> free_;
   size_t liveCount_ = 0;
 };

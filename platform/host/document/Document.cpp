@@ -223,6 +223,12 @@ ArtProps& Document::selectionProps(ArtId id) {
   return store_.node(id).props.edit();
 }
 
+void Document::setProps(ArtId id, ArtProps props) {
+  markEditOwners(id);
+  undo_.touchProps(id);
+  store_.giveProps(id, std::move(props));
+}
+
 PathGeometry& Document::editGeometry(ArtId id) {
   markEditOwners(id);
   undo_.touchGeometry(id);
@@ -247,7 +253,7 @@ Dictionary& Document::editDictionary(ArtId id) {
   undo_.touchDictionary(id);
   ArtNode& n = store_.node(id);
   n.hasDictionary = true;
-  return n.dictionary;
+  return n.dictionary.edit();
 }
 
 AIErr Document::setRulerUnits(int16_t units) {

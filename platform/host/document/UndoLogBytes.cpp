@@ -7,15 +7,17 @@ namespace kxhost::doc {
 namespace {
 
 // The shared values undo refers to, each counted once, and only when undo
-// holds it alone: a value the document shares costs undo nothing.
+// holds it alone (the pool of shared properties aside): a value the document
+// shares costs undo nothing.
 class HeldValues {
  public:
+  explicit HeldValues(const PropsPool& pool) : pool_(pool) {}
   template <typename T>
   void add(const CopyOnWrite<T>& holder) {
     if (!holder.identity()) return;
     Tally& tally = tallies_[holder.identity()];
     if (tally.references++ == 0) {
-      tally.holders = holder.holders();
+      tally.holders = holder.holders() - poolHolds(holder);
       tally.bytes = heldValueBytes(holder);
     }
   }
@@ -32,16 +34,24 @@ class HeldValues {
     long holders = 0;
     size_t bytes = 0;
   };
+  template <typename T>
+  long poolHolds(const CopyOnWrite<T>&) const {
+    return 0;
+  }
+  long poolHolds(const CopyOnWrite<ArtProps>& props) const { return pool_.holds(props) ? 1 : 0; }
+
+  const PropsPool& pool_;
   std::unordered_map<const void*, Tally> tallies_;
 };
 
 }  // namespace
 
 size_t UndoLog::heldBytes() const {
-  HeldValues values;
+  HeldValues values(store_.propsPool());
   size_t bytes = 0;
   const auto addNode = [&](const ArtNode& n) {
-    bytes += ArtStore::slotBytes() + heapBytes(n.dictionary);
+    bytes += ArtStore::slotBytes();
+    values.add(n.dictionary.shared());
     values.add(n.props);
     values.add(n.geometry);
     values.add(n.segmentSelection);

@@ -20,7 +20,7 @@ size_t heapBytes(const SegmentSelection& selection);
 // the value holds.
 template <typename T>
 size_t heldValueBytes(const CopyOnWrite<T>& holder) {
-  return CopyOnWrite<T>::kHolderBytes + heapBytes(*holder);
+  return CopyOnWrite<T>::holderBytes() + heapBytes(*holder);
 }
 
 }  // namespace kxhost::doc
