@@ -3,6 +3,7 @@
 // taken the slot since. Disposed art that an undo may bring back keeps its
 // slot, in the disposed state, until the undo step is dropped.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "ArtNode.h"
@@ -32,7 +33,7 @@ class ArtStore {
   ArtNode& node(ArtId id) { return slots_[id].node; }
   const ArtNode& node(ArtId id) const { return slots_[id].node; }
   // New properties, shared with an identical value already held (PropsPool.h).
-  void giveProps(ArtId id, ArtProps props) { propsPool_.give(slots_[id].node.props, std::move(props)); }
+  void giveProps(ArtId id, ArtProps&& props) { propsPool_.give(slots_[id].node.props, std::move(props)); }
   const PropsPool& propsPool() const { return propsPool_; }
 
   // Links child into parent's list just above before (kNoArt: at the bottom).

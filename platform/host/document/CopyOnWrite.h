@@ -41,7 +41,7 @@ class CopyOnWrite {
     return shared_->value;
   }
   // A new value: the shared one is let go without being copied.
-  T& replace(T value) {
+  T& replace(T&& value) {
     if (shared_ && shared_->holders == 1)
       shared_->value = std::move(value);
     else

@@ -223,7 +223,7 @@ ArtProps& Document::selectionProps(ArtId id) {
   return store_.node(id).props.edit();
 }
 
-void Document::setProps(ArtId id, ArtProps props) {
+void Document::setProps(ArtId id, ArtProps&& props) {
   markEditOwners(id);
   undo_.touchProps(id);
   store_.giveProps(id, std::move(props));

@@ -46,8 +46,10 @@ uint64_t mixedIn(uint64_t h, const T& value) {
 
 uint64_t mixedIn(uint64_t h, const AIColor& color) {
   h = mixedIn(h, color.kind);
-  for (const AIReal component : {color.c.f.cyan, color.c.f.magenta, color.c.f.yellow, color.c.f.black})
-    h = mixedIn(h, component);
+  // The colour's first words as bytes, whatever its kind.
+  uint64_t words[sizeof(AIFourColorStyle) / sizeof(uint64_t)] = {};
+  std::memcpy(words, &color.c, sizeof words);
+  for (const uint64_t word : words) h = mixedIn(h, word);
   return h;
 }
 
@@ -64,7 +66,7 @@ size_t hashOf(const ArtProps& p) {
 
 }  // namespace
 
-void PropsPool::give(CopyOnWrite<ArtProps>& holder, ArtProps value) {
+void PropsPool::give(CopyOnWrite<ArtProps>& holder, ArtProps&& value) {
   if (!poolable(value)) {
     holder.replace(std::move(value));
     return;

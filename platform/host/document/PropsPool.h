@@ -18,7 +18,7 @@ class PropsPool {
   // Gives the holder the value: an identical pooled one if there is one,
   // else this one, pooled. Values with tags, plug-in data or live effects
   // are given as they are, and not pooled.
-  void give(CopyOnWrite<ArtProps>& holder, ArtProps value);
+  void give(CopyOnWrite<ArtProps>& holder, ArtProps&& value);
   // Whether one of the value's holders is the pool (memory accounting).
   bool holds(const CopyOnWrite<ArtProps>& props) const;
   size_t size() const { return count_; }
