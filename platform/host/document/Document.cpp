@@ -203,12 +203,15 @@ AIErr Document::duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* co
   if (store_.node(id).layerGroup) return kCantPlaceArtErr;
   ArtId parent, before;
   if (AIErr err = place(paintOrder, prep, kNoArt, store_.node(id).kind, &parent, &before)) return err;
-  if (artCount() + store_.subtree(id).size() > settings_.maxArtCount) return kOutOfMemoryErr;
+  // A subtree holds no more than the live art: it is counted only near the limit.
+  if (artCount() + store_.liveCount() > settings_.maxArtCount &&
+      artCount() + store_.subtree(id).size() > settings_.maxArtCount)
+    return kOutOfMemoryErr;
   ArtId made = copyTree(id);
   store_.link(made, parent, before);
   undo_.recordCreated(made);
   markEditOwners(made);
-  if (selected(made)) pending_.selectionChanged = true;
+  if (!pending_.selectionChanged && selected(made)) pending_.selectionChanged = true;
   *copy = made;
   return kNoErr;
 }
