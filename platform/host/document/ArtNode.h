@@ -2,8 +2,8 @@
 // undo log snapshots separately (properties, geometry, segment selection,
 // dictionary), so that an undo step costs what changed. Properties, a path's
 // geometry and its segment selection are shared with duplicates and snapshots
-// until one of them changes, so duplicating and undoing cost a reference per
-// object, neither its anchors nor its style.
+// (the dictionary with duplicates) until one of them changes, so duplicating
+// and undoing cost a reference per object, neither its anchors nor its style.
 #pragma once
 #include <cstdint>
 #include <string>
