@@ -26,7 +26,7 @@ class BorderDocument : public EffectBenchDocument {
 
 // The steady state of regenerating an object: each regeneration an undo step
 // of its own, the document already holding as many as it keeps, so that the
-// memory of the dropped steps is used again.
+// memory of the dropped steps is used again; and the memory those steps hold.
 void BM_BorderRegenerate(benchmark::State& state) {
   BorderDocument doc;
   gBorGpp->stepStyle = kBorderStepsCustom;
@@ -51,6 +51,12 @@ void BM_BorderRegenerate(benchmark::State& state) {
   // the copies when it grows.
   state.counters["slotsAdded"] =
       benchmark::Counter(double(doc.document().slotCount() - slots), benchmark::Counter::kAvgIterations);
+  // What the document's undo steps (as many as it keeps) hold, by the host's
+  // own accounting: the art each regeneration disposed and the values only
+  // undo still holds.
+  state.counters["undoBytes"] = benchmark::Counter(double(doc.document().undo().heldBytes()),
+                                                   benchmark::Counter::kDefaults, benchmark::Counter::OneK::kIs1024);
+  state.counters["undoSteps"] = double(doc.document().undo().stepCount());
 }
 
 // The first regeneration of a new object in a new document: every node and

@@ -2,8 +2,8 @@
 // undo log snapshots separately (properties, geometry, segment selection,
 // dictionary), so that an undo step costs what changed. Properties, a path's
 // geometry and its segment selection are shared with duplicates and snapshots
-// until one of them changes, so duplicating and undoing cost a reference per
-// object, neither its anchors nor its style.
+// (the dictionary with duplicates) until one of them changes, so duplicating
+// and undoing cost a reference per object, neither its anchors nor its style.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,6 +12,7 @@
 
 #include "AIArt.h"
 #include "AIPathStyle.h"
+#include "ArtDictionary.h"
 #include "CopyOnWrite.h"
 #include "DictionaryValue.h"
 
@@ -43,6 +44,8 @@ struct LiveEffectInstance {
   Dictionary instanceInfo;
 };
 
+// Compared field by field where identical values are shared (PropsPool.cpp):
+// a new field is compared there too.
 struct ArtProps {
   int32_t attributes = 0;  // own AIArtUserAttr bits; containers derive their selection
   AIPathStyle style{};
@@ -88,7 +91,7 @@ struct ArtNode {
   CopyOnWrite<ArtProps> props;
   CopyOnWrite<PathGeometry> geometry;
   CopyOnWrite<SegmentSelection> segmentSelection;
-  Dictionary dictionary;
+  ArtDictionary dictionary;
   bool hasDictionary = false;
 
   // Plug-in art waiting for its update message (no part of undo).

@@ -11,9 +11,9 @@ ArtId ArtStore::allocate(int16_t kind) {
     id = static_cast<ArtId>(slots_.size());
     slots_.emplace_back();
   }
+  // A free slot holds an empty node already.
   Slot& slot = slots_[id];
   slot.state = ArtState::live;
-  slot.node = ArtNode{};
   slot.node.kind = kind;
   ++liveCount_;
   return id;
@@ -39,6 +39,8 @@ void ArtStore::setSubtreeState(ArtId id, ArtState state) {
     slot.state = state;
   }
 }
+
+size_t ArtStore::slotBytes() { return sizeof(Slot); }
 
 AIArtHandle ArtStore::handle(ArtId id) const {
   if (id == kNoArt) return nullptr;

@@ -3,9 +3,11 @@
 // taken the slot since. Disposed art that an undo may bring back keeps its
 // slot, in the disposed state, until the undo step is dropped.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "ArtNode.h"
+#include "PropsPool.h"
 
 namespace kxhost::doc {
 
@@ -25,9 +27,14 @@ class ArtStore {
   ArtState state(ArtId id) const { return slots_[id].state; }
   size_t liveCount() const { return liveCount_; }
   size_t slotCount() const { return slots_.size(); }
+  // The bytes one slot of the table takes, the node's own record included.
+  static size_t slotBytes();
 
   ArtNode& node(ArtId id) { return slots_[id].node; }
   const ArtNode& node(ArtId id) const { return slots_[id].node; }
+  // New properties, shared with an identical value already held (PropsPool.h).
+  void giveProps(ArtId id, ArtProps&& props) { propsPool_.give(slots_[id].node.props, std::move(props)); }
+  const PropsPool& propsPool() const { return propsPool_; }
 
   // Links child into parent's list just above before (kNoArt: at the bottom).
   void link(ArtId child, ArtId parent, ArtId before);
@@ -44,6 +51,7 @@ class ArtStore {
     ArtNode node;
   };
   std::vector<Slot> slots_;
+  PropsPool propsPool_;
   std::vector<ArtId> free_;
   size_t liveCount_ = 0;
 };

@@ -203,12 +203,15 @@ AIErr Document::duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* co
   if (store_.node(id).layerGroup) return kCantPlaceArtErr;
   ArtId parent, before;
   if (AIErr err = place(paintOrder, prep, kNoArt, store_.node(id).kind, &parent, &before)) return err;
-  if (artCount() + store_.subtree(id).size() > settings_.maxArtCount) return kOutOfMemoryErr;
+  // A subtree holds no more than the live art: it is counted only near the limit.
+  if (artCount() + store_.liveCount() > settings_.maxArtCount &&
+      artCount() + store_.subtree(id).size() > settings_.maxArtCount)
+    return kOutOfMemoryErr;
   ArtId made = copyTree(id);
   store_.link(made, parent, before);
   undo_.recordCreated(made);
   markEditOwners(made);
-  if (selected(made)) pending_.selectionChanged = true;
+  if (!pending_.selectionChanged && selected(made)) pending_.selectionChanged = true;
   *copy = made;
   return kNoErr;
 }
@@ -221,6 +224,12 @@ ArtProps& Document::editProps(ArtId id) {
 ArtProps& Document::selectionProps(ArtId id) {
   undo_.touchProps(id);
   return store_.node(id).props.edit();
+}
+
+void Document::setProps(ArtId id, ArtProps&& props) {
+  markEditOwners(id);
+  undo_.touchProps(id);
+  store_.giveProps(id, std::move(props));
 }
 
 PathGeometry& Document::editGeometry(ArtId id) {
@@ -247,7 +256,7 @@ Dictionary& Document::editDictionary(ArtId id) {
   undo_.touchDictionary(id);
   ArtNode& n = store_.node(id);
   n.hasDictionary = true;
-  return n.dictionary;
+  return n.dictionary.edit();
 }
 
 AIErr Document::setRulerUnits(int16_t units) {

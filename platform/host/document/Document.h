@@ -86,6 +86,9 @@ class Document {
   // copied first. The selection follows the new length.
   void replaceSegments(ArtId id, const AIPathSegment* segments, size_t count);
   Dictionary& editDictionary(ArtId id);
+  // New properties for the art (a new style), recorded for undo first: an
+  // identical value already held elsewhere is shared (PropsPool.h).
+  void setProps(ArtId id, ArtProps&& props);
 
   // Plug-in art whose edit art or data changed waits for its update message
   // (host rule 4): changes inside an edit group mark the plug-in art that owns

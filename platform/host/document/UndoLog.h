@@ -50,6 +50,9 @@ class UndoLog {
   // Reverts the last undo step (the user's Undo); false when there is none.
   bool undoLastStep();
   size_t stepCount() const { return steps_.size(); }
+  // The memory undo keeps (UndoLogBytes.cpp): the records, the slots of the
+  // art disposed in them and every value only they hold.
+  size_t heldBytes() const;
   // Keeps what is there as where undo starts (a document just read): the
   // current context and every step are dropped.
   void forget();

@@ -19,9 +19,10 @@ AIPathStyle styleOf(const Document& d, ArtId id) {
 }
 
 void setStyle(Document& d, ArtId id, const AIPathStyle& style) {
-  doc::ArtProps& p = d.editProps(id);
+  doc::ArtProps p = *d.node(id).props;
   p.style = style;
   p.attributes = style.clip ? (p.attributes | kArtIsClipMask) : (p.attributes & ~kArtIsClipMask);
+  d.setProps(id, std::move(p));
   if (d.node(id).kind == kCompoundPathArt)
     for (ArtId c = d.node(id).first; c != kNoArt; c = d.node(c).next) setStyle(d, c, style);
 }

@@ -1,6 +1,7 @@
-// Path geometry and art properties shared between an object, its duplicates
-// and the undo snapshots: an edit of one never shows in the others, and undo
-// still gives back exactly what each object had, under the same handles.
+// Path geometry, art properties and dictionaries shared between an object,
+// its duplicates, the paths restyled alike and the undo snapshots: an edit of
+// one never shows in the others, and undo still gives back exactly what each
+// object had, under the same handles.
 #include <algorithm>
 #include <string>
 
@@ -116,7 +117,86 @@ TEST_F(CopyOnWrite, ADuplicateSharesItsPropertiesUntilOneOfThemIsRestyled) {
   EXPECT_EQ(stateOf(original).name, "renamed");
 }
 
+// The style every path given it gets: paths restyled alike share one value.
+AIPathStyle alikeStyle(AIPathStyle s) {
+  s.stroke.width = 5;
+  s.fillPaint = false;
+  return s;
+}
+
+TEST_F(CopyOnWrite, PathsRestyledAlikeShareTheirPropertiesUntilOneOfThemChanges) {
+  AIArtHandle first = paths[0], second = newRect(20, 0, 30, 10);
+  AIPathStyle s{};
+  ASSERT_EQ(style.GetPathStyle(first, &s), kNoErr);
+  ASSERT_EQ(style.SetPathStyle(first, &(s = alikeStyle(s))), kNoErr);
+  ASSERT_EQ(style.SetPathStyle(second, &s), kNoErr);
+  EXPECT_TRUE(nodeOf(second).props.sharesWith(nodeOf(first).props));
+  const PathState before = stateOf(first);
+
+  ASSERT_EQ(art.SetArtName(second, "renamed"), kNoErr);
+  EXPECT_FALSE(nodeOf(second).props.sharesWith(nodeOf(first).props));
+  select(second);
+  AIPathStyle wide = s;
+  wide.stroke.width = 9;
+  ASSERT_EQ(style.SetPathStyle(second, &wide), kNoErr);
+  EXPECT_EQ(stateOf(first), before);
+  EXPECT_EQ(stateOf(second).style.stroke.width, 9);
+}
+
+// Only what is identical to the bit is shared: a name, a tag or a stroke
+// alignment keeps a path's own properties.
+TEST_F(CopyOnWrite, PathsRestyledAlikeKeepWhatElseTellsThemApart) {
+  const AIArtTagSuite& tags = kxhost::kArtTagSuite;
+  AIArtHandle plain = paths[0], named = newRect(1, 0, 2, 1), tagged = newRect(2, 0, 3, 1),
+              inside = newRect(3, 0, 4, 1);
+  ASSERT_EQ(art.SetArtName(named, "named"), kNoErr);
+  ASSERT_EQ(tags.SetTag(tagged, "mark", "string", "kept"), kNoErr);
+  ASSERT_EQ(kxhost::kPaintStyleSuite.SetStrokeAlignment(inside, kStrokeInside), kNoErr);
+  AIPathStyle s{};
+  ASSERT_EQ(style.GetPathStyle(plain, &s), kNoErr);
+  s = alikeStyle(s);
+  for (AIArtHandle each : {plain, named, tagged, inside}) ASSERT_EQ(style.SetPathStyle(each, &s), kNoErr);
+  for (AIArtHandle each : {named, tagged, inside}) EXPECT_FALSE(nodeOf(each).props.sharesWith(nodeOf(plain).props));
+  char text[16] = {};
+  EXPECT_EQ(tags.GetTag(tagged, "mark", "string", text, sizeof text), kNoErr);
+  EXPECT_STREQ(text, "kept");
+  EXPECT_EQ(stateOf(named).name, "named");
+  int32_t alignment = 0;
+  EXPECT_EQ(kxhost::kPaintStyleSuite.GetStrokeAlignment(inside, &alignment), kNoErr);
+  EXPECT_EQ(alignment, kStrokeInside);
+  EXPECT_EQ(tags.GetTag(plain, "mark", "string", text, sizeof text), kTagNotFoundErr);
+}
+
+TEST_F(CopyOnWrite, ADuplicateSharesItsDictionaryUntilOneOfThemIsWritten) {
+  AIArtHandle original = paths[0], copy = nullptr;
+  AIDictionaryRef entries = nullptr;
+  ASSERT_EQ(art.GetDictionary(original, &entries), kNoErr);
+  ASSERT_EQ(dictionary.SetIntegerEntry(entries, "count", 3), kNoErr);
+  ASSERT_EQ(dictionary.Release(entries), kNoErr);
+  ASSERT_EQ(art.DuplicateArt(original, kPlaceAbove, original, &copy), kNoErr);
+  EXPECT_TRUE(nodeOf(copy).dictionary.shared().sharesWith(nodeOf(original).dictionary.shared()));
+  document.undo().commit();
+
+  ASSERT_EQ(art.GetDictionary(copy, &entries), kNoErr);
+  ASSERT_EQ(dictionary.SetIntegerEntry(entries, "count", 4), kNoErr);
+  ASSERT_EQ(dictionary.Release(entries), kNoErr);
+  const auto count = [&](AIArtHandle of) {
+    int32_t value = 0;
+    AIDictionaryRef read = nullptr;
+    EXPECT_EQ(art.GetDictionary(of, &read), kNoErr);
+    EXPECT_EQ(dictionary.GetIntegerEntry(read, "count", &value), kNoErr);
+    dictionary.Release(read);
+    return value;
+  };
+  EXPECT_EQ(count(original), 3);
+  EXPECT_EQ(count(copy), 4);
+  ASSERT_EQ(undo.UndoChanges(), kNoErr);
+  EXPECT_EQ(count(copy), 3);
+  EXPECT_EQ(count(original), 3);
+}
+
 enum class Op {
+  make,
   duplicate,
   move,
   grow,
@@ -125,6 +205,7 @@ enum class Op {
   select,
   open,
   restyle,
+  restyleAlike,
   rename,
   pick,
   dispose,
@@ -170,6 +251,14 @@ const Sequence kSequences[] = {
     {"CopiesOfARestyledCopyEditedInOneContext",
      {{Op::restyle, 0}, {Op::duplicate, 0}, {Op::duplicate, 1}, {Op::commit, 0}, {Op::restyle, 1}, {Op::pick, 2},
       {Op::move, 2}, {Op::restyle, 0}, {Op::undoChanges, 0}, {Op::undoStep, 0}}},
+    {"RestyledAlikeThenEditedApart",
+     {{Op::make, 0}, {Op::commit, 0}, {Op::restyleAlike, 0}, {Op::restyleAlike, 1}, {Op::commit, 0},
+      {Op::restyle, 1}, {Op::rename, 0}, {Op::pick, 1}, {Op::undoChanges, 0}, {Op::restyleAlike, 1}, {Op::move, 0},
+      {Op::commit, 0}, {Op::undoStep, 0}, {Op::undoStep, 0}}},
+    {"RestyledAlikeAsTheCopiesUndoKeeps",
+     {{Op::restyleAlike, 0}, {Op::commit, 0}, {Op::make, 0}, {Op::restyleAlike, 1}, {Op::dispose, 0},
+      {Op::commit, 0}, {Op::make, 0}, {Op::restyleAlike, 2}, {Op::dispose, 1}, {Op::commit, 0}, {Op::undoStep, 0},
+      {Op::restyle, 1}, {Op::rename, 1}, {Op::undoChanges, 0}, {Op::undoStep, 0}}},
     {"RedoneByHandAfterAnUndo",
      {{Op::duplicate, 0}, {Op::move, 1}, {Op::commit, 0}, {Op::undoStep, 0}, {Op::duplicate, 0}, {Op::move, 2},
       {Op::commit, 0}, {Op::move, 0}, {Op::undoChanges, 0}}},
@@ -184,6 +273,9 @@ class CopyOnWriteSequences : public CopyOnWrite, public ::testing::WithParamInte
   void apply(const Step& s) {
     AIArtHandle p = paths.at(size_t(s.target));
     switch (s.op) {
+      case Op::make:
+        paths.push_back(newRect(AIReal(++made_), 0, 50, 50));
+        break;
       case Op::duplicate: {
         AIArtHandle copy = nullptr;
         ASSERT_EQ(art.DuplicateArt(p, kPlaceAbove, p, &copy), kNoErr);
@@ -220,6 +312,13 @@ class CopyOnWriteSequences : public CopyOnWrite, public ::testing::WithParamInte
         ASSERT_EQ(style.GetPathStyle(p, &s), kNoErr);
         s.stroke.width += AIReal(++made_);
         s.fillPaint = !s.fillPaint;
+        ASSERT_EQ(style.SetPathStyle(p, &s), kNoErr);
+        break;
+      }
+      case Op::restyleAlike: {
+        AIPathStyle s{};
+        ASSERT_EQ(style.GetPathStyle(p, &s), kNoErr);
+        s = alikeStyle(s);
         ASSERT_EQ(style.SetPathStyle(p, &s), kNoErr);
         break;
       }

@@ -23,6 +23,18 @@ TEST_F(DocumentTest, PastTheArtLimitTheHostAnswersOutOfMemory) {
   EXPECT_EQ(size_t(limit), document.maxArtCount());
 }
 
+TEST_F(DocumentTest, ADuplicateThatJustFitsTheArtLimitIsMade) {
+  AIArtHandle group = newGroup();
+  newRect(0, 0, 1, 1, kPlaceInsideOnTop, group);
+  newRect(1, 0, 2, 1, kPlaceInsideOnTop, group);
+  document.setMaxArtCount(document.artCount() + 3);
+  AIArtHandle copy = nullptr, refused = nullptr;
+  EXPECT_EQ(art.DuplicateArt(group, kPlaceAbove, group, &copy), kNoErr);
+  EXPECT_EQ(children(copy).size(), 2u);
+  EXPECT_EQ(art.DuplicateArt(group, kPlaceAbove, group, &refused), kOutOfMemoryErr);
+  EXPECT_EQ(refused, nullptr);
+}
+
 TEST_F(DocumentTest, AnyCallCanBeMadeToFail) {
   AIArtHandle p = newRect(0, 0, 1, 1);
   host.failures().add("GetPathSegmentCount", kOutOfMemoryErr, 1);

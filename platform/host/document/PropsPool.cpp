@@ -1,0 +1,111 @@
+#include "PropsPool.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace kxhost::doc {
+namespace {
+
+// The least number of entries of the pool's table (a power of two).
+constexpr size_t kPropsPoolLeastSize = 1024;
+
+template <typename T>
+std::string_view bytesOf(const T& value) {
+  return {reinterpret_cast<const char*>(&value), sizeof(T)};
+}
+
+template <typename T>
+std::string_view bytesOf(const std::vector<T>& values) {
+  return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
+}
+
+bool poolable(const ArtProps& p) {
+  return p.tags.empty() && p.liveEffects.empty() && !p.plugin.pluginGroup && p.plugin.bytes.empty();
+}
+
+// Identical to the bit: whatever is read of one is what the other gives.
+// Every field of the properties is compared here (tags, plug-in data and live
+// effects are empty in both: only such values are pooled).
+bool identical(const ArtProps& a, const ArtProps& b) {
+  return a.attributes == b.attributes && bytesOf(a.style) == bytesOf(b.style) &&
+         a.strokeAlignment == b.strokeAlignment && bytesOf(a.widthProfile) == bytesOf(b.widthProfile) &&
+         bytesOf(a.opacity) == bytesOf(b.opacity) && a.clipped == b.clipped && a.name == b.name &&
+         bytesOf(a.matrix) == bytesOf(b.matrix) && a.symbol == b.symbol && bytesOf(a.size) == bytesOf(b.size) &&
+         a.text == b.text && bytesOf(a.fontSize) == bytesOf(b.fontSize) &&
+         bytesOf(a.plugin.version) == bytesOf(b.plugin.version);
+}
+
+template <typename T>
+uint64_t mixedIn(uint64_t h, const T& value) {
+  static_assert(sizeof(T) <= sizeof(uint64_t));
+  uint64_t word = 0;
+  std::memcpy(&word, &value, sizeof(T));
+  return (h ^ word) * 0x9E3779B97F4A7C15ull;
+}
+
+uint64_t mixedIn(uint64_t h, const AIColor& color) {
+  h = mixedIn(h, color.kind);
+  // The colour's first words as bytes, whatever its kind.
+  uint64_t words[sizeof(AIFourColorStyle) / sizeof(uint64_t)] = {};
+  std::memcpy(words, &color.c, sizeof words);
+  for (const uint64_t word : words) h = mixedIn(h, word);
+  return h;
+}
+
+// Of what tells styles apart most often: identical values hash alike, and
+// one pass over a few words keeps a lookup cheap beside the copy it saves.
+size_t hashOf(const ArtProps& p) {
+  uint64_t h = mixedIn(0, p.attributes);
+  h = mixedIn(h, p.style.fillPaint);
+  h = mixedIn(h, p.style.strokePaint);
+  h = mixedIn(h, p.style.stroke.width);
+  h = mixedIn(mixedIn(h, p.style.fill.color), p.style.stroke.color);
+  return size_t(h ^ (h >> 29));
+}
+
+}  // namespace
+
+void PropsPool::give(CopyOnWrite<ArtProps>& holder, ArtProps&& value) {
+  if (!poolable(value)) {
+    holder.replace(std::move(value));
+    return;
+  }
+  if (entries_.empty()) letGoOfUnused();
+  const size_t hash = hashOf(value);
+  size_t slot = slotOf(hash);
+  for (; entries_[slot].value.identity(); slot = next(slot))
+    if (entries_[slot].hash == hash && identical(*entries_[slot].value, value)) {
+      holder = entries_[slot].value;
+      return;
+    }
+  holder.replace(std::move(value));
+  entries_[slot] = {hash, holder};
+  if (++count_ * 2 > entries_.size()) letGoOfUnused();
+}
+
+bool PropsPool::holds(const CopyOnWrite<ArtProps>& props) const {
+  if (entries_.empty() || !props.identity() || !poolable(*props)) return false;
+  for (size_t slot = slotOf(hashOf(*props)); entries_[slot].value.identity(); slot = next(slot))
+    if (entries_[slot].value.sharesWith(props)) return true;
+  return false;
+}
+
+void PropsPool::letGoOfUnused() {
+  std::vector<Entry> kept;
+  kept.reserve(count_);
+  for (Entry& entry : entries_)
+    if (entry.value.holders() > 1) kept.push_back(std::move(entry));
+  size_t size = kPropsPoolLeastSize;
+  while (size < 4 * kept.size()) size *= 2;
+  entries_.assign(size, Entry{});
+  count_ = kept.size();
+  for (Entry& entry : kept) {
+    size_t slot = slotOf(entry.hash);
+    while (entries_[slot].value.identity()) slot = next(slot);
+    entries_[slot] = std::move(entry);
+  }
+}
+
+}  // namespace kxhost::doc
