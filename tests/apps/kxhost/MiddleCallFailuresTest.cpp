@@ -70,7 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         MiddleCalls{"RotateToolDisposesOfItsCrossHair", "live-3d.kx", "mouse up 170 615", 1, "DisposeArt"},
         MiddleCalls{"PlayedBackBorderReadsItsKeys", "border.kx", "play \"Live Border\"", 1, "AIActionGet"},
         MiddleCalls{"FractalizeReadsItsSeed", "fractalize.kx", "menu \"KALDORIX4\"", 2, "GetIntegerEntry"},
-        MiddleCalls{"InterpolationReadsAndWritesBothEnds", "fractalize.kx", "interpolate KALDORIX4 box disc 0.5", 1, ""}),
+        MiddleCalls{"InterpolationReadsAndWritesBothEnds", "fractalize.kx", "interpolate KALDORIX4 box disc 0.5", 1, ""},
+        MiddleCalls{"PanelLoadsItsDefaultSettings", "live-3d.kx",
+                    "flyout \"KALDORIX5: Live 3D Path\" \"Default Settings\"", 1, "AllocateBlock"},
+        MiddleCalls{"PanelKeepsItsSettingsBeforeTakingTheSelectedObjects", "live-3d.kx", "select word", 2,
+                    "AllocateBlock"},
+        MiddleCalls{"ToolLoadsAPresetFromItsMenu", "presets.kx", "flyout \"KALDORIX5: Warp Tool\" Medium", 1,
+                    "AllocateBlock"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
