@@ -76,7 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
         MiddleCalls{"PanelKeepsItsSettingsBeforeTakingTheSelectedObjects", "live-3d.kx", "select word", 2,
                     "AllocateBlock"},
         MiddleCalls{"ToolLoadsAPresetFromItsMenu", "presets.kx", "flyout \"KALDORIX5: Warp Tool\" Medium", 1,
-                    "AllocateBlock"}),
+                    "AllocateBlock"},
+        MiddleCalls{"HelpPanelIsShown", "help-panel.kx", "menu Help", 1, "Show"},
+        MiddleCalls{"HelpPanelAsksWhetherItIsShown", "help-panel.kx", "menu Help", 2, "IsShown"},
+        MiddleCalls{"ToolPanelIsSized", "presets.kx", "tool \"KALDORIX5: Warp Tool\"", 1, "SetSize"},
+        MiddleCalls{"ToolPanelTakesItsWindow", "presets.kx", "tool \"KALDORIX5: Warp Tool\"", 1,
+                    "GetPlatformWindow"},
+        MiddleCalls{"ToolPanelShowsItsNumbers", "presets.kx", "tool \"KALDORIX5: Warp Tool\"", 1, "NumberToText"},
+        MiddleCalls{"ToolPanelListsItsPresets", "presets.kx", "flyout \"KALDORIX5: Warp Tool\" Edit...", 2,
+                    "RemoveItem"},
+        MiddleCalls{"TypedLengthIsReadByTheHost", "border.kx", "enter \"KALDORIX5: Live Border\" shadowOffset 5", 1,
+                    "RulerTextToLength"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
