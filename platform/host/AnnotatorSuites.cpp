@@ -40,42 +40,49 @@ AnnotationDrawer* drawerOf(AIAnnotatorDrawer* drawer) {
 
 const AIAnnotatorDrawerSuite kDrawer = {
     [](AIAnnotatorDrawer* drawer, const AIRGBColor* color) {
+      if (AIErr err = host().failures().take("SetColor")) return err;
       AnnotationDrawer* d = drawerOf(drawer);
       if (!d || !color) return kBadParameterErr;
       d->setColor(*color);
       return kNoErr;
     },
     [](AIAnnotatorDrawer* drawer, AIReal width) {
+      if (AIErr err = host().failures().take("SetLineWidth")) return err;
       AnnotationDrawer* d = drawerOf(drawer);
       if (!d) return kBadParameterErr;
       d->setLineWidth(width);
       return kNoErr;
     },
     [](AIAnnotatorDrawer* drawer, int32_t preset) {
+      if (AIErr err = host().failures().take("SetFontPreset")) return err;
       AnnotationDrawer* d = drawerOf(drawer);
       if (!d) return kBadParameterErr;
       d->setFontPreset(preset);
       return kNoErr;
     },
     [](AIAnnotatorDrawer* drawer, const char* text, const AIPoint* at, AIRect* bounds) {
+      if (AIErr err = host().failures().take("GetTextBounds")) return err;
       AnnotationDrawer* d = drawerOf(drawer);
       if (!d || !text || !at || !bounds) return kBadParameterErr;
       *bounds = d->textBounds(text, *at);
       return kNoErr;
     },
     [](AIAnnotatorDrawer* drawer, const AIRect* rect) {
+      if (AIErr err = host().failures().take("FillRect")) return err;
       AnnotationDrawer* d = drawerOf(drawer);
       if (!d || !rect) return kBadParameterErr;
       d->fillRect(*rect);
       return kNoErr;
     },
     [](AIAnnotatorDrawer* drawer, const char* text, int32_t horizontal, int32_t vertical, const AIRect* rect) {
+      if (AIErr err = host().failures().take("DrawTextAligned")) return err;
       AnnotationDrawer* d = drawerOf(drawer);
       if (!d || !text || !rect) return kBadParameterErr;
       d->drawTextAligned(text, horizontal, vertical, *rect);
       return kNoErr;
     },
     [](AIAnnotatorDrawer* drawer, const AIPoint* points, int32_t pieceCount, ASBoolean fill) {
+      if (AIErr err = host().failures().take("DrawBeziers")) return err;
       AnnotationDrawer* d = drawerOf(drawer);
       if (!d || !points || pieceCount < 1) return kBadParameterErr;
       d->drawBeziers(points, pieceCount, fill != 0);

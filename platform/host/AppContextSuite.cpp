@@ -8,8 +8,14 @@ namespace kxhost {
 namespace {
 
 const AIAppContextSuite kAppContext = {
-    [](SPPluginRef plugin, AIAppContextHandle* context) { return host().pushAppContext(plugin, context); },
-    [](AIAppContextHandle context) { return host().popAppContext(context); },
+    [](SPPluginRef plugin, AIAppContextHandle* context) {
+      if (AIErr err = host().failures().take("PushAppContext")) return err;
+      return host().pushAppContext(plugin, context);
+    },
+    [](AIAppContextHandle context) {
+      if (AIErr err = host().failures().take("PopAppContext")) return err;
+      return host().popAppContext(context);
+    },
 };
 
 }  // namespace

@@ -9,8 +9,9 @@ namespace {
 
 const AIFolderDialogSuite kFolderDialog = {
     [](const char* title, const char* startFolder, char* chosen, size_t capacity) {
-      if (!title || !chosen || capacity == 0) return kBadParameterErr;
       Host& host = *Host::current();
+      if (AIErr err = host.failures().take("ChooseFolder")) return err;
+      if (!title || !chosen || capacity == 0) return kBadParameterErr;
       std::optional<std::string> folder = host.user().chooseFolder(title, startFolder ? startFolder : "");
       host.log(std::string("folder choice: ") + title + " -> " + (folder ? *folder : "cancelled"));
       if (!folder) return kCanceledErr;

@@ -5,6 +5,7 @@
 namespace kxhost {
 
 AIErr InjectedFailures::take(const std::string& function) {
+  const std::lock_guard<std::mutex> lock(taking_);
   const int ordinal = ++counts_[function];
   if (stepOpen_) {
     firstOfSteps_.push_back({function, ordinal});

@@ -5,6 +5,7 @@
 // first and last call, each step at its first, and calls in between.
 #pragma once
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ class InjectedFailures {
   void add(const std::string& function, AIErr code, int skip = 0) {
     pending_.push_back({function, code, counts_[function] + skip + 1});
   }
-  // Called by the host at the start of each such call: the code to answer, or 0.
+  // Called by the host at the start of each such call: the code to answer, or
+  // 0. Pure suites (the Bezier suite) may be called from a plug-in's worker
+  // threads, so taking is locked.
   AIErr take(const std::string& function);
   void clear() { pending_.clear(); }
 
@@ -52,6 +55,7 @@ class InjectedFailures {
     AIErr code;
     int ordinal;
   };
+  std::mutex taking_;
   std::vector<Pending> pending_;
   std::map<std::string, int> counts_;
   std::vector<Call> firstOfSteps_;

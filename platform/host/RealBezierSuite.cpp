@@ -4,6 +4,7 @@
 
 #include "AIErrors.h"
 #include "BezierMath.h"
+#include "SuiteSupport.h"
 
 namespace kxhost {
 namespace {
@@ -25,16 +26,19 @@ AIRealBezier toReal(const Cubic& c) { return {toReal(c.p0), toReal(c.p1), toReal
 
 const AIRealBezierSuite kRealBezierSuite = {
     [](const AIRealBezier* bezier, AIReal t, AIRealPoint* point) {
+      if (AIErr err = host().failures().take("Evaluate")) return err;
       if (!validCurve(bezier) || !validT(t) || !point) return kBadParameterErr;
       *point = toReal(cubicPointAt(toCubic(*bezier), t));
       return kNoErr;
     },
     [](const AIRealBezier* bezier, AIReal t, AIRealPoint* tangent) {
+      if (AIErr err = host().failures().take("Tangent")) return err;
       if (!validCurve(bezier) || !validT(t) || !tangent) return kBadParameterErr;
       *tangent = toReal(cubicTangentAt(toCubic(*bezier), t));
       return kNoErr;
     },
     [](const AIRealBezier* bezier, AIReal t, AIRealBezier* first, AIRealBezier* second) {
+      if (AIErr err = host().failures().take("Divide")) return err;
       if (!validCurve(bezier) || !validT(t)) return kBadParameterErr;
       Cubic a, b;
       divideCubic(toCubic(*bezier), t, a, b);
@@ -43,11 +47,13 @@ const AIRealBezierSuite kRealBezierSuite = {
       return kNoErr;
     },
     [](const AIRealBezier* bezier, AIReal flatness, AIReal* length) {
+      if (AIErr err = host().failures().take("Length")) return err;
       if (!validCurve(bezier) || !validFlatness(flatness) || !length) return kBadParameterErr;
       *length = static_cast<AIReal>(cubicArcLength(toCubic(*bezier), 0, 1, flatness));
       return kNoErr;
     },
     [](const AIRealBezier* bezier, AIReal length, AIReal flatness, AIReal* t) {
+      if (AIErr err = host().failures().take("TAtLength")) return err;
       if (!validCurve(bezier) || std::isnan(length) || !validFlatness(flatness) || !t) return kBadParameterErr;
       *t = static_cast<AIReal>(cubicTAtLength(toCubic(*bezier), length, flatness));
       return kNoErr;

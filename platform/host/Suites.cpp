@@ -92,6 +92,7 @@ const AIPluginSuite kPlugin = {
 
 const AIPreferenceSuite kPreference = {
     [](const char* prefix, const char* key, int32_t* value) {
+      if (AIErr err = host().failures().take("GetIntegerPreference")) return err;
       if (!validKey(prefix, key) || !value) return kBadParameterErr;
       auto v = host().preferences().get<int32_t>(prefix, key);
       if (!v) return kFileNotFoundErr;
@@ -99,11 +100,13 @@ const AIPreferenceSuite kPreference = {
       return kNoErr;
     },
     [](const char* prefix, const char* key, int32_t value) {
+      if (AIErr err = host().failures().take("PutIntegerPreference")) return err;
       if (!validKey(prefix, key)) return kBadParameterErr;
       host().preferences().put(prefix, key, value);
       return kNoErr;
     },
     [](const char* prefix, const char* key, double* value) {
+      if (AIErr err = host().failures().take("GetRealPreference")) return err;
       if (!validKey(prefix, key) || !value) return kBadParameterErr;
       auto v = host().preferences().get<double>(prefix, key);
       if (!v) return kFileNotFoundErr;
@@ -111,11 +114,13 @@ const AIPreferenceSuite kPreference = {
       return kNoErr;
     },
     [](const char* prefix, const char* key, double value) {
+      if (AIErr err = host().failures().take("PutRealPreference")) return err;
       if (!validKey(prefix, key)) return kBadParameterErr;
       host().preferences().put(prefix, key, value);
       return kNoErr;
     },
     [](const char* prefix, const char* key, AIPoint* value) {
+      if (AIErr err = host().failures().take("GetPointPreference")) return err;
       if (!validKey(prefix, key) || !value) return kBadParameterErr;
       auto v = host().preferences().get<AIPoint>(prefix, key);
       if (!v) return kFileNotFoundErr;
@@ -123,6 +128,7 @@ const AIPreferenceSuite kPreference = {
       return kNoErr;
     },
     [](const char* prefix, const char* key, const AIPoint* value) {
+      if (AIErr err = host().failures().take("PutPointPreference")) return err;
       if (!validKey(prefix, key) || !value) return kBadParameterErr;
       host().preferences().put(prefix, key, *value);
       return kNoErr;
@@ -157,56 +163,74 @@ const AIRuntimeSuite kRuntime = {
 
 const AIUserSuite kUser = {
     [](const char* text) {
+      if (AIErr err = host().failures().take("ErrorAlert")) return err;
       if (!text) return kBadParameterErr;
       host().user().showError(text);
       host().log(std::string("error alert: ") + text);
       return kNoErr;
     },
     [](const char* text) {
+      if (AIErr err = host().failures().take("MessageAlert")) return err;
       if (!text) return kBadParameterErr;
       host().user().showMessage(text);
       host().log(std::string("message alert: ") + text);
       return kNoErr;
     },
     [](const char* text, ASBoolean* yes) {
+      if (AIErr err = host().failures().take("YesNoAlert")) return err;
       if (!text || !yes) return kBadParameterErr;
       *yes = host().user().ask(text);
       host().log(std::string("question: ") + text + (*yes ? " -> yes" : " -> no"));
       return kNoErr;
     },
-    [](SPPluginRef plugin, AIResourceManagerHandle* manager) { return host().createCursorManager(plugin, manager); },
-    [](AIResourceManagerHandle manager) { return host().disposeCursorManager(manager); },
+    [](SPPluginRef plugin, AIResourceManagerHandle* manager) {
+      if (AIErr err = host().failures().take("CreateCursorResourceMgr")) return err;
+      return host().createCursorManager(plugin, manager);
+    },
+    [](AIResourceManagerHandle manager) {
+      if (AIErr err = host().failures().take("DisposeCursorResourceMgr")) return err;
+      return host().disposeCursorManager(manager);
+    },
     [](double value, int16_t precision, char* text, size_t capacity) {
+      if (AIErr err = host().failures().take("NumberToText")) return err;
       std::string out;
       if (AIErr err = numberToText(value, precision, out)) return err;
       return copyOut(out, text, capacity);
     },
     [](double points, int16_t rulerUnits, int16_t precision, char* text, size_t capacity) {
+      if (AIErr err = host().failures().take("LengthToRulerText")) return err;
       std::string out;
       if (AIErr err = lengthToRulerText(points, rulerUnits, precision, out)) return err;
       return copyOut(out, text, capacity);
     },
     [](const char* text, int16_t rulerUnits, double* points) {
+      if (AIErr err = host().failures().take("RulerTextToLength")) return err;
       if (!text || !points) return kBadParameterErr;
       return rulerTextToLength(text, rulerUnits, *points);
     },
-    []() { return host().sendPluginGroupUpdates(); },
+    []() {
+      if (AIErr err = host().failures().take("AppIdle")) return err;
+      return host().sendPluginGroupUpdates();
+    },
 };
 
 const AICharacterEncodingSuite kEncoding = {
     [](const void* src, size_t srcLength, int32_t srcEncoding, void* dst, size_t dstCapacity, int32_t dstEncoding,
        size_t* dstLength, ASBoolean errorIfCantMap) {
+      if (AIErr err = host().failures().take("ConvertBuffer")) return err;
       return convertEncoding(src, srcLength, srcEncoding, dst, dstCapacity, dstEncoding, dstLength, errorIfCantMap);
     },
 };
 
 const AILimitsSuite kLimits = {
     [](AIReal* value) {
+      if (AIErr err = host().failures().take("GetLargestCoordinate")) return err;
       if (!value) return kBadParameterErr;
       *value = static_cast<AIReal>(16383.0 * 8);
       return kNoErr;
     },
     [](int32_t* value) {
+      if (AIErr err = host().failures().take("GetMaxArtCount")) return err;
       if (!value) return kBadParameterErr;
       doc::Document* d = host().document();
       *value = static_cast<int32_t>(d ? d->maxArtCount() : doc::DocumentSettings{}.maxArtCount);

@@ -19,8 +19,9 @@ size_t fittingLength(const std::string& text, size_t capacity) {
 const AITextPromptSuite kTextPrompt = {
     [](const char* title, const char* message, const char* label, const char* initial, int32_t maxCharacters,
        char* text, size_t capacity) {
-      if (!title || !message || !label || !text || capacity == 0 || maxCharacters < 0) return kBadParameterErr;
       Host& host = *Host::current();
+      if (AIErr err = host.failures().take("PromptForText")) return err;
+      if (!title || !message || !label || !text || capacity == 0 || maxCharacters < 0) return kBadParameterErr;
       std::optional<std::string> entered =
           host.user().promptForText({title, message, label, initial ? initial : "", maxCharacters});
       host.log(std::string("text prompt: ") + message + " -> " + (entered ? "\"" + *entered + "\"" : "cancelled"));

@@ -21,4 +21,17 @@ std::string error_alert_text(int32_t code);
 // Shows that text with the host's error alert; nothing for 0 and 'STOP'.
 void report_error(int32_t code);
 
+// The first error of calls that go on past a failure (setting up or
+// refreshing a panel), to be answered or shown once at the end.
+class FirstError {
+ public:
+  void keep(int32_t code) {
+    if (!first_) first_ = code;
+  }
+  int32_t get() const { return first_; }
+
+ private:
+  int32_t first_ = 0;
+};
+
 }  // namespace qvr

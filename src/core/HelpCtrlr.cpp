@@ -1,5 +1,6 @@
 #include "HelpCtrlr.h"
 
+#include "ErrorReport.h"
 #include "KALDORIX4Plugin.h"
 #include "PanelPrefixes.h"
 #include "cQVRUIUtils.h"
@@ -35,7 +36,7 @@ HelpCtrlr::HelpCtrlr(HelpParams** published) : published_(published) {
     helpParams = nullptr;
   if (published_) *published_ = helpParams;
   if (!gPlugin->helpPanel)
-    gPlugin->startupAIPanel(gPlugin->helpPanel, gPlugin->helpFlyout, false, true, kHelpPanelPrefix);
+    qvr::report_error(gPlugin->startupAIPanel(gPlugin->helpPanel, gPlugin->helpFlyout, false, true, kHelpPanelPrefix));
   panel = gPlugin->helpPanel;
   flyout = gPlugin->helpFlyout;
   auto* view = new KALDORIX5_HelpViewController(pluginBundle());
@@ -56,19 +57,21 @@ HelpCtrlr::~HelpCtrlr() {
 void HelpCtrlr::startupPanel() {
   appkit::ViewController* controller = panelViewController();
   if (!controller || !panel) return;
-  sAIPanel->SetTitle(panel, kHelpTitle);
+  qvr::FirstError errors;
+  errors.keep(sAIPanel->SetTitle(panel, kHelpTitle));
   gHelpCtrlr = this;
-  sAIPanel->SetFlyoutMenuProc(panel, helpFlyoutMenuProc);
+  errors.keep(sAIPanel->SetFlyoutMenuProc(panel, helpFlyoutMenuProc));
   const AISize size = cQVRUIUtils::attachTheView(controller->view(), panel);
   panelSize = size;
   viewSize = {static_cast<AIReal>(kMaximumWidthFactor * size.width),
               static_cast<AIReal>(kMaximumHeightFactor * size.height)};
-  sAIPanel->SetMinimumSize(panel, size);
-  sAIPanel->SetPreferredSizes(panel, size, size);
-  sAIPanel->SetSize(panel, size);
-  sAIPanel->SetMaximumSize(panel, viewSize);
-  sAIPanel->Show(panel, true);
+  errors.keep(sAIPanel->SetMinimumSize(panel, size));
+  errors.keep(sAIPanel->SetPreferredSizes(panel, size, size));
+  errors.keep(sAIPanel->SetSize(panel, size));
+  errors.keep(sAIPanel->SetMaximumSize(panel, viewSize));
+  errors.keep(sAIPanel->Show(panel, true));
   cQVRUIUtils::recalculateKeyViewLoopOfThePanel(panel);
+  qvr::report_error(errors.get());
 }
 
 void HelpCtrlr::set_titleIndex(short row) {

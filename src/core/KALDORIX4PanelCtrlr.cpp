@@ -1,5 +1,6 @@
 #include "KALDORIX4PanelCtrlr.h"
 
+#include "ErrorReport.h"
 #include "KALDORIX4Indices.h"
 #include "PresetCtrlr.h"
 #include "PresetIndex.h"
@@ -14,9 +15,11 @@ namespace {
 constexpr uint32_t kFixedItems[] = {kFlyoutDefaultSettings, kFlyoutSeparator1, kFlyoutEdit, kFlyoutSeparator2,
                                     kFlyoutSeparator3};
 
-uint32_t itemCount(AIPanelFlyoutMenuRef flyout) {
-  uint32_t count = 0;
-  return sAIPanelFlyoutMenu->GetItemCount(flyout, &count) ? 0 : count;
+AIErr itemCount(AIPanelFlyoutMenuRef flyout, uint32_t& count) {
+  count = 0;
+  const AIErr err = sAIPanelFlyoutMenu->GetItemCount(flyout, &count);
+  if (err) count = 0;
+  return err;
 }
 
 }  // namespace
@@ -27,6 +30,16 @@ AIErr KALDORIX4PanelCtrlr::IsShownPanel(unsigned char& shown) {
   if (AIErr err = sAIPanel->IsShown(panel, &isShown)) return err;
   shown = isShown ? 1 : 0;
   return kNoErr;
+}
+
+bool panelShown(KALDORIX4PanelCtrlr* controller) {
+  unsigned char shown = 0;
+  if (!controller) return false;
+  if (AIErr err = controller->IsShownPanel(shown)) {
+    qvr::report_error(err);
+    return false;
+  }
+  return shown != 0;
 }
 
 AIErr KALDORIX4PanelCtrlr::showPanel(unsigned char show) {
@@ -41,21 +54,27 @@ AIErr KALDORIX4PanelCtrlr::showPanel(unsigned char show) {
 
 void KALDORIX4PanelCtrlr::insertUserPresetMenuItems(_PresetName_* names, unsigned int count) {
   if (!flyout) return;
-  const uint32_t items = itemCount(flyout);
-  for (uint32_t id = kFlyoutFirstUserPreset; id <= items; ++id) sAIPanelFlyoutMenu->RemoveItem(flyout, id);
-  for (uint32_t id : kFixedItems) sAIPanelFlyoutMenu->SetItemEnabled(flyout, id, true);
-  if (panel) sAIPanel->SetMinimized(panel, false);
+  qvr::FirstError errors;
+  uint32_t items = 0;
+  errors.keep(itemCount(flyout, items));
+  for (uint32_t id = kFlyoutFirstUserPreset; id <= items; ++id) errors.keep(sAIPanelFlyoutMenu->RemoveItem(flyout, id));
+  for (uint32_t id : kFixedItems) errors.keep(sAIPanelFlyoutMenu->SetItemEnabled(flyout, id, true));
+  if (panel) errors.keep(sAIPanel->SetMinimized(panel, false));
   for (unsigned int j = 0; names && j < count; ++j)
-    sAIPanelFlyoutMenu->InsertItem(flyout, kFlyoutSeparator3, kFlyoutFirstUserPreset + j, names[j].name);
+    errors.keep(sAIPanelFlyoutMenu->InsertItem(flyout, kFlyoutSeparator3, kFlyoutFirstUserPreset + j, names[j].name));
+  qvr::report_error(errors.get());
 }
 
 void KALDORIX4PanelCtrlr::enablePresetMenuItems_and_changeMinimaize(unsigned char enable) {
   if (!flyout) return;
-  for (uint32_t id : kFixedItems) sAIPanelFlyoutMenu->SetItemEnabled(flyout, id, enable != 0);
-  const uint32_t items = itemCount(flyout);
+  qvr::FirstError errors;
+  for (uint32_t id : kFixedItems) errors.keep(sAIPanelFlyoutMenu->SetItemEnabled(flyout, id, enable != 0));
+  uint32_t items = 0;
+  errors.keep(itemCount(flyout, items));
   for (uint32_t id = kFlyoutFirstUserPreset; id <= items; ++id)
-    sAIPanelFlyoutMenu->SetItemEnabled(flyout, id, enable != 0);
-  if (panel) sAIPanel->SetMinimized(panel, !enable);
+    errors.keep(sAIPanelFlyoutMenu->SetItemEnabled(flyout, id, enable != 0));
+  if (panel) errors.keep(sAIPanel->SetMinimized(panel, !enable));
+  qvr::report_error(errors.get());
 }
 
 void KALDORIX4PanelCtrlr::endPanel() {
@@ -71,7 +90,8 @@ void KALDORIX4PanelCtrlr::startupSharedPanel(const char* title, double heightTri
   appkit::ViewController* controller = panelViewController();
   if (!controller) return;
   appkit::View* view = controller->view();
-  sAIPanel->SetTitle(panel, title);
+  qvr::FirstError errors;
+  errors.keep(sAIPanel->SetTitle(panel, title));
   if (presetCtrlr) {
     presetCtrlr->setParent(this);
     presetCtrlr->updateTheParentMenu_and_thePresetPanelTable(1, 0);
@@ -80,9 +100,10 @@ void KALDORIX4PanelCtrlr::startupSharedPanel(const char* title, double heightTri
   viewSize = size;
   panelSize = size;
   panelSize.height = static_cast<AIReal>(size.height - heightTrim / gDisplayScaling);
-  sAIPanel->SetSize(panel, panelSize);
-  sAIPanel->Show(panel, true);
+  errors.keep(sAIPanel->SetSize(panel, panelSize));
+  errors.keep(sAIPanel->Show(panel, true));
   cQVRUIUtils::recalculateKeyViewLoopOfThePanel(panel);
+  qvr::report_error(errors.get());
 }
 
 void serveFlyoutItem(KALDORIX4PanelCtrlr* served, uint32_t itemID, void (*load)(short index)) {

@@ -45,8 +45,6 @@ class KALDORIX4PanelCtrlr : public KALDORIX4Ctrlr {
 // without a controller.
 void serveFlyoutItem(KALDORIX4PanelCtrlr* served, uint32_t itemID, void (*load)(short index));
 
-// Whether the controller exists and the host reports its panel shown.
-inline bool panelShown(KALDORIX4PanelCtrlr* controller) {
-  unsigned char shown = 0;
-  return controller && controller->IsShownPanel(shown) == kNoErr && shown;
-}
+// Whether the controller exists and the host reports its panel shown; a host
+// that cannot say is shown as an error, the panel taken for hidden.
+bool panelShown(KALDORIX4PanelCtrlr* controller);

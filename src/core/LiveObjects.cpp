@@ -37,18 +37,26 @@ AIErr getPGEntry(bool convert, AIPluginGroupHandle* entry) {
     if (type != kPluginArt) continue;
     AIPluginGroupHandle found = nullptr;
     if (AIErr err = sAIPluginGroup->GetPluginArtPluginGroup(art, &found)) return err;
-    if (convert) convertKALDORIX4to5LiveObject(art, &found);
+    LiveObjectConversion outcome = kNotConverted;
+    if (convert)
+      if (AIErr err = convertKALDORIX4to5LiveObject(art, &found, &outcome)) return err;
     *entry = found;
   }
   return kNoErr;
 }
 
-int convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry) {
+AIErr convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry, LiveObjectConversion* outcome) {
+  *outcome = kNotConverted;
   AIPluginGroupHandle current = currentClassOf(*entry);
-  if (!current) return kNotConverted;
+  if (!current) return kNoErr;
   ASBoolean yes = false;
-  if (sAIUser->YesNoAlert(kConversionQuestion, &yes) || !yes) return kConversionDeclined;
-  if (sAIPluginGroup->UseAIPluginGroup(object, current)) return kNotConverted;
+  if (AIErr err = sAIUser->YesNoAlert(kConversionQuestion, &yes)) return err;
+  if (!yes) {
+    *outcome = kConversionDeclined;
+    return kNoErr;
+  }
+  if (AIErr err = sAIPluginGroup->UseAIPluginGroup(object, current)) return err;
   *entry = current;
-  return kConverted;
+  *outcome = kConverted;
+  return kNoErr;
 }

@@ -16,5 +16,6 @@ enum LiveObjectConversion : int {
   kConverted = 2,
 };
 // Offers to give a previous-generation object the current class of its effect;
-// on kConverted, entry holds that class.
-int convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry);
+// on kConverted, entry holds that class. A question that cannot be asked or a
+// class that cannot be given is answered, the object left as it was.
+AIErr convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry, LiveObjectConversion* outcome);

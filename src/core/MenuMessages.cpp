@@ -14,7 +14,7 @@ AIErr KALDORIX4Plugin::GoMenuItem(AIMenuMessage* message) {
   if (!item) return kNoErr;
   if (item == g->menuItems[kHelpMenuItem]) {
     if (g->helpTitleIndex < 0) g->helpTitleIndex = 0;
-    ShowHelpPanel(true);
+    return ShowHelpPanel(true);
   } else if (item == g->menuItems[kShowPanelMenuItem]) {
     AIPluginGroupHandle selected = nullptr;
     if (AIErr err = getPGEntry(true, &selected)) return err;

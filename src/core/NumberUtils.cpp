@@ -6,6 +6,7 @@
 
 #include "AIDocument.h"
 #include "AIUser.h"
+#include "ErrorReport.h"
 #include "KALDORIX4Globals.h"
 #include "framework/Suites.h"
 
@@ -31,6 +32,9 @@ double convertToDocRulerUnits(double points, int precision) {
 std::string rulerTextOfLength(double points, int precision) {
   char text[128] = {};
   const auto decimals = static_cast<int16_t>(std::clamp(precision, 0, int(kAIMaxTextPrecision)));
-  if (sAIUser->LengthToRulerText(points, g->docRulerUnits, decimals, text, sizeof text)) return {};
+  if (AIErr err = sAIUser->LengthToRulerText(points, g->docRulerUnits, decimals, text, sizeof text)) {
+    qvr::report_error(err);
+    return {};
+  }
   return text;
 }

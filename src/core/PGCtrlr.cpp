@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ErrorReport.h"
 #include "KALDORIX4Globals.h"
 #include "KALDORIX4Plugin.h"
 #include "PanelPrefixes.h"
@@ -41,7 +42,8 @@ std::string panelTitle(int16_t effect) {
 // Outside a started plug-in there is no panel to take.
 PGCtrlr::PGCtrlr() {
   if (!gPlugin) return;
-  if (!gPlugin->pgPanel) gPlugin->startupAIPanel(gPlugin->pgPanel, gPlugin->pgFlyout, true, false, kPGPanelPrefix);
+  if (!gPlugin->pgPanel)
+    qvr::report_error(gPlugin->startupAIPanel(gPlugin->pgPanel, gPlugin->pgFlyout, true, false, kPGPanelPrefix));
   panel = gPlugin->pgPanel;
   flyout = gPlugin->pgFlyout;
 }
@@ -58,15 +60,14 @@ void PGCtrlr::startupPanel(double heightTrim) {
   if (!panelViewController()) return;
   gPGCtrlr = this;
   gPstCtrlr = presetCtrlr;
-  sAIPanel->SetFlyoutMenuProc(panel, _panelFlyoutMenuProc);
+  qvr::report_error(sAIPanel->SetFlyoutMenuProc(panel, _panelFlyoutMenuProc));
   startupSharedPanel(panelTitle(g->currentPGIndex).c_str(), heightTrim);
 }
 
 void PGCtrlr::sendParamsToUI(long reason) { sendParameters(this, reason); }
 
 void PGCtrlr::callbackLoadPresetData(short index) {
-  unsigned char shown = 0;
-  if (IsShownPanel(shown) || !shown || !presetCtrlr) return;
+  if (!panelShown(this) || !presetCtrlr) return;
   ai::AppContext context(gPlugin->GetPluginRef());
   if (presetCtrlr->LoadPresetData(index, params)) return;
   sendParamsToUI(kSendPresetFromWindow);

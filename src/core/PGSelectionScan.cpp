@@ -74,7 +74,7 @@ AIErr PGCtrlr::updatePGUIItems(short pgIndex, unsigned char forced) {
           AIPluginGroupHandle entry = nullptr;
           if ((err = sAIPluginGroup->GetPluginArtPluginGroup(art, &entry)) || !entry || entry != effectClass) break;
           g->pgObjectIndex = pgIndex;
-          parmsFromPGArt(art);
+          if ((err = parmsFromPGArt(art))) break;
           buttonState = {1, 1, 1};
           found = true;
           break;

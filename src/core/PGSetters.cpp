@@ -17,7 +17,7 @@ void PGCtrlr::startupEffectPanel(KALDORIX5_PGViewController* view) {
 
 void PGCtrlr::endEffectPanel() {
   endPanel();
-  if (gPlugin && params) updatePresetData(gPlugin->GetPluginRef(), params, kPresetLastSetting);
+  if (gPlugin && params) keepLastSetting(gPlugin->GetPluginRef(), params);
 }
 
 void PGCtrlr::runCommand(AIErr (PGCtrlr::*command)()) { qvr::report_error((this->*command)()); }

@@ -32,20 +32,21 @@ AIErr KALDORIX4Plugin::ShowPGPanel(short pgTitleIndex, bool toggle) {
   if (g->selectingTool_f) return kNoErr;
   if (panelShown(pgCtrlr)) {
     if (pgTitleIndex == g->currentPGIndex) {
+      // Shown here: the menu that toggles the panel has nobody to tell.
       if (toggle) {
-        flipVisibility(pgCtrlr->panel);
+        qvr::report_error(flipVisibility(pgCtrlr->panel));
         return kNoErr;
       }
-      pgCtrlr->showPanel(1);
+      qvr::report_error(pgCtrlr->showPanel(1));
     } else {
-      pgCtrlr->showPanel(0);
+      qvr::report_error(pgCtrlr->showPanel(0));
       deletePGCtrlr();
       g->currentPGIndex = pgTitleIndex;
       if (AIErr err = SwitchPGPanel(pgTitleIndex)) return err;
     }
   } else {
     if (pgCtrlr) {
-      pgCtrlr->showPanel(0);
+      qvr::report_error(pgCtrlr->showPanel(0));
       deletePGCtrlr();
     }
     g->currentPGIndex = pgTitleIndex;
@@ -88,7 +89,7 @@ AIErr KALDORIX4Plugin::ShowToolPanel(short toolIndex) {
     return kNoErr;
   }
   if (toolCtrlr) {
-    toolCtrlr->showPanel(0);
+    qvr::report_error(toolCtrlr->showPanel(0));
     toolCtrlr->enablePresetMenuItems_and_changeMinimaize(0);
     deleteToolCtrlr();
   }
@@ -112,16 +113,15 @@ AIErr KALDORIX4Plugin::ShowHelpPanel(bool toggle) {
     unsigned char shown = 0;
     const AIErr err = helpCtrlr->IsShownPanel(shown);
     if (err || !shown) {
-      helpCtrlr->showPanel(0);
+      qvr::report_error(helpCtrlr->showPanel(0));
       deleteHelpCtrlr();
       helpCtrlr = new HelpCtrlr(&g->helpParams);
-      helpCtrlr->showPanel(1);
-      result = err;
+      const AIErr shownErr = helpCtrlr->showPanel(1);
+      result = err ? err : shownErr;
     } else if (toggle) {
-      flipVisibility(helpCtrlr->panel);
-      return kNoErr;
+      return flipVisibility(helpCtrlr->panel);
     } else {
-      helpCtrlr->showPanel(1);
+      result = helpCtrlr->showPanel(1);
     }
   }
   helpCtrlr->set_titleIndex(static_cast<short>(g->helpTitleIndex));

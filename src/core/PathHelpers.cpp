@@ -55,24 +55,29 @@ bool insideRealRect(const AIRealPoint& point, const AIRealRect& rect) {
   return point.h >= rect.left && point.h <= rect.right && point.v >= rect.bottom && point.v <= rect.top;
 }
 
-bool IntersectsRect_qvr(const AIRealBezier* bezier, const AIRealRect* rect, double* t) {
-  if (controlBoundsMiss(*bezier, *rect)) return false;
+AIErr IntersectsRect_qvr(const AIRealBezier* bezier, const AIRealRect* rect, double* t, bool* meets) {
+  *meets = false;
+  if (controlBoundsMiss(*bezier, *rect)) return kNoErr;
   AIReal length = 0;
-  if (sAIRealBezier->Length(bezier, static_cast<AIReal>(0.1), &length)) return false;
+  if (AIErr err = sAIRealBezier->Length(bezier, static_cast<AIReal>(0.1), &length)) return err;
   // At most 1001 steps each way.
   const double step = length > 0 ? std::max(0.001, 1.0 / length) : 1.0;
   const int steps = static_cast<int>(std::floor(1.0 / step + 1e-9));
+  AIErr err = kNoErr;
   auto inside = [&](double u) {
     AIRealPoint point;
     AIReal at = static_cast<AIReal>(std::clamp(u, 0.0, 1.0));
-    return !sAIRealBezier->Evaluate(bezier, at, &point) && insideRealRect(point, *rect);
+    err = sAIRealBezier->Evaluate(bezier, at, &point);
+    return !err && insideRealRect(point, *rect);
   };
   double first = -1, last = -1;
-  for (int k = 0; k <= steps && first < 0; ++k)
+  for (int k = 0; k <= steps && first < 0 && !err; ++k)
     if (inside(k * step)) first = k * step;
-  for (int k = 0; k <= steps && last < 0; ++k)
+  for (int k = 0; k <= steps && last < 0 && !err; ++k)
     if (inside(1 - k * step)) last = 1 - k * step;
-  if (first < 0 && last < 0) return false;
+  if (err) return err;
+  if (first < 0 && last < 0) return kNoErr;
   *t = first >= 0 && last >= 0 ? (first + last) / 2 : std::max(first, last);
-  return true;
+  *meets = true;
+  return kNoErr;
 }

@@ -28,4 +28,5 @@ bool insideRealRect(const AIRealPoint& point, const AIRealRect& rect);
 // Whether the curve enters the rectangle, walking its parameter in steps of
 // about a point of length from both ends; *t gets the middle of the first and
 // last parameters found inside (or the one found). Leaves *t when it does not.
-bool IntersectsRect_qvr(const AIRealBezier* bezier, const AIRealRect* rect, double* t);
+// The host's error measuring the curve is answered.
+AIErr IntersectsRect_qvr(const AIRealBezier* bezier, const AIRealRect* rect, double* t, bool* meets);

@@ -109,7 +109,7 @@ AIErr initPluginGroups(SPInterfaceMessage* message) {
     if (!entry) continue;
     char displayName[256];
     std::snprintf(displayName, sizeof displayName, "KALDORIX5: %s", KALDORIX4MenuItemStr[effect]);
-    UTF8_To_ShiftJIS_IfCanMap(displayName, false);
+    if (AIErr err = UTF8_To_ShiftJIS_IfCanMap(displayName, false)) return err;
     if (AIErr err = sAIPluginGroup->SetAIPluginGroupDisplayName(entry, displayName)) return err;
   }
   for (auto registerAction : kRegisterActions)

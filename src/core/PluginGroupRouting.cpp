@@ -69,7 +69,8 @@ AIErr goNotify(AIPluginGroupMessage* message) {
 
 AIErr goUpdate(AIPluginGroupMessage* message) {
   AIPluginGroupHandle entry = message->entry;
-  const int conversion = convertKALDORIX4to5LiveObject(message->art, &entry);
+  LiveObjectConversion conversion = kNotConverted;
+  if (AIErr err = convertKALDORIX4to5LiveObject(message->art, &entry, &conversion)) return err;
   if (conversion == kConversionDeclined) return kNoErr;
   if (conversion == kConverted) message->entry = entry;
   const ClassHandlers* handlers = handlersOf(message->entry);

@@ -39,7 +39,14 @@ SPPluginRef pluginRef() { return gPlugin ? gPlugin->GetPluginRef() : nullptr; }
 
 PresetRecordHeader& header(void* record) { return *static_cast<PresetRecordHeader*>(record); }
 
-void showFileError() { sAIUser->MessageAlert(kPresetFileError); }
+// The store's own troubles with a file get the file message; any other error
+// (the host's memory or conversion failing) is shown as what it is.
+void showFileError(AIErr err) {
+  if (err == kPresetFileErr || err == kPresetOpenErr || err == kPresetEndOfFileErr)
+    sAIUser->MessageAlert(kPresetFileError);
+  else
+    qvr::report_error(err);
+}
 
 void copyName(char* to, const char* from) { std::snprintf(to, kPresetNameBufferSize, "%s", from); }
 
@@ -59,7 +66,7 @@ AIErr PresetCtrlr::LoadPresetData(short index, void* record) {
   if (!record) return kBadParameterErr;
   ai::AppContext context(pluginRef());
   const AIErr err = readPresetData(pluginRef(), record, index);
-  if (err) showFileError();
+  if (err) showFileError(err);
   return err;
 }
 
@@ -83,8 +90,9 @@ void PresetCtrlr::updateTheParentMenu_and_thePresetPanelTable(unsigned char menu
   if (!parent || (!menu && !table)) return;
   _PresetName_* listed = nullptr;
   unsigned int count = 0;
-  if (record() && g->presetsEnabled && _setupPresetListEntry(header(record()).fileName, nullptr, &listed, count)) {
-    showFileError();
+  if (AIErr err = record() && g->presetsEnabled ? _setupPresetListEntry(header(record()).fileName, nullptr, &listed, count)
+                                                : kNoErr) {
+    showFileError(err);
     count = 0;
   }
   NameList names(listed);
@@ -117,7 +125,7 @@ AIErr PresetCtrlr::_addPresetData(char* name, short count) {
   std::snprintf(proposed, sizeof proposed, "Preset #%d", count + 1);
   if (AIErr err = askForName(kAddMessage, proposed)) return err;
   if (AIErr err = writePresetData(pluginRef(), record())) {
-    showFileError();
+    showFileError(err);
     return err;
   }
   copyName(name, header(record()).presetName);
@@ -128,7 +136,7 @@ AIErr PresetCtrlr::_updatePresetData(char* name, short index) {
   if (!record()) return kNoErr;
   if (AIErr err = askForName(kUpdateMessage, name)) return err;
   if (AIErr err = updatePresetData(pluginRef(), record(), index)) {
-    showFileError();
+    showFileError(err);
     return err;
   }
   copyName(name, header(record()).presetName);
@@ -138,17 +146,17 @@ AIErr PresetCtrlr::_updatePresetData(char* name, short index) {
 AIErr PresetCtrlr::_deletePresetData(const short* indices, short count) {
   if (!record()) return kNoErr;
   ASBoolean yes = false;
-  sAIUser->YesNoAlert(kDeleteQuestion, &yes);
+  if (AIErr err = sAIUser->YesNoAlert(kDeleteQuestion, &yes)) return err;
   if (!yes) return kCancelledByUserErr;
   const AIErr err = deletePresetData(pluginRef(), record(), indices, count);
-  if (err) showFileError();
+  if (err) showFileError(err);
   return err;
 }
 
 AIErr PresetCtrlr::_reorderPresetData(short from, short to) {
   if (from == to || !record()) return kNoErr;
   const AIErr err = reorderPresetData(pluginRef(), record(), to, from);
-  if (err) showFileError();
+  if (err) showFileError(err);
   return err;
 }
 
@@ -204,7 +212,8 @@ AIErr PresetCtrlr::importPresetToFile(const short* indices, short count) {
     const AIErr err = readBlockData(source, block.get(), indices[k]);
     if (err == kPresetEndOfFileErr) return kNoErr;
     if (err) return err;
-    if (shiftJIS) ShiftJIS_To_UTF8(block.get(), kBlockDataSize);
+    if (shiftJIS)
+      if (AIErr convert = ShiftJIS_To_UTF8(block.get(), kBlockDataSize)) return convert;
     if (AIErr append = appendBlockData(own, block.get())) return append;
   }
   return kNoErr;
@@ -212,6 +221,6 @@ AIErr PresetCtrlr::importPresetToFile(const short* indices, short count) {
 
 AIErr PresetCtrlr::getNameFromImportPresetFile(_PresetName_** names, unsigned int& count) {
   const AIErr err = _setupPresetListEntry(nullptr, importSpecs.src, names, count);
-  if (err) showFileError();
+  if (err) showFileError(err);
   return err;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BlockData.h"
+#include "ErrorReport.h"
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
 #include "PresetBlockDispatch.h"
@@ -56,6 +57,10 @@ AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index) {
   // Replacing a block by no text would drop it and shift every later preset.
   if (!setPresetBlockData(block.get(), record)) return kPresetFileErr;
   return updateBlockData(fileOf(plugin, record), block.get(), index, nullptr, 0);
+}
+
+void keepLastSetting(SPPluginRef plugin, void* record) {
+  qvr::report_error(updatePresetData(plugin, record, kPresetLastSetting));
 }
 
 AIErr deletePresetData(SPPluginRef plugin, void* record, const short* indices, short count) {

@@ -17,6 +17,10 @@ AIErr writePresetData(SPPluginRef plugin, void* record);
 // Replaces the block of index by the record; index -1 renames the record "Last
 // Setting" first. -1, the file untouched, when no feature writes it.
 AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index);
+// Stores the record as its file's "Last Setting" when a panel, tool or effect
+// lets go of it, and shows an error that keeps it from being stored: nobody
+// else is left to hear it.
+void keepLastSetting(SPPluginRef plugin, void* record);
 // Drops the user presets of the count listed indices.
 AIErr deletePresetData(SPPluginRef plugin, void* record, const short* indices, short count);
 // Moves user preset moved to user index target.

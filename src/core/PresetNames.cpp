@@ -29,7 +29,8 @@ AIErr listPresetNames(const ai::FilePath& path, _PresetName_** names, unsigned i
     const size_t length = std::min(name.size(), sizeof out[k].name - 1);
     if (length) std::memcpy(out[k].name, name.data(), length);
     out[k].name[length] = '\0';
-    if (shiftJIS) ShiftJIS_To_UTF8(out[k].name, kConvertedPresetNameLength);
+    if (shiftJIS)
+      if (AIErr err = ShiftJIS_To_UTF8(out[k].name, kConvertedPresetNameLength)) return err;
     rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
   }
   *names = reinterpret_cast<_PresetName_*>(block.release());

@@ -2,6 +2,7 @@
 // last run, and stored and destroyed at shutdown with the controllers shown in
 // them.
 #include "AIErrors.h"
+#include "ErrorReport.h"
 #include "HelpCtrlr.h"
 #include "KALDORIX4Plugin.h"
 #include "PGCtrlr.h"
@@ -29,19 +30,21 @@ void storeAndDestroy(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, const char
 }  // namespace
 
 // A panel the host refuses takes its new flyout with it, so that the next try
-// starts afresh.
+// starts afresh. A panel made is kept; the first error setting it up is
+// answered all the same.
 AIErr KALDORIX4Plugin::startupAIPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, bool withPresetItems,
                                       bool resizable, const char* prefix) {
   flyout = nullptr;
   if (AIErr err = sAIPanelFlyoutMenu->Create(&flyout)) return err;
+  qvr::FirstError errors;
   if (withPresetItems) {
-    sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutDefaultSettings, "Default Settings");
-    sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator1);
-    sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutEdit, "Edit...");
-    sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator2);
-    sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator3);
+    errors.keep(sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutDefaultSettings, "Default Settings"));
+    errors.keep(sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator1));
+    errors.keep(sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutEdit, "Edit..."));
+    errors.keep(sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator2));
+    errors.keep(sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator3));
   }
-  sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutAbout, "About this plug-in...");
+  errors.keep(sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutAbout, "About this plug-in..."));
   if (AIErr err =
           sAIPanel->Create(fPluginRef, prefix, kPanelTitle, 1, kMinimumPanelSize, resizable, flyout, nullptr, &panel)) {
     sAIPanelFlyoutMenu->Destroy(flyout);
@@ -51,10 +54,13 @@ AIErr KALDORIX4Plugin::startupAIPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& f
   }
   cQVRUIUtils::setupDisplayScaling(panel, 0);
   AIPoint location = cQVRUIUtils::getScreenCenterOfPanel(panel);
-  sAIPreference->GetPointPreference(prefix, kPanelLocationKey, &location);
-  cQVRUIUtils::Move(panel, location);
-  sAIPanel->SetUserData(panel, nullptr);
-  return sAIPanel->Show(panel, false);
+  // No stored location is the first run's case, not an error.
+  if (AIErr err = sAIPreference->GetPointPreference(prefix, kPanelLocationKey, &location); err != kFileNotFoundErr)
+    errors.keep(err);
+  errors.keep(cQVRUIUtils::Move(panel, location));
+  errors.keep(sAIPanel->SetUserData(panel, nullptr));
+  errors.keep(sAIPanel->Show(panel, false));
+  return errors.get();
 }
 
 void KALDORIX4Plugin::deletePGCtrlr() {

@@ -44,28 +44,32 @@ size_t utf8_prefix_length(std::string_view text, size_t limit) {
   return cut;
 }
 
-char* ShiftJIS_To_UTF8(char* text, unsigned long capacity) {
-  if (!text || !sAICharacterEncoding) return text;
+AIErr ShiftJIS_To_UTF8(char* text, unsigned long capacity) {
+  if (!text || !sAICharacterEncoding) return kNoErr;
+  const size_t length = std::strlen(text);
+  std::vector<char> out(capacity + 1);
   size_t written = 0;
-  // Whatever the host answers, the text is what it wrote; 'Shrt' leaves the
-  // part that fitted, cut at a character boundary.
-  sAICharacterEncoding->ConvertBuffer(text, std::strlen(text), kAIJapaneseCharacterEncoding, text, capacity,
-                                      kAIUTF8CharacterEncoding, &written, true);
-  text[written > capacity ? capacity : written] = '\0';
-  return text;
+  // 'Shrt' leaves the part that fitted, cut at a character boundary.
+  const AIErr err = sAICharacterEncoding->ConvertBuffer(text, length, kAIJapaneseCharacterEncoding, out.data(),
+                                                        capacity, kAIUTF8CharacterEncoding, &written, true);
+  if (err && err != kOutputTooShortErr) return err;
+  written = written > capacity ? capacity : written;
+  std::memcpy(text, out.data(), written);
+  text[written] = '\0';
+  return kNoErr;
 }
 
-char* UTF8_To_ShiftJIS_IfCanMap(char* text, bool keepIfUnmappable) {
-  if (!text || !sAICharacterEncoding) return text;
+AIErr UTF8_To_ShiftJIS_IfCanMap(char* text, bool keepIfUnmappable) {
+  if (!text || !sAICharacterEncoding) return kNoErr;
   const size_t length = std::strlen(text);
   std::vector<char> out(length + 1);
   size_t written = 0;
-  AIErr err = sAICharacterEncoding->ConvertBuffer(text, length, kAIUTF8CharacterEncoding, out.data(), length,
-                                                  kAIJapaneseCharacterEncoding, &written, true);
-  if (err == kCantMapCharErr && keepIfUnmappable) return nullptr;
+  const AIErr err = sAICharacterEncoding->ConvertBuffer(text, length, kAIUTF8CharacterEncoding, out.data(), length,
+                                                        kAIJapaneseCharacterEncoding, &written, true);
+  if (err && (err != kCantMapCharErr || keepIfUnmappable)) return err;
   std::memcpy(text, out.data(), written);
   text[written] = '\0';
-  return text;
+  return kNoErr;
 }
 
 char* SUctopstr(char* text) {

@@ -4,19 +4,23 @@
 #include <cstddef>
 #include <string_view>
 
+#include "AITypes.h"
+
 // True when the first byte of 0x80 or more starts a well-formed UTF-8 sequence
 // lying wholly inside the text. Plain ASCII and texts under two bytes are not UTF-8.
 bool isUTF8String(const char* text);
 
 // Converts text in place from Shift-JIS to UTF-8, at most capacity bytes (the
 // buffer holds one more for the terminator). Output that does not fit is cut at
-// a character boundary. Returns text.
-char* ShiftJIS_To_UTF8(char* text, unsigned long capacity);
+// a character boundary. Any other error of the host's conversion is answered,
+// the text left as it was.
+AIErr ShiftJIS_To_UTF8(char* text, unsigned long capacity);
 
 // Converts text in place from UTF-8 to Shift-JIS. With keepIfUnmappable, a
-// character without a mapping leaves the text unchanged and gives null;
-// otherwise the text ends before that character.
-char* UTF8_To_ShiftJIS_IfCanMap(char* text, bool keepIfUnmappable);
+// character without a mapping leaves the text unchanged and answers
+// kCantMapCharErr; otherwise the text ends before that character. Any other
+// error is answered, the text left as it was.
+AIErr UTF8_To_ShiftJIS_IfCanMap(char* text, bool keepIfUnmappable);
 
 // C string to length-prefixed string in place; null (text unchanged) for 256
 // bytes or more.

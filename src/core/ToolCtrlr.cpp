@@ -1,5 +1,6 @@
 #include "ToolCtrlr.h"
 
+#include "ErrorReport.h"
 #include "KALDORIX4Globals.h"
 #include "KALDORIX4Plugin.h"
 #include "PanelPrefixes.h"
@@ -39,7 +40,7 @@ void _panelFlyoutMenuProc(AIPanelRef panel, uint32_t itemID) {
 ToolCtrlr::ToolCtrlr() {
   if (!gPlugin) return;
   if (!gPlugin->toolPanel)
-    gPlugin->startupAIPanel(gPlugin->toolPanel, gPlugin->toolFlyout, true, false, kToolPanelPrefix);
+    qvr::report_error(gPlugin->startupAIPanel(gPlugin->toolPanel, gPlugin->toolFlyout, true, false, kToolPanelPrefix));
   panel = gPlugin->toolPanel;
   flyout = gPlugin->toolFlyout;
 }
@@ -56,15 +57,14 @@ void ToolCtrlr::startupPanel(double heightTrim) {
   if (!panelViewController()) return;
   gToolCtrlr = this;
   gPstCtrlr = presetCtrlr;
-  sAIPanel->SetFlyoutMenuProc(panel, _panelFlyoutMenuProc);
+  qvr::report_error(sAIPanel->SetFlyoutMenuProc(panel, _panelFlyoutMenuProc));
   startupSharedPanel(toolTitle(g->currentToolIndex), heightTrim);
 }
 
 void ToolCtrlr::sendParamsToUI(long reason) { sendParameters(this, reason); }
 
 void ToolCtrlr::callbackLoadPresetData(short index) {
-  unsigned char shown = 0;
-  if (IsShownPanel(shown) || !shown || !presetCtrlr) return;
+  if (!panelShown(this) || !presetCtrlr) return;
   if (presetCtrlr->LoadPresetData(index, params) == kNoErr) sendParamsToUI(kSendPresetFromWindow);
 }
 

@@ -1,6 +1,7 @@
 // The plug-in object's tool messages. A tool of another plug-in is ignored by
 // every one; while the default settings are missing, so are the mouse messages.
 #include "AIErrors.h"
+#include "ErrorReport.h"
 #include "KALDORIX4Plugin.h"
 #include "MissingInstallation.h"
 #include "ToolCtrlr.h"
@@ -79,7 +80,7 @@ AIErr KALDORIX4Plugin::DeselectTool(AIToolMessage* message) {
     return kNoErr;
   }
   if (toolCtrlr) {
-    toolCtrlr->showPanel(0);
+    qvr::report_error(toolCtrlr->showPanel(0));
     toolCtrlr->enablePresetMenuItems_and_changeMinimaize(0);
     delete toolCtrlr;
     toolCtrlr = nullptr;

@@ -5,6 +5,7 @@
 
 #include "AIErrors.h"
 #include "BuildProfile.h"
+#include "ErrorReport.h"
 #include "KALDORIX4Globals.h"
 #include "NumberUtils.h"
 #include "appkit/Application.h"
@@ -69,8 +70,7 @@ AIErr cQVRUIUtils::setupDisplayScaling(AIPanelRef panel, unsigned char) {
 }
 
 AIErr cQVRUIUtils::Move(AIPanelRef panel, _t_ADMPoint where) {
-  sAIPanel->Move(panel, where);
-  return kNoErr;
+  return panel ? sAIPanel->Move(panel, where) : kNoErr;
 }
 
 AIErr cQVRUIUtils::evaluateExpression(const std::string& text, double min, double max, unsigned int precision,
@@ -80,6 +80,9 @@ AIErr cQVRUIUtils::evaluateExpression(const std::string& text, double min, doubl
   AIErr err = text.size() > kLengthTextLimit ? kNotANumberErr
                                              : sAIUser->RulerTextToLength(text.c_str(), g->docRulerUnits, &typed);
   if (err) {
+    // Text that is no number is put back as the answer; a failure of the
+    // host's own is said as well.
+    if (err != kNotANumberErr) qvr::report_error(err);
     outText = rulerTextOfLength(value, decimals);
     return err;
   }

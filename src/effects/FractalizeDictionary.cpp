@@ -52,8 +52,9 @@ AIErr readFractalDictionary(AIDictionaryRef d, FractalFilterParams& r) {
   } else if (in.err == kNoErr) {
     r.uneven_f = r.uneven != 0;
     if (!gOutputFractalizeCompatibleAlert_f) {
-      sAIUser->MessageAlert(kCompatibleAlert);
-      gOutputFractalizeCompatibleAlert_f = 1;
+      const AIErr shown = sAIUser->MessageAlert(kCompatibleAlert);
+      in.keep(shown);
+      if (!shown) gOutputFractalizeCompatibleAlert_f = 1;
     }
   }
   r.unevenGen_f = in.readSwitch("unevenGen_f");

@@ -57,7 +57,7 @@ FractalizeEffectCtrlr::FractalizeEffectCtrlr() : record(&g->fractalizeParams) {
 }
 
 FractalizeEffectCtrlr::~FractalizeEffectCtrlr() {
-  updatePresetData(gPlugin->GetPluginRef(), record, kPresetLastSetting);
+  keepLastSetting(gPlugin->GetPluginRef(), record);
 }
 
 const EffectKeys* FractalizeEffectCtrlr::effectKeys() const { return &kFractalizeEffectKeys; }

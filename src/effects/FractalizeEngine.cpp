@@ -73,12 +73,13 @@ AIErr cutSegment(const FractalFilterParams& record, const FractalMeasures& m, Fr
     const CutPart part = cutPart(c, fracLen, gapLen, m.shift);
     AIRealBezier rest = bezierBetween(current, end);
     AIReal remaining = 0;
-    if (sAIRealBezier->Length(&rest, kFlatness, &remaining)) break;
+    if (AIErr err = sAIRealBezier->Length(&rest, kFlatness, &remaining)) return err;
     if (constant && part.length > remaining) break;
     AIReal t = 0;
-    if (sAIRealBezier->TAtLength(&rest, AIReal(std::min<double>(part.length, remaining)), kFlatness, &t)) break;
+    if (AIErr err = sAIRealBezier->TAtLength(&rest, AIReal(std::min<double>(part.length, remaining)), kFlatness, &t))
+      return err;
     AIRealBezier first{}, second{};
-    if (sAIRealBezier->Divide(&rest, t, &first, &second)) break;
+    if (AIErr err = sAIRealBezier->Divide(&rest, t, &first, &second)) return err;
     current.out = first.p1;
     current.fractal = part.fractal;
     out[k + c] = current;

@@ -111,7 +111,7 @@ AIErr _3DTransPGCtrlr::select3DPGRotateTool() {
 AIErr _3DTransPGCtrlr::selectAdobeSelectTool() { return kNoErr; }
 
 AIErr _3DTransPGCtrlr::parmsFromPGArt(ArtObject* art) {
-  updatePresetData(pluginRef(), fParams, kPresetLastSetting);
+  if (AIErr err = updatePresetData(pluginRef(), fParams, kPresetLastSetting)) return err;
   return getPluginArtData(art, fParams, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "KALDORIX5_KALDORIX4ViewController.h"
 
 #include "appkit/Window.h"
+#include "core/ErrorReport.h"
 #include "framework/Suites.h"
 
 KALDORIX5_KALDORIX4ViewController::KALDORIX5_KALDORIX4ViewController(std::string nibName, const appkit::Bundle* bundle)
@@ -13,7 +14,9 @@ void KALDORIX5_KALDORIX4ViewController::helpBtnAction(appkit::Object*) {}
 
 void KALDORIX5_KALDORIX4ViewController::killFocus() {
   AIPanelPlatformWindow container = nullptr;
-  if (!thePanel_ || sAIPanel->GetPlatformWindow(thePanel_, &container) || !container) return;
+  if (!thePanel_) return;
+  if (AIErr err = sAIPanel->GetPlatformWindow(thePanel_, &container)) return qvr::report_error(err);
+  if (!container) return;
   if (appkit::Window* window = container->window()) window->makeFirstResponder(nullptr);
 }
 

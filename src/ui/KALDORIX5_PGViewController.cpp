@@ -73,7 +73,7 @@ void KALDORIX5_PGViewController::helpBtnAction(appkit::Object*) {
   if (!cQVRUIUtils::isOptionKeyPressed()) {
     int16_t effect = g->currentPGIndex;
     g->helpTitleIndex = effect >= 0 && effect < kPGCount ? PGHelpIndex[effect] : kIndexHelpRow;
-    gPlugin->ShowHelpPanel(false);
+    qvr::report_error(gPlugin->ShowHelpPanel(false));
     return;
   }
   AIPluginGroupHandle selected = nullptr;

@@ -10,6 +10,7 @@
 #include "appkit/Stepper.h"
 #include "appkit/TextField.h"
 #include "appkit/Window.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/TextEncodings.h"
 #include "framework/Suites.h"
@@ -29,7 +30,11 @@ constexpr int32_t kPanelPosLast = 320;
 
 appkit::View* containerOf(AIPanelRef panel) {
   AIPanelPlatformWindow container = nullptr;
-  if (!panel || sAIPanel->GetPlatformWindow(panel, &container)) return nullptr;
+  if (!panel) return nullptr;
+  if (AIErr err = sAIPanel->GetPlatformWindow(panel, &container)) {
+    qvr::report_error(err);
+    return nullptr;
+  }
   return container;
 }
 
@@ -85,14 +90,15 @@ void KALDORIX5_QVRUIUtils::storeLongValue(int64_t value, appkit::TextField* fiel
 void KALDORIX5_QVRUIUtils::storeNoUintsValue(double value, int16_t precision, appkit::TextField* field,
                                              appkit::Stepper* stepper) {
   char text[kFieldTextLimit + 1];
-  if (sAIUser->NumberToText(value, precision, text, sizeof text)) return;
+  if (AIErr err = sAIUser->NumberToText(value, precision, text, sizeof text)) return qvr::report_error(err);
   storeText(text, field, stepper);
 }
 
 void KALDORIX5_QVRUIUtils::storeValueWithDocRulerUnits(double points, int16_t precision, appkit::TextField* field,
                                                        appkit::Stepper* stepper) {
   char text[kFieldTextLimit + 1];
-  if (sAIUser->LengthToRulerText(points, g->docRulerUnits, precision, text, sizeof text)) return;
+  if (AIErr err = sAIUser->LengthToRulerText(points, g->docRulerUnits, precision, text, sizeof text))
+    return qvr::report_error(err);
   storeText(text, field, stepper);
 }
 

@@ -1,5 +1,6 @@
 #include "KALDORIX5_ToolViewController.h"
 
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Plugin.h"
 
@@ -18,5 +19,5 @@ void KALDORIX5_ToolViewController::helpBtnAction(appkit::Object*) {
   killFocus();
   int16_t tool = g->currentToolIndex;
   g->helpTitleIndex = tool >= 0 && tool < kToolSlotCount ? toolHelpIndex[tool] : kIndexHelpRow;
-  gPlugin->ShowHelpPanel(false);
+  qvr::report_error(gPlugin->ShowHelpPanel(false));
 }

@@ -298,7 +298,7 @@ struct ConversionCase {
   const char* name;
   int row, entry;
   bool answer;
-  int expected;
+  LiveObjectConversion expected;
   int16_t effect;  // of the class afterwards; -1 the old one
 };
 
@@ -313,7 +313,9 @@ TEST_P(Conversion, AsksAndGivesTheCurrentClass) {
   sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size());
   plugin.host.user().queueAnswer(c.answer);
   AIPluginGroupHandle entry = old;
-  EXPECT_EQ(convertKALDORIX4to5LiveObject(object, &entry), c.expected);
+  LiveObjectConversion outcome = kNotConverted;
+  EXPECT_EQ(convertKALDORIX4to5LiveObject(object, &entry, &outcome), kNoErr);
+  EXPECT_EQ(outcome, c.expected);
   AIPluginGroupHandle now = nullptr;
   sAIPluginGroup->GetPluginArtPluginGroup(object, &now);
   AIPluginGroupHandle want = c.effect < 0 ? old : g->pgHandles[c.effect];
@@ -330,20 +332,58 @@ INSTANTIATE_TEST_SUITE_P(Core, Conversion,
                                            ConversionCase{"TrailAccepted", 1, 24, true, kConverted, kPGTrail}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SelectedLiveObject, ACurrentClassIsNoConversionAndARefusalKeepsTheOldClass) {
+TEST_F(SelectedLiveObject, ACurrentClassIsNoConversion) {
   AIArtHandle object = newLiveObject(g->pgHandles[kPGNeon]);
   AIPluginGroupHandle entry = g->pgHandles[kPGNeon];
   size_t shown = plugin.host.user().shown().size();
-  EXPECT_EQ(convertKALDORIX4to5LiveObject(object, &entry), kNotConverted);
+  LiveObjectConversion outcome = kConverted;
+  EXPECT_EQ(convertKALDORIX4to5LiveObject(object, &entry, &outcome), kNoErr);
+  EXPECT_EQ(outcome, kNotConverted);
   EXPECT_EQ(plugin.host.user().shown().size(), shown) << "nothing is asked";
-  AIPluginGroupHandle old = g->v4PGHandles[0][12];
-  sAIPluginGroup->UseAIPluginGroup(object, old);
-  plugin.host.user().queueAnswer(true);
-  plugin.host.failures().add("UseAIPluginGroup", kx_fourcc("FAIL"));
-  entry = old;
-  EXPECT_EQ(convertKALDORIX4to5LiveObject(object, &entry), kNotConverted);
-  EXPECT_EQ(entry, old);
 }
+
+// A question the host cannot ask or a class it cannot give is answered, never
+// taken for a refusal: the object keeps its class and its text.
+struct FailingConversionCall {
+  const char* function;
+  bool asked;  // the person answered before it failed
+};
+
+void PrintTo(const FailingConversionCall& c, std::ostream* os) { *os << c.function; }
+
+class FailedConversion : public SelectedLiveObject, public ::testing::WithParamInterface<FailingConversionCall> {};
+
+TEST_P(FailedConversion, IsAnsweredAndKeepsTheOldClass) {
+  AIPluginGroupHandle old = g->v4PGHandles[0][12];
+  AIArtHandle object = newLiveObject(old);
+  const std::string text = "kept as it was";
+  sAIPluginGroup->SetPluginArtDataCount(object, text.size());
+  sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size());
+  select(object);
+  for (bool convertSelected : {false, true}) {
+    if (GetParam().asked) plugin.host.user().queueAnswer(true);
+    plugin.host.failures().add(GetParam().function, kx_fourcc("FAIL"));
+    AIPluginGroupHandle entry = old;
+    LiveObjectConversion outcome = kConverted;
+    if (convertSelected) {
+      EXPECT_EQ(getPGEntry(true, &entry), kx_fourcc("FAIL"));
+    } else {
+      EXPECT_EQ(convertKALDORIX4to5LiveObject(object, &entry, &outcome), kx_fourcc("FAIL"));
+      EXPECT_EQ(outcome, kNotConverted);
+      EXPECT_EQ(entry, old);
+    }
+    plugin.host.failures().clear();
+    AIPluginGroupHandle now = nullptr;
+    sAIPluginGroup->GetPluginArtPluginGroup(object, &now);
+    EXPECT_EQ(now, old);
+    EXPECT_EQ(storedText(object), text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, FailedConversion,
+                         ::testing::Values(FailingConversionCall{"YesNoAlert", false},
+                                           FailingConversionCall{"UseAIPluginGroup", true}),
+                         [](const auto& info) { return std::string(info.param.function); });
 
 TEST_F(SelectedLiveObject, WithConvertTheSelectedOldObjectIsOfferedConversion) {
   AIArtHandle object = newLiveObject(g->v4PGHandles[0][13]);
@@ -378,7 +418,9 @@ TEST_F(SelectedLiveObject, OldObjectsComeBackFromAFileAndAreConvertedThere) {
     sAIPluginGroup->GetPluginArtPluginGroup(objects[i], &entry);
     EXPECT_EQ(entry, expected[i].old);
     plugin.host.user().queueAnswer(true);
-    EXPECT_EQ(convertKALDORIX4to5LiveObject(objects[i], &entry), kConverted);
+    LiveObjectConversion outcome = kNotConverted;
+    EXPECT_EQ(convertKALDORIX4to5LiveObject(objects[i], &entry, &outcome), kNoErr);
+    EXPECT_EQ(outcome, kConverted);
     EXPECT_EQ(entry, g->pgHandles[expected[i].effect]);
     EXPECT_EQ(storedText(objects[i]), text);
     AIArtHandle source = nullptr;

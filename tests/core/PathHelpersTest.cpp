@@ -97,7 +97,9 @@ TEST_F(PathHelpers, IntersectsRectFindsWhereTheCurveMeetsTheRectangle) {
   };
   for (const Case& c : cases) {
     double t = -7;
-    EXPECT_EQ(IntersectsRect_qvr(&line, &c.rect, &t), c.meets) << c.rect.left;
+    bool meets = !c.meets;
+    EXPECT_EQ(IntersectsRect_qvr(&line, &c.rect, &t, &meets), kNoErr) << c.rect.left;
+    EXPECT_EQ(meets, c.meets) << c.rect.left;
     EXPECT_NEAR(t, c.t, 0.011) << c.rect.left;
   }
 }

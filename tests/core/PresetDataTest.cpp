@@ -97,6 +97,25 @@ TEST_F(PresetData, AppendsAndUpdatesUserPresets) {
                         block("First again", "A\t5\rB\t0.500000\r"), block("Sec ond", "A\t4\rB\t0.500000\r")}));
 }
 
+// A panel, tool or effect that lets go of its record keeps it as "Last
+// Setting"; when that cannot be stored the person is told, and the file is
+// left as it was.
+TEST_F(PresetData, ALastSettingThatCannotBeKeptIsShown) {
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  const std::string before = file();
+  record.a = 7;
+  const size_t shown = plugin.host.user().shown().size();
+  plugin.host.failures().add("AllocateBlock", kOutOfMemoryErr);
+  keepLastSetting(nullptr, &record);
+  plugin.host.failures().clear();
+  ASSERT_EQ(plugin.host.user().shown().size(), shown + 1);
+  EXPECT_EQ(plugin.host.user().shown().back().kind, kxhost::ShownAlert::Kind::error);
+  EXPECT_EQ(file(), before);
+  keepLastSetting(nullptr, &record);
+  EXPECT_EQ(file(), presetText(kBorder, {block("Default Setting", "A\t3\rB\t0.500000\r"),
+                                         block("Last Setting", "A\t7\rB\t0.500000\r")}));
+}
+
 TEST_F(PresetData, APresetNameCannotAddOrShiftBlocks) {
   ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
   std::strcpy(record.header.presetName, "$\tEvil\r$\tMore");

@@ -51,8 +51,9 @@ AIErr getPGEntry(bool convert, AIPluginGroupHandle* entry) {
   *entry = standIns().selectedClass;
   return kNoErr;
 }
-int convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry) {
+AIErr convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry, LiveObjectConversion* outcome) {
   reached("convertKALDORIX4to5LiveObject", object);
   if (standIns().conversion == kConverted) *entry = standIns().convertedClass;
-  return standIns().conversion;
+  *outcome = static_cast<LiveObjectConversion>(standIns().conversion);
+  return kNoErr;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "AIErrors.h"
 #include "InProcessPlugin.h"
 
 namespace {
@@ -64,25 +65,45 @@ class HostEncodings : public ::testing::Test {
 TEST_F(HostEncodings, ShiftJisBecomesUtf8InPlace) {
   char text[32] = {};
   kSjisNihon.copy(text, kSjisNihon.size());
-  EXPECT_EQ(std::string(ShiftJIS_To_UTF8(text, 31)), kUtf8Nihon);
+  ASSERT_EQ(ShiftJIS_To_UTF8(text, 31), kNoErr);
+  EXPECT_EQ(std::string(text), kUtf8Nihon);
 }
 
 TEST_F(HostEncodings, ShiftJisThatGrowsPastTheCapacityIsCutAtACharacterBoundary) {
   char text[32] = {};
   kSjisNihon.copy(text, kSjisNihon.size());
-  EXPECT_EQ(std::string(ShiftJIS_To_UTF8(text, 5)), kUtf8Nihon.substr(0, 3));
+  ASSERT_EQ(ShiftJIS_To_UTF8(text, 5), kNoErr);
+  EXPECT_EQ(std::string(text), kUtf8Nihon.substr(0, 3));
   char ascii[16] = "abcdefgh";
-  EXPECT_EQ(std::string(ShiftJIS_To_UTF8(ascii, 4)), "abcd");  // exactly the capacity
+  ASSERT_EQ(ShiftJIS_To_UTF8(ascii, 4), kNoErr);
+  EXPECT_EQ(std::string(ascii), "abcd");  // exactly the capacity
+}
+
+// A conversion the host cannot make is answered and the text kept, never
+// taken for an empty text.
+TEST_F(HostEncodings, AFailedConversionIsAnsweredAndKeepsTheText) {
+  char sjis[32] = {};
+  kSjisNihon.copy(sjis, kSjisNihon.size());
+  plugin.host.failures().add("ConvertBuffer", kx_fourcc("FAIL"));
+  EXPECT_EQ(ShiftJIS_To_UTF8(sjis, 31), kx_fourcc("FAIL"));
+  EXPECT_EQ(std::string(sjis), kSjisNihon);
+  for (bool keep : {false, true}) {
+    char utf8[32] = {};
+    kUtf8Nihon.copy(utf8, kUtf8Nihon.size());
+    plugin.host.failures().add("ConvertBuffer", kx_fourcc("FAIL"));
+    EXPECT_EQ(UTF8_To_ShiftJIS_IfCanMap(utf8, keep), kx_fourcc("FAIL"));
+    EXPECT_EQ(std::string(utf8), kUtf8Nihon);
+  }
 }
 
 TEST_F(HostEncodings, Utf8BecomesShiftJisWhenItCanMap) {
   char text[32] = {};
   kUtf8Nihon.copy(text, kUtf8Nihon.size());
-  ASSERT_EQ(UTF8_To_ShiftJIS_IfCanMap(text, true), text);
+  ASSERT_EQ(UTF8_To_ShiftJIS_IfCanMap(text, true), kNoErr);
   EXPECT_EQ(std::string(text), kSjisNihon);
 
   char plain[32] = "KALDORIX5: Live Border";
-  ASSERT_EQ(UTF8_To_ShiftJIS_IfCanMap(plain, false), plain);
+  ASSERT_EQ(UTF8_To_ShiftJIS_IfCanMap(plain, false), kNoErr);
   EXPECT_STREQ(plain, "KALDORIX5: Live Border");
 }
 
@@ -90,12 +111,12 @@ TEST_F(HostEncodings, UnmappableUtf8IsKeptOrCut) {
   const std::string withEmoji = "ab\xf0\x9f\x98\x80";
   char kept[32] = {};
   withEmoji.copy(kept, withEmoji.size());
-  EXPECT_EQ(UTF8_To_ShiftJIS_IfCanMap(kept, true), nullptr);
+  EXPECT_EQ(UTF8_To_ShiftJIS_IfCanMap(kept, true), kCantMapCharErr);
   EXPECT_EQ(std::string(kept), withEmoji);
 
   char cut[32] = {};
   withEmoji.copy(cut, withEmoji.size());
-  ASSERT_EQ(UTF8_To_ShiftJIS_IfCanMap(cut, false), cut);
+  ASSERT_EQ(UTF8_To_ShiftJIS_IfCanMap(cut, false), kNoErr);
   EXPECT_STREQ(cut, "ab");
 }
 

@@ -131,6 +131,26 @@ TEST_F(EffectInterpolation, ReadsEachSideByTheEffectsRules) {
   }
 }
 
+// An instance of the previous generation whose compatibility alert the host
+// cannot show is answered, never blended as if the person had been told; the
+// alert is shown at the next read.
+TEST_F(EffectInterpolation, ACompatibilityAlertThatCannotBeShownIsAnswered) {
+  AIDictionaryRef old = dictionary({{"generator", 'i', 2}, {"uneven", 'r', 30}});
+  AIDictionaryRef out = dictionary({});
+  AILiveEffectInterpParamMessage message{};
+  message.startParams = reinterpret_cast<AILiveEffectParameters>(old);
+  message.endParams = reinterpret_cast<AILiveEffectParameters>(old);
+  message.outParams = reinterpret_cast<AILiveEffectParameters>(out);
+  message.percent = AIReal(0.5);
+  plugin.host.failures().add("MessageAlert", kx_fourcc("FAIL"));
+  EXPECT_EQ(gPlugin->effectCtrlrs[kEffectFractalize]->liveEffectInterpolate(&message), kx_fourcc("FAIL"));
+  plugin.host.failures().clear();
+  EXPECT_EQ(compatibilityAlerts(), 0u);
+  EXPECT_EQ(gPlugin->effectCtrlrs[kEffectFractalize]->liveEffectInterpolate(&message), kNoErr);
+  EXPECT_EQ(compatibilityAlerts(), 1u);
+  for (AIDictionaryRef d : {old, out}) sAIDictionary->Release(d);
+}
+
 // Any call on either dictionary that fails (the look-up, each read, each
 // write of the result) is answered: never a blend with a key short, nor a
 // result written in part. A missing key is no error.

@@ -4,8 +4,20 @@
 
 #include <vector>
 
+#include "AIAnnotatorDrawer.h"
+#include "AIAppContext.h"
 #include "AIBlockAlloc.h"
+#include "AICharacterEncoding.h"
 #include "AIErrors.h"
+#include "AIFolderDialog.h"
+#include "AILimits.h"
+#include "AIPanel.h"
+#include "AIPanelFlyoutMenu.h"
+#include "AIPreference.h"
+#include "AIRealBezier.h"
+#include "AIRealMath.h"
+#include "AITextPrompt.h"
+#include "AIUser.h"
 #include "Host.h"
 #include "support/TempFolder.h"
 
@@ -92,5 +104,102 @@ TEST(InjectedFailures, ReachTheBlockAllocator) {
   EXPECT_EQ(blocks->DisposeBlock(first), kNoErr);
   EXPECT_EQ(host.failures().callCounts().at("AllocateBlock"), 2);
 }
+
+// A suite function called with nothing to work on: the injected failure is
+// answered before the arguments are looked at.
+struct SuiteCall {
+  const char* function;
+  const char* suite;
+  int version;
+  AIErr (*call)(const void* table);
+};
+
+void PrintTo(const SuiteCall& c, std::ostream* os) { *os << c.function; }
+
+template <typename Suite>
+const Suite& as(const void* table) {
+  return *static_cast<const Suite*>(table);
+}
+
+class SuiteFunctionFailure : public ::testing::TestWithParam<SuiteCall> {};
+
+TEST_P(SuiteFunctionFailure, AnswersTheInjectedCode) {
+  const SuiteCall& c = GetParam();
+  TempFolder home;
+  kxhost::Host host({home.path()});
+  const void* table = nullptr;
+  ASSERT_EQ(host.basicSuite()->AcquireSuite(c.suite, c.version, &table), kNoErr);
+  host.failures().add(c.function, kOutOfMemoryErr);
+  EXPECT_EQ(c.call(table), kOutOfMemoryErr);
+  EXPECT_NE(c.call(table), kOutOfMemoryErr);
+  EXPECT_EQ(host.failures().callCounts().at(c.function), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Suites, SuiteFunctionFailure,
+    ::testing::Values(
+        SuiteCall{"Create", kAIPanelSuite, 5,
+                  [](const void* t) {
+                    AIPanelRef panel = nullptr;
+                    return as<AIPanelSuite>(t).Create(nullptr, "p", "P", 1, {}, false, nullptr, nullptr, &panel);
+                  }},
+        SuiteCall{"Destroy", kAIPanelSuite, 5, [](const void* t) { return as<AIPanelSuite>(t).Destroy(nullptr); }},
+        SuiteCall{"Show", kAIPanelSuite, 5, [](const void* t) { return as<AIPanelSuite>(t).Show(nullptr, true); }},
+        SuiteCall{"GetDisplayScaling", kAIPanelSuite, 5,
+                  [](const void* t) {
+                    AIReal scaling = 0;
+                    return as<AIPanelSuite>(t).GetDisplayScaling(nullptr, &scaling);
+                  }},
+        SuiteCall{"CreateFlyoutMenu", kAIPanelFlyoutMenuSuite, 3,
+                  [](const void* t) { return as<AIPanelFlyoutMenuSuite>(t).Create(nullptr); }},
+        SuiteCall{"AppendItem", kAIPanelFlyoutMenuSuite, 3,
+                  [](const void* t) { return as<AIPanelFlyoutMenuSuite>(t).AppendItem(nullptr, 1, "item"); }},
+        SuiteCall{"GetIntegerPreference", kAIPreferenceSuite, 3,
+                  [](const void* t) { return as<AIPreferenceSuite>(t).GetIntegerPreference(nullptr, nullptr, nullptr); }},
+        SuiteCall{"PutPointPreference", kAIPreferenceSuite, 3,
+                  [](const void* t) { return as<AIPreferenceSuite>(t).PutPointPreference(nullptr, nullptr, nullptr); }},
+        SuiteCall{"ErrorAlert", kAIUserSuite, 8, [](const void* t) { return as<AIUserSuite>(t).ErrorAlert(nullptr); }},
+        SuiteCall{"MessageAlert", kAIUserSuite, 8,
+                  [](const void* t) { return as<AIUserSuite>(t).MessageAlert(nullptr); }},
+        SuiteCall{"YesNoAlert", kAIUserSuite, 8,
+                  [](const void* t) { return as<AIUserSuite>(t).YesNoAlert(nullptr, nullptr); }},
+        SuiteCall{"NumberToText", kAIUserSuite, 8,
+                  [](const void* t) { return as<AIUserSuite>(t).NumberToText(1, 2, nullptr, 0); }},
+        SuiteCall{"LengthToRulerText", kAIUserSuite, 8,
+                  [](const void* t) { return as<AIUserSuite>(t).LengthToRulerText(1, 0, 2, nullptr, 0); }},
+        SuiteCall{"RulerTextToLength", kAIUserSuite, 8,
+                  [](const void* t) { return as<AIUserSuite>(t).RulerTextToLength(nullptr, 0, nullptr); }},
+        SuiteCall{"ConvertBuffer", kAICharacterEncodingSuite, 1,
+                  [](const void* t) {
+                    return as<AICharacterEncodingSuite>(t).ConvertBuffer(nullptr, 0, 0, nullptr, 0, 0, nullptr, false);
+                  }},
+        SuiteCall{"GetMaxArtCount", kAILimitsSuite, 2,
+                  [](const void* t) { return as<AILimitsSuite>(t).GetMaxArtCount(nullptr); }},
+        SuiteCall{"GetLargestCoordinate", kAILimitsSuite, 2,
+                  [](const void* t) { return as<AILimitsSuite>(t).GetLargestCoordinate(nullptr); }},
+        SuiteCall{"PushAppContext", kAIAppContextSuite, 3,
+                  [](const void* t) { return as<AIAppContextSuite>(t).PushAppContext(nullptr, nullptr); }},
+        SuiteCall{"PopAppContext", kAIAppContextSuite, 3,
+                  [](const void* t) { return as<AIAppContextSuite>(t).PopAppContext(nullptr); }},
+        SuiteCall{"PromptForText", kAITextPromptSuite, 1,
+                  [](const void* t) {
+                    return as<AITextPromptSuite>(t).PromptForText(nullptr, nullptr, nullptr, nullptr, 0, nullptr, 0);
+                  }},
+        SuiteCall{"ChooseFolder", kAIFolderDialogSuite, 2,
+                  [](const void* t) { return as<AIFolderDialogSuite>(t).ChooseFolder(nullptr, nullptr, nullptr, 0); }},
+        SuiteCall{"DrawBeziers", kAIAnnotatorDrawerSuite, 5,
+                  [](const void* t) { return as<AIAnnotatorDrawerSuite>(t).DrawBeziers(nullptr, nullptr, 0, false); }},
+        SuiteCall{"SetColor", kAIAnnotatorDrawerSuite, 5,
+                  [](const void* t) { return as<AIAnnotatorDrawerSuite>(t).SetColor(nullptr, nullptr); }},
+        SuiteCall{"Length", kAIRealBezierSuite, 3,
+                  [](const void* t) { return as<AIRealBezierSuite>(t).Length(nullptr, 1, nullptr); }},
+        SuiteCall{"TAtLength", kAIRealBezierSuite, 3,
+                  [](const void* t) { return as<AIRealBezierSuite>(t).TAtLength(nullptr, 1, 1, nullptr); }},
+        SuiteCall{"AIRealMatrixInvert", kAIRealMathSuite, 3,
+                  [](const void* t) {
+                    AIRealMatrix singular{};
+                    return as<AIRealMathSuite>(t).AIRealMatrixInvert(&singular);
+                  }}),
+    [](const auto& info) { return std::string(info.param.function); });
 
 }  // namespace

@@ -77,6 +77,7 @@ extern const AIRealMathSuite kRealMathSuite = {
     [](AIRealMatrix* m, AIReal sx, AIReal sy) { *m = concat(*m, doc::scaleMatrix(sx, sy)); },
     [](AIRealMatrix* m, AIReal angle) { *m = concat(*m, doc::rotateMatrix(angle)); },
     [](AIRealMatrix* m) -> AIErr {
+      if (AIErr err = host().failures().take("AIRealMatrixInvert")) return err;
       double det = double(m->a) * m->d - double(m->b) * m->c;
       if (det == 0 || !std::isfinite(det)) return kBadParameterErr;
       double a = m->d / det, b = -m->b / det, c = -m->c / det, d = m->a / det;

@@ -13,15 +13,22 @@ bool finite(const AIRealPoint& p) { return std::isfinite(p.h) && std::isfinite(p
 bool finite(const AIPathSegment& s) { return finite(s.p) && finite(s.in) && finite(s.out); }
 
 // A piece from out[j] to out[j + 1] with both ends outside the area gets an
-// anchor where it crosses the area. Answers the index of the piece's end.
-int32_t splitAtArea(AIPathSegment* out, int32_t j, const AIRealRect& area) {
+// anchor where it crosses the area. Answers the index of the piece's end. A
+// host error finding the crossing leaves the piece whole; with memberError it
+// ends the path instead (-1, the error stored there), as a member's error does.
+int32_t splitAtArea(AIPathSegment* out, int32_t j, const AIRealRect& area, AIErr* memberError) {
   if (insideRealRect(out[j].p, area) || insideRealRect(out[j + 1].p, area)) return j + 1;
   AIRealBezier bezier = {out[j].p, out[j].out, out[j + 1].in, out[j + 1].p};
   double t = 0;
-  if (!IntersectsRect_qvr(&bezier, &area, &t) || t <= 0 || t >= 1) return j + 1;
+  bool meets = false;
+  AIErr err = IntersectsRect_qvr(&bezier, &area, &t, &meets);
   // j is at most kLastPieceStart, so the buffer has room for entry j + 2.
-  if (addPointT(&bezier, out, static_cast<int16_t>(j), static_cast<int16_t>(j + 2), t)) return j + 1;
-  return j + 2;
+  if (!err && meets && t > 0 && t < 1) err = addPointT(&bezier, out, static_cast<int16_t>(j), static_cast<int16_t>(j + 2), t);
+  if (err && memberError) {
+    *memberError = err;
+    return -1;
+  }
+  return !err && meets && t > 0 && t < 1 ? j + 2 : j + 1;
 }
 
 }  // namespace
@@ -43,7 +50,9 @@ int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* o
     if (j > kLastPieceStart) return 0;
     out[j] = source[i];
     out[j + 1] = source[i + 1];
-    int32_t end = piece_loop::refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refitPiece, memberError);
+    const int32_t split = area ? splitAtArea(out, j, *area, memberError) : j + 1;
+    if (split < 0) return 0;
+    int32_t end = piece_loop::refitPieces(out, j, split, refitPiece, memberError);
     if (end < 0) return 0;
     // The next piece starts from the transformed in handle.
     source[i + 1].in = out[end].in;
@@ -55,7 +64,9 @@ int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* o
     out[j] = source[n - 1];
     out[j + 1] = source[0];
     out[j + 1].out = out[0].out;
-    int32_t end = piece_loop::refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refitPiece, memberError);
+    const int32_t split = area ? splitAtArea(out, j, *area, memberError) : j + 1;
+    if (split < 0) return 0;
+    int32_t end = piece_loop::refitPieces(out, j, split, refitPiece, memberError);
     if (end < 0) return 0;
     out[0] = out[end];
     count = end;

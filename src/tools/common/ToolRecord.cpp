@@ -21,6 +21,6 @@ void fillToolRecord(const ToolRecordKind& kind, void* record) {
 }
 
 void saveAndFreeToolRecord(void* record) {
-  updatePresetData(gPlugin->GetPluginRef(), record, kPresetLastSetting);
+  keepLastSetting(gPlugin->GetPluginRef(), record);
   sAIBlockAlloc->DisposeBlock(record);
 }
