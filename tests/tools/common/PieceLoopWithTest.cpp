@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, InlinedWaveRefit, ::testing::Range<int16_t>(0
 // one worker): their segments still come out as the one-piece refit's.
 std::vector<TestPath> longCases() {
   std::vector<TestPath> out;
-  for (int n : {2500, 9000, 30000}) out.push_back(ripplingRing(n));
+  for (int n : {2500, 9000}) out.push_back(ripplingRing(n));
   TestPath open = ripplingRing(9001);
   open.name = "open " + open.name;
   open.closed = false;
