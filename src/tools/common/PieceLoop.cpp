@@ -40,6 +40,20 @@ int32_t piece_loop::checkedCount(const AIPathSegment* out, int32_t count) {
   return count;
 }
 
+int32_t piece_loop::finishedCount(AIPathSegment* out, bool closed, int32_t end) {
+  if (end < 0) return 0;
+  if (closed) {
+    const AIRealPoint firstOut = out[0].out;
+    out[0] = out[end];
+    out[0].out = firstOut;
+    return checkedCount(out, end);
+  }
+  // The outer handles of an open path end retracted.
+  out[0].in = out[0].p;
+  out[end].out = out[end].p;
+  return checkedCount(out, end + 1);
+}
+
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                   const AIRealRect* area, AIErr* memberError) {
   const int32_t n = static_cast<int32_t>(source.size());

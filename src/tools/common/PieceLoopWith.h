@@ -3,15 +3,21 @@
 // of pieces at a time, each anchor once, in one pass over arrays, and fits
 // them in a second; a piece that asks to be halved goes on through the
 // splitting loop. Its output is the same as refitPath's with the member's
-// one-piece refit. fitMappedPath is the fitting pass alone, over probes mapped
-// beforehand (mapPieces), so that a long path's mapping can be shared out.
+// one-piece refit. A long path is refit in shares on the worker pool, its
+// segments joined after: the same output again (its source's in handles are
+// then left as they were). fitMappedPath is the fitting pass alone, over
+// probes mapped beforehand (mapPieces), so that a long path's mapping can be
+// shared out by a caller that fits on one thread.
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <functional>
 #include <span>
 
 #include "PieceLoop.h"
 #include "RefitMembers.h"
+#include "WorkerPool.h"
 
 namespace piece_loop {
 
@@ -20,13 +26,18 @@ constexpr int32_t kLastPieceStart = kSegmentBufferCount - 3;
 // A piece halved this often is taken without checking: a discontinuity never
 // meets its tolerance, and halving on would only fill the buffer.
 constexpr int kMaxHalvings = 24;
+// refitPieces' answer when a halving would write past the room it was given.
+constexpr int32_t kPastRoom = -2;
 
 // Refits the pieces from out[k] to out[end], halving a piece where its refit
 // asks while the buffer has room, and leaves the transformed end anchor at
 // out[end]. Answers the final end index, or -1 when a mapping was not finite or
-// a refit failed with memberError given (the error stored there).
+// a refit failed with memberError given (the error stored there). Given a
+// room (an output index), a halving that would write past it answers
+// kPastRoom instead of taking the piece unchecked.
 template <class Refit>
-int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& refit, AIErr* memberError = nullptr) {
+int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& refit, AIErr* memberError = nullptr,
+                    int32_t room = 0) {
   // How often each piece waiting behind the current one was halved; the next
   // piece's depth on top. Depths grow toward the top, so kMaxHalvings bounds it.
   std::array<uint8_t, kMaxHalvings + 2> waiting{};
@@ -45,6 +56,7 @@ int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& ref
       return -1;
     }
     if (status == kRefitSplitStatus && check) {
+      if (room > 0 && end >= room) return kPastRoom;
       if (end > kMaxDriverSegments) {
         bufferHasRoom = false;
         continue;
@@ -127,76 +139,179 @@ class ProbeBlock {
   int32_t count_ = 0;
 };
 
+// The pieces first..last - 1 of a path, refit into out from out[0].
+struct PieceRun {
+  int32_t first;
+  int32_t last;
+  // A piece starting past this output index ends the run (kPastRoom).
+  int32_t lastStart;
+  // The room refitPieces is given (0: the whole buffer, as refitPath).
+  int32_t room;
+  // The whole path's run overwrites the source's in handles as refitPath
+  // does; a share leaves them, as the share before it reads its first anchor.
+  bool writesSource;
+};
+
+// Where a run ended: the output index of its last end anchor (-1 when a
+// mapping was not finite, or kPastRoom), and the in handle it carries on to
+// the next piece's start.
+struct RunEnd {
+  int32_t end;
+  AIRealPoint carried;
+};
+
+// The fitting pass over run's pieces: probesOf(i) answers piece i's eight
+// mapped probes (null when the member exits early, every piece kept). With
+// memberError, a refit that fails ends the run (-1, the error stored there).
+template <class Member, class ProbesOf>
+RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed, const PieceRun& run,
+              AIPathSegment* out, ProbesOf&& probesOf, AIErr* memberError) {
+  const int32_t n = static_cast<int32_t>(source.size());
+  const auto scalar = [&member](AIPathSegment pair[2], uint8_t check) {
+    return piece_refit::refitPiece(member, pair, check);
+  };
+  int32_t j = 0;
+  AIRealPoint carried = source[run.first].in;
+  for (int32_t i = run.first; i < run.last; ++i) {
+    const piece_refit::MappedProbe* probes = probesOf(i);
+    const bool closing = closed && i == n - 1, last = closing || i == n - 2;
+    if (j > run.lastStart) return {kPastRoom, carried};
+    AIPathSegment pair[2] = {source[i], source[closing ? 0 : i + 1]};
+    pair[0].in = carried;
+    // The closing piece ends at the first anchor with its transformed out handle.
+    if (closing) pair[1].out = out[0].out;
+    const AIErr status = probes ? piece_refit::fitPiece(member, pair, 1, probes) : kNoErr;
+    int32_t end = j + 1;
+    if (status == kRefitNotFiniteStatus) return {-1, carried};
+    if (memberError && status != kNoErr && status != kRefitSplitStatus) {
+      *memberError = status;
+      return {-1, carried};
+    }
+    out[j] = pair[0];
+    if (status == kRefitSplitStatus) {
+      out[end] = pair[1];
+      end = refitPieces(out, j, end, scalar, memberError, run.room);
+      if (end < 0) return {end, carried};
+    } else if (last) {
+      out[end] = pair[1];
+    }
+    if (closing) return {end, carried};
+    // The next piece starts from the transformed in handle.
+    carried = status == kRefitSplitStatus ? out[end].in : pair[1].in;
+    if (run.writesSource) source[i + 1].in = carried;
+    j = end;
+  }
+  return {j, carried};
+}
+
+// fitRun over probes mapped a block of pieces at a time as the loop reaches them.
+template <class Member>
+RunEnd refitRun(const Member& member, std::span<AIPathSegment> source, bool closed, const PieceRun& run,
+                AIPathSegment* out, AIErr* memberError = nullptr) {
+  const bool mapping = !member.exitsEarly();
+  ProbeBlock<Member> block;
+  const auto probesOf = [&](int32_t i) -> const piece_refit::MappedProbe* {
+    if (!mapping) return nullptr;
+    const int32_t c = (i - run.first) % kBlockPieces;
+    // Mapped when the loop reaches the block: the pieces before it have set
+    // only in handles its probes do not read.
+    if (c == 0) block.map(member, source, i, std::min(kBlockPieces, run.last - i), i > run.first);
+    return block.probesOf(c);
+  };
+  return fitRun(member, source, closed, run, out, probesOf, memberError);
+}
+
+// The count to write for a path whose pieces ended at out[end]: a closed
+// path's first anchor is its closing piece's end (keeping its out handle), an
+// open path's outer handles end retracted.
+int32_t finishedCount(AIPathSegment* out, bool closed, int32_t end);
+
+// A path of this many pieces or more is refit in shares of at least this many.
+constexpr int32_t kSharePieces = 1024;
+
+// The shares a path is refit in: one when the pool is busy (a round's work)
+// or the path is short.
+inline int32_t shareCount(int32_t pieces) {
+  if (WorkerPool::onWorker()) return 1;
+  return std::max<int32_t>(1, std::min<int32_t>(int32_t(WorkerPool::shared().size()), pieces / kSharePieces));
+}
+
+// Refits the path in shares on the worker pool, each into its own part of
+// out, and joins their segments. A share that fills its part leaves the path
+// to one run; past the buffer's cap the path stays as it was, as for one run.
+template <class Member>
+int32_t refitPathInShares(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
+                          int32_t shares) {
+  struct Shares {
+    const Member& member;
+    std::span<AIPathSegment> source;
+    bool closed;
+    AIPathSegment* out;
+    int32_t count;
+    int32_t pieces;
+    int32_t part;
+    std::array<RunEnd, WorkerPool::kMaxWorkers> ends{};
+
+    void refit(size_t s) {
+      const auto k = static_cast<int32_t>(s);
+      const int32_t first = int32_t(int64_t(pieces) * k / count), last = int32_t(int64_t(pieces) * (k + 1) / count);
+      ends[s] = refitRun(member, source, closed, {first, last, part - 3, part - 1, false}, out + int64_t(k) * part);
+    }
+  } run{member, source, closed, out, shares, closed ? int32_t(source.size()) : int32_t(source.size()) - 1,
+        kSegmentBufferCount / shares};
+  // One pointer: the pool's std::function keeps it without allocating.
+  WorkerPool::shared().run(size_t(shares), [&run](size_t s) { run.refit(s); });
+
+  for (int32_t s = 0; s < shares; ++s)
+    if (run.ends[s].end == kPastRoom) {
+      const PieceRun whole = {0, run.pieces, kLastPieceStart, 0, true};
+      return finishedCount(out, closed, refitRun(member, source, closed, whole, out).end);
+    }
+  for (int32_t s = 0; s < shares; ++s)
+    if (run.ends[s].end < 0) return 0;
+  // Each share's segments follow the one before's; its first anchor takes the
+  // in handle that share carried.
+  int32_t at = 0;
+  for (int32_t s = 0; s < shares; ++s) {
+    const int32_t taken = run.ends[s].end + (s + 1 == shares ? 1 : 0);
+    if (s > 0) {
+      std::memmove(out + at, out + int64_t(s) * run.part, sizeof(AIPathSegment) * size_t(taken));
+      out[at].in = run.ends[s - 1].carried;
+    }
+    at += taken;
+  }
+  return finishedCount(out, closed, at - 1);
+}
+
 }  // namespace piece_loop
 
-// The fitting pass of refitPathWith: probesOf(i) answers piece i's eight
-// mapped probes (null when the member exits early, every piece kept). With
+// refitPath without an area, for a member of RefitMembers.h. With
 // memberError, a refit that fails ends the path (0, the error stored there).
+template <class Member>
+int32_t refitPathWith(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
+                      AIErr* memberError = nullptr) {
+  using namespace piece_loop;
+  const int32_t n = static_cast<int32_t>(source.size());
+  if (n < 2 || !out) return 0;
+  const int32_t pieces = closed ? n : n - 1;
+  // A member that can fail ends the path at its first failure, which only one run meets in order.
+  if (const int32_t shares = memberError ? 1 : shareCount(pieces); shares > 1)
+    return refitPathInShares(member, source, closed, out, shares);
+  const PieceRun whole = {0, pieces, kLastPieceStart, 0, true};
+  return finishedCount(out, closed, refitRun(member, source, closed, whole, out, memberError).end);
+}
+
+// The fitting pass of refitPathWith alone: probesOf(i) answers piece i's
+// eight probes, mapped beforehand (mapPieces), or null when the member exits
+// early (every piece kept).
 template <class Member, class ProbesOf>
 int32_t fitMappedPath(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
                       ProbesOf&& probesOf, AIErr* memberError = nullptr) {
   using namespace piece_loop;
   const int32_t n = static_cast<int32_t>(source.size());
   if (n < 2 || !out) return 0;
-  const auto scalar = [&member](AIPathSegment pair[2], uint8_t check) {
-    return piece_refit::refitPiece(member, pair, check);
-  };
-  const int32_t pieces = closed ? n : n - 1;
-  int32_t j = 0;
-  for (int32_t i = 0; i < pieces; ++i) {
-    const piece_refit::MappedProbe* probes = probesOf(i);
-    const bool closing = i == n - 1, last = closing || i == n - 2;
-    if (j > kLastPieceStart) return 0;
-    AIPathSegment pair[2] = {source[i], source[closing ? 0 : i + 1]};
-    // The closing piece ends at the first anchor with its transformed out handle.
-    if (closing) pair[1].out = out[0].out;
-    const AIErr status = probes ? piece_refit::fitPiece(member, pair, 1, probes) : kNoErr;
-    int32_t end = j + 1;
-    if (status == kRefitNotFiniteStatus) return 0;
-    if (memberError && status != kNoErr && status != kRefitSplitStatus) {
-      *memberError = status;
-      return 0;
-    }
-    out[j] = pair[0];
-    if (status == kRefitSplitStatus) {
-      out[end] = pair[1];
-      end = refitPieces(out, j, end, scalar, memberError);
-      if (end < 0) return 0;
-    } else if (last) {
-      out[end] = pair[1];
-    }
-    if (closing) {
-      out[0] = out[end];
-      return checkedCount(out, end);
-    }
-    // The next piece starts from the transformed in handle.
-    source[i + 1].in = status == kRefitSplitStatus ? out[end].in : pair[1].in;
-    j = end;
-  }
-  // The outer handles of an open path end retracted.
-  out[0].in = out[0].p;
-  out[j].out = out[j].p;
-  return checkedCount(out, j + 1);
-}
-
-// refitPath without an area, for a member of RefitMembers.h.
-template <class Member>
-int32_t refitPathWith(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
-                      AIErr* memberError = nullptr) {
-  using namespace piece_loop;
-  const int32_t n = static_cast<int32_t>(source.size());
-  const int32_t pieces = closed ? n : n - 1;
-  const bool mapping = !member.exitsEarly();
-  ProbeBlock<Member> block;
-  const auto probesOf = [&](int32_t i) -> const piece_refit::MappedProbe* {
-    if (!mapping) return nullptr;
-    const int32_t c = i % kBlockPieces;
-    // Mapped when the loop reaches the block: the pieces before it have set
-    // only in handles its probes do not read.
-    if (c == 0) block.map(member, source, i, std::min(kBlockPieces, pieces - i), i > 0);
-    return block.probesOf(c);
-  };
-  return fitMappedPath(member, source, closed, out, probesOf, memberError);
+  const PieceRun whole = {0, closed ? n : n - 1, kLastPieceStart, 0, true};
+  return finishedCount(out, closed, fitRun(member, source, closed, whole, out, probesOf, memberError).end);
 }
 
 // refitPathWith with the member's procedure named at compile time when it is

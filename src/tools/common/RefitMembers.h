@@ -66,8 +66,9 @@ struct MappedProbe {
   bool outside = false;
 };
 
+// Inlined, so that the block loops (PieceLoopWith.h) map several probes at once.
 template <class Member>
-void mapProbe(const Member& member, MappedProbe& probe) {
+[[gnu::always_inline]] inline void mapProbe(const Member& member, MappedProbe& probe) {
   const AIErr answer = member.map(&probe.point);
   probe.outside = answer == kOutsideToolAreaStatus;
   if (probe.outside)
@@ -81,7 +82,7 @@ void mapProbe(const Member& member, MappedProbe& probe) {
 // The same for a piece's anchor, which some members measure (mapAnchor): an
 // anchor they map is never outside.
 template <class Member>
-void mapAnchorProbe(const Member& member, MappedProbe& probe) {
+[[gnu::always_inline]] inline void mapAnchorProbe(const Member& member, MappedProbe& probe) {
   if constexpr (requires { member.mapAnchor(&probe.point); }) {
     const AIErr answer = member.mapAnchor(&probe.point);
     probe.outside = false;

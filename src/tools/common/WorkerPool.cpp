@@ -13,6 +13,15 @@ size_t usableCores() {
   return std::thread::hardware_concurrency();
 }
 
+thread_local bool tDoingRound = false;
+
+// Runs a round's work on this thread, marked as such.
+void doRoundWork(const std::function<void(size_t)>& work, size_t k) {
+  tDoingRound = true;
+  work(k);
+  tDoingRound = false;
+}
+
 }  // namespace
 
 WorkerPool& WorkerPool::shared() {
@@ -33,10 +42,12 @@ WorkerPool::~WorkerPool() {
   for (std::thread& t : threads_) t.join();
 }
 
+bool WorkerPool::onWorker() { return tDoingRound; }
+
 void WorkerPool::run(size_t count, const std::function<void(size_t)>& work) {
   count = std::min(count, size());
-  if (count <= 1) {
-    if (count == 1) work(0);
+  if (count <= 1 || tDoingRound) {
+    for (size_t k = 0; k < count; ++k) work(k);
     return;
   }
   {
@@ -47,7 +58,7 @@ void WorkerPool::run(size_t count, const std::function<void(size_t)>& work) {
     ++round_;
   }
   started_.notify_all();
-  work(0);
+  doRoundWork(work, 0);
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [this] { return pending_ == 0; });
   work_ = nullptr;
@@ -63,7 +74,7 @@ void WorkerPool::serve(size_t worker) {
     if (worker >= count_) continue;
     const std::function<void(size_t)>& work = *work_;
     lock.unlock();
-    work(worker);
+    doRoundWork(work, worker);
     lock.lock();
     if (--pending_ == 0) finished_.notify_one();
   }

@@ -31,8 +31,11 @@ class WorkerPool {
   size_t size() const { return threads_.size() + 1; }
   // Runs work(k) for every k below count (at most size()), each on a worker of
   // its own, the caller taking k = 0; returns when all are done. work must
-  // not throw.
+  // not throw. Called from a round's work, it runs every k on the calling
+  // thread: the workers are taken.
   void run(size_t count, const std::function<void(size_t)>& work);
+  // Whether this thread is doing a round's work.
+  static bool onWorker();
 
  private:
   void serve(size_t worker);

@@ -13,8 +13,11 @@ namespace {
 // A point in the lens's circular frame.
 struct LensPoint {
   double dh, dv;  // from the centre, vertical scaled by H/V
-  double r, theta;
+  double r;
   double radius;  // R
+
+  // Only the fish-eyes place by angle: the others skip its arc tangent.
+  double theta() const { return r > 0 ? std::atan2(dv, dh) : 0; }
 };
 
 // False when the point lies on or beyond the rim, or the lens has no width or
@@ -26,7 +29,6 @@ bool inLens(const AIRealPoint& point, AIRealPoint size, LensPoint* lens) {
   lens->dh = double(point.h) - c.h;
   lens->dv = (double(point.v) - c.v) * (v != h ? h / v : 1);
   lens->r = std::hypot(lens->dh, lens->dv);
-  lens->theta = lens->r > 0 ? std::atan2(lens->dv, lens->dh) : 0;
   lens->radius = h / 2;
   return lens->r < lens->radius;
 }
@@ -39,7 +41,8 @@ void place(AIRealPoint* point, AIRealPoint size, double dh, double dv) {
 }
 
 void placeAtRadius(AIRealPoint* point, AIRealPoint size, const LensPoint& lens, double radius) {
-  place(point, size, radius * std::cos(lens.theta), radius * std::sin(lens.theta));
+  const double theta = lens.theta();
+  place(point, size, radius * std::cos(theta), radius * std::sin(theta));
 }
 
 void turn(AIRealPoint* point, AIRealPoint size, const LensPoint& lens, double angle) {

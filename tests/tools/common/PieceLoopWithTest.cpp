@@ -2,7 +2,8 @@
 // gives, segment for segment and bit for bit, what the piece loop gives with
 // the one-piece refit behind a function pointer: every Warp and Wave kind, both
 // axes, the property paths in every frame, and rings long enough to span
-// several blocks of probes.
+// several blocks of probes. A path long enough to be refit in shares on the
+// worker pool gives the same segments too.
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -13,6 +14,7 @@
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
 #include "tools/common/PieceLoop.h"
+#include "tools/common/PieceLoopWith.h"
 #include "tools/warp/WarpDrivers.h"
 #include "tools/warp/WarpProcedures.h"
 #include "tools/wave/WaveDrivers.h"
@@ -133,5 +135,130 @@ TEST_P(InlinedWaveRefit, GivesTheScalarRefitsSegments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, InlinedWaveRefit, ::testing::Range<int16_t>(0, kWaveTransformCount));
+
+// Long paths are refit in shares on the worker pool (when it has more than
+// one worker): their segments still come out as the one-piece refit's.
+std::vector<TestPath> longCases() {
+  std::vector<TestPath> out;
+  for (int n : {2500, 9000}) out.push_back(ripplingRing(n));
+  TestPath open = ripplingRing(9001);
+  open.name = "open " + open.name;
+  open.closed = false;
+  out.push_back(open);
+  return out;
+}
+
+// The first's output against the second's, bit for bit; both start from the path.
+template <class Shared, class Scalar>
+void expectSameLongRefit(const TestPath& path, Shared shared, Scalar scalar) {
+  std::vector<AIPathSegment> source = path.segments, out(kSegmentBufferCount);
+  const int32_t count = shared(std::span<AIPathSegment>(source), out.data());
+  std::vector<AIPathSegment> fast(out.begin(), out.begin() + count);
+  source = path.segments;
+  ASSERT_EQ(scalar(std::span<AIPathSegment>(source), out.data()), count);
+  expectSameBits(fast, std::vector<AIPathSegment>(out.begin(), out.begin() + count));
+}
+
+using LongPathRefit = ToolEngineTest;
+
+TEST_F(LongPathRefit, WarpAndWaveGiveTheScalarRefitsSegments) {
+  const Frame frame = {"large", 1000, 0, 0};
+  for (const TestPath& unit : longCases())
+    for (bool horizontal : {false, true}) {
+      const TestPath path = placed(unit, frame, horizontal);
+      for (int16_t kind : {0, 6, 14, 18}) {
+        SCOPED_TRACE(unit.name + " warp " + std::to_string(kind) + (horizontal ? " horizontal" : " vertical"));
+        setDrag(frame, horizontal, 0.3);
+        WarpDrag drag;
+        ASSERT_TRUE(horizontal ? hrz_setUpDrag_WpT(kind, 0.1, 1, &drag) : setUpDrag_WpT(kind, 0.1, 1, &drag));
+        const auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
+          return transPointsOnBezier2_WpT(kind, drag.procedure, pair, check, drag.width, drag.offset, 1);
+        });
+        expectSameLongRefit(
+            path,
+            [&](std::span<AIPathSegment> s, AIPathSegment* out) {
+              return refitPath_WpT(kind, drag.procedure, s, unit.closed, out, drag.width, drag.offset, 1);
+            },
+            [&](std::span<AIPathSegment> s, AIPathSegment* out) { return refitPath(s, unit.closed, out, refit); });
+      }
+      for (int16_t kind : {0, 4}) {
+        SCOPED_TRACE(unit.name + " wave " + std::to_string(kind) + (horizontal ? " horizontal" : " vertical"));
+        setDrag(frame, horizontal, 0.3);
+        WaveDrag drag;
+        ASSERT_TRUE(horizontal ? hrz_setUpDrag_WvT(kind, 2.5, &drag) : setUpDrag_WvT(kind, 2.5, &drag));
+        const auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
+          return transPointsOnBezier2_WvT(kind, drag.procedure, pair, check, drag.halfWidth, drag.offset, 2.5);
+        });
+        expectSameLongRefit(
+            path,
+            [&](std::span<AIPathSegment> s, AIPathSegment* out) {
+              return refitPath_WvT(kind, drag.procedure, s, unit.closed, out, drag.halfWidth, drag.offset, 2.5);
+            },
+            [&](std::span<AIPathSegment> s, AIPathSegment* out) { return refitPath(s, unit.closed, out, refit); });
+      }
+    }
+}
+
+// Lifts by 10 the right half of every point-wide step along h below `stepsBelow`:
+// each piece across a step is halved to the end.
+struct SteppedMember : piece_refit::EverywhereMember {
+  double stepsBelow;
+  bool exitsEarly() const { return false; }
+  double tolerance(double) const { return 0.1; }
+  AIErr map(AIRealPoint* p) const {
+    if (p->h < stepsBelow && p->h - std::floor(p->h) > 0.5) p->v += 10;
+    return kNoErr;
+  }
+};
+
+// A straight line of anchors a point apart along h.
+std::vector<AIPathSegment> straightLine(int anchors) {
+  std::vector<AIPathSegment> line;
+  for (int k = 0; k < anchors; ++k) line.push_back(corner(k, 0));
+  return line;
+}
+
+struct SteppedCase {
+  const char* name;
+  int anchors;
+  double stepsBelow;  // within the path's first half, or past its end
+  bool keeps;         // the path stays as it was (the cap)
+};
+
+class SteppedRefit : public ToolEngineParamTest<SteppedCase> {};
+
+TEST_P(SteppedRefit, GivesTheScalarRefitsSegments) {
+  const SteppedCase& c = GetParam();
+  const SteppedMember member{{}, c.stepsBelow};
+  std::vector<AIPathSegment> source = straightLine(c.anchors), out(kSegmentBufferCount);
+  const int32_t count = refitPathWith(member, std::span<AIPathSegment>(source), false, out.data());
+  std::vector<AIPathSegment> fast(out.begin(), out.begin() + count);
+  source = straightLine(c.anchors);
+  const auto scalar = RefitWith(
+      [&](AIPathSegment pair[2], uint8_t check) { return piece_refit::refitPiece(member, pair, check); });
+  ASSERT_EQ(refitPath(source, false, out.data(), scalar), count);
+  if (c.keeps) {
+    EXPECT_EQ(count, 0);
+  } else {
+    // The plain half of the path adds one segment an anchor: the stepped half
+    // made more than half the buffer holds, more than any share's part.
+    EXPECT_GT(count - c.anchors / 2, kSegmentBufferCount / 2);
+  }
+  expectSameBits(fast, std::vector<AIPathSegment>(out.begin(), out.begin() + count));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SteppedRefit,
+    ::testing::Values(
+        // The first share makes more segments than its part of the buffer holds.
+        SteppedCase{"crowded first share", 8192, 300, false},
+        // Every share makes many; together they pass the cap.
+        SteppedCase{"crowded everywhere", 8192, 8192, true}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& ch : name)
+        if (ch == ' ') ch = '_';
+      return name;
+    });
 
 }  // namespace
