@@ -40,16 +40,26 @@ void disposeSegments(AIPathSegment*& block) {
 
 AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefit& refit,
                       bool* written, bool selects) {
+  PathRefitSteps steps;
+  // One pointer: the std::function keeps it without allocating.
+  steps.refit = [&refit](size_t, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+    return refit(source, closed, out);
+  };
+  return refitPathRounds(arts, slots, steps, written, selects);
+}
+
+AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots,
+                      const PathRefitSteps& steps, bool* written, bool selects) {
   struct Round {
-    const PathRefit& refit;
+    const PathRefitSteps& steps;
     std::span<const RefitSlot> slots;
     std::array<DriverPath, WorkerPool::kMaxWorkers> paths{};
 
     void refitPath(size_t k) {
       DriverPath& path = paths[k];
-      path.written = refit({slots[k].source, size_t(path.count)}, path.closed, slots[k].out);
+      path.written = steps.refit(k, {slots[k].source, size_t(path.count)}, path.closed, slots[k].out);
     }
-  } round{refit, slots.first(std::min(slots.size(), WorkerPool::kMaxWorkers))};
+  } round{steps, slots.first(std::min(slots.size(), WorkerPool::kMaxWorkers))};
   // One pointer: the pool's std::function keeps it without allocating.
   const auto work = [&round](size_t k) { round.refitPath(k); };
 
@@ -64,6 +74,7 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
       DriverPath& path = round.paths[taken];
       readError = readDriverPath(arts[i], {round.slots[taken].source, kLongestPath}, &path);
       if (!readError && path.count >= 2) {
+        if (steps.before) steps.before(taken, {round.slots[taken].source, size_t(path.count)}, path.closed);
         anchors += path.count;
         ++taken;
       }
@@ -72,8 +83,11 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
       WorkerPool::shared().run(taken, work);
     else
       for (size_t k = 0; k < taken; ++k) work(k);
-    for (size_t k = 0; k < taken; ++k)
-      if (AIErr err = writeDriverPath(round.paths[k], round.slots[k].out, written, selects)) return err;
+    for (size_t k = 0; k < taken; ++k) {
+      DriverPath& path = round.paths[k];
+      if (steps.after && path.written > 0) path.written = steps.after(round.slots[k].out, path.written);
+      if (AIErr err = writeDriverPath(path, round.slots[k].out, written, selects)) return err;
+    }
     if (readError) return readError;
   }
   return kNoErr;

@@ -52,3 +52,18 @@ using PathRefit = std::function<int32_t(std::span<AIPathSegment> source, bool cl
 // writeDriverPath selects. Stops at the first error.
 AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefit& refit,
                       bool* written, bool selects = true);
+
+// A driver whose refit needs the host's thread before and after it (the area
+// tools: the area pre-split, Roughening's random numbers). before and after
+// run here, in path order; refit may run on any thread, as PathRefit's.
+struct PathRefitSteps {
+  // Once a path is read, with the slot it is refit in.
+  std::function<void(size_t slot, std::span<const AIPathSegment> source, bool closed)> before;
+  std::function<int32_t(size_t slot, std::span<AIPathSegment> source, bool closed, AIPathSegment* out)> refit;
+  // Before the path is written: answers the count of out to write, from the
+  // refit's count (none: the refit's count).
+  std::function<int32_t(AIPathSegment* out, int32_t count)> after;
+};
+
+AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots,
+                      const PathRefitSteps& steps, bool* written, bool selects = true);

@@ -1,5 +1,6 @@
 #include "PieceLoop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "PieceLoopWith.h"
@@ -12,16 +13,96 @@ using piece_loop::kLastPieceStart;
 bool finite(const AIRealPoint& p) { return std::isfinite(p.h) && std::isfinite(p.v); }
 bool finite(const AIPathSegment& s) { return finite(s.p) && finite(s.in) && finite(s.out); }
 
+// Whether the piece from a to b has an anchor to add where it crosses the
+// area: both its ends lie outside, and its curve enters it.
+bool splitsAtArea(const AIPathSegment& a, const AIPathSegment& b, const AIRealRect& area, AIRealBezier* bezier,
+                  double* t) {
+  if (insideRealRect(a.p, area) || insideRealRect(b.p, area)) return false;
+  *bezier = {a.p, a.out, b.in, b.p};
+  return IntersectsRect_qvr(bezier, &area, t) && *t > 0 && *t < 1;
+}
+
 // A piece from out[j] to out[j + 1] with both ends outside the area gets an
 // anchor where it crosses the area. Answers the index of the piece's end.
 int32_t splitAtArea(AIPathSegment* out, int32_t j, const AIRealRect& area) {
-  if (insideRealRect(out[j].p, area) || insideRealRect(out[j + 1].p, area)) return j + 1;
-  AIRealBezier bezier = {out[j].p, out[j].out, out[j + 1].in, out[j + 1].p};
+  AIRealBezier bezier;
   double t = 0;
-  if (!IntersectsRect_qvr(&bezier, &area, &t) || t <= 0 || t >= 1) return j + 1;
+  if (!splitsAtArea(out[j], out[j + 1], area, &bezier, &t)) return j + 1;
   // j is at most kLastPieceStart, so the buffer has room for entry j + 2.
   if (addPointT(&bezier, out, static_cast<int16_t>(j), static_cast<int16_t>(j + 2), t)) return j + 1;
   return j + 2;
+}
+
+// The same with the split found beforehand.
+int32_t applyAreaSplit(AIPathSegment* out, int32_t j, const AreaSplit& split) {
+  out[j + 2] = out[j + 1];
+  out[j].out = split.out;
+  out[j + 1] = split.middle;
+  out[j + 2].in = split.in;
+  return j + 2;
+}
+
+// The pre-split found beforehand, taken piece by piece in order.
+class FoundSplits {
+ public:
+  explicit FoundSplits(const std::vector<AreaSplit>& found) : found_(found) {}
+  int32_t operator()(AIPathSegment* out, int32_t j, int32_t piece) {
+    while (next_ < found_.size() && found_[next_].piece < piece) ++next_;
+    if (next_ < found_.size() && found_[next_].piece == piece) return applyAreaSplit(out, j, found_[next_++]);
+    return j + 1;
+  }
+
+ private:
+  const std::vector<AreaSplit>& found_;
+  size_t next_ = 0;
+};
+
+bool controlPointsOutside(const AIPathSegment& a, const AIPathSegment& b, const AIRealRect& rect) {
+  const auto [left, right] = std::minmax({a.p.h, a.out.h, b.in.h, b.p.h});
+  const auto [bottom, top] = std::minmax({a.p.v, a.out.v, b.in.v, b.p.v});
+  return right < rect.left || left > rect.right || top < rect.bottom || bottom > rect.top;
+}
+
+// The loop of refitPath: split(out, j, i) pre-splits source piece i, copied
+// to out[j] and out[j + 1], and answers the index of its end; a piece whose
+// control points all lie outside reach is taken as it is.
+template <class Split>
+int32_t refitPieceLoop(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
+                       Split&& split, const AIRealRect* reach, AIErr* memberError) {
+  const int32_t n = static_cast<int32_t>(source.size());
+  if (n < 2 || !out) return 0;
+  const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check) { return refit.refit(pair, check); };
+  const auto refitFrom = [&](int32_t j, int32_t i) {
+    if (reach && controlPointsOutside(out[j], out[j + 1], *reach)) return j + 1;
+    return piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError);
+  };
+  int32_t j = 0;
+  for (int32_t i = 0; i + 1 < n; ++i) {
+    if (j > kLastPieceStart) return 0;
+    out[j] = source[i];
+    out[j + 1] = source[i + 1];
+    int32_t end = refitFrom(j, i);
+    if (end < 0) return 0;
+    // The next piece starts from the transformed in handle.
+    source[i + 1].in = out[end].in;
+    j = end;
+  }
+  int32_t count = j + 1;
+  if (closed) {
+    if (j > kLastPieceStart) return 0;
+    out[j] = source[n - 1];
+    out[j + 1] = source[0];
+    out[j + 1].out = out[0].out;
+    int32_t end = refitFrom(j, n - 1);
+    if (end < 0) return 0;
+    out[0] = out[end];
+    count = end;
+  } else {
+    // The outer handles of an open path end retracted.
+    out[0].in = out[0].p;
+    out[j].out = out[j].p;
+  }
+  return piece_loop::checkedCount(out, count);
 }
 
 }  // namespace
@@ -35,34 +116,39 @@ int32_t piece_loop::checkedCount(const AIPathSegment* out, int32_t count) {
 
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                   const AIRealRect* area, AIErr* memberError) {
+  const auto split = [area](AIPathSegment* pieces, int32_t j, int32_t) {
+    return area ? splitAtArea(pieces, j, *area) : j + 1;
+  };
+  return refitPieceLoop(source, closed, out, refit, split, nullptr, memberError);
+}
+
+void findAreaSplits(std::span<const AIPathSegment> source, bool closed, const AIRealRect& area,
+                    std::vector<AreaSplit>& found) {
+  found.clear();
   const int32_t n = static_cast<int32_t>(source.size());
-  if (n < 2 || !out) return 0;
-  const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check) { return refit.refit(pair, check); };
-  int32_t j = 0;
-  for (int32_t i = 0; i + 1 < n; ++i) {
-    if (j > kLastPieceStart) return 0;
-    out[j] = source[i];
-    out[j + 1] = source[i + 1];
-    int32_t end = piece_loop::refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refitPiece, memberError);
-    if (end < 0) return 0;
-    // The next piece starts from the transformed in handle.
-    source[i + 1].in = out[end].in;
-    j = end;
+  if (n < 2) return;
+  const int32_t pieces = closed ? n : n - 1;
+  for (int32_t i = 0; i < pieces; ++i) {
+    AIPathSegment divided[3] = {source[i], source[(i + 1) % n]};
+    AIRealBezier bezier;
+    double t = 0;
+    if (!splitsAtArea(divided[0], divided[1], area, &bezier, &t) || addPointT(&bezier, divided, 0, 2, t)) continue;
+    found.push_back({i, divided[0].out, divided[1], divided[2].in});
   }
-  int32_t count = j + 1;
-  if (closed) {
-    if (j > kLastPieceStart) return 0;
-    out[j] = source[n - 1];
-    out[j + 1] = source[0];
-    out[j + 1].out = out[0].out;
-    int32_t end = piece_loop::refitPieces(out, j, area ? splitAtArea(out, j, *area) : j + 1, refitPiece, memberError);
-    if (end < 0) return 0;
-    out[0] = out[end];
-    count = end;
-  } else {
-    // The outer handles of an open path end retracted.
-    out[0].in = out[0].p;
-    out[j].out = out[j].p;
-  }
-  return piece_loop::checkedCount(out, count);
+}
+
+AIRealRect reachAround(const AIRealRect& rect) {
+  // Far beyond a float's rounding at the rectangle's magnitude.
+  const double margin =
+      1 + 1e-4 * (std::abs(double(rect.left)) + std::abs(double(rect.right)) + std::abs(double(rect.top)) +
+                  std::abs(double(rect.bottom)));
+  return {static_cast<AIReal>(rect.left - margin), static_cast<AIReal>(rect.top + margin),
+          static_cast<AIReal>(rect.right + margin), static_cast<AIReal>(rect.bottom - margin)};
+}
+
+int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
+                  const PieceArea& area) {
+  if (area.found) return refitPieceLoop(source, closed, out, refit, FoundSplits(*area.found), &area.reach, nullptr);
+  const auto split = [&area](AIPathSegment* pieces, int32_t j, int32_t) { return splitAtArea(pieces, j, area.split); };
+  return refitPieceLoop(source, closed, out, refit, split, &area.reach, nullptr);
 }

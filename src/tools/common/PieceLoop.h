@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "AITypes.h"
 
@@ -42,3 +43,38 @@ class RefitWith final : public PieceRefit {
 // (0, the error stored there).
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                   const AIRealRect* area = nullptr, AIErr* memberError = nullptr);
+
+// An anchor the area pre-split adds to piece `piece` of a path (from anchor
+// piece to the next), with the handles beside it.
+struct AreaSplit {
+  int32_t piece;
+  AIRealPoint out;       // the piece's start anchor's new out handle
+  AIPathSegment middle;  // the anchor added
+  AIRealPoint in;        // the piece's end anchor's new in handle
+};
+
+// The pre-split of source's pieces at area (the closing piece too when closed),
+// in piece order. The curves are divided by the host: on its thread only.
+void findAreaSplits(std::span<const AIPathSegment> source, bool closed, const AIRealRect& area,
+                    std::vector<AreaSplit>& found);
+
+// Where an area tool's refit works.
+struct PieceArea {
+  // The area of the pre-split.
+  AIRealRect split;
+  // A piece whose control points all lie outside reach is left as it is
+  // without its refit: the tool's refit leaves such a piece alone.
+  AIRealRect reach;
+  // The pre-split found beforehand (findAreaSplits); without it, it is found
+  // while refitting, on the host's thread.
+  const std::vector<AreaSplit>* found = nullptr;
+};
+
+// rect grown by a margin wider than the rounding of the points a refit
+// probes, so that a piece outside it lies outside rect for the point
+// procedures too.
+AIRealRect reachAround(const AIRealRect& rect);
+
+// refitPath with an area tool's area; with area.found it may run on any thread.
+int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
+                  const PieceArea& area);

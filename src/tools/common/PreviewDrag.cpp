@@ -87,6 +87,7 @@ void PreviewDrag::freeBuffers() {
     if (k > 0) disposeSegments(slots_[k].out);
   }
   slots_.clear();
+  areaSplits_.clear();
   disposeSegments(g->segmentBuffer);
 }
 
@@ -215,6 +216,29 @@ AIErr PreviewDrag::runOnPaths(const SegmentDriver& driver, bool* transformed) {
                                 return driver(source, closed);
                               }};
   return transformPaths(true, false, refit, transformed);
+}
+
+AIErr PreviewDrag::runOnPaths(const AreaDriver& driver, bool* transformed) {
+  const size_t slots = std::min<size_t>(WorkerPool::shared().size(), size_t(gCount));
+  if (AIErr err = takeBuffers(slots)) return err;
+  areaSplits_.resize(slots);
+  struct AreaRun {
+    const AreaDriver& driver;
+    std::vector<std::vector<AreaSplit>>& splits;
+  } run{driver, areaSplits_};
+  // Each captures one pointer: the std::functions keep it without allocating.
+  PathRefitSteps steps;
+  steps.before = [&run](size_t k, std::span<const AIPathSegment> source, bool closed) {
+    findAreaSplits(source, closed, run.driver.area.split, run.splits[k]);
+  };
+  steps.refit = [&run](size_t k, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+    PieceArea area = run.driver.area;
+    area.found = &run.splits[k];
+    return run.driver.refit(source, closed, out, area);
+  };
+  if (driver.after)
+    steps.after = [&run](AIPathSegment* out, int32_t count) { return run.driver.after(out, count); };
+  return refitPathRounds({*g->matchingArts, size_t(gCount)}, slots_, steps, transformed);
 }
 
 AIErr PreviewDrag::runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write) {

@@ -7,5 +7,21 @@
 #include <span>
 
 #include "AITypes.h"
+#include "tools/common/BezierRefit.h"
+#include "tools/common/PieceLoop.h"
 
 int32_t transformPath2_CfT(std::span<AIPathSegment> source, bool closed);
+
+// The same split for a drag step's paths: the motion set up once from the
+// record, on the host's thread (false: no record), then each path rebuilt into
+// out on any thread, with the area craftPieceArea_CfT answered.
+struct CraftMotion_CfT {
+  int16_t kind;
+  CraftPointProc procedure;
+  double radius;
+  AIRealPoint offset;
+};
+bool craftMotion_CfT(CraftMotion_CfT* motion);
+PieceArea craftPieceArea_CfT(double radius);
+int32_t refitCraftPath_CfT(const CraftMotion_CfT& motion, std::span<AIPathSegment> source, bool closed,
+                           AIPathSegment* out, const PieceArea& area);

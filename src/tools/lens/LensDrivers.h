@@ -7,6 +7,8 @@
 #include <span>
 
 #include "AITypes.h"
+#include "tools/common/BezierRefit.h"
+#include "tools/common/PieceLoop.h"
 
 // The LensTransform kinds.
 enum LensTransform : int16_t { kLensFishEye = 0, kLensLupe = 1, kLensTwirl = 2, kLensOptical = 3 };
@@ -22,6 +24,22 @@ bool isNeutralLens_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, do
 // the optical kind, or a lens without width or height.
 int32_t transformPath_LnT(std::span<AIPathSegment> source, bool closed, int16_t kind, double fishEyeAmount,
                           double lupeAmount, double twirlAmount, int16_t twirlCycle, AIRealPoint areaSize);
+
+// The same split for a drag step's paths: the distortion set up once, on the
+// host's thread (false: it leaves every path as it was), then each path
+// rebuilt into out on any thread, with the area lensPieceArea_LnT answered.
+struct LensDistortion_LnT {
+  int16_t kind;
+  LensPointProc procedure;
+  double amount;
+  int16_t cycle;
+  AIRealPoint areaSize;
+};
+bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount,
+                        int16_t twirlCycle, AIRealPoint areaSize, LensDistortion_LnT* distortion);
+PieceArea lensPieceArea_LnT(AIRealPoint areaSize);
+int32_t refitLensPath_LnT(const LensDistortion_LnT& distortion, std::span<AIPathSegment> source, bool closed,
+                          AIPathSegment* out, const PieceArea& area);
 
 // The optical kind: scales the whole path in place about reference; nothing
 // when reference lies outside the lens or both amounts are 1. Other kinds

@@ -103,9 +103,25 @@ SegmentDriver distortion(const LensToolParams& r) {
   };
 }
 
+// Kinds 0 to 2 on the worker pool.
+AIErr distortSelection(const LensToolParams& r, bool* transformed) {
+  LensDistortion_LnT distortion;
+  AreaDriver driver;
+  driver.area = lensPieceArea_LnT(r.areaSize);
+  if (lensDistortion_LnT(r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle, r.areaSize,
+                         &distortion))
+    driver.refit = [&distortion](std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
+                                 const PieceArea& area) {
+      return refitLensPath_LnT(distortion, source, closed, out, area);
+    };
+  else
+    driver.refit = [](std::span<AIPathSegment>, bool, AIPathSegment*, const PieceArea&) { return 0; };
+  return lensDrag.runOnPaths(driver, transformed);
+}
+
 AIErr transformSelection(const LensToolParams& r, bool* transformed) {
   if (r.transform == kLensOptical) return scaleObjects(r, transformed);
-  return lensDrag.runOnPaths(distortion(r), transformed);
+  return distortSelection(r, transformed);
 }
 
 bool isNeutral(const LensToolParams& r) {

@@ -13,6 +13,22 @@ constexpr BrushTool kRough = {16056, 16056, true, false, 0, false};
 
 BrushDrag roughDrag(kRough);
 
+// The step's paths cut on the worker pool.
+AIErr roughenSelection(PreviewDrag& selection, bool* transformed) {
+  RoughStep_RhT step;
+  AreaDriver driver;
+  driver.area = roughPieceArea_RhT(gRhTpp->radius);
+  if (roughStep_RhT(&step)) {
+    driver.refit = [&step](std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceArea& area) {
+      return cutRoughPath_RhT(step, source, closed, out, area);
+    };
+    driver.after = [&step](AIPathSegment* out, int32_t count) { return moveRoughAnchors_RhT(step, out, count); };
+  } else {
+    driver.refit = [](std::span<AIPathSegment>, bool, AIPathSegment*, const PieceArea&) { return 0; };
+  }
+  return selection.runOnPaths(driver, transformed);
+}
+
 // The size amount grown by the profile. Each copy draws fresh random numbers
 // with traceChangeRndSeed_f, except the last, which repeats the drag's own
 // pattern; without it every copy draws the drag's sequence.
@@ -55,9 +71,7 @@ AIErr roughTool_mDown(AIToolMessage* message) { return gRhTpp ? roughDrag.mouseD
 
 AIErr roughTool_mDrag(AIToolMessage* message) {
   if (!gRhTpp) return kNoErr;
-  return roughDrag.drag(message, 0, gRhTpp->radius, [](PreviewDrag& selection, bool* transformed) {
-    return selection.runOnPaths(transformPath_RhT, transformed);
-  });
+  return roughDrag.drag(message, 0, gRhTpp->radius, roughenSelection);
 }
 
 AIErr roughTool_mUp(AIToolMessage* message) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <string>
 #include <vector>
 
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
 #include "tools/common/BezierRefit.h"
 #include "tools/common/PieceLoop.h"
+#include "tools/lens/LensProcedures.h"
 
 namespace {
 
@@ -175,6 +178,63 @@ TEST_F(PieceLoop, APieceCrossingTheAreaGetsAnAnchorThere) {
     for (int k = 0; k < count; ++k) lifted |= g->segmentBuffer[k].p.h == 50 && g->segmentBuffer[k].p.v == 1;
     EXPECT_TRUE(lifted) << closed;
   }
+}
+
+// The Lens twirl over each unit shape and a ring of long pieces, with lenses
+// that miss the path, cross pieces whose ends lie outside (the pre-split),
+// sit inside it, or cover it: the pre-split found beforehand and the pieces
+// passed over outside the area's reach give exactly the refit of the area
+// found while refitting every piece.
+TEST_F(PieceLoop, ThePreSplitFoundBeforehandAndThePiecesOutsideTheReachChangeNothing) {
+  std::vector<TestPath> shapes;
+  for (const TestPath& shape : unitPaths()) shapes.push_back(scaled(shape, 200, 0, 0));
+  TestPath ring{"ring of long pieces", {}, true};
+  for (int a = 0; a < 12; ++a) {
+    const double t = 2 * std::numbers::pi * a / 12;
+    ring.segments.push_back(smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -20 * std::sin(t), 20 * std::cos(t)));
+  }
+  shapes.push_back(ring);
+  struct Lens {
+    const char* name;
+    AIRealPoint centre;
+    AIRealPoint size;
+  };
+  const Lens lenses[] = {{"missing", {600, 600}, {50, 50}},
+                         {"across a piece", {100, 140}, {40, 30}},
+                         {"on the ring's rim", {190, 100}, {30, 60}},
+                         {"inside", {100, 100}, {20, 20}},
+                         {"covering", {100, 100}, {600, 500}}};
+  std::vector<AIPathSegment> expected(kSegmentBufferCount), found(kSegmentBufferCount),
+      onTheFly(kSegmentBufferCount);
+  std::vector<AreaSplit> splits;
+  size_t pathsSplit = 0;
+  for (const TestPath& shape : shapes)
+    for (const Lens& lens : lenses) {
+      g->areaCenter = lens.centre;
+      const AIRealRect area = {static_cast<AIReal>(lens.centre.h - lens.size.h / 2),
+                               static_cast<AIReal>(lens.centre.v + lens.size.v / 2),
+                               static_cast<AIReal>(lens.centre.h + lens.size.h / 2),
+                               static_cast<AIReal>(lens.centre.v - lens.size.v / 2)};
+      auto twirl = RefitWith([&lens](AIPathSegment pair[2], uint8_t check) {
+        return transPointsOnBezier2_LnT(2, transTwirlProc_LnT, pair, check, lens.size, 2, 1);
+      });
+      const std::string what = shape.name + std::string(", lens ") + lens.name;
+      std::vector<AIPathSegment> source = shape.segments;
+      const int32_t count = refitPath(source, shape.closed, expected.data(), twirl, &area);
+      source = shape.segments;
+      findAreaSplits(source, shape.closed, area, splits);
+      pathsSplit += !splits.empty();
+      const PieceArea beforehand = {area, reachAround(area), &splits};
+      ASSERT_EQ(refitPath(source, shape.closed, found.data(), twirl, beforehand), count) << what;
+      source = shape.segments;
+      ASSERT_EQ(refitPath(source, shape.closed, onTheFly.data(), twirl, PieceArea{area, reachAround(area)}), count)
+          << what;
+      for (int32_t k = 0; k < count; ++k) {
+        EXPECT_TRUE(sameSegment(found[size_t(k)], expected[size_t(k)])) << what << ", found beforehand, segment " << k;
+        EXPECT_TRUE(sameSegment(onTheFly[size_t(k)], expected[size_t(k)])) << what << ", on the fly, segment " << k;
+      }
+    }
+  EXPECT_GT(pathsSplit, 0u) << "some lens crosses a piece between two anchors outside it";
 }
 
 }  // namespace

@@ -507,4 +507,46 @@ TEST_F(BroomMouse, TheLastTraceCopyIsTheDragsPreview) {
   EXPECT_TRUE(same(segmentsOf(copies[3]), paths[0].source));
 }
 
+// Rings large enough that two of them fill a round on the workers; a brush
+// over some of them, then one over all.
+TEST_F(CraftMouse, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
+  auto paths = selectedPaths(manyRings(30, 2100));
+  for (const double radius : {30.0, 300.0}) {
+    record().radius = static_cast<AIReal>(radius);
+    ASSERT_EQ(host.mouseDown({170, 420}), kNoErr);
+    ASSERT_EQ(host.mouseDrag({180, 428}), kNoErr);
+    expectSingleTransforms(paths, false, "radius " + std::to_string(radius));
+    ASSERT_EQ(host.mouseUp({180, 428}, kToolModifierDiscard), kNoErr);
+    expectUntouched(paths, "discarded");
+  }
+}
+
+// The workers cut the paths; their anchors draw the random numbers here, path
+// after path in the selection's order (the topmost first), as one thread does.
+TEST_F(RoughMouse, ManyLargePathsOnTheWorkersDrawTheRandomNumbersInPathOrder) {
+  auto paths = selectedPaths(manyRings(30, 2100));
+  g->roughSeed = 99;
+  settle();
+  ASSERT_EQ(host.mouseDown({170, 420}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({200, 440}), kNoErr);
+  sAIRandom->SetRndSeed(99);
+  std::vector<AIPathSegment> out(kSegmentBufferCount);
+  AIPathSegment* buffer = g->segmentBuffer;
+  g->segmentBuffer = out.data();
+  size_t moved = 0;
+  for (size_t k = paths.size(); k-- > 0;) {
+    std::vector<AIPathSegment> source = paths[k].source;
+    const int32_t count = transformPath_RhT(source, paths[k].closed);
+    const std::vector<AIPathSegment> expected =
+        count > 0 ? std::vector<AIPathSegment>(out.begin(), out.begin() + count) : paths[k].source;
+    EXPECT_TRUE(same(segmentsOf(paths[k].art), expected)) << "path " << k;
+    moved += !same(expected, paths[k].source);
+  }
+  g->segmentBuffer = buffer;
+  EXPECT_GT(moved, 2u);
+  EXPECT_LT(moved, paths.size()) << "some rings lie outside the brush";
+  ASSERT_EQ(host.mouseUp({200, 440}, kToolModifierDiscard), kNoErr);
+  expectUntouched(paths, "discarded");
+}
+
 }  // namespace

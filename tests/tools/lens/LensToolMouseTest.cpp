@@ -360,4 +360,18 @@ TEST_F(LensToolMouse, ATraceStoppedByAnErrorStillRestoresTheRecord) {
   EXPECT_EQ(record().areaSize.h, before.areaSize.h);
 }
 
+// Rings large enough that two of them fill a round on the workers; a lens
+// over some of them, then one over all.
+TEST_F(LensToolMouse, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
+  auto paths = selectedPaths(manyRings(30, 2100));
+  ASSERT_EQ(host.mouseDown({200, 430}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({215, 445}), kNoErr);
+  expectSingleTransforms(paths, false, "a lens over some");
+  record().areaSize = {400, 300};
+  ASSERT_EQ(host.mouseDrag({390, 280}), kNoErr);
+  expectSingleTransforms(paths, false, "a lens over all");
+  ASSERT_EQ(host.mouseUp({390, 280}, kToolModifierDiscard), kNoErr);
+  expectUntouched(paths, "discarded");
+}
+
 }  // namespace
