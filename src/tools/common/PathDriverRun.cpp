@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "PieceLoop.h"
 #include "WorkerPool.h"
 #include "framework/Suites.h"
 
@@ -59,9 +60,27 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
       DriverPath& path = paths[k];
       path.written = steps.refit(k, {slots[k].source, size_t(path.count)}, path.closed, slots[k].out);
     }
+
+    // The one path of the round in as many ranges of its pieces as there are slots.
+    std::array<RefitRange, WorkerPool::kMaxWorkers> ranges{};
+    size_t rangeCount = 1;
+    int32_t pieces = 0;
+    void refitRange(size_t k) {
+      const DriverPath& path = paths[0];
+      const auto first = static_cast<int32_t>(pieces * k / rangeCount),
+                 last = static_cast<int32_t>(pieces * (k + 1) / rangeCount);
+      ranges[k].out = slots[k].out;
+      ranges[k].end = steps.refitRange(0, {slots[0].source, size_t(path.count)}, first, last, slots[k].out,
+                                       &ranges[k].lastStart);
+    }
+    bool refitsInRanges(size_t taken) const {
+      return taken == 1 && steps.refitRange && slots.size() > 1 && WorkerPool::shared().size() > 1;
+    }
   } round{steps, slots.first(std::min(slots.size(), WorkerPool::kMaxWorkers))};
-  // One pointer: the pool's std::function keeps it without allocating.
+  // One pointer: the pool's std::functions keep it without allocating.
   const auto work = [&round](size_t k) { round.refitPath(k); };
+  const auto rangeWork = [&round](size_t k) { round.refitRange(k); };
+  round.rangeCount = std::min(round.slots.size(), WorkerPool::shared().size());
 
   for (size_t i = 0; i < arts.size();) {
     AIErr readError = kNoErr;
@@ -79,9 +98,14 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
         ++taken;
       }
     }
-    if (anchors >= kParallelAnchors)
+    if (anchors >= kParallelAnchors && round.refitsInRanges(taken)) {
+      DriverPath& path = round.paths[0];
+      round.pieces = path.closed ? path.count : path.count - 1;
+      WorkerPool::shared().run(round.rangeCount, rangeWork);
+      path.written = joinRefitRanges({round.ranges.data(), round.rangeCount}, path.closed, round.slots[0].out);
+    } else if (anchors >= kParallelAnchors) {
       WorkerPool::shared().run(taken, work);
-    else
+    } else
       for (size_t k = 0; k < taken; ++k) work(k);
     for (size_t k = 0; k < taken; ++k) {
       DriverPath& path = round.paths[k];

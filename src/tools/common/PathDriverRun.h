@@ -63,6 +63,12 @@ struct PathRefitSteps {
   // Before the path is written: answers the count of out to write, from the
   // refit's count (none: the refit's count).
   std::function<int32_t(AIPathSegment* out, int32_t count)> after;
+  // refit in ranges of pieces, as refitPieceRange (PieceLoop.h), the path
+  // read into slot: with it, a round of one long path is refit in ranges on
+  // the workers, each into its own slot's out, joined into the first's.
+  std::function<int32_t(size_t slot, std::span<const AIPathSegment> source, int32_t first, int32_t last,
+                        AIPathSegment* out, int32_t* lastStart)>
+      refitRange;
 };
 
 AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots,

@@ -63,46 +63,64 @@ bool controlPointsOutside(const AIPathSegment& a, const AIPathSegment& b, const 
   return right < rect.left || left > rect.right || top < rect.bottom || bottom > rect.top;
 }
 
-// The loop of refitPath: split(out, j, i) pre-splits source piece i, copied
-// to out[j] and out[j + 1], and answers the index of its end; a piece whose
-// control points all lie outside reach is taken as it is.
+// Refits source pieces first..last - 1 into out from out[0] (piece i runs
+// from anchor i to the next, the last of a closed path back to anchor 0):
+// split(out, j, i) pre-splits piece i, copied to out[j] and out[j + 1], and
+// answers the index of its end; a piece whose control points all lie outside
+// reach is taken as it is. Each piece starts from the in handle the one
+// before left (also written to carried, the caller's copy of source, when
+// given); out[0].in is source[first]'s. *lastStart gets where the last piece
+// started in out. Answers the index of the end anchor, or -1 when the path
+// must stay as it was.
+template <class Split>
+int32_t refitRangeWith(std::span<const AIPathSegment> source, int32_t first, int32_t last, AIPathSegment* out,
+                       const PieceRefit& refit, Split&& split, const AIRealRect* reach, int32_t* lastStart,
+                       AIErr* memberError, AIPathSegment* carried = nullptr) {
+  const int32_t n = static_cast<int32_t>(source.size());
+  const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check) { return refit.refit(pair, check); };
+  AIRealPoint in = source[first].in;
+  int32_t j = 0;
+  for (int32_t i = first; i < last; ++i) {
+    if (j > kLastPieceStart) return -1;
+    *lastStart = j;
+    out[j] = source[i];
+    out[j].in = in;
+    out[j + 1] = source[i + 1 == n ? 0 : i + 1];
+    int32_t end = reach && controlPointsOutside(out[j], out[j + 1], *reach)
+                      ? j + 1
+                      : piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError);
+    if (end < 0) return -1;
+    in = out[end].in;
+    if (carried && i + 1 < n) carried[i + 1].in = in;
+    j = end;
+  }
+  return j;
+}
+
+// The path's count once its pieces are refit up to out[end]: a closed path's
+// first anchor is the closing piece's end with the first piece's out handle;
+// the outer handles of an open path's ends retract.
+int32_t finishPath(AIPathSegment* out, int32_t end, bool closed) {
+  if (closed) {
+    const AIRealPoint firstOut = out[0].out;
+    out[0] = out[end];
+    out[0].out = firstOut;
+    return piece_loop::checkedCount(out, end);
+  }
+  out[0].in = out[0].p;
+  out[end].out = out[end].p;
+  return piece_loop::checkedCount(out, end + 1);
+}
+
 template <class Split>
 int32_t refitPieceLoop(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                        Split&& split, const AIRealRect* reach, AIErr* memberError) {
   const int32_t n = static_cast<int32_t>(source.size());
   if (n < 2 || !out) return 0;
-  const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check) { return refit.refit(pair, check); };
-  const auto refitFrom = [&](int32_t j, int32_t i) {
-    if (reach && controlPointsOutside(out[j], out[j + 1], *reach)) return j + 1;
-    return piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError);
-  };
-  int32_t j = 0;
-  for (int32_t i = 0; i + 1 < n; ++i) {
-    if (j > kLastPieceStart) return 0;
-    out[j] = source[i];
-    out[j + 1] = source[i + 1];
-    int32_t end = refitFrom(j, i);
-    if (end < 0) return 0;
-    // The next piece starts from the transformed in handle.
-    source[i + 1].in = out[end].in;
-    j = end;
-  }
-  int32_t count = j + 1;
-  if (closed) {
-    if (j > kLastPieceStart) return 0;
-    out[j] = source[n - 1];
-    out[j + 1] = source[0];
-    out[j + 1].out = out[0].out;
-    int32_t end = refitFrom(j, n - 1);
-    if (end < 0) return 0;
-    out[0] = out[end];
-    count = end;
-  } else {
-    // The outer handles of an open path end retracted.
-    out[0].in = out[0].p;
-    out[j].out = out[j].p;
-  }
-  return piece_loop::checkedCount(out, count);
+  int32_t lastStart = 0;
+  const int32_t end =
+      refitRangeWith(source, 0, closed ? n : n - 1, out, refit, split, reach, &lastStart, memberError, source.data());
+  return end < 0 ? 0 : finishPath(out, end, closed);
 }
 
 }  // namespace
@@ -144,6 +162,32 @@ AIRealRect reachAround(const AIRealRect& rect) {
                   std::abs(double(rect.bottom)));
   return {static_cast<AIReal>(rect.left - margin), static_cast<AIReal>(rect.top + margin),
           static_cast<AIReal>(rect.right + margin), static_cast<AIReal>(rect.bottom - margin)};
+}
+
+int32_t refitPieceRange(std::span<const AIPathSegment> source, int32_t first, int32_t last, AIPathSegment* out,
+                        const PieceRefit& refit, const PieceArea& area, int32_t* lastStart) {
+  return refitRangeWith(source, first, last, out, refit, FoundSplits(*area.found), &area.reach, lastStart, nullptr);
+}
+
+int32_t joinRefitRanges(std::span<const RefitRange> ranges, bool closed, AIPathSegment* out) {
+  int32_t end = 0, lastStart = 0;
+  for (size_t r = 0; r < ranges.size(); ++r) {
+    const RefitRange& range = ranges[r];
+    if (range.end < 0) return 0;
+    // As one run: no piece starts past kLastPieceStart, no run writes past
+    // kMaxDriverSegments.
+    lastStart = end + range.lastStart;
+    if (end + range.end > kMaxDriverSegments) return 0;
+    if (r > 0) {
+      // The range's first anchor is the end of the one before, with its in handle.
+      const AIRealPoint in = out[end].in;
+      std::copy(range.out, range.out + range.end + 1, out + end);
+      out[end].in = in;
+    }
+    end += range.end;
+  }
+  if (lastStart > kLastPieceStart) return 0;
+  return finishPath(out, end, closed);
 }
 
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,

@@ -51,14 +51,13 @@ using SegmentDriver = std::function<int32_t(std::span<AIPathSegment> source, boo
 
 // An area tool's driver split so that paths can be refit on the worker pool:
 // the step's area (each path's pre-split found on the host's thread), the
-// refit of one path, which may run on any thread beside other paths' refits
-// (it changes only source and out and answers the count of out to write), and
-// what follows it on the host's thread in path order (Roughening's random
-// moves: the count to write).
+// refit of a piece, which may run on any thread beside other pieces' refits,
+// and what follows a path's refit on the host's thread in path order
+// (Roughening's random moves: the count to write).
 struct AreaDriver {
   PieceArea area;
-  std::function<int32_t(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceArea& area)>
-      refit;
+  // None: every path stays as it was.
+  const PieceRefit* pieces = nullptr;
   std::function<int32_t(AIPathSegment* out, int32_t count)> after;
 };
 
@@ -109,8 +108,9 @@ struct PreviewDrag {
   AIErr runOnPaths(const AreaDriver& driver, bool* transformed);
   // Runs the driver on one path the tool chose itself.
   AIErr runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write);
-  // After a step's paths: the next step undoes whatever changed; the buffers
-  // are kept exactly while the step changed a path. Answers err.
+  // After a step's paths: the next step undoes whatever changed; the output
+  // buffer (g->segmentBuffer) is kept exactly while the step changed a path.
+  // Answers err.
   AIErr endStep(AIErr err, bool transformed);
   // Frees what an operation holds: also what one left that had no mouse-up.
   void endOperation();
@@ -126,6 +126,8 @@ struct PreviewDrag {
   // by the first step that has paths to transform and kept for the steps
   // after it, so that a step allocates nothing.
   AIErr takeBuffers(size_t slots);
+  // Gives back g->segmentBuffer alone, the first slot's output.
+  void releaseOutput();
 
   std::vector<RefitSlot> slots_;
   // Each slot's area pre-split, kept with the buffers.

@@ -23,16 +23,13 @@ PieceArea craftPieceArea_CfT(double radius) {
   return {area, reachAround(area)};
 }
 
-int32_t refitCraftPath_CfT(const CraftMotion_CfT& m, std::span<AIPathSegment> source, bool closed,
-                           AIPathSegment* out, const PieceArea& area) {
-  auto refit = RefitWith([&m](AIPathSegment pair[2], uint8_t check) {
-    return transPointsOnBezier2_CfT(m.kind, m.procedure, pair, check, m.radius, m.offset);
-  });
-  return refitPath(source, closed, out, refit, area);
+AIErr CraftRefit_CfT::refit(AIPathSegment pair[2], uint8_t check) const {
+  const CraftMotion_CfT& m = motion_;
+  return transPointsOnBezier2_CfT(m.kind, m.procedure, pair, check, m.radius, m.offset);
 }
 
 int32_t transformPath2_CfT(std::span<AIPathSegment> source, bool closed) {
   CraftMotion_CfT motion;
   if (!g->segmentBuffer || !craftMotion_CfT(&motion)) return 0;
-  return refitCraftPath_CfT(motion, source, closed, g->segmentBuffer, craftPieceArea_CfT(motion.radius));
+  return refitPath(source, closed, g->segmentBuffer, CraftRefit_CfT(motion), craftPieceArea_CfT(motion.radius));
 }

@@ -13,8 +13,9 @@
 int32_t transformPath2_CfT(std::span<AIPathSegment> source, bool closed);
 
 // The same split for a drag step's paths: the motion set up once from the
-// record, on the host's thread (false: no record), then each path rebuilt into
-// out on any thread, with the area craftPieceArea_CfT answered.
+// record, on the host's thread (false: no record), then each path refit
+// through CraftRefit_CfT (any thread) with the area craftPieceArea_CfT
+// answers.
 struct CraftMotion_CfT {
   int16_t kind;
   CraftPointProc procedure;
@@ -23,5 +24,12 @@ struct CraftMotion_CfT {
 };
 bool craftMotion_CfT(CraftMotion_CfT* motion);
 PieceArea craftPieceArea_CfT(double radius);
-int32_t refitCraftPath_CfT(const CraftMotion_CfT& motion, std::span<AIPathSegment> source, bool closed,
-                           AIPathSegment* out, const PieceArea& area);
+
+class CraftRefit_CfT final : public PieceRefit {
+ public:
+  explicit CraftRefit_CfT(const CraftMotion_CfT& motion) : motion_(motion) {}
+  AIErr refit(AIPathSegment pair[2], uint8_t check) const override;
+
+ private:
+  CraftMotion_CfT motion_;
+};

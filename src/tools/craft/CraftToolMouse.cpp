@@ -16,11 +16,10 @@ BrushDrag craftDrag(kCraft);
 AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
   CraftMotion_CfT motion;
   if (!craftMotion_CfT(&motion)) return kNoErr;
+  const CraftRefit_CfT refit(motion);
   AreaDriver driver;
   driver.area = craftPieceArea_CfT(motion.radius);
-  driver.refit = [&motion](std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceArea& area) {
-    return refitCraftPath_CfT(motion, source, closed, out, area);
-  };
+  driver.pieces = &refit;
   return selection.runOnPaths(driver, transformed);
 }
 

@@ -46,12 +46,9 @@ PieceArea lensPieceArea_LnT(AIRealPoint areaSize) {
   return {area, reachAround(area)};
 }
 
-int32_t refitLensPath_LnT(const LensDistortion_LnT& d, std::span<AIPathSegment> source, bool closed,
-                          AIPathSegment* out, const PieceArea& area) {
-  auto refit = RefitWith([&d](AIPathSegment pair[2], uint8_t check) {
-    return transPointsOnBezier2_LnT(d.kind, d.procedure, pair, check, d.areaSize, d.amount, d.cycle);
-  });
-  return refitPath(source, closed, out, refit, area);
+AIErr LensRefit_LnT::refit(AIPathSegment pair[2], uint8_t check) const {
+  const LensDistortion_LnT& d = distortion_;
+  return transPointsOnBezier2_LnT(d.kind, d.procedure, pair, check, d.areaSize, d.amount, d.cycle);
 }
 
 int32_t transformPath_LnT(std::span<AIPathSegment> source, bool closed, int16_t kind, double fishEyeAmount,
@@ -60,7 +57,7 @@ int32_t transformPath_LnT(std::span<AIPathSegment> source, bool closed, int16_t 
   if (!g->segmentBuffer ||
       !lensDistortion_LnT(kind, fishEyeAmount, lupeAmount, twirlAmount, twirlCycle, areaSize, &distortion))
     return 0;
-  return refitLensPath_LnT(distortion, source, closed, g->segmentBuffer, lensPieceArea_LnT(areaSize));
+  return refitPath(source, closed, g->segmentBuffer, LensRefit_LnT(distortion), lensPieceArea_LnT(areaSize));
 }
 
 int32_t transformPath_ForOpt_LnT(std::span<AIPathSegment> source, const AIRealPoint* reference, int16_t kind,

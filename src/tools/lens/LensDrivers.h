@@ -25,9 +25,16 @@ bool isNeutralLens_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, do
 int32_t transformPath_LnT(std::span<AIPathSegment> source, bool closed, int16_t kind, double fishEyeAmount,
                           double lupeAmount, double twirlAmount, int16_t twirlCycle, AIRealPoint areaSize);
 
+// The optical kind: scales the whole path in place about reference; nothing
+// when reference lies outside the lens or both amounts are 1. Other kinds
+// write the path unchanged.
+int32_t transformPath_ForOpt_LnT(std::span<AIPathSegment> source, const AIRealPoint* reference, int16_t kind,
+                                 AIRealPoint opticalAmount, AIRealPoint areaSize);
+
 // The same split for a drag step's paths: the distortion set up once, on the
 // host's thread (false: it leaves every path as it was), then each path
-// rebuilt into out on any thread, with the area lensPieceArea_LnT answered.
+// refit through LensRefit_LnT (any thread) with the area lensPieceArea_LnT
+// answers.
 struct LensDistortion_LnT {
   int16_t kind;
   LensPointProc procedure;
@@ -38,11 +45,12 @@ struct LensDistortion_LnT {
 bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount,
                         int16_t twirlCycle, AIRealPoint areaSize, LensDistortion_LnT* distortion);
 PieceArea lensPieceArea_LnT(AIRealPoint areaSize);
-int32_t refitLensPath_LnT(const LensDistortion_LnT& distortion, std::span<AIPathSegment> source, bool closed,
-                          AIPathSegment* out, const PieceArea& area);
 
-// The optical kind: scales the whole path in place about reference; nothing
-// when reference lies outside the lens or both amounts are 1. Other kinds
-// write the path unchanged.
-int32_t transformPath_ForOpt_LnT(std::span<AIPathSegment> source, const AIRealPoint* reference, int16_t kind,
-                                 AIRealPoint opticalAmount, AIRealPoint areaSize);
+class LensRefit_LnT final : public PieceRefit {
+ public:
+  explicit LensRefit_LnT(const LensDistortion_LnT& distortion) : distortion_(distortion) {}
+  AIErr refit(AIPathSegment pair[2], uint8_t check) const override;
+
+ private:
+  LensDistortion_LnT distortion_;
+};

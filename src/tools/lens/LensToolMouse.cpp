@@ -105,17 +105,13 @@ SegmentDriver distortion(const LensToolParams& r) {
 
 // Kinds 0 to 2 on the worker pool.
 AIErr distortSelection(const LensToolParams& r, bool* transformed) {
-  LensDistortion_LnT distortion;
+  LensDistortion_LnT distortion{};
+  const bool distorts = lensDistortion_LnT(r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle,
+                                           r.areaSize, &distortion);
+  const LensRefit_LnT refit(distortion);
   AreaDriver driver;
   driver.area = lensPieceArea_LnT(r.areaSize);
-  if (lensDistortion_LnT(r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle, r.areaSize,
-                         &distortion))
-    driver.refit = [&distortion](std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
-                                 const PieceArea& area) {
-      return refitLensPath_LnT(distortion, source, closed, out, area);
-    };
-  else
-    driver.refit = [](std::span<AIPathSegment>, bool, AIPathSegment*, const PieceArea&) { return 0; };
+  driver.pieces = distorts ? &refit : nullptr;
   return lensDrag.runOnPaths(driver, transformed);
 }
 

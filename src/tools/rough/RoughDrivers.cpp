@@ -105,14 +105,6 @@ PieceArea roughPieceArea_RhT(double radius) {
   return {area, reachAround(reach)};
 }
 
-int32_t cutRoughPath_RhT(const RoughStep_RhT& step, std::span<AIPathSegment> source, bool closed,
-                         AIPathSegment* out, const PieceArea& area) {
-  const double radius = step.radius;
-  auto cut =
-      RefitWith([radius](AIPathSegment pair[2], uint8_t check) { return checkSegmentInArea(pair, radius, check); });
-  return refitPath(source, closed, out, cut, area);
-}
-
 int32_t moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count) {
   if (step.style != kRoughLine && step.style != kRoughCurve) return count;
   const auto procedure = step.style == kRoughLine ? transLineSytleRoughProc_RhT : transCurveSytleRoughProc_RhT;
@@ -123,6 +115,7 @@ int32_t moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int3
 int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed) {
   RoughStep_RhT step;
   if (!g->segmentBuffer || !roughStep_RhT(&step)) return 0;
-  const int32_t count = cutRoughPath_RhT(step, source, closed, g->segmentBuffer, roughPieceArea_RhT(step.radius));
+  const int32_t count =
+      refitPath(source, closed, g->segmentBuffer, RoughCut_RhT(step.radius), roughPieceArea_RhT(step.radius));
   return moveRoughAnchors_RhT(step, g->segmentBuffer, count);
 }

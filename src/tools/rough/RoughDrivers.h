@@ -30,15 +30,23 @@ AIErr transCurveSytleRoughProc_RhT(AIPathSegment* segment, double radius);
 int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed);
 
 // The same split for a drag step's paths: set up once from the record, on the
-// host's thread (false: every path stays as it was); each path cut into out
-// on any thread, with the area roughPieceArea_RhT answered; then its anchors
-// moved on the host's thread, in path order, as they draw its random numbers.
+// host's thread (false: every path stays as it was); each path cut through
+// RoughCut_RhT (any thread) with the area roughPieceArea_RhT answers; then
+// its anchors moved on the host's thread, in path order, as they draw its
+// random numbers.
 struct RoughStep_RhT {
   int16_t style;
   double radius;
 };
 bool roughStep_RhT(RoughStep_RhT* step);
 PieceArea roughPieceArea_RhT(double radius);
-int32_t cutRoughPath_RhT(const RoughStep_RhT& step, std::span<AIPathSegment> source, bool closed,
-                         AIPathSegment* out, const PieceArea& area);
 int32_t moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count);
+
+class RoughCut_RhT final : public PieceRefit {
+ public:
+  explicit RoughCut_RhT(double radius) : radius_(radius) {}
+  AIErr refit(AIPathSegment pair[2], uint8_t check) const override { return checkSegmentInArea(pair, radius_, check); }
+
+ private:
+  double radius_;
+};

@@ -15,17 +15,13 @@ BrushDrag roughDrag(kRough);
 
 // The step's paths cut on the worker pool.
 AIErr roughenSelection(PreviewDrag& selection, bool* transformed) {
-  RoughStep_RhT step;
+  RoughStep_RhT step{};
+  const bool roughens = roughStep_RhT(&step);
+  const RoughCut_RhT cut(step.radius);
   AreaDriver driver;
   driver.area = roughPieceArea_RhT(gRhTpp->radius);
-  if (roughStep_RhT(&step)) {
-    driver.refit = [&step](std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceArea& area) {
-      return cutRoughPath_RhT(step, source, closed, out, area);
-    };
-    driver.after = [&step](AIPathSegment* out, int32_t count) { return moveRoughAnchors_RhT(step, out, count); };
-  } else {
-    driver.refit = [](std::span<AIPathSegment>, bool, AIPathSegment*, const PieceArea&) { return 0; };
-  }
+  driver.pieces = roughens ? &cut : nullptr;
+  driver.after = [&step](AIPathSegment* out, int32_t count) { return moveRoughAnchors_RhT(step, out, count); };
   return selection.runOnPaths(driver, transformed);
 }
 

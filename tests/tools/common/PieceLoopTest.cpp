@@ -41,6 +41,28 @@ auto warpWith(WarpPointProc procedure, AIRealPoint offset = {0, 1}) {
 
 using PieceLoop = ToolEngineTest;
 
+// The path's pieces refit in `ranges` ranges apart, each into a buffer of its
+// own, then joined into out, as the workers refit one long path.
+int32_t refitInRanges(std::span<const AIPathSegment> source, bool closed, const PieceRefit& refit,
+                      const PieceArea& area, int ranges, std::vector<AIPathSegment>& out) {
+  const auto pieces = static_cast<int32_t>(closed ? source.size() : source.size() - 1);
+  std::vector<std::vector<AIPathSegment>> buffers(static_cast<size_t>(ranges));
+  std::vector<RefitRange> parts;
+  out.assign(kSegmentBufferCount, {});
+  for (int r = 0; r < ranges; ++r) {
+    AIPathSegment* into = out.data();
+    if (r > 0) {
+      buffers[size_t(r)].resize(kSegmentBufferCount);
+      into = buffers[size_t(r)].data();
+    }
+    RefitRange range{into, 0, 0};
+    range.end = refitPieceRange(source, pieces * r / ranges, pieces * (r + 1) / ranges, into, refit, area,
+                                &range.lastStart);
+    parts.push_back(range);
+  }
+  return joinRefitRanges(parts, closed, out.data());
+}
+
 TEST_F(PieceLoop, APathOfFewerThanTwoAnchorsIsLeftAlone) {
   for (int anchors : {0, 1}) {
     std::vector<AIPathSegment> source = line(anchors);
@@ -100,7 +122,15 @@ TEST_P(PieceLoopCap, APathThatWouldPassTheCapKeepsItsShape) {
   std::vector<AIPathSegment> source = line(c.anchors, 0.5);
   source.back().p.h = source.back().in.h = source.back().out.h =
       static_cast<AIReal>(source[c.anchors - 2].p.h + c.lastSpacing);
-  EXPECT_EQ(refitPath(source, c.closed, g->segmentBuffer, splitLongerThan(0.6)), c.written);
+  std::vector<AIPathSegment> copy = source;
+  EXPECT_EQ(refitPath(copy, c.closed, g->segmentBuffer, splitLongerThan(0.6)), c.written);
+  // Refit in ranges apart, the same cap holds.
+  const std::vector<AreaSplit> none;
+  const PieceArea everywhere = {{-1, -1e9, -1, -1e9}, {-1e9, 1e9, 1e9, -1e9}, &none};
+  std::vector<AIPathSegment> joined;
+  ASSERT_EQ(refitInRanges(source, c.closed, splitLongerThan(0.6), everywhere, 3, joined), c.written);
+  for (int32_t k = 0; k < c.written; ++k)
+    ASSERT_TRUE(sameSegment(joined[size_t(k)], g->segmentBuffer[k])) << "segment " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PieceLoopCap,
@@ -183,9 +213,10 @@ TEST_F(PieceLoop, APieceCrossingTheAreaGetsAnAnchorThere) {
 // The Lens twirl over each unit shape and a ring of long pieces, with lenses
 // that miss the path, cross pieces whose ends lie outside (the pre-split),
 // sit inside it, or cover it: the pre-split found beforehand and the pieces
-// passed over outside the area's reach give exactly the refit of the area
-// found while refitting every piece.
-TEST_F(PieceLoop, ThePreSplitFoundBeforehandAndThePiecesOutsideTheReachChangeNothing) {
+// passed over outside the area's reach, also with the pieces refit in ranges
+// apart and joined, give exactly the refit of the area found while refitting
+// every piece.
+TEST_F(PieceLoop, ThePreSplitFoundBeforehandThePiecesOutsideTheReachAndRangesRefitApartChangeNothing) {
   std::vector<TestPath> shapes;
   for (const TestPath& shape : unitPaths()) shapes.push_back(scaled(shape, 200, 0, 0));
   TestPath ring{"ring of long pieces", {}, true};
@@ -232,6 +263,13 @@ TEST_F(PieceLoop, ThePreSplitFoundBeforehandAndThePiecesOutsideTheReachChangeNot
       for (int32_t k = 0; k < count; ++k) {
         EXPECT_TRUE(sameSegment(found[size_t(k)], expected[size_t(k)])) << what << ", found beforehand, segment " << k;
         EXPECT_TRUE(sameSegment(onTheFly[size_t(k)], expected[size_t(k)])) << what << ", on the fly, segment " << k;
+      }
+      for (const int ranges : {2, 3}) {
+        if (ranges > int(shape.segments.size()) - 1) continue;
+        std::vector<AIPathSegment> joined;
+        ASSERT_EQ(refitInRanges(shape.segments, shape.closed, twirl, beforehand, ranges, joined), count) << what;
+        for (int32_t k = 0; k < count; ++k)
+          EXPECT_TRUE(sameSegment(joined[size_t(k)], expected[size_t(k)])) << what << ", " << ranges << " ranges, " << k;
       }
     }
   EXPECT_GT(pathsSplit, 0u) << "some lens crosses a piece between two anchors outside it";

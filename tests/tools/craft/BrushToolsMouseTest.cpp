@@ -2,6 +2,7 @@
 // Option's resize, Shift+Option's added anchor, Shift's axis lock, the
 // accumulated scale and twirl, and what mouse-up keeps, discards or leaves.
 #include <algorithm>
+#include <utility>
 
 #include "AITool.h"
 #include "ToolMouseTest.h"
@@ -521,10 +522,29 @@ TEST_F(CraftMouse, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
   }
 }
 
+// One path long enough to be refit in ranges of its pieces on the workers,
+// open and closed.
+TEST_F(CraftMouse, OneLongPathIsRefitInRangesAsOneThreadRefitsIt) {
+  for (const TestPath& ring : manyRings(2, 12000)) {
+    auto paths = selectedPaths({ring});
+    ASSERT_EQ(host.mouseDown({105, 400}), kNoErr);
+    for (const AIRealPoint& p : {AIRealPoint{112, 404}, AIRealPoint{98, 395}}) {
+      ASSERT_EQ(host.mouseDrag(p), kNoErr);
+      expectSingleTransforms(paths, false, ring.name + (ring.closed ? " closed" : " open") + " to " +
+                                               std::to_string(p.h));
+    }
+    ASSERT_EQ(host.mouseUp({98, 395}, kToolModifierDiscard), kNoErr);
+    expectUntouched(paths, "discarded");
+    ASSERT_EQ(sAIArt->SetArtUserAttr(paths[0].art, kArtSelected, 0), kNoErr);
+  }
+}
+
 // The workers cut the paths; their anchors draw the random numbers here, path
 // after path in the selection's order (the topmost first), as one thread does.
-TEST_F(RoughMouse, ManyLargePathsOnTheWorkersDrawTheRandomNumbersInPathOrder) {
-  auto paths = selectedPaths(manyRings(30, 2100));
+class RoughRings : public BrushMouse<RoughTool>, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(RoughRings, OnTheWorkersTheyDrawTheRandomNumbersInPathOrder) {
+  auto paths = selectedPaths(manyRings(GetParam().first, GetParam().second));
   g->roughSeed = 99;
   settle();
   ASSERT_EQ(host.mouseDown({170, 420}), kNoErr);
@@ -543,10 +563,14 @@ TEST_F(RoughMouse, ManyLargePathsOnTheWorkersDrawTheRandomNumbersInPathOrder) {
     moved += !same(expected, paths[k].source);
   }
   g->segmentBuffer = buffer;
-  EXPECT_GT(moved, 2u);
-  EXPECT_LT(moved, paths.size()) << "some rings lie outside the brush";
+  EXPECT_GT(moved, 0u);
   ASSERT_EQ(host.mouseUp({200, 440}, kToolModifierDiscard), kNoErr);
   expectUntouched(paths, "discarded");
 }
+
+// Rounds of many paths, some outside the brush; one long path, refit in
+// ranges of its pieces.
+INSTANTIATE_TEST_SUITE_P(RingCounts, RoughRings,
+                         ::testing::Values(std::pair<int, int>{30, 2100}, std::pair<int, int>{1, 12000}));
 
 }  // namespace

@@ -374,4 +374,16 @@ TEST_F(LensToolMouse, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
   expectUntouched(paths, "discarded");
 }
 
+// One path long enough to be refit in ranges of its pieces on the workers.
+TEST_F(LensToolMouse, OneLongPathIsRefitInRangesAsOneThreadRefitsIt) {
+  auto paths = selectedPaths(manyRings(1, 12000));
+  ASSERT_EQ(host.mouseDown({160, 400}), kNoErr);
+  for (const AIRealPoint& p : {AIRealPoint{162, 380}, AIRealPoint{170, 390}}) {
+    ASSERT_EQ(host.mouseDrag(p), kNoErr);
+    expectSingleTransforms(paths, false, "drag to " + std::to_string(p.h));
+  }
+  ASSERT_EQ(host.mouseUp({170, 390}, kToolModifierDiscard), kNoErr);
+  expectUntouched(paths, "discarded");
+}
+
 }  // namespace
