@@ -23,13 +23,8 @@ PieceArea craftPieceArea_CfT(double radius) {
   return {area, reachAround(area)};
 }
 
-AIErr CraftRefit_CfT::refit(AIPathSegment pair[2], uint8_t check) const {
-  const CraftMotion_CfT& m = motion_;
-  return transPointsOnBezier2_CfT(m.kind, m.procedure, pair, check, m.radius, m.offset);
-}
-
 int32_t transformPath2_CfT(std::span<AIPathSegment> source, bool closed) {
   CraftMotion_CfT motion;
   if (!g->segmentBuffer || !craftMotion_CfT(&motion)) return 0;
-  return refitPath(source, closed, g->segmentBuffer, CraftRefit_CfT(motion), craftPieceArea_CfT(motion.radius));
+  return refitPath(source, closed, g->segmentBuffer, craftRefit_CfT(motion), craftPieceArea_CfT(motion.radius));
 }

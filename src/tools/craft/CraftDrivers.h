@@ -14,7 +14,7 @@ int32_t transformPath2_CfT(std::span<AIPathSegment> source, bool closed);
 
 // The same split for a drag step's paths: the motion set up once from the
 // record, on the host's thread (false: no record), then each path refit
-// through CraftRefit_CfT (any thread) with the area craftPieceArea_CfT
+// through craftRefit_CfT (any thread) with the area craftPieceArea_CfT
 // answers.
 struct CraftMotion_CfT {
   int16_t kind;
@@ -25,11 +25,8 @@ struct CraftMotion_CfT {
 bool craftMotion_CfT(CraftMotion_CfT* motion);
 PieceArea craftPieceArea_CfT(double radius);
 
-class CraftRefit_CfT final : public PieceRefit {
- public:
-  explicit CraftRefit_CfT(const CraftMotion_CfT& motion) : motion_(motion) {}
-  AIErr refit(AIPathSegment pair[2], uint8_t check) const override;
-
- private:
-  CraftMotion_CfT motion_;
-};
+inline auto craftRefit_CfT(const CraftMotion_CfT& m) {
+  return RefitWith([m](AIPathSegment pair[2], uint8_t check) {
+    return transPointsOnBezier2_CfT(m.kind, m.procedure, pair, check, m.radius, m.offset);
+  });
+}

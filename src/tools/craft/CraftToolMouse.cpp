@@ -16,7 +16,7 @@ BrushDrag craftDrag(kCraft);
 AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
   CraftMotion_CfT motion;
   if (!craftMotion_CfT(&motion)) return kNoErr;
-  const CraftRefit_CfT refit(motion);
+  const auto refit = craftRefit_CfT(motion);
   AreaDriver driver;
   driver.area = craftPieceArea_CfT(motion.radius);
   driver.pieces = &refit;

@@ -46,18 +46,13 @@ PieceArea lensPieceArea_LnT(AIRealPoint areaSize) {
   return {area, reachAround(area)};
 }
 
-AIErr LensRefit_LnT::refit(AIPathSegment pair[2], uint8_t check) const {
-  const LensDistortion_LnT& d = distortion_;
-  return transPointsOnBezier2_LnT(d.kind, d.procedure, pair, check, d.areaSize, d.amount, d.cycle);
-}
-
 int32_t transformPath_LnT(std::span<AIPathSegment> source, bool closed, int16_t kind, double fishEyeAmount,
                           double lupeAmount, double twirlAmount, int16_t twirlCycle, AIRealPoint areaSize) {
   LensDistortion_LnT distortion;
   if (!g->segmentBuffer ||
       !lensDistortion_LnT(kind, fishEyeAmount, lupeAmount, twirlAmount, twirlCycle, areaSize, &distortion))
     return 0;
-  return refitPath(source, closed, g->segmentBuffer, LensRefit_LnT(distortion), lensPieceArea_LnT(areaSize));
+  return refitPath(source, closed, g->segmentBuffer, lensRefit_LnT(distortion), lensPieceArea_LnT(areaSize));
 }
 
 int32_t transformPath_ForOpt_LnT(std::span<AIPathSegment> source, const AIRealPoint* reference, int16_t kind,

@@ -33,7 +33,7 @@ int32_t transformPath_ForOpt_LnT(std::span<AIPathSegment> source, const AIRealPo
 
 // The same split for a drag step's paths: the distortion set up once, on the
 // host's thread (false: it leaves every path as it was), then each path
-// refit through LensRefit_LnT (any thread) with the area lensPieceArea_LnT
+// refit through lensRefit_LnT (any thread) with the area lensPieceArea_LnT
 // answers.
 struct LensDistortion_LnT {
   int16_t kind;
@@ -46,11 +46,8 @@ bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, d
                         int16_t twirlCycle, AIRealPoint areaSize, LensDistortion_LnT* distortion);
 PieceArea lensPieceArea_LnT(AIRealPoint areaSize);
 
-class LensRefit_LnT final : public PieceRefit {
- public:
-  explicit LensRefit_LnT(const LensDistortion_LnT& distortion) : distortion_(distortion) {}
-  AIErr refit(AIPathSegment pair[2], uint8_t check) const override;
-
- private:
-  LensDistortion_LnT distortion_;
-};
+inline auto lensRefit_LnT(const LensDistortion_LnT& d) {
+  return RefitWith([d](AIPathSegment pair[2], uint8_t check) {
+    return transPointsOnBezier2_LnT(d.kind, d.procedure, pair, check, d.areaSize, d.amount, d.cycle);
+  });
+}

@@ -108,7 +108,7 @@ AIErr distortSelection(const LensToolParams& r, bool* transformed) {
   LensDistortion_LnT distortion{};
   const bool distorts = lensDistortion_LnT(r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle,
                                            r.areaSize, &distortion);
-  const LensRefit_LnT refit(distortion);
+  const auto refit = lensRefit_LnT(distortion);
   AreaDriver driver;
   driver.area = lensPieceArea_LnT(r.areaSize);
   driver.pieces = distorts ? &refit : nullptr;

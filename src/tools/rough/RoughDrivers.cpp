@@ -116,6 +116,6 @@ int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed) {
   RoughStep_RhT step;
   if (!g->segmentBuffer || !roughStep_RhT(&step)) return 0;
   const int32_t count =
-      refitPath(source, closed, g->segmentBuffer, RoughCut_RhT(step.radius), roughPieceArea_RhT(step.radius));
+      refitPath(source, closed, g->segmentBuffer, roughCut_RhT(step.radius), roughPieceArea_RhT(step.radius));
   return moveRoughAnchors_RhT(step, g->segmentBuffer, count);
 }

@@ -31,7 +31,7 @@ int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed);
 
 // The same split for a drag step's paths: set up once from the record, on the
 // host's thread (false: every path stays as it was); each path cut through
-// RoughCut_RhT (any thread) with the area roughPieceArea_RhT answers; then
+// roughCut_RhT (any thread) with the area roughPieceArea_RhT answers; then
 // its anchors moved on the host's thread, in path order, as they draw its
 // random numbers.
 struct RoughStep_RhT {
@@ -42,11 +42,6 @@ bool roughStep_RhT(RoughStep_RhT* step);
 PieceArea roughPieceArea_RhT(double radius);
 int32_t moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count);
 
-class RoughCut_RhT final : public PieceRefit {
- public:
-  explicit RoughCut_RhT(double radius) : radius_(radius) {}
-  AIErr refit(AIPathSegment pair[2], uint8_t check) const override { return checkSegmentInArea(pair, radius_, check); }
-
- private:
-  double radius_;
-};
+inline auto roughCut_RhT(double radius) {
+  return RefitWith([radius](AIPathSegment pair[2], uint8_t check) { return checkSegmentInArea(pair, radius, check); });
+}

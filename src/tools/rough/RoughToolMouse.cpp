@@ -17,7 +17,7 @@ BrushDrag roughDrag(kRough);
 AIErr roughenSelection(PreviewDrag& selection, bool* transformed) {
   RoughStep_RhT step{};
   const bool roughens = roughStep_RhT(&step);
-  const RoughCut_RhT cut(step.radius);
+  const auto cut = roughCut_RhT(step.radius);
   AreaDriver driver;
   driver.area = roughPieceArea_RhT(gRhTpp->radius);
   driver.pieces = roughens ? &cut : nullptr;
