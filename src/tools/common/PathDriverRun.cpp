@@ -93,8 +93,8 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
       DriverPath& path = round.paths[taken];
       readError = readDriverPath(arts[i], {round.slots[taken].source, kLongestPath}, &path);
       if (!readError && path.count >= 2) {
-        if (steps.before) steps.before(taken, {round.slots[taken].source, size_t(path.count)}, path.closed);
-        anchors += path.count;
+        anchors += steps.before ? steps.before(taken, {round.slots[taken].source, size_t(path.count)}, path.closed)
+                                : path.count;
         ++taken;
       }
     }

@@ -57,8 +57,10 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
 // tools: the area pre-split, Roughening's random numbers). before and after
 // run here, in path order; refit may run on any thread, as PathRefit's.
 struct PathRefitSteps {
-  // Once a path is read, with the slot it is refit in.
-  std::function<void(size_t slot, std::span<const AIPathSegment> source, bool closed)> before;
+  // Once a path is read, with the slot it is refit in: answers the anchors
+  // the refit works on (none: the path's), which decide whether a round is
+  // worth the workers.
+  std::function<int64_t(size_t slot, std::span<const AIPathSegment> source, bool closed)> before;
   std::function<int32_t(size_t slot, std::span<AIPathSegment> source, bool closed, AIPathSegment* out)> refit;
   // Before the path is written: answers the count of out to write, from the
   // refit's count (none: the refit's count).

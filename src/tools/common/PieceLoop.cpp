@@ -140,19 +140,24 @@ int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* o
   return refitPieceLoop(source, closed, out, refit, split, nullptr, memberError);
 }
 
-void findAreaSplits(std::span<const AIPathSegment> source, bool closed, const AIRealRect& area,
-                    std::vector<AreaSplit>& found) {
+int32_t findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
+                       std::vector<AreaSplit>& found) {
   found.clear();
   const int32_t n = static_cast<int32_t>(source.size());
-  if (n < 2) return;
+  if (n < 2) return 0;
   const int32_t pieces = closed ? n : n - 1;
+  int32_t reaching = 0;
   for (int32_t i = 0; i < pieces; ++i) {
     AIPathSegment divided[3] = {source[i], source[(i + 1) % n]};
+    if (controlPointsOutside(divided[0], divided[1], area.reach)) continue;
+    ++reaching;
     AIRealBezier bezier;
     double t = 0;
-    if (!splitsAtArea(divided[0], divided[1], area, &bezier, &t) || addPointT(&bezier, divided, 0, 2, t)) continue;
+    if (!splitsAtArea(divided[0], divided[1], area.split, &bezier, &t) || addPointT(&bezier, divided, 0, 2, t))
+      continue;
     found.push_back({i, divided[0].out, divided[1], divided[2].in});
   }
+  return reaching;
 }
 
 AIRealRect reachAround(const AIRealRect& rect) {

@@ -53,11 +53,6 @@ struct AreaSplit {
   AIRealPoint in;        // the piece's end anchor's new in handle
 };
 
-// The pre-split of source's pieces at area (the closing piece too when closed),
-// in piece order. The curves are divided by the host: on its thread only.
-void findAreaSplits(std::span<const AIPathSegment> source, bool closed, const AIRealRect& area,
-                    std::vector<AreaSplit>& found);
-
 // Where an area tool's refit works.
 struct PieceArea {
   // The area of the pre-split.
@@ -69,6 +64,12 @@ struct PieceArea {
   // while refitting, on the host's thread.
   const std::vector<AreaSplit>* found = nullptr;
 };
+
+// The pre-split of source's pieces at area.split (the closing piece too when
+// closed), in piece order; answers how many pieces reach into area.reach: the
+// refit's work. The curves are divided by the host: on its thread only.
+int32_t findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
+                       std::vector<AreaSplit>& found);
 
 // rect grown by a margin wider than the rounding of the points a refit
 // probes, so that a piece outside it lies outside rect for the point

@@ -238,7 +238,7 @@ AIErr PreviewDrag::runOnPaths(const AreaDriver& driver, bool* transformed) {
   PathRefitSteps steps;
   if (driver.pieces)
     steps.before = [&run](size_t k, std::span<const AIPathSegment> source, bool closed) {
-      findAreaSplits(source, closed, run.driver.area.split, run.splits[k]);
+      return int64_t(findAreaSplits(source, closed, run.driver.area, run.splits[k]));
     };
   steps.refit = [&run](size_t k, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
     if (!run.driver.pieces) return 0;

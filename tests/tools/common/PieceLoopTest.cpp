@@ -253,9 +253,12 @@ TEST_F(PieceLoop, ThePreSplitFoundBeforehandThePiecesOutsideTheReachAndRangesRef
       std::vector<AIPathSegment> source = shape.segments;
       const int32_t count = refitPath(source, shape.closed, expected.data(), twirl, &area);
       source = shape.segments;
-      findAreaSplits(source, shape.closed, area, splits);
-      pathsSplit += !splits.empty();
       const PieceArea beforehand = {area, reachAround(area), &splits};
+      const int32_t reaching = findAreaSplits(source, shape.closed, beforehand, splits);
+      pathsSplit += !splits.empty();
+      const auto pieces = static_cast<int32_t>(shape.closed ? source.size() : source.size() - 1);
+      if (lens.name == std::string("missing")) EXPECT_EQ(reaching, 0) << what << ": the pieces the refit works on";
+      if (lens.name == std::string("covering")) EXPECT_EQ(reaching, pieces) << what;
       ASSERT_EQ(refitPath(source, shape.closed, found.data(), twirl, beforehand), count) << what;
       source = shape.segments;
       ASSERT_EQ(refitPath(source, shape.closed, onTheFly.data(), twirl, PieceArea{area, reachAround(area)}), count)
