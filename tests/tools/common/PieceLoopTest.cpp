@@ -257,8 +257,12 @@ TEST_F(PieceLoop, ThePreSplitFoundBeforehandThePiecesOutsideTheReachAndRangesRef
       const int32_t reaching = findAreaSplits(source, shape.closed, beforehand, splits);
       pathsSplit += !splits.empty();
       const auto pieces = static_cast<int32_t>(shape.closed ? source.size() : source.size() - 1);
-      if (lens.name == std::string("missing")) EXPECT_EQ(reaching, 0) << what << ": the pieces the refit works on";
-      if (lens.name == std::string("covering")) EXPECT_EQ(reaching, pieces) << what;
+      if (lens.name == std::string("missing")) {
+        EXPECT_EQ(reaching, 0) << what << ": the pieces the refit works on";
+      }
+      if (lens.name == std::string("covering")) {
+        EXPECT_EQ(reaching, pieces) << what;
+      }
       ASSERT_EQ(refitPath(source, shape.closed, found.data(), twirl, beforehand), count) << what;
       source = shape.segments;
       ASSERT_EQ(refitPath(source, shape.closed, onTheFly.data(), twirl, PieceArea{area, reachAround(area)}), count)
