@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "AITool.h"
 #include "DragStepBench.h"
@@ -32,6 +33,7 @@ class ToolDrag {
       sAIPath->SetPathSegments(art, 0, int16_t(ring.segments.size()), ring.segments.data());
       sAIPath->SetPathClosed(art, true);
       sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected);
+      arts_.push_back(art);
     }
     plugin_.host.idle();
     bounds_ = unionBounds(pathCount, anchors);
@@ -39,6 +41,16 @@ class ToolDrag {
   ~ToolDrag() { plugin_.host.quitApplication(); }
 
   bool ready() const { return published_ != nullptr; }
+  // The anchors the rings have now.
+  int64_t anchors() const {
+    int64_t n = 0;
+    for (AIArtHandle art : arts_) {
+      int16_t count = 0;
+      sAIPath->GetPathSegmentCount(art, &count);
+      n += count;
+    }
+    return n;
+  }
   Record& record() { return *published_; }
   kxhost::Host& host() { return plugin_.host; }
   // Down left of the centre; the steps alternate between two points upward.
@@ -59,10 +71,12 @@ class ToolDrag {
   InProcessPlugin plugin_;
   Record*& published_;
   AIRealRect bounds_{};
+  std::vector<AIArtHandle> arts_;
 };
 
+// made: report the anchors the paths have after the last step.
 template <class Record>
-void runToolDrag(benchmark::State& state, ToolDrag<Record>& drag) {
+void runToolDrag(benchmark::State& state, ToolDrag<Record>& drag, bool made = false) {
   kxhost::Host& host = drag.host();
   host.mouseDown(drag.down());
   host.advanceClock(60);
@@ -72,6 +86,7 @@ void runToolDrag(benchmark::State& state, ToolDrag<Record>& drag) {
       state.SkipWithError("the drag step failed");
       break;
     }
+  if (made) state.counters["anchors_made"] = double(drag.anchors());
   host.mouseUp(drag.step(k), kToolModifierDiscard);
   reportAnchors(state, state.range(0) * state.range(1));
 }
@@ -159,7 +174,8 @@ void BM_RoughToolDragStep(benchmark::State& state) {
   if (!drag.ready()) return state.SkipWithError("the tool has no record");
   drag.record().roughStyle = 1;  // curve
   setBrush(drag.record(), drag, state);
-  runToolDrag(state, drag);
+  // The cut makes anchors: each step writes this many.
+  runToolDrag(state, drag, true);
 }
 
 void BM_BroomToolDragStep(benchmark::State& state) {

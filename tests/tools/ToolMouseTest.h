@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -58,6 +60,23 @@ struct WaveTool {
                       : transformPath2_WvT(s, closed, r.transform, r.cycle);
   }
 };
+
+// Enough anchors that a step refits its paths on the worker threads: rings
+// of `anchors`, ten to a row 20 points apart from (100, 400) up, two of three
+// closed.
+inline std::vector<TestPath> manyRings(int count = 100, int anchors = 600) {
+  std::vector<TestPath> rings;
+  for (int k = 0; k < count; ++k) {
+    TestPath ring{"ring", {}, k % 3 != 0};
+    for (int a = 0; a < anchors; ++a) {
+      const double t = 2 * std::numbers::pi * a / anchors, r = 8 * (1 + 0.1 * std::sin(9 * t + k));
+      ring.segments.push_back(smooth(100 + 20 * (k % 10) + r * std::cos(t), 400 + 20 * (k / 10) + r * std::sin(t),
+                                     -0.03 * r * std::sin(t), 0.03 * r * std::cos(t)));
+    }
+    rings.push_back(ring);
+  }
+  return rings;
+}
 
 struct DocPath {
   AIArtHandle art;

@@ -52,3 +52,26 @@ using PathRefit = std::function<int32_t(std::span<AIPathSegment> source, bool cl
 // writeDriverPath selects. Stops at the first error.
 AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefit& refit,
                       bool* written, bool selects = true);
+
+// A driver whose refit needs the host's thread before and after it (the area
+// tools: the area pre-split, Roughening's random numbers). before and after
+// run here, in path order; refit may run on any thread, as PathRefit's.
+struct PathRefitSteps {
+  // Once a path is read, with the slot it is refit in: answers the anchors
+  // the refit works on (none: the path's), which decide whether a round is
+  // worth the workers.
+  std::function<int64_t(size_t slot, std::span<const AIPathSegment> source, bool closed)> before;
+  std::function<int32_t(size_t slot, std::span<AIPathSegment> source, bool closed, AIPathSegment* out)> refit;
+  // Before the path is written: answers the count of out to write, from the
+  // refit's count (none: the refit's count).
+  std::function<int32_t(AIPathSegment* out, int32_t count)> after;
+  // refit in ranges of pieces, as refitPieceRange (PieceLoop.h), the path
+  // read into slot: with it, a round of one long path is refit in ranges on
+  // the workers, each into its own slot's out, joined into the first's.
+  std::function<int32_t(size_t slot, std::span<const AIPathSegment> source, int32_t first, int32_t last,
+                        AIPathSegment* out, int32_t* lastStart)>
+      refitRange;
+};
+
+AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots,
+                      const PathRefitSteps& steps, bool* written, bool selects = true);

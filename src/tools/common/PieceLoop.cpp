@@ -1,5 +1,6 @@
 #include "PieceLoop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "PieceLoopWith.h"
@@ -12,23 +13,112 @@ using piece_loop::kLastPieceStart;
 bool finite(const AIRealPoint& p) { return std::isfinite(p.h) && std::isfinite(p.v); }
 bool finite(const AIPathSegment& s) { return finite(s.p) && finite(s.in) && finite(s.out); }
 
+// Whether the piece from a to b has an anchor to add where it crosses the
+// area: both its ends lie outside, and its curve enters it. A host error
+// finding the crossing is stored in err.
+bool splitsAtArea(const AIPathSegment& a, const AIPathSegment& b, const AIRealRect& area, AIRealBezier* bezier,
+                  double* t, AIErr* err) {
+  *err = kNoErr;
+  if (insideRealRect(a.p, area) || insideRealRect(b.p, area)) return false;
+  *bezier = {a.p, a.out, b.in, b.p};
+  bool meets = false;
+  *err = IntersectsRect_qvr(bezier, &area, t, &meets);
+  return !*err && meets && *t > 0 && *t < 1;
+}
+
 // A piece from out[j] to out[j + 1] with both ends outside the area gets an
 // anchor where it crosses the area. Answers the index of the piece's end. A
 // host error finding the crossing leaves the piece whole; with memberError it
 // ends the path instead (-1, the error stored there), as a member's error does.
 int32_t splitAtArea(AIPathSegment* out, int32_t j, const AIRealRect& area, AIErr* memberError) {
-  if (insideRealRect(out[j].p, area) || insideRealRect(out[j + 1].p, area)) return j + 1;
-  AIRealBezier bezier = {out[j].p, out[j].out, out[j + 1].in, out[j + 1].p};
+  AIRealBezier bezier;
   double t = 0;
-  bool meets = false;
-  AIErr err = IntersectsRect_qvr(&bezier, &area, &t, &meets);
+  AIErr err = kNoErr;
+  if (!splitsAtArea(out[j], out[j + 1], area, &bezier, &t, &err) && !err) return j + 1;
   // j is at most kLastPieceStart, so the buffer has room for entry j + 2.
-  if (!err && meets && t > 0 && t < 1) err = addPointT(&bezier, out, static_cast<int16_t>(j), static_cast<int16_t>(j + 2), t);
-  if (err && memberError) {
-    *memberError = err;
-    return -1;
+  if (!err) err = addPointT(&bezier, out, static_cast<int16_t>(j), static_cast<int16_t>(j + 2), t);
+  if (!err) return j + 2;
+  if (!memberError) return j + 1;
+  *memberError = err;
+  return -1;
+}
+
+// The same with the split found beforehand.
+int32_t applyAreaSplit(AIPathSegment* out, int32_t j, const AreaSplit& split) {
+  out[j + 2] = out[j + 1];
+  out[j].out = split.out;
+  out[j + 1] = split.middle;
+  out[j + 2].in = split.in;
+  return j + 2;
+}
+
+// The pre-split found beforehand, taken piece by piece in order.
+class FoundSplits {
+ public:
+  explicit FoundSplits(const std::vector<AreaSplit>& found) : found_(found) {}
+  int32_t operator()(AIPathSegment* out, int32_t j, int32_t piece) {
+    while (next_ < found_.size() && found_[next_].piece < piece) ++next_;
+    if (next_ < found_.size() && found_[next_].piece == piece) return applyAreaSplit(out, j, found_[next_++]);
+    return j + 1;
   }
-  return !err && meets && t > 0 && t < 1 ? j + 2 : j + 1;
+
+ private:
+  const std::vector<AreaSplit>& found_;
+  size_t next_ = 0;
+};
+
+bool controlPointsOutside(const AIPathSegment& a, const AIPathSegment& b, const AIRealRect& rect) {
+  const auto [left, right] = std::minmax({a.p.h, a.out.h, b.in.h, b.p.h});
+  const auto [bottom, top] = std::minmax({a.p.v, a.out.v, b.in.v, b.p.v});
+  return right < rect.left || left > rect.right || top < rect.bottom || bottom > rect.top;
+}
+
+// Refits source pieces first..last - 1 into out from out[0] (piece i runs
+// from anchor i to the next, the last of a closed path back to anchor 0):
+// split(out, j, i) pre-splits piece i, copied to out[j] and out[j + 1], and
+// answers the index of its end; a piece whose control points all lie outside
+// reach is taken as it is. Each piece starts from the in handle the one
+// before left (also written to carried, the caller's copy of source, when
+// given); out[0].in is source[first]'s. *lastStart gets where the last piece
+// started in out. Answers the index of the end anchor, or -1 when the path
+// must stay as it was.
+template <class Split>
+int32_t refitRangeWith(std::span<const AIPathSegment> source, int32_t first, int32_t last, AIPathSegment* out,
+                       const PieceRefit& refit, Split&& split, const AIRealRect* reach, int32_t* lastStart,
+                       AIErr* memberError, AIPathSegment* carried = nullptr) {
+  const int32_t n = static_cast<int32_t>(source.size());
+  const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check) { return refit.refit(pair, check); };
+  AIRealPoint in = source[first].in;
+  int32_t j = 0;
+  for (int32_t i = first; i < last; ++i) {
+    if (j > kLastPieceStart) return -1;
+    *lastStart = j;
+    out[j] = source[i];
+    out[j].in = in;
+    out[j + 1] = source[i + 1 == n ? 0 : i + 1];
+    int32_t end = j + 1;
+    if (!reach || !controlPointsOutside(out[j], out[j + 1], *reach)) {
+      end = split(out, j, i);
+      if (end < 0) return -1;
+      end = piece_loop::refitPieces(out, j, end, refitPiece, memberError);
+    }
+    if (end < 0) return -1;
+    in = out[end].in;
+    if (carried && i + 1 < n) carried[i + 1].in = in;
+    j = end;
+  }
+  return j;
+}
+
+template <class Split>
+int32_t refitPieceLoop(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
+                       Split&& split, const AIRealRect* reach, AIErr* memberError) {
+  const int32_t n = static_cast<int32_t>(source.size());
+  if (n < 2 || !out) return 0;
+  int32_t lastStart = 0;
+  const int32_t end =
+      refitRangeWith(source, 0, closed ? n : n - 1, out, refit, split, reach, &lastStart, memberError, source.data());
+  return piece_loop::finishedCount(out, closed, end);
 }
 
 }  // namespace
@@ -56,38 +146,73 @@ int32_t piece_loop::finishedCount(AIPathSegment* out, bool closed, int32_t end) 
 
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                   const AIRealRect* area, AIErr* memberError) {
+  const auto split = [area, memberError](AIPathSegment* pieces, int32_t j, int32_t) {
+    return area ? splitAtArea(pieces, j, *area, memberError) : j + 1;
+  };
+  return refitPieceLoop(source, closed, out, refit, split, nullptr, memberError);
+}
+
+int32_t findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
+                       std::vector<AreaSplit>& found) {
+  found.clear();
   const int32_t n = static_cast<int32_t>(source.size());
-  if (n < 2 || !out) return 0;
-  const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check) { return refit.refit(pair, check); };
-  int32_t j = 0;
-  for (int32_t i = 0; i + 1 < n; ++i) {
-    if (j > kLastPieceStart) return 0;
-    out[j] = source[i];
-    out[j + 1] = source[i + 1];
-    const int32_t split = area ? splitAtArea(out, j, *area, memberError) : j + 1;
-    if (split < 0) return 0;
-    int32_t end = piece_loop::refitPieces(out, j, split, refitPiece, memberError);
-    if (end < 0) return 0;
-    // The next piece starts from the transformed in handle.
-    source[i + 1].in = out[end].in;
-    j = end;
+  if (n < 2) return 0;
+  const int32_t pieces = closed ? n : n - 1;
+  int32_t reaching = 0;
+  for (int32_t i = 0; i < pieces; ++i) {
+    AIPathSegment divided[3] = {source[i], source[(i + 1) % n]};
+    if (controlPointsOutside(divided[0], divided[1], area.reach)) continue;
+    ++reaching;
+    AIRealBezier bezier;
+    double t = 0;
+    AIErr err = kNoErr;
+    if (!splitsAtArea(divided[0], divided[1], area.split, &bezier, &t, &err) || addPointT(&bezier, divided, 0, 2, t))
+      continue;
+    found.push_back({i, divided[0].out, divided[1], divided[2].in});
   }
-  int32_t count = j + 1;
-  if (closed) {
-    if (j > kLastPieceStart) return 0;
-    out[j] = source[n - 1];
-    out[j + 1] = source[0];
-    out[j + 1].out = out[0].out;
-    const int32_t split = area ? splitAtArea(out, j, *area, memberError) : j + 1;
-    if (split < 0) return 0;
-    int32_t end = piece_loop::refitPieces(out, j, split, refitPiece, memberError);
-    if (end < 0) return 0;
-    out[0] = out[end];
-    count = end;
-  } else {
-    // The outer handles of an open path end retracted.
-    out[0].in = out[0].p;
-    out[j].out = out[j].p;
+  return reaching;
+}
+
+AIRealRect reachAround(const AIRealRect& rect) {
+  // Far beyond a float's rounding at the rectangle's magnitude.
+  const double margin =
+      1 + 1e-4 * (std::abs(double(rect.left)) + std::abs(double(rect.right)) + std::abs(double(rect.top)) +
+                  std::abs(double(rect.bottom)));
+  return {static_cast<AIReal>(rect.left - margin), static_cast<AIReal>(rect.top + margin),
+          static_cast<AIReal>(rect.right + margin), static_cast<AIReal>(rect.bottom - margin)};
+}
+
+int32_t refitPieceRange(std::span<const AIPathSegment> source, int32_t first, int32_t last, AIPathSegment* out,
+                        const PieceRefit& refit, const PieceArea& area, int32_t* lastStart) {
+  return refitRangeWith(source, first, last, out, refit, FoundSplits(*area.found), &area.reach, lastStart, nullptr);
+}
+
+int32_t joinRefitRanges(std::span<const RefitRange> ranges, bool closed, AIPathSegment* out) {
+  int32_t end = 0, lastStart = 0;
+  for (size_t r = 0; r < ranges.size(); ++r) {
+    const RefitRange& range = ranges[r];
+    if (range.end < 0) return 0;
+    // As one run: no piece starts past kLastPieceStart, no run writes past
+    // kMaxDriverSegments.
+    lastStart = end + range.lastStart;
+    if (end + range.end > kMaxDriverSegments) return 0;
+    if (r > 0) {
+      // The range's first anchor is the end of the one before, with its in handle.
+      const AIRealPoint in = out[end].in;
+      std::copy(range.out, range.out + range.end + 1, out + end);
+      out[end].in = in;
+    }
+    end += range.end;
   }
-  return piece_loop::checkedCount(out, count);
+  if (lastStart > kLastPieceStart) return 0;
+  return piece_loop::finishedCount(out, closed, end);
+}
+
+int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
+                  const PieceArea& area) {
+  if (area.found) return refitPieceLoop(source, closed, out, refit, FoundSplits(*area.found), &area.reach, nullptr);
+  const auto split = [&area](AIPathSegment* pieces, int32_t j, int32_t) {
+    return splitAtArea(pieces, j, area.split, nullptr);
+  };
+  return refitPieceLoop(source, closed, out, refit, split, &area.reach, nullptr);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "AITypes.h"
 
@@ -42,3 +43,59 @@ class RefitWith final : public PieceRefit {
 // (0, the error stored there).
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                   const AIRealRect* area = nullptr, AIErr* memberError = nullptr);
+
+// An anchor the area pre-split adds to piece `piece` of a path (from anchor
+// piece to the next), with the handles beside it.
+struct AreaSplit {
+  int32_t piece;
+  AIRealPoint out;       // the piece's start anchor's new out handle
+  AIPathSegment middle;  // the anchor added
+  AIRealPoint in;        // the piece's end anchor's new in handle
+};
+
+// Where an area tool's refit works.
+struct PieceArea {
+  // The area of the pre-split.
+  AIRealRect split;
+  // A piece whose control points all lie outside reach is left as it is
+  // without its refit: the tool's refit leaves such a piece alone.
+  AIRealRect reach;
+  // The pre-split found beforehand (findAreaSplits); without it, it is found
+  // while refitting, on the host's thread.
+  const std::vector<AreaSplit>* found = nullptr;
+};
+
+// The pre-split of source's pieces at area.split (the closing piece too when
+// closed), in piece order; answers how many pieces reach into area.reach: the
+// refit's work. The curves are divided by the host: on its thread only.
+int32_t findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
+                       std::vector<AreaSplit>& found);
+
+// rect grown by a margin wider than the rounding of the points a refit
+// probes, so that a piece outside it lies outside rect for the point
+// procedures too.
+AIRealRect reachAround(const AIRealRect& rect);
+
+// refitPath with an area tool's area; with area.found it may run on any thread.
+int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
+                  const PieceArea& area);
+
+// A long path's pieces refit in ranges apart, each range on a thread of its
+// own, then joined: the same result as refitPath's. refitPieceRange refits
+// pieces first..last - 1 of source (piece i from anchor i to the next, the
+// last of a closed path back to anchor 0) into out from out[0], with the
+// area's pre-split found beforehand; it answers the index of the range's end
+// anchor in out (-1: the path stays as it was) and sets where its last piece
+// started.
+int32_t refitPieceRange(std::span<const AIPathSegment> source, int32_t first, int32_t last, AIPathSegment* out,
+                        const PieceRefit& refit, const PieceArea& area, int32_t* lastStart);
+
+struct RefitRange {
+  const AIPathSegment* out;  // the range's buffer
+  int32_t end;               // what refitPieceRange answered
+  int32_t lastStart;
+};
+
+// Joins the ranges, in the path's order, into out, which holds the first
+// range already: answers the count to write, as refitPath does.
+int32_t joinRefitRanges(std::span<const RefitRange> ranges, bool closed, AIPathSegment* out);

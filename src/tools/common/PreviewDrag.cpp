@@ -66,19 +66,26 @@ AIRealPoint snapped(AIRealPoint cursor, int32_t modifiers) {
 }  // namespace
 
 AIErr PreviewDrag::takeBuffers(size_t slots) {
-  if (slots_.size() == slots && g->segmentBuffer) return kNoErr;
-  freeBuffers();
-  if (AIErr err = allocateSegments(kSegmentBufferCount, "g buffer for segments", &g->segmentBuffer)) return err;
+  if (slots_.size() != slots) freeBuffers();
   slots_.resize(slots);
+  // A step that changed nothing gave back its output alone.
+  if (!g->segmentBuffer)
+    if (AIErr err = allocateSegments(kSegmentBufferCount, "g buffer for segments", &g->segmentBuffer)) return err;
   for (size_t k = 0; k < slots; ++k) {
     RefitSlot& slot = slots_[k];
-    if (AIErr err = allocateSegments(kLongestPath, "buffer 2 for segments", &slot.source)) return err;
+    if (!slot.source)
+      if (AIErr err = allocateSegments(kLongestPath, "buffer 2 for segments", &slot.source)) return err;
     if (k == 0)
       slot.out = g->segmentBuffer;
-    else if (AIErr err = allocateSegments(kSegmentBufferCount, "worker buffer for segments", &slot.out))
-      return err;
+    else if (!slot.out)
+      if (AIErr err = allocateSegments(kSegmentBufferCount, "worker buffer for segments", &slot.out)) return err;
   }
   return kNoErr;
+}
+
+void PreviewDrag::releaseOutput() {
+  disposeSegments(g->segmentBuffer);
+  if (!slots_.empty()) slots_[0].out = nullptr;
 }
 
 void PreviewDrag::freeBuffers() {
@@ -87,6 +94,7 @@ void PreviewDrag::freeBuffers() {
     if (k > 0) disposeSegments(slots_[k].out);
   }
   slots_.clear();
+  areaSplits_.clear();
   disposeSegments(g->segmentBuffer);
 }
 
@@ -133,7 +141,7 @@ AIErr PreviewDrag::endStep(AIErr err, bool transformed) {
   }
   // Whatever changed, the next step has to undo.
   if (transformed || !err) g->first_f = 0;
-  if (!transformed) freeBuffers();
+  if (!transformed) releaseOutput();
   return err;
 }
 
@@ -215,6 +223,39 @@ AIErr PreviewDrag::runOnPaths(const SegmentDriver& driver, bool* transformed) {
                                 return driver(source, closed);
                               }};
   return transformPaths(true, false, refit, transformed);
+}
+
+AIErr PreviewDrag::runOnPaths(const AreaDriver& driver, bool* transformed) {
+  // A slot a worker: also one long path is refit in ranges on them all.
+  const size_t slots = WorkerPool::shared().size();
+  if (AIErr err = takeBuffers(slots)) return err;
+  areaSplits_.resize(slots);
+  struct AreaRun {
+    const AreaDriver& driver;
+    std::vector<std::vector<AreaSplit>>& splits;
+  } run{driver, areaSplits_};
+  // Each captures one pointer: the std::functions keep it without allocating.
+  PathRefitSteps steps;
+  if (driver.pieces)
+    steps.before = [&run](size_t k, std::span<const AIPathSegment> source, bool closed) {
+      return int64_t(findAreaSplits(source, closed, run.driver.area, run.splits[k]));
+    };
+  steps.refit = [&run](size_t k, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+    if (!run.driver.pieces) return 0;
+    PieceArea area = run.driver.area;
+    area.found = &run.splits[k];
+    return refitPath(source, closed, out, *run.driver.pieces, area);
+  };
+  if (driver.pieces)
+    steps.refitRange = [&run](size_t k, std::span<const AIPathSegment> source, int32_t first, int32_t last,
+                              AIPathSegment* out, int32_t* lastStart) {
+      PieceArea area = run.driver.area;
+      area.found = &run.splits[k];
+      return refitPieceRange(source, first, last, out, *run.driver.pieces, area, lastStart);
+    };
+  if (driver.after)
+    steps.after = [&run](AIPathSegment* out, int32_t count) { return run.driver.after(out, count); };
+  return refitPathRounds({*g->matchingArts, size_t(gCount)}, slots_, steps, transformed);
 }
 
 AIErr PreviewDrag::runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write) {

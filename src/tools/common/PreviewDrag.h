@@ -13,6 +13,7 @@
 
 #include "AITool.h"
 #include "PathDriverRun.h"
+#include "PieceLoop.h"
 #include "TraceBuffer.h"
 #include "TraceCopies.h"
 
@@ -47,6 +48,18 @@ struct PreviewRefit {
 // answers the count of g->segmentBuffer (or of source, for a driver that
 // changes its copy in place) to write (0: leave the path).
 using SegmentDriver = std::function<int32_t(std::span<AIPathSegment> source, bool closed)>;
+
+// An area tool's driver split so that paths can be refit on the worker pool:
+// the step's area (each path's pre-split found on the host's thread), the
+// refit of a piece, which may run on any thread beside other pieces' refits,
+// and what follows a path's refit on the host's thread in path order
+// (Roughening's random moves: the count to write).
+struct AreaDriver {
+  PieceArea area;
+  // None: every path stays as it was.
+  const PieceRefit* pieces = nullptr;
+  std::function<int32_t(AIPathSegment* out, int32_t count)> after;
+};
 
 // How runOnPath writes a path back.
 struct PathWrite {
@@ -90,10 +103,14 @@ struct PreviewDrag {
   // loop as a drag step, on this thread; stops at the first error.
   // *transformed turns true once a path changed.
   AIErr runOnPaths(const SegmentDriver& driver, bool* transformed);
+  // The same with the paths refit on the worker pool when there is enough
+  // work; the document it leaves is the same as with one thread.
+  AIErr runOnPaths(const AreaDriver& driver, bool* transformed);
   // Runs the driver on one path the tool chose itself.
   AIErr runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write);
-  // After a step's paths: the next step undoes whatever changed; the buffers
-  // are kept exactly while the step changed a path. Answers err.
+  // After a step's paths: the next step undoes whatever changed; the output
+  // buffer (g->segmentBuffer) is kept exactly while the step changed a path.
+  // Answers err.
   AIErr endStep(AIErr err, bool transformed);
   // Frees what an operation holds: also what one left that had no mouse-up.
   void endOperation();
@@ -109,6 +126,10 @@ struct PreviewDrag {
   // by the first step that has paths to transform and kept for the steps
   // after it, so that a step allocates nothing.
   AIErr takeBuffers(size_t slots);
+  // Gives back g->segmentBuffer alone, the first slot's output.
+  void releaseOutput();
 
   std::vector<RefitSlot> slots_;
+  // Each slot's area pre-split, kept with the buffers.
+  std::vector<std::vector<AreaSplit>> areaSplits_;
 };

@@ -7,17 +7,24 @@
 #include "tools/common/BrushArea.h"
 #include "tools/common/PieceLoop.h"
 
-int32_t transformPath2_CfT(std::span<AIPathSegment> source, bool closed) {
-  if (!gCfTpp || !g->segmentBuffer) return 0;
+bool craftMotion_CfT(CraftMotion_CfT* motion) {
+  if (!gCfTpp) return false;
   const int16_t kind = gCfTpp->transform;
-  const double radius = gCfTpp->radius;
-  const AIRealPoint offset = craftOffset_CfT(kind);
   const CraftPointProc procedure = kind == kCraftScale   ? transRadialProc2_CfT
                                    : kind == kCraftTwirl ? transTwirlProc2_CfT
                                                          : transRadialProc_CfT;
+  *motion = {kind, procedure, gCfTpp->radius, craftOffset_CfT(kind)};
+  return true;
+}
+
+PieceArea craftPieceArea_CfT(double radius) {
   const AIRealRect area = brushArea(craftCentre_CfT(), radius);
-  auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
-    return transPointsOnBezier2_CfT(kind, procedure, pair, check, radius, offset);
-  });
-  return refitPath(source, closed, g->segmentBuffer, refit, &area);
+  // Every point procedure leaves a point outside the brush's square.
+  return {area, reachAround(area)};
+}
+
+int32_t transformPath2_CfT(std::span<AIPathSegment> source, bool closed) {
+  CraftMotion_CfT motion;
+  if (!g->segmentBuffer || !craftMotion_CfT(&motion)) return 0;
+  return refitPath(source, closed, g->segmentBuffer, craftRefit_CfT(motion), craftPieceArea_CfT(motion.radius));
 }

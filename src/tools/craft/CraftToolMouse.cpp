@@ -12,6 +12,17 @@ constexpr BrushTool kCraft = {16054, 16055, true, true, 0.05, false};
 
 BrushDrag craftDrag(kCraft);
 
+// The step's paths on the worker pool.
+AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
+  CraftMotion_CfT motion;
+  if (!craftMotion_CfT(&motion)) return kNoErr;
+  const auto refit = craftRefit_CfT(motion);
+  AreaDriver driver;
+  driver.area = craftPieceArea_CfT(motion.radius);
+  driver.pieces = &refit;
+  return selection.runOnPaths(driver, transformed);
+}
+
 BrushTrace traceOf(const CraftToolParams& r) {
   return {r.trace_f, r.traceKind, r.traceLeave, r.traceLeaveAngle, r.traceStep};
 }
@@ -31,10 +42,7 @@ AIErr craftTool_mDown(AIToolMessage* message) { return gCfTpp ? craftDrag.mouseD
 AIErr craftTool_mDrag(AIToolMessage* message) {
   if (!gCfTpp) return kNoErr;
   const BrushTrace trace = traceOf(*gCfTpp);
-  return craftDrag.drag(
-      message, gCfTpp->transform, gCfTpp->radius,
-      [](PreviewDrag& selection, bool* transformed) { return selection.runOnPaths(transformPath2_CfT, transformed); },
-      &trace);
+  return craftDrag.drag(message, gCfTpp->transform, gCfTpp->radius, moveSelection, &trace);
 }
 
 AIErr craftTool_mUp(AIToolMessage* message) {

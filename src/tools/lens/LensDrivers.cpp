@@ -24,27 +24,35 @@ bool isNeutralLens_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, do
          (kind == kLensTwirl && twirlAmount == 0);
 }
 
+bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount,
+                        int16_t twirlCycle, AIRealPoint areaSize, LensDistortion_LnT* distortion) {
+  if (kind == kLensOptical || hasNoArea(areaSize) || isNeutralLens_LnT(kind, fishEyeAmount, lupeAmount, twirlAmount))
+    return false;
+  *distortion = {kind, transLupeProc_LnT, lupeAmount, 0, areaSize};
+  if (kind == kLensFishEye) {
+    distortion->procedure = fishEyeAmount > 0 ? transPositiveFishEyeProc_LnT : transNegativeFishEyeProc_LnT;
+    distortion->amount = fishEyeAmount;
+  } else if (kind == kLensTwirl) {
+    distortion->procedure = twirlCycle == 1 ? transTwirlProc_LnT : transRepTwirlProc_LnT;
+    distortion->amount = twirlAmount;
+    distortion->cycle = twirlCycle;
+  }
+  return true;
+}
+
+PieceArea lensPieceArea_LnT(AIRealPoint areaSize) {
+  const AIRealRect area = lensArea_LnT(areaSize);
+  // Every point procedure leaves a point outside the lens's rectangle.
+  return {area, reachAround(area)};
+}
+
 int32_t transformPath_LnT(std::span<AIPathSegment> source, bool closed, int16_t kind, double fishEyeAmount,
                           double lupeAmount, double twirlAmount, int16_t twirlCycle, AIRealPoint areaSize) {
-  if (!g->segmentBuffer || kind == kLensOptical || hasNoArea(areaSize) ||
-      isNeutralLens_LnT(kind, fishEyeAmount, lupeAmount, twirlAmount))
+  LensDistortion_LnT distortion;
+  if (!g->segmentBuffer ||
+      !lensDistortion_LnT(kind, fishEyeAmount, lupeAmount, twirlAmount, twirlCycle, areaSize, &distortion))
     return 0;
-  LensPointProc procedure = transLupeProc_LnT;
-  double amount = lupeAmount;
-  int16_t cycle = 0;
-  if (kind == kLensFishEye) {
-    procedure = fishEyeAmount > 0 ? transPositiveFishEyeProc_LnT : transNegativeFishEyeProc_LnT;
-    amount = fishEyeAmount;
-  } else if (kind == kLensTwirl) {
-    procedure = twirlCycle == 1 ? transTwirlProc_LnT : transRepTwirlProc_LnT;
-    amount = twirlAmount;
-    cycle = twirlCycle;
-  }
-  const AIRealRect area = lensArea_LnT(areaSize);
-  auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
-    return transPointsOnBezier2_LnT(kind, procedure, pair, check, areaSize, amount, cycle);
-  });
-  return refitPath(source, closed, g->segmentBuffer, refit, &area);
+  return refitPath(source, closed, g->segmentBuffer, lensRefit_LnT(distortion), lensPieceArea_LnT(areaSize));
 }
 
 int32_t transformPath_ForOpt_LnT(std::span<AIPathSegment> source, const AIRealPoint* reference, int16_t kind,

@@ -7,6 +7,8 @@
 #include <span>
 
 #include "AITypes.h"
+#include "tools/common/BezierRefit.h"
+#include "tools/common/PieceLoop.h"
 
 // The LensTransform kinds.
 enum LensTransform : int16_t { kLensFishEye = 0, kLensLupe = 1, kLensTwirl = 2, kLensOptical = 3 };
@@ -28,3 +30,24 @@ int32_t transformPath_LnT(std::span<AIPathSegment> source, bool closed, int16_t 
 // write the path unchanged.
 int32_t transformPath_ForOpt_LnT(std::span<AIPathSegment> source, const AIRealPoint* reference, int16_t kind,
                                  AIRealPoint opticalAmount, AIRealPoint areaSize);
+
+// The same split for a drag step's paths: the distortion set up once, on the
+// host's thread (false: it leaves every path as it was), then each path
+// refit through lensRefit_LnT (any thread) with the area lensPieceArea_LnT
+// answers.
+struct LensDistortion_LnT {
+  int16_t kind;
+  LensPointProc procedure;
+  double amount;
+  int16_t cycle;
+  AIRealPoint areaSize;
+};
+bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount,
+                        int16_t twirlCycle, AIRealPoint areaSize, LensDistortion_LnT* distortion);
+PieceArea lensPieceArea_LnT(AIRealPoint areaSize);
+
+inline auto lensRefit_LnT(const LensDistortion_LnT& d) {
+  return RefitWith([d](AIPathSegment pair[2], uint8_t check) {
+    return transPointsOnBezier2_LnT(d.kind, d.procedure, pair, check, d.areaSize, d.amount, d.cycle);
+  });
+}

@@ -103,9 +103,21 @@ SegmentDriver distortion(const LensToolParams& r) {
   };
 }
 
+// Kinds 0 to 2 on the worker pool.
+AIErr distortSelection(const LensToolParams& r, bool* transformed) {
+  LensDistortion_LnT distortion{};
+  const bool distorts = lensDistortion_LnT(r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle,
+                                           r.areaSize, &distortion);
+  const auto refit = lensRefit_LnT(distortion);
+  AreaDriver driver;
+  driver.area = lensPieceArea_LnT(r.areaSize);
+  driver.pieces = distorts ? &refit : nullptr;
+  return lensDrag.runOnPaths(driver, transformed);
+}
+
 AIErr transformSelection(const LensToolParams& r, bool* transformed) {
   if (r.transform == kLensOptical) return scaleObjects(r, transformed);
-  return lensDrag.runOnPaths(distortion(r), transformed);
+  return distortSelection(r, transformed);
 }
 
 bool isNeutral(const LensToolParams& r) {

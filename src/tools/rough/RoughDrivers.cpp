@@ -88,17 +88,34 @@ AIErr transCurveSytleRoughProc_RhT(AIPathSegment* segment, double radius) {
   return kNoErr;
 }
 
-int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed) {
-  if (!gRhTpp || !g->segmentBuffer) return 0;
-  const int16_t style = gRhTpp->roughStyle;
-  const double radius = gRhTpp->radius;
-  if ((style == kRoughLine || style == kRoughCurve) && g->roughAmount[0] == 0 && g->roughAmount[1] == 0) return 0;
+bool roughStep_RhT(RoughStep_RhT* step) {
+  if (!gRhTpp) return false;
+  *step = {gRhTpp->roughStyle, gRhTpp->radius};
+  const bool moves = step->style == kRoughLine || step->style == kRoughCurve;
+  return !(moves && g->roughAmount[0] == 0 && g->roughAmount[1] == 0);
+}
+
+PieceArea roughPieceArea_RhT(double radius) {
   const AIRealRect area = brushArea(g->areaCenter, radius);
-  auto cut =
-      RefitWith([radius](AIPathSegment pair[2], uint8_t check) { return checkSegmentInArea(pair, radius, check); });
-  const int32_t count = refitPath(source, closed, g->segmentBuffer, cut, &area);
-  if (style != kRoughLine && style != kRoughCurve) return count;
-  const auto procedure = style == kRoughLine ? transLineSytleRoughProc_RhT : transCurveSytleRoughProc_RhT;
-  for (int32_t k = 0; k < count; ++k) procedure(&g->segmentBuffer[k], radius);
+  // The cut and the moves leave an anchor outside the square about the down
+  // point alone.
+  AIRealRect reach = brushArea(g->downPoint, radius);
+  reach = {std::min(reach.left, area.left), std::max(reach.top, area.top), std::max(reach.right, area.right),
+           std::min(reach.bottom, area.bottom)};
+  return {area, reachAround(reach)};
+}
+
+int32_t moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count) {
+  if (step.style != kRoughLine && step.style != kRoughCurve) return count;
+  const auto procedure = step.style == kRoughLine ? transLineSytleRoughProc_RhT : transCurveSytleRoughProc_RhT;
+  for (int32_t k = 0; k < count; ++k) procedure(&out[k], step.radius);
   return count;
+}
+
+int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed) {
+  RoughStep_RhT step;
+  if (!g->segmentBuffer || !roughStep_RhT(&step)) return 0;
+  const int32_t count =
+      refitPath(source, closed, g->segmentBuffer, roughCut_RhT(step.radius), roughPieceArea_RhT(step.radius));
+  return moveRoughAnchors_RhT(step, g->segmentBuffer, count);
 }

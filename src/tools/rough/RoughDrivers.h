@@ -10,6 +10,7 @@
 #include <span>
 
 #include "AITypes.h"
+#include "tools/common/PieceLoop.h"
 
 // The RoughToolParams roughStyle values.
 enum RoughStyle : int16_t { kRoughLine = 0, kRoughCurve = 1 };
@@ -27,3 +28,20 @@ AIErr transCurveSytleRoughProc_RhT(AIPathSegment* segment, double radius);
 
 // Rebuilt into g->segmentBuffer with the Roughening record's style and radius.
 int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed);
+
+// The same split for a drag step's paths: set up once from the record, on the
+// host's thread (false: every path stays as it was); each path cut through
+// roughCut_RhT (any thread) with the area roughPieceArea_RhT answers; then
+// its anchors moved on the host's thread, in path order, as they draw its
+// random numbers.
+struct RoughStep_RhT {
+  int16_t style;
+  double radius;
+};
+bool roughStep_RhT(RoughStep_RhT* step);
+PieceArea roughPieceArea_RhT(double radius);
+int32_t moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count);
+
+inline auto roughCut_RhT(double radius) {
+  return RefitWith([radius](AIPathSegment pair[2], uint8_t check) { return checkSegmentInArea(pair, radius, check); });
+}

@@ -13,6 +13,18 @@ constexpr BrushTool kRough = {16056, 16056, true, false, 0, false};
 
 BrushDrag roughDrag(kRough);
 
+// The step's paths cut on the worker pool.
+AIErr roughenSelection(PreviewDrag& selection, bool* transformed) {
+  RoughStep_RhT step{};
+  const bool roughens = roughStep_RhT(&step);
+  const auto cut = roughCut_RhT(step.radius);
+  AreaDriver driver;
+  driver.area = roughPieceArea_RhT(gRhTpp->radius);
+  driver.pieces = roughens ? &cut : nullptr;
+  driver.after = [&step](AIPathSegment* out, int32_t count) { return moveRoughAnchors_RhT(step, out, count); };
+  return selection.runOnPaths(driver, transformed);
+}
+
 // The size amount grown by the profile. Each copy draws fresh random numbers
 // with traceChangeRndSeed_f, except the last, which repeats the drag's own
 // pattern; without it every copy draws the drag's sequence.
@@ -55,9 +67,7 @@ AIErr roughTool_mDown(AIToolMessage* message) { return gRhTpp ? roughDrag.mouseD
 
 AIErr roughTool_mDrag(AIToolMessage* message) {
   if (!gRhTpp) return kNoErr;
-  return roughDrag.drag(message, 0, gRhTpp->radius, [](PreviewDrag& selection, bool* transformed) {
-    return selection.runOnPaths(transformPath_RhT, transformed);
-  });
+  return roughDrag.drag(message, 0, gRhTpp->radius, roughenSelection);
 }
 
 AIErr roughTool_mUp(AIToolMessage* message) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <string>
 #include <vector>
 
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
 #include "tools/common/BezierRefit.h"
 #include "tools/common/PieceLoop.h"
+#include "tools/lens/LensProcedures.h"
 
 namespace {
 
@@ -37,6 +40,28 @@ auto warpWith(WarpPointProc procedure, AIRealPoint offset = {0, 1}) {
 }
 
 using PieceLoop = ToolEngineTest;
+
+// The path's pieces refit in `ranges` ranges apart, each into a buffer of its
+// own, then joined into out, as the workers refit one long path.
+int32_t refitInRanges(std::span<const AIPathSegment> source, bool closed, const PieceRefit& refit,
+                      const PieceArea& area, int ranges, std::vector<AIPathSegment>& out) {
+  const auto pieces = static_cast<int32_t>(closed ? source.size() : source.size() - 1);
+  std::vector<std::vector<AIPathSegment>> buffers(static_cast<size_t>(ranges));
+  std::vector<RefitRange> parts;
+  out.assign(kSegmentBufferCount, {});
+  for (int r = 0; r < ranges; ++r) {
+    AIPathSegment* into = out.data();
+    if (r > 0) {
+      buffers[size_t(r)].resize(kSegmentBufferCount);
+      into = buffers[size_t(r)].data();
+    }
+    RefitRange range{into, 0, 0};
+    range.end = refitPieceRange(source, pieces * r / ranges, pieces * (r + 1) / ranges, into, refit, area,
+                                &range.lastStart);
+    parts.push_back(range);
+  }
+  return joinRefitRanges(parts, closed, out.data());
+}
 
 TEST_F(PieceLoop, APathOfFewerThanTwoAnchorsIsLeftAlone) {
   for (int anchors : {0, 1}) {
@@ -97,7 +122,15 @@ TEST_P(PieceLoopCap, APathThatWouldPassTheCapKeepsItsShape) {
   std::vector<AIPathSegment> source = line(c.anchors, 0.5);
   source.back().p.h = source.back().in.h = source.back().out.h =
       static_cast<AIReal>(source[c.anchors - 2].p.h + c.lastSpacing);
-  EXPECT_EQ(refitPath(source, c.closed, g->segmentBuffer, splitLongerThan(0.6)), c.written);
+  std::vector<AIPathSegment> copy = source;
+  EXPECT_EQ(refitPath(copy, c.closed, g->segmentBuffer, splitLongerThan(0.6)), c.written);
+  // Refit in ranges apart, the same cap holds.
+  const std::vector<AreaSplit> none;
+  const PieceArea everywhere = {{-1, -1e9, -1, -1e9}, {-1e9, 1e9, 1e9, -1e9}, &none};
+  std::vector<AIPathSegment> joined;
+  ASSERT_EQ(refitInRanges(source, c.closed, splitLongerThan(0.6), everywhere, 3, joined), c.written);
+  for (int32_t k = 0; k < c.written; ++k)
+    ASSERT_TRUE(sameSegment(joined[size_t(k)], g->segmentBuffer[k])) << "segment " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PieceLoopCap,
@@ -175,6 +208,78 @@ TEST_F(PieceLoop, APieceCrossingTheAreaGetsAnAnchorThere) {
     for (int k = 0; k < count; ++k) lifted |= g->segmentBuffer[k].p.h == 50 && g->segmentBuffer[k].p.v == 1;
     EXPECT_TRUE(lifted) << closed;
   }
+}
+
+// The Lens twirl over each unit shape and a ring of long pieces, with lenses
+// that miss the path, cross pieces whose ends lie outside (the pre-split),
+// sit inside it, or cover it: the pre-split found beforehand and the pieces
+// passed over outside the area's reach, also with the pieces refit in ranges
+// apart and joined, give exactly the refit of the area found while refitting
+// every piece.
+TEST_F(PieceLoop, ThePreSplitFoundBeforehandThePiecesOutsideTheReachAndRangesRefitApartChangeNothing) {
+  std::vector<TestPath> shapes;
+  for (const TestPath& shape : unitPaths()) shapes.push_back(scaled(shape, 200, 0, 0));
+  TestPath ring{"ring of long pieces", {}, true};
+  for (int a = 0; a < 12; ++a) {
+    const double t = 2 * std::numbers::pi * a / 12;
+    ring.segments.push_back(smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -20 * std::sin(t), 20 * std::cos(t)));
+  }
+  shapes.push_back(ring);
+  struct Lens {
+    const char* name;
+    AIRealPoint centre;
+    AIRealPoint size;
+  };
+  const Lens lenses[] = {{"missing", {600, 600}, {50, 50}},
+                         {"across a piece", {100, 140}, {40, 30}},
+                         {"on the ring's rim", {190, 100}, {30, 60}},
+                         {"inside", {100, 100}, {20, 20}},
+                         {"covering", {100, 100}, {600, 500}}};
+  std::vector<AIPathSegment> expected(kSegmentBufferCount), found(kSegmentBufferCount),
+      onTheFly(kSegmentBufferCount);
+  std::vector<AreaSplit> splits;
+  size_t pathsSplit = 0;
+  for (const TestPath& shape : shapes)
+    for (const Lens& lens : lenses) {
+      g->areaCenter = lens.centre;
+      const AIRealRect area = {static_cast<AIReal>(lens.centre.h - lens.size.h / 2),
+                               static_cast<AIReal>(lens.centre.v + lens.size.v / 2),
+                               static_cast<AIReal>(lens.centre.h + lens.size.h / 2),
+                               static_cast<AIReal>(lens.centre.v - lens.size.v / 2)};
+      auto twirl = RefitWith([&lens](AIPathSegment pair[2], uint8_t check) {
+        return transPointsOnBezier2_LnT(2, transTwirlProc_LnT, pair, check, lens.size, 2, 1);
+      });
+      const std::string what = shape.name + std::string(", lens ") + lens.name;
+      std::vector<AIPathSegment> source = shape.segments;
+      const int32_t count = refitPath(source, shape.closed, expected.data(), twirl, &area);
+      source = shape.segments;
+      const PieceArea beforehand = {area, reachAround(area), &splits};
+      const int32_t reaching = findAreaSplits(source, shape.closed, beforehand, splits);
+      pathsSplit += !splits.empty();
+      const auto pieces = static_cast<int32_t>(shape.closed ? source.size() : source.size() - 1);
+      if (lens.name == std::string("missing")) {
+        EXPECT_EQ(reaching, 0) << what << ": the pieces the refit works on";
+      }
+      if (lens.name == std::string("covering")) {
+        EXPECT_EQ(reaching, pieces) << what;
+      }
+      ASSERT_EQ(refitPath(source, shape.closed, found.data(), twirl, beforehand), count) << what;
+      source = shape.segments;
+      ASSERT_EQ(refitPath(source, shape.closed, onTheFly.data(), twirl, PieceArea{area, reachAround(area)}), count)
+          << what;
+      for (int32_t k = 0; k < count; ++k) {
+        EXPECT_TRUE(sameSegment(found[size_t(k)], expected[size_t(k)])) << what << ", found beforehand, segment " << k;
+        EXPECT_TRUE(sameSegment(onTheFly[size_t(k)], expected[size_t(k)])) << what << ", on the fly, segment " << k;
+      }
+      for (const int ranges : {2, 3}) {
+        if (ranges > int(shape.segments.size()) - 1) continue;
+        std::vector<AIPathSegment> joined;
+        ASSERT_EQ(refitInRanges(shape.segments, shape.closed, twirl, beforehand, ranges, joined), count) << what;
+        for (int32_t k = 0; k < count; ++k)
+          EXPECT_TRUE(sameSegment(joined[size_t(k)], expected[size_t(k)])) << what << ", " << ranges << " ranges, " << k;
+      }
+    }
+  EXPECT_GT(pathsSplit, 0u) << "some lens crosses a piece between two anchors outside it";
 }
 
 }  // namespace

@@ -340,21 +340,6 @@ TYPED_TEST(PreviewDragTest, AKindOutsideTheToolsTableChangesNothing) {
   EXPECT_EQ(this->undoSteps(), steps);
 }
 
-// Enough anchors that a step refits its paths on the worker threads.
-std::vector<TestPath> manyRings() {
-  std::vector<TestPath> rings;
-  for (int k = 0; k < 100; ++k) {
-    TestPath ring{"ring", {}, k % 3 != 0};
-    for (int a = 0; a < 600; ++a) {
-      const double t = 2 * std::numbers::pi * a / 600, r = 8 * (1 + 0.1 * std::sin(9 * t + k));
-      ring.segments.push_back(smooth(100 + 20 * (k % 10) + r * std::cos(t), 400 + 20 * (k / 10) + r * std::sin(t),
-                                     -0.03 * r * std::sin(t), 0.03 * r * std::cos(t)));
-    }
-    rings.push_back(ring);
-  }
-  return rings;
-}
-
 TYPED_TEST(PreviewDragTest, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
   auto paths = this->selectedPaths(manyRings());
   ASSERT_EQ(this->host.mouseDown({180, 500}), kNoErr);

@@ -2,6 +2,7 @@
 // Option's resize, Shift+Option's added anchor, Shift's axis lock, the
 // accumulated scale and twirl, and what mouse-up keeps, discards or leaves.
 #include <algorithm>
+#include <utility>
 
 #include "AITool.h"
 #include "ToolMouseTest.h"
@@ -506,5 +507,70 @@ TEST_F(BroomMouse, TheLastTraceCopyIsTheDragsPreview) {
   EXPECT_TRUE(same(segmentsOf(copies[1]), preview));
   EXPECT_TRUE(same(segmentsOf(copies[3]), paths[0].source));
 }
+
+// Rings large enough that two of them fill a round on the workers; a brush
+// over some of them, then one over all.
+TEST_F(CraftMouse, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
+  auto paths = selectedPaths(manyRings(30, 2100));
+  for (const double radius : {30.0, 300.0}) {
+    record().radius = static_cast<AIReal>(radius);
+    ASSERT_EQ(host.mouseDown({170, 420}), kNoErr);
+    ASSERT_EQ(host.mouseDrag({180, 428}), kNoErr);
+    expectSingleTransforms(paths, false, "radius " + std::to_string(radius));
+    ASSERT_EQ(host.mouseUp({180, 428}, kToolModifierDiscard), kNoErr);
+    expectUntouched(paths, "discarded");
+  }
+}
+
+// One path long enough to be refit in ranges of its pieces on the workers,
+// open and closed.
+TEST_F(CraftMouse, OneLongPathIsRefitInRangesAsOneThreadRefitsIt) {
+  for (const TestPath& ring : manyRings(2, 12000)) {
+    auto paths = selectedPaths({ring});
+    ASSERT_EQ(host.mouseDown({105, 400}), kNoErr);
+    for (const AIRealPoint& p : {AIRealPoint{112, 404}, AIRealPoint{98, 395}}) {
+      ASSERT_EQ(host.mouseDrag(p), kNoErr);
+      expectSingleTransforms(paths, false, ring.name + (ring.closed ? " closed" : " open") + " to " +
+                                               std::to_string(p.h));
+    }
+    ASSERT_EQ(host.mouseUp({98, 395}, kToolModifierDiscard), kNoErr);
+    expectUntouched(paths, "discarded");
+    ASSERT_EQ(sAIArt->SetArtUserAttr(paths[0].art, kArtSelected, 0), kNoErr);
+  }
+}
+
+// The workers cut the paths; their anchors draw the random numbers here, path
+// after path in the selection's order (the topmost first), as one thread does.
+class RoughRings : public BrushMouse<RoughTool>, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(RoughRings, OnTheWorkersTheyDrawTheRandomNumbersInPathOrder) {
+  auto paths = selectedPaths(manyRings(GetParam().first, GetParam().second));
+  g->roughSeed = 99;
+  settle();
+  ASSERT_EQ(host.mouseDown({170, 420}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({200, 440}), kNoErr);
+  sAIRandom->SetRndSeed(99);
+  std::vector<AIPathSegment> out(kSegmentBufferCount);
+  AIPathSegment* buffer = g->segmentBuffer;
+  g->segmentBuffer = out.data();
+  size_t moved = 0;
+  for (size_t k = paths.size(); k-- > 0;) {
+    std::vector<AIPathSegment> source = paths[k].source;
+    const int32_t count = transformPath_RhT(source, paths[k].closed);
+    const std::vector<AIPathSegment> expected =
+        count > 0 ? std::vector<AIPathSegment>(out.begin(), out.begin() + count) : paths[k].source;
+    EXPECT_TRUE(same(segmentsOf(paths[k].art), expected)) << "path " << k;
+    moved += !same(expected, paths[k].source);
+  }
+  g->segmentBuffer = buffer;
+  EXPECT_GT(moved, 0u);
+  ASSERT_EQ(host.mouseUp({200, 440}, kToolModifierDiscard), kNoErr);
+  expectUntouched(paths, "discarded");
+}
+
+// Rounds of many paths, some outside the brush; one long path, refit in
+// ranges of its pieces.
+INSTANTIATE_TEST_SUITE_P(RingCounts, RoughRings,
+                         ::testing::Values(std::pair<int, int>{30, 2100}, std::pair<int, int>{1, 12000}));
 
 }  // namespace

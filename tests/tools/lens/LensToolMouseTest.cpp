@@ -360,4 +360,30 @@ TEST_F(LensToolMouse, ATraceStoppedByAnErrorStillRestoresTheRecord) {
   EXPECT_EQ(record().areaSize.h, before.areaSize.h);
 }
 
+// Rings large enough that two of them fill a round on the workers; a lens
+// over some of them, then one over all.
+TEST_F(LensToolMouse, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
+  auto paths = selectedPaths(manyRings(30, 2100));
+  ASSERT_EQ(host.mouseDown({200, 430}), kNoErr);
+  ASSERT_EQ(host.mouseDrag({215, 445}), kNoErr);
+  expectSingleTransforms(paths, false, "a lens over some");
+  record().areaSize = {400, 300};
+  ASSERT_EQ(host.mouseDrag({390, 280}), kNoErr);
+  expectSingleTransforms(paths, false, "a lens over all");
+  ASSERT_EQ(host.mouseUp({390, 280}, kToolModifierDiscard), kNoErr);
+  expectUntouched(paths, "discarded");
+}
+
+// One path long enough to be refit in ranges of its pieces on the workers.
+TEST_F(LensToolMouse, OneLongPathIsRefitInRangesAsOneThreadRefitsIt) {
+  auto paths = selectedPaths(manyRings(1, 12000));
+  ASSERT_EQ(host.mouseDown({160, 400}), kNoErr);
+  for (const AIRealPoint& p : {AIRealPoint{162, 380}, AIRealPoint{170, 390}}) {
+    ASSERT_EQ(host.mouseDrag(p), kNoErr);
+    expectSingleTransforms(paths, false, "drag to " + std::to_string(p.h));
+  }
+  ASSERT_EQ(host.mouseUp({170, 390}, kToolModifierDiscard), kNoErr);
+  expectUntouched(paths, "discarded");
+}
+
 }  // namespace
