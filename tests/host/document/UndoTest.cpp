@@ -209,3 +209,18 @@ TEST_F(Undo, ArtMadeAndReshapedInTheContextIsSimplyRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Undo, TakesBackTheColourModelAndTheRulerUnits) {
+  ASSERT_EQ(document.setColorModel(kDocCMYKColorModel), kNoErr);
+  ASSERT_EQ(document.setRulerUnits(kInchesUnits), kNoErr);
+  host.idle();
+  ASSERT_TRUE(host.undoLastStep());
+  EXPECT_EQ(document.colorModel(), kDocRGBColorModel);
+  EXPECT_EQ(document.rulerUnits(), kPointsUnits);
+  EXPECT_TRUE(document.pending().colorModelChanged) << "the change is announced";
+  EXPECT_TRUE(document.pending().rulerUnitsChanged);
+}
+
+}  // namespace
