@@ -7,7 +7,6 @@
 #include "AILayer.h"
 #include "AIPath.h"
 #include "AIPathStyle.h"
-#include "AIUndo.h"
 #include "_3DMath.h"
 #include "_3DPGRotateToolCtrlr.h"
 #include "_3DTKindTables.h"
@@ -206,8 +205,6 @@ AIErr _3DPGRotateTool_mUp(AIToolMessage* message) {
   }
   if (currentPGArtHandle) {
     const AIErr ended = endInner3DTrans();
-    // A rotation that cannot be stored whole is taken back whole.
-    if (ended) sAIUndo->UndoChanges();
     if (!err) err = ended;
     g->optionDrag_f = 0;
   }
