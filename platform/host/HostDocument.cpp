@@ -5,6 +5,7 @@
 
 #include "AIDocument.h"
 #include "AIPluginGroup.h"
+#include "AISymbol.h"
 #include "FileText.h"
 #include "Host.h"
 #include "docfile/DocumentRecords.h"
@@ -111,7 +112,9 @@ AIErr Host::announce() {
     document_->deselectLockedAndHidden();
     doc::PendingEvents events = std::exchange(document_->pending(), {});
     bool changed = document_->undo().commit() || events.documentChanged;
-    if (!changed && !events.selectionChanged && !events.rulerUnitsChanged && !events.colorModelChanged) break;
+    if (!changed && !events.selectionChanged && !events.rulerUnitsChanged && !events.colorModelChanged &&
+        events.symbolsChanged.empty())
+      break;
     auto post = [&](bool when, const char* type) {
       if (!when) return;
       AIErr err = postNotification(type);
@@ -120,6 +123,18 @@ AIErr Host::announce() {
     post(events.selectionChanged, "AI Art Selection Changed Notifier");
     post(events.rulerUnitsChanged, kAIDocumentRulerUnitChangedNotifier);
     post(events.colorModelChanged, kAIDocumentColorModelChangedNotifier);
+    if (!events.symbolsChanged.empty()) {
+      // Definitions an undo took back: the plug-ins redraw what uses them.
+      std::vector<AISymbolHandle> symbols;
+      std::vector<int32_t> changes;
+      for (const auto& [symbol, change] : events.symbolsChanged) {
+        symbols.push_back(symbol);
+        changes.push_back(change);
+      }
+      AISymbolSetChangeNotifierData data{int32_t(symbols.size()), symbols.data(), changes.data()};
+      AIErr err = postNotification(kAIArtSymbolSetChangedNotifier, &data);
+      if (!first) first = err;
+    }
     post(changed, kAIDocumentChangedNotifier);
   }
   announcing_ = false;

@@ -108,7 +108,13 @@ AIErr toolTrackCursor(AIToolMessage* message) {
   return setCursor_qvr(cursor);
 }
 
+// A drag step of the distortion tools answered an error: the step may have
+// been left half done, or taken back with the steps before it, so the drag
+// ends as a discarded one, taken back whole.
+static uint8_t gDragStepFailed_f = 0;
+
 AIErr toolMouseDown(AIToolMessage* message) {
+  gDragStepFailed_f = 0;
   const int16_t tool = toolIndexOf(message->tool);
   if (const DistortionTool* handlers = distortionTool(tool)) {
     if (AIErr err = handlers->down(message)) return err;
@@ -131,7 +137,11 @@ AIErr toolMouseDown(AIToolMessage* message) {
 AIErr toolMouseDrag(AIToolMessage* message) {
   refreshCursorWhileDragging(message);
   const int16_t tool = toolIndexOf(message->tool);
-  if (const DistortionTool* handlers = distortionTool(tool)) return handlers->drag(message);
+  if (const DistortionTool* handlers = distortionTool(tool)) {
+    const AIErr err = handlers->drag(message);
+    if (err) gDragStepFailed_f = 1;
+    return err;
+  }
   if (tool == kTool3DRotate && gSelected3DPathPG_f) return _3DPGRotateTool_mDrag(message);
   return kNoErr;
 }
@@ -141,8 +151,11 @@ AIErr toolMouseUp(AIToolMessage* message) {
   toolTrackCursor(message);
   const int16_t tool = toolIndexOf(message->tool);
   AIErr result = kNoErr;
-  if (const DistortionTool* handlers = distortionTool(tool))
+  if (const DistortionTool* handlers = distortionTool(tool)) {
+    if (gDragStepFailed_f) message->event.modifiers |= kToolModifierDiscard;
+    gDragStepFailed_f = 0;
     result = handlers->up(message);
+  }
   else if (tool == kTool3DRotate && gSelected3DPathPG_f)
     result = _3DPGRotateTool_mUp(message);
   else if (tool != kTool3DRotate)

@@ -233,6 +233,9 @@ AIErr endInner3DTrans() {
   g->pgObjectIndex = kPG3DPath;
   const AIErr stored = setPluginArtData(currentPGArtHandle, g3DTGpp);
   releasePathsInfo(&g->pathsInfo);
+  // A rotation that cannot be stored is taken back whole: the object keeps
+  // the text and the drawing it had.
+  if (stored) sAIUndo->UndoChanges();
   if (stored) return stored;
   return update3DTrans(currentPGArtHandle);
 }

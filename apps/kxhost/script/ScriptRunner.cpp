@@ -134,6 +134,7 @@ bool ScriptRunner::run(std::istream& script) {
       return false;
     }
     askedAt_.resize(host_.user().unanswered().size() - unansweredBefore, line_);
+    if (afterLine && !afterLine(line_)) break;
   }
   bool ok = releaseButton();
   ok = finish() && ok;

@@ -93,6 +93,7 @@
 // After each line the host is idle: the plug-in hears of what changed.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -118,6 +119,9 @@ class ScriptRunner {
   // answered "no" for lack of one are listed with the line that queued or
   // asked them, and fail the script. A leading UTF-8 byte-order mark is skipped.
   bool run(std::istream& script);
+  // Called after each line that went well, with its number; answering false
+  // ends the run there, as if the script ended.
+  std::function<bool(int line)> afterLine;
 
  private:
   using Words = std::vector<std::string>;

@@ -261,14 +261,24 @@ Dictionary& Document::editDictionary(ArtId id) {
 
 AIErr Document::setRulerUnits(int16_t units) {
   if (units < kPointsUnits || units > kPixelsUnits) return kBadParameterErr;
-  if (units != settings_.rulerUnits) pending_.rulerUnitsChanged = true;
+  if (units == settings_.rulerUnits) return kNoErr;
+  pending_.rulerUnitsChanged = true;
+  undo_.recordResource([this, was = settings_.rulerUnits] {
+    settings_.rulerUnits = was;
+    pending_.rulerUnitsChanged = true;
+  });
   settings_.rulerUnits = units;
   return kNoErr;
 }
 
 AIErr Document::setColorModel(int16_t model) {
   if (model < kDocGrayColorModel || model > kDocCMYKColorModel) return kBadParameterErr;
-  if (model != settings_.colorModel) pending_.colorModelChanged = true;
+  if (model == settings_.colorModel) return kNoErr;
+  pending_.colorModelChanged = true;
+  undo_.recordResource([this, was = settings_.colorModel] {
+    settings_.colorModel = was;
+    pending_.colorModelChanged = true;
+  });
   settings_.colorModel = model;
   return kNoErr;
 }

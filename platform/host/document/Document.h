@@ -3,6 +3,7 @@
 // reach it through Host::document(); kxhost scripts and tests use it directly.
 #pragma once
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "AIDocument.h"
@@ -40,6 +41,9 @@ struct PendingEvents {
   bool colorModelChanged = false;
   // Changed outside any undo context (an undo step taken back).
   bool documentChanged = false;
+  // Symbols whose definition an undo took back, each with its
+  // AISymbolChangeKind: what the symbol-set notification tells.
+  std::vector<std::pair<AISymbolHandle, int32_t>> symbolsChanged;
 };
 
 class Document {

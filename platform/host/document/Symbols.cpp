@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "AISymbol.h"
 #include "AITransformArt.h"
 #include "ArtGeometry.h"
 
@@ -58,6 +59,7 @@ AIErr defineSymbol(Document& doc, ArtId art, const std::string& name, AISymbolHa
     const ArtId defined = symbolArt(doc, made);
     doc.resources().symbols.remove(made);
     doc.freeDetached(defined);
+    doc.pending().symbolsChanged.emplace_back(made, kSymbolDeleted);
   });
   *symbol = made;
   return kNoErr;
@@ -77,6 +79,7 @@ AIErr redefineSymbol(Document& doc, AISymbolHandle symbol, ArtId art) {
         Symbol* undone = doc.resources().symbols.get(symbol);
         doc.freeDetached(undone->art);
         undone->art = old;
+        doc.pending().symbolsChanged.emplace_back(symbol, kSymbolChanged);
       },
       [&doc, old] { doc.freeDetached(old); });
   return kNoErr;

@@ -1,7 +1,5 @@
 #include "UndoLog.h"
 
-#include <unordered_set>
-
 namespace kxhost::doc {
 
 UndoLog::~UndoLog() {
@@ -114,19 +112,8 @@ void UndoLog::undoChanges() {
   ++epoch_;
 }
 
-bool UndoLog::leavesNothing(const Step& step) const {
-  std::unordered_set<ArtId> made;
-  for (const Record& r : step)
-    if (r.kind == Kind::created) made.insert(r.art);
-  for (const Record& r : step) {
-    if (!made.count(r.art)) return false;
-    if (r.kind == Kind::created && store_.state(r.art) == ArtState::live) return false;
-  }
-  return true;
-}
-
 bool UndoLog::commit() {
-  if (!current_.empty() && leavesNothing(current_)) drop(current_);
+  if (!current_.empty() && changesNothing(current_)) drop(current_);
   bool stored = !current_.empty();
   if (stored) {
     steps_.push_back(std::move(current_));

@@ -42,10 +42,11 @@ class UndoLog {
   bool hasChanges() const { return !current_.empty(); }
   // Reverts the current context; recording goes on in it.
   void undoChanges();
-  // Closes the current context and opens the next. A context with changes
-  // becomes an undo step (art made and disposed again within it, such as a
-  // tool's feedback, is no change); the oldest steps beyond the limit are
-  // dropped.
+  // Closes the current context and opens the next. A context with a net
+  // change becomes an undo step; one whose changes cancel out (art made and
+  // disposed again, such as a tool's feedback, a value written back, art
+  // replaced by an equal copy) leaves none. The oldest steps beyond the limit
+  // are dropped.
   bool commit();
   // Reverts the last undo step (the user's Undo); false when there is none.
   bool undoLastStep();
@@ -75,8 +76,8 @@ class UndoLog {
   using Step = std::vector<Record>;
 
   bool isNew(const ArtNode& n) const { return n.createdEpoch == epoch_; }
-  // Everything the step did concerns art it made and that is gone again.
-  bool leavesNothing(const Step& step) const;
+  // The step leaves the document as it found it (UndoNetChange.cpp).
+  bool changesNothing(const Step& step) const;
   void revert(Step& step);
   void drop(Step& step);
 

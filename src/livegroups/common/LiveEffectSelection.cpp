@@ -1,3 +1,4 @@
+#include "AIUndo.h"
 #include "AIUser.h"
 #include "LiveEffectObjects.h"
 #include "ScratchRecord.h"
@@ -15,9 +16,13 @@ AIErr forEachSelectedObject(const LiveEffect& effect, Each each) {
 }  // namespace
 
 AIErr releaseLiveEffect(const LiveEffect& effect, int flag) {
-  return forEachSelectedObject(effect, [flag](AIArtHandle object) {
+  const AIErr err = forEachSelectedObject(effect, [flag](AIArtHandle object) {
     return flag == 1 ? expandLensObject(object) : releaseLensObject(object, false);
   });
+  // A release or expand that fails part-way is taken back whole: no object
+  // is left half released, nor locked by the toggle that unlocks it.
+  if (err) sAIUndo->UndoChanges();
+  return err;
 }
 
 AIErr liveUpdateLiveEffect(const LiveEffect& effect) {

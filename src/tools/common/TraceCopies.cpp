@@ -261,8 +261,9 @@ AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t 
   WorkBudget made;
   const AIErr sized = checkWork(double(copiesOf(plan)), anchors);
   const AIErr err = sized ? sized : layCopies(plan, driver, sources, command, made);
-  // A trace past the bound keeps no copy, nor the groups it gathered.
-  if (sized || made.passed()) sAIUndo->UndoChanges();
+  // A trace that fails, past the bound or on a host error, keeps no copy,
+  // nor the groups it gathered.
+  if (err || made.passed()) sAIUndo->UndoChanges();
   return err;
 }
 

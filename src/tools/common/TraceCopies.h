@@ -62,10 +62,9 @@ struct TraceDriver {
 // (g->matchingArts, count entries: several objects of a layer are first
 // grouped) and lays the copies, each beside its own source; with command the
 // copies of each trace point in a layer of their own. Any host error ends it
-// at once; what was made stays, except past the work bound (the anchors of
-// every source's copies, counted before they are laid and as they are
-// transformed): then the trace is taken back whole and the bound's
-// kOutOfMemoryErr answered.
+// at once, and so does the work bound (the anchors of every source's copies,
+// counted before they are laid and as they are transformed): the trace is
+// then taken back whole, the drag with it, and the error answered.
 AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t count, bool command);
 
 // Runs driver on every selected path of a copy: through groups, compound

@@ -16,8 +16,14 @@
 
 class ExampleScript : public ::testing::Test {
  protected:
+  // The build whose profile the test binary links.
+#if KX_REAL_IS_FLOAT
+  static constexpr const char* kBuildFile = "KALDORIX5_CS6.so";
+#else
+  static constexpr const char* kBuildFile = "KALDORIX5-CC.so";
+#endif
   void SetUp() override {
-    ASSERT_EQ(plugin.start(), kNoErr);
+    ASSERT_EQ(plugin.start(kBuildFile), kNoErr);
     std::filesystem::current_path(plugin.home.path());
   }
   void TearDown() override {

@@ -5,7 +5,11 @@
 // (one of each function's, one of each line's), block allocations included. A
 // run that fails must say so, as a failed script line or as an error alert the
 // person sees; a run that ends well and shows no new error must leave the very
-// document and print the very text the clean run did. None may crash or leak.
+// document and print the very text the clean run did. A run that reports its
+// error at the line where the call failed leaves every path and live object
+// that line started with as it was (or as the line meant to leave it). And
+// after every line that changes the document, undo brings back the very file
+// the line started from, selection left out. None may crash or leak.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,19 +89,41 @@ std::set<std::string> openFindings() {
   return findings;
 }
 
+// The line (from 1) whose calls hold the call, or 0.
+int lineOf(const ScriptRun& clean, const Call& call) {
+  for (size_t k = 0; k < clean.callsOfLines.size(); ++k) {
+    const auto found = clean.callsOfLines[k].find(call.function);
+    if (found != clean.callsOfLines[k].end() && found->second.first <= call.ordinal &&
+        call.ordinal <= found->second.last)
+      return int(k) + 1;
+  }
+  return 0;
+}
+
+// The first words of the script's lines.
+std::vector<std::string> commandsOf(const fs::path& script) {
+  std::ifstream in(script);
+  std::vector<std::string> commands;
+  for (std::string line; std::getline(in, line);) commands.push_back(line.substr(0, line.find(' ')));
+  return commands;
+}
+
 class FaultSweep : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(FaultSweep, EveryFailureIsReportedOrChangesNothing) {
-  const ScriptRun clean = runScript(GetParam(), nullptr);
+  const ScriptRun clean = runScript(GetParam(), nullptr, {.everyLine = true});
   ASSERT_TRUE(clean.ok) << clean.output;
   const std::vector<Call> calls = callsToFail(clean);
   ASSERT_FALSE(calls.empty());
   const std::string script = GetParam().stem().string();
   std::set<std::string> open = openFindings();
-  std::erase_if(open, [&](const std::string& finding) { return !finding.starts_with(script + " "); });
+  std::erase_if(open, [&](const std::string& finding) {
+    return !finding.starts_with(script + " ") && !finding.starts_with("source " + script + " ");
+  });
   std::set<std::string> tried;
   for (const Call& call : calls) {
-    const ScriptRun run = runScript(GetParam(), &call);
+    const int line = lineOf(clean, call);
+    const ScriptRun run = runScript(GetParam(), &call, {.line = line});
     const std::string finding = script + " " + call.function + " " + std::to_string(call.ordinal);
     tried.insert(finding);
     const bool silent = failedSilently(run, clean);
@@ -108,9 +134,47 @@ TEST_P(FaultSweep, EveryFailureIsReportedOrChangesNothing) {
     if (!run.ok) {
       EXPECT_FALSE(run.output.empty()) << finding << ": failed without a word";
     }
+    // Reported at the failing line: the art it started with is intact.
+    const auto ended = run.lines.find(line);
+    const bool stoppedThere = !run.ok && ended == run.lines.end() && run.output.starts_with("line " + std::to_string(line) + ":");
+    const bool alertedThere = ended != run.lines.end() && ended->second.errorAlerts > clean.lines.at(line).errorAlerts;
+    if (line > 0 && (stoppedThere || alertedThere)) {
+      const SourceSnapshot& left = stoppedThere ? run.art : ended->second.art;
+      // A line of a drag held over several lines starts where the drag did.
+      int start = line - 1;
+      while (start > 0 && clean.lines.at(start).dragHeld) --start;
+      const std::string broken = brokenSourceArt(clean.lines.at(start).art, clean.lines.at(line).art, left);
+      if (open.count("source " + finding))
+        EXPECT_FALSE(broken.empty()) << finding << ": mended; take \"source " << finding << "\" off fault-sweep-open.txt";
+      else
+        EXPECT_TRUE(broken.empty()) << finding << " (line " << line << "): the failed line left its source art broken:"
+                                    << broken;
+      tried.insert("source " + finding);
+    }
   }
   for (const std::string& finding : open)
     EXPECT_TRUE(tried.count(finding)) << finding << ": the script no longer makes that call; take it off fault-sweep-open.txt";
+}
+
+// The undo column: each line that changes the document, undone straight after
+// it, brings back the file the line started from.
+TEST_P(FaultSweep, UndoAfterEachLineBringsBackTheDocumentItStartedFrom) {
+  const ScriptRun clean = runScript(GetParam(), nullptr, {.everyLine = true});
+  ASSERT_TRUE(clean.ok) << clean.output;
+  const std::vector<std::string> commands = commandsOf(GetParam());
+  for (const auto& [line, end] : clean.lines) {
+    if (line == 0) continue;
+    const std::string& before = clean.lines.at(line - 1).document;
+    // A new or opened document has nothing to undo, an undo is not undone
+    // again, and a drag held before or after the line is not over.
+    const std::string& command = commands.at(line - 1);
+    if (before.empty() || end.document == before || end.dragHeld || clean.lines.at(line - 1).dragHeld ||
+        command == "document" || command == "open" || command == "undo")
+      continue;
+    const ScriptRun run = runScript(GetParam(), nullptr, {.undoLine = line});
+    EXPECT_EQ(run.undone, before) << GetParam().stem().string() << " line " << line << " (" << command
+                                  << "): undo did not bring back the document the line started from";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, FaultSweep, ::testing::ValuesIn(sweptScripts()), [](const auto& info) {

@@ -2,7 +2,9 @@
 // the failure is reported (a failed line, or an error alert the clean run did
 // not show) or changes nothing the clean run left and printed. A look-up that
 // fails is never taken for "nothing found", a disposal that fails is answered,
-// and only the host's "no such key" is taken for a missing key.
+// and only the host's "no such key" is taken for a missing key. A failure
+// that is reported leaves the art the line started with as it was, or as the
+// line meant to leave it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,7 +44,7 @@ TEST_P(MiddleCallFailure, IsReportedOrChangesNothing) {
   const fs::path script = fs::path(KX_EXAMPLES_DIR) / c.script;
   const int index = lineIndex(script, c.line, c.occurrence);
   ASSERT_GE(index, 0) << c.line;
-  const ScriptRun clean = runScript(script, nullptr);
+  const ScriptRun clean = runScript(script, nullptr, {.everyLine = true});
   ASSERT_TRUE(clean.ok) << clean.output;
   ASSERT_LT(size_t(index), clean.callsOfLines.size());
   const std::string only = c.function;
@@ -51,8 +53,12 @@ TEST_P(MiddleCallFailure, IsReportedOrChangesNothing) {
     if (!only.empty() && function != only) continue;
     for (int ordinal = span.first; ordinal <= span.last; ++ordinal) {
       const kxhost::InjectedFailures::Call call{function, ordinal};
-      const ScriptRun run = runScript(script, &call);
+      const ScriptRun run = runScript(script, &call, {.line = index + 1});
       EXPECT_FALSE(failedSilently(run, clean)) << function << " " << ordinal << ": nobody was told";
+      const auto ended = run.lines.find(index + 1);
+      const SourceSnapshot& left = ended == run.lines.end() ? run.art : ended->second.art;
+      EXPECT_EQ(brokenSourceArt(clean.lines.at(index).art, clean.lines.at(index + 1).art, left), "")
+          << function << " " << ordinal << ": the line's art is left broken";
       ++tried;
     }
   }
@@ -86,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         MiddleCalls{"ToolPanelListsItsPresets", "presets.kx", "flyout \"KALDORIX5: Warp Tool\" Edit...", 2,
                     "RemoveItem"},
         MiddleCalls{"TypedLengthIsReadByTheHost", "border.kx", "enter \"KALDORIX5: Live Border\" shadowOffset 5", 1,
-                    "RulerTextToLength"}),
+                    "RulerTextToLength"},
+        MiddleCalls{"LensStepWhoseTakeBackFails", "brushes.kx", "drag 200 420 230 410 steps 2", 1, "UndoChanges"},
+        MiddleCalls{"CraftStepMoveFailing", "brushes.kx", "drag 420 560 430 610 steps 4", 1, "SetPathSegments"},
+        MiddleCalls{"BroomStepMoveFailing", "brushes.kx", "drag 680 170 720 220 steps 3", 1, "SetPathSegments"},
+        MiddleCalls{"TraceCopyingTheSource", "trace.kx", "drag 420 610 420 670 steps 3", 1, "DuplicateArt"},
+        MiddleCalls{"TraceInLayersOfTheirOwn", "trace.kx", "drag 140 330 140 390 steps 2 command", 1, "InsertLayer"},
+        MiddleCalls{"RotateToolStoringTheRotation", "live-3d.kx", "mouse up 170 615", 1, "SetPluginArtDataRange"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,6 +25,7 @@ struct FailedCommand {
   const char* verb;  // the script line that fails: verb, the panel, then what
   const char* what;
   const char* function;  // the host call that fails, at its first call in the line
+  int skip = 0;          // or after as many of its calls
 };
 
 class PanelCommandFailure : public StartedExampleScript, public ::testing::WithParamInterface<FailedCommand> {
@@ -57,7 +58,7 @@ TEST_P(PanelCommandFailure, IsShownOnceAndLeavesTheDocumentAsItWas) {
   ASSERT_TRUE(errorAlerts().empty());
   const std::string was = document();
 
-  plugin.host.failures().add(c.function, kOutOfMemoryErr);
+  plugin.host.failures().add(c.function, kOutOfMemoryErr, c.skip);
   EXPECT_TRUE(run(runner, std::string(c.verb) + " " + panel() + " " + c.what + "\n")) << out.str();
   EXPECT_EQ(errorAlerts(), std::vector<std::string>{qvr::error_alert_text(kOutOfMemoryErr)});
   EXPECT_EQ(document(), was);
@@ -71,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailedCommand{"ApplyMovingTheSource", "Live Neon", false, "press", "applyPG", "ReorderArt"},
         FailedCommand{"ApplyStoringTheText", "Live Circle", false, "press", "applyPG", "SetPluginArtDataRange"},
         FailedCommand{"ReleaseCopyingTheSource", "Live Border", true, "press", "releasePG", "DuplicateArt"},
+        FailedCommand{"ReleaseUnlockingTheObject", "Live Border", true, "press", "releasePG", "SetArtUserAttr", 1},
+        FailedCommand{"ExpandUnlockingTheObject", "Live Shadow", true, "press", "expandPG", "SetArtUserAttr", 1},
         FailedCommand{"ExpandReadingTheResult", "Live Shadow", true, "press", "expandPG", "GetPluginArtResultArt"},
         FailedCommand{"LiveUpdateScanningTheSelection", "Live Border", true, "check", "shadow_f on", "GetSelectedArt"},
         FailedCommand{"ApplyOfThe3DPath", "Live 3D Path", false, "press", "applyPG", "SetTag"},

@@ -116,6 +116,7 @@ TEST_F(UndoScript, UndoOfASymbolsNewDefinitionTakesBackTheDefinitionAndTheCopies
       "symbols Dot\n"
       "select wave\n"
       "press \"KALDORIX5: Live Symbol Path\" applyPG\n"
+      "save before-instance.svg\n"
       "instance placed Dot 300 300\n"
       "save before.svg\n"
       "redefine Dot big\n"
@@ -126,6 +127,10 @@ TEST_F(UndoScript, UndoOfASymbolsNewDefinitionTakesBackTheDefinitionAndTheCopies
   ASSERT_NE(saved("redefined.svg"), saved("before.svg"));
   EXPECT_EQ(saved("undone.svg"), saved("before.svg"));
   EXPECT_EQ(lines("bounds placed\n"), "bounds placed: left 293.5 bottom 293.5 right 306.5 top 306.5\n");
+  // The symbol path redraws for the definition taken back, which changes
+  // nothing and leaves no step: the next undo takes back the instance.
+  lines("undo\nsave instance-undone.svg\n");
+  EXPECT_EQ(saved("instance-undone.svg"), saved("before-instance.svg"));
 }
 
 TEST_F(UndoScript, UndoOfANewSymbolForgetsIt) {

@@ -1,4 +1,6 @@
 // Undo of every kind of change (host rule 5).
+#include <cmath>
+
 #include "DocumentFixture.h"
 
 namespace {
@@ -122,6 +124,66 @@ TEST_F(Undo, ArtMadeAndDisposedAgainInAContextIsNoChange) {
   EXPECT_FALSE(art.ValidArt(feedback, false));
 }
 
+// Contexts whose changes cancel out, each against one that differs by a bit.
+class NetChange;
+struct CancellingContext {
+  const char* name;
+  // Changes the document; differ makes the change one that stays.
+  void (*change)(NetChange& n, bool differ);
+};
+
+class NetChange : public Undo, public ::testing::WithParamInterface<CancellingContext> {
+ public:
+  using Undo::a, Undo::b, Undo::group, Undo::inGroup;
+  using Undo::art, Undo::path, Undo::style, Undo::children, Undo::newRect, Undo::segmentsOf, Undo::layerGroup;
+};
+
+const CancellingContext kCancellingContexts[] = {
+    {"ValueWrittenBack",
+     [](NetChange& n, bool differ) {
+       std::vector<AIPathSegment> segments = n.segmentsOf(n.a);
+       if (differ) segments[2].p.h = std::nextafter(segments[2].p.h, AIReal(100));
+       n.path.SetPathSegments(n.a, 0, int16_t(segments.size()), segments.data());
+       AIPathStyle s{};
+       n.style.GetPathStyle(n.b, &s);
+       n.style.SetPathStyle(n.b, &s);
+     }},
+    {"MovedThereAndBack",
+     [](NetChange& n, bool differ) {
+       n.art.ReorderArt(n.a, kPlaceAboveAll, nullptr);
+       n.art.ReorderArt(n.b, kPlaceInsideOnBottom, n.group);
+       n.art.ReorderArt(n.b, kPlaceBelow, n.group);
+       n.art.ReorderArt(n.a, differ ? kPlaceAbove : kPlaceBelow, n.b);
+     }},
+    {"ReplacedByAnEqualCopy",
+     [](NetChange& n, bool differ) {
+       // The group at the top, or the copy that replaced it.
+       const AIArtHandle top = n.children(n.layerGroup()).front();
+       AIArtHandle copy = nullptr;
+       n.art.DuplicateArt(top, kPlaceAbove, top, &copy);
+       n.art.DisposeArt(top);
+       if (differ) {
+         AIArtHandle inside = n.children(copy).front();
+         AIPathSegment moved = n.segmentsOf(inside)[0];
+         moved.corner = !moved.corner;
+         n.path.SetPathSegments(inside, 0, 1, &moved);
+       }
+     }},
+};
+
+TEST_P(NetChange, AContextWhoseChangesCancelOutLeavesNoStep) {
+  const size_t steps = document.undo().stepCount();
+  GetParam().change(*this, false);
+  host.idle();
+  EXPECT_EQ(document.undo().stepCount(), steps);
+  GetParam().change(*this, true);
+  host.idle();
+  EXPECT_EQ(document.undo().stepCount(), steps + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, NetChange, ::testing::ValuesIn(kCancellingContexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Undo, TheUsersUndoRevertsAWholeStep) {
   art.DisposeArt(b);
   AIArtHandle made = newRect(0, 0, 1, 1);
@@ -144,6 +206,21 @@ TEST_F(Undo, ArtMadeAndReshapedInTheContextIsSimplyRemoved) {
   undo.UndoChanges();
   EXPECT_EQ(segmentsOf(a)[0].p.h, 0);
   EXPECT_FALSE(art.ValidArt(made, false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Undo, TakesBackTheColourModelAndTheRulerUnits) {
+  ASSERT_EQ(document.setColorModel(kDocCMYKColorModel), kNoErr);
+  ASSERT_EQ(document.setRulerUnits(kInchesUnits), kNoErr);
+  host.idle();
+  ASSERT_TRUE(host.undoLastStep());
+  EXPECT_EQ(document.colorModel(), kDocRGBColorModel);
+  EXPECT_EQ(document.rulerUnits(), kPointsUnits);
+  EXPECT_TRUE(document.pending().colorModelChanged) << "the change is announced";
+  EXPECT_TRUE(document.pending().rulerUnitsChanged);
 }
 
 }  // namespace

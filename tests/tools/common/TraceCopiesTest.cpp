@@ -301,28 +301,30 @@ TYPED_TEST(TraceCopiesTest, WithCommandEachCopyLandsInALayerOfItsOwn) {
   EXPECT_EQ(current, top) << "the last copy's layer is current";
 }
 
-TYPED_TEST(TraceCopiesTest, AHostErrorStopsTheTraceKeepingTheCopiesMade) {
+TYPED_TEST(TraceCopiesTest, AHostErrorTakesTheTraceBackWhole) {
   this->record().traceKind = interpolatedKind(1, std::is_same_v<TypeParam, WaveTool>);
   const DocPath shape = this->selectedShape();
+  const size_t steps = this->host.document()->undo().stepCount();
   this->host.failures().add("DuplicateArt", kOutOfMemoryErr, 2);
   this->host.user().queueAnswer(true);
   ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
   ASSERT_EQ(this->host.mouseDrag(kEnd), kNoErr);
   EXPECT_EQ(this->host.mouseUp(kEnd), kOutOfMemoryErr);
-  EXPECT_EQ(this->above(shape.art).size(), 2u);
+  EXPECT_TRUE(this->above(shape.art).empty()) << "no copy is kept";
   this->expectUntouched({shape}, "the unchanged state");
   EXPECT_EQ(g->matchingArts, nullptr);
   EXPECT_EQ(this->liveBlocksNamed("g buffer for trace"), 0u);
   EXPECT_EQ(this->liveBlocksNamed("g buffer for segments"), 0u);
-  // The document's art limit ends it the same way.
-  for (AIArtHandle copy : this->above(shape.art)) ASSERT_EQ(sAIArt->SetArtUserAttr(copy, kArtSelected, 0), kNoErr);
   this->settle();
+  EXPECT_EQ(this->host.document()->undo().stepCount(), steps) << "the failed drag leaves no undo step";
+  // The document's art limit ends it the same way.
   this->host.document()->setMaxArtCount(this->artCount() + 1);
   this->host.user().queueAnswer(true);
   ASSERT_EQ(this->host.mouseDown(kDown), kNoErr);
   ASSERT_EQ(this->host.mouseDrag(kEnd), kNoErr);
   EXPECT_EQ(this->host.mouseUp(kEnd), kOutOfMemoryErr);
-  EXPECT_EQ(this->above(shape.art).size(), 3u);
+  EXPECT_TRUE(this->above(shape.art).empty());
+  this->expectUntouched({shape}, "the unchanged state");
 }
 
 struct TraceFailure {
@@ -331,8 +333,9 @@ struct TraceFailure {
 };
 
 // A copy whose walk meets a host error (reading the copy's children, their
-// selection or their paths, or writing one) ends the trace with the error
-// answered at mouse-up: a failed read never passes for the end of the group.
+// selection or their paths, or writing one) takes the trace back with the
+// error answered at mouse-up: a failed read never passes for the end of the
+// group.
 TYPED_TEST(TraceCopiesTest, AFailureInACopysWalkIsAnsweredAtMouseUp) {
   const TraceFailure calls[] = {{"GetArtSibling", 0}, {"GetArtFirstChild", 0}, {"GetArtUserAttr", 1},
                                 {"GetPathSegments", 1}, {"SetPathSegments", 0}};
@@ -351,7 +354,6 @@ TYPED_TEST(TraceCopiesTest, AFailureInACopysWalkIsAnsweredAtMouseUp) {
     this->expectUntouched(paths, name);
     EXPECT_EQ(g->matchingArts, nullptr) << name;
     EXPECT_EQ(this->liveBlocksNamed("g buffer for segments"), 0u) << name;
-    ASSERT_TRUE(this->host.document()->undo().undoLastStep()) << name;
   }
 }
 

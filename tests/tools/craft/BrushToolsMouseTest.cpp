@@ -116,7 +116,8 @@ TEST_F(CraftMouse, AnOvalThatCannotBeRemovedIsAnswered) {
     EXPECT_EQ(host.mouseDrag({220, 520}), atMouseUp ? kNoErr : kOutOfMemoryErr);
     if (atMouseUp) host.failures().add("DisposeArt", kOutOfMemoryErr);
     EXPECT_EQ(host.mouseUp({220, 520}), atMouseUp ? kOutOfMemoryErr : kNoErr);
-    ASSERT_TRUE(host.document()->undo().undoLastStep());
+    // A drag whose step failed is taken back whole at mouse-up.
+    if (atMouseUp) ASSERT_TRUE(host.document()->undo().undoLastStep());
   }
 }
 
