@@ -63,7 +63,7 @@ bool UndoLog::changesNothing(const Step& step) const {
     const CopyOnWrite<PathGeometry>& geometry = b.geometry ? *b.geometry : old.geometry;
     const CopyOnWrite<SegmentSelection>& selection = b.selection ? *b.selection : old.segmentSelection;
     const bool hadDictionary = b.dictionary ? b.dictionary->second : old.hasDictionary;
-    const Dictionary& dictionary = b.dictionary ? b.dictionary->first : old.dictionary;
+    const Dictionary& dictionary = b.dictionary ? b.dictionary->first : *old.dictionary;
     return (props.sharesWith(now.props) || sameProps(*props, *now.props)) &&
            (geometry.sharesWith(now.geometry) || sameGeometry(*geometry, *now.geometry)) &&
            (selection.sharesWith(now.segmentSelection) || *selection == *now.segmentSelection) &&
