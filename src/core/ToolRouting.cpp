@@ -155,6 +155,9 @@ AIErr toolMouseUp(AIToolMessage* message) {
     if (gDragStepFailed_f) message->event.modifiers |= kToolModifierDiscard;
     gDragStepFailed_f = 0;
     result = handlers->up(message);
+    // A mouse-up that fails (a question that cannot be asked, a trace that
+    // cannot be laid) leaves nothing of the drag, as a failed step does.
+    if (result) sAIUndo->UndoChanges();
   }
   else if (tool == kTool3DRotate && gSelected3DPathPG_f)
     result = _3DPGRotateTool_mUp(message);

@@ -380,8 +380,9 @@ AIErr go_fractalizeFilter(const FractalFilterParams& record, unsigned char) {
     AIErr err = kNoErr;
     for (int i = 0; !err && i < found; ++i) err = fractalize_path(record, gen, n, list[i], &budget);
     sAIBlockAlloc->DisposeBlock(list);
-    // Past the bound the filter changes nothing: the paths done go back.
-    if (budget.passed()) sAIUndo->UndoChanges();
+    // A filter that fails, past the bound or on a host error, changes
+    // nothing: the paths done go back.
+    if (err || budget.passed()) sAIUndo->UndoChanges();
     return err;
   });
 }

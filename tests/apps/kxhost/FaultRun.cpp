@@ -108,6 +108,9 @@ ScriptRun runScript(const fs::path& script, const kxhost::InjectedFailures::Call
   // What kxhost does once the plug-in has started.
   if (plugin.host.startApplication() != kNoErr) ADD_FAILURE() << "the application did not start";
   plugin.host.menuConditions = [&plugin] { return plugin.host.documentMenuFacts(); };
+  plugin.host.setLog([&run](const std::string& line) {
+    if (line.find(" failed with ") != std::string::npos) run.hostErrors.insert(line);
+  });
   kxhost::InjectedFailures& failures = plugin.host.failures();
   run.callsBefore = failures.callCounts();
   if (failing) failures.add(failing->function, kOutOfMemoryErr, failing->ordinal - 1 - run.before(failing->function));
@@ -176,7 +179,17 @@ bool showsANewError(const ScriptRun& run, const ScriptRun& clean) {
   return false;
 }
 
+bool hostLogsANewError(const ScriptRun& run, const ScriptRun& clean) {
+  std::multiset<std::string> expected = clean.hostErrors;
+  for (const std::string& line : run.hostErrors) {
+    const auto found = expected.find(line);
+    if (found == expected.end()) return true;
+    expected.erase(found);
+  }
+  return false;
+}
+
 bool failedSilently(const ScriptRun& run, const ScriptRun& clean) {
-  const bool reported = !run.ok || showsANewError(run, clean);
+  const bool reported = !run.ok || showsANewError(run, clean) || hostLogsANewError(run, clean);
   return !reported && (run.document != clean.document || run.output != clean.output);
 }

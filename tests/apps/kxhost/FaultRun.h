@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct ScriptRun {
   std::string output;
   std::string document;  // the file of the document left; empty for none
   std::vector<std::string> errorAlerts;
+  // The host's log lines of errors the plug-in answered to the host's own
+  // messages (drawing annotations, tracking the cursor, updating menus).
+  std::multiset<std::string> hostErrors;
   // The calls the script made, counted from the host's start: how many of
   // each function were made before the script's first line, in all, and
   // within each line.
@@ -73,8 +77,13 @@ ScriptRun runScript(const std::filesystem::path& script, const kxhost::InjectedF
 
 // An error alert the clean run did not show tells the person something failed.
 bool showsANewError(const ScriptRun& run, const ScriptRun& clean);
-// The run failed and nobody was told: it ended well, showed no new error, and
-// left another document or printed other text than the clean run.
+// Whether the host logged an error the plug-in answered to a message of its
+// own (drawing annotations, tracking the cursor, updating menus) that the
+// clean run did not: where the host has nothing to show, its log is the report.
+bool hostLogsANewError(const ScriptRun& run, const ScriptRun& clean);
+// The run failed and nobody was told: it ended well, showed no new error nor
+// a new logged one, and left another document or printed other text than
+// the clean run.
 bool failedSilently(const ScriptRun& run, const ScriptRun& clean);
 // The document file with every selection mark left out, and what an undo
 // leaves alone: the colour resources and the Symbols panel's choice.

@@ -98,7 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         MiddleCalls{"BroomStepMoveFailing", "brushes.kx", "drag 680 170 720 220 steps 3", 1, "SetPathSegments"},
         MiddleCalls{"TraceCopyingTheSource", "trace.kx", "drag 420 610 420 670 steps 3", 1, "DuplicateArt"},
         MiddleCalls{"TraceInLayersOfTheirOwn", "trace.kx", "drag 140 330 140 390 steps 2 command", 1, "InsertLayer"},
-        MiddleCalls{"RotateToolStoringTheRotation", "live-3d.kx", "mouse up 170 615", 1, "SetPluginArtDataRange"}),
+        MiddleCalls{"RotateToolStoringTheRotation", "live-3d.kx", "mouse up 170 615", 1, "SetPluginArtDataRange"},
+        MiddleCalls{"FractalizeFilterWritingItsPaths", "fractalize.kx", "menu \"TvLm Fractalize Filter\"", 2,
+                    "SetPathSegments"},
+        MiddleCalls{"TraceQuestionThatCannotBeAsked", "trace.kx", "drag 130 610 130 680 steps 3", 1, "YesNoAlert"},
+        MiddleCalls{"RotateToolDrawingItsOutline", "live-3d.kx", "mouse drag 150 615", 1,
+                    "ArtworkPointToViewPoint"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
