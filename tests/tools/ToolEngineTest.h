@@ -27,6 +27,8 @@ class ToolEngineTest : public ::testing::Test {
     delete plugin_;
     plugin_ = nullptr;
   }
+  // The host the suites answer from: its failures can be injected.
+  static kxhost::Host& host() { return plugin_->host; }
 
  private:
   static inline InProcessPlugin* plugin_ = nullptr;

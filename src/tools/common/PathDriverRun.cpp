@@ -93,8 +93,11 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
       DriverPath& path = round.paths[taken];
       readError = readDriverPath(arts[i], {round.slots[taken].source, kLongestPath}, &path);
       if (!readError && path.count >= 2) {
-        anchors += steps.before ? steps.before(taken, {round.slots[taken].source, size_t(path.count)}, path.closed)
-                                : path.count;
+        int64_t worked = path.count;
+        if (steps.before)
+          readError = steps.before(taken, {round.slots[taken].source, size_t(path.count)}, path.closed, &worked);
+        if (readError) continue;
+        anchors += worked;
         ++taken;
       }
     }

@@ -57,10 +57,10 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
 // tools: the area pre-split, Roughening's random numbers). before and after
 // run here, in path order; refit may run on any thread, as PathRefit's.
 struct PathRefitSteps {
-  // Once a path is read, with the slot it is refit in: answers the anchors
-  // the refit works on (none: the path's), which decide whether a round is
-  // worth the workers.
-  std::function<int64_t(size_t slot, std::span<const AIPathSegment> source, bool closed)> before;
+  // Once a path is read, with the slot it is refit in: sets the anchors the
+  // refit works on (none: the path's), which decide whether a round is worth
+  // the workers. An error it answers ends the run as a failed read does.
+  std::function<AIErr(size_t slot, std::span<const AIPathSegment> source, bool closed, int64_t* anchors)> before;
   std::function<int32_t(size_t slot, std::span<AIPathSegment> source, bool closed, AIPathSegment* out)> refit;
   // Before the path is written: answers the count of out to write, from the
   // refit's count (none: the refit's count).

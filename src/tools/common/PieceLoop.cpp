@@ -152,25 +152,28 @@ int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* o
   return refitPieceLoop(source, closed, out, refit, split, nullptr, memberError);
 }
 
-int32_t findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
-                       std::vector<AreaSplit>& found) {
+AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
+                     std::vector<AreaSplit>& found, int32_t* reaching) {
   found.clear();
+  *reaching = 0;
   const int32_t n = static_cast<int32_t>(source.size());
-  if (n < 2) return 0;
+  if (n < 2) return kNoErr;
   const int32_t pieces = closed ? n : n - 1;
-  int32_t reaching = 0;
   for (int32_t i = 0; i < pieces; ++i) {
     AIPathSegment divided[3] = {source[i], source[(i + 1) % n]};
     if (controlPointsOutside(divided[0], divided[1], area.reach)) continue;
-    ++reaching;
+    ++*reaching;
     AIRealBezier bezier;
     double t = 0;
     AIErr err = kNoErr;
-    if (!splitsAtArea(divided[0], divided[1], area.split, &bezier, &t, &err) || addPointT(&bezier, divided, 0, 2, t))
+    if (!splitsAtArea(divided[0], divided[1], area.split, &bezier, &t, &err)) {
+      if (err) return err;
       continue;
+    }
+    if (AIErr added = addPointT(&bezier, divided, 0, 2, t)) return added;
     found.push_back({i, divided[0].out, divided[1], divided[2].in});
   }
-  return reaching;
+  return kNoErr;
 }
 
 AIRealRect reachAround(const AIRealRect& rect) {

@@ -68,8 +68,8 @@ struct PieceArea {
 // The pre-split of source's pieces at area.split (the closing piece too when
 // closed), in piece order; answers how many pieces reach into area.reach: the
 // refit's work. The curves are divided by the host: on its thread only.
-int32_t findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
-                       std::vector<AreaSplit>& found);
+AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
+                     std::vector<AreaSplit>& found, int32_t* reaching);
 
 // rect grown by a margin wider than the rounding of the points a refit
 // probes, so that a piece outside it lies outside rect for the point

@@ -237,8 +237,11 @@ AIErr PreviewDrag::runOnPaths(const AreaDriver& driver, bool* transformed) {
   // Each captures one pointer: the std::functions keep it without allocating.
   PathRefitSteps steps;
   if (driver.pieces)
-    steps.before = [&run](size_t k, std::span<const AIPathSegment> source, bool closed) {
-      return int64_t(findAreaSplits(source, closed, run.driver.area, run.splits[k]));
+    steps.before = [&run](size_t k, std::span<const AIPathSegment> source, bool closed, int64_t* anchors) {
+      int32_t reaching = 0;
+      const AIErr err = findAreaSplits(source, closed, run.driver.area, run.splits[k], &reaching);
+      *anchors = reaching;
+      return err;
     };
   steps.refit = [&run](size_t k, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
     if (!run.driver.pieces) return 0;

@@ -210,6 +210,23 @@ TEST_F(PieceLoop, APieceCrossingTheAreaGetsAnAnchorThere) {
   }
 }
 
+// The pre-split runs on the host's thread through the host's Bezier calls:
+// each call that fails is answered, never taken for a piece with no crossing.
+TEST_F(PieceLoop, AHostFailureFindingThePreSplitIsAnswered) {
+  const AIRealRect area = {40, 10, 60, -10};
+  const std::vector<AIPathSegment> source = line(2, 100);
+  std::vector<AreaSplit> splits;
+  const PieceArea beforehand = {area, reachAround(area), &splits};
+  int32_t reaching = 0;
+  ASSERT_EQ(findAreaSplits(source, false, beforehand, splits, &reaching), kNoErr);
+  ASSERT_EQ(splits.size(), 1u) << "the line crosses the area once";
+  for (const char* call : {"Length", "Evaluate", "Divide"}) {
+    host().failures().add(call, kOutOfMemoryErr);
+    EXPECT_EQ(findAreaSplits(source, false, beforehand, splits, &reaching), kOutOfMemoryErr) << call;
+    host().failures().clear();
+  }
+}
+
 // The Lens twirl over each unit shape and a ring of long pieces, with lenses
 // that miss the path, cross pieces whose ends lie outside (the pre-split),
 // sit inside it, or cover it: the pre-split found beforehand and the pieces
@@ -254,7 +271,8 @@ TEST_F(PieceLoop, ThePreSplitFoundBeforehandThePiecesOutsideTheReachAndRangesRef
       const int32_t count = refitPath(source, shape.closed, expected.data(), twirl, &area);
       source = shape.segments;
       const PieceArea beforehand = {area, reachAround(area), &splits};
-      const int32_t reaching = findAreaSplits(source, shape.closed, beforehand, splits);
+      int32_t reaching = 0;
+      ASSERT_EQ(findAreaSplits(source, shape.closed, beforehand, splits, &reaching), kNoErr) << what;
       pathsSplit += !splits.empty();
       const auto pieces = static_cast<int32_t>(shape.closed ? source.size() : source.size() - 1);
       if (lens.name == std::string("missing")) {
