@@ -81,6 +81,9 @@ std::vector<fs::path> sweptScripts() {
 
 // The silent differences found and not mended yet, "SCRIPT FUNCTION CALL" a
 // line: each is an open fault. One that no longer shows must leave the list.
+// "SCRIPT FUNCTION *" stands for every call of the function in the script,
+// where which calls are made depends on the build's rounding; at least one
+// must still fail silently.
 std::set<std::string> openFindings() {
   std::ifstream in(fs::path(KX_TESTS_DIR) / "apps" / "kxhost" / "fault-sweep-open.txt");
   std::set<std::string> findings;
@@ -127,7 +130,10 @@ TEST_P(FaultSweep, EveryFailureIsReportedOrChangesNothing) {
     const std::string finding = script + " " + call.function + " " + std::to_string(call.ordinal);
     tried.insert(finding);
     const bool silent = failedSilently(run, clean);
-    if (open.count(finding))
+    const std::string everyCall = script + " " + call.function + " *";
+    if (open.count(everyCall)) {
+      if (silent) tried.insert(everyCall);
+    } else if (open.count(finding))
       EXPECT_TRUE(silent) << finding << ": mended; take it off fault-sweep-open.txt";
     else
       EXPECT_FALSE(silent) << finding << ": the failure changed the document or what was printed, and nobody was told";
@@ -153,7 +159,9 @@ TEST_P(FaultSweep, EveryFailureIsReportedOrChangesNothing) {
     }
   }
   for (const std::string& finding : open)
-    EXPECT_TRUE(tried.count(finding)) << finding << ": the script no longer makes that call; take it off fault-sweep-open.txt";
+    EXPECT_TRUE(tried.count(finding))
+        << finding << (finding.ends_with(" *") ? ": no call of it fails silently any more" : ": the script no longer makes that call")
+        << "; take it off fault-sweep-open.txt";
 }
 
 // The undo column: each line that changes the document, undone straight after
