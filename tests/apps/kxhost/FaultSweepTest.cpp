@@ -82,8 +82,8 @@ std::vector<fs::path> sweptScripts() {
 // The silent differences found and not mended yet, "SCRIPT FUNCTION CALL" a
 // line: each is an open fault. One that no longer shows must leave the list.
 // "SCRIPT FUNCTION *" stands for every call of the function in the script,
-// where which calls are made depends on the build's rounding; at least one
-// must still fail silently.
+// where which calls are made depends on the build's rounding and on how many
+// workers share a drag; at least one must still fail silently.
 std::set<std::string> openFindings() {
   std::ifstream in(fs::path(KX_TESTS_DIR) / "apps" / "kxhost" / "fault-sweep-open.txt");
   std::set<std::string> findings;
