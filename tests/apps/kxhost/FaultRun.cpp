@@ -169,9 +169,12 @@ ScriptRun runScript(const fs::path& script, const kxhost::InjectedFailures::Call
   return run;
 }
 
-bool showsANewError(const ScriptRun& run, const ScriptRun& clean) {
-  std::multiset<std::string> expected(clean.errorAlerts.begin(), clean.errorAlerts.end());
-  for (const std::string& text : run.errorAlerts) {
+namespace {
+
+// Whether seen holds a text more often than expected does.
+template <class Texts>
+bool holdsANewText(std::multiset<std::string> expected, const Texts& seen) {
+  for (const std::string& text : seen) {
     const auto found = expected.find(text);
     if (found == expected.end()) return true;
     expected.erase(found);
@@ -179,14 +182,14 @@ bool showsANewError(const ScriptRun& run, const ScriptRun& clean) {
   return false;
 }
 
+}  // namespace
+
+bool showsANewError(const ScriptRun& run, const ScriptRun& clean) {
+  return holdsANewText({clean.errorAlerts.begin(), clean.errorAlerts.end()}, run.errorAlerts);
+}
+
 bool hostLogsANewError(const ScriptRun& run, const ScriptRun& clean) {
-  std::multiset<std::string> expected = clean.hostErrors;
-  for (const std::string& line : run.hostErrors) {
-    const auto found = expected.find(line);
-    if (found == expected.end()) return true;
-    expected.erase(found);
-  }
-  return false;
+  return holdsANewText(clean.hostErrors, run.hostErrors);
 }
 
 bool failedSilently(const ScriptRun& run, const ScriptRun& clean) {
