@@ -24,9 +24,11 @@ class BorderDocument : public EffectBenchDocument {
   }
 };
 
-// The steady state of regenerating an object: each regeneration an undo step
-// of its own, the document already holding as many as it keeps, so that the
-// memory of the dropped steps is used again; and the memory those steps hold.
+// The steady state of regenerating an object after an edit of its parameters:
+// each regeneration an undo step of its own, the document already holding as
+// many as it keeps, so that the memory of the dropped steps is used again;
+// and the memory those steps hold. The shift's angle turns by a degree and
+// back, since a regeneration that changes nothing leaves no undo step.
 void BM_BorderRegenerate(benchmark::State& state) {
   BorderDocument doc;
   gBorGpp->stepStyle = kBorderStepsCustom;
@@ -34,12 +36,22 @@ void BM_BorderRegenerate(benchmark::State& state) {
   doc.addSelectedRing(int(state.range(1)), 0, 0);
   applyBorder();
   AIArtHandle object = doc.layerArt()[0];
+  const AIReal angle = gBorGpp->angle;
+  size_t edits = 0;
+  const auto edit = [&] {
+    gBorGpp->angle = angle + AIReal(++edits % 2);
+    liveUpdateBorder();
+  };
   for (size_t k = 0; k <= doc.document().undoStepLimit(); ++k) {
+    edit();
     updateBorder(object);
     doc.document().undo().commit();
   }
   const size_t slots = doc.document().slotCount();
   for (auto _ : state) {
+    state.PauseTiming();
+    edit();
+    state.ResumeTiming();
     benchmark::DoNotOptimize(updateBorder(object));
     state.PauseTiming();
     doc.document().undo().commit();
