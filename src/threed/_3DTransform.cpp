@@ -241,19 +241,24 @@ int32_t refitInto(const _3DTFilterParams* record, const PathInfo& source, AIPath
   return fitMappedPath(member, path, source.closed, out, mapped, memberError);
 }
 
-// Stores a refit's answer in result: out's count segments, or a copy of the
-// source when the count is 0. The result's block is reused when it has room.
-AIErr storeRefit(const PathInfo& source, const AIPathSegment* out, int32_t count, double depth, PathInfo* result) {
+// Gives result's block room for a refit's answer: count segments, or the
+// source's when the count is 0. The block is reused when it has room.
+AIErr reserveRefit(const PathInfo& source, int32_t count, PathInfo* result) {
+  const int32_t n = count > 0 ? count : source.segCount;
+  return keepBlock(reinterpret_cast<void**>(&result->segs), sizeof(AIPathSegment) * size_t(std::max(n, 1)),
+                   "transform segs");
+}
+
+// Stores a refit's answer in result, which has room for it (reserveRefit):
+// out's count segments, or a copy of the source when the count is 0. Calls
+// no suite, so that the workers store a round's answers.
+void copyRefit(const PathInfo& source, const AIPathSegment* out, int32_t count, double depth, PathInfo* result) {
   const int32_t n = count > 0 ? count : source.segCount;
   const AIPathSegment* from = count > 0 ? out : source.segs;
-  if (AIErr err = keepBlock(reinterpret_cast<void**>(&result->segs), sizeof(AIPathSegment) * size_t(std::max(n, 1)),
-                            "transform segs"))
-    return err;
   if (n > 0) std::memcpy(result->segs, from, sizeof(AIPathSegment) * size_t(n));
   result->segCount = n;
   result->closed = source.closed;
   result->depth = count > 0 ? depth : source.depth;
-  return kNoErr;
 }
 
 // A path's answer from a round: where its refit was written and what it gave.
@@ -291,6 +296,10 @@ struct RefitRound {
   int64_t end;
   std::atomic<int64_t> next;
   std::array<RefitAnswer, kRoundPaths> answers;
+  // The answers stored, from first, into results, shared by storers workers.
+  PathInfo* results;
+  int64_t kept;
+  size_t storers;
   // The mapped form's.
   size_t pieces;
   size_t workers;
@@ -327,6 +336,13 @@ struct RefitRound {
                             probes + begin * piece_refit::kProbes);
     }
   }
+  // The workers' shares of the answers stored after the round.
+  void store(size_t w) {
+    for (int64_t k = kept * int64_t(w) / int64_t(storers); k < kept * int64_t(w + 1) / int64_t(storers); ++k) {
+      const RefitAnswer& a = answers[size_t(k)];
+      copyRefit(sources[first + k], a.out, a.count, a.depth, &results[first + k]);
+    }
+  }
   void fitMapped(size_t k) {
     RefitAnswer& a = answers[k];
     a.out = outs + k * window;
@@ -351,13 +367,15 @@ AIErr transformPath(_3DTFilterParams* record, const PathInfo* source, PathInfo* 
   const int32_t count =
       refitInto(record, *source, reinterpret_cast<AIPathSegment*>(walked.get()), out, nullptr, &depth, &memberError);
   if (memberError) return memberError;
-  return storeRefit(*source, out, count, depth, result);
+  if (AIErr err = reserveRefit(*source, count, result)) return err;
+  copyRefit(*source, out, count, depth, result);
+  return kNoErr;
 }
 
 // The working blocks are kept with the table, so that a drag's steps allocate
 // nothing once the results have room. With enough anchors the paths are refit
-// on the worker pool a round at a time and stored here in their order, so that
-// the table is the same as with one thread; a round of fewer paths than
+// on the worker pool a round at a time and stored in their order up to the
+// first that fails, so that the table is the same as with one thread; a round of fewer paths than
 // workers but enough pieces (one long path) has its probes mapped by all the
 // workers first.
 AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
@@ -389,10 +407,12 @@ AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
   round.longest = size_t(longest);
   round.packedRoom = packedRoom;
   round.workers = workers;
+  round.results = table->resultPaths;
   // One reference each, so that the pool's calls allocate nothing.
   const auto pack = [&round](size_t w) { round.pack(w); };
   const auto mapShare = [&round](size_t w) { round.mapShare(w); };
   const auto fitMapped = [&round](size_t k) { round.fitMapped(k); };
+  const auto store = [&round](size_t w) { round.store(w); };
   WorkBudget made;
   for (int64_t first = 0; first < paths; first += round.taken()) {
     round.first = first;
@@ -420,13 +440,23 @@ AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
     } else {
       round.pack(0);
     }
-    for (int64_t k = 0; k < round.taken(); ++k) {
-      const RefitAnswer& a = round.answers[size_t(k)];
-      const PathInfo& source = sources[first + k];
-      if (a.error) return a.error;
-      if (AIErr err = made.charge(a.count > 0 ? a.count : source.segCount)) return err;
-      if (AIErr err = storeRefit(source, a.out, a.count, a.depth, &table->resultPaths[first + k])) return err;
+    // The answers are stored in path order up to the first that fails; the
+    // blocks are made room for here, the copies shared by the workers.
+    AIErr failed = kNoErr;
+    for (round.kept = 0; round.kept < round.taken(); ++round.kept) {
+      const RefitAnswer& a = round.answers[size_t(round.kept)];
+      const PathInfo& source = sources[first + round.kept];
+      failed = a.error;
+      if (!failed) failed = made.charge(a.count > 0 ? a.count : source.segCount);
+      if (!failed) failed = reserveRefit(source, a.count, &round.results[first + round.kept]);
+      if (failed) break;
     }
+    round.storers = round.kept > 1 ? slotCount : 1;
+    if (round.storers > 1)
+      pool.run(round.storers, store);
+    else
+      round.store(0);
+    if (failed) return failed;
   }
   return kNoErr;
 }

@@ -166,34 +166,43 @@ TEST_F(ThreeDTransform, RepeatedStepsReMapTheUntouchedSourceCopies) {
 }
 
 // Enough anchors to go to the worker pool: every entry, depth included, is
-// what the path refit on its own gives.
+// what the path refit on its own gives, whether the paths fit one round, take
+// more rounds than one (a round answers at most 256 paths) or fill the room
+// the workers pack their refits into.
 TEST_F(ThreeDTransform, ManyPathsOnTheWorkersGiveWhatEachPathGivesAlone) {
-  constexpr int kPaths = 11, kAnchors = 500;
-  AIArtHandle holder = group();
-  for (int p = 0; p < kPaths; ++p) {
-    std::vector<AIPathSegment> ring;
-    for (int k = 0; k < kAnchors; ++k) {
-      const double a = 2 * kPi * k / kAnchors, r = 40 + 3 * std::sin(17 * a) + p;
-      const double h = 100 * (p % 4) + r * std::cos(a), v = 100 * (p / 4) + r * std::sin(a);
-      ring.push_back(smooth(h, v, -0.1 * r * std::sin(a), 0.1 * r * std::cos(a)));
+  struct Layout {
+    int paths;
+    int anchors;
+  };
+  for (const Layout layout : {Layout{11, 500}, Layout{300, 24}, Layout{40, 2500}}) {
+    SCOPED_TRACE(layout.paths);
+    AIArtHandle holder = group();
+    for (int p = 0; p < layout.paths; ++p) {
+      std::vector<AIPathSegment> ring;
+      for (int k = 0; k < layout.anchors; ++k) {
+        const double a = 2 * kPi * k / layout.anchors, r = 40 + 3 * std::sin(17 * a) + p % 11;
+        const double h = 100 * (p % 4) + r * std::cos(a), v = 100 * (p / 4) + r * std::sin(a);
+        ring.push_back(smooth(h, v, -0.1 * r * std::sin(a), 0.1 * r * std::cos(a)));
+      }
+      newPath(ring, true, holder);
     }
-    newPath(ring, true, holder);
-  }
-  for (int16_t kind : {k3DSphere, k3DTwirl}) {
-    SCOPED_TRACE(kind);
-    _3DTFilterParams r = record(kind);
-    ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
-    ASSERT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kNoErr);
-    for (int p = 0; p < kPaths; ++p) {
-      PathInfo alone{0, false, 0, nullptr};
-      ASSERT_EQ(transformPath(&r, &g->pathsInfo.sourcePaths[p], &alone), kNoErr);
-      const PathInfo& together = g->pathsInfo.resultPaths[p];
-      EXPECT_EQ(together.depth, alone.depth);
-      expectSame(std::vector<AIPathSegment>(together.segs, together.segs + together.segCount),
-                 std::vector<AIPathSegment>(alone.segs, alone.segs + alone.segCount));
-      sAIBlockAlloc->DisposeBlock(alone.segs);
+    for (int16_t kind : {k3DSphere, k3DTwirl}) {
+      SCOPED_TRACE(kind);
+      _3DTFilterParams r = record(kind);
+      ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+      ASSERT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kNoErr);
+      for (int p = 0; p < layout.paths; ++p) {
+        PathInfo alone{0, false, 0, nullptr};
+        ASSERT_EQ(transformPath(&r, &g->pathsInfo.sourcePaths[p], &alone), kNoErr);
+        const PathInfo& together = g->pathsInfo.resultPaths[p];
+        EXPECT_EQ(together.depth, alone.depth) << "path " << p;
+        expectSame(std::vector<AIPathSegment>(together.segs, together.segs + together.segCount),
+                   std::vector<AIPathSegment>(alone.segs, alone.segs + alone.segCount));
+        sAIBlockAlloc->DisposeBlock(alone.segs);
+      }
+      releasePathsInfo(&g->pathsInfo);
     }
-    releasePathsInfo(&g->pathsInfo);
+    ASSERT_EQ(sAIArt->DisposeArt(holder), kNoErr);
   }
   EXPECT_EQ(liveBlocks(), startBlocks);
 }
