@@ -308,6 +308,44 @@ TEST_F(ThreeDTransform, AFailedProbeBlockLeavesTheResultsAsTheyWere) {
   EXPECT_EQ(liveBlocks(), startBlocks);
 }
 
+// A result block that cannot be grown ends the step there: the paths before
+// it hold their new results, it and the paths after it what they held.
+TEST_F(ThreeDTransform, AResultThatCannotGrowKeepsItAndThePathsAfterItAsTheyWere) {
+  AIArtHandle holder = group();
+  // Short lines near the centre keep their two anchors; a line across the
+  // sphere comes out as more pieces than it had; the ring brings the anchors
+  // that send the paths to the workers.
+  for (int p = 0; p < 3; ++p) newPath({corner(280 + 10 * p, 250), corner(285 + 10 * p, 250)}, false, holder);
+  newPath({corner(-150, 240), corner(750, 240)}, false, holder);
+  newPath(wavyRing(4000, 300, 240, 100), true, holder);
+  _3DTFilterParams r = record(k3DSphere);
+  ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+  ASSERT_EQ(setupOfKind_3DT(r.whatEffect, r.whichRot)(&r), kNoErr);
+  const PI& table = g->pathsInfo;
+  std::vector<std::vector<AIPathSegment>> before, alone;
+  int64_t grown = -1;
+  for (int64_t p = 0; p < table.pathCount; ++p) {
+    const PathInfo& result = table.resultPaths[p];
+    before.emplace_back(result.segs, result.segs + result.segCount);
+    PathInfo made{0, false, 0, nullptr};
+    ASSERT_EQ(transformPath(&r, &table.sourcePaths[p], &made), kNoErr);
+    alone.emplace_back(made.segs, made.segs + made.segCount);
+    sAIBlockAlloc->DisposeBlock(made.segs);
+    if (grown < 0 && made.segCount > result.segCount) grown = p;
+  }
+  ASSERT_EQ(grown, 3);
+  plugin.host.blocks().failNextAllocationNamed("transform segs");
+  EXPECT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kOutOfMemoryErr);
+  for (int64_t p = 0; p < table.pathCount; ++p) {
+    SCOPED_TRACE(p);
+    const PathInfo& result = table.resultPaths[p];
+    expectSame(std::vector<AIPathSegment>(result.segs, result.segs + result.segCount),
+               p < grown ? alone[size_t(p)] : before[size_t(p)]);
+  }
+  releasePathsInfo(&g->pathsInfo);
+  EXPECT_EQ(liveBlocks(), startBlocks);
+}
+
 // A table of depths for paths listed in order.
 struct Depths {
   explicit Depths(const std::vector<double>& depths) : entries(depths.size()) {
