@@ -269,24 +269,30 @@ TEST_F(ThreeDTransform, EveryKindGivesWhatThePieceByPieceRefitGives) {
 }
 
 // The rotate tool's steps reuse the blocks kept with the table: once two
-// turns have each been mapped, going back and forth allocates nothing.
+// turns have each been mapped, going back and forth allocates nothing, with
+// one long path beside a few short ones (their probes mapped by every worker)
+// as with many paths the workers share out.
 TEST_F(ThreeDTransform, DragStepsBetweenTurnsAlreadyMappedAllocateNothing) {
-  AIArtHandle holder = group();
-  newPath(wavyRing(6000, 0, 0, 120), true, holder);
-  for (int p = 0; p < 3; ++p) newPath(wavyRing(500, 300, 100 * p, 40), true, holder);
-  _3DTFilterParams r = record(k3DSphere);
-  ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
-  const auto step = [&r](double turn) {
-    r.yRot = turn;
-    setInnerParms(&r);
-    return doTransform(&r, &g->pathsInfo, r.whatEffect);
-  };
-  ASSERT_EQ(step(10), kNoErr);
-  ASSERT_EQ(step(40), kNoErr);
-  const size_t allocations = plugin.host.blocks().allocationCount();
-  for (double turn : {10, 40, 10, 40}) ASSERT_EQ(step(turn), kNoErr);
-  EXPECT_EQ(plugin.host.blocks().allocationCount(), allocations);
-  releasePathsInfo(&g->pathsInfo);
+  AIArtHandle longPath = group();
+  newPath(wavyRing(6000, 0, 0, 120), true, longPath);
+  for (int p = 0; p < 3; ++p) newPath(wavyRing(500, 300, 100 * p, 40), true, longPath);
+  AIArtHandle manyPaths = group();
+  for (int p = 0; p < 20; ++p) newPath(wavyRing(300, 100 * (p % 5), 100 * (p / 5), 40), true, manyPaths);
+  for (AIArtHandle holder : {longPath, manyPaths}) {
+    _3DTFilterParams r = record(k3DSphere);
+    ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+    const auto step = [&r](double turn) {
+      r.yRot = turn;
+      setInnerParms(&r);
+      return doTransform(&r, &g->pathsInfo, r.whatEffect);
+    };
+    ASSERT_EQ(step(10), kNoErr);
+    ASSERT_EQ(step(40), kNoErr);
+    const size_t allocations = plugin.host.blocks().allocationCount();
+    for (double turn : {10, 40, 10, 40}) ASSERT_EQ(step(turn), kNoErr);
+    EXPECT_EQ(plugin.host.blocks().allocationCount(), allocations);
+    releasePathsInfo(&g->pathsInfo);
+  }
   EXPECT_EQ(liveBlocks(), startBlocks);
 }
 
