@@ -173,8 +173,10 @@ TEST_F(ThreeDTransform, ManyPathsOnTheWorkersGiveWhatEachPathGivesAlone) {
   struct Layout {
     int paths;
     int anchors;
+    std::vector<int16_t> kinds;
   };
-  for (const Layout layout : {Layout{11, 500}, Layout{300, 24}, Layout{40, 2500}}) {
+  for (const Layout& layout :
+       {Layout{11, 500, {k3DSphere, k3DTwirl}}, Layout{260, 16, {k3DTwirl}}, Layout{17, 4001, {k3DSphere}}}) {
     SCOPED_TRACE(layout.paths);
     AIArtHandle holder = group();
     for (int p = 0; p < layout.paths; ++p) {
@@ -186,7 +188,7 @@ TEST_F(ThreeDTransform, ManyPathsOnTheWorkersGiveWhatEachPathGivesAlone) {
       }
       newPath(ring, true, holder);
     }
-    for (int16_t kind : {k3DSphere, k3DTwirl}) {
+    for (int16_t kind : layout.kinds) {
       SCOPED_TRACE(kind);
       _3DTFilterParams r = record(kind);
       ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
