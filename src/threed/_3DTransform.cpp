@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <span>
 
@@ -156,8 +157,9 @@ AIErr setupPathsInfo(AIArtHandle* const* list, PI* table) {
     int16_t count = 0;
     AIBoolean closed = false;
     err = sAIPath->GetPathSegmentCount(path, &count);
-    if (!err) err = allocate(sizeof(AIPathSegment) * size_t(std::max<int16_t>(count, 1)), "segs buffer",
-                             reinterpret_cast<void**>(&result[i].segs));
+    if (!err)
+      err = allocate(sizeof(AIPathSegment) * size_t(std::max<int16_t>(count, 1)), "segs buffer",
+                     reinterpret_cast<void**>(&result[i].segs));
     if (!err && count > 0) err = sAIPath->GetPathSegments(path, 0, count, result[i].segs);
     if (!err) err = copySegments(result[i].segs, count, "segs buffer", &source[i].segs);
     if (!err) err = sAIPath->GetPathClosed(path, &closed);
@@ -239,64 +241,114 @@ int32_t refitInto(const _3DTFilterParams* record, const PathInfo& source, AIPath
   return fitMappedPath(member, path, source.closed, out, mapped, memberError);
 }
 
-// Stores a refit's answer in result: out's count segments, or a copy of the
-// source when the count is 0. The result's block is reused when it has room.
-AIErr storeRefit(const PathInfo& source, const AIPathSegment* out, int32_t count, double depth, PathInfo* result) {
+// Gives result's block room for a refit's answer: count segments, or the
+// source's when the count is 0. The block is reused when it has room.
+AIErr reserveRefit(const PathInfo& source, int32_t count, PathInfo* result) {
+  const int32_t n = count > 0 ? count : source.segCount;
+  return keepBlock(reinterpret_cast<void**>(&result->segs), sizeof(AIPathSegment) * size_t(std::max(n, 1)),
+                   "transform segs");
+}
+
+// Stores a refit's answer in result, which has room for it (reserveRefit):
+// out's count segments, or a copy of the source when the count is 0. Calls
+// no suite, so that the workers store a round's answers.
+void copyRefit(const PathInfo& source, const AIPathSegment* out, int32_t count, double depth, PathInfo* result) {
   const int32_t n = count > 0 ? count : source.segCount;
   const AIPathSegment* from = count > 0 ? out : source.segs;
-  if (AIErr err = keepBlock(reinterpret_cast<void**>(&result->segs),
-                            sizeof(AIPathSegment) * size_t(std::max(n, 1)), "transform segs"))
-    return err;
   if (n > 0) std::memcpy(result->segs, from, sizeof(AIPathSegment) * size_t(n));
   result->segCount = n;
   result->closed = source.closed;
   result->depth = count > 0 ? depth : source.depth;
-  return kNoErr;
 }
 
-// What one worker refits: its buffers and the answer for its path.
-struct RefitSlot {
-  AIPathSegment* walked;
+// A path's answer from a round: where its refit was written and what it gave.
+struct RefitAnswer {
   AIPathSegment* out;
-  int64_t path;
-  size_t firstPiece;  // where the path's probes start, when mapped beforehand
   int32_t count;
   double depth;
   AIErr error;
 };
 
-// One round of paths, one a worker (fit). A round of fewer paths than workers
-// may first have every worker map an equal share of its pieces (mapShare);
-// each path is then fitted from its mapped probes. nearest[w][k] is the
-// nearest anchor worker w mapped on the round's path k.
+// The paths a round answers at most.
+constexpr int64_t kRoundPaths = 256;
+// Room beyond a refit's own in each worker's window, so that a worker packs
+// the outputs of several paths before the round's answers are stored.
+constexpr int32_t kPackedRoom = kSegmentBufferCount / 4;
+
+// One round of paths, from first to the end of the round. Each worker takes
+// the next path as it comes free (pack) and writes its refit into its own
+// window behind the one before, until the window's packing room is used: the
+// paths are shared out as the workers finish, and the round waits for its
+// slowest worker once for many paths. A round of fewer paths than workers but enough
+// pieces (one long path) instead has every worker map an equal share of its
+// pieces (mapShare), then each path fitted from them by a worker of its own
+// (fitMapped); nearest[w][k] is the nearest anchor worker w mapped on the
+// round's path k.
 struct RefitRound {
   const _3DTFilterParams* record;
   const PathInfo* sources;
-  RefitSlot* slots;
-  size_t paths;
+  AIPathSegment* outs;
+  size_t window;  // the segments of each worker's window in outs
+  AIPathSegment* walks;
+  size_t longest;  // the segments of each worker's copy in walks
+  int32_t packedRoom;
+  int64_t first;
+  int64_t end;
+  std::atomic<int64_t> next;
+  std::array<RefitAnswer, kRoundPaths> answers;
+  // The answers stored, from first, into results, shared by storers workers.
+  PathInfo* results;
+  int64_t kept;
+  size_t storers;
+  // The mapped form's.
   size_t pieces;
   size_t workers;
-  MappedProbe* probes;  // null when each path maps its own
+  MappedProbe* probes;
+  std::array<size_t, WorkerPool::kMaxWorkers> firstPiece;
   std::array<std::array<double, WorkerPool::kMaxWorkers>, WorkerPool::kMaxWorkers> nearest;
 
-  void mapShare(size_t w) {
-    const size_t from = pieces * w / workers, to = pieces * (w + 1) / workers;
-    for (size_t k = 0; k < paths; ++k) {
-      nearest[w][k] = -k3DHuge;
-      const PathInfo& source = sources[slots[k].path];
-      const size_t first = slots[k].firstPiece, last = first + size_t(piecesOf(source));
-      const size_t begin = std::max(from, first), end = std::min(to, last);
-      if (begin >= end) continue;
-      const SpaceMember member{{}, record, &nearest[w][k]};
-      piece_loop::mapPieces(member, std::span<const AIPathSegment>(source.segs, size_t(source.segCount)),
-                            int32_t(begin - first), int32_t(end - begin), probes + begin * piece_refit::kProbes);
+  // The paths the round answered, from first.
+  int64_t taken() const { return std::min(next.load(), end) - first; }
+
+  void pack(size_t w) {
+    AIPathSegment* const out = outs + w * window;
+    AIPathSegment* const walked = walks + w * longest;
+    for (int32_t used = 0; used <= packedRoom;) {
+      const int64_t i = next.fetch_add(1);
+      if (i >= end) return;
+      RefitAnswer& a = answers[size_t(i - first)];
+      a.out = out + used;
+      a.count = refitInto(record, sources[i], walked, a.out, nullptr, &a.depth, &a.error);
+      if (a.error) return;
+      used += std::max(a.count, 0);
     }
   }
-  void fit(size_t k) {
-    RefitSlot& s = slots[k];
-    const MappedProbe* mapped = probes ? probes + s.firstPiece * piece_refit::kProbes : nullptr;
-    s.count = refitInto(record, sources[s.path], s.walked, s.out, mapped, &s.depth, &s.error);
-    for (size_t w = 0; mapped && w < workers; ++w) s.depth = std::max(s.depth, nearest[w][k]);
+  void mapShare(size_t w) {
+    const size_t from = pieces * w / workers, to = pieces * (w + 1) / workers;
+    for (size_t k = 0; k < size_t(end - first); ++k) {
+      nearest[w][k] = -k3DHuge;
+      const PathInfo& source = sources[first + int64_t(k)];
+      const size_t begin = std::max(from, firstPiece[k]), last = std::min(to, firstPiece[k] + size_t(piecesOf(source)));
+      if (begin >= last) continue;
+      const SpaceMember member{{}, record, &nearest[w][k]};
+      piece_loop::mapPieces(member, std::span<const AIPathSegment>(source.segs, size_t(source.segCount)),
+                            int32_t(begin - firstPiece[k]), int32_t(last - begin),
+                            probes + begin * piece_refit::kProbes);
+    }
+  }
+  // The workers' shares of the answers stored after the round.
+  void store(size_t w) {
+    for (int64_t k = kept * int64_t(w) / int64_t(storers); k < kept * int64_t(w + 1) / int64_t(storers); ++k) {
+      const RefitAnswer& a = answers[size_t(k)];
+      copyRefit(sources[first + k], a.out, a.count, a.depth, &results[first + k]);
+    }
+  }
+  void fitMapped(size_t k) {
+    RefitAnswer& a = answers[k];
+    a.out = outs + k * window;
+    a.count = refitInto(record, sources[first + int64_t(k)], walks + k * longest, a.out,
+                        probes + firstPiece[k] * piece_refit::kProbes, &a.depth, &a.error);
+    for (size_t w = 0; w < workers; ++w) a.depth = std::max(a.depth, nearest[w][k]);
   }
 };
 
@@ -312,18 +364,20 @@ AIErr transformPath(_3DTFilterParams* record, const PathInfo* source, PathInfo* 
   auto* out = reinterpret_cast<AIPathSegment*>(buffer.get());
   double depth = -k3DHuge;
   AIErr memberError = kNoErr;
-  const int32_t count = refitInto(record, *source, reinterpret_cast<AIPathSegment*>(walked.get()), out, nullptr,
-                                  &depth, &memberError);
+  const int32_t count =
+      refitInto(record, *source, reinterpret_cast<AIPathSegment*>(walked.get()), out, nullptr, &depth, &memberError);
   if (memberError) return memberError;
-  return storeRefit(*source, out, count, depth, result);
+  if (AIErr err = reserveRefit(*source, count, result)) return err;
+  copyRefit(*source, out, count, depth, result);
+  return kNoErr;
 }
 
 // The working blocks are kept with the table, so that a drag's steps allocate
-// nothing once the results have room. With enough anchors the paths go a
-// round of one per worker at a time, refit on the worker pool and stored here
-// in their order, so that the table is the same as with one thread; a round
-// of fewer paths than workers but enough pieces (one long path) has its
-// probes mapped by all the workers first.
+// nothing once the results have room. With enough anchors the paths are refit
+// on the worker pool a round at a time and stored in their order up to the
+// first that fails, so that the table is the same as with one thread; a round of fewer paths than
+// workers but enough pieces (one long path) has its probes mapped by all the
+// workers first.
 AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
   const AIErr setup = setupOfKind_3DT(kind, record->whichRot)(record);
   if (setup != kNoErr && setup != k3DDegenerateRadius) return setup;
@@ -338,54 +392,71 @@ AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
   WorkerPool& pool = WorkerPool::shared();
   const size_t workers = anchors >= kParallelAnchors ? pool.size() : 1;
   const size_t slotCount = size_t(std::min<int64_t>(int64_t(workers), paths));
-  if (AIErr err = keepBlock(&table->refitOuts, sizeof(AIPathSegment) * kSegmentBufferCount * slotCount,
-                            "transform sgs"))
-    return err;
+  const int32_t packedRoom = slotCount > 1 ? kPackedRoom : 0;
+  const size_t window = size_t(kSegmentBufferCount + packedRoom);
+  if (AIErr err = keepBlock(&table->refitOuts, sizeof(AIPathSegment) * window * slotCount, "transform sgs")) return err;
   if (AIErr err = keepBlock(&table->refitWalks, sizeof(AIPathSegment) * size_t(longest) * slotCount, "segs buffer"))
     return err;
-  std::array<RefitSlot, WorkerPool::kMaxWorkers> slots{};
-  for (size_t k = 0; k < slotCount; ++k) {
-    slots[k].out = static_cast<AIPathSegment*>(table->refitOuts) + k * size_t(kSegmentBufferCount);
-    slots[k].walked = static_cast<AIPathSegment*>(table->refitWalks) + k * size_t(longest);
-  }
   const PathInfo* sources = table->sourcePaths;
   RefitRound round{};
   round.record = record;
   round.sources = sources;
-  round.slots = slots.data();
+  round.outs = static_cast<AIPathSegment*>(table->refitOuts);
+  round.window = window;
+  round.walks = static_cast<AIPathSegment*>(table->refitWalks);
+  round.longest = size_t(longest);
+  round.packedRoom = packedRoom;
+  round.workers = workers;
+  round.results = table->resultPaths;
   // One reference each, so that the pool's calls allocate nothing.
-  const auto fit = [&round](size_t k) { round.fit(k); };
+  const auto pack = [&round](size_t w) { round.pack(w); };
   const auto mapShare = [&round](size_t w) { round.mapShare(w); };
+  const auto fitMapped = [&round](size_t k) { round.fitMapped(k); };
+  const auto store = [&round](size_t w) { round.store(w); };
   WorkBudget made;
-  for (int64_t first = 0; first < paths; first += int64_t(slotCount)) {
-    const size_t taken = size_t(std::min<int64_t>(int64_t(slotCount), paths - first));
+  for (int64_t first = 0; first < paths; first += round.taken()) {
+    round.first = first;
+    round.end = std::min(paths, first + kRoundPaths);
+    round.next = first;
     size_t pieces = 0;
-    for (size_t k = 0; k < taken; ++k) {
-      slots[k].path = first + int64_t(k);
-      slots[k].firstPiece = pieces;
-      pieces += size_t(piecesOf(sources[slots[k].path]));
+    for (int64_t i = first; i < round.end && size_t(i - first) < workers; ++i) {
+      round.firstPiece[size_t(i - first)] = pieces;
+      pieces += size_t(piecesOf(sources[i]));
     }
-    round.probes = nullptr;
-    if (taken < workers && pieces >= size_t(kParallelAnchors)) {
-      if (AIErr err = keepBlock(&table->mappedProbes, sizeof(MappedProbe) * piece_refit::kProbes * pieces,
-                                "mapped probes"))
+    if (paths - first < int64_t(workers) && pieces >= size_t(kParallelAnchors)) {
+      if (AIErr err =
+              keepBlock(&table->mappedProbes, sizeof(MappedProbe) * piece_refit::kProbes * pieces, "mapped probes"))
         return err;
       round.probes = static_cast<MappedProbe*>(table->mappedProbes);
-      round.paths = taken;
       round.pieces = pieces;
-      round.workers = workers;
       pool.run(workers, mapShare);
+      round.next = round.end;
+      if (round.end - first > 1)
+        pool.run(size_t(round.end - first), fitMapped);
+      else
+        round.fitMapped(0);
+    } else if (slotCount > 1) {
+      pool.run(slotCount, pack);
+    } else {
+      round.pack(0);
     }
-    if (taken > 1)
-      pool.run(taken, fit);
+    // The answers are stored in path order up to the first that fails; the
+    // blocks are made room for here, the copies shared by the workers.
+    AIErr failed = kNoErr;
+    for (round.kept = 0; round.kept < round.taken(); ++round.kept) {
+      const RefitAnswer& a = round.answers[size_t(round.kept)];
+      const PathInfo& source = sources[first + round.kept];
+      failed = a.error;
+      if (!failed) failed = made.charge(a.count > 0 ? a.count : source.segCount);
+      if (!failed) failed = reserveRefit(source, a.count, &round.results[first + round.kept]);
+      if (failed) break;
+    }
+    round.storers = round.kept > 1 ? slotCount : 1;
+    if (round.storers > 1)
+      pool.run(round.storers, store);
     else
-      fit(0);
-    for (size_t k = 0; k < taken; ++k) {
-      const RefitSlot& s = slots[k];
-      if (s.error) return s.error;
-      if (AIErr err = made.charge(s.count > 0 ? s.count : sources[s.path].segCount)) return err;
-      if (AIErr err = storeRefit(sources[s.path], s.out, s.count, s.depth, &table->resultPaths[s.path])) return err;
-    }
+      round.store(0);
+    if (failed) return failed;
   }
   return kNoErr;
 }

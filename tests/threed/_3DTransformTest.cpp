@@ -166,34 +166,45 @@ TEST_F(ThreeDTransform, RepeatedStepsReMapTheUntouchedSourceCopies) {
 }
 
 // Enough anchors to go to the worker pool: every entry, depth included, is
-// what the path refit on its own gives.
+// what the path refit on its own gives, whether the paths fit one round, take
+// more rounds than one (a round answers at most 256 paths) or fill the room
+// the workers pack their refits into.
 TEST_F(ThreeDTransform, ManyPathsOnTheWorkersGiveWhatEachPathGivesAlone) {
-  constexpr int kPaths = 11, kAnchors = 500;
-  AIArtHandle holder = group();
-  for (int p = 0; p < kPaths; ++p) {
-    std::vector<AIPathSegment> ring;
-    for (int k = 0; k < kAnchors; ++k) {
-      const double a = 2 * kPi * k / kAnchors, r = 40 + 3 * std::sin(17 * a) + p;
-      const double h = 100 * (p % 4) + r * std::cos(a), v = 100 * (p / 4) + r * std::sin(a);
-      ring.push_back(smooth(h, v, -0.1 * r * std::sin(a), 0.1 * r * std::cos(a)));
+  struct Layout {
+    int paths;
+    int anchors;
+    std::vector<int16_t> kinds;
+  };
+  for (const Layout& layout :
+       {Layout{11, 500, {k3DSphere, k3DTwirl}}, Layout{260, 16, {k3DTwirl}}, Layout{17, 4001, {k3DSphere}}}) {
+    SCOPED_TRACE(layout.paths);
+    AIArtHandle holder = group();
+    for (int p = 0; p < layout.paths; ++p) {
+      std::vector<AIPathSegment> ring;
+      for (int k = 0; k < layout.anchors; ++k) {
+        const double a = 2 * kPi * k / layout.anchors, r = 40 + 3 * std::sin(17 * a) + p % 11;
+        const double h = 100 * (p % 4) + r * std::cos(a), v = 100 * (p / 4) + r * std::sin(a);
+        ring.push_back(smooth(h, v, -0.1 * r * std::sin(a), 0.1 * r * std::cos(a)));
+      }
+      newPath(ring, true, holder);
     }
-    newPath(ring, true, holder);
-  }
-  for (int16_t kind : {k3DSphere, k3DTwirl}) {
-    SCOPED_TRACE(kind);
-    _3DTFilterParams r = record(kind);
-    ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
-    ASSERT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kNoErr);
-    for (int p = 0; p < kPaths; ++p) {
-      PathInfo alone{0, false, 0, nullptr};
-      ASSERT_EQ(transformPath(&r, &g->pathsInfo.sourcePaths[p], &alone), kNoErr);
-      const PathInfo& together = g->pathsInfo.resultPaths[p];
-      EXPECT_EQ(together.depth, alone.depth);
-      expectSame(std::vector<AIPathSegment>(together.segs, together.segs + together.segCount),
-                 std::vector<AIPathSegment>(alone.segs, alone.segs + alone.segCount));
-      sAIBlockAlloc->DisposeBlock(alone.segs);
+    for (int16_t kind : layout.kinds) {
+      SCOPED_TRACE(kind);
+      _3DTFilterParams r = record(kind);
+      ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+      ASSERT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kNoErr);
+      for (int p = 0; p < layout.paths; ++p) {
+        PathInfo alone{0, false, 0, nullptr};
+        ASSERT_EQ(transformPath(&r, &g->pathsInfo.sourcePaths[p], &alone), kNoErr);
+        const PathInfo& together = g->pathsInfo.resultPaths[p];
+        EXPECT_EQ(together.depth, alone.depth) << "path " << p;
+        expectSame(std::vector<AIPathSegment>(together.segs, together.segs + together.segCount),
+                   std::vector<AIPathSegment>(alone.segs, alone.segs + alone.segCount));
+        sAIBlockAlloc->DisposeBlock(alone.segs);
+      }
+      releasePathsInfo(&g->pathsInfo);
     }
-    releasePathsInfo(&g->pathsInfo);
+    ASSERT_EQ(sAIArt->DisposeArt(holder), kNoErr);
   }
   EXPECT_EQ(liveBlocks(), startBlocks);
 }
@@ -260,24 +271,30 @@ TEST_F(ThreeDTransform, EveryKindGivesWhatThePieceByPieceRefitGives) {
 }
 
 // The rotate tool's steps reuse the blocks kept with the table: once two
-// turns have each been mapped, going back and forth allocates nothing.
+// turns have each been mapped, going back and forth allocates nothing, with
+// one long path beside a few short ones (their probes mapped by every worker)
+// as with many paths the workers share out.
 TEST_F(ThreeDTransform, DragStepsBetweenTurnsAlreadyMappedAllocateNothing) {
-  AIArtHandle holder = group();
-  newPath(wavyRing(6000, 0, 0, 120), true, holder);
-  for (int p = 0; p < 3; ++p) newPath(wavyRing(500, 300, 100 * p, 40), true, holder);
-  _3DTFilterParams r = record(k3DSphere);
-  ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
-  const auto step = [&r](double turn) {
-    r.yRot = turn;
-    setInnerParms(&r);
-    return doTransform(&r, &g->pathsInfo, r.whatEffect);
-  };
-  ASSERT_EQ(step(10), kNoErr);
-  ASSERT_EQ(step(40), kNoErr);
-  const size_t allocations = plugin.host.blocks().allocationCount();
-  for (double turn : {10, 40, 10, 40}) ASSERT_EQ(step(turn), kNoErr);
-  EXPECT_EQ(plugin.host.blocks().allocationCount(), allocations);
-  releasePathsInfo(&g->pathsInfo);
+  AIArtHandle longPath = group();
+  newPath(wavyRing(6000, 0, 0, 120), true, longPath);
+  for (int p = 0; p < 3; ++p) newPath(wavyRing(500, 300, 100 * p, 40), true, longPath);
+  AIArtHandle manyPaths = group();
+  for (int p = 0; p < 20; ++p) newPath(wavyRing(300, 100 * (p % 5), 100 * (p / 5), 40), true, manyPaths);
+  for (AIArtHandle holder : {longPath, manyPaths}) {
+    _3DTFilterParams r = record(k3DSphere);
+    ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+    const auto step = [&r](double turn) {
+      r.yRot = turn;
+      setInnerParms(&r);
+      return doTransform(&r, &g->pathsInfo, r.whatEffect);
+    };
+    ASSERT_EQ(step(10), kNoErr);
+    ASSERT_EQ(step(40), kNoErr);
+    const size_t allocations = plugin.host.blocks().allocationCount();
+    for (double turn : {10, 40, 10, 40}) ASSERT_EQ(step(turn), kNoErr);
+    EXPECT_EQ(plugin.host.blocks().allocationCount(), allocations);
+    releasePathsInfo(&g->pathsInfo);
+  }
   EXPECT_EQ(liveBlocks(), startBlocks);
 }
 
@@ -295,6 +312,44 @@ TEST_F(ThreeDTransform, AFailedProbeBlockLeavesTheResultsAsTheyWere) {
   plugin.host.blocks().failNextAllocationNamed("mapped probes");
   EXPECT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kOutOfMemoryErr);
   expectSame(std::vector<AIPathSegment>(result.segs, result.segs + result.segCount), before);
+  releasePathsInfo(&g->pathsInfo);
+  EXPECT_EQ(liveBlocks(), startBlocks);
+}
+
+// A result block that cannot be grown ends the step there: the paths before
+// it hold their new results, it and the paths after it what they held.
+TEST_F(ThreeDTransform, AResultThatCannotGrowKeepsItAndThePathsAfterItAsTheyWere) {
+  AIArtHandle holder = group();
+  // Short lines near the centre keep their two anchors; a line across the
+  // sphere comes out as more pieces than it had; the ring brings the anchors
+  // that send the paths to the workers.
+  for (int p = 0; p < 3; ++p) newPath({corner(280 + 10 * p, 250), corner(285 + 10 * p, 250)}, false, holder);
+  newPath({corner(-150, 240), corner(750, 240)}, false, holder);
+  newPath(wavyRing(4000, 300, 240, 100), true, holder);
+  _3DTFilterParams r = record(k3DSphere);
+  ASSERT_EQ(pre_3DTransform(holder, &r), kNoErr);
+  ASSERT_EQ(setupOfKind_3DT(r.whatEffect, r.whichRot)(&r), kNoErr);
+  const PI& table = g->pathsInfo;
+  std::vector<std::vector<AIPathSegment>> before, alone;
+  int64_t grown = -1;
+  for (int64_t p = 0; p < table.pathCount; ++p) {
+    const PathInfo& result = table.resultPaths[p];
+    before.emplace_back(result.segs, result.segs + result.segCount);
+    PathInfo made{0, false, 0, nullptr};
+    ASSERT_EQ(transformPath(&r, &table.sourcePaths[p], &made), kNoErr);
+    alone.emplace_back(made.segs, made.segs + made.segCount);
+    sAIBlockAlloc->DisposeBlock(made.segs);
+    if (grown < 0 && made.segCount > result.segCount) grown = p;
+  }
+  ASSERT_EQ(grown, 3);
+  plugin.host.blocks().failNextAllocationNamed("transform segs");
+  EXPECT_EQ(doTransform(&r, &g->pathsInfo, r.whatEffect), kOutOfMemoryErr);
+  for (int64_t p = 0; p < table.pathCount; ++p) {
+    SCOPED_TRACE(p);
+    const PathInfo& result = table.resultPaths[p];
+    expectSame(std::vector<AIPathSegment>(result.segs, result.segs + result.segCount),
+               p < grown ? alone[size_t(p)] : before[size_t(p)]);
+  }
   releasePathsInfo(&g->pathsInfo);
   EXPECT_EQ(liveBlocks(), startBlocks);
 }
