@@ -200,7 +200,7 @@ TEST_F(DistortionEffectEngine, ALargeGroupComesOutAsEachPathAlone) {
        }},
   };
   for (const auto& c : cases)
-    for (const auto [count, anchors] : {std::pair{8, 700}, std::pair{1, 6000}}) {
+    for (const auto& [count, anchors] : {std::pair{8, 700}, std::pair{1, 6000}}) {
       AIArtHandle frame = group();
       std::vector<AIArtHandle> paths;
       for (int k = 0; k < count; ++k) {

@@ -116,7 +116,9 @@ TEST_F(CraftMouse, AnOvalThatCannotBeRemovedIsAnswered) {
     if (atMouseUp) host.failures().add("DisposeArt", kOutOfMemoryErr);
     EXPECT_EQ(host.mouseUp({220, 520}), atMouseUp ? kOutOfMemoryErr : kNoErr);
     // A drag whose step failed is taken back whole at mouse-up.
-    if (atMouseUp) ASSERT_TRUE(host.document()->undo().undoLastStep());
+    if (atMouseUp) {
+      ASSERT_TRUE(host.document()->undo().undoLastStep());
+    }
   }
 }
 
