@@ -1,6 +1,7 @@
 #include "DistortionEffectRun.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -119,19 +120,33 @@ AIErr walkEffectArt(AIArtHandle art, const EffectRefit& refit) {
   int64_t anchors = 0;
   if (AIErr err = collectPaths(art, paths, anchors)) return err;
   if (paths.empty() || !refit.prepare()) return kNoErr;
-  const bool onWorkers = refit.onWorkers && anchors >= kParallelAnchors;
+  const bool onWorkers = (refit.onWorkers || refit.area) && anchors >= kParallelAnchors;
+  // An area driver refits one long path in ranges, a slot a worker.
+  const size_t workers = WorkerPool::shared().size();
   WalkSlots slots;
-  if (AIErr err = slots.take(onWorkers ? std::min(WorkerPool::shared().size(), paths.size()) : 1)) return err;
+  if (AIErr err = slots.take(!onWorkers ? 1 : refit.area ? workers : std::min(workers, paths.size()))) return err;
+  AreaSplitSlots splits;
+  std::optional<AreaRefitSteps> area;
+  PathRefitSteps steps;
+  if (refit.area) {
+    area.emplace(*refit.area, splits, slots.slots().size());
+    steps = area->steps();
+  } else {
+    steps.refit = [&refit](size_t, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+      return refit.refit(source, closed, out);
+    };
+  }
   // What each path comes out as (a path the refit leaves, as it is) is
-  // charged as the refits answer; past the bound the paths left are not
-  // refitted and the run answers the bound's error.
+  // charged here, in path order; past the bound nothing more is written and
+  // the run answers the bound's error.
   WorkBudget made;
-  const PathRefit charged = [&made, &refit](std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+  const auto driverAfter = steps.after;
+  steps.after = [&made, &driverAfter](AIPathSegment* out, int32_t count, int32_t read) {
+    if (driverAfter) count = driverAfter(out, count, read);
     if (made.passed()) return int32_t(0);
-    const int32_t count = refit.refit(source, closed, out);
-    return made.charge(count > 0 ? count : int64_t(source.size())) ? int32_t(0) : count;
+    return made.charge(count > 0 ? count : int64_t(read)) ? int32_t(0) : count;
   };
   bool written = false;
-  if (AIErr err = refitPathRounds(paths, slots.slots(), charged, &written, false)) return err;
+  if (AIErr err = refitPathRounds(paths, slots.slots(), steps, &written, false)) return err;
   return made.passed() ? kOutOfMemoryErr : kNoErr;
 }

@@ -7,6 +7,7 @@
 
 #include "AIArt.h"
 #include "AITypes.h"
+#include "tools/common/AreaDriverRun.h"
 #include "tools/common/PathDriverRun.h"
 
 // A run sets the drag state a tool's drag may be in the middle of (the host
@@ -40,11 +41,14 @@ AIErr simulateDrag(AIArtHandle art, int32_t orientation, DragAnchor anchor, doub
 // the host's thread, and sets what the refits read (false: the run leaves the
 // art). refit runs once a path: on the worker pool beside other paths' refits
 // when onWorkers, otherwise on the host's thread with g->segmentBuffer as its
-// out. It changes its copy of the path (source).
+// out. It changes its copy of the path (source). An area driver (the Lens's)
+// takes refit's place: its paths are refit on the worker pool as a drag
+// step's are.
 struct EffectRefit {
   std::function<bool()> prepare;
   PathRefit refit;
   bool onWorkers = false;
+  const AreaDriver* area = nullptr;
 };
 
 // Runs the refit over the paths of the art and its following siblings, groups

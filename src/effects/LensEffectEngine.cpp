@@ -6,7 +6,7 @@
 #include "DistortionEffectRun.h"
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
-#include "tools/lens/LensDrivers.h"
+#include "tools/lens/LensAreaDriver.h"
 
 namespace {
 
@@ -35,13 +35,13 @@ AIErr lensArtTree(const LensEffectParams* r, AIArtHandle art, const AIRealPoint*
   if (!(std::isfinite(size->h) && std::isfinite(size->v)) || size->h == 0 || size->v == 0) return kNoErr;
   const auto kind = static_cast<int16_t>(r->transform);
   const auto cycle = static_cast<int16_t>(r->twirlCycle);
-  const AIRealPoint area = *size;
-  // The Lens driver writes g->segmentBuffer: its paths are refit on this thread.
-  return walkEffectArt(art, {[] { return true; },
-                             [&](std::span<AIPathSegment> source, bool closed, AIPathSegment*) {
-                               return transformPath_LnT(source, closed, kind, r->fishEyeAmount, r->lupeAmount,
-                                                        r->twirlAmount, cycle, area);
-                             }});
+  return withLensDriver_LnT(kind, r->fishEyeAmount, r->lupeAmount, r->twirlAmount, cycle, *size,
+                            [art](const AreaDriver& driver) {
+                              EffectRefit refit;
+                              refit.prepare = [] { return true; };
+                              refit.area = &driver;
+                              return walkEffectArt(art, refit);
+                            });
 }
 
 AIErr runLensEffect(const LensEffectParams& record, AIArtHandle art, AIRealPoint* centre, AIRealPoint* size) {

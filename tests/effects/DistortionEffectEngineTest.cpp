@@ -15,6 +15,7 @@
 #include "effects/LensEffectEngine.h"
 #include "effects/WarpEffectEngine.h"
 #include "effects/WaveEffectEngine.h"
+#include "tools/AreaPaths.h"
 #include "tools/warp/WarpDrivers.h"
 #include "tools/wave/WaveDrivers.h"
 
@@ -154,13 +155,19 @@ TEST_F(DistortionEffectEngine, AKindOutsideTheTableLeavesTheArt) {
   EXPECT_TRUE(sameSegments(segmentsOf(art), source));
 }
 
-// A group with enough anchors is refit on the worker pool: each path comes out
-// as its driver makes it alone, one path after another on this thread.
+// A group with enough anchors is refit on the worker pool, many paths a round
+// or one long path in parts: each path comes out as its driver makes it
+// alone, one path after another on this thread.
 TEST_F(DistortionEffectEngine, ALargeGroupComesOutAsEachPathAlone) {
   WarpEffectParams warp = warpEffectDefaults();
   warp.transform = 3;
   WaveEffectParams wave = waveEffectDefaults();
   wave.cycle = 3;
+  LensEffectParams lens = lensEffectDefaults();
+  lens.transform = 1;
+  lens.lupeAmount = 2;
+  lens.sizeRatio = {AIReal(0.8), AIReal(0.8)};
+  AIRealPoint lensSize{};
   const struct {
     const char* what;
     std::function<AIErr(AIArtHandle)> setUp, run;
@@ -182,32 +189,44 @@ TEST_F(DistortionEffectEngine, ALargeGroupComesOutAsEachPathAlone) {
        [&](std::span<AIPathSegment> source) {
          return transformPath2_WvT(source, false, int16_t(wave.transform), wave.cycle);
        }},
+      {"lens", [&](AIArtHandle art) { return setupLensBounds(&lens, art, &lensSize); },
+       [&](AIArtHandle art) {
+         AIRealPoint centre{}, size{};
+         return runLensEffect(lens, art, &centre, &size);
+       },
+       [&](std::span<AIPathSegment> source) {
+         return lensPath(source, false, int16_t(lens.transform), lens.fishEyeAmount, lens.lupeAmount, lens.twirlAmount,
+                         int16_t(lens.twirlCycle), lensSize);
+       }},
   };
-  for (const auto& c : cases) {
-    AIArtHandle frame = group();
-    std::vector<AIArtHandle> paths;
-    for (int k = 0; k < 8; ++k) {
-      std::vector<AIPathSegment> zigzag;
-      for (int i = 0; i < 700; ++i) zigzag.push_back(corner(AIReal(i * 0.5), AIReal(k * 20 + (i % 2) * 5)));
-      paths.push_back(newPath(zigzag, false, frame));
-    }
-    std::vector<std::vector<AIPathSegment>> expected;
-    {
-      SavedDragState saved;
-      ASSERT_EQ(c.setUp(frame), kNoErr) << c.what;
-      std::vector<AIPathSegment> out(kSegmentBufferCount);
-      AIPathSegment* const previous = std::exchange(g->segmentBuffer, out.data());
-      for (AIArtHandle path : paths) {
-        auto source = segmentsOf(path);
-        const int32_t count = c.driver(source);
-        EXPECT_GT(count, 0) << c.what;
-        expected.emplace_back(out.begin(), out.begin() + std::max(count, 0));
+  for (const auto& c : cases)
+    for (const auto& [count, anchors] : {std::pair{8, 700}, std::pair{1, 6000}}) {
+      AIArtHandle frame = group();
+      std::vector<AIArtHandle> paths;
+      for (int k = 0; k < count; ++k) {
+        std::vector<AIPathSegment> zigzag;
+        for (int i = 0; i < anchors; ++i)
+          zigzag.push_back(corner(AIReal(i * 0.5), AIReal(k * 20 + (i % 2) * 5 + i * 0.05)));
+        paths.push_back(newPath(zigzag, false, frame));
       }
-      g->segmentBuffer = previous;
+      std::vector<std::vector<AIPathSegment>> expected;
+      {
+        SavedDragState saved;
+        ASSERT_EQ(c.setUp(frame), kNoErr) << c.what;
+        std::vector<AIPathSegment> out(kSegmentBufferCount);
+        AIPathSegment* const previous = std::exchange(g->segmentBuffer, out.data());
+        for (AIArtHandle path : paths) {
+          auto source = segmentsOf(path);
+          const int32_t count = c.driver(source);
+          EXPECT_GT(count, 0) << c.what;
+          expected.emplace_back(out.begin(), out.begin() + std::max(count, 0));
+        }
+        g->segmentBuffer = previous;
+      }
+      ASSERT_EQ(c.run(frame), kNoErr) << c.what;
+      for (size_t k = 0; k < paths.size(); ++k)
+        EXPECT_TRUE(sameSegments(segmentsOf(paths[k]), expected[k])) << c.what << k;
     }
-    ASSERT_EQ(c.run(frame), kNoErr) << c.what;
-    for (size_t k = 0; k < paths.size(); ++k) EXPECT_TRUE(sameSegments(segmentsOf(paths[k]), expected[k])) << c.what << k;
-  }
 }
 
 // Each kind distorts what lies in the lens; an amount that moves nothing leaves the art.
@@ -233,8 +252,8 @@ TEST_F(DistortionEffectEngine, TheLensKindsDistortWithinTheLens) {
     r.twirlAmount = AIReal(c.twirl);
     AIRealPoint centre{}, size{};
     ASSERT_EQ(runLensEffect(r, frame, &centre, &size), kNoErr) << c.kind;
-    EXPECT_EQ(!sameSegments(segmentsOf(art), source, 1e-4), c.changes) << c.kind << " " << c.fishEye << " "
-                                                                      << c.lupe << " " << c.twirl;
+    EXPECT_EQ(!sameSegments(segmentsOf(art), source, 1e-4), c.changes)
+        << c.kind << " " << c.fishEye << " " << c.lupe << " " << c.twirl;
   }
 }
 

@@ -227,7 +227,7 @@ struct PieceByPiece {
     const RefitWith refit([&](AIPathSegment pair[2], uint8_t check) {
       return piece_refit::refitPiece(piece_refit::SpaceMember{{}, &r, &depth}, pair, check);
     });
-    const int32_t count = refitPath(walked, source.closed, out.data(), refit, nullptr, &error);
+    const int32_t count = refitPath(walked, source.closed, out.data(), refit, &error);
     if (count > 0) {
       out.resize(size_t(count));
     } else {

@@ -49,8 +49,8 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
   return refitPathRounds(arts, slots, steps, written, selects);
 }
 
-AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots,
-                      const PathRefitSteps& steps, bool* written, bool selects) {
+AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefitSteps& steps,
+                      bool* written, bool selects) {
   struct Round {
     const PathRefitSteps& steps;
     std::span<const RefitSlot> slots;
@@ -70,8 +70,8 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
       const auto first = static_cast<int32_t>(pieces * k / rangeCount),
                  last = static_cast<int32_t>(pieces * (k + 1) / rangeCount);
       ranges[k].out = slots[k].out;
-      ranges[k].end = steps.refitRange(0, {slots[0].source, size_t(path.count)}, first, last, slots[k].out,
-                                       &ranges[k].lastStart);
+      ranges[k].end =
+          steps.refitRange(0, {slots[0].source, size_t(path.count)}, first, last, slots[k].out, &ranges[k].lastStart);
     }
     bool refitsInRanges(size_t taken) const {
       return taken == 1 && steps.refitRange && slots.size() > 1 && WorkerPool::shared().size() > 1;
@@ -112,7 +112,7 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
       for (size_t k = 0; k < taken; ++k) work(k);
     for (size_t k = 0; k < taken; ++k) {
       DriverPath& path = round.paths[k];
-      if (steps.after && path.written > 0) path.written = steps.after(round.slots[k].out, path.written);
+      if (steps.after) path.written = steps.after(round.slots[k].out, path.written, path.count);
       if (AIErr err = writeDriverPath(path, round.slots[k].out, written, selects)) return err;
     }
     if (readError) return readError;

@@ -62,9 +62,10 @@ struct PathRefitSteps {
   // the workers. An error it answers ends the run as a failed read does.
   std::function<AIErr(size_t slot, std::span<const AIPathSegment> source, bool closed, int64_t* anchors)> before;
   std::function<int32_t(size_t slot, std::span<AIPathSegment> source, bool closed, AIPathSegment* out)> refit;
-  // Before the path is written: answers the count of out to write, from the
-  // refit's count (none: the refit's count).
-  std::function<int32_t(AIPathSegment* out, int32_t count)> after;
+  // Before the path is written, for every path refit (one it leaves too):
+  // answers the count of out to write from the refit's count (0: the path
+  // left) and the segments read (none: the refit's count).
+  std::function<int32_t(AIPathSegment* out, int32_t count, int32_t read)> after;
   // refit in ranges of pieces, as refitPieceRange (PieceLoop.h), the path
   // read into slot: with it, a round of one long path is refit in ranges on
   // the workers, each into its own slot's out, joined into the first's.
@@ -73,5 +74,5 @@ struct PathRefitSteps {
       refitRange;
 };
 
-AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots,
-                      const PathRefitSteps& steps, bool* written, bool selects = true);
+AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefitSteps& steps,
+                      bool* written, bool selects = true);

@@ -26,24 +26,7 @@ bool splitsAtArea(const AIPathSegment& a, const AIPathSegment& b, const AIRealRe
   return !*err && meets && *t > 0 && *t < 1;
 }
 
-// A piece from out[j] to out[j + 1] with both ends outside the area gets an
-// anchor where it crosses the area. Answers the index of the piece's end. A
-// host error finding the crossing leaves the piece whole; with memberError it
-// ends the path instead (-1, the error stored there), as a member's error does.
-int32_t splitAtArea(AIPathSegment* out, int32_t j, const AIRealRect& area, AIErr* memberError) {
-  AIRealBezier bezier;
-  double t = 0;
-  AIErr err = kNoErr;
-  if (!splitsAtArea(out[j], out[j + 1], area, &bezier, &t, &err) && !err) return j + 1;
-  // j is at most kLastPieceStart, so the buffer has room for entry j + 2.
-  if (!err) err = addPointT(&bezier, out, static_cast<int16_t>(j), static_cast<int16_t>(j + 2), t);
-  if (!err) return j + 2;
-  if (!memberError) return j + 1;
-  *memberError = err;
-  return -1;
-}
-
-// The same with the split found beforehand.
+// The pre-split found beforehand for the piece copied to out[j] and out[j + 1].
 int32_t applyAreaSplit(AIPathSegment* out, int32_t j, const AreaSplit& split) {
   out[j + 2] = out[j + 1];
   out[j].out = split.out;
@@ -98,9 +81,7 @@ int32_t refitRangeWith(std::span<const AIPathSegment> source, int32_t first, int
     out[j + 1] = source[i + 1 == n ? 0 : i + 1];
     int32_t end = j + 1;
     if (!reach || !controlPointsOutside(out[j], out[j + 1], *reach)) {
-      end = split(out, j, i);
-      if (end < 0) return -1;
-      end = piece_loop::refitPieces(out, j, end, refitPiece, memberError);
+      end = piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError);
     }
     if (end < 0) return -1;
     in = out[end].in;
@@ -145,11 +126,9 @@ int32_t piece_loop::finishedCount(AIPathSegment* out, bool closed, int32_t end) 
 }
 
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                  const AIRealRect* area, AIErr* memberError) {
-  const auto split = [area, memberError](AIPathSegment* pieces, int32_t j, int32_t) {
-    return area ? splitAtArea(pieces, j, *area, memberError) : j + 1;
-  };
-  return refitPieceLoop(source, closed, out, refit, split, nullptr, memberError);
+                  AIErr* memberError) {
+  const auto whole = [](AIPathSegment*, int32_t j, int32_t) { return j + 1; };
+  return refitPieceLoop(source, closed, out, refit, whole, nullptr, memberError);
 }
 
 AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
@@ -178,9 +157,8 @@ AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const P
 
 AIRealRect reachAround(const AIRealRect& rect) {
   // Far beyond a float's rounding at the rectangle's magnitude.
-  const double margin =
-      1 + 1e-4 * (std::abs(double(rect.left)) + std::abs(double(rect.right)) + std::abs(double(rect.top)) +
-                  std::abs(double(rect.bottom)));
+  const double margin = 1 + 1e-4 * (std::abs(double(rect.left)) + std::abs(double(rect.right)) +
+                                    std::abs(double(rect.top)) + std::abs(double(rect.bottom)));
   return {static_cast<AIReal>(rect.left - margin), static_cast<AIReal>(rect.top + margin),
           static_cast<AIReal>(rect.right + margin), static_cast<AIReal>(rect.bottom - margin)};
 }
@@ -213,9 +191,5 @@ int32_t joinRefitRanges(std::span<const RefitRange> ranges, bool closed, AIPathS
 
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                   const PieceArea& area) {
-  if (area.found) return refitPieceLoop(source, closed, out, refit, FoundSplits(*area.found), &area.reach, nullptr);
-  const auto split = [&area](AIPathSegment* pieces, int32_t j, int32_t) {
-    return splitAtArea(pieces, j, area.split, nullptr);
-  };
-  return refitPieceLoop(source, closed, out, refit, split, &area.reach, nullptr);
+  return refitPieceLoop(source, closed, out, refit, FoundSplits(*area.found), &area.reach, nullptr);
 }

@@ -35,14 +35,13 @@ class RefitWith final : public PieceRefit {
 // Rebuilds the pieces of a path into out, the drivers' g->segmentBuffer or a
 // caller's buffer of as many (kSegmentBufferCount) entries. source is the
 // caller's own copy of the path's segments; the run overwrites its in handles.
-// With an area, a piece whose ends both lie outside it first gets an anchor
-// where it crosses the area. Answers the number of segments of out to write to
-// the path, or 0 when the path must stay as it was: fewer than two segments, a
-// result over kMaxDriverSegments, or a mapping that is not finite. A refit that
-// fails leaves its piece as it was; with memberError it ends the path instead
-// (0, the error stored there).
+// Answers the number of segments of out to write to the path, or 0 when the
+// path must stay as it was: fewer than two segments, a result over
+// kMaxDriverSegments, or a mapping that is not finite. A refit that fails
+// leaves its piece as it was; with memberError it ends the path instead (0,
+// the error stored there).
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                  const AIRealRect* area = nullptr, AIErr* memberError = nullptr);
+                  AIErr* memberError = nullptr);
 
 // An anchor the area pre-split adds to piece `piece` of a path (from anchor
 // piece to the next), with the handles beside it.
@@ -60,8 +59,8 @@ struct PieceArea {
   // A piece whose control points all lie outside reach is left as it is
   // without its refit: the tool's refit leaves such a piece alone.
   AIRealRect reach;
-  // The pre-split found beforehand (findAreaSplits); without it, it is found
-  // while refitting, on the host's thread.
+  // The pre-split found beforehand (findAreaSplits): a piece whose ends both
+  // lie outside the area gets an anchor where it crosses it.
   const std::vector<AreaSplit>* found = nullptr;
 };
 
@@ -76,7 +75,7 @@ AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const P
 // procedures too.
 AIRealRect reachAround(const AIRealRect& rect);
 
-// refitPath with an area tool's area; with area.found it may run on any thread.
+// refitPath with an area tool's area and its pre-split found: on any thread.
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                   const PieceArea& area);
 

@@ -216,49 +216,18 @@ AIErr PreviewDrag::sample(const PreviewDragSettings& settings) {
   return kNoErr;
 }
 
-AIErr PreviewDrag::runOnPaths(const SegmentDriver& driver, bool* transformed) {
-  if (AIErr err = takeBuffers(1)) return err;
-  const PreviewRefit refit = {[](bool) { return true; },
-                              [&driver](std::span<AIPathSegment> source, bool closed, bool, AIPathSegment*) {
-                                return driver(source, closed);
-                              }};
-  return transformPaths(true, false, refit, transformed);
+AIErr PreviewDrag::runOnPaths(const AreaDriver& driver, bool* transformed) {
+  return runAreaDriver({*g->matchingArts, size_t(gCount)}, driver, transformed);
 }
 
-AIErr PreviewDrag::runOnPaths(const AreaDriver& driver, bool* transformed) {
+AIErr PreviewDrag::runOnPath(AIArtHandle art, const AreaDriver& driver, bool* transformed) {
+  return runAreaDriver({&art, 1}, driver, transformed);
+}
+
+AIErr PreviewDrag::runAreaDriver(std::span<const AIArtHandle> arts, const AreaDriver& driver, bool* transformed) {
   // A slot a worker: also one long path is refit in ranges on them all.
-  const size_t slots = WorkerPool::shared().size();
-  if (AIErr err = takeBuffers(slots)) return err;
-  areaSplits_.resize(slots);
-  struct AreaRun {
-    const AreaDriver& driver;
-    std::vector<std::vector<AreaSplit>>& splits;
-  } run{driver, areaSplits_};
-  // Each captures one pointer: the std::functions keep it without allocating.
-  PathRefitSteps steps;
-  if (driver.pieces)
-    steps.before = [&run](size_t k, std::span<const AIPathSegment> source, bool closed, int64_t* anchors) {
-      int32_t reaching = 0;
-      const AIErr err = findAreaSplits(source, closed, run.driver.area, run.splits[k], &reaching);
-      *anchors = reaching;
-      return err;
-    };
-  steps.refit = [&run](size_t k, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
-    if (!run.driver.pieces) return 0;
-    PieceArea area = run.driver.area;
-    area.found = &run.splits[k];
-    return refitPath(source, closed, out, *run.driver.pieces, area);
-  };
-  if (driver.pieces)
-    steps.refitRange = [&run](size_t k, std::span<const AIPathSegment> source, int32_t first, int32_t last,
-                              AIPathSegment* out, int32_t* lastStart) {
-      PieceArea area = run.driver.area;
-      area.found = &run.splits[k];
-      return refitPieceRange(source, first, last, out, *run.driver.pieces, area, lastStart);
-    };
-  if (driver.after)
-    steps.after = [&run](AIPathSegment* out, int32_t count) { return run.driver.after(out, count); };
-  return refitPathRounds({*g->matchingArts, size_t(gCount)}, slots_, steps, transformed);
+  if (AIErr err = takeBuffers(WorkerPool::shared().size())) return err;
+  return refitAreaPaths(arts, slots_, driver, areaSplits_, transformed);
 }
 
 AIErr PreviewDrag::runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AITool.h"
+#include "AreaDriverRun.h"
 #include "PathDriverRun.h"
 #include "PieceLoop.h"
 #include "TraceBuffer.h"
@@ -44,22 +45,10 @@ struct PreviewRefit {
   std::function<int32_t(std::span<AIPathSegment> source, bool closed, bool horizontal, AIPathSegment* out)> refit;
 };
 
-// An area tool's driver over one path's segments, run on the host's thread:
-// answers the count of g->segmentBuffer (or of source, for a driver that
-// changes its copy in place) to write (0: leave the path).
+// A driver over one path's segments, run on the host's thread: answers the
+// count of g->segmentBuffer (or of source, for a driver that changes its copy
+// in place) to write (0: leave the path).
 using SegmentDriver = std::function<int32_t(std::span<AIPathSegment> source, bool closed)>;
-
-// An area tool's driver split so that paths can be refit on the worker pool:
-// the step's area (each path's pre-split found on the host's thread), the
-// refit of a piece, which may run on any thread beside other pieces' refits,
-// and what follows a path's refit on the host's thread in path order
-// (Roughening's random moves: the count to write).
-struct AreaDriver {
-  PieceArea area;
-  // None: every path stays as it was.
-  const PieceRefit* pieces = nullptr;
-  std::function<int32_t(AIPathSegment* out, int32_t count)> after;
-};
 
 // How runOnPath writes a path back.
 struct PathWrite {
@@ -99,15 +88,16 @@ struct PreviewDrag {
   void startOperation(const AIToolMessage* message);
   // A short jiggle right after mouse-down is a click, not a drag.
   bool isClick(const AIToolMessage* message) const;
-  // Runs the driver on every gathered entry that is a path, through the same
-  // loop as a drag step, on this thread; stops at the first error.
-  // *transformed turns true once a path changed.
-  AIErr runOnPaths(const SegmentDriver& driver, bool* transformed);
-  // The same with the paths refit on the worker pool when there is enough
-  // work; the document it leaves is the same as with one thread.
+  // Runs an area tool's driver on every gathered entry that is a path,
+  // through the same loop as a drag step, the paths refit on the worker pool
+  // when there is enough work (the document it leaves is the same as with
+  // one thread); stops at the first error. *transformed turns true once a
+  // path changed.
   AIErr runOnPaths(const AreaDriver& driver, bool* transformed);
   // Runs the driver on one path the tool chose itself.
   AIErr runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write);
+  // An area tool's driver on one path (a trace copy's), as runOnPaths runs it.
+  AIErr runOnPath(AIArtHandle art, const AreaDriver& driver, bool* transformed);
   // After a step's paths: the next step undoes whatever changed; the output
   // buffer (g->segmentBuffer) is kept exactly while the step changed a path.
   // Answers err.
@@ -129,7 +119,9 @@ struct PreviewDrag {
   // Gives back g->segmentBuffer alone, the first slot's output.
   void releaseOutput();
 
+  AIErr runAreaDriver(std::span<const AIArtHandle> arts, const AreaDriver& driver, bool* transformed);
+
   std::vector<RefitSlot> slots_;
   // Each slot's area pre-split, kept with the buffers.
-  std::vector<std::vector<AreaSplit>> areaSplits_;
+  AreaSplitSlots areaSplits_;
 };

@@ -22,9 +22,3 @@ PieceArea craftPieceArea_CfT(double radius) {
   // Every point procedure leaves a point outside the brush's square.
   return {area, reachAround(area)};
 }
-
-int32_t transformPath2_CfT(std::span<AIPathSegment> source, bool closed) {
-  CraftMotion_CfT motion;
-  if (!g->segmentBuffer || !craftMotion_CfT(&motion)) return 0;
-  return refitPath(source, closed, g->segmentBuffer, craftRefit_CfT(motion), craftPieceArea_CfT(motion.radius));
-}

@@ -1,21 +1,17 @@
 // The Craft driver: a drag step pushes, scales or twirls the parts of a path
-// inside the brush (the Craft record's kind, radius and falloff), rebuilt
-// into g->segmentBuffer. It takes its own copy of the path's segments
-// (changed by the run) and answers the count to write, 0 leaving the path.
+// inside the brush (the Craft record's kind, radius and falloff), an area
+// driver: the motion set up once from the record, on the host's thread
+// (false: no record), then each path refit through craftRefit_CfT (any
+// thread) with the area craftPieceArea_CfT answers.
 #pragma once
 #include <cstdint>
-#include <span>
 
+#include "AIErrors.h"
 #include "AITypes.h"
+#include "tools/common/AreaDriverRun.h"
 #include "tools/common/BezierRefit.h"
 #include "tools/common/PieceLoop.h"
 
-int32_t transformPath2_CfT(std::span<AIPathSegment> source, bool closed);
-
-// The same split for a drag step's paths: the motion set up once from the
-// record, on the host's thread (false: no record), then each path refit
-// through craftRefit_CfT (any thread) with the area craftPieceArea_CfT
-// answers.
 struct CraftMotion_CfT {
   int16_t kind;
   CraftPointProc procedure;
@@ -29,4 +25,17 @@ inline auto craftRefit_CfT(const CraftMotion_CfT& m) {
   return RefitWith([m](AIPathSegment pair[2], uint8_t check) {
     return transPointsOnBezier2_CfT(m.kind, m.procedure, pair, check, m.radius, m.offset);
   });
+}
+
+// Answers run(driver) with the record's area driver (the drag step's and a
+// trace copy's); without a record, 0 and nothing run.
+template <class Run>
+AIErr withCraftDriver_CfT(Run&& run) {
+  CraftMotion_CfT motion;
+  if (!craftMotion_CfT(&motion)) return kNoErr;
+  const auto refit = craftRefit_CfT(motion);
+  AreaDriver driver;
+  driver.area = craftPieceArea_CfT(motion.radius);
+  driver.pieces = &refit;
+  return run(static_cast<const AreaDriver&>(driver));
 }

@@ -14,13 +14,8 @@ BrushDrag craftDrag(kCraft);
 
 // The step's paths on the worker pool.
 AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
-  CraftMotion_CfT motion;
-  if (!craftMotion_CfT(&motion)) return kNoErr;
-  const auto refit = craftRefit_CfT(motion);
-  AreaDriver driver;
-  driver.area = craftPieceArea_CfT(motion.radius);
-  driver.pieces = &refit;
-  return selection.runOnPaths(driver, transformed);
+  return withCraftDriver_CfT(
+      [&selection, transformed](const AreaDriver& driver) { return selection.runOnPaths(driver, transformed); });
 }
 
 BrushTrace traceOf(const CraftToolParams& r) {
@@ -28,9 +23,11 @@ BrushTrace traceOf(const CraftToolParams& r) {
 }
 
 AIErr transformCopy(PreviewDrag& selection, AIArtHandle copy, bool) {
-  return createTransformPaths(copy, [&selection](AIArtHandle path) {
-    bool transformed = false;
-    return selection.runOnPath(path, transformPath2_CfT, &transformed, {});
+  return withCraftDriver_CfT([&selection, copy](const AreaDriver& driver) {
+    return createTransformPaths(copy, [&selection, &driver](AIArtHandle path) {
+      bool transformed = false;
+      return selection.runOnPath(path, driver, &transformed);
+    });
   });
 }
 
@@ -53,6 +50,4 @@ AIErr craftTool_mUp(AIToolMessage* message) {
   });
 }
 
-void craftTool_end() {
-  craftDrag.endOperation();
-}
+void craftTool_end() { craftDrag.endOperation(); }

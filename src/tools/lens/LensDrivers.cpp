@@ -4,7 +4,6 @@
 #include "LensProcedures.h"
 #include "core/KALDORIX4Globals.h"
 #include "tools/common/BezierRefit.h"
-#include "tools/common/PieceLoop.h"
 
 namespace {
 
@@ -24,8 +23,8 @@ bool isNeutralLens_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, do
          (kind == kLensTwirl && twirlAmount == 0);
 }
 
-bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount,
-                        int16_t twirlCycle, AIRealPoint areaSize, LensDistortion_LnT* distortion) {
+bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount, int16_t twirlCycle,
+                        AIRealPoint areaSize, LensDistortion_LnT* distortion) {
   if (kind == kLensOptical || hasNoArea(areaSize) || isNeutralLens_LnT(kind, fishEyeAmount, lupeAmount, twirlAmount))
     return false;
   *distortion = {kind, transLupeProc_LnT, lupeAmount, 0, areaSize};
@@ -44,15 +43,6 @@ PieceArea lensPieceArea_LnT(AIRealPoint areaSize) {
   const AIRealRect area = lensArea_LnT(areaSize);
   // Every point procedure leaves a point outside the lens's rectangle.
   return {area, reachAround(area)};
-}
-
-int32_t transformPath_LnT(std::span<AIPathSegment> source, bool closed, int16_t kind, double fishEyeAmount,
-                          double lupeAmount, double twirlAmount, int16_t twirlCycle, AIRealPoint areaSize) {
-  LensDistortion_LnT distortion;
-  if (!g->segmentBuffer ||
-      !lensDistortion_LnT(kind, fishEyeAmount, lupeAmount, twirlAmount, twirlCycle, areaSize, &distortion))
-    return 0;
-  return refitPath(source, closed, g->segmentBuffer, lensRefit_LnT(distortion), lensPieceArea_LnT(areaSize));
 }
 
 int32_t transformPath_ForOpt_LnT(std::span<AIPathSegment> source, const AIRealPoint* reference, int16_t kind,

@@ -1,7 +1,7 @@
 // The Lens drivers: a drag step distorts a path inside the lens of areaSize
-// centred on g->areaCenter. Like the other drivers they take their own copy of the path's
-// segments (changed by the run) and answer the count of segments to write to
-// the path, 0 leaving the path as it was.
+// centred on g->areaCenter. The optical kind takes its own copy of the path's
+// segments (changed by the run) and answers the count of segments to write to
+// the path, 0 leaving the path as it was; the others are area drivers.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -20,21 +20,16 @@ AIRealRect lensArea_LnT(AIRealPoint areaSize);
 // Whether the kind's amount leaves every point where it is.
 bool isNeutralLens_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount);
 
-// Kinds 0 to 2, rebuilt into g->segmentBuffer; nothing for a neutral amount,
-// the optical kind, or a lens without width or height.
-int32_t transformPath_LnT(std::span<AIPathSegment> source, bool closed, int16_t kind, double fishEyeAmount,
-                          double lupeAmount, double twirlAmount, int16_t twirlCycle, AIRealPoint areaSize);
-
 // The optical kind: scales the whole path in place about reference; nothing
 // when reference lies outside the lens or both amounts are 1. Other kinds
 // write the path unchanged.
 int32_t transformPath_ForOpt_LnT(std::span<AIPathSegment> source, const AIRealPoint* reference, int16_t kind,
                                  AIRealPoint opticalAmount, AIRealPoint areaSize);
 
-// The same split for a drag step's paths: the distortion set up once, on the
-// host's thread (false: it leaves every path as it was), then each path
-// refit through lensRefit_LnT (any thread) with the area lensPieceArea_LnT
-// answers.
+// Kinds 0 to 2 as an area driver: the distortion set up once, on the host's
+// thread (false: it leaves every path as it was: a neutral amount, the
+// optical kind, a lens without width or height), then each path refit
+// through lensRefit_LnT (any thread) with the area lensPieceArea_LnT answers.
 struct LensDistortion_LnT {
   int16_t kind;
   LensPointProc procedure;
@@ -42,8 +37,8 @@ struct LensDistortion_LnT {
   int16_t cycle;
   AIRealPoint areaSize;
 };
-bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount,
-                        int16_t twirlCycle, AIRealPoint areaSize, LensDistortion_LnT* distortion);
+bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount, int16_t twirlCycle,
+                        AIRealPoint areaSize, LensDistortion_LnT* distortion);
 PieceArea lensPieceArea_LnT(AIRealPoint areaSize);
 
 inline auto lensRefit_LnT(const LensDistortion_LnT& d) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "AIErrors.h"
 #include "AIUndo.h"
+#include "LensAreaDriver.h"
 #include "LensDrivers.h"
 #include "LensToolParams.h"
 #include "core/KALDORIX4Globals.h"
@@ -96,23 +98,16 @@ AIErr scaleObjects(const LensToolParams& r, bool* transformed) {
   return kNoErr;
 }
 
-SegmentDriver distortion(const LensToolParams& r) {
-  return [&r](std::span<AIPathSegment> source, bool closed) {
-    return transformPath_LnT(source, closed, r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle,
-                             r.areaSize);
-  };
+// Kinds 0 to 2 through their area driver.
+template <class Run>
+AIErr withDistortion(const LensToolParams& r, Run&& run) {
+  return withLensDriver_LnT(r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle, r.areaSize,
+                            std::forward<Run>(run));
 }
 
-// Kinds 0 to 2 on the worker pool.
 AIErr distortSelection(const LensToolParams& r, bool* transformed) {
-  LensDistortion_LnT distortion{};
-  const bool distorts = lensDistortion_LnT(r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle,
-                                           r.areaSize, &distortion);
-  const auto refit = lensRefit_LnT(distortion);
-  AreaDriver driver;
-  driver.area = lensPieceArea_LnT(r.areaSize);
-  driver.pieces = distorts ? &refit : nullptr;
-  return lensDrag.runOnPaths(driver, transformed);
+  return withDistortion(r,
+                        [transformed](const AreaDriver& driver) { return lensDrag.runOnPaths(driver, transformed); });
 }
 
 AIErr transformSelection(const LensToolParams& r, bool* transformed) {
@@ -188,8 +183,9 @@ AIErr transformLensCopy(const LensToolParams& r, AIArtHandle copy, bool grouped)
     return createOptTransformPaths(copy, grouped, r.group_f, [&](AIArtHandle path, AIRealPoint reference) {
       return scalePath(r, path, reference, &transformed);
     });
-  return createTransformPaths(
-      copy, [&](AIArtHandle path) { return lensDrag.runOnPath(path, distortion(r), &transformed, {}); });
+  return withDistortion(r, [copy, &transformed](const AreaDriver& driver) {
+    return createTransformPaths(copy, [&](AIArtHandle path) { return lensDrag.runOnPath(path, driver, &transformed); });
+  });
 }
 
 // The copies change the record's area and amounts; they are the user's again

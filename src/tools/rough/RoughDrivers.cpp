@@ -111,11 +111,3 @@ int32_t moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int3
   for (int32_t k = 0; k < count; ++k) procedure(&out[k], step.radius);
   return count;
 }
-
-int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed) {
-  RoughStep_RhT step;
-  if (!g->segmentBuffer || !roughStep_RhT(&step)) return 0;
-  const int32_t count =
-      refitPath(source, closed, g->segmentBuffer, roughCut_RhT(step.radius), roughPieceArea_RhT(step.radius));
-  return moveRoughAnchors_RhT(step, g->segmentBuffer, count);
-}

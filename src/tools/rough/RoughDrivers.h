@@ -7,9 +7,10 @@
 // moved anchor, in order, so the caller's seed fixes the result.
 #pragma once
 #include <cstdint>
-#include <span>
 
+#include "AIErrors.h"
 #include "AITypes.h"
+#include "tools/common/AreaDriverRun.h"
 #include "tools/common/PieceLoop.h"
 
 // The RoughToolParams roughStyle values.
@@ -26,10 +27,7 @@ AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check = 1
 AIErr transLineSytleRoughProc_RhT(AIPathSegment* segment, double radius);
 AIErr transCurveSytleRoughProc_RhT(AIPathSegment* segment, double radius);
 
-// Rebuilt into g->segmentBuffer with the Roughening record's style and radius.
-int32_t transformPath_RhT(std::span<AIPathSegment> source, bool closed);
-
-// The same split for a drag step's paths: set up once from the record, on the
+// The driver split as an area driver: set up once from the record, on the
 // host's thread (false: every path stays as it was); each path cut through
 // roughCut_RhT (any thread) with the area roughPieceArea_RhT answers; then
 // its anchors moved on the host's thread, in path order, as they draw its
@@ -44,4 +42,18 @@ int32_t moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int3
 
 inline auto roughCut_RhT(double radius) {
   return RefitWith([radius](AIPathSegment pair[2], uint8_t check) { return checkSegmentInArea(pair, radius, check); });
+}
+
+// Answers run(driver) with the record's area driver (the drag step's and a
+// trace copy's), which leaves every path when roughStep_RhT says so.
+template <class Run>
+AIErr withRoughDriver_RhT(Run&& run) {
+  RoughStep_RhT step{};
+  const bool roughens = roughStep_RhT(&step);
+  const auto cut = roughCut_RhT(step.radius);
+  AreaDriver driver;
+  driver.area = roughPieceArea_RhT(step.radius);
+  driver.pieces = roughens ? &cut : nullptr;
+  driver.after = [&step](AIPathSegment* out, int32_t count) { return moveRoughAnchors_RhT(step, out, count); };
+  return run(static_cast<const AreaDriver&>(driver));
 }

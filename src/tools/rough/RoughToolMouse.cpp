@@ -15,14 +15,8 @@ BrushDrag roughDrag(kRough);
 
 // The step's paths cut on the worker pool.
 AIErr roughenSelection(PreviewDrag& selection, bool* transformed) {
-  RoughStep_RhT step{};
-  const bool roughens = roughStep_RhT(&step);
-  const auto cut = roughCut_RhT(step.radius);
-  AreaDriver driver;
-  driver.area = roughPieceArea_RhT(gRhTpp->radius);
-  driver.pieces = roughens ? &cut : nullptr;
-  driver.after = [&step](AIPathSegment* out, int32_t count) { return moveRoughAnchors_RhT(step, out, count); };
-  return selection.runOnPaths(driver, transformed);
+  return withRoughDriver_RhT(
+      [&selection, transformed](const AreaDriver& driver) { return selection.runOnPaths(driver, transformed); });
 }
 
 // The size amount grown by the profile. Each copy draws fresh random numbers
@@ -48,9 +42,11 @@ AIErr traceRough(bool command) {
       if (last || !r.traceChangeRndSeed_f) seedRoughRandom(g->roughSeed);
     };
     copies.transform = [](AIArtHandle copy, bool) {
-      return createTransformPaths(copy, [](AIArtHandle path) {
-        bool transformed = false;
-        return roughDrag.selection().runOnPath(path, transformPath_RhT, &transformed, {});
+      return withRoughDriver_RhT([copy](const AreaDriver& driver) {
+        return createTransformPaths(copy, [&driver](AIArtHandle path) {
+          bool transformed = false;
+          return roughDrag.selection().runOnPath(path, driver, &transformed);
+        });
       });
     };
     err = makeTraceCopies(plan, copies, roughDrag.selection().gCount, command);
@@ -74,6 +70,4 @@ AIErr roughTool_mUp(AIToolMessage* message) {
   return roughDrag.mouseUp(message, gRhTpp && gRhTpp->trace_f ? TraceRun(traceRough) : TraceRun());
 }
 
-void roughTool_end() {
-  roughDrag.endOperation();
-}
+void roughTool_end() { roughDrag.endOperation(); }

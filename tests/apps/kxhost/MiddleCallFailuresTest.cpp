@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 
 struct MiddleCalls {
   const char* name;
-  const char* script;  // in examples/
-  const char* line;    // a line of the script
-  int occurrence;      // which of the lines that read so, from 1
+  const char* script;    // in examples/, or beside this test
+  const char* line;      // a line of the script
+  int occurrence;        // which of the lines that read so, from 1
   const char* function;  // every call of it within the line fails in turn; empty: of every function
 };
 
@@ -37,11 +37,16 @@ int lineIndex(const fs::path& script, const std::string& text, int occurrence) {
   return -1;
 }
 
+fs::path scriptNamed(const char* name) {
+  const fs::path example = fs::path(KX_EXAMPLES_DIR) / name;
+  return fs::exists(example) ? example : fs::path(KX_TESTS_DIR) / "apps" / "kxhost" / name;
+}
+
 class MiddleCallFailure : public ::testing::TestWithParam<MiddleCalls> {};
 
 TEST_P(MiddleCallFailure, IsReportedOrChangesNothing) {
   const MiddleCalls& c = GetParam();
-  const fs::path script = fs::path(KX_EXAMPLES_DIR) / c.script;
+  const fs::path script = scriptNamed(c.script);
   const int index = lineIndex(script, c.line, c.occurrence);
   ASSERT_GE(index, 0) << c.line;
   const ScriptRun clean = runScript(script, nullptr, {.everyLine = true});
@@ -68,7 +73,8 @@ TEST_P(MiddleCallFailure, IsReportedOrChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, MiddleCallFailure,
     ::testing::Values(
-        MiddleCalls{"RotateToolLooksUpTheSelectedClass", "live-3d.kx", "mouse down 130 615", 1, "GetPluginArtPluginGroup"},
+        MiddleCalls{"RotateToolLooksUpTheSelectedClass", "live-3d.kx", "mouse down 130 615", 1,
+                    "GetPluginArtPluginGroup"},
         MiddleCalls{"RotateToolLooksUpTheSelection", "live-3d.kx", "mouse down 130 615", 1, "GetSelectedArt"},
         MiddleCalls{"RotateToolLooksUpArtTypes", "live-3d.kx", "mouse down 130 615", 1, "GetArtType"},
         MiddleCalls{"PanelLooksAtTheSelection", "live-3d.kx", "select card", 2, "GetPluginArtPluginGroup"},
@@ -76,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         MiddleCalls{"RotateToolDisposesOfItsCrossHair", "live-3d.kx", "mouse up 170 615", 1, "DisposeArt"},
         MiddleCalls{"PlayedBackBorderReadsItsKeys", "border.kx", "play \"Live Border\"", 1, "AIActionGet"},
         MiddleCalls{"FractalizeReadsItsSeed", "fractalize.kx", "menu \"KALDORIX4\"", 2, "GetIntegerEntry"},
-        MiddleCalls{"InterpolationReadsAndWritesBothEnds", "fractalize.kx", "interpolate KALDORIX4 box disc 0.5", 1, ""},
+        MiddleCalls{"InterpolationReadsAndWritesBothEnds", "fractalize.kx", "interpolate KALDORIX4 box disc 0.5", 1,
+                    ""},
         MiddleCalls{"PanelLoadsItsDefaultSettings", "live-3d.kx",
                     "flyout \"KALDORIX5: Live 3D Path\" \"Default Settings\"", 1, "AllocateBlock"},
         MiddleCalls{"PanelKeepsItsSettingsBeforeTakingTheSelectedObjects", "live-3d.kx", "select word", 2,
@@ -86,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         MiddleCalls{"HelpPanelIsShown", "help-panel.kx", "menu Help", 1, "Show"},
         MiddleCalls{"HelpPanelAsksWhetherItIsShown", "help-panel.kx", "menu Help", 2, "IsShown"},
         MiddleCalls{"ToolPanelIsSized", "presets.kx", "tool \"KALDORIX5: Warp Tool\"", 1, "SetSize"},
-        MiddleCalls{"ToolPanelTakesItsWindow", "presets.kx", "tool \"KALDORIX5: Warp Tool\"", 1,
-                    "GetPlatformWindow"},
+        MiddleCalls{"ToolPanelTakesItsWindow", "presets.kx", "tool \"KALDORIX5: Warp Tool\"", 1, "GetPlatformWindow"},
         MiddleCalls{"ToolPanelShowsItsNumbers", "presets.kx", "tool \"KALDORIX5: Warp Tool\"", 1, "NumberToText"},
         MiddleCalls{"ToolPanelListsItsPresets", "presets.kx", "flyout \"KALDORIX5: Warp Tool\" Edit...", 2,
                     "RemoveItem"},
@@ -102,8 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         MiddleCalls{"FractalizeFilterWritingItsPaths", "fractalize.kx", "menu \"TvLm Fractalize Filter\"", 2,
                     "SetPathSegments"},
         MiddleCalls{"TraceQuestionThatCannotBeAsked", "trace.kx", "drag 130 610 130 680 steps 3", 1, "YesNoAlert"},
-        MiddleCalls{"RotateToolDrawingItsOutline", "live-3d.kx", "mouse drag 150 615", 1,
-                    "ArtworkPointToViewPoint"}),
+        MiddleCalls{"LensTraceCopySplitsAtItsArea", "trace.kx", "drag 140 70 290 120 steps 5", 1, "Divide"},
+        MiddleCalls{"CraftTraceCopySplitsAtItsArea", "area-splits.kx", "drag 300 310 300 340 steps 3", 1, "Divide"},
+        MiddleCalls{"RougheningTraceCopySplitsAtItsArea", "area-splits.kx", "drag 300 110 320 130 steps 3", 1,
+                    "Divide"},
+        MiddleCalls{"LensEffectSplitsAtItsArea", "area-splits.kx", "menu KALDORIX5_Lens", 1, "Divide"},
+        MiddleCalls{"RotateToolDrawingItsOutline", "live-3d.kx", "mouse drag 150 615", 1, "ArtworkPointToViewPoint"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

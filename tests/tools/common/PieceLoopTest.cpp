@@ -56,8 +56,8 @@ int32_t refitInRanges(std::span<const AIPathSegment> source, bool closed, const 
       into = buffers[size_t(r)].data();
     }
     RefitRange range{into, 0, 0};
-    range.end = refitPieceRange(source, pieces * r / ranges, pieces * (r + 1) / ranges, into, refit, area,
-                                &range.lastStart);
+    range.end =
+        refitPieceRange(source, pieces * r / ranges, pieces * (r + 1) / ranges, into, refit, area, &range.lastStart);
     parts.push_back(range);
   }
   return joinRefitRanges(parts, closed, out.data());
@@ -199,10 +199,14 @@ TEST_F(PieceLoop, APieceCrossingTheAreaGetsAnAnchorThere) {
   std::vector<AIPathSegment> source = line(2, 100);
   ASSERT_EQ(refitPath(source, false, g->segmentBuffer, lens), 2);
   EXPECT_FLOAT_EQ(g->segmentBuffer[1].p.h, 100);
+  std::vector<AreaSplit> splits;
+  const PieceArea crossed = {area, reachAround(area), &splits};
   for (bool closed : {false, true}) {
     source = line(2, 100);
     if (closed) std::swap(source[0], source[1]);  // the closing piece crosses it
-    int32_t count = refitPath(source, closed, g->segmentBuffer, lens, &area);
+    int32_t reaching = 0;
+    ASSERT_EQ(findAreaSplits(source, closed, crossed, splits, &reaching), kNoErr);
+    int32_t count = refitPath(source, closed, g->segmentBuffer, lens, crossed);
     ASSERT_GT(count, 2) << closed;
     bool lifted = false;
     for (int k = 0; k < count; ++k) lifted |= g->segmentBuffer[k].p.h == 50 && g->segmentBuffer[k].p.v == 1;
@@ -229,17 +233,17 @@ TEST_F(PieceLoop, AHostFailureFindingThePreSplitIsAnswered) {
 
 // The Lens twirl over each unit shape and a ring of long pieces, with lenses
 // that miss the path, cross pieces whose ends lie outside (the pre-split),
-// sit inside it, or cover it: the pre-split found beforehand and the pieces
-// passed over outside the area's reach, also with the pieces refit in ranges
-// apart and joined, give exactly the refit of the area found while refitting
-// every piece.
-TEST_F(PieceLoop, ThePreSplitFoundBeforehandThePiecesOutsideTheReachAndRangesRefitApartChangeNothing) {
+// sit inside it, or cover it: the pieces passed over outside the area's
+// reach, also with the pieces refit in ranges apart and joined, give exactly
+// the refit of every piece.
+TEST_F(PieceLoop, ThePiecesOutsideTheReachAndRangesRefitApartChangeNothing) {
   std::vector<TestPath> shapes;
   for (const TestPath& shape : unitPaths()) shapes.push_back(scaled(shape, 200, 0, 0));
   TestPath ring{"ring of long pieces", {}, true};
   for (int a = 0; a < 12; ++a) {
     const double t = 2 * std::numbers::pi * a / 12;
-    ring.segments.push_back(smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -20 * std::sin(t), 20 * std::cos(t)));
+    ring.segments.push_back(
+        smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -20 * std::sin(t), 20 * std::cos(t)));
   }
   shapes.push_back(ring);
   struct Lens {
@@ -252,27 +256,26 @@ TEST_F(PieceLoop, ThePreSplitFoundBeforehandThePiecesOutsideTheReachAndRangesRef
                          {"on the ring's rim", {190, 100}, {30, 60}},
                          {"inside", {100, 100}, {20, 20}},
                          {"covering", {100, 100}, {600, 500}}};
-  std::vector<AIPathSegment> expected(kSegmentBufferCount), found(kSegmentBufferCount),
-      onTheFly(kSegmentBufferCount);
+  std::vector<AIPathSegment> expected(kSegmentBufferCount), found(kSegmentBufferCount);
   std::vector<AreaSplit> splits;
   size_t pathsSplit = 0;
   for (const TestPath& shape : shapes)
     for (const Lens& lens : lenses) {
       g->areaCenter = lens.centre;
-      const AIRealRect area = {static_cast<AIReal>(lens.centre.h - lens.size.h / 2),
-                               static_cast<AIReal>(lens.centre.v + lens.size.v / 2),
-                               static_cast<AIReal>(lens.centre.h + lens.size.h / 2),
-                               static_cast<AIReal>(lens.centre.v - lens.size.v / 2)};
+      const AIRealRect area = {
+          static_cast<AIReal>(lens.centre.h - lens.size.h / 2), static_cast<AIReal>(lens.centre.v + lens.size.v / 2),
+          static_cast<AIReal>(lens.centre.h + lens.size.h / 2), static_cast<AIReal>(lens.centre.v - lens.size.v / 2)};
       auto twirl = RefitWith([&lens](AIPathSegment pair[2], uint8_t check) {
         return transPointsOnBezier2_LnT(2, transTwirlProc_LnT, pair, check, lens.size, 2, 1);
       });
       const std::string what = shape.name + std::string(", lens ") + lens.name;
       std::vector<AIPathSegment> source = shape.segments;
-      const int32_t count = refitPath(source, shape.closed, expected.data(), twirl, &area);
-      source = shape.segments;
       const PieceArea beforehand = {area, reachAround(area), &splits};
       int32_t reaching = 0;
       ASSERT_EQ(findAreaSplits(source, shape.closed, beforehand, splits, &reaching), kNoErr) << what;
+      const PieceArea everyPiece = {area, {-1e9, 1e9, 1e9, -1e9}, &splits};
+      const int32_t count = refitPath(source, shape.closed, expected.data(), twirl, everyPiece);
+      source = shape.segments;
       pathsSplit += !splits.empty();
       const auto pieces = static_cast<int32_t>(shape.closed ? source.size() : source.size() - 1);
       if (lens.name == std::string("missing")) {
@@ -282,19 +285,15 @@ TEST_F(PieceLoop, ThePreSplitFoundBeforehandThePiecesOutsideTheReachAndRangesRef
         EXPECT_EQ(reaching, pieces) << what;
       }
       ASSERT_EQ(refitPath(source, shape.closed, found.data(), twirl, beforehand), count) << what;
-      source = shape.segments;
-      ASSERT_EQ(refitPath(source, shape.closed, onTheFly.data(), twirl, PieceArea{area, reachAround(area)}), count)
-          << what;
-      for (int32_t k = 0; k < count; ++k) {
-        EXPECT_TRUE(sameSegment(found[size_t(k)], expected[size_t(k)])) << what << ", found beforehand, segment " << k;
-        EXPECT_TRUE(sameSegment(onTheFly[size_t(k)], expected[size_t(k)])) << what << ", on the fly, segment " << k;
-      }
+      for (int32_t k = 0; k < count; ++k)
+        EXPECT_TRUE(sameSegment(found[size_t(k)], expected[size_t(k)])) << what << ", within reach, segment " << k;
       for (const int ranges : {2, 3}) {
         if (ranges > int(shape.segments.size()) - 1) continue;
         std::vector<AIPathSegment> joined;
         ASSERT_EQ(refitInRanges(shape.segments, shape.closed, twirl, beforehand, ranges, joined), count) << what;
         for (int32_t k = 0; k < count; ++k)
-          EXPECT_TRUE(sameSegment(joined[size_t(k)], expected[size_t(k)])) << what << ", " << ranges << " ranges, " << k;
+          EXPECT_TRUE(sameSegment(joined[size_t(k)], expected[size_t(k)]))
+              << what << ", " << ranges << " ranges, " << k;
       }
     }
   EXPECT_GT(pathsSplit, 0u) << "some lens crosses a piece between two anchors outside it";

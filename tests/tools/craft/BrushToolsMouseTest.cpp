@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "AITool.h"
+#include "AreaPaths.h"
 #include "ToolMouseTest.h"
 #include "tools/broom/BroomToolParams.h"
 #include "tools/craft/CraftDrivers.h"
@@ -28,9 +29,7 @@ struct CraftTool {
     r.radius = 80;
     r.trace_f = 0;
   }
-  static int32_t drive(std::span<AIPathSegment> s, bool closed, const Record&, bool) {
-    return transformPath2_CfT(s, closed);
-  }
+  static int32_t drive(std::span<AIPathSegment> s, bool closed, const Record&, bool) { return craftPath(s, closed); }
 };
 
 struct RoughTool {
@@ -44,7 +43,7 @@ struct RoughTool {
   }
   static int32_t drive(std::span<AIPathSegment> s, bool closed, const Record&, bool) {
     sAIRandom->SetRndSeed(static_cast<int32_t>(g->roughSeed));
-    return transformPath_RhT(s, closed);
+    return roughPath(s, closed);
   }
 };
 
@@ -117,7 +116,9 @@ TEST_F(CraftMouse, AnOvalThatCannotBeRemovedIsAnswered) {
     if (atMouseUp) host.failures().add("DisposeArt", kOutOfMemoryErr);
     EXPECT_EQ(host.mouseUp({220, 520}), atMouseUp ? kOutOfMemoryErr : kNoErr);
     // A drag whose step failed is taken back whole at mouse-up.
-    if (atMouseUp) ASSERT_TRUE(host.document()->undo().undoLastStep());
+    if (atMouseUp) {
+      ASSERT_TRUE(host.document()->undo().undoLastStep());
+    }
   }
 }
 
@@ -315,8 +316,8 @@ struct FailingCall {
 // children, their places or their bounds; mouse-up keeps nothing of it. A
 // failed read is never taken for "no more children" or "not in the group".
 TEST_F(BroomMouse, AFailingCallInAGroupsStepIsAnsweredAndChangesNoPath) {
-  const FailingCall calls[] = {{"GetArtSibling", 0}, {"GetArtSibling", 1}, {"GetArtParent", 0},
-                               {"GetArtParent", 2},  {"GetArtFirstChild", 0}, {"GetArtBounds", 0},
+  const FailingCall calls[] = {{"GetArtSibling", 0},  {"GetArtSibling", 1},    {"GetArtParent", 0},
+                               {"GetArtParent", 2},   {"GetArtFirstChild", 0}, {"GetArtBounds", 0},
                                {"GetArtUserAttr", 0}, {"SetPathSegments", 1}};
   const std::vector<DocPath> grouped = selectedGroupOfThree();
   record().group_f = 1;
@@ -531,8 +532,8 @@ TEST_F(CraftMouse, OneLongPathIsRefitInRangesAsOneThreadRefitsIt) {
     ASSERT_EQ(host.mouseDown({105, 400}), kNoErr);
     for (const AIRealPoint& p : {AIRealPoint{112, 404}, AIRealPoint{98, 395}}) {
       ASSERT_EQ(host.mouseDrag(p), kNoErr);
-      expectSingleTransforms(paths, false, ring.name + (ring.closed ? " closed" : " open") + " to " +
-                                               std::to_string(p.h));
+      expectSingleTransforms(paths, false,
+                             ring.name + (ring.closed ? " closed" : " open") + " to " + std::to_string(p.h));
     }
     ASSERT_EQ(host.mouseUp({98, 395}, kToolModifierDiscard), kNoErr);
     expectUntouched(paths, "discarded");
@@ -557,7 +558,7 @@ TEST_P(RoughRings, OnTheWorkersTheyDrawTheRandomNumbersInPathOrder) {
   size_t moved = 0;
   for (size_t k = paths.size(); k-- > 0;) {
     std::vector<AIPathSegment> source = paths[k].source;
-    const int32_t count = transformPath_RhT(source, paths[k].closed);
+    const int32_t count = roughPath(source, paths[k].closed);
     const std::vector<AIPathSegment> expected =
         count > 0 ? std::vector<AIPathSegment>(out.begin(), out.begin() + count) : paths[k].source;
     EXPECT_TRUE(same(segmentsOf(paths[k].art), expected)) << "path " << k;

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "AreaPaths.h"
 #include "RefitProperty.h"
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
@@ -19,7 +20,6 @@
 #include "tools/craft/CraftToolParams.h"
 
 namespace {
-
 
 // A brush of radius 100 about (0, 0), the drag from there to (40, 20).
 class CraftEngine : public ToolEngineTest {
@@ -66,7 +66,14 @@ const ProcCase kCases[] = {
     {"twirl half way turns half the angle", transTwirlProc2_CfT, 0, {0, 0}, std::numbers::pi, {50, 0}, 0, 50},
     {"twirl on the rim stays", transTwirlProc2_CfT, 0, {0, 0}, std::numbers::pi, {0, -100}, kOutside, 0},
     {"broom scale reads its own record", transRadialProc2_BmT, 2, {1, 0}, 0, {0, 50}, 0, 62.5},
-    {"broom twirl reads its own record", transTwirlProc2_BmT, 2, {0, 0}, std::numbers::pi, {50, 0}, 50 / std::sqrt(2.0), 50 / std::sqrt(2.0)},
+    {"broom twirl reads its own record",
+     transTwirlProc2_BmT,
+     2,
+     {0, 0},
+     std::numbers::pi,
+     {50, 0},
+     50 / std::sqrt(2.0),
+     50 / std::sqrt(2.0)},
 };
 
 class CraftProcedure : public CraftEngine, public ::testing::WithParamInterface<ProcCase> {};
@@ -107,7 +114,7 @@ TEST_F(CraftEngine, CraftDriverFollowsTheMappedCurveForEveryKind) {
       SCOPED_TRACE(std::string(unit.name) + " kind " + std::to_string(kind));
       TestPath path = scaled(unit, 200, -100, -100);
       std::vector<AIPathSegment> source = path.segments;
-      const int32_t count = transformPath2_CfT(source, path.closed);
+      const int32_t count = craftPath(source, path.closed);
       ASSERT_GT(count, 0);
       auto mapped = [&](AIRealPoint p) {
         procedure(&p, 100, offset);
@@ -129,13 +136,12 @@ TEST_F(CraftEngine, BroomMovesAPathRigidlyByItsReferencePoint) {
   };
   g->scaleAmount = 1;
   g->twirlAngle = std::numbers::pi;
-  for (const Case& c : {Case{"move at the centre", kCraftMove, {0, 0}, 40, 20},
-                        Case{"move half way", kCraftMove, {50, 0}, 20, 10},
-                        Case{"move outside", kCraftMove, {100, 0}, NAN, 0},
-                        Case{"scale carries the path", kCraftScale, {0, 50}, 0, 25},
-                        Case{"twirl carries the path", kCraftTwirl, {50, 0}, -50, 50},
-                        Case{"twirl outside", kCraftTwirl, {0, 120}, NAN, 0},
-                        Case{"a kind outside the table stays", 7, {0, 0}, 0, 0}}) {
+  for (const Case& c :
+       {Case{"move at the centre", kCraftMove, {0, 0}, 40, 20}, Case{"move half way", kCraftMove, {50, 0}, 20, 10},
+        Case{"move outside", kCraftMove, {100, 0}, NAN, 0}, Case{"scale carries the path", kCraftScale, {0, 50}, 0, 25},
+        Case{"twirl carries the path", kCraftTwirl, {50, 0}, -50, 50},
+        Case{"twirl outside", kCraftTwirl, {0, 120}, NAN, 0},
+        Case{"a kind outside the table stays", 7, {0, 0}, 0, 0}}) {
     broom_.transform = c.kind;
     std::vector<AIPathSegment> source = shape.segments;
     const int32_t count = transformPath_BmT(source, c.reference);

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "AreaPaths.h"
 #include "RefitProperty.h"
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
@@ -50,8 +51,7 @@ TEST_P(LensDriver, FollowsTheMappedCurveWithinTheTolerance) {
     SCOPED_TRACE(unit.name);
     TestPath path = scaled(unit, 200, 50, 50);
     std::vector<AIPathSegment> source = path.segments;
-    const int32_t count = transformPath_LnT(source, path.closed, row.kind, row.fishEye, row.lupe, row.twirl,
-                                            row.cycle, kSize);
+    const int32_t count = lensPath(source, path.closed, row.kind, row.fishEye, row.lupe, row.twirl, row.cycle, kSize);
     ASSERT_GT(count, 0);
     auto mapped = [&](AIRealPoint p) {
       row.procedure(&p, kSize, row.amount, row.cycle);
@@ -68,7 +68,7 @@ TEST_F(ToolEngineTest, LensDriverLeavesAPathOutsideTheLensAsItWas) {
   placeLens();
   const TestPath far = scaled(unitPaths()[1], 50, 400, 400);
   std::vector<AIPathSegment> source = far.segments;
-  const int32_t count = transformPath_LnT(source, far.closed, kLensTwirl, 0, 1, std::numbers::pi, 1, kSize);
+  const int32_t count = lensPath(source, far.closed, kLensTwirl, 0, 1, std::numbers::pi, 1, kSize);
   ASSERT_EQ(count, int32_t(far.segments.size()));
   for (int32_t k = 0; k < count; ++k) EXPECT_TRUE(sameSegment(g->segmentBuffer[k], far.segments[k])) << k;
 }
@@ -86,7 +86,7 @@ TEST_F(ToolEngineTest, NeutralOrDegenerateLensesAndTheOpticalKindWriteNothing) {
                         Case{"twirl 0", 2, 0.5, 2, 0, kSize}, Case{"optical", 3, 0.5, 2, 1, kSize},
                         Case{"no width", 2, 0.5, 2, 1, {0, 120}}, Case{"no height", 1, 0.5, 2, 1, {160, 0}}}) {
     std::vector<AIPathSegment> source = line.segments;
-    EXPECT_EQ(transformPath_LnT(source, false, c.kind, c.fishEye, c.lupe, c.twirl, 1, c.size), 0) << c.name;
+    EXPECT_EQ(lensPath(source, false, c.kind, c.fishEye, c.lupe, c.twirl, 1, c.size), 0) << c.name;
   }
 }
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "AITool.h"
+#include "AreaPaths.h"
 #include "ToolMouseTest.h"
 #include "livegroups/common/WorkBound.h"
 #include "tools/lens/LensDrivers.h"
 #include "tools/lens/LensToolParams.h"
 
 namespace {
-
 
 struct LensTool {
   using Record = LensToolParams;
@@ -29,8 +29,7 @@ struct LensTool {
     r.trace_f = 0;
   }
   static int32_t drive(std::span<AIPathSegment> s, bool closed, const Record& r, bool) {
-    return transformPath_LnT(s, closed, r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle,
-                             r.areaSize);
+    return lensPath(s, closed, r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle, r.areaSize);
   }
 };
 

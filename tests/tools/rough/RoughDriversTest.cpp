@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "AreaPaths.h"
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
 #include "tools/common/BezierRefit.h"
@@ -32,7 +33,7 @@ class RoughEngine : public ToolEngineTest {
   }
   std::vector<AIPathSegment> run(const TestPath& path, int32_t* count) {
     std::vector<AIPathSegment> source = path.segments;
-    *count = transformPath_RhT(source, path.closed);
+    *count = roughPath(source, path.closed);
     return {g->segmentBuffer, g->segmentBuffer + std::max(*count, 0)};
   }
 

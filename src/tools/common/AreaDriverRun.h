@@ -1,0 +1,50 @@
+// An area tool's driver over paths of the document (a drag step's, a trace
+// copy's, the Lens effect's): each path's pre-split at the area found on the
+// host's thread, where the host divides its curves, a failure answered as a
+// failed read is; the pieces refit with the found splits on any thread, a
+// long path in ranges on the worker pool; then what follows a path's refit,
+// here in path order.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "PathDriverRun.h"
+#include "PieceLoop.h"
+
+// The area, the refit of a piece (on any thread, beside other pieces'
+// refits) and what follows a path's refit on the host's thread in path order
+// (Roughening's random moves: the count to write).
+struct AreaDriver {
+  PieceArea area;
+  // None: every path stays as it was.
+  const PieceRefit* pieces = nullptr;
+  std::function<int32_t(AIPathSegment* out, int32_t count)> after;
+};
+
+// Each slot's pre-split, kept by the caller with the slots' buffers so that
+// a drag's steps allocate nothing once it has grown.
+using AreaSplitSlots = std::vector<std::vector<AreaSplit>>;
+
+// refitPathRounds' steps for the driver over the slots (splits grown to
+// their count).
+class AreaRefitSteps {
+ public:
+  AreaRefitSteps(const AreaDriver& driver, AreaSplitSlots& splits, size_t slots);
+  AreaRefitSteps(const AreaRefitSteps&) = delete;
+  AreaRefitSteps& operator=(const AreaRefitSteps&) = delete;
+  const PathRefitSteps& steps() const { return steps_; }
+
+ private:
+  PieceArea foundIn(size_t slot) const;
+
+  const AreaDriver& driver_;
+  AreaSplitSlots& splits_;
+  PathRefitSteps steps_;
+};
+
+// The driver over the paths among arts, as refitPathRounds runs them.
+AIErr refitAreaPaths(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const AreaDriver& driver,
+                     AreaSplitSlots& splits, bool* written, bool selects = true);
