@@ -1,7 +1,8 @@
 // The Bezier refit and a Warp drag step over large paths: one path of 10,000
 // or 30,000 anchors, or 100 paths of 1,000. Counters: the anchors of a step and
 // its time per anchor, and the segments written per step (0 for a path that would pass the cap and
-// so stays as it was).
+// so stays as it was). The Wave refit alone too, on paths short enough to be
+// refit on one thread: the Wave tool's own share of its step.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -10,20 +11,22 @@
 #include "core/KALDORIX4Globals.h"
 #include "tools/common/PieceLoop.h"
 #include "tools/warp/WarpDrivers.h"
+#include "tools/wave/WaveDrivers.h"
 
 namespace {
 
-// The refit alone: the piece loop with the Warp member over each path, the
-// drag already set up; refit(source, out, drag) answers the count written.
-template <class Refit>
-void runRefit(benchmark::State& state, Refit refit) {
+// The refit alone: the piece loop with the tool's member over each path, the
+// drag set up once by setUp(kind, &drag); refit(source, out, drag) answers
+// the count written.
+template <class Drag, class SetUp, class Refit>
+void runRefit(benchmark::State& state, SetUp setUp, Refit refit) {
   const int anchors = static_cast<int>(state.range(0)), pathCount = static_cast<int>(state.range(1));
   const int16_t kind = static_cast<int16_t>(state.range(2));
   Core core;
   std::vector<BenchPath> paths = makePaths(pathCount, anchors);
   setDrag(unionBounds(pathCount, anchors), 0);
-  WarpDrag drag;
-  if (!setUpDrag_WpT(kind, 0.1, 0, &drag)) return state.SkipWithError("the drag does nothing");
+  Drag drag;
+  if (!setUp(kind, &drag)) return state.SkipWithError("the drag does nothing");
   std::vector<AIPathSegment> source;
   int64_t segmentsOut = 0;
   for (auto _ : state) {
@@ -37,22 +40,36 @@ void runRefit(benchmark::State& state, Refit refit) {
   reportCounters(state, int64_t(anchors) * pathCount, segmentsOut);
 }
 
+bool setUpWarp(int16_t kind, WarpDrag* drag) { return setUpDrag_WpT(kind, 0.1, 0, drag); }
+
 // Each piece refit through the tool's procedure pointer.
 void BM_Refit(benchmark::State& state) {
   const int16_t kind = static_cast<int16_t>(state.range(2));
-  runRefit(state, [kind](std::span<AIPathSegment> source, AIPathSegment* out, const WarpDrag& drag) {
-    auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
-      return transPointsOnBezier2_WpT(kind, drag.procedure, pair, check, drag.width, drag.offset, 0);
-    });
-    return refitPath(source, true, out, refit);
-  });
+  runRefit<WarpDrag>(state, setUpWarp,
+                     [kind](std::span<AIPathSegment> source, AIPathSegment* out, const WarpDrag& drag) {
+                       auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
+                         return transPointsOnBezier2_WpT(kind, drag.procedure, pair, check, drag.width, drag.offset, 0);
+                       });
+                       return refitPath(source, true, out, refit);
+                     });
 }
 
 // The procedure inlined and the probes mapped in blocks.
 void BM_InlinedRefit(benchmark::State& state) {
   const int16_t kind = static_cast<int16_t>(state.range(2));
-  runRefit(state, [kind](std::span<AIPathSegment> source, AIPathSegment* out, const WarpDrag& drag) {
-    return refitDrag_WpT(drag, kind, 0, source, true, out);
+  runRefit<WarpDrag>(state, setUpWarp,
+                     [kind](std::span<AIPathSegment> source, AIPathSegment* out, const WarpDrag& drag) {
+                       return refitDrag_WpT(drag, kind, 0, source, true, out);
+                     });
+}
+
+constexpr double kWaveCycle = 2;
+
+// The Wave refit, its procedure inlined.
+void BM_WaveRefit(benchmark::State& state) {
+  const auto setUp = [](int16_t kind, WaveDrag* drag) { return setUpDrag_WvT(kind, kWaveCycle, drag); };
+  runRefit<WaveDrag>(state, setUp, [&state](std::span<AIPathSegment> source, AIPathSegment* out, const WaveDrag& drag) {
+    return refitDrag_WvT(drag, static_cast<int16_t>(state.range(2)), kWaveCycle, false, source, true, out);
   });
 }
 
@@ -74,6 +91,8 @@ void shapes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Refit)->Apply(shapes);
 BENCHMARK(BM_InlinedRefit)->Apply(shapes);
 BENCHMARK(BM_WarpDragStep)->Apply(shapes);
+// 10 paths of 1,000 anchors, Wave kind (0 centre wave, 3 wave, 4 coil)
+BENCHMARK(BM_WaveRefit)->ArgsProduct({{1000}, {10}, {0, 3, 4}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

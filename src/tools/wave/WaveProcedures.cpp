@@ -34,7 +34,11 @@ template <class Axes>
   const double a = std::abs(phase(Axes::along(*point), Axes::along(origin), halfWidth, cycle));
   AIReal& across = Axes::across(*point);
   const double stretch = (across - double(Axes::across(origin))) * Axes::across(offset) * gDragRatio;
-  across = static_cast<AIReal>(across + stretch * (1 + std::cos(a)));
+  // On the origin's line (an edge of the bounds for kinds 1 and 2) there is
+  // nothing to stretch: the cosine of a finite phase, whose 1 + cos lies in
+  // [0, 2], cannot change the product, so it is not computed.
+  const double profile = stretch == 0 && std::isfinite(a) ? 1 : 1 + std::cos(a);
+  across = static_cast<AIReal>(across + stretch * profile);
   return kNoErr;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "TestPaths.h"
@@ -9,7 +11,6 @@
 #include "tools/wave/WaveProcedures.h"
 
 namespace {
-
 
 // Reference point (0, 20), displacement ratio 0.01, half width 100, one
 // half-wave over it, drag 10 up.
@@ -39,6 +40,41 @@ TEST_F(WaveProcedure, CentreWaveStretchesMostAtTheDragPointAndRisesAgainBeyondTh
   }
   // On the reference line across nothing moves.
   EXPECT_NEAR(run(transCenterWaveProc_WvT, {30, 20}).v, 20, kRealSlack);
+}
+
+TEST_F(WaveProcedure, CentreWaveLeavesTheOriginLineBitForBitAndANonFinitePhaseNonFinite) {
+  // On the origin's line across the stretch is nothing, a negative zero kept;
+  // a phase past the reals still makes the point non-finite there, as off it.
+  struct Case {
+    const char* name;
+    AIReal originAcross, h, v;
+    double halfWidth;
+  };
+  const AIReal huge = std::numeric_limits<AIReal>::max();
+  const Case cases[] = {{"at the drag point", 20, 0, 20, 100},
+                        {"a half-wave along", 20, 100, 20, 100},
+                        {"far along", 20, -1e6, 20, 100},
+                        {"negative zero", 0, 37, -0.0f, 100},
+                        {"positive zero", -0.0f, 37, 0, 100}};
+  for (const Case& c : cases) {
+    wave_source::gOrgPoint = {0, c.originAcross};
+    for (WavePointProc procedure : {transCenterWaveProc_WvT, hrz_transCenterWaveProc_WvT}) {
+      const bool horizontal = procedure == hrz_transCenterWaveProc_WvT;
+      if (horizontal) wave_source::gOrgPoint = transposed(wave_source::gOrgPoint);
+      AIRealPoint p = horizontal ? AIRealPoint{c.v, c.h} : AIRealPoint{c.h, c.v};
+      const AIRealPoint before = p;
+      AIRealPoint offset = horizontal ? AIRealPoint{10, 0} : AIRealPoint{0, 10};
+      ASSERT_EQ(procedure(&p, c.halfWidth, offset, 1), kNoErr);
+      EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << c.name << (horizontal ? " horizontal" : "");
+      if (horizontal) wave_source::gOrgPoint = transposed(wave_source::gOrgPoint);
+    }
+  }
+  wave_source::gOrgPoint = {0, 20};
+  for (AIReal v : {AIReal(20), AIReal(60)}) {
+    AIRealPoint p = {huge, v};
+    transCenterWaveProc_WvT(&p, std::numeric_limits<double>::min(), {0, 10}, 1);
+    EXPECT_FALSE(std::isfinite(p.v)) << v;
+  }
 }
 
 TEST_F(WaveProcedure, WaveShiftsByTheDragFollowingTheCosine) {
