@@ -89,6 +89,8 @@ class Document {
   // New segments for the whole path (closed stays): the old ones are not
   // copied first. The selection follows the new length.
   void replaceSegments(ArtId id, const AIPathSegment* segments, size_t count);
+  // A new count: segments past it are dropped, new ones copy the last one.
+  void resizeSegments(ArtId id, size_t count);
   Dictionary& editDictionary(ArtId id);
   // New properties for the art (a new style), recorded for undo first: an
   // identical value already held elsewhere is shared (PropsPool.h).
@@ -158,6 +160,7 @@ class Document {
  private:
   AIErr place(int16_t paintOrder, ArtId prep, ArtId moving, int16_t kind, ArtId* parent, ArtId* before) const;
   ArtId copyTree(ArtId source);
+  void giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count);
   void markEditOwners(ArtId id);
   // The properties for a change of the selection, which marks nothing.
   ArtProps& selectionProps(ArtId id);
