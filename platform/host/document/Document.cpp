@@ -241,10 +241,11 @@ PathGeometry& Document::editGeometry(ArtId id) {
 
 // The value an undo snapshot or a duplicate shares stays as it is: the art's
 // new one is built in storage of its own, a spare one where there is.
-void Document::giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count) {
+void Document::giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count, size_t room) {
   CopyOnWrite<PathGeometry>& geometry = store_.node(id).geometry;
   CopyOnWrite<PathGeometry> fresh = store_.takeSpareGeometry();
   PathGeometry& g = fresh.edit();
+  g.segments.reserve(room);
   g.segments.assign(segments, segments + count);
   g.closed = geometry->closed;
   geometry = std::move(fresh);
@@ -257,7 +258,7 @@ void Document::replaceSegments(ArtId id, const AIPathSegment* segments, size_t c
   if (geometry.holders() == 1)
     geometry.edit().segments.assign(segments, segments + count);
   else
-    giveOwnSegments(id, segments, count);
+    giveOwnSegments(id, segments, count, count);
   resizeSegmentSelection(id);
 }
 
@@ -268,7 +269,7 @@ void Document::resizeSegments(ArtId id, size_t count) {
   const std::vector<AIPathSegment>& now = geometry->segments;
   const AIPathSegment fill = now.empty() ? AIPathSegment{} : now.back();
   // Only the segments kept are copied out of a shared value.
-  if (geometry.holders() != 1) giveOwnSegments(id, now.data(), std::min(count, now.size()));
+  if (geometry.holders() != 1) giveOwnSegments(id, now.data(), std::min(count, now.size()), count);
   geometry.edit().segments.resize(count, fill);
   resizeSegmentSelection(id);
 }

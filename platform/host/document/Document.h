@@ -160,7 +160,8 @@ class Document {
  private:
   AIErr place(int16_t paintOrder, ArtId prep, ArtId moving, int16_t kind, ArtId* parent, ArtId* before) const;
   ArtId copyTree(ArtId source);
-  void giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count);
+  // Room: the segments the value is about to hold.
+  void giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count, size_t room);
   void markEditOwners(ArtId id);
   // The properties for a change of the selection, which marks nothing.
   ArtProps& selectionProps(ArtId id);
