@@ -10,6 +10,7 @@
 #include "AIDocumentView.h"
 #include "AIMatchingArt.h"
 #include "ArtStore.h"
+#include "PathBoundsCache.h"
 #include "Resources.h"
 #include "UndoLog.h"
 
@@ -156,6 +157,9 @@ class Document {
   // undoChanges, it leaves a live current layer and a selection to announce.
   bool undoLastStep();
   PendingEvents& pending() { return pending_; }
+  // Bounds worked out from path geometry that has not changed since: kept
+  // apart from the document's content, so a const walk may fill it.
+  PathBoundsCache& pathBoundsCache() const { return pathBounds_; }
 
  private:
   AIErr place(int16_t paintOrder, ArtId prep, ArtId moving, int16_t kind, ArtId* parent, ArtId* before) const;
@@ -181,6 +185,7 @@ class Document {
   AIPathStyle currentStyle_;
   Resources resources_;
   PendingEvents pending_;
+  mutable PathBoundsCache pathBounds_;
   std::vector<ArtId> marked_;
   std::vector<ArtId> lockedOrHiddenSince_;
   ArtId updating_ = kNoArt;
