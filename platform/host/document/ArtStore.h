@@ -38,7 +38,8 @@ class ArtStore {
 
   // Geometry an undo took back, its storage kept for the paths written next
   // (a drag writes the paths its previous step wrote): only a value no one
-  // else holds is kept, and a few at most. Dropped when the undo context ends.
+  // else holds is kept, up to a bound in bytes. Dropped when the undo context
+  // ends and after the user's Undo.
   void keepSpareGeometry(CopyOnWrite<PathGeometry>&& geometry);
   // A value of this holder's own, empty or with a spare's storage.
   CopyOnWrite<PathGeometry> takeSpareGeometry();
