@@ -1,14 +1,26 @@
 #include "InjectedFailures.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "AIErrors.h"
 
 namespace kxhost {
 namespace {
 
+// Every suite call hashes its name: the length and the first and last eight
+// bytes tell the names apart well enough, in the same few steps for any name
+// (the full name is compared on a hit).
 size_t injectedNameHash(std::string_view name) {
-  uint64_t h = 14695981039346656037ull;
-  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return static_cast<size_t>(h);
+  const size_t n = std::min<size_t>(name.size(), 8);
+  uint64_t head = 0, tail = 0;
+  if (n) {
+    std::memcpy(&head, name.data(), n);
+    std::memcpy(&tail, name.data() + name.size() - n, n);
+  }
+  uint64_t h = (head ^ (name.size() * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+  h = (h ^ (h >> 32) ^ tail) * 0xC4CEB9FE1A85EC53ull;
+  return static_cast<size_t>(h ^ (h >> 29));
 }
 
 }  // namespace
