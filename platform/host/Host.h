@@ -225,11 +225,13 @@ class Host {
   int32_t cursor() const { return cursorsShown_.empty() ? 0 : cursorsShown_.back(); }
 
   // Annotations (HostAnnotations.cpp). A drawing pass sends the draw message to
-  // every active annotator with a fresh drawer; its calls are kept until the next.
+  // every active annotator with a drawer cleared for it; its calls are kept
+  // until the next.
   AIErr drawAnnotations();
   AIErr invalidateAnnotations();
-  const std::vector<std::string>& annotationDrawing() const { return annotationDrawing_; }
-  AnnotationDrawer* currentDrawer() const { return drawer_; }
+  std::vector<std::string> annotationDrawing() const { return annotationDrawing_.calls(); }
+  // The drawer handed out, during a drawing pass only.
+  AnnotationDrawer* currentDrawer() { return drawing_ ? &annotationDrawing_ : nullptr; }
   std::vector<AIRect>& invalidatedRects() { return invalidatedRects_; }
 
   // Plays the last recorded event of that name back with its values
@@ -304,8 +306,8 @@ class Host {
   bool toolOperationOpen_ = false;
   AIRealPoint lastCursor_{};
   std::vector<int32_t> cursorsShown_;
-  std::vector<std::string> annotationDrawing_;
-  AnnotationDrawer* drawer_ = nullptr;
+  AnnotationDrawer annotationDrawing_;
+  bool drawing_ = false;
   std::vector<AIRect> invalidatedRects_;
   std::vector<AIAppContextHandle> appContexts_;
   intptr_t appContextsMade_ = 0;

@@ -9,19 +9,18 @@ AIErr Host::drawAnnotations() {
   for (const Annotator* a : registrations_.annotators.all())
     if (a->active) active.push_back(registrations_.annotators.handleOf(*a));
   if (active.empty()) return kNoErr;
-  AnnotationDrawer drawer;
-  drawer_ = &drawer;
+  annotationDrawing_.clear();
+  drawing_ = true;
   AIErr result = kNoErr;
   for (AIAnnotatorHandle annotator : active) {
     AIAnnotatorMessage message{};
     message.annotator = annotator;
     message.view = frontView();
-    message.drawer = reinterpret_cast<AIAnnotatorDrawer*>(&drawer);
+    message.drawer = reinterpret_cast<AIAnnotatorDrawer*>(&annotationDrawing_);
     result = send(kCallerAIAnnotation, kSelectorAIDrawAnnotation, &message.d);
     if (result) break;
   }
-  drawer_ = nullptr;
-  annotationDrawing_ = drawer.calls();
+  drawing_ = false;
   return result;
 }
 

@@ -65,6 +65,26 @@ TEST_F(Annotators, TheDrawerRecordsEveryCallOfAPass) {
                                       }));
 }
 
+TEST_F(Annotators, EachPassKeepsOnlyItsOwnCalls) {
+  host.newDocument();
+  const char* text = "first pass";
+  plugin.onMessage = [&](const FakePlugin::Received&, void* message) {
+    auto* m = static_cast<AIAnnotatorMessage*>(message);
+    const AIRect rect{0, 0, 4, 2};
+    const AIPoint curve[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}};
+    EXPECT_EQ(drawer->DrawTextAligned(m->drawer, text, 0, 2, &rect), kNoErr);
+    EXPECT_EQ(drawer->DrawBeziers(m->drawer, curve + (text[0] == 'f' ? 0 : 3), 1, 1), kNoErr);
+    return kNoErr;
+  };
+  ASSERT_EQ(host.drawAnnotations(), kNoErr);
+  text = "2nd";
+  ASSERT_EQ(host.drawAnnotations(), kNoErr);
+  EXPECT_EQ(host.annotationDrawing(), (std::vector<std::string>{
+                                          "text \"2nd\" aligned 0 2 in (0, 0, 4, 2)",
+                                          "filled of 1 pieces (3, 3) (4, 4) (5, 5) (6, 6)",
+                                      }));
+}
+
 TEST_F(Annotators, ADrawerIsGoodOnlyInsideItsPass) {
   AIAnnotatorDrawer* kept = nullptr;
   plugin.onMessage = [&](const FakePlugin::Received&, void* message) {

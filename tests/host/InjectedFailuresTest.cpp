@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "AIAnnotatorDrawer.h"
@@ -65,6 +68,56 @@ TEST(InjectedFailures, ALaterEntryCountsFromTheCallsMadeWhenItIsAdded) {
   failures.add("F", kOutOfMemoryErr);
   EXPECT_EQ(failures.take("F"), kOutOfMemoryErr);
   EXPECT_EQ(failures.take("F"), kNoErr);
+}
+
+// Pure suites are called from a plug-in's worker threads: each call counts
+// once, and an armed failure is answered to exactly one of them.
+struct ThreadedCase {
+  const char* name;
+  int failing;  // K of the failing call, 0 for none
+};
+
+void PrintTo(const ThreadedCase& c, std::ostream* os) { *os << c.name; }
+
+class CallsFromThreads : public ::testing::TestWithParam<ThreadedCase> {};
+
+TEST_P(CallsFromThreads, AreEachCountedOnce) {
+  constexpr int kThreads = 4;
+  constexpr int kCallsEach = 2000;
+  InjectedFailures failures;
+  if (GetParam().failing) failures.add("Evaluate", kOutOfMemoryErr, GetParam().failing - 1);
+  std::atomic<int> failed{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < kCallsEach; ++i) {
+        if (failures.take("Evaluate")) ++failed;
+        failures.take("Divide");
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(failures.callCounts().at("Evaluate"), kThreads * kCallsEach);
+  EXPECT_EQ(failures.callCounts().at("Divide"), kThreads * kCallsEach);
+  EXPECT_EQ(failed, GetParam().failing ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CallsFromThreads,
+                         ::testing::Values(ThreadedCase{"NothingArmed", 0}, ThreadedCase{"OneArmed", 4321}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InjectedFailures, EveryFunctionCountsApartHoweverManyThereAre) {
+  InjectedFailures failures;
+  constexpr int kFunctions = 3000;
+  for (int round = 0; round < 3; ++round)
+    for (int f = round; f < kFunctions; ++f) failures.take("F" + std::to_string(f));
+  failures.add("F2999", kOutOfMemoryErr);
+  EXPECT_EQ(failures.take("F2999"), kOutOfMemoryErr);
+  const auto counts = failures.callCounts();
+  ASSERT_EQ(counts.size(), size_t(kFunctions));
+  EXPECT_EQ(counts.at("F0"), 1);
+  EXPECT_EQ(counts.at("F1"), 2);
+  EXPECT_EQ(counts.at("F1234"), 3);
+  EXPECT_EQ(counts.at("F2999"), 4);
 }
 
 TEST(InjectedFailures, CountTheCallsOfEachStep) {

@@ -14,7 +14,23 @@ Point pointOf(const AIRealMatrix* m, AIRealPoint p) {
   return {q.h, q.v};
 }
 
-Box pathBounds(const ArtNode& n, const AIRealMatrix* m, int32_t flags) {
+// The curves' tight bounds: their ends and the extrema between them.
+Box curveBounds(const PathGeometry& g, const AIRealMatrix* m) {
+  Box box;
+  const std::vector<AIPathSegment>& s = g.segments;
+  Point first = pointOf(m, s[0].p);
+  box.add(first.x, first.y);
+  size_t curves = g.closed ? s.size() : s.size() - 1;
+  for (size_t i = 0; i < curves; ++i) {
+    const AIPathSegment& a = s[i];
+    const AIPathSegment& b = s[i + 1 < s.size() ? i + 1 : 0];
+    Point p[4] = {pointOf(m, a.p), pointOf(m, a.out), pointOf(m, b.in), pointOf(m, b.p)};
+    box.add(bezierBounds(p));
+  }
+  return box;
+}
+
+Box pathBounds(const Document& doc, const ArtNode& n, const AIRealMatrix* m, int32_t flags) {
   Box box;
   const std::vector<AIPathSegment>& s = n.geometry->segments;
   if (s.empty()) return box;
@@ -26,15 +42,8 @@ Box pathBounds(const ArtNode& n, const AIRealMatrix* m, int32_t flags) {
       }
     return box;
   }
-  Point first = pointOf(m, s[0].p);
-  box.add(first.x, first.y);
-  size_t curves = n.geometry->closed ? s.size() : s.size() - 1;
-  for (size_t i = 0; i < curves; ++i) {
-    const AIPathSegment& a = s[i];
-    const AIPathSegment& b = s[i + 1 < s.size() ? i + 1 : 0];
-    Point p[4] = {pointOf(m, a.p), pointOf(m, a.out), pointOf(m, b.in), pointOf(m, b.p)};
-    box.add(bezierBounds(p));
-  }
+  box = m ? curveBounds(*n.geometry, m)
+          : doc.pathBoundsCache().boundsOf(n.geometry, [&] { return curveBounds(*n.geometry, nullptr); });
   if (!(flags & kNoStrokeBounds) && n.props->style.strokePaint && n.props->style.stroke.width > 0) {
     double width = n.props->style.stroke.width;
     switch (n.props->strokeAlignment) {
@@ -96,7 +105,7 @@ Box boundsWithin(const Document& doc, ArtId id, const AIRealMatrix* matrix, int3
     return box;
   }
   if (n.kind == kPluginArt) return boundsWithin(doc, n.result, matrix, flags, symbolDepth);
-  if (hasPathGeometry(n.kind)) return pathBounds(n, matrix, flags);
+  if (hasPathGeometry(n.kind)) return pathBounds(doc, n, matrix, flags);
   if (n.kind == kSymbolArt) {
     const ArtId art = symbolArt(doc, n.props->symbol);
     if (art == kNoArt || symbolDepth >= kSymbolNestingLimit) return box;

@@ -1,6 +1,33 @@
 #include "ArtStore.h"
 
 namespace kxhost::doc {
+namespace {
+
+// Enough for a drag over many paths; memory just taken back, so never more
+// than the document held a moment before.
+constexpr size_t kSpareGeometryBytes = size_t(64) << 20;
+
+size_t spareBytes(const CopyOnWrite<PathGeometry>& geometry) {
+  return geometry->segments.capacity() * sizeof(AIPathSegment);
+}
+
+}  // namespace
+
+void ArtStore::keepSpareGeometry(CopyOnWrite<PathGeometry>&& geometry) {
+  if (geometry.holders() != 1 || geometry->segments.capacity() == 0) return;
+  const size_t bytes = spareBytes(geometry);
+  if (spareGeometryBytes_ + bytes > kSpareGeometryBytes) return;
+  spareGeometryBytes_ += bytes;
+  spareGeometry_.push_back(std::move(geometry));
+}
+
+CopyOnWrite<PathGeometry> ArtStore::takeSpareGeometry() {
+  if (spareGeometry_.empty()) return {};
+  CopyOnWrite<PathGeometry> spare = std::move(spareGeometry_.back());
+  spareGeometry_.pop_back();
+  spareGeometryBytes_ -= spareBytes(spare);
+  return spare;
+}
 
 ArtId ArtStore::allocate(int16_t kind) {
   ArtId id;

@@ -36,6 +36,18 @@ class ArtStore {
   void giveProps(ArtId id, ArtProps&& props) { propsPool_.give(slots_[id].node.props, std::move(props)); }
   const PropsPool& propsPool() const { return propsPool_; }
 
+  // Geometry an undo took back, its storage kept for the paths written next
+  // (a drag writes the paths its previous step wrote): only a value no one
+  // else holds is kept, up to a bound in bytes. Dropped when the undo context
+  // ends and after the user's Undo.
+  void keepSpareGeometry(CopyOnWrite<PathGeometry>&& geometry);
+  // A value of this holder's own, empty or with a spare's storage.
+  CopyOnWrite<PathGeometry> takeSpareGeometry();
+  void dropSpareGeometry() {
+    spareGeometry_.clear();
+    spareGeometryBytes_ = 0;
+  }
+
   // Links child into parent's list just above before (kNoArt: at the bottom).
   void link(ArtId child, ArtId parent, ArtId before);
   void unlink(ArtId child);
@@ -52,6 +64,8 @@ class ArtStore {
   };
   std::vector<Slot> slots_;
   PropsPool propsPool_;
+  std::vector<CopyOnWrite<PathGeometry>> spareGeometry_;
+  size_t spareGeometryBytes_ = 0;
   std::vector<ArtId> free_;
   size_t liveCount_ = 0;
 };

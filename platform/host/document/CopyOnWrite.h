@@ -4,7 +4,9 @@
 // one empty value and allocates nothing. The document is used from one
 // thread, so the count is a plain one, kept beside the value.
 #pragma once
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace kxhost::doc {
@@ -38,16 +40,24 @@ class CopyOnWrite {
       shared_ = new Shared{};
     else if (shared_->holders > 1)
       own(new Shared{shared_->value});
+    else
+      shared_->stamp = nextStamp();
     return shared_->value;
   }
   // A new value: the shared one is let go without being copied.
   T& replace(T&& value) {
-    if (shared_ && shared_->holders == 1)
+    if (shared_ && shared_->holders == 1) {
       shared_->value = std::move(value);
-    else
+      shared_->stamp = nextStamp();
+    } else {
       own(new Shared{std::move(value)});
+    }
     return shared_->value;
   }
+  // Differs whenever the value may differ: each value made or handed out to
+  // be changed gets a new one (0 for the empty value), so what was worked out
+  // from a value can be kept beside its identity and stamp.
+  uint32_t stamp() const { return shared_ ? shared_->stamp : 0; }
   bool sharesWith(const CopyOnWrite& other) const { return shared_ && shared_ == other.shared_; }
 
   // For the document's memory accounting: the value shared (null for the
@@ -57,10 +67,16 @@ class CopyOnWrite {
   static constexpr size_t holderBytes() { return sizeof(Shared); }
 
  private:
+  // The stamp takes no room: it fills what the count leaves of a word.
   struct Shared {
     T value;
-    long holders = 1;
+    uint32_t holders = 1;
+    uint32_t stamp = nextStamp();
   };
+  static uint32_t nextStamp() {
+    static std::atomic<uint32_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+  }
   void own(Shared* mine) {
     letGo();
     shared_ = mine;

@@ -1,5 +1,6 @@
 #include "Document.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -238,11 +239,38 @@ PathGeometry& Document::editGeometry(ArtId id) {
   return store_.node(id).geometry.edit();
 }
 
+// The value an undo snapshot or a duplicate shares stays as it is: the art's
+// new one is built in storage of its own, a spare one where there is.
+void Document::giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count, size_t room) {
+  CopyOnWrite<PathGeometry>& geometry = store_.node(id).geometry;
+  CopyOnWrite<PathGeometry> fresh = store_.takeSpareGeometry();
+  PathGeometry& g = fresh.edit();
+  g.segments.reserve(room);
+  g.segments.assign(segments, segments + count);
+  g.closed = geometry->closed;
+  geometry = std::move(fresh);
+}
+
 void Document::replaceSegments(ArtId id, const AIPathSegment* segments, size_t count) {
   markEditOwners(id);
   undo_.touchGeometry(id);
   CopyOnWrite<PathGeometry>& geometry = store_.node(id).geometry;
-  geometry.replace({{segments, segments + count}, geometry->closed});
+  if (geometry.holders() == 1)
+    geometry.edit().segments.assign(segments, segments + count);
+  else
+    giveOwnSegments(id, segments, count, count);
+  resizeSegmentSelection(id);
+}
+
+void Document::resizeSegments(ArtId id, size_t count) {
+  markEditOwners(id);
+  undo_.touchGeometry(id);
+  CopyOnWrite<PathGeometry>& geometry = store_.node(id).geometry;
+  const std::vector<AIPathSegment>& now = geometry->segments;
+  const AIPathSegment fill = now.empty() ? AIPathSegment{} : now.back();
+  // Only the segments kept are copied out of a shared value.
+  if (geometry.holders() != 1) giveOwnSegments(id, now.data(), std::min(count, now.size()), count);
+  geometry.edit().segments.resize(count, fill);
   resizeSegmentSelection(id);
 }
 

@@ -10,6 +10,7 @@
 #include "AIDocumentView.h"
 #include "AIMatchingArt.h"
 #include "ArtStore.h"
+#include "PathBoundsCache.h"
 #include "Resources.h"
 #include "UndoLog.h"
 
@@ -89,6 +90,8 @@ class Document {
   // New segments for the whole path (closed stays): the old ones are not
   // copied first. The selection follows the new length.
   void replaceSegments(ArtId id, const AIPathSegment* segments, size_t count);
+  // A new count: segments past it are dropped, new ones copy the last one.
+  void resizeSegments(ArtId id, size_t count);
   Dictionary& editDictionary(ArtId id);
   // New properties for the art (a new style), recorded for undo first: an
   // identical value already held elsewhere is shared (PropsPool.h).
@@ -154,10 +157,15 @@ class Document {
   // undoChanges, it leaves a live current layer and a selection to announce.
   bool undoLastStep();
   PendingEvents& pending() { return pending_; }
+  // Bounds worked out from path geometry that has not changed since: kept
+  // apart from the document's content, so a const walk may fill it.
+  PathBoundsCache& pathBoundsCache() const { return pathBounds_; }
 
  private:
   AIErr place(int16_t paintOrder, ArtId prep, ArtId moving, int16_t kind, ArtId* parent, ArtId* before) const;
   ArtId copyTree(ArtId source);
+  // Room: the segments the value is about to hold.
+  void giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count, size_t room);
   void markEditOwners(ArtId id);
   // The properties for a change of the selection, which marks nothing.
   ArtProps& selectionProps(ArtId id);
@@ -177,6 +185,7 @@ class Document {
   AIPathStyle currentStyle_;
   Resources resources_;
   PendingEvents pending_;
+  mutable PathBoundsCache pathBounds_;
   std::vector<ArtId> marked_;
   std::vector<ArtId> lockedOrHiddenSince_;
   ArtId updating_ = kNoArt;

@@ -79,6 +79,7 @@ void UndoLog::revert(Step& step) {
         n.props = std::move(std::get<CopyOnWrite<ArtProps>>(*r.snapshot));
         break;
       case Kind::geometry:
+        store_.keepSpareGeometry(std::move(n.geometry));
         n.geometry = std::move(std::get<CopyOnWrite<PathGeometry>>(*r.snapshot));
         break;
       case Kind::selection:
@@ -113,6 +114,7 @@ void UndoLog::undoChanges() {
 }
 
 bool UndoLog::commit() {
+  store_.dropSpareGeometry();
   if (!current_.empty() && changesNothing(current_)) drop(current_);
   bool stored = !current_.empty();
   if (stored) {
@@ -137,6 +139,7 @@ bool UndoLog::undoLastStep() {
   commit();
   if (steps_.empty()) return false;
   revert(steps_.back());
+  store_.dropSpareGeometry();
   steps_.pop_back();
   ++epoch_;
   return true;

@@ -24,19 +24,6 @@ AIErr withPath(const char* call, AIArtHandle path, F&& f) {
 
 const std::vector<AIPathSegment>& segmentsOf(Document& d, ArtId id) { return d.node(id).geometry->segments; }
 
-// A new count: the selection follows it. A shorter path copies only what it keeps.
-void resize(Document& d, ArtId id, size_t count) {
-  const std::vector<AIPathSegment>& kept = segmentsOf(d, id);
-  if (count < kept.size()) {
-    d.replaceSegments(id, kept.data(), count);
-    return;
-  }
-  std::vector<AIPathSegment>& s = d.editGeometry(id).segments;
-  AIPathSegment fill = s.empty() ? AIPathSegment{} : s.back();
-  s.resize(count, fill);
-  d.resizeSegmentSelection(id);
-}
-
 // The curve from anchor a to anchor b.
 Cubic curveBetween(const AIPathSegment& a, const AIPathSegment& b) {
   return {{a.p.h, a.p.v}, {a.out.h, a.out.v}, {b.in.h, b.in.v}, {b.p.h, b.p.v}};
@@ -64,7 +51,7 @@ extern const AIPathSuite kPathSuite = {
     [](AIArtHandle path, int16_t count) {
       return withPath("SetPathSegmentCount", path, [&](Document& d, ArtId id) {
         if (count < 0) return kBadParameterErr;
-        if (size_t(count) != segmentsOf(d, id).size()) resize(d, id, count);
+        if (size_t(count) != segmentsOf(d, id).size()) d.resizeSegments(id, count);
         return kNoErr;
       });
     },
@@ -87,7 +74,7 @@ extern const AIPathSuite kPathSuite = {
           d.replaceSegments(id, segments, size_t(count));
           return kNoErr;
         }
-        if (size_t(start) + count > now) resize(d, id, size_t(start) + count);
+        if (size_t(start) + count > now) d.resizeSegments(id, size_t(start) + count);
         std::copy_n(segments, count, d.editGeometry(id).segments.begin() + start);
         return kNoErr;
       });

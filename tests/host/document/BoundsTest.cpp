@@ -117,6 +117,103 @@ TEST_F(DocumentTest, TransformBoundsMapTheCurveFirst) {
   expectRect(r, -75, 100, 0, 0);
 }
 
+// Bounds asked again after each kind of change to a path (or to a copy
+// sharing its segments) are those of a new path of the same segments.
+class BoundsAfterAChange;
+struct BoundsChange {
+  const char* name;
+  // Changes the arch a or its copy.
+  void (*change)(BoundsAfterAChange& t, AIArtHandle a, AIArtHandle copy);
+  bool movesTheArch;
+};
+
+void PrintTo(const BoundsChange& c, std::ostream* os) { *os << c.name; }
+
+class BoundsAfterAChange : public DocumentTest, public ::testing::WithParamInterface<BoundsChange> {
+ public:
+  using DocumentTest::art, DocumentTest::path, DocumentTest::transform, DocumentTest::undo, DocumentTest::math,
+      DocumentTest::document, DocumentTest::corner, DocumentTest::segmentsOf;
+
+  AIRealRect boundsOf(AIArtHandle a) {
+    AIRealRect r{};
+    EXPECT_EQ(art.GetArtTransformBounds(a, nullptr, kNoStrokeBounds, &r), kNoErr);
+    return r;
+  }
+};
+
+const BoundsChange kBoundsChanges[] = {
+    {"Nothing", [](BoundsAfterAChange&, AIArtHandle, AIArtHandle) {}, false},
+    {"SegmentWritten",
+     [](BoundsAfterAChange& t, AIArtHandle a, AIArtHandle) {
+       const AIPathSegment moved = BoundsAfterAChange::corner(200, 10);
+       t.path.SetPathSegments(a, 1, 1, &moved);
+     },
+     true},
+    {"CountGrown",
+     [](BoundsAfterAChange& t, AIArtHandle a, AIArtHandle) {
+       t.path.SetPathSegmentCount(a, 3);
+       const AIPathSegment below = BoundsAfterAChange::corner(100, -50);
+       t.path.SetPathSegments(a, 2, 1, &below);
+     },
+     true},
+    {"Closed",
+     [](BoundsAfterAChange& t, AIArtHandle a, AIArtHandle) {
+       // Handles that only the closing curve uses reach down.
+       const AIPathSegment s[2] = {{{0, 0}, {0, -200}, {0, 100}, false}, {{100, 0}, {100, 100}, {100, -200}, false}};
+       t.path.SetPathSegments(a, 0, 2, s);
+       t.boundsOf(a);
+       t.path.SetPathClosed(a, true);
+     },
+     true},
+    {"Moved",
+     [](BoundsAfterAChange& t, AIArtHandle a, AIArtHandle) {
+       AIRealMatrix m{};
+       t.math.AIRealMatrixSetTranslate(&m, 10, 20);
+       t.transform.TransformArt(a, &m, 1, kTransformObjects);
+     },
+     true},
+    {"TheCopyChanged",
+     [](BoundsAfterAChange& t, AIArtHandle, AIArtHandle copy) {
+       const AIPathSegment moved = BoundsAfterAChange::corner(500, 500);
+       t.path.SetPathSegments(copy, 0, 1, &moved);
+       t.boundsOf(copy);
+     },
+     false},
+    {"ChangedAndUndone",
+     [](BoundsAfterAChange& t, AIArtHandle a, AIArtHandle) {
+       t.document.undo().commit();
+       const AIPathSegment moved = BoundsAfterAChange::corner(-300, 0);
+       t.path.SetPathSegments(a, 0, 1, &moved);
+       t.boundsOf(a);
+       t.undo.UndoChanges();
+     },
+     false},
+};
+
+TEST_P(BoundsAfterAChange, AreThoseOfTheNewSegments) {
+  AIArtHandle a = arch(art, path);
+  const AIRealRect before = boundsOf(a);
+  AIArtHandle copy = nullptr;
+  ASSERT_EQ(art.DuplicateArt(a, kPlaceAbove, a, &copy), kNoErr);
+  GetParam().change(*this, a, copy);
+  AIBoolean closed = false;
+  path.GetPathClosed(a, &closed);
+  const AIRealRect fresh = boundsOf(newPath(segmentsOf(a), closed, kPlaceAboveAll));
+  for (int again = 0; again < 2; ++again) {
+    const AIRealRect r = boundsOf(a);
+    EXPECT_EQ(r.left, fresh.left);
+    EXPECT_EQ(r.top, fresh.top);
+    EXPECT_EQ(r.right, fresh.right);
+    EXPECT_EQ(r.bottom, fresh.bottom);
+  }
+  const bool moved = fresh.left != before.left || fresh.top != before.top || fresh.right != before.right ||
+                     fresh.bottom != before.bottom;
+  EXPECT_EQ(moved, GetParam().movesTheArch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, BoundsAfterAChange, ::testing::ValuesIn(kBoundsChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DocumentTest, PluginArtTakesTheBoundsOfItsResultArt) {
   AIArtHandle plugin = nullptr;
   art.NewArt(kPluginArt, kPlaceAboveAll, nullptr, &plugin);

@@ -1,4 +1,5 @@
 // Undo of every kind of change (host rule 5).
+#include <algorithm>
 #include <cmath>
 
 #include "DocumentFixture.h"
@@ -183,6 +184,68 @@ TEST_P(NetChange, AContextWhoseChangesCancelOutLeavesNoStep) {
 
 INSTANTIATE_TEST_SUITE_P(Contexts, NetChange, ::testing::ValuesIn(kCancellingContexts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A drag takes its last step back and writes its paths anew, growing and
+// shrinking them: each path holds what was written to it, a copy that shared
+// its segments keeps its own, and undo takes every path back.
+struct PathWrite {
+  int path;  // a, b, inGroup
+  int16_t count;
+  AIReal at;  // 0: only the count is set, new segments copy the last one
+};
+struct DragCase {
+  const char* name;
+  std::vector<std::vector<PathWrite>> steps;
+};
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
+class DragSteps : public Undo, public ::testing::WithParamInterface<DragCase> {};
+
+bool sameSegments(const std::vector<AIPathSegment>& x, const std::vector<AIPathSegment>& y) {
+  auto same = [](AIRealPoint p, AIRealPoint q) { return p.h == q.h && p.v == q.v; };
+  return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [&](const auto& s, const auto& t) {
+           return same(s.p, t.p) && same(s.in, t.in) && same(s.out, t.out) && s.corner == t.corner;
+         });
+}
+
+TEST_P(DragSteps, EachPathHoldsItsOwnWrite) {
+  AIArtHandle copy = nullptr;
+  ASSERT_EQ(art.DuplicateArt(a, kPlaceAbove, a, &copy), kNoErr);
+  document.undo().commit();
+  const AIArtHandle paths[] = {a, b, inGroup};
+  std::vector<std::vector<AIPathSegment>> original;
+  for (AIArtHandle p : paths) original.push_back(segmentsOf(p));
+  for (const std::vector<PathWrite>& step : GetParam().steps) {
+    ASSERT_EQ(undo.UndoChanges(), kNoErr);
+    std::vector<std::vector<AIPathSegment>> expected = original;
+    for (const PathWrite& w : step) {
+      std::vector<AIPathSegment>& want = expected[w.path];
+      want.resize(w.count, want.back());
+      if (w.at)
+        for (int16_t i = 0; i < w.count; ++i) want[i] = corner(w.at + i, w.at - i);
+      ASSERT_EQ(path.SetPathSegmentCount(paths[w.path], w.count), kNoErr);
+      if (w.at) ASSERT_EQ(path.SetPathSegments(paths[w.path], 0, w.count, want.data()), kNoErr);
+    }
+    for (size_t k = 0; k < std::size(paths); ++k) {
+      EXPECT_TRUE(sameSegments(segmentsOf(paths[k]), expected[k])) << "path " << k;
+      AIBoolean closed = false;
+      path.GetPathClosed(paths[k], &closed);
+      EXPECT_TRUE(closed) << "path " << k;
+    }
+    EXPECT_TRUE(sameSegments(segmentsOf(copy), original[0]));
+  }
+  ASSERT_EQ(undo.UndoChanges(), kNoErr);
+  for (size_t k = 0; k < std::size(paths); ++k) EXPECT_TRUE(sameSegments(segmentsOf(paths[k]), original[k]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DragSteps,
+    ::testing::Values(DragCase{"GrowThenShrink", {{{0, 10, 5}}, {{0, 2, 7}}, {{0, 7, 9}, {1, 12, 3}}}},
+                      DragCase{"PathsSwapSizes", {{{0, 50, 1}, {1, 3, 2}}, {{0, 3, 4}, {1, 50, 6}}, {{1, 50, 8}, {0, 3, 9}}}},
+                      DragCase{"SameCountsEveryStep", {{{0, 4, 1}, {1, 4, 2}, {2, 4, 3}}, {{0, 4, 4}, {1, 4, 5}, {2, 4, 6}}}},
+                      DragCase{"CountOnly", {{{0, 9, 0}, {1, 2, 0}}, {{0, 2, 0}, {2, 6, 0}}, {{0, 30, 3}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Undo, TheUsersUndoRevertsAWholeStep) {
   art.DisposeArt(b);
