@@ -71,6 +71,25 @@ void BM_RotateToolStep(benchmark::State& state) {
   state.counters["anchors"] = double(anchors) * pathCount;
 }
 
+// The outline's drawing pass alone, after one step: the host's conversion of
+// every point and the drawer's record of the pieces (counter: conversions a pass).
+void BM_OutlineDrawing(benchmark::State& state) {
+  const int anchors = static_cast<int>(state.range(0)), pathCount = static_cast<int>(state.range(1));
+  LiveObject live(pathCount, anchors);
+  if (startInner3DTrans(live.object) != kNoErr || !currentPGArtHandle) return state.SkipWithError("no object");
+  g->currentToolIndex = kTool3DRotate;
+  gSelected3DPathPG_f = 1;
+  sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, true);
+  turnALittle();
+  if (doInner3DTrans() != kNoErr) return state.SkipWithError("the step failed");
+  const int before = live.host().failures().callCounts()["ArtworkPointToViewPoint"];
+  for (auto _ : state)
+    if (live.host().drawAnnotations() != kNoErr) return state.SkipWithError("the drawing failed");
+  sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, false);
+  const int calls = live.host().failures().callCounts()["ArtworkPointToViewPoint"] - before;
+  state.counters["conversions"] = double(calls) / double(state.iterations());
+}
+
 void BM_Regenerate(benchmark::State& state) {
   const int anchors = static_cast<int>(state.range(0)), pathCount = static_cast<int>(state.range(1));
   LiveObject live(pathCount, anchors);
@@ -86,6 +105,7 @@ BENCHMARK(BM_RotateToolStep)
     ->Args({10000, 1, 1})
     ->Args({1000, 100, 1})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineDrawing)->Args({10000, 1})->Args({1000, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Regenerate)->Args({10000, 1})->Args({1000, 100})->Unit(benchmark::kMillisecond);
 
 }  // namespace

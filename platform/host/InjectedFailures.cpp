@@ -53,6 +53,14 @@ std::atomic<int>& InjectedFailures::countOfLocked(std::string_view function) {
   return entry->second;
 }
 
+std::atomic<int>& InjectedFailures::countAtSlow(const char* name) {
+  std::atomic<int>& calls = countOf(name);
+  const std::lock_guard<std::mutex> lock(taking_);
+  std::atomic<const Site*>& slot = sites_[siteSlotOf(name)];
+  if (!slot.load(std::memory_order_relaxed)) slot.store(&siteStore_.emplace_back(Site{name, &calls}), std::memory_order_release);
+  return calls;
+}
+
 void InjectedFailures::add(std::string_view function, AIErr code, int skip) {
   const std::lock_guard<std::mutex> lock(taking_);
   const int made = countOfLocked(function).load();
@@ -86,6 +94,10 @@ AIErr InjectedFailures::take(std::string_view function) {
     calls.fetch_add(1, std::memory_order_relaxed);
     return kNoErr;
   }
+  return takeWatched(function, calls);
+}
+
+AIErr InjectedFailures::takeWatched(std::string_view function, std::atomic<int>& calls) {
   const std::lock_guard<std::mutex> lock(taking_);
   const int ordinal = calls.fetch_add(1) + 1;
   if (stepOpen_) {

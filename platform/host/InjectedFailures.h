@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AIErrors.h"
 #include "AITypes.h"
 
 namespace kxhost {
@@ -36,6 +38,28 @@ class InjectedFailures {
   // threads: a call with nothing armed and no step open only counts, without
   // a lock; the rest is locked.
   AIErr take(std::string_view function);
+  // The same for a name that stays at its address (the suites' literal call
+  // names): found by its address in one look after its first call, without
+  // hashing or comparing the text, so a call costs a count and no more.
+  AIErr take(const char* function) {
+    std::atomic<int>& calls = countAt(function);
+    if (!watching_.load(std::memory_order_acquire)) {
+      calls.fetch_add(1, std::memory_order_relaxed);
+      return kNoErr;
+    }
+    return takeWatched(function, calls);
+  }
+  // The same for a function only the host's thread calls (the document's
+  // suites: the document is used from one thread): counted with a plain
+  // store, not a locked add, as nothing else counts it at the same time.
+  AIErr takeOnHostThread(const char* function) {
+    std::atomic<int>& calls = countAt(function);
+    if (!watching_.load(std::memory_order_acquire)) {
+      calls.store(calls.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+      return kNoErr;
+    }
+    return takeWatched(function, calls);
+  }
   void clear();
 
   void startStep();
@@ -61,6 +85,19 @@ class InjectedFailures {
 
   std::atomic<int>& countOf(std::string_view function);
   std::atomic<int>& countOfLocked(std::string_view function);
+  AIErr takeWatched(std::string_view function, std::atomic<int>& calls);
+  // A name's address and its counter; a slot once filled is never changed.
+  struct Site {
+    const char* name;
+    std::atomic<int>* calls;
+  };
+  static constexpr size_t kSiteSlots = 1024;
+  static size_t siteSlotOf(const char* name) { return (reinterpret_cast<uintptr_t>(name) >> 3) % kSiteSlots; }
+  std::atomic<int>& countAt(const char* name) {
+    const Site* site = sites_[siteSlotOf(name)].load(std::memory_order_acquire);
+    return site && site->name == name ? *site->calls : countAtSlow(name);
+  }
+  std::atomic<int>& countAtSlow(const char* name);
   void updateWatching() { watching_.store(!pending_.empty() || stepOpen_ || !spansOfSteps_.empty()); }
 
   mutable std::mutex taking_;
@@ -70,6 +107,10 @@ class InjectedFailures {
   static constexpr size_t kIndexSlots = 1024;
   std::array<std::atomic<const Counts::value_type*>, kIndexSlots> index_{};
   size_t indexed_ = 0;
+  // Call names by address (a slot keeps the first name that lands in it; the
+  // others are found by their text).
+  std::array<std::atomic<const Site*>, kSiteSlots> sites_{};
+  std::deque<Site> siteStore_;
   // Anything armed or a step being recorded: calls then take the lock.
   std::atomic<bool> watching_{false};
   std::vector<Pending> pending_;

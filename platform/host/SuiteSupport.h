@@ -26,7 +26,7 @@ template <typename F>
 AIErr withDocument(const char* call, F&& f) {
   Host* h = Host::current();
   if (!h) return kCantHappenErr;
-  if (AIErr err = h->failures().take(call)) return err;
+  if (AIErr err = h->failures().takeOnHostThread(call)) return err;
   doc::Document* d = h->document();
   if (!d) return kNoDocumentErr;
   try {

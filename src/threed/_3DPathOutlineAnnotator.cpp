@@ -34,19 +34,19 @@ AIErr drawOutline(AIAnnotatorMessage* message, const PathInfo& path, std::vector
   const int32_t pieces = path.closed ? n : n - 1;
   if (pieces <= 0) return kNoErr;
   points.resize(size_t(3 * pieces + 1));
-  size_t k = 0;
-  auto put = [&](const AIRealPoint& at) {
-    AIErr err = sAIDocumentView->ArtworkPointToViewPoint(message->view, &at, &points[k]);
-    if (!err) extent.take(points[k++]);
-    return err;
-  };
-  if (AIErr err = put(path.segs[0].p)) return err;
+  // Every point goes through the host's conversion: the suite's entry is read
+  // once a path, and the extent is taken once the path is converted.
+  const auto toView = sAIDocumentView->ArtworkPointToViewPoint;
+  const AIDocumentViewHandle view = message->view;
+  AIPoint* out = points.data();
+  if (AIErr err = toView(view, &path.segs[0].p, out++)) return err;
   for (int32_t i = 0; i < pieces; ++i) {
-    const AIPathSegment& next = path.segs[(i + 1) % n];
-    if (AIErr err = put(path.segs[i].out)) return err;
-    if (AIErr err = put(next.in)) return err;
-    if (AIErr err = put(next.p)) return err;
+    const AIPathSegment& next = path.segs[i + 1 < n ? i + 1 : 0];
+    if (AIErr err = toView(view, &path.segs[i].out, out++)) return err;
+    if (AIErr err = toView(view, &next.in, out++)) return err;
+    if (AIErr err = toView(view, &next.p, out++)) return err;
   }
+  for (const AIPoint& p : points) extent.take(p);
   return sAIAnnotatorDrawer->DrawBeziers(message->drawer, points.data(), pieces, false);
 }
 

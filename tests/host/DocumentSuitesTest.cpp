@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "AIAppContext.h"
 #include "AIDocument.h"
 #include "AIDocumentView.h"
@@ -43,6 +45,22 @@ TEST_F(DocumentSuites, TheViewFlipsAndScalesDocumentPoints) {
   EXPECT_EQ(view.v, 40);
   EXPECT_EQ(views->ArtworkPointToViewPoint(reinterpret_cast<AIDocumentViewHandle>(&view), &art, &view),
             kBadParameterErr);
+}
+
+// A view point is the document point's offset rounded half away from zero,
+// as std::lround rounds, up to the reals too large for a fraction.
+TEST_F(DocumentSuites, ViewPointsRoundHalvesAwayFromZero) {
+  host.newDocument();
+  host.document()->view().viewOrigin = {0, 0};
+  host.document()->view().zoom = 1;
+  for (const double h : {0.5, -0.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994, 1.5000000000000002,
+                         -7.4999999999999991, 1e9 + 0.5, -1e9 - 0.5, 2147483646.5, 0x1p52 - 0.5, 0.0, -0.0}) {
+    const AIRealPoint art{AIReal(h), AIReal(-h)};
+    AIPoint view{};
+    ASSERT_EQ(views->ArtworkPointToViewPoint(nullptr, &art, &view), kNoErr);
+    EXPECT_EQ(view.h, static_cast<int32_t>(std::lround(AIReal(h)))) << h;
+    EXPECT_EQ(view.v, static_cast<int32_t>(std::lround(AIReal(h)))) << h;
+  }
 }
 
 TEST_F(DocumentSuites, TheViewsBoundsFollowItsOriginZoomAndSize) {

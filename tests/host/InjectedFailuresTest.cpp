@@ -120,6 +120,38 @@ TEST(InjectedFailures, EveryFunctionCountsApartHoweverManyThereAre) {
   EXPECT_EQ(counts.at("F2999"), 4);
 }
 
+// The suites pass literal names, found by their address; the same text at
+// another address, or given as text, is the same function all the same.
+TEST(InjectedFailures, ANameIsOneFunctionAtEveryAddress) {
+  InjectedFailures failures;
+  const char first[] = "Convert";
+  const char second[] = "Convert";
+  failures.take(first);
+  failures.takeOnHostThread(second);
+  failures.take(std::string("Convert"));
+  failures.add("Convert", kOutOfMemoryErr, 1);
+  EXPECT_EQ(failures.takeOnHostThread(first), kNoErr);
+  EXPECT_EQ(failures.take(second), kOutOfMemoryErr);
+  EXPECT_EQ(failures.takeOnHostThread(second), kNoErr);
+  EXPECT_EQ(failures.callCounts().at("Convert"), 6);
+}
+
+// More names than the address look-up has slots: those it cannot keep are
+// found by their text.
+TEST(InjectedFailures, NamesSharingAnAddressSlotCountApart) {
+  InjectedFailures failures;
+  std::vector<std::string> names;
+  for (int f = 0; f < 3000; ++f) names.push_back("F" + std::to_string(f));
+  for (int round = 0; round < 2; ++round)
+    for (const std::string& name : names) failures.takeOnHostThread(name.c_str());
+  failures.add("F2345", kCantHappenErr);
+  EXPECT_EQ(failures.takeOnHostThread(names[2345].c_str()), kCantHappenErr);
+  const auto counts = failures.callCounts();
+  ASSERT_EQ(counts.size(), names.size());
+  EXPECT_EQ(counts.at("F0"), 2);
+  EXPECT_EQ(counts.at("F2345"), 3);
+}
+
 TEST(InjectedFailures, CountTheCallsOfEachStep) {
   InjectedFailures failures;
   failures.take("F");

@@ -45,6 +45,16 @@ extern const AIDocumentSuite kDocumentSuite = {
 
 namespace {
 
+// std::lround, halves away from zero, without its library call: an outline
+// converts every point it draws.
+long viewPixelOf(double x) {
+  if (!(std::fabs(x) < 0x1p52)) return std::lround(x);
+  const long whole = static_cast<long>(x);
+  const double rest = x - static_cast<double>(whole);
+  // Without branches: a point's halves fall either way at random.
+  return whole + long(rest >= 0.5) - long(rest <= -0.5);
+}
+
 template <typename F>
 AIErr withView(const char* call, AIDocumentViewHandle view, F&& f) {
   return withDocument(call, [&](Document& d) { return view == Host::frontView() ? f(d.view()) : kBadParameterErr; });
@@ -56,8 +66,8 @@ extern const AIDocumentViewSuite kDocumentViewSuite = {
     [](AIDocumentViewHandle view, const AIRealPoint* artPoint, AIPoint* viewPoint) {
       if (!artPoint || !viewPoint) return kBadParameterErr;
       return withView("ArtworkPointToViewPoint", view ? view : Host::frontView(), [&](doc::DocumentView& v) {
-        *viewPoint = {static_cast<int32_t>(std::lround((artPoint->h - v.viewOrigin.h) * v.zoom)),
-                      static_cast<int32_t>(std::lround((v.viewOrigin.v - artPoint->v) * v.zoom))};
+        *viewPoint = {static_cast<int32_t>(viewPixelOf((artPoint->h - v.viewOrigin.h) * v.zoom)),
+                      static_cast<int32_t>(viewPixelOf((v.viewOrigin.v - artPoint->v) * v.zoom))};
         return kNoErr;
       });
     },
