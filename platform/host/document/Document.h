@@ -27,7 +27,8 @@ struct DocumentView {
   bool showGuides = true;
   int16_t style = kArtworkPreviewViewStyle;
   int32_t redrawRequests = 0;
-  // The document point (x, y) shows at ((x - h) zoom, (v - y) zoom), rounded.
+  // The document point (x, y) shows at ((x - h) zoom, (v - y) zoom), rounded
+  // half away from zero (as std::lround).
   AIRealPoint viewOrigin = {0, 792};
   AIReal zoom = 1;
   // The window's size in pixels; the view's bounds follow from it, the
