@@ -73,9 +73,10 @@ void freeEntries(PathInfo* entries, int64_t count) {
 }
 
 // Steps shared by the one-go and the split forms: the targets, their table and
-// the record's bounds-dependent fields. *collected is false when the bounds are
-// a single point (nothing to do).
-AIErr collect(AIArtHandle art, _3DTFilterParams* record, AIArtHandle** list, int* count, bool* collected) {
+// the record's bounds-dependent fields (resultsCopied as setupPathsInfo takes
+// it). *collected is false when the bounds are a single point (nothing to do).
+AIErr collect(AIArtHandle art, _3DTFilterParams* record, AIArtHandle** list, int* count, bool* collected,
+              bool resultsCopied) {
   *collected = false;
   AIRealRect bounds{};
   if (AIErr err = getTargetPaths(art, list, count, &bounds)) return err;
@@ -84,7 +85,7 @@ AIErr collect(AIArtHandle art, _3DTFilterParams* record, AIArtHandle** list, int
   releasePathsInfo(table);
   table->bounds = bounds;
   table->pathCount = *count;
-  if (AIErr err = setupPathsInfo(list, table)) return err;
+  if (AIErr err = setupPathsInfo(list, table, resultsCopied)) return err;
   setParmsByBounds(record, &bounds);
   setupCoreLoc(record);
   *collected = true;
@@ -144,7 +145,7 @@ AIErr getTargetPaths(AIArtHandle art, AIArtHandle** list, int* count, AIRealRect
   return err;
 }
 
-AIErr setupPathsInfo(AIArtHandle* const* list, PI* table) {
+AIErr setupPathsInfo(AIArtHandle* const* list, PI* table, bool resultsCopied) {
   const int64_t n = table->pathCount;
   void* results = nullptr;
   void* sources = nullptr;
@@ -156,15 +157,17 @@ AIErr setupPathsInfo(AIArtHandle* const* list, PI* table) {
     AIArtHandle path = (*list)[i];
     int16_t count = 0;
     AIBoolean closed = false;
+    PathInfo& read = resultsCopied ? result[i] : source[i];
     err = sAIPath->GetPathSegmentCount(path, &count);
     if (!err)
       err = allocate(sizeof(AIPathSegment) * size_t(std::max<int16_t>(count, 1)), "segs buffer",
-                     reinterpret_cast<void**>(&result[i].segs));
-    if (!err && count > 0) err = sAIPath->GetPathSegments(path, 0, count, result[i].segs);
-    if (!err) err = copySegments(result[i].segs, count, "segs buffer", &source[i].segs);
+                     reinterpret_cast<void**>(&read.segs));
+    if (!err && count > 0) err = sAIPath->GetPathSegments(path, 0, count, read.segs);
+    if (!err && resultsCopied) err = copySegments(result[i].segs, count, "segs buffer", &source[i].segs);
     if (!err) err = sAIPath->GetPathClosed(path, &closed);
     if (err) break;
-    result[i].segCount = source[i].segCount = count;
+    source[i].segCount = count;
+    result[i].segCount = resultsCopied ? count : 0;
     result[i].closed = source[i].closed = closed != 0;
     result[i].depth = source[i].depth = -k3DHuge;
   }
@@ -523,7 +526,8 @@ AIErr go_3DTransform(AIArtHandle art, _3DTFilterParams* record) {
   AIArtHandle* list = nullptr;
   int count = 0;
   bool collected = false;
-  AIErr err = collect(art, record, &list, &count, &collected);
+  // Transformed in one go: every result is the refit's, so none starts as a copy.
+  AIErr err = collect(art, record, &list, &count, &collected, false);
   PI* table = &g->pathsInfo;
   if (!err && collected) err = doTransform(record, table, record->whatEffect);
   if (!err && collected) err = writeBack(list, table);
@@ -538,7 +542,7 @@ AIErr pre_3DTransform(AIArtHandle art, _3DTFilterParams* record) {
   AIArtHandle* list = nullptr;
   int count = 0;
   bool collected = false;
-  const AIErr err = collect(art, record, &list, &count, &collected);
+  const AIErr err = collect(art, record, &list, &count, &collected, true);
   dispose(list);
   return err;
 }

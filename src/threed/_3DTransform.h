@@ -31,9 +31,11 @@ AIErr getTargetPaths(AIArtHandle art, AIArtHandle** list, int* count, AIRealRect
 // Appends the paths under art to the list (a host block grown as needed).
 AIErr getAllEachPath(AIArtHandle art, AIArtHandle** list, int* count);
 // Builds the table's source and result entries from the listed paths (the
-// table's pathCount of them), each a copy of its path; on an error frees
-// everything it made.
-AIErr setupPathsInfo(AIArtHandle* const* list, PI* table);
+// table's pathCount of them): each source a copy of its path, each result a
+// copy too when resultsCopied (a table re-mapped step by step, drawn before
+// its first step), else empty (no block, no segments) for doTransform to fill;
+// on an error frees everything it made.
+AIErr setupPathsInfo(AIArtHandle* const* list, PI* table, bool resultsCopied);
 // Frees the table's entries and its kept working blocks.
 void releasePathsInfo(PI* table);
 // Frees only the working blocks doTransform keeps with the table.
