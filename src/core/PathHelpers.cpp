@@ -77,24 +77,29 @@ class SampleWalk {
 
   AIReal parameter(int k) const { return static_cast<AIReal>(std::clamp(position(k), 0.0, 1.0)); }
 
-  // The curve's blossom at (a, b, c): the control points of its stretch from
-  // a to b are those at (a, a, a), (a, a, b), (a, b, b) and (b, b, b).
-  Point blossom(double a, double b, double c) const {
-    const auto mix = [](const Point& p, const Point& q, double t) {
-      return Point{p.h + (q.h - p.h) * t, p.v + (q.v - p.v) * t};
-    };
+  static Point mix(const Point& p, const Point& q, double t) { return {p.h + (q.h - p.h) * t, p.v + (q.v - p.v) * t}; }
+
+  // The control points of the curve's stretch from a to b: its blossom at
+  // (a, a, a), (a, a, b), (a, b, b) and (b, b, b).
+  void stretch(double a, double b, Point hull[4]) const {
     const Point p0{bezier_.p0.h, bezier_.p0.v}, p1{bezier_.p1.h, bezier_.p1.v}, p2{bezier_.p2.h, bezier_.p2.v},
         p3{bezier_.p3.h, bezier_.p3.v};
-    const Point q0 = mix(p0, p1, a), q1 = mix(p1, p2, a), q2 = mix(p2, p3, a);
-    return mix(mix(q0, q1, b), mix(q1, q2, b), c);
+    const Point a0 = mix(p0, p1, a), a1 = mix(p1, p2, a), a2 = mix(p2, p3, a);
+    const Point b0 = mix(p0, p1, b), b1 = mix(p1, p2, b), b2 = mix(p2, p3, b);
+    const Point aa0 = mix(a0, a1, a), aa1 = mix(a1, a2, a), ab0 = mix(a0, a1, b), ab1 = mix(a1, a2, b);
+    hull[0] = mix(aa0, aa1, a);
+    hull[1] = mix(aa0, aa1, b);
+    hull[2] = mix(ab0, ab1, b);
+    hull[3] = mix(mix(b0, b1, b), mix(b1, b2, b), b);
   }
 
   // Whether the stretch of curve holding samples first..last lies within
   // control points that all keep clear of the rectangle on one side. Never for
   // a curve or rectangle that is not finite.
   bool clearBetween(int first, int last) const {
-    const double a = std::min(parameter(first), parameter(last)), b = std::max(parameter(first), parameter(last));
-    const Point hull[] = {blossom(a, a, a), blossom(a, a, b), blossom(a, b, b), blossom(b, b, b)};
+    const double u = parameter(first), w = parameter(last);
+    Point hull[4];
+    stretch(std::min(u, w), std::max(u, w), hull);
     double left = hull[0].h, right = left, bottom = hull[0].v, top = bottom;
     for (const Point& p : hull) {
       if (!std::isfinite(p.h) || !std::isfinite(p.v)) return false;
