@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "InProcessPlugin.h"
 #include "core/PathHelpers.h"
 
@@ -101,6 +106,120 @@ TEST_F(PathHelpers, IntersectsRectFindsWhereTheCurveMeetsTheRectangle) {
     EXPECT_EQ(IntersectsRect_qvr(&line, &c.rect, &t, &meets), kNoErr) << c.rect.left;
     EXPECT_EQ(meets, c.meets) << c.rect.left;
     EXPECT_NEAR(t, c.t, 0.011) << c.rect.left;
+  }
+}
+
+// What the walk answered when it asked the host for every sample, one by one
+// from each end: the reference the walk that passes over clear stretches must
+// match exactly.
+struct EverySample {
+  bool meets = false;
+  double t = -7;
+};
+
+EverySample sampledEverywhere(const AIRealBezier& curve, const AIRealRect& rect) {
+  AIReal length = 0;
+  EXPECT_EQ(sAIRealBezier->Length(&curve, static_cast<AIReal>(0.1), &length), kNoErr);
+  const double step = length > 0 ? std::max(0.001, 1.0 / length) : 1.0;
+  const int steps = static_cast<int>(std::floor(1.0 / step + 1e-9));
+  const auto inside = [&](double u) {
+    AIRealPoint point;
+    EXPECT_EQ(sAIRealBezier->Evaluate(&curve, static_cast<AIReal>(std::clamp(u, 0.0, 1.0)), &point), kNoErr);
+    return insideRealRect(point, rect);
+  };
+  double first = -1, last = -1;
+  for (int k = 0; k <= steps && first < 0; ++k)
+    if (inside(k * step)) first = k * step;
+  for (int k = 0; k <= steps && last < 0; ++k)
+    if (inside(1 - k * step)) last = 1 - k * step;
+  if (first < 0 && last < 0) return {};
+  return {true, first >= 0 && last >= 0 ? (first + last) / 2 : std::max(first, last)};
+}
+
+int evaluateCalls(InProcessPlugin& plugin) {
+  const auto counts = plugin.host.failures().callCounts();
+  const auto found = counts.find("Evaluate");
+  return found == counts.end() ? 0 : found->second;
+}
+
+// A piece whose handles lie far below its ends (as a zigzag whose anchors were
+// moved without them): it dips through the rectangle and climbs back.
+const AIRealBezier kDippingPiece = {{498.8, 500}, {498.8, 0}, {498.9, 10}, {498.9, 510}};
+const AIRealRect kBelowTheEnds = {200, 434, 800, 206};
+
+TEST_F(PathHelpers, IntersectsRectFindsWhatSamplingEveryStepFinds) {
+  std::vector<AIRealBezier> curves = {
+      kDippingPiece,
+      {{0, 0}, {100.0 / 3, 0}, {200.0 / 3, 0}, {100, 0}},
+      {{0, 0}, {120, 80}, {-20, 80}, {100, 0}},  // a loop
+      {{0, 0}, {0, 60}, {100, -60}, {100, 0}},   // an S
+      {{5, 5}, {5, 5}, {5, 5}, {5.2, 5.1}},      // shorter than a step
+      {{1e6, -1e6}, {1.3e6, -0.2e6}, {0.9e6, 0.4e6}, {1.2e6, 1e6}},
+  };
+  std::mt19937 random(37);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int k = 0; k < 24; ++k) {
+    const auto point = [&] { return AIRealPoint{AIReal(400 * unit(random) - 200), AIReal(400 * unit(random) - 200)}; };
+    curves.push_back({point(), point(), point(), point()});
+  }
+  for (const AIRealBezier& curve : curves) {
+    // Rectangles with a side exactly on a point the host evaluates, on
+    // either side of it, so that a sample on the border decides.
+    std::vector<AIRealRect> rects = {kBelowTheEnds};
+    for (int k = 0; k < 40; ++k) {
+      AIRealPoint on;
+      ASSERT_EQ(sAIRealBezier->Evaluate(&curve, static_cast<AIReal>(unit(random)), &on), kNoErr);
+      const double size = std::abs(double(curve.p3.h) - curve.p0.h) + std::abs(double(curve.p3.v) - curve.p0.v) + 1;
+      const double w = size * unit(random) * 0.3, h = size * unit(random) * 0.3;
+      switch (k % 4) {
+        case 0:
+          rects.push_back({on.h, AIReal(on.v + h), AIReal(on.h + w), on.v});
+          break;
+        case 1:
+          rects.push_back({AIReal(on.h - w), on.v, on.h, AIReal(on.v - h)});
+          break;
+        case 2:
+          rects.push_back({AIReal(on.h + 1e-9), AIReal(on.v + h), AIReal(on.h + w), AIReal(on.v - h)});
+          break;
+        default:
+          rects.push_back({AIReal(on.h - w), AIReal(on.v + h), AIReal(on.h + w), AIReal(on.v + 1e-9)});
+          break;
+      }
+    }
+    for (const AIRealRect& rect : rects) {
+      const EverySample expected = sampledEverywhere(curve, rect);
+      double t = -7;
+      bool meets = !expected.meets;
+      ASSERT_EQ(IntersectsRect_qvr(&curve, &rect, &t, &meets), kNoErr);
+      EXPECT_EQ(meets, expected.meets) << curve.p0.h << " " << rect.left << " " << rect.top;
+      EXPECT_EQ(t, expected.t) << curve.p0.h << " " << rect.left << " " << rect.top;
+    }
+  }
+}
+
+// Stretches of the curve that keep clear of the rectangle are passed over
+// without asking the host: the dipping piece takes some 750 steps a way.
+TEST_F(PathHelpers, IntersectsRectAsksTheHostNearTheCrossingsOnly) {
+  const int before = evaluateCalls(plugin);
+  double t = -7;
+  bool meets = false;
+  ASSERT_EQ(IntersectsRect_qvr(&kDippingPiece, &kBelowTheEnds, &t, &meets), kNoErr);
+  EXPECT_TRUE(meets);
+  EXPECT_LE(evaluateCalls(plugin) - before, 24);
+}
+
+// Whichever of the walk's host calls fails, its error is answered.
+TEST_F(PathHelpers, IntersectsRectAnswersEachEvaluateThatFails) {
+  const int before = evaluateCalls(plugin);
+  double t = -7;
+  bool meets = false;
+  ASSERT_EQ(IntersectsRect_qvr(&kDippingPiece, &kBelowTheEnds, &t, &meets), kNoErr);
+  const int calls = evaluateCalls(plugin) - before;
+  ASSERT_GT(calls, 2);
+  for (int k = 0; k < calls; ++k) {
+    plugin.host.failures().add("Evaluate", kOutOfMemoryErr, k);
+    EXPECT_EQ(IntersectsRect_qvr(&kDippingPiece, &kBelowTheEnds, &t, &meets), kOutOfMemoryErr) << k;
+    plugin.host.failures().clear();
   }
 }
 

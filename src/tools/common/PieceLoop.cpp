@@ -138,6 +138,8 @@ AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const P
   const int32_t n = static_cast<int32_t>(source.size());
   if (n < 2) return kNoErr;
   const int32_t pieces = closed ? n : n - 1;
+  // At most a split a piece: grown once, not piece by piece.
+  found.reserve(pieces);
   for (int32_t i = 0; i < pieces; ++i) {
     AIPathSegment divided[3] = {source[i], source[(i + 1) % n]};
     if (controlPointsOutside(divided[0], divided[1], area.reach)) continue;
