@@ -121,10 +121,11 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
         ++round.count;
       }
     }
-    // The round's paths refit in passes, each written in order before the next.
+    // The round's paths refit in passes, as long as the workers' room holds
+    // them, each written in order before the next.
+    int64_t anchors = 0;
+    for (size_t k = 0; k < round.count; ++k) anchors += round.paths[k].worked;
     for (size_t done = 0; done < round.count;) {
-      int64_t anchors = 0;
-      for (size_t k = done; k < round.count; ++k) anchors += round.paths[k].worked;
       round.next = done;
       if (anchors >= kParallelAnchors && round.count - done > 1)
         WorkerPool::shared().run(slots.size(), pack);

@@ -261,4 +261,63 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// A stepped line whose member fails on a point within a point of `first.at`
+// (answering first.error) or of `second.at`: a member that can fail, refit in
+// shares, ends the path at its first failure in piece order, as one run does.
+struct FailingMember : SteppedMember {
+  struct Failure {
+    double at;
+    AIErr error;
+  };
+  Failure first, second;
+  AIErr map(AIRealPoint* p) const {
+    for (const Failure& f : {first, second})
+      if (p->h > f.at && p->h < f.at + 1) return f.error;
+    return SteppedMember::map(p);
+  }
+};
+
+struct FailingCase {
+  const char* name;
+  double stepsBelow;
+  FailingMember::Failure first, second;
+  AIErr expected;  // the path's error (0: it passes the cap before any failure)
+};
+
+class FailingRefit : public ToolEngineParamTest<FailingCase> {};
+
+TEST_P(FailingRefit, EndsAtTheFirstFailureOneRunMeets) {
+  const FailingCase& c = GetParam();
+  const FailingMember member{{{}, c.stepsBelow}, c.first, c.second};
+  std::vector<AIPathSegment> source = straightLine(8192), out(kSegmentBufferCount);
+  AIErr shared = kNoErr;
+  EXPECT_EQ(refitPathWith(member, std::span<AIPathSegment>(source), false, out.data(), &shared), 0);
+  source = straightLine(8192);
+  const auto scalar = RefitWith(
+      [&](AIPathSegment pair[2], uint8_t check) { return piece_refit::refitPiece(member, pair, check); });
+  AIErr oneRun = kNoErr;
+  EXPECT_EQ(refitPath(source, false, out.data(), scalar, &oneRun), 0);
+  EXPECT_EQ(shared, oneRun);
+  EXPECT_EQ(shared, c.expected);
+}
+
+constexpr AIErr kEarlyFailure = kx_fourcc("Ear!"), kLateFailure = kx_fourcc("Lat!");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingRefit,
+    ::testing::Values(
+        // The later share's failure is met first on the pool.
+        FailingCase{"two shares fail", -1, {7000, kLateFailure}, {1500, kEarlyFailure}, kEarlyFailure},
+        FailingCase{"the first share fails", -1, {10, kEarlyFailure}, {8000, kLateFailure}, kEarlyFailure},
+        // The crowded first share fills its part: one run meets the failure.
+        FailingCase{"after a crowded share", 300, {5000, kLateFailure}, {9000, kEarlyFailure}, kLateFailure},
+        // Crowded everywhere, one run passes the cap before the failure.
+        FailingCase{"past the cap", 8192, {7000, kLateFailure}, {9000, kEarlyFailure}, kNoErr}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& ch : name)
+        if (ch == ' ') ch = '_';
+      return name;
+    });
+
 }  // namespace
