@@ -4,6 +4,8 @@
 // axes, the property paths in every frame, and rings long enough to span
 // several blocks of probes. A path long enough to be refit in shares on the
 // worker pool gives the same segments too.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -319,5 +321,38 @@ INSTANTIATE_TEST_SUITE_P(
         if (ch == ' ') ch = '_';
       return name;
     });
+
+// A stepped line whose member keeps the farthest anchor it maps: each share
+// keeps its own, and together they keep what one run keeps.
+struct MeasuringMember : SteppedMember {
+  double* farthest;
+  AIErr mapAnchor(AIRealPoint* p) const {
+    const AIErr err = map(p);
+    *farthest = std::max(*farthest, double(p->h) + double(p->v));
+    return err;
+  }
+};
+
+TEST_F(LongPathRefit, EachShareMeasuresApartAndTogetherAsOneRun) {
+  // Plain, and with a crowded first share that leaves the path to one run.
+  for (const double stepsBelow : {-1.0, 300.0}) {
+    SCOPED_TRACE(stepsBelow);
+    std::array<double, WorkerPool::kMaxWorkers> farthest;
+    farthest.fill(-1);
+    const auto memberOf = [&](size_t share) { return MeasuringMember{{{}, stepsBelow}, &farthest[share]}; };
+    std::vector<AIPathSegment> source = straightLine(8192), out(kSegmentBufferCount);
+    const int32_t count = refitPathWithMembers(memberOf, std::span<AIPathSegment>(source), false, out.data());
+    std::vector<AIPathSegment> shared(out.begin(), out.begin() + count);
+    double oneRunFarthest = -1;
+    const MeasuringMember member{{{}, stepsBelow}, &oneRunFarthest};
+    source = straightLine(8192);
+    const auto scalar = RefitWith(
+        [&](AIPathSegment pair[2], uint8_t check) { return piece_refit::refitPiece(member, pair, check); });
+    ASSERT_GT(count, 0);
+    ASSERT_EQ(refitPath(source, false, out.data(), scalar), count);
+    expectSameBits(shared, std::vector<AIPathSegment>(out.begin(), out.begin() + count));
+    EXPECT_EQ(*std::max_element(farthest.begin(), farthest.end()), oneRunFarthest);
+  }
+}
 
 }  // namespace
