@@ -220,6 +220,14 @@ std::vector<AIPathSegment> straightLine(int anchors) {
   return line;
 }
 
+// A case's name as a test's: its spaces as underscores.
+constexpr auto caseName = [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (ch == ' ') ch = '_';
+  return name;
+};
+
 struct SteppedCase {
   const char* name;
   int anchors;
@@ -256,12 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         SteppedCase{"crowded first share", 8192, 300, false},
         // Every share makes many; together they pass the cap.
         SteppedCase{"crowded everywhere", 8192, 8192, true}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (ch == ' ') ch = '_';
-      return name;
-    });
+    caseName);
 
 // A stepped line whose member fails on a point within a point of `first.at`
 // (answering first.error) or of `second.at`: a member that can fail, refit in
@@ -315,12 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"after a crowded share", 300, {5000, kLateFailure}, {9000, kEarlyFailure}, kLateFailure},
         // Crowded everywhere, one run passes the cap before the failure.
         FailingCase{"past the cap", 8192, {7000, kLateFailure}, {9000, kEarlyFailure}, kNoErr}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (ch == ' ') ch = '_';
-      return name;
-    });
+    caseName);
 
 // A stepped line whose member keeps the farthest anchor it maps: each share
 // keeps its own, and together they keep what one run keeps.
