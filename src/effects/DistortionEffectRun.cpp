@@ -56,9 +56,13 @@ class WalkSlots {
 
   AIErr take(size_t count) {
     slots_.resize(count);
+    // With more than one, each packs several refits.
+    const int32_t packedRoom = count > 1 ? kPackedRoom : 0;
     for (RefitSlot& slot : slots_) {
-      if (AIErr err = allocateSegments(kSegmentBufferCount, "g buffer for segments", &slot.out)) return err;
-      if (AIErr err = allocateSegments(kLongestPath, "buffer 2 for segments", &slot.source)) return err;
+      if (AIErr err = allocateSegments(size_t(kSegmentBufferCount + packedRoom), "g buffer for segments", &slot.out))
+        return err;
+      slot.packedRoom = packedRoom;
+      if (AIErr err = allocateSegments(kSlotSources, "buffer 2 for segments", &slot.source)) return err;
     }
     g->segmentBuffer = slots_.front().out;
     return kNoErr;
@@ -121,15 +125,13 @@ AIErr walkEffectArt(AIArtHandle art, const EffectRefit& refit) {
   if (AIErr err = collectPaths(art, paths, anchors)) return err;
   if (paths.empty() || !refit.prepare()) return kNoErr;
   const bool onWorkers = (refit.onWorkers || refit.area) && anchors >= kParallelAnchors;
-  // An area driver refits one long path in ranges, a slot a worker.
-  const size_t workers = WorkerPool::shared().size();
   WalkSlots slots;
-  if (AIErr err = slots.take(!onWorkers ? 1 : refit.area ? workers : std::min(workers, paths.size()))) return err;
-  AreaSplitSlots splits;
+  if (AIErr err = slots.take(onWorkers ? std::min(WorkerPool::shared().size(), paths.size()) : 1)) return err;
+  AreaSplits splits;
   std::optional<AreaRefitSteps> area;
   PathRefitSteps steps;
   if (refit.area) {
-    area.emplace(*refit.area, splits, slots.slots().size());
+    area.emplace(*refit.area, splits);
     steps = area->steps();
   } else {
     steps.refit = [&refit](size_t, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {

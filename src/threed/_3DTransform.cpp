@@ -235,13 +235,17 @@ int32_t refitInto(const _3DTFilterParams* record, const PathInfo& source, AIPath
   // untransformed must come out as its source.
   const int32_t n = std::max(source.segCount, 0);
   if (n > 0) std::memcpy(walked, source.segs, sizeof(AIPathSegment) * size_t(n));
-  *depth = -k3DHuge;
   *memberError = kNoErr;
-  const SpaceMember member{{}, record, depth};
+  // A long path's shares each raise a depth of their own.
+  std::array<double, WorkerPool::kMaxWorkers> depths;
+  depths.fill(-k3DHuge);
+  const auto memberOf = [record, &depths](size_t share) { return SpaceMember{{}, record, &depths[share]}; };
   const std::span<AIPathSegment> path(walked, size_t(n));
-  if (!probes) return refitPathWith(member, path, source.closed, out, memberError);
   const auto mapped = [probes](int32_t i) { return probes + size_t(i) * piece_refit::kProbes; };
-  return fitMappedPath(member, path, source.closed, out, mapped, memberError);
+  const int32_t count = probes ? fitMappedPath(memberOf, path, source.closed, out, mapped, memberError)
+                               : refitPathWithMembers(memberOf, path, source.closed, out, memberError);
+  *depth = *std::max_element(depths.begin(), depths.end());
+  return count;
 }
 
 // Gives result's block room for a refit's answer: count segments, or the

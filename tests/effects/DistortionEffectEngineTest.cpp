@@ -156,8 +156,9 @@ TEST_F(DistortionEffectEngine, AKindOutsideTheTableLeavesTheArt) {
 }
 
 // A group with enough anchors is refit on the worker pool, many paths a round
-// or one long path in parts: each path comes out as its driver makes it
-// alone, one path after another on this thread.
+// (short ones several a worker, more than a round holds) or one long path in
+// parts: each path comes out as its driver makes it alone, one path after
+// another on this thread.
 TEST_F(DistortionEffectEngine, ALargeGroupComesOutAsEachPathAlone) {
   WarpEffectParams warp = warpEffectDefaults();
   warp.transform = 3;
@@ -200,7 +201,7 @@ TEST_F(DistortionEffectEngine, ALargeGroupComesOutAsEachPathAlone) {
        }},
   };
   for (const auto& c : cases)
-    for (const auto& [count, anchors] : {std::pair{8, 700}, std::pair{1, 6000}}) {
+    for (const auto& [count, anchors] : {std::pair{8, 700}, std::pair{1, 6000}, std::pair{600, 20}}) {
       AIArtHandle frame = group();
       std::vector<AIArtHandle> paths;
       for (int k = 0; k < count; ++k) {

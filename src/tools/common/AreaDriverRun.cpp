@@ -1,19 +1,14 @@
 #include "AreaDriverRun.h"
 
-AreaRefitSteps::AreaRefitSteps(const AreaDriver& driver, AreaSplitSlots& splits, size_t slots)
-    : driver_(driver), splits_(splits) {
-  splits_.resize(slots);
+AreaRefitSteps::AreaRefitSteps(const AreaDriver& driver, AreaSplits& splits) : driver_(driver), splits_(splits) {
+  splits_.resize(kRoundPaths);
   // Each captures one pointer: the std::functions keep it without allocating.
   if (driver_.pieces) {
     steps_.before = [this](size_t k, std::span<const AIPathSegment> source, bool closed, int64_t* anchors) {
-      int32_t reaching = 0;
-      const AIErr err = findAreaSplits(source, closed, driver_.area, splits_[k], &reaching);
-      *anchors = reaching;
+      AreaPathSplits& path = splits_[k];
+      const AIErr err = findAreaSplits(source, closed, driver_.area, path.found, &path.reaching);
+      *anchors = path.reaching;
       return err;
-    };
-    steps_.refitRange = [this](size_t k, std::span<const AIPathSegment> source, int32_t first, int32_t last,
-                               AIPathSegment* out, int32_t* lastStart) {
-      return refitPieceRange(source, first, last, out, *driver_.pieces, foundIn(k), lastStart);
     };
   }
   steps_.refit = [this](size_t k, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
@@ -25,14 +20,15 @@ AreaRefitSteps::AreaRefitSteps(const AreaDriver& driver, AreaSplitSlots& splits,
     };
 }
 
-PieceArea AreaRefitSteps::foundIn(size_t slot) const {
+PieceArea AreaRefitSteps::foundIn(size_t path) const {
   PieceArea area = driver_.area;
-  area.found = &splits_[slot];
+  area.found = &splits_[path].found;
+  area.reaching = splits_[path].reaching;
   return area;
 }
 
 AIErr refitAreaPaths(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const AreaDriver& driver,
-                     AreaSplitSlots& splits, bool* written, bool selects) {
-  const AreaRefitSteps steps(driver, splits, slots.size());
+                     AreaSplits& splits, bool* written, bool selects) {
+  const AreaRefitSteps steps(driver, splits);
   return refitPathRounds(arts, slots, steps.steps(), written, selects);
 }

@@ -2,7 +2,7 @@
 // copy's, the Lens effect's): each path's pre-split at the area found on the
 // host's thread, where the host divides its curves, a failure answered as a
 // failed read is; the pieces refit with the found splits on any thread, a
-// long path in ranges on the worker pool; then what follows a path's refit,
+// long path in shares on the worker pool; then what follows a path's refit,
 // here in path order.
 #pragma once
 #include <cstddef>
@@ -24,27 +24,31 @@ struct AreaDriver {
   std::function<int32_t(AIPathSegment* out, int32_t count)> after;
 };
 
-// Each slot's pre-split, kept by the caller with the slots' buffers so that
+// A path's pre-split and the pieces reaching into the area.
+struct AreaPathSplits {
+  std::vector<AreaSplit> found;
+  int32_t reaching = 0;
+};
+// Each path's of a round, kept by the caller with the slots' buffers so that
 // a drag's steps allocate nothing once it has grown.
-using AreaSplitSlots = std::vector<std::vector<AreaSplit>>;
+using AreaSplits = std::vector<AreaPathSplits>;
 
-// refitPathRounds' steps for the driver over the slots (splits grown to
-// their count).
+// refitPathRounds' steps for the driver (splits grown to a round's paths).
 class AreaRefitSteps {
  public:
-  AreaRefitSteps(const AreaDriver& driver, AreaSplitSlots& splits, size_t slots);
+  AreaRefitSteps(const AreaDriver& driver, AreaSplits& splits);
   AreaRefitSteps(const AreaRefitSteps&) = delete;
   AreaRefitSteps& operator=(const AreaRefitSteps&) = delete;
   const PathRefitSteps& steps() const { return steps_; }
 
  private:
-  PieceArea foundIn(size_t slot) const;
+  PieceArea foundIn(size_t path) const;
 
   const AreaDriver& driver_;
-  AreaSplitSlots& splits_;
+  AreaSplits& splits_;
   PathRefitSteps steps_;
 };
 
 // The driver over the paths among arts, as refitPathRounds runs them.
 AIErr refitAreaPaths(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const AreaDriver& driver,
-                     AreaSplitSlots& splits, bool* written, bool selects = true);
+                     AreaSplits& splits, bool* written, bool selects = true);

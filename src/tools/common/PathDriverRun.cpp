@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
-#include "PieceLoop.h"
 #include "WorkerPool.h"
 #include "framework/Suites.h"
 
@@ -49,71 +49,94 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
   return refitPathRounds(arts, slots, steps, written, selects);
 }
 
+namespace {
+
+// A path read in a round: its copy in a slot's source, the work its refit
+// does, and where the refit was written.
+struct RoundPath {
+  DriverPath path;
+  AIPathSegment* source;
+  int64_t worked;
+  AIPathSegment* out;
+};
+
+// A round's paths, refit from next on: each worker packs its refits in its
+// slot's out while its room holds them, so that the round waits for its
+// slowest worker once for many short paths.
+struct PathRound {
+  const PathRefitSteps& steps;
+  std::span<const RefitSlot> slots;
+  std::array<RoundPath, kRoundPaths> paths;
+  size_t count = 0;
+  std::atomic<size_t> next = 0;
+
+  // The paths refit so far, from the first.
+  size_t refitted() const { return std::min(next.load(), count); }
+
+  void pack(size_t w) {
+    const RefitSlot& slot = slots[w];
+    for (int32_t used = 0; used <= slot.packedRoom;) {
+      const size_t k = next.fetch_add(1);
+      if (k >= count) return;
+      RoundPath& p = paths[k];
+      p.out = slot.out + used;
+      p.path.written = steps.refit(k, {p.source, size_t(p.path.count)}, p.path.closed, p.out);
+      used += std::max(p.path.written, 0);
+    }
+  }
+};
+
+}  // namespace
+
 AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefitSteps& steps,
                       bool* written, bool selects) {
-  struct Round {
-    const PathRefitSteps& steps;
-    std::span<const RefitSlot> slots;
-    std::array<DriverPath, WorkerPool::kMaxWorkers> paths{};
-
-    void refitPath(size_t k) {
-      DriverPath& path = paths[k];
-      path.written = steps.refit(k, {slots[k].source, size_t(path.count)}, path.closed, slots[k].out);
-    }
-
-    // The one path of the round in as many ranges of its pieces as there are slots.
-    std::array<RefitRange, WorkerPool::kMaxWorkers> ranges{};
-    size_t rangeCount = 1;
-    int32_t pieces = 0;
-    void refitRange(size_t k) {
-      const DriverPath& path = paths[0];
-      const auto first = static_cast<int32_t>(pieces * k / rangeCount),
-                 last = static_cast<int32_t>(pieces * (k + 1) / rangeCount);
-      ranges[k].out = slots[k].out;
-      ranges[k].end =
-          steps.refitRange(0, {slots[0].source, size_t(path.count)}, first, last, slots[k].out, &ranges[k].lastStart);
-    }
-    bool refitsInRanges(size_t taken) const {
-      return taken == 1 && steps.refitRange && slots.size() > 1 && WorkerPool::shared().size() > 1;
-    }
-  } round{steps, slots.first(std::min(slots.size(), WorkerPool::kMaxWorkers))};
-  // One pointer: the pool's std::functions keep it without allocating.
-  const auto work = [&round](size_t k) { round.refitPath(k); };
-  const auto rangeWork = [&round](size_t k) { round.refitRange(k); };
-  round.rangeCount = std::min(round.slots.size(), WorkerPool::shared().size());
+  slots = slots.first(std::min(slots.size(), WorkerPool::kMaxWorkers));
+  // Copies start in a slot's source while this much of it is used, so that
+  // any path fits; one slot holds one a round.
+  const size_t packedSources = slots.size() > 1 ? size_t(kPackedRoom) : 0;
+  PathRound round{steps, slots, {}};
+  // One pointer: the pool's std::function keeps it without allocating.
+  const auto pack = [&round](size_t w) { round.pack(w); };
 
   for (size_t i = 0; i < arts.size();) {
     AIErr readError = kNoErr;
-    size_t taken = 0;
-    int64_t anchors = 0;
-    for (; i < arts.size() && taken < round.slots.size() && !readError; ++i) {
+    round.count = 0;
+    for (size_t slot = 0, used = 0; i < arts.size() && round.count < kRoundPaths && !readError; ++i) {
+      if (used > packedSources) {
+        if (++slot == slots.size()) break;
+        used = 0;
+      }
       int16_t type = kUnknownArt;
       readError = sAIArt->GetArtType(arts[i], &type);
       if (readError || type != kPathArt) continue;
-      DriverPath& path = round.paths[taken];
-      readError = readDriverPath(arts[i], {round.slots[taken].source, kLongestPath}, &path);
-      if (!readError && path.count >= 2) {
-        int64_t worked = path.count;
+      RoundPath& p = round.paths[round.count];
+      p.source = slots[slot].source + used;
+      readError = readDriverPath(arts[i], {p.source, kLongestPath}, &p.path);
+      if (!readError && p.path.count >= 2) {
+        p.worked = p.path.count;
         if (steps.before)
-          readError = steps.before(taken, {round.slots[taken].source, size_t(path.count)}, path.closed, &worked);
+          readError = steps.before(round.count, {p.source, size_t(p.path.count)}, p.path.closed, &p.worked);
         if (readError) continue;
-        anchors += worked;
-        ++taken;
+        used += size_t(p.path.count);
+        ++round.count;
       }
     }
-    if (anchors >= kParallelAnchors && round.refitsInRanges(taken)) {
-      DriverPath& path = round.paths[0];
-      round.pieces = path.closed ? path.count : path.count - 1;
-      WorkerPool::shared().run(round.rangeCount, rangeWork);
-      path.written = joinRefitRanges({round.ranges.data(), round.rangeCount}, path.closed, round.slots[0].out);
-    } else if (anchors >= kParallelAnchors) {
-      WorkerPool::shared().run(taken, work);
-    } else
-      for (size_t k = 0; k < taken; ++k) work(k);
-    for (size_t k = 0; k < taken; ++k) {
-      DriverPath& path = round.paths[k];
-      if (steps.after) path.written = steps.after(round.slots[k].out, path.written, path.count);
-      if (AIErr err = writeDriverPath(path, round.slots[k].out, written, selects)) return err;
+    // The round's paths refit in passes, as long as the workers' room holds
+    // them, each written in order before the next.
+    int64_t anchors = 0;
+    for (size_t k = 0; k < round.count; ++k) anchors += round.paths[k].worked;
+    for (size_t done = 0; done < round.count;) {
+      round.next = done;
+      if (anchors >= kParallelAnchors && round.count - done > 1)
+        WorkerPool::shared().run(slots.size(), pack);
+      else
+        // Here alone, a long path can be refit in shares on the pool.
+        for (size_t w = 0; w < slots.size(); ++w) round.pack(w);
+      for (; done < round.refitted(); ++done) {
+        RoundPath& p = round.paths[done];
+        if (steps.after) p.path.written = steps.after(p.out, p.path.written, p.path.count);
+        if (AIErr err = writeDriverPath(p.path, p.out, written, selects)) return err;
+      }
     }
     if (readError) return readError;
   }

@@ -29,11 +29,22 @@ AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath*
 // knows there is something to undo.
 AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written, bool selects = true);
 
-// A worker's copy of the path it refits (room for kLongestPath) and its
-// output (room for kSegmentBufferCount).
+// Room in a slot beyond one path's, so that a round packs several short
+// paths in it.
+inline constexpr int32_t kPackedRoom = 4096;
+// The segments of a slot's source.
+inline constexpr size_t kSlotSources = kLongestPath + kPackedRoom;
+// The paths a round reads at most.
+inline constexpr size_t kRoundPaths = 512;
+
+// A worker's buffers: source holds the copies of the paths a round reads
+// (kSlotSources), out the worker's refits one after another, each with room
+// for kSegmentBufferCount, the next one started while packedRoom is not used
+// up (out holds kSegmentBufferCount + packedRoom).
 struct RefitSlot {
   AIPathSegment* source = nullptr;
   AIPathSegment* out = nullptr;
+  int32_t packedRoom = 0;
 };
 
 // A block of count segments from the host.
@@ -46,32 +57,30 @@ void disposeSegments(AIPathSegment*& block);
 // (0: leave the path).
 using PathRefit = std::function<int32_t(std::span<AIPathSegment> source, bool closed, AIPathSegment* out)>;
 
-// Refits the paths among arts (other art passed over) a round of one per slot
-// at a time: read here, refit on the worker pool (here alone when the round
-// has fewer than kParallelAnchors), written here in their order, selected as
-// writeDriverPath selects. Stops at the first error.
+// Refits the paths among arts (other art passed over) a round at a time: read
+// here, their copies packed in the slots' sources (one a round with one
+// slot); refit on the worker pool (here alone when the round has fewer than
+// kParallelAnchors), each worker taking the round's next path as it comes
+// free and packing its refit behind its last in its slot's out; written here
+// in their order, selected as writeDriverPath selects. Stops at the first
+// error.
 AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefit& refit,
                       bool* written, bool selects = true);
 
 // A driver whose refit needs the host's thread before and after it (the area
 // tools: the area pre-split, Roughening's random numbers). before and after
-// run here, in path order; refit may run on any thread, as PathRefit's.
+// run here, in path order; refit may run on any thread, as PathRefit's. Each
+// gets the path's place in its round (below kRoundPaths).
 struct PathRefitSteps {
-  // Once a path is read, with the slot it is refit in: sets the anchors the
-  // refit works on (none: the path's), which decide whether a round is worth
-  // the workers. An error it answers ends the run as a failed read does.
-  std::function<AIErr(size_t slot, std::span<const AIPathSegment> source, bool closed, int64_t* anchors)> before;
-  std::function<int32_t(size_t slot, std::span<AIPathSegment> source, bool closed, AIPathSegment* out)> refit;
+  // Once a path is read: sets the anchors the refit works on (none: the
+  // path's), which decide whether a round is worth the workers. An error it
+  // answers ends the run as a failed read does.
+  std::function<AIErr(size_t path, std::span<const AIPathSegment> source, bool closed, int64_t* anchors)> before;
+  std::function<int32_t(size_t path, std::span<AIPathSegment> source, bool closed, AIPathSegment* out)> refit;
   // Before the path is written, for every path refit (one it leaves too):
   // answers the count of out to write from the refit's count (0: the path
   // left) and the segments read (none: the refit's count).
   std::function<int32_t(AIPathSegment* out, int32_t count, int32_t read)> after;
-  // refit in ranges of pieces, as refitPieceRange (PieceLoop.h), the path
-  // read into slot: with it, a round of one long path is refit in ranges on
-  // the workers, each into its own slot's out, joined into the first's.
-  std::function<int32_t(size_t slot, std::span<const AIPathSegment> source, int32_t first, int32_t last,
-                        AIPathSegment* out, int32_t* lastStart)>
-      refitRange;
 };
 
 AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefitSteps& steps,

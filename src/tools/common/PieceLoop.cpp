@@ -56,50 +56,34 @@ bool controlPointsOutside(const AIPathSegment& a, const AIPathSegment& b, const 
   return right < rect.left || left > rect.right || top < rect.bottom || bottom > rect.top;
 }
 
-// Refits source pieces first..last - 1 into out from out[0] (piece i runs
-// from anchor i to the next, the last of a closed path back to anchor 0):
-// split(out, j, i) pre-splits piece i, copied to out[j] and out[j + 1], and
-// answers the index of its end; a piece whose control points all lie outside
-// reach is taken as it is. Each piece starts from the in handle the one
-// before left (also written to carried, the caller's copy of source, when
-// given); out[0].in is source[first]'s. *lastStart gets where the last piece
-// started in out. Answers the index of the end anchor, or -1 when the path
-// must stay as it was.
+// Refits run's pieces of source into out from out[0] (piece i runs from
+// anchor i to the next, the last of a closed path back to anchor 0), as
+// piece_loop::refitRun does: split(out, j, i) pre-splits piece i, copied to
+// out[j] and out[j + 1], and answers the index of its end; a piece whose
+// control points all lie outside reach is taken as it is. Each piece starts
+// from the in handle the one before left; out[0].in is source[run.first]'s.
 template <class Split>
-int32_t refitRangeWith(std::span<const AIPathSegment> source, int32_t first, int32_t last, AIPathSegment* out,
-                       const PieceRefit& refit, Split&& split, const AIRealRect* reach, int32_t* lastStart,
-                       AIErr* memberError, AIPathSegment* carried = nullptr) {
+piece_loop::RunEnd refitRunWith(std::span<AIPathSegment> source, const piece_loop::PieceRun& run, AIPathSegment* out,
+                                const PieceRefit& refit, Split&& split, const AIRealRect* reach, AIErr* memberError) {
   const int32_t n = static_cast<int32_t>(source.size());
   const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check) { return refit.refit(pair, check); };
-  AIRealPoint in = source[first].in;
+  AIRealPoint in = source[run.first].in;
   int32_t j = 0;
-  for (int32_t i = first; i < last; ++i) {
-    if (j > kLastPieceStart) return -1;
-    *lastStart = j;
+  for (int32_t i = run.first; i < run.last; ++i) {
+    if (j > run.lastStart) return {piece_loop::kPastRoom, in};
     out[j] = source[i];
     out[j].in = in;
     out[j + 1] = source[i + 1 == n ? 0 : i + 1];
     int32_t end = j + 1;
     if (!reach || !controlPointsOutside(out[j], out[j + 1], *reach)) {
-      end = piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError);
+      end = piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError, run.room);
     }
-    if (end < 0) return -1;
+    if (end < 0) return {end, in};
     in = out[end].in;
-    if (carried && i + 1 < n) carried[i + 1].in = in;
+    if (run.writesSource && i + 1 < n) source[i + 1].in = in;
     j = end;
   }
-  return j;
-}
-
-template <class Split>
-int32_t refitPieceLoop(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                       Split&& split, const AIRealRect* reach, AIErr* memberError) {
-  const int32_t n = static_cast<int32_t>(source.size());
-  if (n < 2 || !out) return 0;
-  int32_t lastStart = 0;
-  const int32_t end =
-      refitRangeWith(source, 0, closed ? n : n - 1, out, refit, split, reach, &lastStart, memberError, source.data());
-  return piece_loop::finishedCount(out, closed, end);
+  return {j, in};
 }
 
 }  // namespace
@@ -127,8 +111,13 @@ int32_t piece_loop::finishedCount(AIPathSegment* out, bool closed, int32_t end) 
 
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                   AIErr* memberError) {
+  const int32_t n = static_cast<int32_t>(source.size());
+  if (n < 2 || !out) return 0;
   const auto whole = [](AIPathSegment*, int32_t j, int32_t) { return j + 1; };
-  return refitPieceLoop(source, closed, out, refit, whole, nullptr, memberError);
+  const auto runShare = [&](size_t, const piece_loop::PieceRun& run, AIPathSegment* part, AIErr* error) {
+    return refitRunWith(source, run, part, refit, whole, nullptr, error);
+  };
+  return piece_loop::refitInShares(closed ? n : n - 1, closed, out, 1, runShare, memberError);
 }
 
 AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
@@ -165,33 +154,17 @@ AIRealRect reachAround(const AIRealRect& rect) {
           static_cast<AIReal>(rect.right + margin), static_cast<AIReal>(rect.bottom - margin)};
 }
 
-int32_t refitPieceRange(std::span<const AIPathSegment> source, int32_t first, int32_t last, AIPathSegment* out,
-                        const PieceRefit& refit, const PieceArea& area, int32_t* lastStart) {
-  return refitRangeWith(source, first, last, out, refit, FoundSplits(*area.found), &area.reach, lastStart, nullptr);
-}
-
-int32_t joinRefitRanges(std::span<const RefitRange> ranges, bool closed, AIPathSegment* out) {
-  int32_t end = 0, lastStart = 0;
-  for (size_t r = 0; r < ranges.size(); ++r) {
-    const RefitRange& range = ranges[r];
-    if (range.end < 0) return 0;
-    // As one run: no piece starts past kLastPieceStart, no run writes past
-    // kMaxDriverSegments.
-    lastStart = end + range.lastStart;
-    if (end + range.end > kMaxDriverSegments) return 0;
-    if (r > 0) {
-      // The range's first anchor is the end of the one before, with its in handle.
-      const AIRealPoint in = out[end].in;
-      std::copy(range.out, range.out + range.end + 1, out + end);
-      out[end].in = in;
-    }
-    end += range.end;
-  }
-  if (lastStart > kLastPieceStart) return 0;
-  return piece_loop::finishedCount(out, closed, end);
+int32_t refitPathInShares(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
+                          const PieceArea& area, int32_t shares) {
+  const int32_t n = static_cast<int32_t>(source.size());
+  if (n < 2 || !out) return 0;
+  const auto runShare = [&](size_t, const piece_loop::PieceRun& run, AIPathSegment* part, AIErr*) {
+    return refitRunWith(source, run, part, refit, FoundSplits(*area.found), &area.reach, nullptr);
+  };
+  return piece_loop::refitInShares(closed ? n : n - 1, closed, out, shares, runShare);
 }
 
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                   const PieceArea& area) {
-  return refitPieceLoop(source, closed, out, refit, FoundSplits(*area.found), &area.reach, nullptr);
+  return refitPathInShares(source, closed, out, refit, area, piece_loop::shareCount(area.reaching));
 }

@@ -62,6 +62,8 @@ struct PieceArea {
   // The pre-split found beforehand (findAreaSplits): a piece whose ends both
   // lie outside the area gets an anchor where it crosses it.
   const std::vector<AreaSplit>* found = nullptr;
+  // The pieces reaching into reach (findAreaSplits' count): the refit's work.
+  int32_t reaching = 0;
 };
 
 // The pre-split of source's pieces at area.split (the closing piece too when
@@ -75,26 +77,12 @@ AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const P
 // procedures too.
 AIRealRect reachAround(const AIRealRect& rect);
 
-// refitPath with an area tool's area and its pre-split found: on any thread.
+// refitPath with an area tool's area and its pre-split found: on any thread;
+// on the host's thread a path with enough pieces reaching into the area is
+// refit in shares on the worker pool (piece_loop::shareCount).
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                   const PieceArea& area);
-
-// A long path's pieces refit in ranges apart, each range on a thread of its
-// own, then joined: the same result as refitPath's. refitPieceRange refits
-// pieces first..last - 1 of source (piece i from anchor i to the next, the
-// last of a closed path back to anchor 0) into out from out[0], with the
-// area's pre-split found beforehand; it answers the index of the range's end
-// anchor in out (-1: the path stays as it was) and sets where its last piece
-// started.
-int32_t refitPieceRange(std::span<const AIPathSegment> source, int32_t first, int32_t last, AIPathSegment* out,
-                        const PieceRefit& refit, const PieceArea& area, int32_t* lastStart);
-
-struct RefitRange {
-  const AIPathSegment* out;  // the range's buffer
-  int32_t end;               // what refitPieceRange answered
-  int32_t lastStart;
-};
-
-// Joins the ranges, in the path's order, into out, which holds the first
-// range already: answers the count to write, as refitPath does.
-int32_t joinRefitRanges(std::span<const RefitRange> ranges, bool closed, AIPathSegment* out);
+// The same in the given count of shares (at most the pool's size), joined
+// into the same result.
+int32_t refitPathInShares(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
+                          const PieceArea& area, int32_t shares);

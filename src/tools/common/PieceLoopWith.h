@@ -4,10 +4,11 @@
 // them in a second; a piece that asks to be halved goes on through the
 // splitting loop. Its output is the same as refitPath's with the member's
 // one-piece refit. A long path is refit in shares on the worker pool, its
-// segments joined after: the same output again (its source's in handles are
-// then left as they were). fitMappedPath is the fitting pass alone, over
-// probes mapped beforehand (mapPieces), so that a long path's mapping can be
-// shared out by a caller that fits on one thread.
+// segments joined after (refitInShares, which the area tools' refitPath
+// uses too): the same output again (its source's in handles are then left as
+// they were). fitMappedPath is the fitting pass alone, over probes mapped
+// beforehand (mapPieces), so that a long path's mapping can be shared out by
+// a caller.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -236,42 +237,60 @@ inline int32_t shareCount(int32_t pieces) {
   return std::max<int32_t>(1, std::min<int32_t>(int32_t(WorkerPool::shared().size()), pieces / kSharePieces));
 }
 
-// Refits the path in shares on the worker pool, each into its own part of
-// out, and joins their segments. A share that fills its part leaves the path
-// to one run; past the buffer's cap the path stays as it was, as for one run.
-template <class Member>
-int32_t refitPathInShares(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
-                          int32_t shares) {
+// Refits a path of `pieces` pieces in `shares` shares on the worker pool and
+// joins their segments (one share: the whole path here). runShare(s, run,
+// part, error) refits share s's pieces (run) into part, its own part of out,
+// as refitRun does. A share that fills its part leaves the path to one run;
+// past the buffer's cap the path stays as it was, as for one run. With
+// memberError the path's error is its first failure in piece order: a
+// share's decides it where one run would have met it before the cap, one run
+// does otherwise.
+template <class RunShare>
+int32_t refitInShares(int32_t pieces, bool closed, AIPathSegment* out, int32_t shares, const RunShare& runShare,
+                      AIErr* memberError = nullptr) {
+  const auto oneRun = [&] {
+    const PieceRun whole = {0, pieces, kLastPieceStart, 0, true};
+    return finishedCount(out, closed, runShare(size_t(0), whole, out, memberError).end);
+  };
+  shares = std::min(shares, int32_t(WorkerPool::shared().size()));
+  if (shares <= 1) return oneRun();
   struct Shares {
-    const Member& member;
-    std::span<AIPathSegment> source;
-    bool closed;
+    const RunShare& runShare;
     AIPathSegment* out;
     int32_t count;
     int32_t pieces;
     int32_t part;
+    bool failing;
     std::array<RunEnd, WorkerPool::kMaxWorkers> ends{};
+    std::array<AIErr, WorkerPool::kMaxWorkers> errors{};
 
     void refit(size_t s) {
       const auto k = static_cast<int32_t>(s);
       const int32_t first = int32_t(int64_t(pieces) * k / count), last = int32_t(int64_t(pieces) * (k + 1) / count);
-      ends[s] = refitRun(member, source, closed, {first, last, part - 3, part - 1, false}, out + int64_t(k) * part);
+      ends[s] = runShare(s, PieceRun{first, last, part - 3, part - 1, false}, out + int64_t(k) * part,
+                         failing ? &errors[s] : nullptr);
     }
-  } run{member, source, closed, out, shares, closed ? int32_t(source.size()) : int32_t(source.size()) - 1,
-        kSegmentBufferCount / shares};
+  } run{runShare, out, shares, pieces, kSegmentBufferCount / shares, memberError != nullptr};
   // One pointer: the pool's std::function keeps it without allocating.
   WorkerPool::shared().run(size_t(shares), [&run](size_t s) { run.refit(s); });
 
-  for (int32_t s = 0; s < shares; ++s)
-    if (run.ends[s].end == kPastRoom) {
-      const PieceRun whole = {0, run.pieces, kLastPieceStart, 0, true};
-      return finishedCount(out, closed, refitRun(member, source, closed, whole, out).end);
+  int32_t at = 0;
+  for (int32_t s = 0; s < shares; ++s) {
+    const int32_t end = run.ends[s].end;
+    if (end == kPastRoom) return oneRun();
+    if (end < 0) {
+      // Not finite: one run meets it too, or the cap before it.
+      if (!run.errors[s]) return 0;
+      // Within the cap one run refits the share's pieces as the share did.
+      if (at + run.part > kMaxDriverSegments) return oneRun();
+      *memberError = run.errors[s];
+      return 0;
     }
-  for (int32_t s = 0; s < shares; ++s)
-    if (run.ends[s].end < 0) return 0;
+    at += end;
+  }
   // Each share's segments follow the one before's; its first anchor takes the
   // in handle that share carried.
-  int32_t at = 0;
+  at = 0;
   for (int32_t s = 0; s < shares; ++s) {
     const int32_t taken = run.ends[s].end + (s + 1 == shares ? 1 : 0);
     if (s > 0) {
@@ -285,33 +304,45 @@ int32_t refitPathInShares(const Member& member, std::span<AIPathSegment> source,
 
 }  // namespace piece_loop
 
-// refitPath without an area, for a member of RefitMembers.h. With
-// memberError, a refit that fails ends the path (0, the error stored there).
-template <class Member>
-int32_t refitPathWith(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
-                      AIErr* memberError = nullptr) {
+// refitPath without an area, for members of RefitMembers.h: share s of a long
+// path refits with memberOf(s), so that a member that raises something of its
+// own (the 3D depth) raises it apart in each share. With memberError, a refit
+// that fails ends the path (0, its first failure in piece order stored there).
+template <class MemberOf>
+int32_t refitPathWithMembers(const MemberOf& memberOf, std::span<AIPathSegment> source, bool closed,
+                             AIPathSegment* out, AIErr* memberError = nullptr) {
   using namespace piece_loop;
   const int32_t n = static_cast<int32_t>(source.size());
   if (n < 2 || !out) return 0;
   const int32_t pieces = closed ? n : n - 1;
-  // A member that can fail ends the path at its first failure, which only one run meets in order.
-  if (const int32_t shares = memberError ? 1 : shareCount(pieces); shares > 1)
-    return refitPathInShares(member, source, closed, out, shares);
-  const PieceRun whole = {0, pieces, kLastPieceStart, 0, true};
-  return finishedCount(out, closed, refitRun(member, source, closed, whole, out, memberError).end);
+  const auto runShare = [&](size_t s, const PieceRun& run, AIPathSegment* part, AIErr* error) {
+    return refitRun(memberOf(s), source, closed, run, part, error);
+  };
+  return refitInShares(pieces, closed, out, shareCount(pieces), runShare, memberError);
 }
 
-// The fitting pass of refitPathWith alone: probesOf(i) answers piece i's
-// eight probes, mapped beforehand (mapPieces), or null when the member exits
-// early (every piece kept).
-template <class Member, class ProbesOf>
-int32_t fitMappedPath(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
-                      ProbesOf&& probesOf, AIErr* memberError = nullptr) {
+// refitPathWithMembers with one member for every share.
+template <class Member>
+int32_t refitPathWith(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
+                      AIErr* memberError = nullptr) {
+  const auto memberOf = [&member](size_t) -> const Member& { return member; };
+  return refitPathWithMembers(memberOf, source, closed, out, memberError);
+}
+
+// The fitting pass of refitPathWithMembers alone: probesOf(i) answers piece
+// i's eight probes, mapped beforehand (mapPieces), or null when the member
+// exits early (every piece kept).
+template <class MemberOf, class ProbesOf>
+int32_t fitMappedPath(const MemberOf& memberOf, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
+                      const ProbesOf& probesOf, AIErr* memberError = nullptr) {
   using namespace piece_loop;
   const int32_t n = static_cast<int32_t>(source.size());
   if (n < 2 || !out) return 0;
-  const PieceRun whole = {0, closed ? n : n - 1, kLastPieceStart, 0, true};
-  return finishedCount(out, closed, fitRun(member, source, closed, whole, out, probesOf, memberError).end);
+  const int32_t pieces = closed ? n : n - 1;
+  const auto runShare = [&](size_t s, const PieceRun& run, AIPathSegment* part, AIErr* error) {
+    return fitRun(memberOf(s), source, closed, run, part, probesOf, error);
+  };
+  return refitInShares(pieces, closed, out, shareCount(pieces), runShare, memberError);
 }
 
 // refitPathWith with the member's procedure named at compile time when it is

@@ -74,11 +74,16 @@ AIErr PreviewDrag::takeBuffers(size_t slots) {
   for (size_t k = 0; k < slots; ++k) {
     RefitSlot& slot = slots_[k];
     if (!slot.source)
-      if (AIErr err = allocateSegments(kLongestPath, "buffer 2 for segments", &slot.source)) return err;
-    if (k == 0)
+      if (AIErr err = allocateSegments(kSlotSources, "buffer 2 for segments", &slot.source)) return err;
+    // g->segmentBuffer holds one refit; the workers' own buffers pack several.
+    if (k == 0) {
       slot.out = g->segmentBuffer;
-    else if (!slot.out)
-      if (AIErr err = allocateSegments(kSegmentBufferCount, "worker buffer for segments", &slot.out)) return err;
+    } else if (!slot.out) {
+      if (AIErr err = allocateSegments(size_t(kSegmentBufferCount + kPackedRoom), "worker buffer for segments",
+                                       &slot.out))
+        return err;
+      slot.packedRoom = kPackedRoom;
+    }
   }
   return kNoErr;
 }
@@ -225,7 +230,6 @@ AIErr PreviewDrag::runOnPath(AIArtHandle art, const AreaDriver& driver, bool* tr
 }
 
 AIErr PreviewDrag::runAreaDriver(std::span<const AIArtHandle> arts, const AreaDriver& driver, bool* transformed) {
-  // A slot a worker: also one long path is refit in ranges on them all.
   if (AIErr err = takeBuffers(WorkerPool::shared().size())) return err;
   return refitAreaPaths(arts, slots_, driver, areaSplits_, transformed);
 }

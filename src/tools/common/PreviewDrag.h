@@ -122,6 +122,6 @@ struct PreviewDrag {
   AIErr runAreaDriver(std::span<const AIArtHandle> arts, const AreaDriver& driver, bool* transformed);
 
   std::vector<RefitSlot> slots_;
-  // Each slot's area pre-split, kept with the buffers.
-  AreaSplitSlots areaSplits_;
+  // Each path's area pre-split in a round, kept with the buffers.
+  AreaSplits areaSplits_;
 };

@@ -41,26 +41,13 @@ auto warpWith(WarpPointProc procedure, AIRealPoint offset = {0, 1}) {
 
 using PieceLoop = ToolEngineTest;
 
-// The path's pieces refit in `ranges` ranges apart, each into a buffer of its
-// own, then joined into out, as the workers refit one long path.
+// The path's pieces refit in `ranges` shares apart on the worker pool, then
+// joined into out, as the workers refit one long path.
 int32_t refitInRanges(std::span<const AIPathSegment> source, bool closed, const PieceRefit& refit,
                       const PieceArea& area, int ranges, std::vector<AIPathSegment>& out) {
-  const auto pieces = static_cast<int32_t>(closed ? source.size() : source.size() - 1);
-  std::vector<std::vector<AIPathSegment>> buffers(static_cast<size_t>(ranges));
-  std::vector<RefitRange> parts;
+  std::vector<AIPathSegment> copy(source.begin(), source.end());
   out.assign(kSegmentBufferCount, {});
-  for (int r = 0; r < ranges; ++r) {
-    AIPathSegment* into = out.data();
-    if (r > 0) {
-      buffers[size_t(r)].resize(kSegmentBufferCount);
-      into = buffers[size_t(r)].data();
-    }
-    RefitRange range{into, 0, 0};
-    range.end =
-        refitPieceRange(source, pieces * r / ranges, pieces * (r + 1) / ranges, into, refit, area, &range.lastStart);
-    parts.push_back(range);
-  }
-  return joinRefitRanges(parts, closed, out.data());
+  return refitPathInShares(copy, closed, out.data(), refit, area, ranges);
 }
 
 TEST_F(PieceLoop, APathOfFewerThanTwoAnchorsIsLeftAlone) {

@@ -4,6 +4,8 @@
 // axes, the property paths in every frame, and rings long enough to span
 // several blocks of probes. A path long enough to be refit in shares on the
 // worker pool gives the same segments too.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -218,6 +220,14 @@ std::vector<AIPathSegment> straightLine(int anchors) {
   return line;
 }
 
+// A case's name as a test's: its spaces as underscores.
+constexpr auto caseName = [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (ch == ' ') ch = '_';
+  return name;
+};
+
 struct SteppedCase {
   const char* name;
   int anchors;
@@ -254,11 +264,93 @@ INSTANTIATE_TEST_SUITE_P(
         SteppedCase{"crowded first share", 8192, 300, false},
         // Every share makes many; together they pass the cap.
         SteppedCase{"crowded everywhere", 8192, 8192, true}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (ch == ' ') ch = '_';
-      return name;
-    });
+    caseName);
+
+// A stepped line whose member fails on a point within a point of `first.at`
+// (answering first.error) or of `second.at`: a member that can fail, refit in
+// shares, ends the path at its first failure in piece order, as one run does.
+struct FailingMember : SteppedMember {
+  struct Failure {
+    double at;
+    AIErr error;
+  };
+  Failure first, second;
+  AIErr map(AIRealPoint* p) const {
+    for (const Failure& f : {first, second})
+      if (p->h > f.at && p->h < f.at + 1) return f.error;
+    return SteppedMember::map(p);
+  }
+};
+
+struct FailingCase {
+  const char* name;
+  double stepsBelow;
+  FailingMember::Failure first, second;
+  AIErr expected;  // the path's error (0: it passes the cap before any failure)
+};
+
+class FailingRefit : public ToolEngineParamTest<FailingCase> {};
+
+TEST_P(FailingRefit, EndsAtTheFirstFailureOneRunMeets) {
+  const FailingCase& c = GetParam();
+  const FailingMember member{{{}, c.stepsBelow}, c.first, c.second};
+  std::vector<AIPathSegment> source = straightLine(8192), out(kSegmentBufferCount);
+  AIErr shared = kNoErr;
+  EXPECT_EQ(refitPathWith(member, std::span<AIPathSegment>(source), false, out.data(), &shared), 0);
+  source = straightLine(8192);
+  const auto scalar = RefitWith(
+      [&](AIPathSegment pair[2], uint8_t check) { return piece_refit::refitPiece(member, pair, check); });
+  AIErr oneRun = kNoErr;
+  EXPECT_EQ(refitPath(source, false, out.data(), scalar, &oneRun), 0);
+  EXPECT_EQ(shared, oneRun);
+  EXPECT_EQ(shared, c.expected);
+}
+
+constexpr AIErr kEarlyFailure = kx_fourcc("Ear!"), kLateFailure = kx_fourcc("Lat!");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingRefit,
+    ::testing::Values(
+        // The later share's failure is met first on the pool.
+        FailingCase{"two shares fail", -1, {7000, kLateFailure}, {1500, kEarlyFailure}, kEarlyFailure},
+        FailingCase{"the first share fails", -1, {10, kEarlyFailure}, {8000, kLateFailure}, kEarlyFailure},
+        // The crowded first share fills its part: one run meets the failure.
+        FailingCase{"after a crowded share", 300, {5000, kLateFailure}, {9000, kEarlyFailure}, kLateFailure},
+        // Crowded everywhere, one run passes the cap before the failure.
+        FailingCase{"past the cap", 8192, {7000, kLateFailure}, {9000, kEarlyFailure}, kNoErr}),
+    caseName);
+
+// A stepped line whose member keeps the farthest anchor it maps: each share
+// keeps its own, and together they keep what one run keeps.
+struct MeasuringMember : SteppedMember {
+  double* farthest;
+  AIErr mapAnchor(AIRealPoint* p) const {
+    const AIErr err = map(p);
+    *farthest = std::max(*farthest, double(p->h) + double(p->v));
+    return err;
+  }
+};
+
+TEST_F(LongPathRefit, EachShareMeasuresApartAndTogetherAsOneRun) {
+  // Plain, and with a crowded first share that leaves the path to one run.
+  for (const double stepsBelow : {-1.0, 300.0}) {
+    SCOPED_TRACE(stepsBelow);
+    std::array<double, WorkerPool::kMaxWorkers> farthest;
+    farthest.fill(-1);
+    const auto memberOf = [&](size_t share) { return MeasuringMember{{{}, stepsBelow}, &farthest[share]}; };
+    std::vector<AIPathSegment> source = straightLine(8192), out(kSegmentBufferCount);
+    const int32_t count = refitPathWithMembers(memberOf, std::span<AIPathSegment>(source), false, out.data());
+    std::vector<AIPathSegment> shared(out.begin(), out.begin() + count);
+    double oneRunFarthest = -1;
+    const MeasuringMember member{{{}, stepsBelow}, &oneRunFarthest};
+    source = straightLine(8192);
+    const auto scalar = RefitWith(
+        [&](AIPathSegment pair[2], uint8_t check) { return piece_refit::refitPiece(member, pair, check); });
+    ASSERT_GT(count, 0);
+    ASSERT_EQ(refitPath(source, false, out.data(), scalar), count);
+    expectSameBits(shared, std::vector<AIPathSegment>(out.begin(), out.begin() + count));
+    EXPECT_EQ(*std::max_element(farthest.begin(), farthest.end()), oneRunFarthest);
+  }
+}
 
 }  // namespace

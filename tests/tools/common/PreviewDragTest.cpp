@@ -366,6 +366,23 @@ TYPED_TEST(PreviewDragTest, AFailureAmongManyPathsIsUndoneByTheNextStep) {
   this->expectUntouched(paths, "discarded");
 }
 
+// Short paths are packed several a worker, more than a round holds: each comes
+// out as one thread makes it, and a failure past the first round is undone too.
+TYPED_TEST(PreviewDragTest, ManyShortPathsPackedOnTheWorkersGiveWhatOneThreadGives) {
+  auto paths = this->selectedPaths(manyRings(700, 20));
+  ASSERT_EQ(this->host.mouseDown({180, 500}), kNoErr);
+  ASSERT_EQ(this->host.mouseDrag({185, 560}), kNoErr);
+  this->expectSingleTransforms(paths, false, "first step");
+  for (const char* call : {"SetPathSegments", "GetPathSegments"}) {
+    this->host.failures().add(call, kx_fourcc("Fal!"), 600);
+    EXPECT_EQ(this->host.mouseDrag({170, 450}), kx_fourcc("Fal!")) << call;
+    ASSERT_EQ(this->host.mouseDrag({190, 530}, kToolModifierOption), kNoErr) << call;
+    this->expectSingleTransforms(paths, true, std::string("after the failing ") + call);
+  }
+  ASSERT_EQ(this->host.mouseUp({190, 530}, kToolModifierDiscard), kNoErr);
+  this->expectUntouched(paths, "discarded");
+}
+
 TYPED_TEST(PreviewDragTest, WithoutItsRecordTheToolDoesNothing) {
   auto paths = this->selectedShapes();
   auto* record = TypeParam::published();
