@@ -70,7 +70,11 @@ int32_t refitRangeWith(std::span<const AIPathSegment> source, int32_t first, int
                        const PieceRefit& refit, Split&& split, const AIRealRect* reach, int32_t* lastStart,
                        AIErr* memberError, AIPathSegment* carried = nullptr) {
   const int32_t n = static_cast<int32_t>(source.size());
-  const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check) { return refit.refit(pair, check); };
+  const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
+    return refit.refit(pair, check, anchors);
+  };
+  // A piece starts at the anchor the one before ended at, mapped there.
+  piece_refit::PieceAnchors anchors;
   AIRealPoint in = source[first].in;
   int32_t j = 0;
   for (int32_t i = first; i < last; ++i) {
@@ -80,9 +84,10 @@ int32_t refitRangeWith(std::span<const AIPathSegment> source, int32_t first, int
     out[j].in = in;
     out[j + 1] = source[i + 1 == n ? 0 : i + 1];
     int32_t end = j + 1;
-    if (!reach || !controlPointsOutside(out[j], out[j + 1], *reach)) {
-      end = piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError);
-    }
+    if (!reach || !controlPointsOutside(out[j], out[j + 1], *reach))
+      end = piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError, 0, &anchors);
+    else
+      anchors = {};
     if (end < 0) return -1;
     in = out[end].in;
     if (carried && i + 1 < n) carried[i + 1].in = in;
