@@ -114,14 +114,11 @@ AIErr transLupeProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount,
               static_cast<AIReal>(c.v + scale * (double(point->v) - c.v))};
     return kNoErr;
   };
+  const double k = amount <= 0 ? 0 : std::sqrt(1 / amount);
   // Well inside R·k (and the rim) the scale does not depend on r: it is not measured.
-  if (amount > 0) {
-    const double k = std::sqrt(1 / amount);
-    if (lens.surelyWithin(std::min(lens.radius, lens.radius * k))) return scaleBy(1 / k);
-  }
+  if (amount > 0 && lens.surelyWithin(std::min(lens.radius, lens.radius * k))) return scaleBy(1 / k);
   if (!measuredInLens(&lens)) return kOutsideToolAreaStatus;
   if (amount <= 0) return kNoErr;
-  const double k = std::sqrt(1 / amount);
   return scaleBy(lens.r > lens.radius * k ? lens.radius / lens.r : 1 / k);
 }
 

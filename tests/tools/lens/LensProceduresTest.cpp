@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <ostream>
 
@@ -128,7 +129,7 @@ AIErr measuredLupe(AIRealPoint* point, AIRealPoint size, double amount) {
 TEST_F(ToolEngineTest, LupeAnswersAsMeasuredAtItsRimAndInnerCircle) {
   g->areaCenter = {3.25f, -7.5f};
   for (const AIRealPoint size : {kCircle, kEllipse, AIRealPoint{-200, 200}})
-    for (double amount : {4.0, 2.0, 0.5, 0.0, -1.0})
+    for (double amount : {4.0, 2.0, 0.5, 0.0, -1.0, std::nan("")})
       for (double bound : {1.0, amount > 0 ? 1 / std::sqrt(amount) : 0.5})
         for (double hair : {-1e-3, -1e-7, -1e-12, 0.0, 1e-12, 1e-7, 1e-3})
           for (double angle : {0.0, 0.7, 2.0, 4.5}) {
@@ -140,8 +141,7 @@ TEST_F(ToolEngineTest, LupeAnswersAsMeasuredAtItsRimAndInnerCircle) {
             SCOPED_TRACE(::testing::Message() << "size " << size.h << "x" << size.v << ", amount " << amount
                                               << ", bound " << bound << ", hair " << hair << ", angle " << angle);
             ASSERT_EQ(transLupeProc_LnT(&got, size, amount, 0), measuredLupe(&want, size, amount));
-            EXPECT_EQ(got.h, want.h);
-            EXPECT_EQ(got.v, want.v);
+            EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << got.h << " " << got.v;
           }
 }
 
