@@ -372,11 +372,20 @@ std::vector<AreaRefitCase> areaRefits(AIRealPoint lensSize, double radius) {
 TEST_F(PieceLoop, AnchorsHandedOnGiveTheSegmentsOfMappingEveryAnchor) {
   std::vector<TestPath> shapes;
   for (const TestPath& shape : unitPaths()) shapes.push_back(scaled(shape, 200, 0, 0));
+  // Pieces refit, passed over outside the area's reach, then refit again.
+  TestPath ring{"ring", {}, true};
+  for (int a = 0; a < 24; ++a) {
+    const double t = 2 * std::numbers::pi * a / 24;
+    ring.segments.push_back(smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -10 * std::sin(t), 10 * std::cos(t)));
+  }
+  shapes.push_back(ring);
   const struct {
     const char* name;
     AIRealPoint centre;
     AIRealPoint size;
   } areas[] = {{"across a piece", {100, 140}, {40, 30}},
+               {"on the ring's rim", {190, 100}, {40, 60}},
+               {"on two sides of the ring", {100, 100}, {200, 30}},
                {"inside", {100, 100}, {60, 60}},
                {"an ellipse over the middle", {90, 110}, {240, 120}},
                {"covering", {100, 100}, {600, 500}}};
