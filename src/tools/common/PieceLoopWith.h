@@ -52,7 +52,9 @@ int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& ref
   // The end anchor of each waiting piece, as mapped when its piece was halved.
   std::array<piece_refit::MappedProbe, kMaxHalvings + 2> waitingEnds;
   std::array<bool, kMaxHalvings + 2> waitingEndKnown{};
-  PieceAnchors known = anchors ? *anchors : PieceAnchors{};
+  // Worked on in place: the caller's anchors are handed on to its next piece.
+  PieceAnchors unknown;
+  PieceAnchors& known = anchors ? *anchors : unknown;
   int waitingCount = end - k - 1;
   int depth = 0;
   bool bufferHasRoom = true;
@@ -98,7 +100,7 @@ int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& ref
     known.endKnown = waitingEndKnown[waitingCount];
   }
   out[end] = pair[1];
-  if (anchors) *anchors = {known.start, {}, known.startKnown, false};
+  known.endKnown = false;
   return end;
 }
 
