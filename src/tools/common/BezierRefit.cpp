@@ -23,3 +23,13 @@ AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSeg
                                double radius, AIRealPoint offset) {
   return refitPiece(CraftMember{{}, kind, procedure, radius, offset}, pair, check);
 }
+
+AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegment pair[2], uint8_t check,
+                               AIRealPoint areaSize, double amount, int16_t cycle, PieceAnchors& anchors) {
+  return refitPiece(LensMember{{}, kind, procedure, areaSize, amount, cycle}, pair, check, anchors);
+}
+
+AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
+                               double radius, AIRealPoint offset, PieceAnchors& anchors) {
+  return refitPiece(CraftMember{{}, kind, procedure, radius, offset}, pair, check, anchors);
+}

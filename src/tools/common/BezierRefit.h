@@ -21,6 +21,28 @@ constexpr AIErr kRefitSplitStatus = 3;
 // A mapped point is not finite: the path must stay as it was.
 constexpr AIErr kRefitNotFiniteStatus = kx_fourcc("!fin");
 
+namespace piece_refit {
+
+// What mapping a probe answered: 0, kRefitNotFiniteStatus or the procedure's
+// error; a point outside the tool's area is counted, never an error.
+struct MappedProbe {
+  AIRealPoint point;
+  AIErr status = kNoErr;
+  bool outside = false;
+};
+
+// A piece's anchors as mapped before its refit (halving a piece keeps its
+// ends, and a piece starts where the one before ended): a refit maps only
+// those not known, and answers with those it knows after.
+struct PieceAnchors {
+  MappedProbe start;
+  MappedProbe end;
+  bool startKnown = false;
+  bool endKnown = false;
+};
+
+}  // namespace piece_refit
+
 using WarpPointProc = AIErr (*)(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
 using WavePointProc = AIErr (*)(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
 using LensPointProc = AIErr (*)(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
@@ -40,3 +62,9 @@ AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegm
 // centre (g->currentPoint with g->centerIsCurrent_f, else g->downPoint).
 AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
                                double radius, AIRealPoint offset);
+
+// The Lens and Craft refits given the piece's anchors known beforehand.
+AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegment pair[2], uint8_t check,
+                               AIRealPoint areaSize, double amount, int16_t cycle, piece_refit::PieceAnchors& anchors);
+AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
+                               double radius, AIRealPoint offset, piece_refit::PieceAnchors& anchors);

@@ -66,7 +66,11 @@ template <class Split>
 piece_loop::RunEnd refitRunWith(std::span<AIPathSegment> source, const piece_loop::PieceRun& run, AIPathSegment* out,
                                 const PieceRefit& refit, Split&& split, const AIRealRect* reach, AIErr* memberError) {
   const int32_t n = static_cast<int32_t>(source.size());
-  const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check) { return refit.refit(pair, check); };
+  const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
+    return refit.refit(pair, check, anchors);
+  };
+  // A piece starts at the anchor the one before ended at, mapped there.
+  piece_refit::PieceAnchors anchors;
   AIRealPoint in = source[run.first].in;
   int32_t j = 0;
   for (int32_t i = run.first; i < run.last; ++i) {
@@ -75,9 +79,10 @@ piece_loop::RunEnd refitRunWith(std::span<AIPathSegment> source, const piece_loo
     out[j].in = in;
     out[j + 1] = source[i + 1 == n ? 0 : i + 1];
     int32_t end = j + 1;
-    if (!reach || !controlPointsOutside(out[j], out[j + 1], *reach)) {
-      end = piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError, run.room);
-    }
+    if (!reach || !controlPointsOutside(out[j], out[j + 1], *reach))
+      end = piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError, run.room, &anchors);
+    else
+      anchors = {};
     if (end < 0) return {end, in};
     in = out[end].in;
     if (run.writesSource && i + 1 < n) source[i + 1].in = in;

@@ -5,18 +5,22 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "AITypes.h"
+#include "BezierRefit.h"
 
 // A path never gets more segments than this from a driver.
 constexpr int32_t kMaxDriverSegments = 31998;
 
-// One refit bound to its tool's procedure and arguments.
+// One refit bound to its tool's procedure and arguments. anchors holds the
+// piece's anchors mapped beforehand; a refit that maps no anchors (Refit
+// called without them) leaves them unknown.
 class PieceRefit {
  public:
-  virtual AIErr refit(AIPathSegment pair[2], uint8_t check) const = 0;
+  virtual AIErr refit(AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) const = 0;
 
  protected:
   ~PieceRefit() = default;
@@ -26,7 +30,12 @@ template <class Refit>
 class RefitWith final : public PieceRefit {
  public:
   explicit RefitWith(Refit refit) : refit_(std::move(refit)) {}
-  AIErr refit(AIPathSegment pair[2], uint8_t check) const override { return refit_(pair, check); }
+  AIErr refit(AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) const override {
+    if constexpr (std::is_invocable_v<const Refit&, AIPathSegment*, uint8_t, piece_refit::PieceAnchors&>)
+      return refit_(pair, check, anchors);
+    else
+      return refit_(pair, check);
+  }
 
  private:
   Refit refit_;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <span>
+#include <type_traits>
 
 #include "PieceLoop.h"
 #include "RefitMembers.h"
@@ -35,13 +36,26 @@ constexpr int32_t kPastRoom = -2;
 // out[end]. Answers the final end index, or -1 when a mapping was not finite or
 // a refit failed with memberError given (the error stored there). Given a
 // room (an output index), a halving that would write past it answers
-// kPastRoom instead of taking the piece unchecked.
+// kPastRoom instead of taking the piece unchecked. Given anchors, a refit
+// called with them (refit(pair, check, anchors)) takes the first piece's
+// anchors from there, and the loop hands each piece the anchors it knows: a
+// halved piece's, the end of the piece before; anchors gets the last end
+// anchor's as the next piece's start. halving: the first piece's checked
+// refit already asked to be halved.
 template <class Refit>
 int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& refit, AIErr* memberError = nullptr,
-                    int32_t room = 0) {
+                    int32_t room = 0, piece_refit::PieceAnchors* anchors = nullptr, bool halving = false) {
+  using piece_refit::PieceAnchors;
+  constexpr bool mapsAnchors = std::is_invocable_v<const Refit&, AIPathSegment*, uint8_t, PieceAnchors&>;
   // How often each piece waiting behind the current one was halved; the next
   // piece's depth on top. Depths grow toward the top, so kMaxHalvings bounds it.
   std::array<uint8_t, kMaxHalvings + 2> waiting{};
+  // The end anchor of each waiting piece, as mapped when its piece was halved.
+  std::array<piece_refit::MappedProbe, kMaxHalvings + 2> waitingEnds;
+  std::array<bool, kMaxHalvings + 2> waitingEndKnown{};
+  // Worked on in place: the caller's anchors are handed on to its next piece.
+  PieceAnchors unknown;
+  PieceAnchors& known = anchors ? *anchors : unknown;
   int waitingCount = end - k - 1;
   int depth = 0;
   bool bufferHasRoom = true;
@@ -50,7 +64,13 @@ int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& ref
     pair[0] = out[k];
     pair[1] = out[k + 1];
     const uint8_t check = bufferHasRoom && depth < kMaxHalvings;
-    AIErr status = refit(pair, check);
+    AIErr status = kRefitSplitStatus;
+    if (halving)
+      halving = false;
+    else if constexpr (mapsAnchors)
+      status = refit(pair, check, known);
+    else
+      status = refit(pair, check);
     if (status == kRefitNotFiniteStatus) return -1;
     if (memberError && status != kNoErr && status != kRefitSplitStatus) {
       *memberError = status;
@@ -64,16 +84,24 @@ int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& ref
       }
       ++end;
       addPoint(out, static_cast<int16_t>(k), static_cast<int16_t>(end));
+      waitingEnds[waitingCount] = known.end;
+      waitingEndKnown[waitingCount] = known.endKnown;
       waiting[waitingCount++] = static_cast<uint8_t>(++depth);
+      known.endKnown = false;
       continue;
     }
     // Accepted, or the procedure failed and the piece stays as it was.
     out[k] = pair[0];
+    known.start = known.end;
+    known.startKnown = known.endKnown;
     if (++k == end) break;
     out[k].in = pair[1].in;
     depth = waiting[--waitingCount];
+    known.end = waitingEnds[waitingCount];
+    known.endKnown = waitingEndKnown[waitingCount];
   }
   out[end] = pair[1];
+  known.endKnown = false;
   return end;
 }
 
@@ -168,8 +196,8 @@ template <class Member, class ProbesOf>
 RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed, const PieceRun& run,
               AIPathSegment* out, ProbesOf&& probesOf, AIErr* memberError) {
   const int32_t n = static_cast<int32_t>(source.size());
-  const auto scalar = [&member](AIPathSegment pair[2], uint8_t check) {
-    return piece_refit::refitPiece(member, pair, check);
+  const auto scalar = [&member](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
+    return piece_refit::refitPiece(member, pair, check, anchors);
   };
   int32_t j = 0;
   AIRealPoint carried = source[run.first].in;
@@ -191,7 +219,9 @@ RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed
     out[j] = pair[0];
     if (status == kRefitSplitStatus) {
       out[end] = pair[1];
-      end = refitPieces(out, j, end, scalar, memberError, run.room);
+      // Halved from the probes just fitted: its anchors are mapped.
+      piece_refit::PieceAnchors anchors{probes[piece_refit::kStart], probes[piece_refit::kEnd], true, true};
+      end = refitPieces(out, j, end, scalar, memberError, run.room, &anchors, true);
       if (end < 0) return {end, carried};
     } else if (last) {
       out[end] = pair[1];

@@ -58,14 +58,6 @@ enum Probe : int { kStart, kNearStartProbe, kStartHandle, kEnd, kNearEndProbe, k
 // The probes between the anchors.
 constexpr int kInnerProbes[] = {kNearStartProbe, kStartHandle, kNearEndProbe, kEndHandle, kThird1, kThird2};
 
-// What mapping a probe answered: 0, kRefitNotFiniteStatus or the procedure's
-// error; a point outside the tool's area is counted, never an error.
-struct MappedProbe {
-  AIRealPoint point;
-  AIErr status = kNoErr;
-  bool outside = false;
-};
-
 // Inlined, so that the block loops (PieceLoopWith.h) map several probes at once.
 template <class Member>
 [[gnu::always_inline]] inline void mapProbe(const Member& member, MappedProbe& probe) {
@@ -176,20 +168,37 @@ AIErr fitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, const
   return kNoErr;
 }
 
-// One piece on its own: probes mapped in order until one fails.
+// One piece on its own: probes mapped in order until one fails, an anchor
+// known beforehand taken as it was mapped.
 template <class Member>
-AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check) {
+AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, PieceAnchors& anchors) {
   if (member.exitsEarly()) return kNoErr;
   MappedProbe probes[kProbes];
   probesOf(member, pair[0], pair[1], probes);
   for (int k = kStart; k < kProbes; ++k) {
-    if (k == kStart || k == kEnd)
+    if (k == kStart && anchors.startKnown)
+      probes[k] = anchors.start;
+    else if (k == kEnd && anchors.endKnown)
+      probes[k] = anchors.end;
+    else if (k == kStart || k == kEnd)
       mapAnchorProbe(member, probes[k]);
     else
       mapProbe(member, probes[k]);
+    if (k == kEnd) {
+      anchors.end = probes[kEnd];
+      anchors.endKnown = true;
+    }
     if (probes[k].status) break;
   }
+  anchors.start = probes[kStart];
+  anchors.startKnown = true;
   return fitPiece(member, pair, check, probes);
+}
+
+template <class Member>
+AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check) {
+  PieceAnchors unknown;
+  return refitPiece(member, pair, check, unknown);
 }
 
 inline bool isNullOffset(const AIRealPoint& offset) { return offset.h == 0 && offset.v == 0; }

@@ -22,8 +22,8 @@ bool craftMotion_CfT(CraftMotion_CfT* motion);
 PieceArea craftPieceArea_CfT(double radius);
 
 inline auto craftRefit_CfT(const CraftMotion_CfT& m) {
-  return RefitWith([m](AIPathSegment pair[2], uint8_t check) {
-    return transPointsOnBezier2_CfT(m.kind, m.procedure, pair, check, m.radius, m.offset);
+  return RefitWith([m](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
+    return transPointsOnBezier2_CfT(m.kind, m.procedure, pair, check, m.radius, m.offset, anchors);
   });
 }
 

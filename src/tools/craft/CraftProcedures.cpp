@@ -7,6 +7,7 @@
 #include "CraftToolParams.h"
 #include "core/KALDORIX4Globals.h"
 #include "tools/common/BezierRefit.h"
+#include "tools/common/DistanceBounds.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ int16_t craftResist() { return gCfTpp ? gCfTpp->resist : 0; }
 // The point's distance from the centre, false on or beyond the rim (and for
 // a brush without radius).
 bool inBrush(const AIRealPoint& point, double radius, const AIRealPoint& centre, double* distance) {
-  *distance = std::hypot(double(point.h) - centre.h, double(point.v) - centre.v);
+  const double dh = double(point.h) - centre.h, dv = double(point.v) - centre.v;
+  if (distance_bounds::surelyNotBelow(dh, dv, radius)) return false;
+  *distance = std::hypot(dh, dv);
   return *distance < radius;
 }
 

@@ -42,7 +42,7 @@ bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, d
 PieceArea lensPieceArea_LnT(AIRealPoint areaSize);
 
 inline auto lensRefit_LnT(const LensDistortion_LnT& d) {
-  return RefitWith([d](AIPathSegment pair[2], uint8_t check) {
-    return transPointsOnBezier2_LnT(d.kind, d.procedure, pair, check, d.areaSize, d.amount, d.cycle);
+  return RefitWith([d](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
+    return transPointsOnBezier2_LnT(d.kind, d.procedure, pair, check, d.areaSize, d.amount, d.cycle, anchors);
   });
 }

@@ -7,30 +7,44 @@
 #include "core/Angles.h"
 #include "core/KALDORIX4Globals.h"
 #include "tools/common/BezierRefit.h"
+#include "tools/common/DistanceBounds.h"
 
 namespace {
 
 // A point in the lens's circular frame.
 struct LensPoint {
   double dh, dv;  // from the centre, vertical scaled by H/V
-  double r;
+  double r;       // measured only where the answer depends on it
   double radius;  // R
 
   // Only the fish-eyes place by angle: the others skip its arc tangent.
   double theta() const { return r > 0 ? std::atan2(dv, dh) : 0; }
+  bool surelyWithin(double distance) const { return distance_bounds::surelyBelow(dh, dv, distance); }
 };
 
-// False when the point lies on or beyond the rim, or the lens has no width or
-// height (it would divide by 0).
-bool inLens(const AIRealPoint& point, AIRealPoint size, LensPoint* lens) {
+// The point in the lens's frame; false when the lens has no width or height
+// (it would divide by 0).
+bool lensFrame(const AIRealPoint& point, AIRealPoint size, LensPoint* lens) {
   const double h = size.h, v = size.v;
   if (h == 0 || v == 0) return false;
   const AIRealPoint& c = g->areaCenter;
   lens->dh = double(point.h) - c.h;
   lens->dv = (double(point.v) - c.v) * (v != h ? h / v : 1);
-  lens->r = std::hypot(lens->dh, lens->dv);
   lens->radius = h / 2;
+  return true;
+}
+
+// Measures r: false when the point lies on or beyond the rim.
+bool measuredInLens(LensPoint* lens) {
+  if (distance_bounds::surelyNotBelow(lens->dh, lens->dv, lens->radius)) return false;
+  lens->r = std::hypot(lens->dh, lens->dv);
   return lens->r < lens->radius;
+}
+
+// False when the point lies on or beyond the rim, or the lens has no width or
+// height.
+bool inLens(const AIRealPoint& point, AIRealPoint size, LensPoint* lens) {
+  return lensFrame(point, size, lens) && measuredInLens(lens);
 }
 
 // Back from the circular frame: the vertical scaled by V/H.
@@ -93,14 +107,19 @@ AIErr transNegativeFishEyeProc_LnT(AIRealPoint* point, AIRealPoint areaSize, dou
 
 AIErr transLupeProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t) {
   LensPoint lens;
-  if (!inLens(*point, areaSize, &lens)) return kOutsideToolAreaStatus;
-  if (amount <= 0) return kNoErr;
-  const double k = std::sqrt(1 / amount);
-  const double scale = lens.r > lens.radius * k ? lens.radius / lens.r : 1 / k;
+  if (!lensFrame(*point, areaSize, &lens)) return kOutsideToolAreaStatus;
   const AIRealPoint& c = g->areaCenter;
-  *point = {static_cast<AIReal>(c.h + scale * (double(point->h) - c.h)),
-            static_cast<AIReal>(c.v + scale * (double(point->v) - c.v))};
-  return kNoErr;
+  const auto scaleBy = [&](double scale) -> AIErr {
+    *point = {static_cast<AIReal>(c.h + scale * (double(point->h) - c.h)),
+              static_cast<AIReal>(c.v + scale * (double(point->v) - c.v))};
+    return kNoErr;
+  };
+  const double k = amount <= 0 ? 0 : std::sqrt(1 / amount);
+  // Well inside R·k (and the rim) the scale does not depend on r: it is not measured.
+  if (amount > 0 && lens.surelyWithin(std::min(lens.radius, lens.radius * k))) return scaleBy(1 / k);
+  if (!measuredInLens(&lens)) return kOutsideToolAreaStatus;
+  if (amount <= 0) return kNoErr;
+  return scaleBy(lens.r > lens.radius * k ? lens.radius / lens.r : 1 / k);
 }
 
 AIErr transTwirlProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t) {

@@ -10,6 +10,7 @@
 #include "framework/Suites.h"
 #include "tools/common/BezierRefit.h"
 #include "tools/common/BrushArea.h"
+#include "tools/common/DistanceBounds.h"
 #include "tools/common/PieceLoop.h"
 
 namespace {
@@ -21,6 +22,11 @@ constexpr double kCutLength = 72;
 bool samePoint(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
 
 double distance(const AIRealPoint& a, const AIRealPoint& b) { return std::hypot(double(b.h) - a.h, double(b.v) - a.v); }
+
+// distance(a, b) < bound, measuring it only when it decides.
+bool closerThan(const AIRealPoint& a, const AIRealPoint& b, double bound) {
+  return distance_bounds::closerThan(double(b.h) - a.h, double(b.v) - a.v, bound);
+}
 
 // The angle of the vector from a to b; that of a null vector is 0.
 double angle(const AIRealPoint& a, const AIRealPoint& b) {
@@ -36,7 +42,7 @@ AIRealPoint along(const AIRealPoint& from, double length, double direction) {
 // The random displacement of the anchor across the path, or false outside
 // the brush.
 bool roughMove(const AIPathSegment& s, double radius, AIRealPoint* move) {
-  if (!(distance(s.p, g->downPoint) < radius)) return false;
+  if (!closerThan(s.p, g->downPoint, radius)) return false;
   const double disp = (double(sAIRandom->FloatRnd()) - 0.5) * std::abs(g->roughAmount[1]);
   double gamma;
   if (samePoint(s.in, s.p)) {
@@ -65,7 +71,7 @@ AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check) {
   AIPathSegment& a = pair[0];
   AIPathSegment& b = pair[1];
   const AIRealPoint& down = g->downPoint;
-  if (!(distance(a.p, down) < radius) && !(distance(b.p, down) < radius)) return kNoErr;
+  if (!closerThan(a.p, down, radius) && !closerThan(b.p, down, radius)) return kNoErr;
   const AIRealPoint p0 = a.p, p1 = a.out, p2 = b.in, p3 = b.p;
   const double chord = distance(p0, p3), third = chord / 3;
   if (samePoint(p1, p0)) a.out = along(p0, third, angle(p0, p2));

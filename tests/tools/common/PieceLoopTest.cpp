@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -9,6 +11,9 @@
 #include "ToolEngineTest.h"
 #include "tools/common/BezierRefit.h"
 #include "tools/common/PieceLoop.h"
+#include "tools/craft/CraftDrivers.h"
+#include "tools/craft/CraftProcedures.h"
+#include "tools/lens/LensDrivers.h"
 #include "tools/lens/LensProcedures.h"
 
 namespace {
@@ -284,6 +289,123 @@ TEST_F(PieceLoop, ThePiecesOutsideTheReachAndRangesRefitApartChangeNothing) {
       }
     }
   EXPECT_GT(pathsSplit, 0u) << "some lens crosses a piece between two anchors outside it";
+}
+
+}  // namespace
+
+namespace {
+
+// The area refits of every Lens kind and Craft motion, as the drivers bind
+// them (each piece handed the anchors mapped before it), beside the same
+// refits mapping every anchor of every piece anew.
+struct AreaRefitCase {
+  std::string name;
+  std::function<AIErr(AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors)> handedOn;
+  std::function<AIErr(AIPathSegment pair[2], uint8_t check)> mappedAnew;
+};
+
+std::vector<AreaRefitCase> areaRefits(AIRealPoint lensSize, double radius) {
+  std::vector<AreaRefitCase> cases;
+  const struct {
+    const char* name;
+    int16_t kind;
+    LensPointProc procedure;
+    double amount;
+    int16_t cycle;
+  } lenses[] = {{"fish-eye", kLensFishEye, transPositiveFishEyeProc_LnT, 0.7, 0},
+                {"pinch", kLensFishEye, transNegativeFishEyeProc_LnT, -0.6, 0},
+                {"lupe 2", kLensLupe, transLupeProc_LnT, 2, 0},
+                {"lupe 0.5", kLensLupe, transLupeProc_LnT, 0.5, 0},
+                {"twirl", kLensTwirl, transTwirlProc_LnT, 2, 1},
+                {"repeated twirl", kLensTwirl, transRepTwirlProc_LnT, 3, 3}};
+  for (const auto& l : lenses) {
+    const LensDistortion_LnT d{l.kind, l.procedure, l.amount, l.cycle, lensSize};
+    const auto bound = lensRefit_LnT(d);
+    cases.push_back({std::string("lens ") + l.name,
+                     [bound](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
+                       return bound.refit(pair, check, anchors);
+                     },
+                     [d](AIPathSegment pair[2], uint8_t check) {
+                       return transPointsOnBezier2_LnT(d.kind, d.procedure, pair, check, d.areaSize, d.amount,
+                                                       d.cycle);
+                     }});
+  }
+  const struct {
+    const char* name;
+    int16_t kind;
+    CraftPointProc procedure;
+    AIRealPoint offset;
+  } motions[] = {{"craft move", kCraftMove, transRadialProc_CfT, {30, -20}},
+                 {"craft scale", kCraftScale, transRadialProc2_CfT, {0.8f, 0}},
+                 {"craft twirl", kCraftTwirl, transTwirlProc2_CfT, {1.5f, 0}}};
+  for (const auto& m : motions) {
+    const CraftMotion_CfT motion{m.kind, m.procedure, radius, m.offset};
+    const auto bound = craftRefit_CfT(motion);
+    cases.push_back({m.name,
+                     [bound](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
+                       return bound.refit(pair, check, anchors);
+                     },
+                     [motion](AIPathSegment pair[2], uint8_t check) {
+                       return transPointsOnBezier2_CfT(motion.kind, motion.procedure, pair, check, motion.radius,
+                                                       motion.offset);
+                     }});
+  }
+  return cases;
+}
+
+// Each piece of an area refit starts from the anchors the pieces and halves
+// before it mapped: every shape, area and kind gives, segment for segment,
+// what mapping every anchor anew gives, in ranges apart too.
+TEST_F(PieceLoop, AnchorsHandedOnGiveTheSegmentsOfMappingEveryAnchor) {
+  std::vector<TestPath> shapes;
+  for (const TestPath& shape : unitPaths()) shapes.push_back(scaled(shape, 200, 0, 0));
+  // Pieces refit, passed over outside the area's reach, then refit again.
+  TestPath ring{"ring", {}, true};
+  for (int a = 0; a < 24; ++a) {
+    const double t = 2 * std::numbers::pi * a / 24;
+    ring.segments.push_back(smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -10 * std::sin(t), 10 * std::cos(t)));
+  }
+  shapes.push_back(ring);
+  const struct {
+    const char* name;
+    AIRealPoint centre;
+    AIRealPoint size;
+  } areas[] = {{"across a piece", {100, 140}, {40, 30}},
+               {"on the ring's rim", {190, 100}, {40, 60}},
+               {"on two sides of the ring", {100, 100}, {200, 30}},
+               {"inside", {100, 100}, {60, 60}},
+               {"an ellipse over the middle", {90, 110}, {240, 120}},
+               {"covering", {100, 100}, {600, 500}}};
+  std::vector<AIPathSegment> expected(kSegmentBufferCount), found(kSegmentBufferCount);
+  std::vector<AreaSplit> splits;
+  int32_t halvings = 0;
+  for (const auto& a : areas)
+    for (const AreaRefitCase& refits : areaRefits(a.size, a.size.h / 2))
+      for (const TestPath& shape : shapes) {
+        const std::string what = shape.name + ", " + a.name + ", " + refits.name;
+        g->areaCenter = a.centre;
+        g->downPoint = g->currentPoint = a.centre;
+        g->centerIsCurrent_f = true;
+        const AIRealRect area = {AIReal(a.centre.h - a.size.h / 2), AIReal(a.centre.v + a.size.v / 2),
+                                 AIReal(a.centre.h + a.size.h / 2), AIReal(a.centre.v - a.size.v / 2)};
+        const PieceArea beforehand = {area, reachAround(area), &splits};
+        int32_t reaching = 0;
+        ASSERT_EQ(findAreaSplits(shape.segments, shape.closed, beforehand, splits, &reaching), kNoErr) << what;
+        std::vector<AIPathSegment> source = shape.segments;
+        const int32_t count = refitPath(source, shape.closed, expected.data(), RefitWith(refits.mappedAnew), beforehand);
+        source = shape.segments;
+        ASSERT_EQ(refitPath(source, shape.closed, found.data(), RefitWith(refits.handedOn), beforehand), count) << what;
+        halvings += std::max(0, count - int32_t(shape.segments.size()) - int32_t(splits.size()));
+        for (int32_t k = 0; k < count; ++k)
+          EXPECT_TRUE(sameSegment(found[size_t(k)], expected[size_t(k)])) << what << ", segment " << k;
+        std::vector<AIPathSegment> joined;
+        if (shape.segments.size() < 3) continue;
+        ASSERT_EQ(refitInRanges(shape.segments, shape.closed, RefitWith(refits.handedOn), beforehand, 2, joined), count)
+            << what;
+        for (int32_t k = 0; k < count; ++k)
+          EXPECT_TRUE(sameSegment(joined[size_t(k)], expected[size_t(k)])) << what << ", 2 ranges, segment " << k;
+      }
+  EXPECT_GT(halvings, 100) << "the refits halve pieces, so that halves hand anchors on";
 }
 
 }  // namespace

@@ -89,6 +89,23 @@ TEST_P(CraftProcedure, MovesWithTheFalloffOrLeavesThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CraftProcedure, ::testing::ValuesIn(kCases));
 
+// Whether a point lies in the brush is its measured distance's answer right
+// at the rim too, for every motion and a brush about an uneven centre.
+TEST_F(CraftEngine, ThePointsAHairEitherSideOfTheRimAnswerAsTheirDistance) {
+  g->downPoint = {3.25f, -7.5f};
+  g->twirlAngle = 1;
+  for (CraftPointProc procedure : {transRadialProc_CfT, transRadialProc2_CfT, transTwirlProc2_CfT})
+    for (double radius : {100.0, 0.37})
+      for (double hair : {-1e-7, -1e-12, 0.0, 1e-12, 1e-7, 1e-3})
+        for (double angle : {0.0, 0.7, 2.0, 4.5}) {
+          const double r = radius * (1 + hair);
+          AIRealPoint p = {AIReal(g->downPoint.h + r * std::cos(angle)), AIReal(g->downPoint.v + r * std::sin(angle))};
+          const bool inside = std::hypot(double(p.h) - g->downPoint.h, double(p.v) - g->downPoint.v) < radius;
+          EXPECT_EQ(procedure(&p, radius, {0.5f, 0.25f}), inside ? kNoErr : kOutsideToolAreaStatus)
+              << "radius " << radius << ", hair " << hair << ", angle " << angle;
+        }
+}
+
 TEST_F(CraftEngine, TheIncrementalMoveIsCentredOnTheCursorAndMovesByTheLastStep) {
   g->centerIsCurrent_f = 1;
   EXPECT_EQ(craftCentre_CfT().h, 40);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <ostream>
 
@@ -105,6 +106,43 @@ TEST_F(ToolEngineTest, OpticalScalesTheWholeSegmentAboutTheReference) {
   EXPECT_EQ(transOpticalProc_LnT(nullptr, &s, kCircle, amounts), kNoErr);
   EXPECT_EQ(s.p.h, 1);
   EXPECT_EQ(s.out.v, 2);
+}
+
+// The lupe as measured point by point: r = hypot in the lens's circular
+// frame, outside from the rim on, the scale 1/k within R·k and R/r beyond.
+AIErr measuredLupe(AIRealPoint* point, AIRealPoint size, double amount) {
+  const AIRealPoint& c = g->areaCenter;
+  const double dh = double(point->h) - c.h, dv = (double(point->v) - c.v) * (size.v != size.h ? size.h / size.v : 1);
+  const double r = std::hypot(dh, dv), radius = size.h / 2.0;
+  if (!(r < radius)) return kOutsideToolAreaStatus;
+  if (amount <= 0) return kNoErr;
+  const double k = std::sqrt(1 / amount);
+  const double scale = r > radius * k ? radius / r : 1 / k;
+  *point = {static_cast<AIReal>(c.h + scale * (double(point->h) - c.h)),
+            static_cast<AIReal>(c.v + scale * (double(point->v) - c.v))};
+  return kNoErr;
+}
+
+// The lupe does not measure a point's distance where its answer does not
+// depend on it: points a hair either side of the rim and of R·k, in both
+// directions and both lens shapes, map exactly as the measure says.
+TEST_F(ToolEngineTest, LupeAnswersAsMeasuredAtItsRimAndInnerCircle) {
+  g->areaCenter = {3.25f, -7.5f};
+  for (const AIRealPoint size : {kCircle, kEllipse, AIRealPoint{-200, 200}})
+    for (double amount : {4.0, 2.0, 0.5, 0.0, -1.0, std::nan("")})
+      for (double bound : {1.0, amount > 0 ? 1 / std::sqrt(amount) : 0.5})
+        for (double hair : {-1e-3, -1e-7, -1e-12, 0.0, 1e-12, 1e-7, 1e-3})
+          for (double angle : {0.0, 0.7, 2.0, 4.5}) {
+            const double r = size.h / 2 * bound * (1 + hair);
+            const double vScale = size.v != size.h ? size.v / size.h : 1.0;
+            AIRealPoint got = {AIReal(g->areaCenter.h + r * std::cos(angle)),
+                               AIReal(g->areaCenter.v + r * std::sin(angle) * vScale)};
+            AIRealPoint want = got;
+            SCOPED_TRACE(::testing::Message() << "size " << size.h << "x" << size.v << ", amount " << amount
+                                              << ", bound " << bound << ", hair " << hair << ", angle " << angle);
+            ASSERT_EQ(transLupeProc_LnT(&got, size, amount, 0), measuredLupe(&want, size, amount));
+            EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << got.h << " " << got.v;
+          }
 }
 
 }  // namespace
