@@ -116,7 +116,7 @@ TEST_P(PieceLoopCap, APathThatWouldPassTheCapKeepsItsShape) {
       static_cast<AIReal>(source[c.anchors - 2].p.h + c.lastSpacing);
   std::vector<AIPathSegment> copy = source;
   EXPECT_EQ(refitPath(copy, c.closed, g->segmentBuffer, splitLongerThan(0.6)), c.written);
-  // Refit in ranges apart, the same cap holds.
+  // Refit in shares apart, the same cap holds.
   const std::vector<AreaSplit> none;
   const PieceArea everywhere = {{-1, -1e9, -1, -1e9}, {-1e9, 1e9, 1e9, -1e9}, &none};
   std::vector<AIPathSegment> joined;
@@ -226,7 +226,7 @@ TEST_F(PieceLoop, AHostFailureFindingThePreSplitIsAnswered) {
 // The Lens twirl over each unit shape and a ring of long pieces, with lenses
 // that miss the path, cross pieces whose ends lie outside (the pre-split),
 // sit inside it, or cover it: the pieces passed over outside the area's
-// reach, also with the pieces refit in ranges apart and joined, give exactly
+// reach, also with the pieces refit in shares apart and joined, give exactly
 // the refit of every piece.
 TEST_F(PieceLoop, ThePiecesOutsideTheReachAndRangesRefitApartChangeNothing) {
   std::vector<TestPath> shapes;
@@ -355,7 +355,7 @@ std::vector<AreaRefitCase> areaRefits(AIRealPoint lensSize, double radius) {
 
 // Each piece of an area refit starts from the anchors the pieces and halves
 // before it mapped: every shape, area and kind gives, segment for segment,
-// what mapping every anchor anew gives, in ranges apart too.
+// what mapping every anchor anew gives, in shares apart too.
 TEST_F(PieceLoop, AnchorsHandedOnGiveTheSegmentsOfMappingEveryAnchor) {
   std::vector<TestPath> shapes;
   for (const TestPath& shape : unitPaths()) shapes.push_back(scaled(shape, 200, 0, 0));

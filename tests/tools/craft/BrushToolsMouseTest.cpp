@@ -524,7 +524,7 @@ TEST_F(CraftMouse, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
   }
 }
 
-// One path long enough to be refit in ranges of its pieces on the workers,
+// One path long enough to be refit in shares of its pieces on the workers,
 // open and closed.
 TEST_F(CraftMouse, OneLongPathIsRefitInRangesAsOneThreadRefitsIt) {
   for (const TestPath& ring : manyRings(2, 12000)) {

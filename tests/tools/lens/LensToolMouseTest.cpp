@@ -373,7 +373,7 @@ TEST_F(LensToolMouse, ManyLargePathsOnTheWorkersGiveWhatOneThreadGives) {
   expectUntouched(paths, "discarded");
 }
 
-// One path long enough to be refit in ranges of its pieces on the workers.
+// One path long enough to be refit in shares of its pieces on the workers.
 TEST_F(LensToolMouse, OneLongPathIsRefitInRangesAsOneThreadRefitsIt) {
   auto paths = selectedPaths(manyRings(1, 12000));
   ASSERT_EQ(host.mouseDown({160, 400}), kNoErr);
