@@ -74,7 +74,7 @@ piece_loop::RunEnd refitRunWith(std::span<AIPathSegment> source, const piece_loo
   AIRealPoint in = source[run.first].in;
   int32_t j = 0;
   for (int32_t i = run.first; i < run.last; ++i) {
-    if (j > run.lastStart) return {piece_loop::kPastRoom, in};
+    if (j > run.lastStart) return {piece_loop::kPastRoom, in, j + run.last - i};
     out[j] = source[i];
     out[j].in = in;
     out[j + 1] = source[i + 1 == n ? 0 : i + 1];
@@ -83,7 +83,7 @@ piece_loop::RunEnd refitRunWith(std::span<AIPathSegment> source, const piece_loo
       end = piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError, run.room, &anchors);
     else
       anchors = {};
-    if (end < 0) return {end, in};
+    if (end < 0) return {end, in, run.room + run.last - i - 1};
     in = out[end].in;
     if (run.writesSource && i + 1 < n) source[i + 1].in = in;
     j = end;

@@ -183,10 +183,12 @@ struct PieceRun {
 
 // Where a run ended: the output index of its last end anchor (-1 when a
 // mapping was not finite, or kPastRoom), and the in handle it carries on to
-// the next piece's start.
+// the next piece's start. Past its room, the fewest segments its pieces
+// come to: what it wrote, and one for each piece it did not reach.
 struct RunEnd {
   int32_t end;
   AIRealPoint carried;
+  int32_t atLeast = 0;
 };
 
 // The fitting pass over run's pieces: probesOf(i) answers piece i's eight
@@ -204,7 +206,7 @@ RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed
   for (int32_t i = run.first; i < run.last; ++i) {
     const piece_refit::MappedProbe* probes = probesOf(i);
     const bool closing = closed && i == n - 1, last = closing || i == n - 2;
-    if (j > run.lastStart) return {kPastRoom, carried};
+    if (j > run.lastStart) return {kPastRoom, carried, j + run.last - i};
     AIPathSegment pair[2] = {source[i], source[closing ? 0 : i + 1]};
     pair[0].in = carried;
     // The closing piece ends at the first anchor with its transformed out handle.
@@ -222,7 +224,7 @@ RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed
       // Halved from the probes just fitted: its anchors are mapped.
       piece_refit::PieceAnchors anchors{probes[piece_refit::kStart], probes[piece_refit::kEnd], true, true};
       end = refitPieces(out, j, end, scalar, memberError, run.room, &anchors, true);
-      if (end < 0) return {end, carried};
+      if (end < 0) return {end, carried, run.room + run.last - i - 1};
     } else if (last) {
       out[end] = pair[1];
     }
@@ -271,7 +273,9 @@ inline int32_t shareCount(int32_t pieces) {
 // joins their segments (one share: the whole path here). runShare(s, run,
 // part, error) refits share s's pieces (run) into part, its own part of out,
 // as refitRun does. A share that fills its part leaves the path to one run;
-// past the buffer's cap the path stays as it was, as for one run. With
+// past the buffer's cap the path stays as it was, as for one run, also when
+// the shares pass it together, those that filled their parts counted at
+// their least: one run would end there too. With
 // memberError the path's error is its first failure in piece order: a
 // share's decides it where one run would have met it before the cap, one run
 // does otherwise.
@@ -304,6 +308,16 @@ int32_t refitInShares(int32_t pieces, bool closed, AIPathSegment* out, int32_t s
   // One pointer: the pool's std::function keeps it without allocating.
   WorkerPool::shared().run(size_t(shares), [&run](size_t s) { run.refit(s); });
 
+  if (!run.failing) {
+    int64_t atLeast = 0;
+    for (int32_t s = 0; s < shares; ++s) {
+      const RunEnd& end = run.ends[s];
+      // Not finite: one run meets it too, or the cap before it.
+      if (end.end == -1) return 0;
+      atLeast += end.end == kPastRoom ? end.atLeast : end.end;
+    }
+    if (atLeast > kMaxDriverSegments) return 0;
+  }
   int32_t at = 0;
   for (int32_t s = 0; s < shares; ++s) {
     const int32_t end = run.ends[s].end;
