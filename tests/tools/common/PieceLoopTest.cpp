@@ -223,6 +223,18 @@ TEST_F(PieceLoop, AHostFailureFindingThePreSplitIsAnswered) {
   }
 }
 
+// An area of the refit tests: a rectangle of this size about its centre.
+struct NamedArea {
+  const char* name;
+  AIRealPoint centre;
+  AIRealPoint size;
+
+  AIRealRect rect() const {
+    return {AIReal(centre.h - size.h / 2), AIReal(centre.v + size.v / 2), AIReal(centre.h + size.h / 2),
+            AIReal(centre.v - size.v / 2)};
+  }
+};
+
 // The Lens twirl over each unit shape and a ring of long pieces, with lenses
 // that miss the path, cross pieces whose ends lie outside (the pre-split),
 // sit inside it, or cover it: the pieces passed over outside the area's
@@ -238,25 +250,18 @@ TEST_F(PieceLoop, ThePiecesOutsideTheReachAndRangesRefitApartChangeNothing) {
         smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -20 * std::sin(t), 20 * std::cos(t)));
   }
   shapes.push_back(ring);
-  struct Lens {
-    const char* name;
-    AIRealPoint centre;
-    AIRealPoint size;
-  };
-  const Lens lenses[] = {{"missing", {600, 600}, {50, 50}},
-                         {"across a piece", {100, 140}, {40, 30}},
-                         {"on the ring's rim", {190, 100}, {30, 60}},
-                         {"inside", {100, 100}, {20, 20}},
-                         {"covering", {100, 100}, {600, 500}}};
+  const NamedArea lenses[] = {{"missing", {600, 600}, {50, 50}},
+                              {"across a piece", {100, 140}, {40, 30}},
+                              {"on the ring's rim", {190, 100}, {30, 60}},
+                              {"inside", {100, 100}, {20, 20}},
+                              {"covering", {100, 100}, {600, 500}}};
   std::vector<AIPathSegment> expected(kSegmentBufferCount), found(kSegmentBufferCount);
   std::vector<AreaSplit> splits;
   size_t pathsSplit = 0;
   for (const TestPath& shape : shapes)
-    for (const Lens& lens : lenses) {
+    for (const NamedArea& lens : lenses) {
       g->areaCenter = lens.centre;
-      const AIRealRect area = {
-          static_cast<AIReal>(lens.centre.h - lens.size.h / 2), static_cast<AIReal>(lens.centre.v + lens.size.v / 2),
-          static_cast<AIReal>(lens.centre.h + lens.size.h / 2), static_cast<AIReal>(lens.centre.v - lens.size.v / 2)};
+      const AIRealRect area = lens.rect();
       auto twirl = RefitWith([&lens](AIPathSegment pair[2], uint8_t check) {
         return transPointsOnBezier2_LnT(2, transTwirlProc_LnT, pair, check, lens.size, 2, 1);
       });
@@ -326,8 +331,7 @@ std::vector<AreaRefitCase> areaRefits(AIRealPoint lensSize, double radius) {
                        return bound.refit(pair, check, anchors);
                      },
                      [d](AIPathSegment pair[2], uint8_t check) {
-                       return transPointsOnBezier2_LnT(d.kind, d.procedure, pair, check, d.areaSize, d.amount,
-                                                       d.cycle);
+                       return transPointsOnBezier2_LnT(d.kind, d.procedure, pair, check, d.areaSize, d.amount, d.cycle);
                      }});
   }
   const struct {
@@ -363,19 +367,16 @@ TEST_F(PieceLoop, AnchorsHandedOnGiveTheSegmentsOfMappingEveryAnchor) {
   TestPath ring{"ring", {}, true};
   for (int a = 0; a < 24; ++a) {
     const double t = 2 * std::numbers::pi * a / 24;
-    ring.segments.push_back(smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -10 * std::sin(t), 10 * std::cos(t)));
+    ring.segments.push_back(
+        smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -10 * std::sin(t), 10 * std::cos(t)));
   }
   shapes.push_back(ring);
-  const struct {
-    const char* name;
-    AIRealPoint centre;
-    AIRealPoint size;
-  } areas[] = {{"across a piece", {100, 140}, {40, 30}},
-               {"on the ring's rim", {190, 100}, {40, 60}},
-               {"on two sides of the ring", {100, 100}, {200, 30}},
-               {"inside", {100, 100}, {60, 60}},
-               {"an ellipse over the middle", {90, 110}, {240, 120}},
-               {"covering", {100, 100}, {600, 500}}};
+  const NamedArea areas[] = {{"across a piece", {100, 140}, {40, 30}},
+                             {"on the ring's rim", {190, 100}, {40, 60}},
+                             {"on two sides of the ring", {100, 100}, {200, 30}},
+                             {"inside", {100, 100}, {60, 60}},
+                             {"an ellipse over the middle", {90, 110}, {240, 120}},
+                             {"covering", {100, 100}, {600, 500}}};
   std::vector<AIPathSegment> expected(kSegmentBufferCount), found(kSegmentBufferCount);
   std::vector<AreaSplit> splits;
   int32_t halvings = 0;
@@ -386,13 +387,13 @@ TEST_F(PieceLoop, AnchorsHandedOnGiveTheSegmentsOfMappingEveryAnchor) {
         g->areaCenter = a.centre;
         g->downPoint = g->currentPoint = a.centre;
         g->centerIsCurrent_f = true;
-        const AIRealRect area = {AIReal(a.centre.h - a.size.h / 2), AIReal(a.centre.v + a.size.v / 2),
-                                 AIReal(a.centre.h + a.size.h / 2), AIReal(a.centre.v - a.size.v / 2)};
+        const AIRealRect area = a.rect();
         const PieceArea beforehand = {area, reachAround(area), &splits};
         int32_t reaching = 0;
         ASSERT_EQ(findAreaSplits(shape.segments, shape.closed, beforehand, splits, &reaching), kNoErr) << what;
         std::vector<AIPathSegment> source = shape.segments;
-        const int32_t count = refitPath(source, shape.closed, expected.data(), RefitWith(refits.mappedAnew), beforehand);
+        const int32_t count =
+            refitPath(source, shape.closed, expected.data(), RefitWith(refits.mappedAnew), beforehand);
         source = shape.segments;
         ASSERT_EQ(refitPath(source, shape.closed, found.data(), RefitWith(refits.handedOn), beforehand), count) << what;
         halvings += std::max(0, count - int32_t(shape.segments.size()) - int32_t(splits.size()));
