@@ -235,21 +235,28 @@ struct NamedArea {
   }
 };
 
+// The unit shapes scaled up, and a closed ring of `anchors` smooth anchors
+// about (100, 100) with handles of this length.
+std::vector<TestPath> unitShapesAndRing(const char* ringName, int anchors, double handle) {
+  std::vector<TestPath> shapes;
+  for (const TestPath& shape : unitPaths()) shapes.push_back(scaled(shape, 200, 0, 0));
+  TestPath ring{ringName, {}, true};
+  for (int a = 0; a < anchors; ++a) {
+    const double t = 2 * std::numbers::pi * a / anchors;
+    ring.segments.push_back(
+        smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -handle * std::sin(t), handle * std::cos(t)));
+  }
+  shapes.push_back(ring);
+  return shapes;
+}
+
 // The Lens twirl over each unit shape and a ring of long pieces, with lenses
 // that miss the path, cross pieces whose ends lie outside (the pre-split),
 // sit inside it, or cover it: the pieces passed over outside the area's
 // reach, also with the pieces refit in shares apart and joined, give exactly
 // the refit of every piece.
 TEST_F(PieceLoop, ThePiecesOutsideTheReachAndRangesRefitApartChangeNothing) {
-  std::vector<TestPath> shapes;
-  for (const TestPath& shape : unitPaths()) shapes.push_back(scaled(shape, 200, 0, 0));
-  TestPath ring{"ring of long pieces", {}, true};
-  for (int a = 0; a < 12; ++a) {
-    const double t = 2 * std::numbers::pi * a / 12;
-    ring.segments.push_back(
-        smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -20 * std::sin(t), 20 * std::cos(t)));
-  }
-  shapes.push_back(ring);
+  const std::vector<TestPath> shapes = unitShapesAndRing("ring of long pieces", 12, 20);
   const NamedArea lenses[] = {{"missing", {600, 600}, {50, 50}},
                               {"across a piece", {100, 140}, {40, 30}},
                               {"on the ring's rim", {190, 100}, {30, 60}},
@@ -361,16 +368,8 @@ std::vector<AreaRefitCase> areaRefits(AIRealPoint lensSize, double radius) {
 // before it mapped: every shape, area and kind gives, segment for segment,
 // what mapping every anchor anew gives, in shares apart too.
 TEST_F(PieceLoop, AnchorsHandedOnGiveTheSegmentsOfMappingEveryAnchor) {
-  std::vector<TestPath> shapes;
-  for (const TestPath& shape : unitPaths()) shapes.push_back(scaled(shape, 200, 0, 0));
-  // Pieces refit, passed over outside the area's reach, then refit again.
-  TestPath ring{"ring", {}, true};
-  for (int a = 0; a < 24; ++a) {
-    const double t = 2 * std::numbers::pi * a / 24;
-    ring.segments.push_back(
-        smooth(100 + 90 * std::cos(t), 100 + 90 * std::sin(t), -10 * std::sin(t), 10 * std::cos(t)));
-  }
-  shapes.push_back(ring);
+  // The ring's pieces are refit, passed over outside the area's reach, then refit again.
+  const std::vector<TestPath> shapes = unitShapesAndRing("ring", 24, 10);
   const NamedArea areas[] = {{"across a piece", {100, 140}, {40, 30}},
                              {"on the ring's rim", {190, 100}, {40, 60}},
                              {"on two sides of the ring", {100, 100}, {200, 30}},
