@@ -41,9 +41,9 @@ class InjectedFailures {
   // The same for a name that stays at its address (the suites' literal call
   // names): found by its address in one look after its first call, without
   // hashing or comparing the text, so a call costs a count and no more.
-  AIErr take(const char* function) {
+  [[gnu::always_inline]] AIErr take(const char* function) {
     std::atomic<int>& calls = countAt(function);
-    if (!watching_.load(std::memory_order_acquire)) {
+    if (!watching_.load(std::memory_order_acquire)) [[likely]] {
       calls.fetch_add(1, std::memory_order_relaxed);
       return kNoErr;
     }
@@ -52,9 +52,11 @@ class InjectedFailures {
   // The same for a function only the host's thread calls (the document's
   // suites: the document is used from one thread): counted with a plain
   // store, not a locked add, as nothing else counts it at the same time.
-  AIErr takeOnHostThread(const char* function) {
+  // Inlined into every suite entry, so that a call with nothing armed costs
+  // no call of its own (an outline converts each of its points).
+  [[gnu::always_inline]] AIErr takeOnHostThread(const char* function) {
     std::atomic<int>& calls = countAt(function);
-    if (!watching_.load(std::memory_order_acquire)) {
+    if (!watching_.load(std::memory_order_acquire)) [[likely]] {
       calls.store(calls.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
       return kNoErr;
     }
@@ -85,7 +87,8 @@ class InjectedFailures {
 
   std::atomic<int>& countOf(std::string_view function);
   std::atomic<int>& countOfLocked(std::string_view function);
-  AIErr takeWatched(std::string_view function, std::atomic<int>& calls);
+  // Kept out of line, so that the callers inline only the count.
+  [[gnu::noinline]] AIErr takeWatched(std::string_view function, std::atomic<int>& calls);
   // A name's address and its counter; a slot once filled is never changed.
   struct Site {
     const char* name;
@@ -93,7 +96,7 @@ class InjectedFailures {
   };
   static constexpr size_t kSiteSlots = 1024;
   static size_t siteSlotOf(const char* name) { return (reinterpret_cast<uintptr_t>(name) >> 3) % kSiteSlots; }
-  std::atomic<int>& countAt(const char* name) {
+  [[gnu::always_inline]] std::atomic<int>& countAt(const char* name) {
     const Site* site = sites_[siteSlotOf(name)].load(std::memory_order_acquire);
     return site && site->name == name ? *site->calls : countAtSlow(name);
   }
