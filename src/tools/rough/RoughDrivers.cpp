@@ -39,11 +39,10 @@ AIRealPoint along(const AIRealPoint& from, double length, double direction) {
           static_cast<AIReal>(from.v + length * std::sin(direction))};
 }
 
-// The random displacement of the anchor across the path, or false outside
-// the brush.
-bool roughMove(const AIPathSegment& s, double radius, AIRealPoint* move) {
-  if (!closerThan(s.p, g->downPoint, radius)) return false;
-  const double disp = (double(sAIRandom->FloatRnd()) - 0.5) * std::abs(g->roughAmount[1]);
+// The random displacement of the anchor across the path, from the number
+// drawn for it.
+AIRealPoint roughMove(const AIPathSegment& s, AIReal drawn) {
+  const double disp = (double(drawn) - 0.5) * std::abs(g->roughAmount[1]);
   double gamma;
   if (samePoint(s.in, s.p)) {
     gamma = angle(s.p, s.out) + kPi / 2;
@@ -55,9 +54,10 @@ bool roughMove(const AIPathSegment& s, double radius, AIRealPoint* move) {
     gamma = (angle(s.p, s.in) + angle(s.p, s.out)) / 2;
   }
   if (disp < 0) gamma += gamma > 0 ? -kPi : kPi;
-  *move = along({0, 0}, std::abs(disp), gamma);
-  return true;
+  return along({0, 0}, std::abs(disp), gamma);
 }
+
+bool movesAnchors(const RoughStep_RhT& step) { return step.style == kRoughLine || step.style == kRoughCurve; }
 
 void offsetPoint(AIRealPoint& p, const AIRealPoint& move) {
   p = {static_cast<AIReal>(p.h + move.h), static_cast<AIReal>(p.v + move.v)};
@@ -79,26 +79,24 @@ AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check) {
   return check && chord > std::max(1.0, kCutLength / density) ? kRefitSplitStatus : kNoErr;
 }
 
-AIErr transLineSytleRoughProc_RhT(AIPathSegment* segment, double radius) {
-  AIRealPoint move;
-  if (!roughMove(*segment, radius, &move)) return kOutsideToolAreaStatus;
-  offsetPoint(segment->p, move);
-  segment->in = segment->out = segment->p;
-  return kNoErr;
+bool inRoughBrush_RhT(const AIPathSegment& segment, double radius) {
+  return closerThan(segment.p, g->downPoint, radius);
 }
 
-AIErr transCurveSytleRoughProc_RhT(AIPathSegment* segment, double radius) {
-  AIRealPoint move;
-  if (!roughMove(*segment, radius, &move)) return kOutsideToolAreaStatus;
+void transLineSytleRoughProc_RhT(AIPathSegment* segment, AIReal drawn) {
+  offsetPoint(segment->p, roughMove(*segment, drawn));
+  segment->in = segment->out = segment->p;
+}
+
+void transCurveSytleRoughProc_RhT(AIPathSegment* segment, AIReal drawn) {
+  const AIRealPoint move = roughMove(*segment, drawn);
   for (AIRealPoint* p : {&segment->p, &segment->in, &segment->out}) offsetPoint(*p, move);
-  return kNoErr;
 }
 
 bool roughStep_RhT(RoughStep_RhT* step) {
   if (!gRhTpp) return false;
   *step = {gRhTpp->roughStyle, gRhTpp->radius};
-  const bool moves = step->style == kRoughLine || step->style == kRoughCurve;
-  return !(moves && g->roughAmount[0] == 0 && g->roughAmount[1] == 0);
+  return !(movesAnchors(*step) && g->roughAmount[0] == 0 && g->roughAmount[1] == 0);
 }
 
 PieceArea roughPieceArea_RhT(double radius) {
@@ -111,9 +109,18 @@ PieceArea roughPieceArea_RhT(double radius) {
   return {area, reachAround(reach)};
 }
 
-int32_t moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count) {
-  if (step.style != kRoughLine && step.style != kRoughCurve) return count;
+void takeRoughDraws_RhT(const RoughStep_RhT& step, const AIPathSegment* out, int32_t count,
+                        std::vector<AIReal>& drawn) {
+  if (!movesAnchors(step)) return;
+  for (int32_t k = 0; k < count; ++k)
+    if (inRoughBrush_RhT(out[k], step.radius)) drawn.push_back(sAIRandom->FloatRnd());
+}
+
+void moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count,
+                          std::span<const AIReal> drawn) {
+  if (!movesAnchors(step)) return;
   const auto procedure = step.style == kRoughLine ? transLineSytleRoughProc_RhT : transCurveSytleRoughProc_RhT;
-  for (int32_t k = 0; k < count; ++k) procedure(&out[k], step.radius);
-  return count;
+  size_t next = 0;
+  for (int32_t k = 0; k < count && next < drawn.size(); ++k)
+    if (inRoughBrush_RhT(out[k], step.radius)) procedure(&out[k], drawn[next++]);
 }
