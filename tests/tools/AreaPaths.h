@@ -24,7 +24,7 @@ inline int32_t refitAreaPath(const AreaDriver& driver, std::span<AIPathSegment> 
   EXPECT_EQ(findAreaSplits(source, closed, area, splits, &reaching), kNoErr);
   const int32_t count = refitPath(source, closed, g->segmentBuffer, *driver.pieces, area);
   std::vector<AIReal> taken;
-  if (count > 0 && driver.take) driver.take(g->segmentBuffer, count, taken);
+  if (count > 0 && driver.take) driver.take(driver.wants ? driver.wants(g->segmentBuffer, count) : 0, taken);
   if (count > 0 && driver.finish) driver.finish(g->segmentBuffer, count, taken);
   return count;
 }

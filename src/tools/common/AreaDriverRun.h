@@ -16,22 +16,25 @@
 #include "PieceLoop.h"
 
 // The area, the refit of a piece (on any thread, beside other pieces'
-// refits) and what follows a path's refit (Roughening's random moves): take
-// on the host's thread in path order, adding to taken only what it draws
-// from the host; then finish on any thread, changing out with it.
+// refits) and what follows a path's refit (Roughening's random moves): wants,
+// on the refit's thread, counts the values the path takes from the host;
+// take, on the host's thread in path order, adds that many to taken and does
+// nothing else; then finish, on any thread, changes out with them.
 struct AreaDriver {
   PieceArea area;
   // None: every path stays as it was.
   const PieceRefit* pieces = nullptr;
-  std::function<void(const AIPathSegment* out, int32_t count, std::vector<AIReal>& taken)> take;
+  std::function<int32_t(const AIPathSegment* out, int32_t count)> wants;
+  std::function<void(int32_t wanted, std::vector<AIReal>& taken)> take;
   std::function<void(AIPathSegment* out, int32_t count, std::span<const AIReal> taken)> finish;
 };
 
-// A path's pre-split, the pieces reaching into the area, and what the
-// driver took from the host for it.
+// A path's pre-split, the pieces reaching into the area, and the values the
+// driver wanted and took from the host for it.
 struct AreaPathSplits {
   std::vector<AreaSplit> found;
   int32_t reaching = 0;
+  int32_t wanted = 0;
   std::vector<AIReal> taken;
 };
 // Each path's of a round, kept by the caller with the slots' buffers so that

@@ -28,6 +28,13 @@ bool closerThan(const AIRealPoint& a, const AIRealPoint& b, double bound) {
   return distance_bounds::closerThan(double(b.h) - a.h, double(b.v) - a.v, bound);
 }
 
+// distance(a, b) > bound, measuring it only when it decides.
+bool longerThan(const AIRealPoint& a, const AIRealPoint& b, double bound) {
+  const double dh = double(b.h) - a.h, dv = double(b.v) - a.v;
+  if (distance_bounds::surelyNotBelow(dh, dv, bound)) return true;
+  return !distance_bounds::surelyBelow(dh, dv, bound) && std::hypot(dh, dv) > bound;
+}
+
 // The angle of the vector from a to b; that of a null vector is 0.
 double angle(const AIRealPoint& a, const AIRealPoint& b) {
   const double dh = double(b.h) - a.h, dv = double(b.v) - a.v;
@@ -73,10 +80,16 @@ AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check) {
   const AIRealPoint& down = g->downPoint;
   if (!closerThan(a.p, down, radius) && !closerThan(b.p, down, radius)) return kNoErr;
   const AIRealPoint p0 = a.p, p1 = a.out, p2 = b.in, p3 = b.p;
+  const double cut = std::max(1.0, kCutLength / density);
+  if (!samePoint(p1, p0) && !samePoint(p2, p3)) {
+    // The chord only decides the cut: measured only when its square cannot.
+    if (!check) return kNoErr;
+    return longerThan(p0, p3, cut) ? kRefitSplitStatus : kNoErr;
+  }
   const double chord = distance(p0, p3), third = chord / 3;
   if (samePoint(p1, p0)) a.out = along(p0, third, angle(p0, p2));
   if (samePoint(p2, p3)) b.in = along(p3, third, angle(p3, p1));
-  return check && chord > std::max(1.0, kCutLength / density) ? kRefitSplitStatus : kNoErr;
+  return check && chord > cut ? kRefitSplitStatus : kNoErr;
 }
 
 bool inRoughBrush_RhT(const AIPathSegment& segment, double radius) {
@@ -109,11 +122,15 @@ PieceArea roughPieceArea_RhT(double radius) {
   return {area, reachAround(reach)};
 }
 
-void takeRoughDraws_RhT(const RoughStep_RhT& step, const AIPathSegment* out, int32_t count,
-                        std::vector<AIReal>& drawn) {
-  if (!movesAnchors(step)) return;
-  for (int32_t k = 0; k < count; ++k)
-    if (inRoughBrush_RhT(out[k], step.radius)) drawn.push_back(sAIRandom->FloatRnd());
+int32_t roughDrawsWanted_RhT(const RoughStep_RhT& step, const AIPathSegment* out, int32_t count) {
+  if (!movesAnchors(step)) return 0;
+  int32_t wanted = 0;
+  for (int32_t k = 0; k < count; ++k) wanted += inRoughBrush_RhT(out[k], step.radius);
+  return wanted;
+}
+
+void takeRoughDraws_RhT(int32_t wanted, std::vector<AIReal>& drawn) {
+  for (int32_t k = 0; k < wanted; ++k) drawn.push_back(sAIRandom->FloatRnd());
 }
 
 void moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count,

@@ -35,16 +35,17 @@ void transCurveSytleRoughProc_RhT(AIPathSegment* segment, AIReal drawn);
 // host's thread (false: every path stays as it was); each path cut through
 // roughCut_RhT (any thread) with the area roughPieceArea_RhT answers; then
 // the random numbers of its anchors in the brush drawn on the host's thread,
-// in path order (takeRoughDraws_RhT), and its anchors moved with them on any
-// thread (moveRoughAnchors_RhT).
+// in path order (takeRoughDraws_RhT, as many as roughDrawsWanted_RhT counts
+// on the refit's thread), and its anchors moved with them on any thread
+// (moveRoughAnchors_RhT).
 struct RoughStep_RhT {
   int16_t style;
   double radius;
 };
 bool roughStep_RhT(RoughStep_RhT* step);
 PieceArea roughPieceArea_RhT(double radius);
-void takeRoughDraws_RhT(const RoughStep_RhT& step, const AIPathSegment* out, int32_t count,
-                        std::vector<AIReal>& drawn);
+int32_t roughDrawsWanted_RhT(const RoughStep_RhT& step, const AIPathSegment* out, int32_t count);
+void takeRoughDraws_RhT(int32_t wanted, std::vector<AIReal>& drawn);
 void moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count,
                           std::span<const AIReal> drawn);
 
@@ -62,9 +63,8 @@ AIErr withRoughDriver_RhT(Run&& run) {
   AreaDriver driver;
   driver.area = roughPieceArea_RhT(step.radius);
   driver.pieces = roughens ? &cut : nullptr;
-  driver.take = [&step](const AIPathSegment* out, int32_t count, std::vector<AIReal>& drawn) {
-    takeRoughDraws_RhT(step, out, count, drawn);
-  };
+  driver.wants = [&step](const AIPathSegment* out, int32_t count) { return roughDrawsWanted_RhT(step, out, count); };
+  driver.take = takeRoughDraws_RhT;
   driver.finish = [&step](AIPathSegment* out, int32_t count, std::span<const AIReal> drawn) {
     moveRoughAnchors_RhT(step, out, count, drawn);
   };

@@ -133,10 +133,11 @@ TEST_F(RoughEngine, AnchorsInTheBrushDrawOneNumberEachAndMoveByIt) {
     const RoughStep_RhT step{style, 100};
     sAIRandom->SetRndSeed(5);
     std::vector<AIReal> drawn;
-    takeRoughDraws_RhT(step, anchors, 4, drawn);
+    EXPECT_EQ(roughDrawsWanted_RhT(step, anchors, 4), 2) << "on or beyond the radius no number is wanted";
+    takeRoughDraws_RhT(roughDrawsWanted_RhT(step, anchors, 4), drawn);
     sAIRandom->SetRndSeed(5);
     const std::vector<AIReal> expected = {sAIRandom->FloatRnd(), sAIRandom->FloatRnd()};
-    EXPECT_EQ(drawn, expected) << "on or beyond the radius no number is drawn";
+    EXPECT_EQ(drawn, expected) << "drawn in order";
     AIPathSegment moved[4] = {anchors[0], anchors[1], anchors[2], anchors[3]};
     moveRoughAnchors_RhT(step, moved, 4, drawn);
     AIPathSegment first = anchors[0], second = anchors[2];
@@ -150,9 +151,7 @@ TEST_F(RoughEngine, AnchorsInTheBrushDrawOneNumberEachAndMoveByIt) {
     EXPECT_FALSE(sameSegment(moved[0], anchors[0])) << style;
   }
   const RoughStep_RhT still{2, 100};
-  std::vector<AIReal> drawn;
-  takeRoughDraws_RhT(still, anchors, 4, drawn);
-  EXPECT_TRUE(drawn.empty()) << "a style that moves nothing draws nothing";
+  EXPECT_EQ(roughDrawsWanted_RhT(still, anchors, 4), 0) << "a style that moves nothing draws nothing";
 }
 
 // At the cap the cutting stops and the path is written as cut so far; a
