@@ -30,8 +30,10 @@ AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath*
 AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written, bool selects = true);
 
 // Room in a slot beyond one path's, so that a round packs several short
-// paths in it.
-inline constexpr int32_t kPackedRoom = 4096;
+// paths in it, and a worker several refits that each make thousands of
+// anchors (a covering Roughening step), so that it waits for the host's
+// writes fewer times.
+inline constexpr int32_t kPackedRoom = 16384;
 // The segments of a slot's source.
 inline constexpr size_t kSlotSources = kLongestPath + kPackedRoom;
 // The paths a round reads at most.
