@@ -1,6 +1,6 @@
 // One path through an area tool's driver on this thread, as a drag step or a
 // trace copy refits it: the area's pre-split found, the pieces refit with it
-// into g->segmentBuffer, then what follows the refit. Answers the count to
+// into g->segmentBuffer, then what follows the refit (taken, then finished). Answers the count to
 // write (0: the path left); a host error finding the pre-split fails the test.
 #pragma once
 #include <gtest/gtest.h>
@@ -23,7 +23,10 @@ inline int32_t refitAreaPath(const AreaDriver& driver, std::span<AIPathSegment> 
   int32_t reaching = 0;
   EXPECT_EQ(findAreaSplits(source, closed, area, splits, &reaching), kNoErr);
   const int32_t count = refitPath(source, closed, g->segmentBuffer, *driver.pieces, area);
-  return count > 0 && driver.after ? driver.after(g->segmentBuffer, count) : count;
+  std::vector<AIReal> taken;
+  if (count > 0 && driver.take) driver.take(driver.wants ? driver.wants(g->segmentBuffer, count) : 0, taken);
+  if (count > 0 && driver.finish) driver.finish(g->segmentBuffer, count, taken);
+  return count;
 }
 
 // The count refitAreaPath answers for the driver withDriver(run) hands run.

@@ -12,11 +12,21 @@ AreaRefitSteps::AreaRefitSteps(const AreaDriver& driver, AreaSplits& splits) : d
     };
   }
   steps_.refit = [this](size_t k, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
-    return driver_.pieces ? refitPath(source, closed, out, *driver_.pieces, foundIn(k)) : 0;
+    const int32_t count = driver_.pieces ? refitPath(source, closed, out, *driver_.pieces, foundIn(k)) : 0;
+    // Counted here, where out was just written, so that the host's thread
+    // only draws.
+    splits_[k].wanted = count > 0 && driver_.wants ? driver_.wants(out, count) : 0;
+    return count;
   };
-  if (driver_.after)
-    steps_.after = [this](AIPathSegment* out, int32_t count, int32_t) {
-      return count > 0 ? driver_.after(out, count) : count;
+  if (driver_.take)
+    steps_.take = [this](size_t k, const AIPathSegment*, int32_t count) {
+      std::vector<AIReal>& taken = splits_[k].taken;
+      taken.clear();
+      if (count > 0) driver_.take(splits_[k].wanted, taken);
+    };
+  if (driver_.finish)
+    steps_.finish = [this](size_t k, AIPathSegment* out, int32_t count) {
+      if (count > 0) driver_.finish(out, count, splits_[k].taken);
     };
 }
 

@@ -3,7 +3,8 @@
 // host's thread, where the host divides its curves, a failure answered as a
 // failed read is; the pieces refit with the found splits on any thread, a
 // long path in shares on the worker pool; then what follows a path's refit,
-// here in path order.
+// what it needs from the host taken here in path order, the rest on any
+// thread.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,19 +16,26 @@
 #include "PieceLoop.h"
 
 // The area, the refit of a piece (on any thread, beside other pieces'
-// refits) and what follows a path's refit on the host's thread in path order
-// (Roughening's random moves: the count to write).
+// refits) and what follows a path's refit (Roughening's random moves): wants,
+// on the refit's thread, counts the values the path takes from the host;
+// take, on the host's thread in path order, adds that many to taken and does
+// nothing else; then finish, on any thread, changes out with them.
 struct AreaDriver {
   PieceArea area;
   // None: every path stays as it was.
   const PieceRefit* pieces = nullptr;
-  std::function<int32_t(AIPathSegment* out, int32_t count)> after;
+  std::function<int32_t(const AIPathSegment* out, int32_t count)> wants;
+  std::function<void(int32_t wanted, std::vector<AIReal>& taken)> take;
+  std::function<void(AIPathSegment* out, int32_t count, std::span<const AIReal> taken)> finish;
 };
 
-// A path's pre-split and the pieces reaching into the area.
+// A path's pre-split, the pieces reaching into the area, and the values the
+// driver wanted and took from the host for it.
 struct AreaPathSplits {
   std::vector<AreaSplit> found;
   int32_t reaching = 0;
+  int32_t wanted = 0;
+  std::vector<AIReal> taken;
 };
 // Each path's of a round, kept by the caller with the slots' buffers so that
 // a drag's steps allocate nothing once it has grown.

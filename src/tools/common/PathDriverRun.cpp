@@ -84,6 +84,29 @@ struct PathRound {
       used += std::max(p.path.written, 0);
     }
   }
+
+  // The finishes of the paths from nextFinish below finishEnd, each path's
+  // whole on one worker.
+  std::atomic<size_t> nextFinish = 0;
+  size_t finishEnd = 0;
+
+  void finish() {
+    for (size_t k = nextFinish.fetch_add(1); k < finishEnd; k = nextFinish.fetch_add(1))
+      steps.finish(k, paths[k].out, paths[k].path.written);
+  }
+
+  // The finishes of the paths from begin below end, on the pool when their
+  // refits are worth it.
+  void finishPaths(size_t begin, size_t end, const std::function<void(size_t)>& onWorker) {
+    int64_t anchors = 0;
+    for (size_t k = begin; k < end; ++k) anchors += std::max(paths[k].path.written, 0);
+    nextFinish = begin;
+    finishEnd = end;
+    if (anchors >= kParallelAnchors && end - begin > 1)
+      WorkerPool::shared().run(slots.size(), onWorker);
+    else
+      finish();
+  }
 };
 
 }  // namespace
@@ -97,6 +120,7 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
   PathRound round{steps, slots, {}};
   // One pointer: the pool's std::function keeps it without allocating.
   const auto pack = [&round](size_t w) { round.pack(w); };
+  const auto finish = [&round](size_t) { round.finish(); };
 
   for (size_t i = 0; i < arts.size();) {
     AIErr readError = kNoErr;
@@ -132,7 +156,11 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
       else
         // Here alone, a long path can be refit in shares on the pool.
         for (size_t w = 0; w < slots.size(); ++w) round.pack(w);
-      for (; done < round.refitted(); ++done) {
+      const size_t refitted = round.refitted();
+      if (steps.take)
+        for (size_t k = done; k < refitted; ++k) steps.take(k, round.paths[k].out, round.paths[k].path.written);
+      if (steps.finish) round.finishPaths(done, refitted, finish);
+      for (; done < refitted; ++done) {
         RoundPath& p = round.paths[done];
         if (steps.after) p.path.written = steps.after(p.out, p.path.written, p.path.count);
         if (AIErr err = writeDriverPath(p.path, p.out, written, selects)) return err;

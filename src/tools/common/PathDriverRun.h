@@ -30,8 +30,10 @@ AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath*
 AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written, bool selects = true);
 
 // Room in a slot beyond one path's, so that a round packs several short
-// paths in it.
-inline constexpr int32_t kPackedRoom = 4096;
+// paths in it, and a worker several refits that each make thousands of
+// anchors (a covering Roughening step), so that it waits for the host's
+// writes fewer times.
+inline constexpr int32_t kPackedRoom = 16384;
 // The segments of a slot's source.
 inline constexpr size_t kSlotSources = kLongestPath + kPackedRoom;
 // The paths a round reads at most.
@@ -68,15 +70,22 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
                       bool* written, bool selects = true);
 
 // A driver whose refit needs the host's thread before and after it (the area
-// tools: the area pre-split, Roughening's random numbers). before and after
-// run here, in path order; refit may run on any thread, as PathRefit's. Each
-// gets the path's place in its round (below kRoundPaths).
+// tools: the area pre-split, Roughening's random numbers). before, take and
+// after run here, in path order; refit and finish may run on any thread, as
+// PathRefit's. Each gets the path's place in its round (below kRoundPaths).
 struct PathRefitSteps {
   // Once a path is read: sets the anchors the refit works on (none: the
   // path's), which decide whether a round is worth the workers. An error it
   // answers ends the run as a failed read does.
   std::function<AIErr(size_t path, std::span<const AIPathSegment> source, bool closed, int64_t* anchors)> before;
   std::function<int32_t(size_t path, std::span<AIPathSegment> source, bool closed, AIPathSegment* out)> refit;
+  // Once a path is refit, for every path refit (one it leaves too), here in
+  // path order: takes from the host what finish needs (random numbers) and
+  // nothing more, so that the work that follows can leave this thread.
+  std::function<void(size_t path, const AIPathSegment* out, int32_t count)> take;
+  // Then on any thread, beside other paths' finishes, before after: changes
+  // only out, with what take took.
+  std::function<void(size_t path, AIPathSegment* out, int32_t count)> finish;
   // Before the path is written, for every path refit (one it leaves too):
   // answers the count of out to write from the refit's count (0: the path
   // left) and the segments read (none: the refit's count).

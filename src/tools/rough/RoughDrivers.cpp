@@ -28,6 +28,13 @@ bool closerThan(const AIRealPoint& a, const AIRealPoint& b, double bound) {
   return distance_bounds::closerThan(double(b.h) - a.h, double(b.v) - a.v, bound);
 }
 
+// distance(a, b) > bound, measuring it only when it decides.
+bool longerThan(const AIRealPoint& a, const AIRealPoint& b, double bound) {
+  const double dh = double(b.h) - a.h, dv = double(b.v) - a.v;
+  if (distance_bounds::surelyNotBelow(dh, dv, bound)) return true;
+  return !distance_bounds::surelyBelow(dh, dv, bound) && std::hypot(dh, dv) > bound;
+}
+
 // The angle of the vector from a to b; that of a null vector is 0.
 double angle(const AIRealPoint& a, const AIRealPoint& b) {
   const double dh = double(b.h) - a.h, dv = double(b.v) - a.v;
@@ -39,11 +46,10 @@ AIRealPoint along(const AIRealPoint& from, double length, double direction) {
           static_cast<AIReal>(from.v + length * std::sin(direction))};
 }
 
-// The random displacement of the anchor across the path, or false outside
-// the brush.
-bool roughMove(const AIPathSegment& s, double radius, AIRealPoint* move) {
-  if (!closerThan(s.p, g->downPoint, radius)) return false;
-  const double disp = (double(sAIRandom->FloatRnd()) - 0.5) * std::abs(g->roughAmount[1]);
+// The random displacement of the anchor across the path, from the number
+// drawn for it.
+AIRealPoint roughMove(const AIPathSegment& s, AIReal drawn) {
+  const double disp = (double(drawn) - 0.5) * std::abs(g->roughAmount[1]);
   double gamma;
   if (samePoint(s.in, s.p)) {
     gamma = angle(s.p, s.out) + kPi / 2;
@@ -55,9 +61,10 @@ bool roughMove(const AIPathSegment& s, double radius, AIRealPoint* move) {
     gamma = (angle(s.p, s.in) + angle(s.p, s.out)) / 2;
   }
   if (disp < 0) gamma += gamma > 0 ? -kPi : kPi;
-  *move = along({0, 0}, std::abs(disp), gamma);
-  return true;
+  return along({0, 0}, std::abs(disp), gamma);
 }
+
+bool movesAnchors(const RoughStep_RhT& step) { return step.style == kRoughLine || step.style == kRoughCurve; }
 
 void offsetPoint(AIRealPoint& p, const AIRealPoint& move) {
   p = {static_cast<AIReal>(p.h + move.h), static_cast<AIReal>(p.v + move.v)};
@@ -73,32 +80,36 @@ AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check) {
   const AIRealPoint& down = g->downPoint;
   if (!closerThan(a.p, down, radius) && !closerThan(b.p, down, radius)) return kNoErr;
   const AIRealPoint p0 = a.p, p1 = a.out, p2 = b.in, p3 = b.p;
+  const double cut = std::max(1.0, kCutLength / density);
+  if (!samePoint(p1, p0) && !samePoint(p2, p3)) {
+    // The chord only decides the cut: measured only when its square cannot.
+    if (!check) return kNoErr;
+    return longerThan(p0, p3, cut) ? kRefitSplitStatus : kNoErr;
+  }
   const double chord = distance(p0, p3), third = chord / 3;
   if (samePoint(p1, p0)) a.out = along(p0, third, angle(p0, p2));
   if (samePoint(p2, p3)) b.in = along(p3, third, angle(p3, p1));
-  return check && chord > std::max(1.0, kCutLength / density) ? kRefitSplitStatus : kNoErr;
+  return check && chord > cut ? kRefitSplitStatus : kNoErr;
 }
 
-AIErr transLineSytleRoughProc_RhT(AIPathSegment* segment, double radius) {
-  AIRealPoint move;
-  if (!roughMove(*segment, radius, &move)) return kOutsideToolAreaStatus;
-  offsetPoint(segment->p, move);
+bool inRoughBrush_RhT(const AIPathSegment& segment, double radius) {
+  return closerThan(segment.p, g->downPoint, radius);
+}
+
+void transLineSytleRoughProc_RhT(AIPathSegment* segment, AIReal drawn) {
+  offsetPoint(segment->p, roughMove(*segment, drawn));
   segment->in = segment->out = segment->p;
-  return kNoErr;
 }
 
-AIErr transCurveSytleRoughProc_RhT(AIPathSegment* segment, double radius) {
-  AIRealPoint move;
-  if (!roughMove(*segment, radius, &move)) return kOutsideToolAreaStatus;
+void transCurveSytleRoughProc_RhT(AIPathSegment* segment, AIReal drawn) {
+  const AIRealPoint move = roughMove(*segment, drawn);
   for (AIRealPoint* p : {&segment->p, &segment->in, &segment->out}) offsetPoint(*p, move);
-  return kNoErr;
 }
 
 bool roughStep_RhT(RoughStep_RhT* step) {
   if (!gRhTpp) return false;
   *step = {gRhTpp->roughStyle, gRhTpp->radius};
-  const bool moves = step->style == kRoughLine || step->style == kRoughCurve;
-  return !(moves && g->roughAmount[0] == 0 && g->roughAmount[1] == 0);
+  return !(movesAnchors(*step) && g->roughAmount[0] == 0 && g->roughAmount[1] == 0);
 }
 
 PieceArea roughPieceArea_RhT(double radius) {
@@ -111,9 +122,22 @@ PieceArea roughPieceArea_RhT(double radius) {
   return {area, reachAround(reach)};
 }
 
-int32_t moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count) {
-  if (step.style != kRoughLine && step.style != kRoughCurve) return count;
+int32_t roughDrawsWanted_RhT(const RoughStep_RhT& step, const AIPathSegment* out, int32_t count) {
+  if (!movesAnchors(step)) return 0;
+  int32_t wanted = 0;
+  for (int32_t k = 0; k < count; ++k) wanted += inRoughBrush_RhT(out[k], step.radius);
+  return wanted;
+}
+
+void takeRoughDraws_RhT(int32_t wanted, std::vector<AIReal>& drawn) {
+  for (int32_t k = 0; k < wanted; ++k) drawn.push_back(sAIRandom->FloatRnd());
+}
+
+void moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count,
+                          std::span<const AIReal> drawn) {
+  if (!movesAnchors(step)) return;
   const auto procedure = step.style == kRoughLine ? transLineSytleRoughProc_RhT : transCurveSytleRoughProc_RhT;
-  for (int32_t k = 0; k < count; ++k) procedure(&out[k], step.radius);
-  return count;
+  size_t next = 0;
+  for (int32_t k = 0; k < count && next < drawn.size(); ++k)
+    if (inRoughBrush_RhT(out[k], step.radius)) procedure(&out[k], drawn[next++]);
 }

@@ -7,6 +7,8 @@
 // moved anchor, in order, so the caller's seed fixes the result.
 #pragma once
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "AIErrors.h"
 #include "AITypes.h"
@@ -22,23 +24,30 @@ enum RoughStyle : int16_t { kRoughLine = 0, kRoughCurve = 1 };
 // down point, else 0. With check off it answers 0 after giving the handles.
 AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check = 1);
 
-// Move one anchor; kOutsideToolAreaStatus leaves an anchor on or beyond the
-// radius alone, without drawing a random number.
-AIErr transLineSytleRoughProc_RhT(AIPathSegment* segment, double radius);
-AIErr transCurveSytleRoughProc_RhT(AIPathSegment* segment, double radius);
+// Whether the anchor lies closer than radius to the down point: it moves,
+// and draws one random number.
+bool inRoughBrush_RhT(const AIPathSegment& segment, double radius);
+// Move one anchor in the brush by the random number drawn for it.
+void transLineSytleRoughProc_RhT(AIPathSegment* segment, AIReal drawn);
+void transCurveSytleRoughProc_RhT(AIPathSegment* segment, AIReal drawn);
 
 // The driver split as an area driver: set up once from the record, on the
 // host's thread (false: every path stays as it was); each path cut through
 // roughCut_RhT (any thread) with the area roughPieceArea_RhT answers; then
-// its anchors moved on the host's thread, in path order, as they draw its
-// random numbers.
+// the random numbers of its anchors in the brush drawn on the host's thread,
+// in path order (takeRoughDraws_RhT, as many as roughDrawsWanted_RhT counts
+// on the refit's thread), and its anchors moved with them on any thread
+// (moveRoughAnchors_RhT).
 struct RoughStep_RhT {
   int16_t style;
   double radius;
 };
 bool roughStep_RhT(RoughStep_RhT* step);
 PieceArea roughPieceArea_RhT(double radius);
-int32_t moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count);
+int32_t roughDrawsWanted_RhT(const RoughStep_RhT& step, const AIPathSegment* out, int32_t count);
+void takeRoughDraws_RhT(int32_t wanted, std::vector<AIReal>& drawn);
+void moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t count,
+                          std::span<const AIReal> drawn);
 
 inline auto roughCut_RhT(double radius) {
   return RefitWith([radius](AIPathSegment pair[2], uint8_t check) { return checkSegmentInArea(pair, radius, check); });
@@ -54,6 +63,10 @@ AIErr withRoughDriver_RhT(Run&& run) {
   AreaDriver driver;
   driver.area = roughPieceArea_RhT(step.radius);
   driver.pieces = roughens ? &cut : nullptr;
-  driver.after = [&step](AIPathSegment* out, int32_t count) { return moveRoughAnchors_RhT(step, out, count); };
+  driver.wants = [&step](const AIPathSegment* out, int32_t count) { return roughDrawsWanted_RhT(step, out, count); };
+  driver.take = takeRoughDraws_RhT;
+  driver.finish = [&step](AIPathSegment* out, int32_t count, std::span<const AIReal> drawn) {
+    moveRoughAnchors_RhT(step, out, count, drawn);
+  };
   return run(static_cast<const AreaDriver&>(driver));
 }

@@ -124,15 +124,34 @@ TEST_F(RoughEngine, TheSameSeedGivesTheSameResultAndAnotherSeedAnother) {
   EXPECT_TRUE(differs);
 }
 
-TEST_F(RoughEngine, AnchorsOnOrBeyondTheRadiusDrawNoRandomNumber) {
-  AIPathSegment s = corner(100, 0);
-  sAIRandom->SetRndSeed(5);
-  EXPECT_EQ(transCurveSytleRoughProc_RhT(&s, 100), kOutsideToolAreaStatus);
-  EXPECT_EQ(transLineSytleRoughProc_RhT(&s, 100), kOutsideToolAreaStatus);
-  const AIReal next = sAIRandom->FloatRnd();
-  sAIRandom->SetRndSeed(5);
-  EXPECT_EQ(sAIRandom->FloatRnd(), next);
-  EXPECT_EQ(s.p.h, 100);
+// One number is drawn for each anchor closer than the radius, in order, and
+// each such anchor moves by its own.
+TEST_F(RoughEngine, AnchorsInTheBrushDrawOneNumberEachAndMoveByIt) {
+  amounts(0, 40);
+  const AIPathSegment anchors[] = {corner(-30, 0), corner(100, 0), corner(0, 99), corner(150, 0)};
+  for (const int16_t style : {kRoughLine, kRoughCurve}) {
+    const RoughStep_RhT step{style, 100};
+    sAIRandom->SetRndSeed(5);
+    std::vector<AIReal> drawn;
+    EXPECT_EQ(roughDrawsWanted_RhT(step, anchors, 4), 2) << "on or beyond the radius no number is wanted";
+    takeRoughDraws_RhT(roughDrawsWanted_RhT(step, anchors, 4), drawn);
+    sAIRandom->SetRndSeed(5);
+    const std::vector<AIReal> expected = {sAIRandom->FloatRnd(), sAIRandom->FloatRnd()};
+    EXPECT_EQ(drawn, expected) << "drawn in order";
+    AIPathSegment moved[4] = {anchors[0], anchors[1], anchors[2], anchors[3]};
+    moveRoughAnchors_RhT(step, moved, 4, drawn);
+    AIPathSegment first = anchors[0], second = anchors[2];
+    const auto procedure = style == kRoughLine ? transLineSytleRoughProc_RhT : transCurveSytleRoughProc_RhT;
+    procedure(&first, drawn[0]);
+    procedure(&second, drawn[1]);
+    EXPECT_TRUE(sameSegment(moved[0], first)) << style;
+    EXPECT_TRUE(sameSegment(moved[2], second)) << style;
+    EXPECT_TRUE(sameSegment(moved[1], anchors[1])) << style;
+    EXPECT_TRUE(sameSegment(moved[3], anchors[3])) << style;
+    EXPECT_FALSE(sameSegment(moved[0], anchors[0])) << style;
+  }
+  const RoughStep_RhT still{2, 100};
+  EXPECT_EQ(roughDrawsWanted_RhT(still, anchors, 4), 0) << "a style that moves nothing draws nothing";
 }
 
 // At the cap the cutting stops and the path is written as cut so far; a
