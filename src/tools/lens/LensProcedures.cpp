@@ -64,7 +64,9 @@ void turn(AIRealPoint* point, const LensStep_LnT& step, const LensPoint& lens, d
 double poleOffset(double radius, double amount) { return radius * (0.5 / amount - 0.5 * amount); }
 
 
-AIErr positiveFishEye(AIRealPoint* point, const LensStep_LnT& step) {
+// The bodies run for every point of a step: each is flattened, the frame
+// and the placing inlined into it.
+[[gnu::flatten]] AIErr positiveFishEye(AIRealPoint* point, const LensStep_LnT& step) {
   LensPoint lens;
   if (!inLens(*point, step, &lens)) return kOutsideToolAreaStatus;
   const double a = std::min(1.0, step.amount), big = lens.radius;
@@ -82,7 +84,7 @@ AIErr positiveFishEye(AIRealPoint* point, const LensStep_LnT& step) {
   return kNoErr;
 }
 
-AIErr negativeFishEye(AIRealPoint* point, const LensStep_LnT& step) {
+[[gnu::flatten]] AIErr negativeFishEye(AIRealPoint* point, const LensStep_LnT& step) {
   LensPoint lens;
   if (!inLens(*point, step, &lens)) return kOutsideToolAreaStatus;
   const double a = std::max(-1.0, step.amount), big = lens.radius, r = lens.r;
@@ -99,7 +101,7 @@ AIErr negativeFishEye(AIRealPoint* point, const LensStep_LnT& step) {
   return kNoErr;
 }
 
-AIErr lupe(AIRealPoint* point, const LensStep_LnT& step) {
+[[gnu::flatten]] AIErr lupe(AIRealPoint* point, const LensStep_LnT& step) {
   if (step.flat) return kOutsideToolAreaStatus;
   LensPoint lens = lensFrame(*point, step);
   const AIRealPoint& c = g->areaCenter;
@@ -115,14 +117,14 @@ AIErr lupe(AIRealPoint* point, const LensStep_LnT& step) {
   return scaleBy(lens.r > lens.radius * step.lupeK ? lens.radius / lens.r : step.lupeScale);
 }
 
-AIErr twirl(AIRealPoint* point, const LensStep_LnT& step) {
+[[gnu::flatten]] AIErr twirl(AIRealPoint* point, const LensStep_LnT& step) {
   LensPoint lens;
   if (!inLens(*point, step, &lens)) return kOutsideToolAreaStatus;
   turn(point, step, lens, -(1 - lens.r / lens.radius) * step.amount);
   return kNoErr;
 }
 
-AIErr repeatedTwirl(AIRealPoint* point, const LensStep_LnT& step) {
+[[gnu::flatten]] AIErr repeatedTwirl(AIRealPoint* point, const LensStep_LnT& step) {
   LensPoint lens;
   if (!inLens(*point, step, &lens)) return kOutsideToolAreaStatus;
   const double u = lens.r / lens.radius, half = step.amount * u / 2;
