@@ -270,9 +270,7 @@ struct LensMember : AreaMember {
     const int16_t cycle = step->cycle;
     return kind == 2 ? std::clamp(1.0 / (cycle == 0 ? 1 : cycle), 0.01, 0.1) : std::clamp(chord / 100, 0.01, 0.1);
   }
-  bool makesHandleAt(const AIRealPoint& anchor) const {
-    return insideRealRect(anchor, lensArea_LnT(step->areaSize));
-  }
+  bool makesHandleAt(const AIRealPoint& anchor) const { return insideRealRect(anchor, lensArea_LnT(step->areaSize)); }
   AIErr map(AIRealPoint* point) const { return step->map(point, *step); }
 };
 

@@ -63,7 +63,6 @@ void turn(AIRealPoint* point, const LensStep_LnT& step, const LensPoint& lens, d
 // lies q below the lens plane.
 double poleOffset(double radius, double amount) { return radius * (0.5 / amount - 0.5 * amount); }
 
-
 // The bodies run for every point of a step: each is flattened, the frame
 // and the placing inlined into it.
 [[gnu::flatten]] AIErr positiveFishEye(AIRealPoint* point, const LensStep_LnT& step) {

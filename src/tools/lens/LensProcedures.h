@@ -42,10 +42,10 @@ struct LensStep_LnT {
   AIRealPoint areaSize;
   double amount;
   int16_t cycle;
-  bool flat;          // no width or height: every point stays
-  double stretch;     // into the circular frame: H/V
-  double back;        // out of it: V/H
-  double radius;      // R
+  bool flat;       // no width or height: every point stays
+  double stretch;  // into the circular frame: H/V
+  double back;     // out of it: V/H
+  double radius;   // R
   // The lupe's: k = sqrt(1 / amount) (0 for no amount), the scale 1/k within
   // R·k, and the bound min(R, R·k) well within which the scale needs no r.
   double lupeK, lupeScale, lupeInner;

@@ -112,7 +112,8 @@ TEST_F(ToolEngineTest, OpticalScalesTheWholeSegmentAboutTheReference) {
 // frame, outside from the rim on, the scale 1/k within R·k and R/r beyond.
 AIErr measuredLupe(AIRealPoint* point, AIRealPoint size, double amount) {
   const AIRealPoint& c = g->areaCenter;
-  const double dh = double(point->h) - c.h, dv = (double(point->v) - c.v) * (size.v != size.h ? size.h / size.v : 1);
+  const double stretch = size.v != size.h ? double(size.h) / size.v : 1;
+  const double dh = double(point->h) - c.h, dv = (double(point->v) - c.v) * stretch;
   const double r = std::hypot(dh, dv), radius = size.h / 2.0;
   if (!(r < radius)) return kOutsideToolAreaStatus;
   if (amount <= 0) return kNoErr;
@@ -149,7 +150,8 @@ TEST_F(ToolEngineTest, LupeAnswersAsMeasuredAtItsRimAndInnerCircle) {
 // the lens's circular frame, outside from the rim on.
 AIErr measuredTwirl(AIRealPoint* point, AIRealPoint size, double amount, int16_t cycle, bool repeated) {
   const AIRealPoint& c = g->areaCenter;
-  const double dh = double(point->h) - c.h, dv = (double(point->v) - c.v) * (size.v != size.h ? size.h / size.v : 1);
+  const double stretch = size.v != size.h ? double(size.h) / size.v : 1;
+  const double dh = double(point->h) - c.h, dv = (double(point->v) - c.v) * stretch;
   const double r = std::hypot(dh, dv), radius = size.h / 2.0;
   if (!(r < radius)) return kOutsideToolAreaStatus;
   double angle = -(1 - r / radius) * amount;
@@ -158,7 +160,8 @@ AIErr measuredTwirl(AIRealPoint* point, AIRealPoint size, double amount, int16_t
     const double swing = half * std::cos(cycle * std::numbers::pi * u);
     angle = (cycle % 2 != 0 ? -swing : swing) - half;
   }
-  const double turnedH = dh * std::cos(angle) - dv * std::sin(angle), turnedV = dh * std::sin(angle) + dv * std::cos(angle);
+  const double turnedH = dh * std::cos(angle) - dv * std::sin(angle);
+  const double turnedV = dh * std::sin(angle) + dv * std::cos(angle);
   const double back = size.v != size.h ? double(size.v) / size.h : 1;
   *point = {static_cast<AIReal>(c.h + turnedH), static_cast<AIReal>(c.v + turnedV * back)};
   return kNoErr;
@@ -175,17 +178,22 @@ struct StepCase {
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
+AIErr measuredLupeOf(AIRealPoint* point, AIRealPoint size, double amount, int16_t) {
+  return measuredLupe(point, size, amount);
+}
+AIErr measuredOneTwirl(AIRealPoint* point, AIRealPoint size, double amount, int16_t cycle) {
+  return measuredTwirl(point, size, amount, cycle, false);
+}
+AIErr measuredRepeatedTwirl(AIRealPoint* point, AIRealPoint size, double amount, int16_t cycle) {
+  return measuredTwirl(point, size, amount, cycle, true);
+}
+
 const StepCase kStepCases[] = {
-    {"lupe 4", transLupeProc_LnT, 4, 0, [](AIRealPoint* p, AIRealPoint s, double a, int16_t) { return measuredLupe(p, s, a); },
-     0.5},
-    {"lupe 2", transLupeProc_LnT, 2, 0, [](AIRealPoint* p, AIRealPoint s, double a, int16_t) { return measuredLupe(p, s, a); },
-     1 / std::sqrt(2.0)},
-    {"lupe 0.5", transLupeProc_LnT, 0.5, 0,
-     [](AIRealPoint* p, AIRealPoint s, double a, int16_t) { return measuredLupe(p, s, a); }, 0},
-    {"twirl", transTwirlProc_LnT, 1, 1,
-     [](AIRealPoint* p, AIRealPoint s, double a, int16_t n) { return measuredTwirl(p, s, a, n, false); }, 0},
-    {"twirl 3 cycles", transRepTwirlProc_LnT, 2.5, 3,
-     [](AIRealPoint* p, AIRealPoint s, double a, int16_t n) { return measuredTwirl(p, s, a, n, true); }, 0},
+    {"lupe 4", transLupeProc_LnT, 4, 0, measuredLupeOf, 0.5},
+    {"lupe 2", transLupeProc_LnT, 2, 0, measuredLupeOf, 1 / std::sqrt(2.0)},
+    {"lupe 0.5", transLupeProc_LnT, 0.5, 0, measuredLupeOf, 0},
+    {"twirl", transTwirlProc_LnT, 1, 1, measuredOneTwirl, 0},
+    {"twirl 3 cycles", transRepTwirlProc_LnT, 2.5, 3, measuredRepeatedTwirl, 0},
 };
 
 class LensStep : public ToolEngineParamTest<StepCase> {};
@@ -205,7 +213,8 @@ TEST_P(LensStep, MapsAsMeasuredPointByPoint) {
           const AIRealPoint centre = {3.25f, -7.5f};
           const double r = size.h / 2 * bound * (1 + hair);
           const double vScale = size.v != size.h ? size.v / size.h : 1.0;
-          AIRealPoint got = {AIReal(centre.h + r * std::cos(angle)), AIReal(centre.v + r * std::sin(angle) * vScale)};
+          AIRealPoint got = {AIReal(centre.h + r * std::cos(angle)),
+                             AIReal(centre.v + r * std::sin(angle) * vScale)};
           AIRealPoint want = got;
           SCOPED_TRACE(::testing::Message() << "size " << size.h << "x" << size.v << ", bound " << bound << ", hair "
                                             << hair << ", angle " << angle);
