@@ -26,11 +26,6 @@ bool inBrush(const AIRealPoint& point, double radius, const AIRealPoint& centre,
 
 AIRealPoint craftCentre_CfT() { return g->centerIsCurrent_f ? g->currentPoint : g->downPoint; }
 
-double craftFalloff_CfT(double distance, double radius, int16_t resist) {
-  const double linear = 1 - distance / radius;
-  return resist >= 2 ? std::pow(linear, resist) : linear;
-}
-
 AIRealPoint craftOffset_CfT(int16_t kind) {
   switch (kind) {
     case kCraftMove:
