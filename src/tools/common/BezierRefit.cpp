@@ -16,7 +16,8 @@ AIErr transPointsOnBezier2_WvT(int16_t kind, WavePointProc procedure, AIPathSegm
 
 AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegment pair[2], uint8_t check,
                                AIRealPoint areaSize, double amount, int16_t cycle) {
-  return refitPiece(LensMember{{}, kind, procedure, areaSize, amount, cycle}, pair, check);
+  const LensStep_LnT step = lensStep_LnT(procedure, areaSize, amount, cycle);
+  return refitPiece(LensMember{{}, kind, &step}, pair, check);
 }
 
 AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
@@ -24,9 +25,9 @@ AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSeg
   return refitPiece(CraftMember{{}, kind, procedure, radius, offset}, pair, check);
 }
 
-AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegment pair[2], uint8_t check,
-                               AIRealPoint areaSize, double amount, int16_t cycle, PieceAnchors& anchors) {
-  return refitPiece(LensMember{{}, kind, procedure, areaSize, amount, cycle}, pair, check, anchors);
+AIErr transPointsOnBezier2_LnT(int16_t kind, const LensStep_LnT& step, AIPathSegment pair[2], uint8_t check,
+                               PieceAnchors& anchors) {
+  return refitPiece(LensMember{{}, kind, &step}, pair, check, anchors);
 }
 
 AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,

@@ -47,6 +47,7 @@ using WarpPointProc = AIErr (*)(AIRealPoint* point, double width, AIRealPoint of
 using WavePointProc = AIErr (*)(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
 using LensPointProc = AIErr (*)(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
 using CraftPointProc = AIErr (*)(AIRealPoint* point, double radius, AIRealPoint offset);
+struct LensStep_LnT;
 
 // Each answers 0 (accepted, or nothing to do), kRefitSplitStatus,
 // kRefitNotFiniteStatus, or the procedure's own error (the pair untouched).
@@ -63,8 +64,9 @@ AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegm
 AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
                                double radius, AIRealPoint offset);
 
-// The Lens and Craft refits given the piece's anchors known beforehand.
-AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegment pair[2], uint8_t check,
-                               AIRealPoint areaSize, double amount, int16_t cycle, piece_refit::PieceAnchors& anchors);
+// The Lens and Craft refits given the piece's anchors known beforehand; the
+// Lens's with its step worked out once for every piece (lensStep_LnT).
+AIErr transPointsOnBezier2_LnT(int16_t kind, const LensStep_LnT& step, AIPathSegment pair[2], uint8_t check,
+                               piece_refit::PieceAnchors& anchors);
 AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
                                double radius, AIRealPoint offset, piece_refit::PieceAnchors& anchors);

@@ -16,6 +16,7 @@
 #include "threed/_3DMath.h"
 #include "tools/craft/CraftProcedures.h"
 #include "tools/lens/LensDrivers.h"
+#include "tools/lens/LensProcedures.h"
 
 namespace piece_refit {
 
@@ -262,17 +263,15 @@ struct WaveMemberOf : WaveMember {
 
 struct LensMember : AreaMember {
   int16_t kind;
-  LensPointProc procedure;
-  AIRealPoint areaSize;
-  double amount;
-  int16_t cycle;
+  const LensStep_LnT* step;
 
   bool exitsEarly() const { return false; }
   double tolerance(double chord) const {
+    const int16_t cycle = step->cycle;
     return kind == 2 ? std::clamp(1.0 / (cycle == 0 ? 1 : cycle), 0.01, 0.1) : std::clamp(chord / 100, 0.01, 0.1);
   }
-  bool makesHandleAt(const AIRealPoint& anchor) const { return insideRealRect(anchor, lensArea_LnT(areaSize)); }
-  AIErr map(AIRealPoint* point) const { return procedure(point, areaSize, amount, cycle); }
+  bool makesHandleAt(const AIRealPoint& anchor) const { return insideRealRect(anchor, lensArea_LnT(step->areaSize)); }
+  AIErr map(AIRealPoint* point) const { return step->map(point, *step); }
 };
 
 struct CraftMember : AreaMember {

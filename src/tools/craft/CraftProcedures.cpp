@@ -26,11 +26,6 @@ bool inBrush(const AIRealPoint& point, double radius, const AIRealPoint& centre,
 
 AIRealPoint craftCentre_CfT() { return g->centerIsCurrent_f ? g->currentPoint : g->downPoint; }
 
-double craftFalloff_CfT(double distance, double radius, int16_t resist) {
-  const double linear = 1 - distance / radius;
-  return resist >= 2 ? std::pow(linear, resist) : linear;
-}
-
 AIRealPoint craftOffset_CfT(int16_t kind) {
   switch (kind) {
     case kCraftMove:
@@ -46,7 +41,9 @@ AIRealPoint craftOffset_CfT(int16_t kind) {
   }
 }
 
-AIErr radialMove_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist) {
+// The procedures run for every point of a drag step: each is flattened, the
+// centre, the distance and the falloff inlined into it.
+[[gnu::flatten]] AIErr radialMove_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist) {
   double distance;
   if (!inBrush(*point, radius, craftCentre_CfT(), &distance)) return kOutsideToolAreaStatus;
   const double f = craftFalloff_CfT(distance, radius, resist);
@@ -54,7 +51,7 @@ AIErr radialMove_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int1
   return kNoErr;
 }
 
-AIErr radialScale_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist) {
+[[gnu::flatten]] AIErr radialScale_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist) {
   const AIRealPoint z = craftCentre_CfT();
   double distance;
   if (!inBrush(*point, radius, z, &distance)) return kOutsideToolAreaStatus;
@@ -64,7 +61,7 @@ AIErr radialScale_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int
   return kNoErr;
 }
 
-AIErr twirl_CfT(AIRealPoint* point, double radius, int16_t resist) {
+[[gnu::flatten]] AIErr twirl_CfT(AIRealPoint* point, double radius, int16_t resist) {
   const AIRealPoint z = craftCentre_CfT();
   double distance;
   if (!inBrush(*point, radius, z, &distance)) return kOutsideToolAreaStatus;
@@ -75,14 +72,14 @@ AIErr twirl_CfT(AIRealPoint* point, double radius, int16_t resist) {
   return kNoErr;
 }
 
-AIErr transRadialProc_CfT(AIRealPoint* point, double radius, AIRealPoint offset) {
+[[gnu::flatten]] AIErr transRadialProc_CfT(AIRealPoint* point, double radius, AIRealPoint offset) {
   return radialMove_CfT(point, radius, offset, craftResist());
 }
 
-AIErr transRadialProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset) {
+[[gnu::flatten]] AIErr transRadialProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset) {
   return radialScale_CfT(point, radius, offset, craftResist());
 }
 
-AIErr transTwirlProc2_CfT(AIRealPoint* point, double radius, AIRealPoint) {
+[[gnu::flatten]] AIErr transTwirlProc2_CfT(AIRealPoint* point, double radius, AIRealPoint) {
   return twirl_CfT(point, radius, craftResist());
 }

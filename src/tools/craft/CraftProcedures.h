@@ -4,6 +4,7 @@
 // kOutsideToolAreaStatus and stays. The centre is g->currentPoint while the
 // brush follows the cursor (g->centerIsCurrent_f), else g->downPoint.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "AITypes.h"
@@ -12,8 +13,12 @@
 enum CraftTransform : int16_t { kCraftMove = 0, kCraftStepMove = 1, kCraftScale = 2, kCraftTwirl = 3 };
 
 AIRealPoint craftCentre_CfT();
-// (1 - distance/radius)^e, e = resist from 2 up, else 1.
-double craftFalloff_CfT(double distance, double radius, int16_t resist);
+// (1 - distance/radius)^e, e = resist from 2 up, else 1. Inline: every
+// mapped point of a Craft or Broom step asks for it.
+inline double craftFalloff_CfT(double distance, double radius, int16_t resist) {
+  const double linear = 1 - distance / radius;
+  return resist >= 2 ? std::pow(linear, resist) : linear;
+}
 // What a run's kind moves by: the whole drag, the last drag step, the
 // accumulated scale (h) or twirl angle (h).
 AIRealPoint craftOffset_CfT(int16_t kind);

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "AITypes.h"
+#include "LensProcedures.h"
 #include "tools/common/BezierRefit.h"
 #include "tools/common/PieceLoop.h"
 
@@ -41,8 +42,10 @@ bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, d
                         AIRealPoint areaSize, LensDistortion_LnT* distortion);
 PieceArea lensPieceArea_LnT(AIRealPoint areaSize);
 
+// The lens's step worked out here, once for all the paths.
 inline auto lensRefit_LnT(const LensDistortion_LnT& d) {
-  return RefitWith([d](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
-    return transPointsOnBezier2_LnT(d.kind, d.procedure, pair, check, d.areaSize, d.amount, d.cycle, anchors);
+  return RefitWith([kind = d.kind, step = lensStep_LnT(d.procedure, d.areaSize, d.amount, d.cycle)](
+                       AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
+    return transPointsOnBezier2_LnT(kind, step, pair, check, anchors);
   });
 }

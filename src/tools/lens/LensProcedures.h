@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "AITypes.h"
+#include "tools/common/BezierRefit.h"
 
 // A bulge (amount 0..1: 1 magnifies the centre twice) or a pinch (amount
 // -1..0: -1 halves the centre); the rim stays.
@@ -26,3 +27,28 @@ AIErr transRepTwirlProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amo
 // nothing; a reference on or beyond the rim answers kOutsideToolAreaStatus.
 AIErr transOpticalProc_LnT(const AIRealPoint* reference, AIPathSegment* segment, AIRealPoint areaSize,
                            AIRealPoint opticalAmount);
+
+// A lens for one step: the constants of its size and amount that every point
+// shares, worked out once by the same expressions each procedure works out
+// for one point, so that a point moves to the same bits either way; the
+// centre is g->areaCenter where the point is mapped. map is the procedure's
+// body over the step (the procedure itself called as it is for one that is
+// none of the Lens's own).
+struct LensStep_LnT;
+using LensStepProc = AIErr (*)(AIRealPoint* point, const LensStep_LnT& step);
+struct LensStep_LnT {
+  LensStepProc map;
+  LensPointProc procedure;
+  AIRealPoint areaSize;
+  double amount;
+  int16_t cycle;
+  bool flat;       // no width or height: every point stays
+  double stretch;  // into the circular frame: H/V
+  double back;     // out of it: V/H
+  double radius;   // R
+  // The lupe's: k = sqrt(1 / amount) (0 for no amount), the scale 1/k within
+  // R·k, and the bound min(R, R·k) well within which the scale needs no r.
+  double lupeK, lupeScale, lupeInner;
+};
+// The step of the procedure.
+LensStep_LnT lensStep_LnT(LensPointProc procedure, AIRealPoint areaSize, double amount, int16_t cycle);

@@ -112,7 +112,8 @@ TEST_F(ToolEngineTest, OpticalScalesTheWholeSegmentAboutTheReference) {
 // frame, outside from the rim on, the scale 1/k within R·k and R/r beyond.
 AIErr measuredLupe(AIRealPoint* point, AIRealPoint size, double amount) {
   const AIRealPoint& c = g->areaCenter;
-  const double dh = double(point->h) - c.h, dv = (double(point->v) - c.v) * (size.v != size.h ? size.h / size.v : 1);
+  const double stretch = size.v != size.h ? double(size.h) / size.v : 1;
+  const double dh = double(point->h) - c.h, dv = (double(point->v) - c.v) * stretch;
   const double r = std::hypot(dh, dv), radius = size.h / 2.0;
   if (!(r < radius)) return kOutsideToolAreaStatus;
   if (amount <= 0) return kNoErr;
@@ -143,6 +144,101 @@ TEST_F(ToolEngineTest, LupeAnswersAsMeasuredAtItsRimAndInnerCircle) {
             ASSERT_EQ(transLupeProc_LnT(&got, size, amount, 0), measuredLupe(&want, size, amount));
             EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << got.h << " " << got.v;
           }
+}
+
+// The twirls as measured point by point: the turn's angle from r = hypot in
+// the lens's circular frame, outside from the rim on.
+AIErr measuredTwirl(AIRealPoint* point, AIRealPoint size, double amount, int16_t cycle, bool repeated) {
+  const AIRealPoint& c = g->areaCenter;
+  const double stretch = size.v != size.h ? double(size.h) / size.v : 1;
+  const double dh = double(point->h) - c.h, dv = (double(point->v) - c.v) * stretch;
+  const double r = std::hypot(dh, dv), radius = size.h / 2.0;
+  if (!(r < radius)) return kOutsideToolAreaStatus;
+  double angle = -(1 - r / radius) * amount;
+  if (repeated) {
+    const double u = r / radius, half = amount * u / 2;
+    const double swing = half * std::cos(cycle * std::numbers::pi * u);
+    angle = (cycle % 2 != 0 ? -swing : swing) - half;
+  }
+  const double turnedH = dh * std::cos(angle) - dv * std::sin(angle);
+  const double turnedV = dh * std::sin(angle) + dv * std::cos(angle);
+  const double back = size.v != size.h ? double(size.v) / size.h : 1;
+  *point = {static_cast<AIReal>(c.h + turnedH), static_cast<AIReal>(c.v + turnedV * back)};
+  return kNoErr;
+}
+
+struct StepCase {
+  const char* name;
+  LensPointProc procedure;
+  double amount;
+  int16_t cycle;
+  AIErr (*measured)(AIRealPoint* point, AIRealPoint size, double amount, int16_t cycle);
+  double innerBound;  // a second bound where the answer changes, as a share of R (0: none)
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+AIErr measuredLupeOf(AIRealPoint* point, AIRealPoint size, double amount, int16_t) {
+  return measuredLupe(point, size, amount);
+}
+AIErr measuredOneTwirl(AIRealPoint* point, AIRealPoint size, double amount, int16_t cycle) {
+  return measuredTwirl(point, size, amount, cycle, false);
+}
+AIErr measuredRepeatedTwirl(AIRealPoint* point, AIRealPoint size, double amount, int16_t cycle) {
+  return measuredTwirl(point, size, amount, cycle, true);
+}
+
+const StepCase kStepCases[] = {
+    {"lupe 4", transLupeProc_LnT, 4, 0, measuredLupeOf, 0.5},
+    {"lupe 2", transLupeProc_LnT, 2, 0, measuredLupeOf, 1 / std::sqrt(2.0)},
+    {"lupe 0.5", transLupeProc_LnT, 0.5, 0, measuredLupeOf, 0},
+    {"twirl", transTwirlProc_LnT, 1, 1, measuredOneTwirl, 0},
+    {"twirl 3 cycles", transRepTwirlProc_LnT, 2.5, 3, measuredRepeatedTwirl, 0},
+};
+
+class LensStep : public ToolEngineParamTest<StepCase> {};
+
+// A step works out the lens's constants once: points a hair either side of
+// the rim (and of the lupe's R·k), in lenses of every shape, map through it to
+// the bits the point-by-point measure gives, about the centre of their time.
+TEST_P(LensStep, MapsAsMeasuredPointByPoint) {
+  const StepCase& c = GetParam();
+  for (const AIRealPoint size : {kCircle, kEllipse, AIRealPoint{150, 230}}) {
+    g->areaCenter = {500, 500};
+    const LensStep_LnT step = lensStep_LnT(c.procedure, size, c.amount, c.cycle);
+    for (double bound : {1.0, c.innerBound})
+      for (double hair : {-1e-3, -1e-7, -1e-12, 0.0, 1e-12, 1e-7, 1e-3})
+        for (double angle : {0.0, 0.7, 2.0, 4.5}) {
+          if (bound == 0) continue;
+          const AIRealPoint centre = {3.25f, -7.5f};
+          const double r = size.h / 2 * bound * (1 + hair);
+          const double vScale = size.v != size.h ? size.v / size.h : 1.0;
+          AIRealPoint got = {AIReal(centre.h + r * std::cos(angle)),
+                             AIReal(centre.v + r * std::sin(angle) * vScale)};
+          AIRealPoint want = got;
+          SCOPED_TRACE(::testing::Message() << "size " << size.h << "x" << size.v << ", bound " << bound << ", hair "
+                                            << hair << ", angle " << angle);
+          g->areaCenter = centre;
+          const AIErr expected = c.measured(&want, size, c.amount, c.cycle);
+          ASSERT_EQ(step.map(&got, step), expected);
+          EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << got.h << " " << got.v;
+        }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LensStep, ::testing::ValuesIn(kStepCases));
+
+// A procedure of another's is called as it is, with the step's own arguments.
+TEST_F(ToolEngineTest, LensStepCallsAForeignProcedureAsItIs) {
+  const LensPointProc foreign = [](AIRealPoint* p, AIRealPoint size, double amount, int16_t cycle) -> AIErr {
+    *p = {static_cast<AIReal>(size.h + amount), static_cast<AIReal>(size.v + cycle)};
+    return kNoErr;
+  };
+  const LensStep_LnT step = lensStep_LnT(foreign, {0, 30}, 2, 5);
+  AIRealPoint p = {1, 1};
+  ASSERT_EQ(step.map(&p, step), kNoErr);
+  EXPECT_EQ(p.h, 2);
+  EXPECT_EQ(p.v, 35);
 }
 
 }  // namespace
