@@ -222,6 +222,8 @@ struct RunEnd {
 // The fitting pass over run's pieces: probesOf(i) answers piece i's eight
 // mapped probes (null when the member exits early, every piece kept). With
 // memberError, a refit that fails ends the run (-1, the error stored there).
+// A share past its part (run.made given) goes on from the part's start,
+// counting, as the area tools' runs do.
 template <class Member, class ProbesOf>
 RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed, const PieceRun& run,
               AIPathSegment* out, ProbesOf&& probesOf, AIErr* memberError) {
@@ -229,12 +231,24 @@ RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed
   const auto scalar = [&member](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
     return piece_refit::refitPiece(member, pair, check, anchors);
   };
+  const bool counts = run.made != nullptr;
+  MadeCount made(run.made);
+  // The segments of the part's fillings overwritten so far.
+  int32_t counted = 0;
   int32_t j = 0;
   AIRealPoint carried = source[run.first].in;
+  const auto ended = [&](int32_t end) -> RunEnd {
+    if (counted > 0) return {kPastRoom, carried, counted + end};
+    return {end, carried};
+  };
   for (int32_t i = run.first; i < run.last; ++i) {
     const piece_refit::MappedProbe* probes = probesOf(i);
     const bool closing = closed && i == n - 1, last = closing || i == n - 2;
-    if (j > run.lastStart) return {kPastRoom, carried, j + run.last - i};
+    if (j > run.lastStart) {
+      if (!counts) return {kPastRoom, carried, j + run.last - i};
+      counted += j;
+      j = 0;
+    }
     AIPathSegment pair[2] = {source[i], source[closing ? 0 : i + 1]};
     pair[0].in = carried;
     // The closing piece ends at the first anchor with its transformed out handle.
@@ -248,21 +262,32 @@ RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed
     }
     out[j] = pair[0];
     if (status == kRefitSplitStatus) {
-      out[end] = pair[1];
       // Halved from the probes just fitted: its anchors are mapped.
-      piece_refit::PieceAnchors anchors{probes[piece_refit::kStart], probes[piece_refit::kEnd], true, true};
-      end = refitPieces(out, j, end, scalar, memberError, run.room, &anchors, true);
-      if (end < 0) return {end, carried, run.room + run.last - i - 1};
+      const auto halve = [&](int32_t from) {
+        out[from] = pair[0];
+        out[from + 1] = pair[1];
+        piece_refit::PieceAnchors anchors{probes[piece_refit::kStart], probes[piece_refit::kEnd], true, true};
+        return refitPieces(out, from, from + 1, scalar, memberError, run.room, &anchors, true);
+      };
+      end = halve(j);
+      if (end == kPastRoom && counts && j > 0) {
+        counted += j;
+        j = 0;
+        end = halve(j);
+      }
+      if (end < 0) return {end, carried, counted + run.room + run.last - i - 1};
     } else if (last) {
       out[end] = pair[1];
     }
-    if (closing) return {end, carried};
+    if (closing) return ended(end);
     // The next piece starts from the transformed in handle.
     carried = status == kRefitSplitStatus ? out[end].in : pair[1].in;
     if (run.writesSource) source[i + 1].in = carried;
+    const int32_t segments = end - j;
     j = end;
+    if (made.add(segments)) return {kPastRoom, carried, counted + j + run.last - i - 1};
   }
-  return {j, carried};
+  return ended(j);
 }
 
 // fitRun over probes mapped a block of pieces at a time as the loop reaches them.

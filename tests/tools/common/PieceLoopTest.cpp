@@ -161,7 +161,9 @@ TEST_P(PieceLoopCrowdedTail, ASharePastItsPartCountsAllItsPieces) {
   const PieceArea everywhere = {{-1, -1e9, -1, -1e9}, {-1e9, 1e9, 1e9, -1e9}, &none};
   std::vector<AIPathSegment> joined;
   EXPECT_EQ(refitInRanges(source, c.closed, refit, everywhere, 3, joined), c.written);
-  if (c.written == 0) EXPECT_EQ(alone.load(), 0) << "pieces refit again after the shares";
+  if (c.written == 0) {
+    EXPECT_EQ(alone.load(), 0) << "pieces refit again after the shares";
+  }
   std::vector<AIPathSegment> copy = source;
   ASSERT_EQ(refitPath(copy, c.closed, g->segmentBuffer, splitLongerThan(0.6)), c.written);
   for (int32_t k = 0; k < c.written; ++k)
