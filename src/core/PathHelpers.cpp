@@ -33,7 +33,14 @@ bool controlBoundsMiss(const AIRealBezier& b, const AIRealRect& rect) {
 class SampleWalk {
  public:
   SampleWalk(const AIRealBezier& bezier, const AIRealRect& rect, double step, bool fromEnd)
-      : bezier_(bezier), rect_(rect), step_(step), fromEnd_(fromEnd) {
+      : bezier_(bezier),
+        rect_(rect),
+        step_(step),
+        fromEnd_(fromEnd),
+        p0_{bezier.p0.h, bezier.p0.v},
+        p1_{bezier.p1.h, bezier.p1.v},
+        p2_{bezier.p2.h, bezier.p2.v},
+        p3_{bezier.p3.h, bezier.p3.v} {
     const double coordinates[] = {bezier.p0.h, bezier.p0.v, bezier.p1.h, bezier.p1.v, bezier.p2.h, bezier.p2.v,
                                   bezier.p3.h, bezier.p3.v, rect.left,   rect.top,    rect.right,  rect.bottom};
     double largest = 0;
@@ -82,8 +89,7 @@ class SampleWalk {
   // The control points of the curve's stretch from a to b: its blossom at
   // (a, a, a), (a, a, b), (a, b, b) and (b, b, b).
   void stretch(double a, double b, Point hull[4]) const {
-    const Point p0{bezier_.p0.h, bezier_.p0.v}, p1{bezier_.p1.h, bezier_.p1.v}, p2{bezier_.p2.h, bezier_.p2.v},
-        p3{bezier_.p3.h, bezier_.p3.v};
+    const Point &p0 = p0_, &p1 = p1_, &p2 = p2_, &p3 = p3_;
     const Point a0 = mix(p0, p1, a), a1 = mix(p1, p2, a), a2 = mix(p2, p3, a);
     const Point b0 = mix(p0, p1, b), b1 = mix(p1, p2, b), b2 = mix(p2, p3, b);
     const Point aa0 = mix(a0, a1, a), aa1 = mix(a1, a2, a), ab0 = mix(a0, a1, b), ab1 = mix(a1, a2, b);
@@ -95,25 +101,28 @@ class SampleWalk {
 
   // Whether the stretch of curve holding samples first..last lies within
   // control points that all keep clear of the rectangle on one side. Never for
-  // a curve or rectangle that is not finite.
+  // a curve or rectangle that is not finite; for finite ones the control
+  // points, mixed from floats, are finite too.
   bool clearBetween(int first, int last) const {
+    if (!std::isfinite(margin_)) return false;
     const double u = parameter(first), w = parameter(last);
     Point hull[4];
     stretch(std::min(u, w), std::max(u, w), hull);
     double left = hull[0].h, right = left, bottom = hull[0].v, top = bottom;
     for (const Point& p : hull) {
-      if (!std::isfinite(p.h) || !std::isfinite(p.v)) return false;
       left = std::min(left, p.h), right = std::max(right, p.h);
       bottom = std::min(bottom, p.v), top = std::max(top, p.v);
     }
-    return std::isfinite(margin_) && (right < rect_.left - margin_ || left > rect_.right + margin_ ||
-                                      top < rect_.bottom - margin_ || bottom > rect_.top + margin_);
+    return right < rect_.left - margin_ || left > rect_.right + margin_ || top < rect_.bottom - margin_ ||
+           bottom > rect_.top + margin_;
   }
 
   const AIRealBezier& bezier_;
   const AIRealRect& rect_;
   double step_;
   bool fromEnd_;
+  // The control points, widened once.
+  Point p0_, p1_, p2_, p3_;
   double margin_;
 };
 

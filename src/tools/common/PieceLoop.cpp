@@ -41,7 +41,8 @@ class FoundSplits {
   explicit FoundSplits(const std::vector<AreaSplit>& found) : found_(found) {}
   int32_t operator()(AIPathSegment* out, int32_t j, int32_t piece) {
     while (next_ < found_.size() && found_[next_].piece < piece) ++next_;
-    if (next_ < found_.size() && found_[next_].piece == piece) return applyAreaSplit(out, j, found_[next_++]);
+    // Left in place: a share past its part refits the same piece again.
+    if (next_ < found_.size() && found_[next_].piece == piece) return applyAreaSplit(out, j, found_[next_]);
     return j + 1;
   }
 
@@ -62,6 +63,10 @@ bool controlPointsOutside(const AIPathSegment& a, const AIPathSegment& b, const 
 // out[j] and out[j + 1], and answers the index of its end; a piece whose
 // control points all lie outside reach is taken as it is. Each piece starts
 // from the in handle the one before left; out[0].in is source[run.first]'s.
+// A share past its part (run.made given) goes on refitting its pieces from
+// the part's start, overwriting what it wrote, and counts the segments they
+// come to, until the shares together pass the cap: a path past the cap is
+// then known from the shares alone.
 template <class Split>
 piece_loop::RunEnd refitRunWith(std::span<AIPathSegment> source, const piece_loop::PieceRun& run, AIPathSegment* out,
                                 const PieceRefit& refit, Split&& split, const AIRealRect* reach, AIErr* memberError) {
@@ -72,22 +77,42 @@ piece_loop::RunEnd refitRunWith(std::span<AIPathSegment> source, const piece_loo
   // A piece starts at the anchor the one before ended at, mapped there.
   piece_refit::PieceAnchors anchors;
   AIRealPoint in = source[run.first].in;
-  int32_t j = 0;
-  for (int32_t i = run.first; i < run.last; ++i) {
-    if (j > run.lastStart) return {piece_loop::kPastRoom, in, j + run.last - i};
+  const auto refitAt = [&](int32_t i, int32_t j) {
     out[j] = source[i];
     out[j].in = in;
     out[j + 1] = source[i + 1 == n ? 0 : i + 1];
-    int32_t end = j + 1;
-    if (!reach || !controlPointsOutside(out[j], out[j + 1], *reach))
-      end = piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError, run.room, &anchors);
-    else
+    if (reach && controlPointsOutside(out[j], out[j + 1], *reach)) {
       anchors = {};
-    if (end < 0) return {end, in, run.room + run.last - i - 1};
+      return j + 1;
+    }
+    return piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError, run.room, &anchors);
+  };
+  const bool counts = run.made != nullptr;
+  piece_loop::MadeCount made(run.made);
+  // The segments of the part's fillings overwritten so far.
+  int32_t counted = 0;
+  int32_t j = 0;
+  for (int32_t i = run.first; i < run.last; ++i) {
+    if (j > run.lastStart) {
+      if (!counts) return {piece_loop::kPastRoom, in, j + run.last - i};
+      counted += j;
+      j = 0;
+    }
+    int32_t end = refitAt(i, j);
+    if (end == piece_loop::kPastRoom && counts && j > 0) {
+      counted += j;
+      j = 0;
+      anchors = {};
+      end = refitAt(i, j);
+    }
+    if (end < 0) return {end, in, counted + run.room + run.last - i - 1};
     in = out[end].in;
     if (run.writesSource && i + 1 < n) source[i + 1].in = in;
+    const int32_t segments = end - j;
     j = end;
+    if (made.add(segments)) return {piece_loop::kPastRoom, in, counted + j + run.last - i - 1};
   }
+  if (counted > 0) return {piece_loop::kPastRoom, in, counted + j};
   return {j, in};
 }
 

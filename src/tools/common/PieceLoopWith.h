@@ -12,6 +12,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <span>
@@ -179,12 +180,39 @@ struct PieceRun {
   // The whole path's run overwrites the source's in handles as refitPath
   // does; a share leaves them, as the share before it reads its first anchor.
   bool writesSource;
+  // The segments the path's shares have come to so far, added to by each as
+  // it goes (none: one run, or shares that answer a failure): past the cap
+  // the path stays as it was, so every share may stop there.
+  std::atomic<int64_t>* made = nullptr;
+};
+
+// A share's running count of its segments, handed to PieceRun::made a batch
+// at a time.
+class MadeCount {
+ public:
+  explicit MadeCount(std::atomic<int64_t>* made) : made_(made) {}
+  // Adds a piece's segments; whether the shares together have passed the cap.
+  bool add(int32_t segments) {
+    if (!made_) return false;
+    pending_ += segments;
+    if (pending_ < kBatch) return false;
+    const int64_t total = made_->fetch_add(pending_, std::memory_order_relaxed) + pending_;
+    pending_ = 0;
+    return total > kMaxDriverSegments;
+  }
+
+ private:
+  // Few enough shared additions to keep the shares apart.
+  static constexpr int32_t kBatch = 256;
+  std::atomic<int64_t>* made_;
+  int32_t pending_ = 0;
 };
 
 // Where a run ended: the output index of its last end anchor (-1 when a
 // mapping was not finite, or kPastRoom), and the in handle it carries on to
 // the next piece's start. Past its room, the fewest segments its pieces
-// come to: what it wrote, and one for each piece it did not reach.
+// come to: all of them where it went on counting past its part, otherwise
+// what it wrote and one for each piece it did not reach.
 struct RunEnd {
   int32_t end;
   AIRealPoint carried;
@@ -194,6 +222,8 @@ struct RunEnd {
 // The fitting pass over run's pieces: probesOf(i) answers piece i's eight
 // mapped probes (null when the member exits early, every piece kept). With
 // memberError, a refit that fails ends the run (-1, the error stored there).
+// A share past its part (run.made given) goes on from the part's start,
+// counting, as the area tools' runs do.
 template <class Member, class ProbesOf>
 RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed, const PieceRun& run,
               AIPathSegment* out, ProbesOf&& probesOf, AIErr* memberError) {
@@ -201,12 +231,24 @@ RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed
   const auto scalar = [&member](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
     return piece_refit::refitPiece(member, pair, check, anchors);
   };
+  const bool counts = run.made != nullptr;
+  MadeCount made(run.made);
+  // The segments of the part's fillings overwritten so far.
+  int32_t counted = 0;
   int32_t j = 0;
   AIRealPoint carried = source[run.first].in;
+  const auto ended = [&](int32_t end) -> RunEnd {
+    if (counted > 0) return {kPastRoom, carried, counted + end};
+    return {end, carried};
+  };
   for (int32_t i = run.first; i < run.last; ++i) {
     const piece_refit::MappedProbe* probes = probesOf(i);
     const bool closing = closed && i == n - 1, last = closing || i == n - 2;
-    if (j > run.lastStart) return {kPastRoom, carried, j + run.last - i};
+    if (j > run.lastStart) {
+      if (!counts) return {kPastRoom, carried, j + run.last - i};
+      counted += j;
+      j = 0;
+    }
     AIPathSegment pair[2] = {source[i], source[closing ? 0 : i + 1]};
     pair[0].in = carried;
     // The closing piece ends at the first anchor with its transformed out handle.
@@ -220,21 +262,32 @@ RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed
     }
     out[j] = pair[0];
     if (status == kRefitSplitStatus) {
-      out[end] = pair[1];
       // Halved from the probes just fitted: its anchors are mapped.
-      piece_refit::PieceAnchors anchors{probes[piece_refit::kStart], probes[piece_refit::kEnd], true, true};
-      end = refitPieces(out, j, end, scalar, memberError, run.room, &anchors, true);
-      if (end < 0) return {end, carried, run.room + run.last - i - 1};
+      const auto halve = [&](int32_t from) {
+        out[from] = pair[0];
+        out[from + 1] = pair[1];
+        piece_refit::PieceAnchors anchors{probes[piece_refit::kStart], probes[piece_refit::kEnd], true, true};
+        return refitPieces(out, from, from + 1, scalar, memberError, run.room, &anchors, true);
+      };
+      end = halve(j);
+      if (end == kPastRoom && counts && j > 0) {
+        counted += j;
+        j = 0;
+        end = halve(j);
+      }
+      if (end < 0) return {end, carried, counted + run.room + run.last - i - 1};
     } else if (last) {
       out[end] = pair[1];
     }
-    if (closing) return {end, carried};
+    if (closing) return ended(end);
     // The next piece starts from the transformed in handle.
     carried = status == kRefitSplitStatus ? out[end].in : pair[1].in;
     if (run.writesSource) source[i + 1].in = carried;
+    const int32_t segments = end - j;
     j = end;
+    if (made.add(segments)) return {kPastRoom, carried, counted + j + run.last - i - 1};
   }
-  return {j, carried};
+  return ended(j);
 }
 
 // fitRun over probes mapped a block of pieces at a time as the loop reaches them.
@@ -274,8 +327,9 @@ inline int32_t shareCount(int32_t pieces) {
 // part, error) refits share s's pieces (run) into part, its own part of out,
 // as refitRun does. A share that fills its part leaves the path to one run;
 // past the buffer's cap the path stays as it was, as for one run, also when
-// the shares pass it together, those that filled their parts counted at
-// their least: one run would end there too. With
+// the shares pass it together, those that filled their parts counted in full
+// where they went on counting, at their least otherwise: one run would end
+// there too. With
 // memberError the path's error is its first failure in piece order: a
 // share's decides it where one run would have met it before the cap, one run
 // does otherwise.
@@ -295,13 +349,14 @@ int32_t refitInShares(int32_t pieces, bool closed, AIPathSegment* out, int32_t s
     int32_t pieces;
     int32_t part;
     bool failing;
+    std::atomic<int64_t> made = 0;
     std::array<RunEnd, WorkerPool::kMaxWorkers> ends{};
     std::array<AIErr, WorkerPool::kMaxWorkers> errors{};
 
     void refit(size_t s) {
       const auto k = static_cast<int32_t>(s);
       const int32_t first = int32_t(int64_t(pieces) * k / count), last = int32_t(int64_t(pieces) * (k + 1) / count);
-      ends[s] = runShare(s, PieceRun{first, last, part - 3, part - 1, false}, out + int64_t(k) * part,
+      ends[s] = runShare(s, PieceRun{first, last, part - 3, part - 1, false, failing ? nullptr : &made}, out + int64_t(k) * part,
                          failing ? &errors[s] : nullptr);
     }
   } run{runShare, out, shares, pieces, kSegmentBufferCount / shares, memberError != nullptr};
@@ -316,7 +371,8 @@ int32_t refitInShares(int32_t pieces, bool closed, AIPathSegment* out, int32_t s
       if (end.end == -1) return 0;
       atLeast += end.end == kPastRoom ? end.atLeast : end.end;
     }
-    if (atLeast > kMaxDriverSegments) return 0;
+    // An open path's last anchor ends no piece.
+    if (atLeast + (closed ? 0 : 1) > kMaxDriverSegments) return 0;
   }
   int32_t at = 0;
   for (int32_t s = 0; s < shares; ++s) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "ToolEngineTest.h"
 #include "tools/common/BezierRefit.h"
 #include "tools/common/PieceLoop.h"
+#include "tools/common/WorkerPool.h"
 #include "tools/craft/CraftDrivers.h"
 #include "tools/craft/CraftProcedures.h"
 #include "tools/lens/LensDrivers.h"
@@ -132,6 +134,48 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PieceLoopCap,
                                            CapCase{31998, true, 0.5, 31998}, CapCase{31997, true, 1, 31998},
                                            // The last piece fills the buffer to its end; no closing piece fits.
                                            CapCase{31997, true, 2, 0}));
+
+struct CrowdedTailCase {
+  int plain;        // pieces of half a point first, each one segment
+  int crowded;      // then pieces of 100 points, halved into 208 segments each
+  bool closed;      // the closing piece runs back, one segment
+  int32_t written;  // 0: left as it was
+};
+
+class PieceLoopCrowdedTail : public ToolEngineParamTest<CrowdedTailCase> {};
+
+// The long pieces crowd the last share past its part while the shares before
+// it stay short: the segments the path comes to decide it, and a path past
+// the cap is found so by the shares, with no piece refit again outside them.
+TEST_P(PieceLoopCrowdedTail, ASharePastItsPartCountsAllItsPieces) {
+  if (WorkerPool::shared().size() < 2) GTEST_SKIP() << "one worker refits the path alone";
+  const CrowdedTailCase& c = GetParam();
+  std::vector<AIPathSegment> source = line(c.plain + 1, 0.5);
+  for (int k = 1; k <= c.crowded; ++k) source.push_back(corner(c.plain * 0.5 + k * 100.0, 0));
+  std::atomic<int> alone = 0;
+  auto refit = RefitWith([&alone](AIPathSegment pair[2], uint8_t check) {
+    if (!WorkerPool::onWorker()) ++alone;
+    return check && pair[1].p.h - pair[0].p.h > 0.6 ? kRefitSplitStatus : kNoErr;
+  });
+  const std::vector<AreaSplit> none;
+  const PieceArea everywhere = {{-1, -1e9, -1, -1e9}, {-1e9, 1e9, 1e9, -1e9}, &none};
+  std::vector<AIPathSegment> joined;
+  EXPECT_EQ(refitInRanges(source, c.closed, refit, everywhere, 3, joined), c.written);
+  if (c.written == 0) {
+    EXPECT_EQ(alone.load(), 0) << "pieces refit again after the shares";
+  }
+  std::vector<AIPathSegment> copy = source;
+  ASSERT_EQ(refitPath(copy, c.closed, g->segmentBuffer, splitLongerThan(0.6)), c.written);
+  for (int32_t k = 0; k < c.written; ++k)
+    ASSERT_TRUE(sameSegment(joined[size_t(k)], g->segmentBuffer[k])) << "segment " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PieceLoopCrowdedTail,
+                         ::testing::Values(CrowdedTailCase{381, 152, false, 31998},
+                                           CrowdedTailCase{382, 152, false, 0},
+                                           CrowdedTailCase{381, 152, true, 31998},
+                                           CrowdedTailCase{382, 152, true, 0},
+                                           CrowdedTailCase{200, 300, false, 0}));
 
 TEST_F(PieceLoop, APieceThatAlwaysAsksForASplitEndsAtTheCap) {
   int calls = 0;

@@ -6,6 +6,7 @@
 // worker pool gives the same segments too.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -17,6 +18,7 @@
 #include "ToolEngineTest.h"
 #include "tools/common/PieceLoop.h"
 #include "tools/common/PieceLoopWith.h"
+#include "tools/common/WorkerPool.h"
 #include "tools/warp/WarpDrivers.h"
 #include "tools/warp/WarpProcedures.h"
 #include "tools/wave/WaveDrivers.h"
@@ -205,9 +207,12 @@ TEST_F(LongPathRefit, WarpAndWaveGiveTheScalarRefitsSegments) {
 // each piece across a step is halved to the end.
 struct SteppedMember : piece_refit::EverywhereMember {
   double stepsBelow;
+  // Given, counts the points mapped on the calling thread alone, outside the shares.
+  std::atomic<int>* mappedAlone = nullptr;
   bool exitsEarly() const { return false; }
   double tolerance(double) const { return 0.1; }
   AIErr map(AIRealPoint* p) const {
+    if (mappedAlone && !WorkerPool::onWorker()) ++*mappedAlone;
     if (p->h < stepsBelow && p->h - std::floor(p->h) > 0.5) p->v += 10;
     return kNoErr;
   }
@@ -239,9 +244,14 @@ class SteppedRefit : public ToolEngineParamTest<SteppedCase> {};
 
 TEST_P(SteppedRefit, GivesTheScalarRefitsSegments) {
   const SteppedCase& c = GetParam();
-  const SteppedMember member{{}, c.stepsBelow};
+  std::atomic<int> mappedAlone = 0;
+  const SteppedMember member{{}, c.stepsBelow, &mappedAlone};
   std::vector<AIPathSegment> source = straightLine(c.anchors), out(kSegmentBufferCount);
   const int32_t count = refitPathWith(member, std::span<AIPathSegment>(source), false, out.data());
+  // A path past the cap is found so by its shares, not mapped again here alone.
+  if (c.keeps && WorkerPool::shared().size() > 1) {
+    EXPECT_EQ(mappedAlone.load(), 0);
+  }
   std::vector<AIPathSegment> fast(out.begin(), out.begin() + count);
   source = straightLine(c.anchors);
   const auto scalar = RefitWith(
@@ -263,7 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The first share makes more segments than its part of the buffer holds.
         SteppedCase{"crowded first share", 8192, 300, false},
         // Every share makes many; together they pass the cap.
-        SteppedCase{"crowded everywhere", 8192, 8192, true}),
+        SteppedCase{"crowded everywhere", 8192, 8192, true},
+        // The first share alone passes the cap, the others make few.
+        SteppedCase{"first share past the cap", 8192, 1000, true}),
     caseName);
 
 // A stepped line whose member fails on a point within a point of `first.at`
