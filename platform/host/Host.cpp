@@ -1,9 +1,11 @@
 #include "Host.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "AIFolders.h"
 #include "AINotifier.h"
@@ -30,6 +32,20 @@ AIErr basicRelease(const char* name, int32_t version) {
 }
 ASBoolean basicIsEqual(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
+// The application keeps the memory it frees for its next use, as a drawing
+// application's allocator does. Left to the C library, freeing a document's
+// paths hands their pages back to the system, and the next regeneration of
+// the same size faults every one of them in again.
+void keepFreedMemory() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+#ifdef M_TRIM_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, kHeapBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+#endif
+  });
+}
+
 std::string describe(const std::vector<BlockInfo>& blocks) {
   std::string out;
   for (const BlockInfo& b : blocks) out += " \"" + b.name + "\" (" + std::to_string(b.size) + " bytes)";
@@ -44,6 +60,7 @@ Host::Host(HostOptions options)
       offers_(hostSuiteOffers()),
       basic_{basicAcquire, basicRelease, basicIsEqual} {
   gCurrent = this;
+  keepFreedMemory();
   // A new session of the toolkit: no keys held, nothing queued.
   appkit::Application::shared().reset();
   appkit::Application::shared().setLogSink([this](const std::string& line) { log("log: " + line); });

@@ -30,6 +30,12 @@
 
 namespace kxhost {
 
+// Once a host exists, blocks up to kHeapBlockBytes come from the process's
+// heap, and up to kKeptFreeBytes of freed heap stay with the process for the
+// next use instead of going back to the system.
+inline constexpr int kHeapBlockBytes = 32 << 20;
+inline constexpr int kKeptFreeBytes = 512 << 20;
+
 struct HostOptions {
   // Everything the host keeps on disk lives below root (its folders, its preferences).
   std::filesystem::path root;

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Host.h"
+#include "support/TempFolder.h"
+
+using kxhost::Host;
+
+// A regeneration frees its paths' storage and takes as much again: that
+// memory must stay with the process, not be faulted in again each time.
+TEST(HostMemory, FreedStorageStaysForTheNextUse) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's allocator replaces the C library's";
+#else
+  TempFolder home;
+  Host host({home.path()});
+  for (const size_t bytes : {size_t(1) << 20, size_t(24) << 20}) {
+    SCOPED_TRACE(bytes);
+    const size_t mappedBefore = mallinfo2().hblkhd;
+    void* block = std::malloc(bytes);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 1, bytes);
+    EXPECT_EQ(mallinfo2().hblkhd, mappedBefore) << "a block of its own mapping is handed back when freed";
+    std::free(block);
+    EXPECT_GE(mallinfo2().fordblks, bytes) << "the freed heap was handed back to the system";
+  }
+#endif
+}
