@@ -98,12 +98,12 @@ piece_loop::RunEnd refitRunWith(std::span<AIPathSegment> source, const piece_loo
       counted += j;
       j = 0;
     }
-    int32_t end = refitAt(i, j);
-    if (end == piece_loop::kPastRoom && counts && j > 0) {
+    // A piece past the room is refit once more from the part's start.
+    int32_t end;
+    while ((end = refitAt(i, j)) == piece_loop::kPastRoom && counts && j > 0) {
       counted += j;
       j = 0;
       anchors = {};
-      end = refitAt(i, j);
     }
     if (end < 0) return {end, in, counted + run.room + run.last - i - 1};
     in = out[end].in;
