@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <thread>
 
 #include "WorkerPool.h"
 #include "framework/Suites.h"
@@ -60,52 +61,182 @@ struct RoundPath {
   AIPathSegment* out;
 };
 
-// A round's paths, refit from next on: each worker packs its refits in its
-// slot's out while its room holds them, so that the round waits for its
-// slowest worker once for many short paths.
+// Where a path of a pass stands. A stage is stored with release and loaded
+// with acquire, so that the thread that goes on with the path sees its
+// segments as the last one left them.
+enum PassStage : uint8_t { kPathWaiting, kPathRefit, kPathFinished };
+
+// A worker's share of a pass: its slot, the room it used in the slot's out,
+// and whether it may still start a refit.
+struct PassWorker {
+  size_t slot;
+  int32_t used = 0;
+  bool claiming = true;
+};
+
+// A round's paths, refit in passes from next on: each worker packs its
+// refits in its slot's out while its room holds them, so that the round
+// waits for its slowest worker once for many short paths. In a pass on the
+// pool, the host's thread takes and writes each path in order as soon as
+// it is ready, while the workers go on refitting the pass's later paths and
+// finishing those taken.
 struct PathRound {
   const PathRefitSteps& steps;
   std::span<const RefitSlot> slots;
-  std::array<RoundPath, kRoundPaths> paths;
+  bool* written;
+  bool selects;
+  std::array<RoundPath, kRoundPaths> paths{};
   size_t count = 0;
   std::atomic<size_t> next = 0;
+  // The pass's first path.
+  size_t first = 0;
+  std::array<std::atomic<uint8_t>, kRoundPaths> stages{};
+  // The paths taken so far, from the first: those below are open to finish.
+  std::atomic<size_t> taken = 0;
+  std::atomic<size_t> nextFinish = 0;
+  // The workers that may still start a refit in this pass.
+  std::atomic<size_t> claiming = 0;
+  // Set at the first failed write, so that the workers stop early.
+  std::atomic<bool> stopped = false;
+  AIErr writeError = kNoErr;
 
   // The paths refit so far, from the first.
   size_t refitted() const { return std::min(next.load(), count); }
 
+  // Refits the round's next path behind the worker's last while its room
+  // holds one; false once it has no room or the round no path left.
+  bool refitNext(PassWorker& worker) {
+    if (!worker.claiming) return false;
+    const RefitSlot& slot = slots[worker.slot];
+    const size_t k = worker.used <= slot.packedRoom ? next.fetch_add(1) : count;
+    if (k >= count) {
+      worker.claiming = false;
+      claiming.fetch_sub(1, std::memory_order_release);
+      return false;
+    }
+    RoundPath& p = paths[k];
+    p.out = slot.out + worker.used;
+    p.path.written = steps.refit(k, {p.source, size_t(p.path.count)}, p.path.closed, p.out);
+    worker.used += std::max(p.path.written, 0);
+    stages[k].store(kPathRefit, std::memory_order_release);
+    return true;
+  }
+
   void pack(size_t w) {
-    const RefitSlot& slot = slots[w];
-    for (int32_t used = 0; used <= slot.packedRoom;) {
-      const size_t k = next.fetch_add(1);
-      if (k >= count) return;
-      RoundPath& p = paths[k];
-      p.out = slot.out + used;
-      p.path.written = steps.refit(k, {p.source, size_t(p.path.count)}, p.path.closed, p.out);
-      used += std::max(p.path.written, 0);
+    PassWorker worker{w};
+    while (refitNext(worker)) {
     }
   }
 
-  // The finishes of the paths from nextFinish below finishEnd, each path's
-  // whole on one worker.
-  std::atomic<size_t> nextFinish = 0;
-  size_t finishEnd = 0;
-
-  void finish() {
-    for (size_t k = nextFinish.fetch_add(1); k < finishEnd; k = nextFinish.fetch_add(1))
+  // Finishes the next path taken and not yet claimed, if there is one.
+  bool finishNext() {
+    size_t k = nextFinish.load(std::memory_order_relaxed);
+    while (k < taken.load(std::memory_order_acquire)) {
+      if (!nextFinish.compare_exchange_weak(k, k + 1, std::memory_order_relaxed)) continue;
       steps.finish(k, paths[k].out, paths[k].path.written);
+      stages[k].store(kPathFinished, std::memory_order_release);
+      return true;
+    }
+    return false;
   }
 
-  // The finishes of the paths from begin below end, on the pool when their
+  void take(size_t k) {
+    if (steps.take) steps.take(k, paths[k].out, paths[k].path.written);
+  }
+
+  bool write(size_t k) {
+    RoundPath& p = paths[k];
+    if (steps.after) p.path.written = steps.after(p.out, p.path.written, p.path.count);
+    writeError = writeDriverPath(p.path, p.out, written, selects);
+    return writeError == kNoErr;
+  }
+
+  // A pass here alone (a long path can be refit in shares on the pool), each
+  // step over all its paths before the next.
+  AIErr passHere() {
+    next = first;
+    claiming = slots.size();
+    for (size_t w = 0; w < slots.size(); ++w) pack(w);
+    const size_t end = refitted();
+    for (size_t k = first; k < end; ++k) take(k);
+    if (steps.finish) finishHere(end);
+    for (size_t k = first; k < end; ++k)
+      if (!write(k)) return writeError;
+    return kNoErr;
+  }
+
+  // The finishes of the pass's paths below end, on the pool when their
   // refits are worth it.
-  void finishPaths(size_t begin, size_t end, const std::function<void(size_t)>& onWorker) {
+  void finishHere(size_t end) {
     int64_t anchors = 0;
-    for (size_t k = begin; k < end; ++k) anchors += std::max(paths[k].path.written, 0);
-    nextFinish = begin;
-    finishEnd = end;
-    if (anchors >= kParallelAnchors && end - begin > 1)
-      WorkerPool::shared().run(slots.size(), onWorker);
+    for (size_t k = first; k < end; ++k) anchors += std::max(paths[k].path.written, 0);
+    nextFinish = first;
+    taken = end;
+    if (anchors >= kParallelAnchors && end - first > 1)
+      WorkerPool::shared().run(slots.size(), [this](size_t) {
+        while (finishNext()) {
+        }
+      });
     else
-      finish();
+      while (finishNext()) {
+      }
+  }
+
+  // A pass on the pool, joined before it returns.
+  AIErr passOnPool() {
+    next = first;
+    taken = first;
+    nextFinish = first;
+    for (size_t k = first; k < count; ++k) stages[k].store(kPathWaiting, std::memory_order_relaxed);
+    claiming = std::min(slots.size(), WorkerPool::shared().size());
+    stopped = false;
+    writeError = kNoErr;
+    WorkerPool::shared().run(slots.size(), [this](size_t w) { w == 0 ? hostPass() : workerPass(w); });
+    return writeError;
+  }
+
+  // Every path of the pass is refit and its finish under way.
+  bool finishesClaimed() const {
+    return claiming.load(std::memory_order_acquire) == 0 && nextFinish.load(std::memory_order_relaxed) >= refitted();
+  }
+
+  void workerPass(size_t w) {
+    PassWorker worker{w};
+    while (!stopped.load(std::memory_order_relaxed)) {
+      // An earlier path's finish first: the host's thread writes in order.
+      if (steps.finish && finishNext()) continue;
+      if (refitNext(worker)) continue;
+      if (!steps.finish || finishesClaimed()) return;
+      std::this_thread::yield();
+    }
+  }
+
+  // The host's thread: takes each path as soon as it is refit and writes it
+  // as soon as it is finished, both in path order; in between, it works as a
+  // worker does.
+  void hostPass() {
+    PassWorker worker{0};
+    size_t takeAt = first;
+    size_t writeAt = takeAt;
+    for (;;) {
+      bool moved = false;
+      for (; takeAt < count && stages[takeAt].load(std::memory_order_acquire) != kPathWaiting; ++takeAt) {
+        take(takeAt);
+        if (steps.finish) taken.store(takeAt + 1, std::memory_order_release);
+        moved = true;
+      }
+      for (; writeAt < takeAt && (!steps.finish || stages[writeAt].load(std::memory_order_acquire) == kPathFinished);
+           ++writeAt) {
+        if (!write(writeAt)) {
+          stopped.store(true, std::memory_order_relaxed);
+          return;
+        }
+        moved = true;
+      }
+      if (claiming.load(std::memory_order_acquire) == 0 && writeAt == refitted()) return;
+      if (moved || (steps.finish && finishNext()) || refitNext(worker)) continue;
+      std::this_thread::yield();
+    }
   }
 };
 
@@ -117,10 +248,7 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
   // Copies start in a slot's source while this much of it is used, so that
   // any path fits; one slot holds one a round.
   const size_t packedSources = slots.size() > 1 ? size_t(kPackedRoom) : 0;
-  PathRound round{steps, slots, {}};
-  // One pointer: the pool's std::function keeps it without allocating.
-  const auto pack = [&round](size_t w) { round.pack(w); };
-  const auto finish = [&round](size_t) { round.finish(); };
+  PathRound round{steps, slots, written, selects};
 
   for (size_t i = 0; i < arts.size();) {
     AIErr readError = kNoErr;
@@ -146,25 +274,14 @@ AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSl
       }
     }
     // The round's paths refit in passes, as long as the workers' room holds
-    // them, each written in order before the next.
+    // them, each written in order before the next. Within a round's work the
+    // pool runs its workers one after another, so a pass there stays here.
     int64_t anchors = 0;
     for (size_t k = 0; k < round.count; ++k) anchors += round.paths[k].worked;
-    for (size_t done = 0; done < round.count;) {
-      round.next = done;
-      if (anchors >= kParallelAnchors && round.count - done > 1)
-        WorkerPool::shared().run(slots.size(), pack);
-      else
-        // Here alone, a long path can be refit in shares on the pool.
-        for (size_t w = 0; w < slots.size(); ++w) round.pack(w);
-      const size_t refitted = round.refitted();
-      if (steps.take)
-        for (size_t k = done; k < refitted; ++k) steps.take(k, round.paths[k].out, round.paths[k].path.written);
-      if (steps.finish) round.finishPaths(done, refitted, finish);
-      for (; done < refitted; ++done) {
-        RoundPath& p = round.paths[done];
-        if (steps.after) p.path.written = steps.after(p.out, p.path.written, p.path.count);
-        if (AIErr err = writeDriverPath(p.path, p.out, written, selects)) return err;
-      }
+    for (size_t done = 0; done < round.count; done = round.refitted()) {
+      const bool onPool = anchors >= kParallelAnchors && round.count - done > 1 && !WorkerPool::onWorker();
+      round.first = done;
+      if (AIErr err = onPool ? round.passOnPool() : round.passHere()) return err;
     }
     if (readError) return readError;
   }

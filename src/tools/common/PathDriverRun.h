@@ -64,8 +64,9 @@ using PathRefit = std::function<int32_t(std::span<AIPathSegment> source, bool cl
 // slot); refit on the worker pool (here alone when the round has fewer than
 // kParallelAnchors), each worker taking the round's next path as it comes
 // free and packing its refit behind its last in its slot's out; written here
-// in their order, selected as writeDriverPath selects. Stops at the first
-// error.
+// in their order, selected as writeDriverPath selects, each as soon as it is
+// refit while the workers go on with later paths. Stops at the first error:
+// no later path is written.
 AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefit& refit,
                       bool* written, bool selects = true);
 
