@@ -93,8 +93,15 @@ void BM_OutlineDrawing(benchmark::State& state) {
 void BM_Regenerate(benchmark::State& state) {
   const int anchors = static_cast<int>(state.range(0)), pathCount = static_cast<int>(state.range(1));
   LiveObject live(pathCount, anchors);
-  for (auto _ : state)
+  for (auto _ : state) {
     if (update3DTrans(live.object) != kNoErr) return state.SkipWithError("the regeneration failed");
+    // Each regeneration closes its undo context, as each message does: one
+    // context kept open would hold every earlier result, and each step would
+    // fault fresh pages in for its own.
+    state.PauseTiming();
+    live.host().document()->undo().commit();
+    state.ResumeTiming();
+  }
   state.counters["anchors"] = double(anchors) * pathCount;
 }
 
