@@ -5,19 +5,10 @@
 #include <cstring>
 
 #include "Host.h"
+#include "support/SanitizerAllocator.h"
 #include "support/TempFolder.h"
 
 using kxhost::Host;
-
-// The sanitizers' allocators replace the C library's, whose settings are then
-// not the process's.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KX_SANITIZER_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define KX_SANITIZER_ALLOCATOR 1
-#endif
-#endif
 
 // A regeneration frees its paths' storage and takes as much again: that
 // memory must stay with the process, not be faulted in again each time.
