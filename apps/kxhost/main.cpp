@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "AIFolders.h"
+#include "AlertText.h"
 #include "FileText.h"
 #include "Host.h"
 #include "PresetSetupReport.h"
@@ -30,6 +31,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A default folder named from the current folder, as a file given on the
+// command line is, so that what a run prints does not depend on the machine.
+fs::path nearName(const fs::path& folder) {
+  std::error_code error;
+  const fs::path here = fs::current_path(error);
+  return error ? folder : folder.lexically_proximate(here);
+}
+
 // What the user does once the application has started.
 struct Step {
   enum class Kind { chooseMenuItem, selectTool };
@@ -39,8 +48,8 @@ struct Step {
 
 struct Arguments {
   std::string build = "KALDORIX5-CC";
-  fs::path plugins = KX_PLUGIN_ROOT;
-  fs::path root = KX_DEFAULT_HOME;
+  fs::path plugins = nearName(KX_PLUGIN_ROOT);
+  fs::path root = nearName(KX_DEFAULT_HOME);
   fs::path script;
   fs::path open;
   bool quiet = false;
@@ -89,7 +98,7 @@ void usage(std::FILE* to) {
                "  --script FILE  runs the script once the application has started\n"
                "                 (see examples/ and apps/kxhost/script/ScriptRunner.h)\n"
                "  --help, -h     prints this\n",
-               KX_PLUGIN_ROOT, KX_DEFAULT_HOME);
+               nearName(KX_PLUGIN_ROOT).c_str(), nearName(KX_DEFAULT_HOME).c_str());
 }
 
 // A wrong argument: named on one line; the usage follows when it helps.
@@ -108,33 +117,64 @@ double positiveNumber(const std::string& option, const std::string& text, double
   return v;
 }
 
+// What each option that takes values is followed by.
+const std::map<std::string, std::string> kValueNames = {
+    {"--build", "NAME"},   {"--plugins", "DIR"}, {"--root", "DIR"},           {"--script", "FILE"},
+    {"--open", "FILE"},    {"--menu", "ITEM"},   {"--tool", "TOOL"},          {"--display-scale", "N"},
+    {"--fail", "FUNCTION K"},
+};
+
+// A bare word is no option; a file name there was meant for --script or --open.
+ArgumentError bareWord(const std::string& word) {
+  const bool document = fs::path(word).extension() == ".svg";
+  if (document || word.ends_with(".kx"))
+    return {"'" + word + "' is no option; to " + (document ? "open a document, give --open " : "run a script, give --script ") +
+                word,
+            true};
+  return {"unknown option '" + word + "'", true};
+}
+
 Arguments parse(int argc, char** argv) {
   Arguments args;
+  std::map<std::string, std::string> given;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) throw ArgumentError{a + " needs a value", true};
-      return argv[++i];
+    auto value = [&](const std::string& what) -> std::string {
+      const std::string meant = a + " " + kValueNames.at(a);
+      if (i + 1 >= argc) throw ArgumentError{a + " needs " + what + ": " + meant, true};
+      const std::string v = argv[++i];
+      if (v.starts_with("--"))
+        throw ArgumentError{a + " needs " + what + ", not the option " + v + ": " + meant, true};
+      return v;
+    };
+    // An option that holds one value, given once.
+    auto single = [&]() -> std::string {
+      const std::string v = value("a value");
+      if (const auto [at, first] = given.emplace(a, v); !first)
+        throw ArgumentError{a + " is given twice ('" + at->second + "' and '" + v + "'); give it once", false};
+      return v;
     };
     if (a == "--help" || a == "-h") {
       args.help = true;
       return args;
     }
-    if (a == "--build") args.build = value();
-    else if (a == "--plugins") args.plugins = value();
-    else if (a == "--root") args.root = value();
+    if (a == "--build") args.build = single();
+    else if (a == "--plugins") args.plugins = single();
+    else if (a == "--root") args.root = single();
     else if (a == "--quiet") args.quiet = true;
     else if (a == "--list") args.list = true;
-    else if (a == "--menu") args.steps.push_back({Step::Kind::chooseMenuItem, value()});
-    else if (a == "--tool") args.steps.push_back({Step::Kind::selectTool, value()});
-    else if (a == "--script") args.script = value();
-    else if (a == "--open") args.open = value();
-    else if (a == "--display-scale") args.displayScale = positiveNumber(a, value(), 8);
+    else if (a == "--menu") args.steps.push_back({Step::Kind::chooseMenuItem, value("a value")});
+    else if (a == "--tool") args.steps.push_back({Step::Kind::selectTool, value("a value")});
+    else if (a == "--script") args.script = single();
+    else if (a == "--open") args.open = single();
+    else if (a == "--display-scale") args.displayScale = positiveNumber(a, single(), 8);
     else if (a == "--fail") {
-      const std::string function = value();
-      const double k = positiveNumber(a + " " + function, value(), 1e9);
+      const std::string function = value("a function");
+      const double k = positiveNumber(a + " " + function, value("the count K of the call that fails"), 1e9);
       if (k != std::floor(k)) throw ArgumentError{a + " needs a whole count of calls, not " + argv[i], false};
       args.failures.push_back({function, int(k)});
+    } else if (!a.starts_with("-")) {
+      throw bareWord(a);
     } else {
       throw ArgumentError{"unknown option '" + a + "'", true};
     }
@@ -189,12 +229,26 @@ void checkDocumentReadable(const fs::path& file) {
   }
 }
 
-// The home must be a folder the host can make its own folders in.
+// The home must be a folder the host can make its files and folders in, and
+// so must every folder it already holds.
 void prepareHome(const fs::path& root) {
+  const auto refuse = [&root](const std::string& reason) {
+    return ArgumentError{"cannot use the home " + root.string() + ": " + reason, false};
+  };
   std::error_code error;
   fs::create_directories(root, error);
   if (!error && !fs::is_directory(root, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
-  if (error) throw ArgumentError{"cannot use the home " + root.string() + ": " + error.message(), false};
+  if (error) throw refuse(error.message());
+  try {
+    kxhost::checkCanMakeFilesIn(root);
+    for (fs::recursive_directory_iterator it(root), end; it != end; it.increment(error)) {
+      if (error) throw refuse(error.message());
+      if (it->is_directory(error) && !it->is_symlink(error)) kxhost::checkCanMakeFilesIn(it->path());
+    }
+    if (error) throw refuse(error.message());
+  } catch (const kxhost::FileWriteError& e) {
+    throw refuse(e.what());
+  }
 }
 
 // How many single-letter edits turn a into b.
@@ -281,6 +335,20 @@ int run(int argc, char** argv) {
   host.menuConditions = [&host] { return host.documentMenuFacts(); };
   if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
   for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);
+  // Alerts shown outside a script's lines, named with what was running; an
+  // error alert among them fails the run.
+  std::string doing = "start-up";
+  bool failed = false;
+  host.user().watchShown([&doing, &failed](const kxhost::ShownAlert& alert) {
+    if (alert.kind == kxhost::ShownAlert::Kind::colorPicker) return;
+    const std::string said = doing + ": " + kxhost::alertText(alert);
+    if (alert.kind != kxhost::ShownAlert::Kind::error) {
+      std::printf("%s\n", said.c_str());
+      return;
+    }
+    std::fprintf(stderr, "kxhost: %s\n", said.c_str());
+    failed = true;
+  });
 
   std::printf("loading %s\n", file.c_str());
   const PresetSetupReport presets(file, host.folder(kAIUserSupportFolderType));
@@ -293,15 +361,18 @@ int run(int argc, char** argv) {
     if (!args.quiet || line.rfind("wrote ", 0) != 0) std::printf("%s\n", line.c_str());
   if (args.list)
     for (const std::string& line : kxhost::describeRegistrations(host)) std::printf("%s\n", line.c_str());
-  bool failed = false;
+  doing = "application start";
   if (AIErr err = host.startApplication()) {
     std::fprintf(stderr, "kxhost: application-started notification: %s\n", kxhost::codeText(err).c_str());
     failed = true;
   }
-  for (const Step& step : args.steps)
+  for (const Step& step : args.steps) {
+    doing = (step.kind == Step::Kind::chooseMenuItem ? "--menu \"" : "--tool \"") + step.target + "\"";
     if (play(host, step)) failed = true;
+  }
   bool opened = true;
   if (!args.open.empty()) {
+    doing = "--open " + args.open.string();
     try {
       host.openDocument(args.open);
       std::printf("opened %s\n", args.open.c_str());
@@ -316,9 +387,9 @@ int run(int argc, char** argv) {
     if (!kxscript::ScriptRunner(host, std::cout, std::cerr).run(in)) failed = true;
   }
   std::printf("quitting\n");
+  doing = "quit";
   AIErr err = host.quitApplication();
   if (err) std::fprintf(stderr, "kxhost: shutdown: %s\n", kxhost::codeText(err).c_str());
-  for (const auto& alert : host.user().shown()) std::printf("alert shown: %s\n", alert.text.c_str());
   if (reportFailuresNotMade(args, host.failures())) return 1;
   if (!host.leakedBlocks().empty()) {
     std::fprintf(stderr, "kxhost: %zu block(s) not freed by the plug-in\n", host.leakedBlocks().size());

@@ -1,7 +1,7 @@
-// A whole file read into memory, or the reason it cannot be, as the system
-// gives it ("No such file or directory", "Is a directory", "Permission
-// denied"): a folder opens as a stream that reads nothing, so it is refused
-// by name.
+// A whole file read into memory, or whether a file or folder can be written,
+// or the reason it cannot be, as the system gives it ("No such file or
+// directory", "Is a directory", "Permission denied"): a folder opens as a
+// stream that reads nothing, so it is refused by name.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -15,11 +15,22 @@ class FileReadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class FileWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Throws FileReadError with the reason alone when file cannot be opened for
 // reading (a folder cannot).
 void checkReadable(const std::filesystem::path& file);
 // Throws FileReadError with the reason alone; a file of more than maxBytes is
 // refused with tooLarge as its reason.
 std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge);
+// Throws FileWriteError with the reason alone when file cannot be opened for
+// writing; a missing file is made, empty, an existing one left as it is.
+void checkWritable(const std::filesystem::path& file);
+// Throws FileWriteError with the reason alone when no new file can be made in
+// folder; the file made to find out is removed.
+void checkCanMakeFilesIn(const std::filesystem::path& folder);
 
 }  // namespace kxhost

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <mutex>
 
@@ -52,6 +53,24 @@ std::string describe(const std::vector<BlockInfo>& blocks) {
   return out;
 }
 
+// The system log's lines with each address ("0x55d1c2a0") as a bare "0x...":
+// an address differs from run to run and says nothing to the reader.
+std::string withoutAddresses(const std::string& line) {
+  std::string out;
+  for (size_t i = 0; i < line.size();) {
+    size_t end = i;
+    if (line.compare(i, 2, "0x") == 0)
+      for (end = i + 2; end < line.size() && std::isxdigit(static_cast<unsigned char>(line[end]));) ++end;
+    if (end - i > 2) {
+      out += "0x...";
+      i = end;
+    } else {
+      out += line[i++];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 Host::Host(HostOptions options)
@@ -63,7 +82,7 @@ Host::Host(HostOptions options)
   keepFreedMemory();
   // A new session of the toolkit: no keys held, nothing queued.
   appkit::Application::shared().reset();
-  appkit::Application::shared().setLogSink([this](const std::string& line) { log("log: " + line); });
+  appkit::Application::shared().setLogSink([this](const std::string& line) { log("log: " + withoutAddresses(line)); });
   appkit::Screen::setMainScreen(appkit::Screen{.backingScaleFactor = options_.displayScaling});
   preferences_.put(kAIDisplayScalingPreferencePrefix, kAIDisplayScalingPreferenceKey, options_.displayScaling);
   appkit::setEventHandlingObserver([this](bool starts) { starts ? beginUserAction() : endUserAction(); });
@@ -168,7 +187,7 @@ AIErr Host::startPlugin(PluginMainProc entry, const std::filesystem::path& file)
   SPInterfaceMessage message{};
   AIErr err = send(kSPInterfaceCaller, kSPInterfaceStartupSelector, &message.d);
   if (err) {
-    log("start-up failed with " + std::to_string(err) + "; the plug-in is dropped");
+    log("start-up failed with " + codeText(err) + "; the plug-in is dropped");
     dropPlugin();
   }
   return err;

@@ -39,7 +39,7 @@ AIErr Host::chooseMenuItem(const std::string& key) {
   Menus& menus = registrations_.menus;
   AIMenuItemHandle handle = menus.findItem(key);
   if (!handle) return kBadParameterErr;
-  if (AIErr err = updateMenus()) log("menu update failed with " + std::to_string(err));
+  if (AIErr err = updateMenus()) log("menu update failed with " + codeText(err));
   const MenuItem* item = menus.item(handle);
   if (!item->enabled || item->isSeparator() || !item->submenu.empty()) {
     log("menu item \"" + item->name + "\" cannot be chosen");

@@ -21,7 +21,7 @@ AIErr Host::selectTool(AIToolHandle tool) {
   toolOperationOpen_ = false;
   if (tools.selected && tools.selected != tool) {
     if (AIErr err = sendToTool(*this, kSelectorAIDeselectTool, tools.selected))
-      log("deselecting a tool failed with " + std::to_string(err));
+      log("deselecting a tool failed with " + codeText(err));
   }
   tools.selected = tool;
   return sendToTool(*this, kSelectorAISelectTool, tool);
@@ -51,10 +51,10 @@ AIErr Host::toolEvent(const char* selector, AIRealPoint point, int32_t modifiers
   lastCursor_ = point;
   AIToolMessage tracking = message;
   if (AIErr err = send(kCallerAITool, kSelectorAITrackToolCursor, &tracking.d))
-    log("tracking the cursor failed with " + std::to_string(err));
+    log("tracking the cursor failed with " + codeText(err));
   if (selector == nullptr) return kNoErr;
   AIErr err = send(kCallerAITool, selector, &message.d);
-  if (AIErr drawn = drawAnnotations()) log("drawing annotations failed with " + std::to_string(drawn));
+  if (AIErr drawn = drawAnnotations()) log("drawing annotations failed with " + codeText(drawn));
   return err;
 }
 

@@ -16,8 +16,13 @@ std::string firstCharacters(const std::string& text, int32_t count) {
 
 }  // namespace
 
+void ScriptedUser::show(ShownAlert alert) {
+  shown_.push_back(std::move(alert));
+  if (watcher_) watcher_(shown_.back());
+}
+
 bool ScriptedUser::ask(const std::string& text) {
-  shown_.push_back({ShownAlert::Kind::question, text});
+  show({ShownAlert::Kind::question, text});
   if (answers_.empty()) {
     unanswered_.push_back(text);
     return false;
@@ -28,7 +33,7 @@ bool ScriptedUser::ask(const std::string& text) {
 }
 
 std::optional<AIColor> ScriptedUser::chooseColor() {
-  shown_.push_back({ShownAlert::Kind::colorPicker, "colour picker"});
+  show({ShownAlert::Kind::colorPicker, "colour picker"});
   if (colors_.empty()) {
     unanswered_.push_back("colour picker");
     return std::nullopt;

@@ -6,8 +6,10 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AIColor.h"
@@ -48,8 +50,8 @@ class ScriptedUser {
   // The user cancels the next text prompt.
   void queueTextCancel() { texts_.push_back({TextAnswer::cancelled, {}}); }
 
-  void showError(const std::string& text) { shown_.push_back({ShownAlert::Kind::error, text}); }
-  void showMessage(const std::string& text) { shown_.push_back({ShownAlert::Kind::message, text}); }
+  void showError(const std::string& text) { show({ShownAlert::Kind::error, text}); }
+  void showMessage(const std::string& text) { show({ShownAlert::Kind::message, text}); }
   bool ask(const std::string& text);
   // The colour picker: the colour the user takes next, or nullopt to cancel.
   void queueColorChoice(std::optional<AIColor> color) { colors_.push_back(color); }
@@ -66,6 +68,10 @@ class ScriptedUser {
   void openURL(const std::string& url) { openedURLs_.push_back(url); }
 
   const std::vector<ShownAlert>& shown() const { return shown_; }
+  // Called with each alert, question and colour choice as it is shown; the
+  // one watching before is returned, to be put back.
+  using ShownWatcher = std::function<void(const ShownAlert&)>;
+  ShownWatcher watchShown(ShownWatcher watcher) { return std::exchange(watcher_, std::move(watcher)); }
   const std::vector<std::string>& unanswered() const { return unanswered_; }
   size_t pendingAnswers() const { return answers_.size(); }
   // Every answer queued and not taken yet, as a person would name it
@@ -79,9 +85,12 @@ class ScriptedUser {
   void clearShown() { shown_.clear(); }
 
  private:
+  void show(ShownAlert alert);
+
   std::deque<bool> answers_;
   std::deque<std::optional<AIColor>> colors_;
   std::vector<ShownAlert> shown_;
+  ShownWatcher watcher_;
   std::vector<std::string> unanswered_;
   std::deque<std::optional<std::string>> folders_;
   std::vector<FolderPrompt> folderPrompts_;

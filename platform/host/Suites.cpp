@@ -14,6 +14,7 @@
 #include "AIPreference.h"
 #include "AIRuntime.h"
 #include "AIUser.h"
+#include "AlertText.h"
 #include "DataFilterSuite.h"
 #include "FolderDialogSuite.h"
 #include "RealBezierSuite.h"
@@ -166,14 +167,14 @@ const AIUserSuite kUser = {
       if (AIErr err = host().failures().take("ErrorAlert")) return err;
       if (!text) return kBadParameterErr;
       host().user().showError(text);
-      host().log(std::string("error alert: ") + text);
+      host().log(alertText({ShownAlert::Kind::error, text}));
       return kNoErr;
     },
     [](const char* text) {
       if (AIErr err = host().failures().take("MessageAlert")) return err;
       if (!text) return kBadParameterErr;
       host().user().showMessage(text);
-      host().log(std::string("message alert: ") + text);
+      host().log(alertText({ShownAlert::Kind::message, text}));
       return kNoErr;
     },
     [](const char* text, ASBoolean* yes) {

@@ -1,15 +1,25 @@
 #include "DocumentCommands.h"
 
+#include <filesystem>
 #include <ostream>
 
+#include "FileText.h"
 #include "ScriptError.h"
 
 namespace kxscript {
 
 void saveDocumentFile(kxhost::Host& host, const std::vector<std::string>& w, std::ostream& out) {
   if (w.size() != 2) throw ScriptError("usage: save FILE.svg");
+  const std::filesystem::path file = w[1];
+  if (file.extension() != ".svg")
+    throw ScriptError("cannot save '" + w[1] + "': save writes SVG, to a file named FILE.svg");
+  try {
+    kxhost::checkWritable(file);
+  } catch (const kxhost::FileWriteError& e) {
+    throw ScriptError("cannot write '" + w[1] + "': " + e.what());
+  }
   if (!host.document()) host.newDocument();
-  if (host.saveDocument(w[1])) throw ScriptError("cannot write '" + w[1] + "'");
+  if (host.saveDocument(file)) throw ScriptError("cannot write '" + w[1] + "'");
   out << "saved " << w[1] << "\n";
 }
 

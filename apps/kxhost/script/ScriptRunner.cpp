@@ -1,6 +1,10 @@
 #include "ScriptRunner.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <istream>
@@ -9,9 +13,11 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
+#include "AlertText.h"
 #include "Colors.h"
 #include "CursorCommand.h"
 #include "DocumentCommands.h"
@@ -109,6 +115,11 @@ void eachStyle(Document& d, ArtId id, F&& f) {
 }  // namespace
 
 bool ScriptRunner::run(std::istream& script) {
+  struct Watching {
+    kxhost::ScriptedUser& user;
+    kxhost::ScriptedUser::ShownWatcher before;
+    ~Watching() { user.watchShown(std::move(before)); }
+  } watching{host_.user(), host_.user().watchShown([this](const kxhost::ShownAlert& a) { alertShown(a); })};
   const size_t unansweredBefore = host_.user().unanswered().size();
   // A document opened before the script (kxhost --open) is named as by "open".
   if (names_.empty() && host_.document()) nameArt(*host_.document(), names_);
@@ -116,6 +127,8 @@ bool ScriptRunner::run(std::istream& script) {
   for (line_ = 1; std::getline(script, line); ++line_) {
     if (line_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     host_.failures().startStep();
+    inLine_ = true;
+    bool failed = false;
     try {
       refuseControlBytes(line);
       Words words = tokenize(line);
@@ -130,6 +143,10 @@ bool ScriptRunner::run(std::istream& script) {
         throw ScriptError(appkit::Application::shared().modalFailures().back());
     } catch (const ScriptError& e) {
       errors_ << "line " << line_ << ": " << e.what() << "\n";
+      failed = true;
+    }
+    inLine_ = false;
+    if (std::exchange(unexpectedAlert_, false) || failed) {
       releaseButton();
       return false;
     }
@@ -178,7 +195,49 @@ bool ScriptRunner::finish() {
     errors_ << "never asked for: " << answer << "\n";
     ok = false;
   }
-  return ok;
+  for (const auto& [code, line] : expectedAlerts_) {
+    errors_ << "line " << line << ": never shown: an error alert " << kxhost::codeText(code) << "\n";
+    ok = false;
+  }
+  return ok && !unexpectedAlert_;
+}
+
+void ScriptRunner::alertShown(const kxhost::ShownAlert& alert) {
+  if (alert.kind == kxhost::ShownAlert::Kind::colorPicker) return;
+  const std::string said =
+      (inLine_ ? "line " + std::to_string(line_) : std::string("the script's end")) + ": " + kxhost::alertText(alert);
+  if (alert.kind != kxhost::ShownAlert::Kind::error) {
+    out_ << said << "\n";
+    return;
+  }
+  const std::optional<AIErr> code = kxhost::alertCode(alert.text);
+  const auto expected = std::find_if(expectedAlerts_.begin(), expectedAlerts_.end(),
+                                     [&](const auto& e) { return code && e.first == *code; });
+  if (expected == expectedAlerts_.end()) {
+    errors_ << said << "\n";
+    unexpectedAlert_ = true;
+    return;
+  }
+  expectedAlerts_.erase(expected);
+  out_ << said << "\n";
+}
+
+void ScriptRunner::expect(const Words& w) {
+  const char* const usage = "usage: expect alert CODE (a number, -108, or four characters, PARM)";
+  if (w.size() != 3 || w[1] != "alert") throw ScriptError(usage);
+  const std::string& code = w[2];
+  AIErr err = 0;
+  if (code.size() == 4 && !std::all_of(code.begin(), code.end(), [](unsigned char c) { return c == '-' || std::isdigit(c); })) {
+    for (const char c : code) err = AIErr(uint32_t(err) << 8 | static_cast<unsigned char>(c));
+  } else {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(code.c_str(), &end, 10);
+    if (code.empty() || *end != '\0' || errno || value < INT32_MIN || value > INT32_MAX || value == 0)
+      throw ScriptError(usage);
+    err = AIErr(value);
+  }
+  expectedAlerts_.push_back({err, line_});
 }
 
 // The user takes each kind of answer in the order queued, so the answers left
@@ -274,6 +333,7 @@ void ScriptRunner::execute(const Words& w) {
       {"instance", &ScriptRunner::symbols},
       {"redefine", &ScriptRunner::symbols},
       {"profile", &ScriptRunner::symbols},
+      {"expect", &ScriptRunner::expect},
   };
   auto found = commands.find(w[0]);
   if (found == commands.end()) throw ScriptError("unknown command '" + w[0] + "'");

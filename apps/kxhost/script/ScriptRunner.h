@@ -89,7 +89,11 @@
 //   open FILE.svg                     the document of a saved file in place of the
 //                                     open one; its named art keeps its names
 //   echo TEXT...
+//   expect alert CODE                 the next error alert of that code (-108, -1,
+//                                     PARM) is expected: it does not fail its line
 //
+// Every alert and question is printed as it is shown, after the number of the
+// line that showed it; an error alert nobody expected fails its line.
 // After each line the host is idle: the plug-in hears of what changed.
 #pragma once
 #include <filesystem>
@@ -115,9 +119,10 @@ class ScriptRunner {
 
   // Stops at the first line that fails and reports it as "line N: message";
   // an error the plug-in answers when the host announces what a line changed
-  // fails that line. At the end, answers queued and never taken and questions
-  // answered "no" for lack of one are listed with the line that queued or
-  // asked them, and fail the script. A leading UTF-8 byte-order mark is skipped.
+  // fails that line, and so does an error alert no "expect alert" foresaw.
+  // At the end, answers queued and never taken, alerts expected and never
+  // shown and questions answered "no" for lack of one are listed with the
+  // line that queued, expected or asked them, and fail the script. A leading UTF-8 byte-order mark is skipped.
   bool run(std::istream& script);
   // Called after each line that went well, with its number; answering false
   // ends the run there, as if the script ended.
@@ -169,6 +174,8 @@ class ScriptRunner {
   void symbols(const Words& w);
   void cursor(const Words& w);
   void save(const Words& w);
+  void expect(const Words& w);
+  void alertShown(const kxhost::ShownAlert& alert);
 
   kxhost::Host& host_;
   std::ostream& out_;
@@ -185,6 +192,10 @@ class ScriptRunner {
   enum AnswerKind { answerKind, colorKind, folderKind, textKind };
   std::vector<int> queuedAt_[4];
   std::vector<int> askedAt_;
+  // The error alerts expected and not shown yet, with the line expecting each.
+  std::vector<std::pair<AIErr, int>> expectedAlerts_;
+  bool unexpectedAlert_ = false;
+  bool inLine_ = false;
 };
 
 // The text of a script file; throws kxhost::FileReadError naming the file and

@@ -19,7 +19,7 @@ void usage(const Words& w, size_t low, size_t high, const char* text) {
 }
 
 void succeed(AIErr err, const std::string& what) {
-  if (err) throw ScriptError("cannot " + what + " (error " + std::to_string(err) + ")");
+  if (err) throw ScriptError("cannot " + what + " (error " + kxhost::codeText(err) + ")");
 }
 
 AISymbolHandle symbolNamed(const Document& d, const std::string& name) {

@@ -230,7 +230,7 @@ TEST_F(UndoScript, ASymbolThatWouldHoldItselfIsRefused) {
     std::istringstream in(line);
     std::ostringstream said;
     EXPECT_FALSE(kxscript::ScriptRunner(plugin.host, said, said).run(in)) << line;
-    EXPECT_EQ(said.str(), "line 1: cannot redefine the symbol (error " + std::to_string(kBadParameterErr) + ")\n");
+    EXPECT_EQ(said.str(), "line 1: cannot redefine the symbol (error 'PARM' (bad parameter))\n");
   }
   lines("bounds i1\nsave after.svg\n");
   EXPECT_EQ(saved("after.svg"), saved("before.svg"));
