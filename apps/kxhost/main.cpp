@@ -239,16 +239,17 @@ void prepareHome(const fs::path& root) {
   fs::create_directories(root, error);
   if (!error && !fs::is_directory(root, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
   if (error) throw refuse(error.message());
-  try {
-    kxhost::checkCanMakeFilesIn(root);
-    for (fs::recursive_directory_iterator it(root), end; it != end; it.increment(error)) {
-      if (error) throw refuse(error.message());
-      if (it->is_directory(error) && !it->is_symlink(error)) kxhost::checkCanMakeFilesIn(it->path());
+  const auto writable = [&](const fs::path& folder, const std::string& named) {
+    try {
+      kxhost::checkCanMakeFilesIn(folder);
+    } catch (const kxhost::FileWriteError& e) {
+      throw refuse(named + e.what());
     }
-    if (error) throw refuse(error.message());
-  } catch (const kxhost::FileWriteError& e) {
-    throw refuse(e.what());
-  }
+  };
+  writable(root, "");
+  for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
+    if (!it->is_symlink() && it->is_directory()) writable(it->path(), it->path().string() + ": ");
+  if (error) throw refuse(error.message());
 }
 
 // How many single-letter edits turn a into b.

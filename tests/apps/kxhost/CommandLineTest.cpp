@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -12,9 +13,14 @@
 
 namespace {
 
-// Each case runs in a folder of its own holding case.kx, an empty folder
-// "folder" and the home "home"; an exit code of 2 says the plug-in was never
-// loaded, so nothing is printed on stdout.
+// The home as the case finds it: missing (kxhost makes it), or there and not
+// writable by the user running kxhost, as a whole or in one of its folders.
+enum class Home { missing, readOnly, readOnlyFolder };
+
+// Each case runs in a folder of its own holding case.kx, the empty folders
+// "folder" and "drawing.svg" and the home "home" (unless the case gives
+// --root); an exit code of 2 says the plug-in was never loaded, so nothing is
+// printed on stdout.
 struct Case {
   const char* name;
   const char* program;
@@ -22,13 +28,66 @@ struct Case {
   std::string script;     // written to that file, NUL bytes included
   std::string firstError;
   int exitCode;
-  const char* printed = "";  // a line stdout must hold, when given
+  std::string printed = "";  // a line stdout must hold, when given
+  Home home = Home::missing;
 };
+
+const char* const kApplyBorder =
+    "rect card 0 0 150 100\nselect card\nmenu \"Live Border\"\npress \"KALDORIX5: Live Border\" applyPG\n";
+const char* const kNoMemoryAlert =
+    "error alert -108 (out of memory): The filter cannot complete because there isn\xE2\x80\x99t enough memory (RAM) "
+    "available.";
 
 
 const Case kCases[] = {
     {"UnknownOptionIsNamed", "kxhost", "--verbose", "", "kxhost: unknown option '--verbose'", 2},
-    {"MissingValueIsNamed", "kxhost", "--script", "", "kxhost: --script needs a value", 2},
+    {"MissingValueIsNamed", "kxhost", "--script", "", "kxhost: --script needs a value: --script FILE", 2},
+    {"ValueThatIsAnOption", "kxhost", "--root --quiet --script SCRIPT", "",
+     "kxhost: --root needs a value, not the option --quiet: --root DIR", 2},
+    {"FailWithoutItsCount", "kxhost", "--fail AddTool", "",
+     "kxhost: --fail needs the count K of the call that fails: --fail FUNCTION K", 2},
+    {"FailWithoutAFunction", "kxhost", "--fail", "", "kxhost: --fail needs a function: --fail FUNCTION K", 2},
+    {"RootGivenTwice", "kxhost", "--root a --root b", "", "kxhost: --root is given twice ('a' and 'b'); give it once",
+     2},
+    {"ScriptGivenTwice", "kxhost", "--script SCRIPT --script other.kx", "",
+     "kxhost: --script is given twice ('case.kx' and 'other.kx'); give it once", 2},
+    {"OpenGivenTwice", "kxhost", "--open a.svg --open b.svg", "",
+     "kxhost: --open is given twice ('a.svg' and 'b.svg'); give it once", 2},
+    {"BuildGivenTwice", "kxhost", "--build KALDORIX5-CC --build KALDORIX5-CC2019", "",
+     "kxhost: --build is given twice ('KALDORIX5-CC' and 'KALDORIX5-CC2019'); give it once", 2},
+    {"BareScriptName", "kxhost", "shapes.kx", "",
+     "kxhost: 'shapes.kx' is no option; to run a script, give --script shapes.kx", 2},
+    {"BareDocumentName", "kxhost", "drawing.svg", "",
+     "kxhost: 'drawing.svg' is no option; to open a document, give --open drawing.svg", 2},
+    {"HomeThatCannotBeWritten", "kxhost", "--script SCRIPT", "echo a\n",
+     "kxhost: cannot use the home home: Permission denied", 2, "", Home::readOnly},
+    {"HomeFolderThatCannotBeWritten", "kxhost", "--script SCRIPT", "echo a\n",
+     "kxhost: cannot use the home home: home/User Support: Permission denied", 2, "", Home::readOnlyFolder},
+    {"SaveIntoAMissingFolder", "kxhost", "--script SCRIPT", "save nosuch/x.svg\n",
+     "line 1: cannot write 'nosuch/x.svg': No such file or directory", 1},
+    {"SaveOverAFolder", "kxhost", "--script SCRIPT", "save drawing.svg\n",
+     "line 1: cannot write 'drawing.svg': Is a directory", 1},
+    {"SaveAsPng", "kxhost", "--script SCRIPT", "save out.png\n",
+     "line 1: cannot save 'out.png': save writes SVG, to a file named FILE.svg", 1},
+    {"SymbolThatWouldHoldItself", "kxhost", "--script SCRIPT",
+     "rect a 0 0 10 10\nsymbol S a\ninstance i S 50 50\nredefine S i\n",
+     "line 4: cannot redefine the symbol (error 'PARM' (bad parameter))", 1},
+    {"ErrorAlertFailsItsLine", "kxhost", "--fail NewArt 1 --script SCRIPT", kApplyBorder,
+     std::string("line 4: ") + kNoMemoryAlert, 1},
+    {"ExpectedErrorAlert", "kxhost", "--fail NewArt 1 --script SCRIPT", std::string("expect alert -108\n") + kApplyBorder,
+     "", 0, std::string("line 5: ") + kNoMemoryAlert},
+    {"AlertOfAnotherCodeExpected", "kxhost", "--fail NewArt 1 --script SCRIPT",
+     std::string("expect alert PARM\n") + kApplyBorder, std::string("line 5: ") + kNoMemoryAlert, 1},
+    {"AlertExpectedAndNeverShown", "kxhost", "--script SCRIPT", "expect alert -108\necho a\n",
+     "line 1: never shown: an error alert -108 (out of memory)", 1},
+    {"ExpectWithoutACode", "kxhost", "--script SCRIPT", "expect alert\n",
+     "line 1: usage: expect alert CODE (a number, -108, or four characters, PARM)", 1},
+    {"ErrorAlertOfAnOption", "kxhost", "--fail CreateFlyoutMenu 1 --menu \"Live Border\"", "",
+     std::string("kxhost: --menu \"Live Border\": ") + kNoMemoryAlert, 1},
+    {"MessageAlertAtItsLine", "kxhost", "--script SCRIPT",
+     "tool \"KALDORIX5: Warp Tool\"\ncheck \"KALDORIX5: Warp Tool\" trace_f on\n", "", 0,
+     "line 2: message alert: Depending on target of Trace or the number of steps, a large number of paths will be "
+     "created. Please be extra cautious when used."},
     {"WrongBuildIsOneLine", "kxhost", "--build KALDORIX5-CC2021", "",
      "kxhost: unknown build 'KALDORIX5-CC2021' (one of KALDORIX5-CC, KALDORIX5-CC2019, KALDORIX5-CC2020, "
      "KALDORIX5_CS6)",
@@ -109,21 +168,49 @@ std::string contents(const std::filesystem::path& file) {
 
 class CommandLine : public ::testing::TestWithParam<Case> {};
 
+// Lays a home the user running kxhost cannot write: as root, that user is
+// another one; false when the tests cannot switch to one.
+bool layUnwritableHome(const std::filesystem::path& folder, Home home, std::string& runAs) {
+  namespace fs = std::filesystem;
+  if (geteuid() == 0) {
+    if (std::system("setpriv --version >/dev/null 2>&1") != 0) return false;
+    runAs = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+  }
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::create_directory(folder / "home");
+  if (home == Home::readOnly) {
+    fs::permissions(folder / "home", readOnly);
+    return true;
+  }
+  fs::permissions(folder / "home", fs::perms::all);
+  fs::create_directory(folder / "home" / "User Support");
+  fs::permissions(folder / "home" / "User Support", readOnly);
+  return true;
+}
+
 TEST_P(CommandLine, NamesTheErrorAndExits) {
   const Case& c = GetParam();
   TempFolder folder;
   std::ofstream(folder.path() / "case.kx", std::ios::binary) << c.script;
   std::filesystem::create_directory(folder.path() / "folder");
+  std::filesystem::create_directory(folder.path() / "drawing.svg");
+  std::string runAs;
+  if (c.home != Home::missing && !layUnwritableHome(folder.path(), c.home, runAs))
+    GTEST_SKIP() << "running as root, with no setpriv to run as another user";
   std::string arguments = c.arguments;
   if (size_t at = arguments.find("SCRIPT"); at != std::string::npos) arguments.replace(at, 6, "case.kx");
+  if (arguments.find("--root") == std::string::npos) arguments = "--root home " + arguments;
   const auto out = folder.path() / "out", err = folder.path() / "err";
-  const std::string command = "cd " + folder.path().string() + " && " KX_BIN_DIR "/" + c.program +
-                              " --quiet --root home " + arguments + " >out 2>err";
+  const std::string command = "cd " + folder.path().string() + " && " + runAs + KX_BIN_DIR "/" + c.program +
+                              " --quiet " + arguments + " >out 2>err";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << command;
   EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << contents(out) << contents(err);
   EXPECT_EQ(firstLine(contents(err)), c.firstError);
-  if (*c.printed) {
+  if (!c.printed.empty()) {
     EXPECT_NE(("\n" + contents(out)).find(std::string("\n") + c.printed + "\n"), std::string::npos) << contents(out);
   }
   if (c.exitCode == 2) {

@@ -59,7 +59,8 @@ TEST_P(PanelCommandFailure, IsShownOnceAndLeavesTheDocumentAsItWas) {
   const std::string was = document();
 
   plugin.host.failures().add(c.function, kOutOfMemoryErr, c.skip);
-  EXPECT_TRUE(run(runner, std::string(c.verb) + " " + panel() + " " + c.what + "\n")) << out.str();
+  EXPECT_TRUE(run(runner, "expect alert -108\n" + std::string(c.verb) + " " + panel() + " " + c.what + "\n"))
+      << out.str();
   EXPECT_EQ(errorAlerts(), std::vector<std::string>{qvr::error_alert_text(kOutOfMemoryErr)});
   EXPECT_EQ(document(), was);
 }

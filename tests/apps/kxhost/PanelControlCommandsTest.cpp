@@ -54,6 +54,8 @@ TEST_F(PanelControls, SetAFieldAPopupAndACheckboxThroughTheirActions) {
           "control \"KALDORIX5: Warp Tool\" traceStep\n"))
       << output.str();
   EXPECT_EQ(output.str(),
+            "line 2: message alert: Depending on target of Trace or the number of steps, a large number of paths will "
+            "be created. Please be extra cautious when used.\n"
             "marginRatio: \"4000\"\n"
             "trace_f: on\n"
             "traceKind: \"Ease Out\"\n"

@@ -1,0 +1,46 @@
+// An alert as kxhost prints it: the code on an error alert's last line named,
+// the text on one line.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "AIErrors.h"
+#include "AlertText.h"
+
+namespace {
+
+using kxhost::ShownAlert;
+
+struct Shown {
+  const char* name;
+  ShownAlert alert;
+  std::string printed;
+};
+
+const Shown kShown[] = {
+    {"NumberCode", {ShownAlert::Kind::error, "No memory.\n4294967188"}, "error alert -108 (out of memory): No memory."},
+    {"MinusOne", {ShownAlert::Kind::error, "Odd.\n4294967295"}, "error alert -1: Odd."},
+    {"CharacterCode", {ShownAlert::Kind::error, "Unknown error.\nPARM"}, "error alert 'PARM' (bad parameter): Unknown error."},
+    {"SmallNumber", {ShownAlert::Kind::error, "Full.\n271"}, "error alert 271: Full."},
+    {"NoCodeLine", {ShownAlert::Kind::error, "Just words"}, "error alert: Just words"},
+    {"NumberPastThirtyTwoBits", {ShownAlert::Kind::error, "Big.\n4294967296"}, "error alert: Big. 4294967296"},
+    {"LastLineOfFiveCharacters", {ShownAlert::Kind::error, "Two\nlines"}, "error alert: Two lines"},
+    {"MessageKeepsItsLastLine", {ShownAlert::Kind::message, "Careful.\nPARM"}, "message alert: Careful. PARM"},
+    {"Question", {ShownAlert::Kind::question, "Proceed?"}, "question: Proceed?"},
+};
+
+class AlertText : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(AlertText, NamesTheCodeOnOneLine) { EXPECT_EQ(kxhost::alertText(GetParam().alert), GetParam().printed); }
+
+INSTANTIATE_TEST_SUITE_P(Alerts, AlertText, ::testing::ValuesIn(kShown),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AlertCode, IsReadFromTheLastLineOnly) {
+  EXPECT_EQ(kxhost::alertCode("Unknown error.\nPARM"), kBadParameterErr);
+  EXPECT_EQ(kxhost::alertCode("PARM"), std::nullopt);
+  EXPECT_EQ(kxhost::alertCode("A\n"), std::nullopt);
+}
+
+}  // namespace
