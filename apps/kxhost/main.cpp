@@ -127,10 +127,8 @@ const std::map<std::string, std::string> kValueNames = {
 // A bare word is no option; a file name there was meant for --script or --open.
 ArgumentError bareWord(const std::string& word) {
   const bool document = fs::path(word).extension() == ".svg";
-  if (document || word.ends_with(".kx"))
-    return {"'" + word + "' is no option; to " + (document ? "open a document, give --open " : "run a script, give --script ") +
-                word,
-            true};
+  const std::string meant = document ? "open a document, give --open " : "run a script, give --script ";
+  if (document || word.ends_with(".kx")) return {"'" + word + "' is no option; to " + meant + word, true};
   return {"unknown option '" + word + "'", true};
 }
 
@@ -332,14 +330,14 @@ int run(int argc, char** argv) {
   if (std::optional<int> done = prepare(argc, argv, args, script)) return *done;
   const fs::path file = pluginFile(args);
 
-  kxhost::Host host({.root = args.root, .displayScaling = args.displayScale});
-  host.menuConditions = [&host] { return host.documentMenuFacts(); };
-  if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
-  for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);
   // Alerts shown outside a script's lines, named with what was running; an
   // error alert among them fails the run.
   std::string doing = "start-up";
   bool failed = false;
+  kxhost::Host host({.root = args.root, .displayScaling = args.displayScale});
+  host.menuConditions = [&host] { return host.documentMenuFacts(); };
+  if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
+  for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);
   host.user().watchShown([&doing, &failed](const kxhost::ShownAlert& alert) {
     if (alert.kind == kxhost::ShownAlert::Kind::colorPicker) return;
     const std::string said = doing + ": " + kxhost::alertText(alert);

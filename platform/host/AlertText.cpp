@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdint>
 
 #include "Host.h"
@@ -16,21 +17,25 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
+std::optional<AIErr> codeOfWord(const std::string& word) {
+  const bool negative = word.starts_with('-');
+  const std::string digits = word.substr(negative ? 1 : 0);
+  if (!digits.empty() && digits.size() <= 10 &&
+      std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    const int64_t value = (negative ? -1 : 1) * static_cast<int64_t>(std::stoull(digits));
+    if (value < INT32_MIN || value > int64_t(UINT32_MAX)) return std::nullopt;
+    return static_cast<AIErr>(static_cast<uint32_t>(value));
+  }
+  if (word.size() != 4) return std::nullopt;
+  uint32_t bits = 0;
+  for (const char c : word) bits = bits << 8 | static_cast<unsigned char>(c);
+  return static_cast<AIErr>(bits);
+}
+
 std::optional<AIErr> alertCode(const std::string& text) {
   const size_t newline = text.rfind('\n');
   if (newline == std::string::npos) return std::nullopt;
-  const std::string last = text.substr(newline + 1);
-  if (!last.empty() && last.size() <= 10 && std::all_of(last.begin(), last.end(), [](unsigned char c) {
-        return std::isdigit(c);
-      })) {
-    const uint64_t value = std::stoull(last);
-    if (value <= UINT32_MAX) return static_cast<AIErr>(static_cast<uint32_t>(value));
-    return std::nullopt;
-  }
-  if (last.size() != 4) return std::nullopt;
-  uint32_t bits = 0;
-  for (const char c : last) bits = bits << 8 | static_cast<unsigned char>(c);
-  return static_cast<AIErr>(bits);
+  return codeOfWord(text.substr(newline + 1));
 }
 
 std::string alertText(const ShownAlert& alert) {

@@ -10,6 +10,9 @@
 
 namespace kxhost {
 
+// A code as a word: a number (4294967188 or -108) or four characters (PARM);
+// nothing for any other word.
+std::optional<AIErr> codeOfWord(const std::string& word);
 // The code on an error alert's last line; nothing when that line holds none.
 std::optional<AIErr> alertCode(const std::string& text);
 // "error alert -108 (out of memory): The filter cannot ...",

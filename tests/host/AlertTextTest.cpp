@@ -2,6 +2,7 @@
 // the text on one line.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,21 @@ TEST(AlertCode, IsReadFromTheLastLineOnly) {
   EXPECT_EQ(kxhost::alertCode("Unknown error.\nPARM"), kBadParameterErr);
   EXPECT_EQ(kxhost::alertCode("PARM"), std::nullopt);
   EXPECT_EQ(kxhost::alertCode("A\n"), std::nullopt);
+}
+
+struct Word {
+  const char* word;
+  std::optional<AIErr> code;
+};
+
+TEST(CodeOfWord, TakesNumbersOfEitherSignAndFourCharacters) {
+  const Word words[] = {
+      {"-108", kOutOfMemoryErr},       {"4294967188", kOutOfMemoryErr}, {"-1", -1},
+      {"PARM", kBadParameterErr},      {"-2147483648", INT32_MIN},     {"-2147483649", std::nullopt},
+      {"4294967296", std::nullopt},    {"PAR", std::nullopt},           {"", std::nullopt},
+      {"12345678901", std::nullopt},
+  };
+  for (const Word& w : words) EXPECT_EQ(kxhost::codeOfWord(w.word), w.code) << w.word;
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include "ScriptRunner.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <istream>
@@ -223,21 +219,10 @@ void ScriptRunner::alertShown(const kxhost::ShownAlert& alert) {
 }
 
 void ScriptRunner::expect(const Words& w) {
-  const char* const usage = "usage: expect alert CODE (a number, -108, or four characters, PARM)";
-  if (w.size() != 3 || w[1] != "alert") throw ScriptError(usage);
-  const std::string& code = w[2];
-  AIErr err = 0;
-  if (code.size() == 4 && !std::all_of(code.begin(), code.end(), [](unsigned char c) { return c == '-' || std::isdigit(c); })) {
-    for (const char c : code) err = AIErr(uint32_t(err) << 8 | static_cast<unsigned char>(c));
-  } else {
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(code.c_str(), &end, 10);
-    if (code.empty() || *end != '\0' || errno || value < INT32_MIN || value > INT32_MAX || value == 0)
-      throw ScriptError(usage);
-    err = AIErr(value);
-  }
-  expectedAlerts_.push_back({err, line_});
+  const std::optional<AIErr> code = w.size() == 3 && w[1] == "alert" ? kxhost::codeOfWord(w[2]) : std::nullopt;
+  if (!code || *code == kNoErr)
+    throw ScriptError("usage: expect alert CODE (a number, -108, or four characters, PARM)");
+  expectedAlerts_.push_back({*code, line_});
 }
 
 // The user takes each kind of answer in the order queued, so the answers left

@@ -122,7 +122,8 @@ class ScriptRunner {
   // fails that line, and so does an error alert no "expect alert" foresaw.
   // At the end, answers queued and never taken, alerts expected and never
   // shown and questions answered "no" for lack of one are listed with the
-  // line that queued, expected or asked them, and fail the script. A leading UTF-8 byte-order mark is skipped.
+  // line that queued, expected or asked them, and fail the script. A leading
+  // UTF-8 byte-order mark is skipped.
   bool run(std::istream& script);
   // Called after each line that went well, with its number; answering false
   // ends the run there, as if the script ended.
