@@ -9,7 +9,6 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
-#include <utility>
 
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
@@ -124,7 +123,6 @@ bool ScriptRunner::run(std::istream& script) {
     if (line_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     host_.failures().startStep();
     inLine_ = true;
-    bool failed = false;
     try {
       refuseControlBytes(line);
       Words words = tokenize(line);
@@ -139,13 +137,11 @@ bool ScriptRunner::run(std::istream& script) {
         throw ScriptError(appkit::Application::shared().modalFailures().back());
     } catch (const ScriptError& e) {
       errors_ << "line " << line_ << ": " << e.what() << "\n";
-      failed = true;
-    }
-    inLine_ = false;
-    if (std::exchange(unexpectedAlert_, false) || failed) {
+      inLine_ = false;
       releaseButton();
       return false;
     }
+    inLine_ = false;
     askedAt_.resize(host_.user().unanswered().size() - unansweredBefore, line_);
     if (afterLine && !afterLine(line_)) break;
   }

@@ -93,7 +93,7 @@
 //                                     PARM) is expected: it does not fail its line
 //
 // Every alert and question is printed as it is shown, after the number of the
-// line that showed it; an error alert nobody expected fails its line.
+// line that showed it; an error alert nobody expected fails the script.
 // After each line the host is idle: the plug-in hears of what changed.
 #pragma once
 #include <filesystem>
@@ -119,11 +119,12 @@ class ScriptRunner {
 
   // Stops at the first line that fails and reports it as "line N: message";
   // an error the plug-in answers when the host announces what a line changed
-  // fails that line, and so does an error alert no "expect alert" foresaw.
-  // At the end, answers queued and never taken, alerts expected and never
-  // shown and questions answered "no" for lack of one are listed with the
-  // line that queued, expected or asked them, and fail the script. A leading
-  // UTF-8 byte-order mark is skipped.
+  // fails that line. An error alert no "expect alert" foresaw is said when
+  // shown and fails the script, which goes on as the person would once the
+  // alert is closed. At the end, answers queued and never taken, alerts
+  // expected and never shown and questions answered "no" for lack of one are
+  // listed with the line that queued, expected or asked them, and fail the
+  // script. A leading UTF-8 byte-order mark is skipped.
   bool run(std::istream& script);
   // Called after each line that went well, with its number; answering false
   // ends the run there, as if the script ended.
@@ -195,6 +196,7 @@ class ScriptRunner {
   std::vector<int> askedAt_;
   // The error alerts expected and not shown yet, with the line expecting each.
   std::vector<std::pair<AIErr, int>> expectedAlerts_;
+  // An error alert nobody expected was shown: the script fails at its end.
   bool unexpectedAlert_ = false;
   bool inLine_ = false;
 };
