@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "AIErrors.h"
@@ -31,6 +32,8 @@ const Shown kShown[] = {
     {"MessageKeepsItsLastLine", {ShownAlert::Kind::message, "Careful.\nPARM"}, "message alert: Careful. PARM"},
     {"Question", {ShownAlert::Kind::question, "Proceed?"}, "question: Proceed?"},
 };
+
+void PrintTo(const Shown& s, std::ostream* os) { *os << s.name; }
 
 class AlertText : public ::testing::TestWithParam<Shown> {};
 
