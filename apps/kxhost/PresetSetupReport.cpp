@@ -54,7 +54,7 @@ std::vector<std::string> PresetSetupReport::afterStartUp() const {
     if (!present.count(name)) missing += (missing.empty() ? "" : ", ") + name;
   if (!missing.empty())
     lines.push_back(
-        "presets disabled: the copy of the default settings stopped at a missing or unusable file; not set up: " +
+        "presets disabled: the copy of the default settings stopped; not set up: " +
         missing);
   return lines;
 }

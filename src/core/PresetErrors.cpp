@@ -1,8 +1,7 @@
 #include "PresetErrors.h"
 
-#include "framework/Suites.h"
+#include "ErrorReport.h"
 
 void reportPresetFileError(AIErr err) {
-  if (err == kNoErr || err == kCanceledErr || err == kCancelledByUserErr || !sAIUser) return;
-  sAIUser->MessageAlert(kPresetFileErrorMessage);
+  if (err != kCancelledByUserErr) qvr::report_error(err, kPresetFileErrorMessage);
 }

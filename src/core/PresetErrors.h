@@ -17,7 +17,7 @@ inline constexpr AIErr kCancelledByUserErr = kx_fourcc("Cncl");
 
 inline constexpr const char* kPresetFileErrorMessage = "Preset File Error!";
 
-// Shows "Preset File Error!" for any failure of a preset store operation,
-// whatever its code (the host's memory as well as the file's); nothing for 0
-// or a cancel.
+// Shows "Preset File Error!" over the code of any failure of a preset store
+// operation, the host's memory as well as the file's, as an error alert;
+// nothing for 0 or a cancel.
 void reportPresetFileError(AIErr err);
