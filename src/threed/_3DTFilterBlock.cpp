@@ -70,8 +70,7 @@ AIReal* valueField_3DT(_3DTFilterParams& r, int number) {
 
 void setKind_3DT(_3DTFilterParams* record, int16_t kind) {
   record->whatEffect = kindIndex_3DT(kind);
-  std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s",
-                g3DFTPresetFileName[record->whatEffect]);
+  std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", g3DFTPresetFileName[record->whatEffect]);
 }
 
 AIErr initParms(_3DTFilterParams* record, short kind) {
