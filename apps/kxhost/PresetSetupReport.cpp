@@ -53,8 +53,6 @@ std::vector<std::string> PresetSetupReport::afterStartUp() const {
   for (const std::string& name : delivered)
     if (!present.count(name)) missing += (missing.empty() ? "" : ", ") + name;
   if (!missing.empty())
-    lines.push_back(
-        "presets disabled: the copy of the default settings stopped at a missing or unusable file; not set up: " +
-        missing);
+    lines.push_back("presets disabled: the copy of the default settings stopped; not set up: " + missing);
   return lines;
 }

@@ -1,8 +1,9 @@
 // What can be seen from outside the plug-in of its preset set-up at start-up:
 // the default settings delivered beside it, and the files it wrote into the
 // host's user support folder. The plug-in disables its presets when the
-// delivered folder is missing, or when a delivered file is missing or unusable
-// (its copy then stops there, and the files after it are not set up).
+// delivered folder is missing, or when its copy stops anywhere (a delivered
+// file missing or unusable, a user file that cannot be written, memory
+// refused): the files from there on are not set up.
 #pragma once
 #include <filesystem>
 #include <map>

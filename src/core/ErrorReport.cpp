@@ -43,18 +43,22 @@ const qvrError qvrErrorTable[] = {
     {0, nullptr},
 };
 
+namespace {
+
+// Empty for a code without a row.
+const char* tableMessage(int32_t code) {
+  for (const qvrError* row = qvrErrorTable; row->code != 0; ++row)
+    if (row->code == code) return row->message;
+  return "";
+}
+
+}  // namespace
+
 namespace qvr {
 
-std::string error_alert_text(int32_t code) {
-  std::string message;
-  for (const qvrError* row = qvrErrorTable; row->code != 0; ++row) {
-    if (row->code == code) {
-      message = row->message;
-      break;
-    }
-  }
-  message.resize(utf8_prefix_length(message, kMessageLimit));
-  if (message.empty()) message = "Unknown error.";
+std::string alert_text(const std::string& message, int32_t code) {
+  std::string text = message.substr(0, utf8_prefix_length(message, kMessageLimit));
+  if (text.empty()) text = "Unknown error.";
 
   std::string codeLine;
   if (code >= -65536 && code <= 65535) {
@@ -66,12 +70,16 @@ std::string error_alert_text(int32_t code) {
     codeLine = {static_cast<char>(bits >> 24), static_cast<char>(bits >> 16), static_cast<char>(bits >> 8),
                 static_cast<char>(bits)};
   }
-  return message + "\n" + codeLine;
+  return text + "\n" + codeLine;
 }
 
-void report_error(int32_t code) {
+std::string error_alert_text(int32_t code) { return alert_text(tableMessage(code), code); }
+
+void report_error(int32_t code) { report_error(code, tableMessage(code)); }
+
+void report_error(int32_t code, const char* message) {
   if (code == kNoErr || code == kCanceledErr || !sAIUser) return;
-  sAIUser->ErrorAlert(error_alert_text(code).c_str());
+  sAIUser->ErrorAlert(alert_text(message, code).c_str());
 }
 
 }  // namespace qvr

@@ -14,12 +14,16 @@ extern const qvrError qvrErrorTable[];
 
 namespace qvr {
 
-// The alert's text for a code: the message (cut to 239 bytes at a character
-// boundary; "Unknown error." without a row or with an empty one), a line feed,
-// and the code as a number (small codes) or as its four characters.
+// An error alert's text: the message (cut to 239 bytes at a character
+// boundary; "Unknown error." when empty), a line feed, and the code as a
+// number (small codes) or as its four characters.
+std::string alert_text(const std::string& message, int32_t code);
+// That text with the table's message for the code (none without a row).
 std::string error_alert_text(int32_t code);
-// Shows that text with the host's error alert; nothing for 0 and 'STOP'.
+// Shows the table's message, or the one given, over the code with the host's
+// error alert; nothing for 0 and 'STOP'.
 void report_error(int32_t code);
+void report_error(int32_t code, const char* message);
 
 // The first error of calls that go on past a failure (setting up or
 // refreshing a panel), to be answered or shown once at the end.

@@ -81,7 +81,9 @@ AIErr initGlobals(SPInterfaceMessage* message, KALDORIX4Globals** globals) {
   }
   bool probeFailed = false;
   if (AIErr err = getPresetFolderPath(plugin, probeFailed)) return err;
-  setupPresetFolder(plugin, defaultFolder, g->userSettingsFolder);
+  // A copy that stopped anywhere leaves the user files half set up: presets
+  // stay off for the session, and the first feature used says so.
+  if (setupPresetFolder(plugin, defaultFolder, g->userSettingsFolder)) g->presetsEnabled = 0;
   return locateHostSettingsFolder();
 }
 

@@ -32,10 +32,8 @@ AIErr KALDORIX4Plugin::notify(AINotifierMessage* message) {
     readRulerUnits();
     return checkMissingInstallation() ? kPluginStartupErr : kNoErr;
   }
-  if (notifier == docClosedNotifier) {
-    if (panelShown(pgCtrlr) && pgCtrlr->updatePGUIItems(g->currentPGIndex, false)) return kPluginStartupErr;
-    return kNoErr;
-  }
+  if (notifier == docClosedNotifier)
+    return panelShown(pgCtrlr) ? pgCtrlr->updatePGUIItems(g->currentPGIndex, false) : kNoErr;
   if (notifier == symbolSetNotifier) {
     checkAIDocumentSymbol(static_cast<AISymbolSetChangeNotifierData*>(message->notifyData));
     return kNoErr;
@@ -47,7 +45,8 @@ AIErr KALDORIX4Plugin::notify(AINotifierMessage* message) {
   return kNoErr;
 }
 
-// While a tool drag shows its label the panel is left alone.
+// While a tool drag shows its label the panel is left alone. A refresh that
+// fails answers its own code.
 AIErr KALDORIX4Plugin::selectionChanged() {
   if (!pgCtrlr) return kNoErr;
   unsigned char shown = 0;
@@ -59,7 +58,7 @@ AIErr KALDORIX4Plugin::selectionChanged() {
   if (err) return kPluginStartupErr;
   if (g->currentPGIndex != kPGNone && !g->annotatorActive_f) {
     g->pgObjectIndex = g->currentPGIndex;
-    if (pgCtrlr->updatePGUIItems(g->currentPGIndex, false)) return kPluginStartupErr;
+    return pgCtrlr->updatePGUIItems(g->currentPGIndex, false);
   }
   return kNoErr;
 }

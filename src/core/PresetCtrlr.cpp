@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char* kPresetFileError = "Preset File Error!";
 constexpr const char* kPromptTitle = "KALDORIX5";
 constexpr const char* kPromptLabel = "Name:";
 constexpr const char* kAddMessage = "The current settings will be saved under the following name.";
@@ -38,15 +37,6 @@ constexpr size_t kPromptTextSize = 4 * kNameCharacters + 1;
 SPPluginRef pluginRef() { return gPlugin ? gPlugin->GetPluginRef() : nullptr; }
 
 PresetRecordHeader& header(void* record) { return *static_cast<PresetRecordHeader*>(record); }
-
-// The store's own troubles with a file get the file message; any other error
-// (the host's memory or conversion failing) is shown as what it is.
-void showFileError(AIErr err) {
-  if (err == kPresetFileErr || err == kPresetOpenErr || err == kPresetEndOfFileErr)
-    sAIUser->MessageAlert(kPresetFileError);
-  else
-    qvr::report_error(err);
-}
 
 void copyName(char* to, const char* from) { std::snprintf(to, kPresetNameBufferSize, "%s", from); }
 
@@ -66,7 +56,7 @@ AIErr PresetCtrlr::LoadPresetData(short index, void* record) {
   if (!record) return kBadParameterErr;
   ai::AppContext context(pluginRef());
   const AIErr err = readPresetData(pluginRef(), record, index);
-  if (err) showFileError(err);
+  if (err) reportPresetFileError(err);
   return err;
 }
 
@@ -92,7 +82,7 @@ void PresetCtrlr::updateTheParentMenu_and_thePresetPanelTable(unsigned char menu
   unsigned int count = 0;
   if (AIErr err = record() && g->presetsEnabled ? _setupPresetListEntry(header(record()).fileName, nullptr, &listed, count)
                                                 : kNoErr) {
-    showFileError(err);
+    reportPresetFileError(err);
     count = 0;
   }
   NameList names(listed);
@@ -125,7 +115,7 @@ AIErr PresetCtrlr::_addPresetData(char* name, short count) {
   std::snprintf(proposed, sizeof proposed, "Preset #%d", count + 1);
   if (AIErr err = askForName(kAddMessage, proposed)) return err;
   if (AIErr err = writePresetData(pluginRef(), record())) {
-    showFileError(err);
+    reportPresetFileError(err);
     return err;
   }
   copyName(name, header(record()).presetName);
@@ -136,7 +126,7 @@ AIErr PresetCtrlr::_updatePresetData(char* name, short index) {
   if (!record()) return kNoErr;
   if (AIErr err = askForName(kUpdateMessage, name)) return err;
   if (AIErr err = updatePresetData(pluginRef(), record(), index)) {
-    showFileError(err);
+    reportPresetFileError(err);
     return err;
   }
   copyName(name, header(record()).presetName);
@@ -149,14 +139,14 @@ AIErr PresetCtrlr::_deletePresetData(const short* indices, short count) {
   if (AIErr err = sAIUser->YesNoAlert(kDeleteQuestion, &yes)) return err;
   if (!yes) return kCancelledByUserErr;
   const AIErr err = deletePresetData(pluginRef(), record(), indices, count);
-  if (err) showFileError(err);
+  if (err) reportPresetFileError(err);
   return err;
 }
 
 AIErr PresetCtrlr::_reorderPresetData(short from, short to) {
   if (from == to || !record()) return kNoErr;
   const AIErr err = reorderPresetData(pluginRef(), record(), to, from);
-  if (err) showFileError(err);
+  if (err) reportPresetFileError(err);
   return err;
 }
 
@@ -221,6 +211,6 @@ AIErr PresetCtrlr::importPresetToFile(const short* indices, short count) {
 
 AIErr PresetCtrlr::getNameFromImportPresetFile(_PresetName_** names, unsigned int& count) {
   const AIErr err = _setupPresetListEntry(nullptr, importSpecs.src, names, count);
-  if (err) showFileError(err);
+  if (err) reportPresetFileError(err);
   return err;
 }

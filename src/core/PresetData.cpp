@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "BlockData.h"
-#include "ErrorReport.h"
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
 #include "PresetBlockDispatch.h"
@@ -60,7 +59,7 @@ AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index) {
 }
 
 void keepLastSetting(SPPluginRef plugin, void* record) {
-  qvr::report_error(updatePresetData(plugin, record, kPresetLastSetting));
+  reportPresetFileError(updatePresetData(plugin, record, kPresetLastSetting));
 }
 
 AIErr deletePresetData(SPPluginRef plugin, void* record, const short* indices, short count) {

@@ -18,8 +18,8 @@ AIErr writePresetData(SPPluginRef plugin, void* record);
 // Setting" first. -1, the file untouched, when no feature writes it.
 AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index);
 // Stores the record as its file's "Last Setting" when a panel, tool or effect
-// lets go of it, and shows an error that keeps it from being stored: nobody
-// else is left to hear it.
+// lets go of it; a failure is shown as every preset store failure is, since
+// nobody else is left to hear it.
 void keepLastSetting(SPPluginRef plugin, void* record);
 // Drops the user presets of the count listed indices.
 AIErr deletePresetData(SPPluginRef plugin, void* record, const short* indices, short count);

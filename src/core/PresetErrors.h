@@ -1,4 +1,5 @@
-// The codes the preset store answers with (0 is success).
+// The codes the preset store answers with (0 is success), and how its
+// failures reach the user.
 #pragma once
 #include "AIErrors.h"
 
@@ -13,3 +14,10 @@ inline constexpr AIErr kBadExportFileErr = kx_fourcc("!exP");
 inline constexpr AIErr kSamePresetFileErr = kx_fourcc("spSt");
 // The user cancelled a prompt, a question or a window.
 inline constexpr AIErr kCancelledByUserErr = kx_fourcc("Cncl");
+
+inline constexpr const char* kPresetFileErrorMessage = "Preset File Error!";
+
+// Shows "Preset File Error!" over the code of any failure of a preset store
+// operation, the host's memory as well as the file's, as an error alert;
+// nothing for 0 or a cancel.
+void reportPresetFileError(AIErr err);

@@ -87,12 +87,8 @@ AIErr setupPresetFolder(SPPluginRef, const ai::FilePath& defaultFolder, const ch
     ai::FilePath source = defaultFolder;
     source.AddComponent(gPresetFileName[k]);
     size_t length = 0;
-    AIErr err = checkPresetFile(source);
-    if (!err && !readDefaultFile(source, buffer, length)) err = kPresetFileErr;
-    if (err) {
-      g->presetsEnabled = 0;
-      return err;
-    }
+    if (AIErr err = checkPresetFile(source)) return err;
+    if (!readDefaultFile(source, buffer, length)) return kPresetFileErr;
     const std::string user = userPrefix + gPresetFileName[k];
     if (checkPresetFile(ai::FilePath(user)) == kNoErr) continue;
     if (!writeUserFile(user, buffer.get(), length)) return kPresetFileErr;

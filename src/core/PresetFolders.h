@@ -22,6 +22,6 @@ AIErr getPresetFolderPath(SPPluginRef plugin, bool& probeFailed);
 AIErr getPresetFileSpec(SPPluginRef plugin, const char* fileName, ai::FilePath& path);
 // Copies each default preset file over a user file that is missing or fails its
 // check; valid user files stay. A default file that is missing or unusable
-// disables presets and ends the copy with its code; a failure to write a user
-// file ends it with -1.
+// ends the copy with its code, a failure to write a user file with -1, and the
+// copy's buffer that cannot be had with the allocator's.
 AIErr setupPresetFolder(SPPluginRef plugin, const ai::FilePath& defaultFolder, const char* userFolder);

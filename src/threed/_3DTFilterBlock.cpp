@@ -1,7 +1,7 @@
 #include "_3DTFilterBlock.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -9,6 +9,7 @@
 #include "core/KALDORIX4Globals.h"
 #include "core/PresetData.h"
 #include "tools/common/ToolRecordBlock.h"
+#include "tools/common/ToolRecordLimits.h"
 
 namespace {
 
@@ -31,23 +32,26 @@ constexpr ToolBlockField kFields[] = {
 };
 constexpr const char* kRatiosTag = "P";
 
-// The kind whose file the record names; the globals' current kind for a name
-// that is none of the twelve.
-int16_t kindOfPresetFile(const _3DTFilterParams& r) {
+// The kind whose file the record names; -1 for a name that is none of the twelve.
+int16_t kindOfFileName(const _3DTFilterParams& r) {
   const std::string_view name(r.header.fileName, strnlen(r.header.fileName, sizeof r.header.fileName));
   for (int16_t kind = 0; kind < k3DKindCount; ++kind)
     if (name == g3DFTPresetFileName[kind]) return kind;
-  return g->current3DKind;
+  return -1;
+}
+
+// The globals' current kind for a name that is none of the twelve.
+int16_t kindOfPresetFile(const _3DTFilterParams& r) {
+  const int16_t kind = kindOfFileName(r);
+  return kind >= 0 ? kind : g->current3DKind;
 }
 
 void holdToRanges(_3DTFilterParams& r) {
   r.whatEffect = kindIndex_3DT(r.whatEffect);
-  for (int k = 0; k < k3DValueCount; ++k) {
-    AIReal* field = valueField_3DT(r, k);
-    *field = AIReal(std::clamp(double(*field), _3DValueMin[r.whatEffect][k], _3DValueMax[r.whatEffect][k]));
-  }
-  r.coreOfstRatioH = AIReal(std::clamp(double(r.coreOfstRatioH), -k3DCoreRatioLimit, k3DCoreRatioLimit));
-  r.coreOfstRatioV = AIReal(std::clamp(double(r.coreOfstRatioV), -k3DCoreRatioLimit, k3DCoreRatioLimit));
+  for (int k = 0; k < k3DValueCount; ++k)
+    clampToRange(*valueField_3DT(r, k), {_3DValueMin[r.whatEffect][k], _3DValueMax[r.whatEffect][k]});
+  clampToRange(r.coreOfstRatioH, {-k3DCoreRatioLimit, k3DCoreRatioLimit});
+  clampToRange(r.coreOfstRatioV, {-k3DCoreRatioLimit, k3DCoreRatioLimit});
   // Simple Rotation turns its first rotation only; another kind's choice
   // outside the two takes the shape.
   if (r.whatEffect == k3DSimpleRotation)
@@ -62,6 +66,11 @@ AIReal* valueField_3DT(_3DTFilterParams& r, int number) {
   AIReal* const fields[k3DValueCount] = {&r.common1, &r.common2, &r.common3, &r.common4, &r.x0Rot, &r.y0Rot,
                                          &r.z0Rot,   &r.xRot,    &r.yRot,    &r.zRot,    &r.perspective};
   return fields[number];
+}
+
+void setKind_3DT(_3DTFilterParams* record, int16_t kind) {
+  record->whatEffect = kindIndex_3DT(kind);
+  std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", g3DFTPresetFileName[record->whatEffect]);
 }
 
 AIErr initParms(_3DTFilterParams* record, short kind) {
@@ -102,11 +111,16 @@ void getPresetBlockData_3DTFilter(char* text, _3DTFilterParams* record, short pr
     initParms(record, kindOfPresetFile(*record));
     return;
   }
+  const int16_t fileKind = kindOfFileName(*record);
   readToolBlock(text, record, kFields, nullptr);
   AIRealPoint ratios = {record->coreOfstRatioH, record->coreOfstRatioV};
   if (getTagValue_fromBlockData(text, kRatiosTag, kTagPoint, &ratios)) {
     record->coreOfstRatioH = ratios.h;
     record->coreOfstRatioV = ratios.v;
   }
+  // A kind's preset file holds settings of that kind only; a live object's
+  // text names the object's kind, and the record's file follows it.
+  if (presetIndex != kPresetLiveObject && fileKind >= 0) record->whatEffect = fileKind;
   holdToRanges(*record);
+  if (presetIndex == kPresetLiveObject) setKind_3DT(record, record->whatEffect);
 }

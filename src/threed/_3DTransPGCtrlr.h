@@ -23,6 +23,7 @@ class _3DTransPGCtrlr : public PGCtrlr {
   AIErr set_coreOfstRatioV(double* percent);
   // In the record and the globals; applied only when update is set.
   void set_whichRot(short which, unsigned char update);
+  // The record's kind, its preset file with it.
   void set_whatEffect(long kind);
   // Points the record at the kind's file (reloading its Last Setting when
   // asked) and rebuilds the panel's preset menu from it.

@@ -1,7 +1,6 @@
 // The controller's set-up, setters and commands (the panel's button reset,
 // which the host's tool routing reaches, is in _3DTransPGCtrlr.cpp).
 #include <algorithm>
-#include <cstdio>
 
 #include "_3DTFilterBlock.h"
 #include "_3DTKindTables.h"
@@ -13,6 +12,7 @@
 #include "core/LiveObjectData.h"
 #include "core/PresetCtrlr.h"
 #include "core/PresetData.h"
+#include "core/PresetErrors.h"
 #include "framework/Suites.h"
 #include "ui/KALDORIX5_3DTransPGViewController.h"
 #include "ui/PluginBundle.h"
@@ -23,16 +23,11 @@ constexpr double kCorePercentLimit = k3DCoreRatioLimit * 100;
 
 SPPluginRef pluginRef() { return gPlugin ? gPlugin->GetPluginRef() : nullptr; }
 
-void nameKindFile(_3DTFilterParams& record, int16_t kind) {
-  std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s",
-                g3DFTPresetFileName[kindIndex_3DT(kind)]);
-}
-
 }  // namespace
 
 _3DTransPGCtrlr::_3DTransPGCtrlr(_3DTFilterParams* record) : fParams(record) {
-  if (fParams->whatEffect < 0) fParams->whatEffect = k3DSimpleRotation;
-  nameKindFile(*fParams, fParams->whatEffect);
+  // A negative kind (none chosen yet) is Simple Rotation.
+  setKind_3DT(fParams, fParams->whatEffect);
   setupDefaultParms_3DTFilter(pluginRef(), fParams);
   params = fParams;
   // The rotation choice the kind uses: Simple Rotation has no shape between
@@ -74,10 +69,10 @@ void _3DTransPGCtrlr::set_whichRot(short which, unsigned char update) {
   if (update) updateWhenLive();
 }
 
-void _3DTransPGCtrlr::set_whatEffect(long kind) { fParams->whatEffect = static_cast<int16_t>(kind); }
+void _3DTransPGCtrlr::set_whatEffect(long kind) { setKind_3DT(fParams, static_cast<int16_t>(kind)); }
 
 AIErr _3DTransPGCtrlr::setupPresetMenuOnThePanel(short kind, unsigned char reload) {
-  nameKindFile(*fParams, kind);
+  setKind_3DT(fParams, kind);
   if (reload) setupDefaultParms_3DTFilter(pluginRef(), fParams);
   params = fParams;
   if (presetCtrlr) {
@@ -110,8 +105,13 @@ AIErr _3DTransPGCtrlr::select3DPGRotateTool() {
 
 AIErr _3DTransPGCtrlr::selectAdobeSelectTool() { return kNoErr; }
 
+// The values shown are kept before the object's take their place; when they
+// cannot be, the record stays as it is.
 AIErr _3DTransPGCtrlr::parmsFromPGArt(ArtObject* art) {
-  if (AIErr err = updatePresetData(pluginRef(), fParams, kPresetLastSetting)) return err;
+  if (AIErr err = updatePresetData(pluginRef(), fParams, kPresetLastSetting)) {
+    reportPresetFileError(err);
+    return err;
+  }
   return getPluginArtData(art, fParams, 0);
 }
 

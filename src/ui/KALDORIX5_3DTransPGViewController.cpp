@@ -4,8 +4,8 @@
 #include <string>
 
 #include "PGPanelParts.h"
-#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
+#include "core/PresetErrors.h"
 #include "framework/Suites.h"
 #include "threed/_3DTKindTables.h"
 #include "threed/_3DTransPGCtrlr.h"
@@ -185,7 +185,7 @@ void KALDORIX5_3DTransPGViewController::whatEffectAction(appkit::Object*) {
   if (kind < 0 || kind >= k3DKindCount || kind == g->current3DKind) return;
   _3DTransPGCtrlr& c = controller();
   const bool released = c.checkRelease3DPathPG();
-  qvr::report_error(c.storeLastSettingOfByebyeEffect());
+  reportPresetFileError(c.storeLastSettingOfByebyeEffect());
   g->current3DKind = static_cast<int16_t>(kind);
   initWhichRot(kind, 0);
   updateUICommonItems(kind);

@@ -56,8 +56,12 @@ TEST(ReportError, ShowsTheHostErrorAlertExceptForSuccessAndCancel) {
   qvr::report_error(kCanceledErr);
   EXPECT_TRUE(p.host.user().shown().empty());
   qvr::report_error(kNoSelectionErr);
-  ASSERT_EQ(p.host.user().shown().size(), 1u);
+  qvr::report_error(kCanceledErr, "Preset File Error!");
+  qvr::report_error(kx_fourcc("!oPn"), "Preset File Error!");
+  ASSERT_EQ(p.host.user().shown().size(), 2u);
   EXPECT_EQ(p.host.user().shown()[0].kind, kxhost::ShownAlert::Kind::error);
   EXPECT_EQ(p.host.user().shown()[0].text, "You must select a path first.\n!sel");
+  EXPECT_EQ(p.host.user().shown()[1].kind, kxhost::ShownAlert::Kind::error);
+  EXPECT_EQ(p.host.user().shown()[1].text, "Preset File Error!\n!oPn") << "a message of the caller's over the code";
   EXPECT_EQ(p.host.quitApplication(), kNoErr);
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "PresetTestSupport.h"
 #include "core/BlockData.h"
+#include "core/ErrorReport.h"
 #include "core/PresetData.h"
 #include "core/PresetErrors.h"
 #include "core/PresetRecordHeader.h"
@@ -98,23 +101,49 @@ TEST_F(PresetData, AppendsAndUpdatesUserPresets) {
 }
 
 // A panel, tool or effect that lets go of its record keeps it as "Last
-// Setting"; when that cannot be stored the person is told, and the file is
-// left as it was.
-TEST_F(PresetData, ALastSettingThatCannotBeKeptIsShown) {
+// Setting"; when that cannot be stored the person is told as for every preset
+// store failure, whatever stopped it, and the file is left as it was.
+struct KeepFailure {
+  const char* name;
+  std::function<void(kxhost::Host&, TestRecord&)> spoil;
+  AIErr code;                      // shown under the message
+  size_t bytesWritten = SIZE_MAX;  // before the writes fall short
+};
+
+class LastSettingKept : public PresetData, public ::testing::WithParamInterface<KeepFailure> {};
+
+TEST_P(LastSettingKept, ThatCannotBeStoredShowsThePresetFileErrorAndLeavesTheFile) {
   ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
   const std::string before = file();
   record.a = 7;
-  const size_t shown = plugin.host.user().shown().size();
-  plugin.host.failures().add("AllocateBlock", kOutOfMemoryErr);
-  keepLastSetting(nullptr, &record);
-  plugin.host.failures().clear();
-  ASSERT_EQ(plugin.host.user().shown().size(), shown + 1);
-  EXPECT_EQ(plugin.host.user().shown().back().kind, kxhost::ShownAlert::Kind::error);
+  plugin.host.user().clearShown();
+  {
+    FailingWrites writes(GetParam().bytesWritten);
+    GetParam().spoil(plugin.host, record);
+    keepLastSetting(nullptr, &record);
+    plugin.host.failures().clear();
+  }
+  ASSERT_EQ(plugin.host.user().shown().size(), 1u);
+  EXPECT_EQ(plugin.host.user().shown()[0].kind, kxhost::ShownAlert::Kind::error);
+  EXPECT_EQ(plugin.host.user().shown()[0].text, qvr::alert_text("Preset File Error!", GetParam().code));
   EXPECT_EQ(file(), before);
+  std::strcpy(record.header.fileName, kBorder.c_str());
   keepLastSetting(nullptr, &record);
   EXPECT_EQ(file(), presetText(kBorder, {block("Default Setting", "A\t3\rB\t0.500000\r"),
                                          block("Last Setting", "A\t7\rB\t0.500000\r")}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LastSettingKept,
+    ::testing::Values(
+        KeepFailure{"allocation_refused",
+                    [](kxhost::Host& host, TestRecord&) { host.failures().add("AllocateBlock", kOutOfMemoryErr); },
+                    kOutOfMemoryErr},
+        KeepFailure{"write_falls_short", [](kxhost::Host&, TestRecord&) {}, kPresetFileErr, 10},
+        KeepFailure{"record_of_a_file_nobody_writes",
+                    [](kxhost::Host&, TestRecord& r) { std::strcpy(r.header.fileName, "KALDORIX4_PST_Circle.txt"); },
+                    kPresetFileErr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PresetData, APresetNameCannotAddOrShiftBlocks) {
   ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);

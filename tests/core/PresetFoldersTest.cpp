@@ -1,7 +1,10 @@
 // Start-up: the user settings folder is set up from the delivered defaults.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "PresetTestSupport.h"
+#include "core/MissingInstallation.h"
 #include "core/PresetFileNames.h"
 #include "core/PresetFolders.h"
 
@@ -79,6 +82,45 @@ TEST_F(StartUp, DefaultFilesAreCopiedByteForByte) {
   ASSERT_EQ(plugin.start(), kNoErr);
   EXPECT_EQ(readFile(userFile(kPresetFileTiling)), withMarkAndNul);
 }
+
+// A copy that stops anywhere, the files before the stop set up and those
+// after it not, leaves presets off for the session: start-up says nothing,
+// and the first feature chosen says the files are missing.
+struct StoppedCopy {
+  const char* name;
+  int stopsAt;          // the first file not set up, or kPresetFileCount
+  int folderInPlaceOf;  // a user file that cannot be written, or -1
+  int blocksAllocated;  // before the copy's buffer is refused, or -1
+  size_t bytesWritten;  // before the writes fall short
+};
+
+class StoppedStartUpCopy : public StartUp, public ::testing::WithParamInterface<StoppedCopy> {};
+
+TEST_P(StoppedStartUpCopy, DisablesPresetsForTheSession) {
+  const StoppedCopy& c = GetParam();
+  if (c.folderInPlaceOf >= 0) fs::create_directories(userFile(c.folderInPlaceOf));
+  if (c.blocksAllocated >= 0) plugin.host.failures().add("AllocateBlock", kOutOfMemoryErr, c.blocksAllocated);
+  {
+    FailingWrites writes(c.bytesWritten);
+    ASSERT_EQ(plugin.start(), kNoErr);
+  }
+  EXPECT_EQ(g->presetsEnabled, 0);
+  for (int k = 0; k < c.stopsAt; ++k) EXPECT_EQ(readFile(userFile(k)), readFile(defaultFile(k))) << k;
+  for (int k = c.stopsAt + 1; k < kPresetFileCount; ++k) EXPECT_FALSE(fs::exists(userFile(k))) << k;
+  EXPECT_TRUE(plugin.host.user().shown().empty());
+  EXPECT_EQ(plugin.host.chooseMenuItem("Live Border"), kCanceledErr);
+  ASSERT_EQ(plugin.host.user().shown().size(), 1u);
+  EXPECT_EQ(plugin.host.user().shown()[0].text, kMissingFilesMessage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StoppedStartUpCopy,
+    ::testing::Values(StoppedCopy{"buffer_refused", 0, -1, 2, SIZE_MAX},
+                      StoppedCopy{"first_file_not_writable", kPresetFileFractalize, kPresetFileFractalize, -1, SIZE_MAX},
+                      StoppedCopy{"a_3d_file_not_writable", kPresetFile3DSphere, kPresetFile3DSphere, -1, SIZE_MAX},
+                      StoppedCopy{"last_file_not_writable", kPresetFileTrail, kPresetFileTrail, -1, SIZE_MAX},
+                      StoppedCopy{"first_write_falls_short", kPresetFileFractalize, -1, -1, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, WithoutTheDefaultFolderNoUserFolderIsMade) {
   fs::remove_all(plugin.defaultSettings());

@@ -551,6 +551,17 @@ std::vector<RouteCase> notificationCases() {
                    kNoErr,
                    kPGExplosion,
                    effectPanelShown(kPGExplosion)});
+  // A refresh that fails answers its own code, whichever notification asked for it.
+  for (const char* type : {"AI Art Selection Changed Notifier", kAIDocumentClosedNotifier})
+    cases.push_back({std::string("refresh_failing_on_") + type,
+                     post(type),
+                     {"pg view sendSelectedStatus"},
+                     kOutOfMemoryErr,
+                     kUnchecked,
+                     [effectPanelShown](Host& h) {
+                       effectPanelShown(kPGExplosion)(h);
+                       h.failures().add("GetSelectedArt", kOutOfMemoryErr);
+                     }});
   cases.push_back({"selection_changed_while_a_label_shows",
                    post("AI Art Selection Changed Notifier"),
                    {},

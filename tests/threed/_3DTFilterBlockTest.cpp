@@ -91,8 +91,63 @@ TEST_F(ThreeDBlock, DefaultSettingBlockIsNotReadButTheFilesKindsDefaults) {
   EXPECT_EQ(r.whatEffect, k3DSphere);
   EXPECT_EQ(r.common1, AIReal(360));
   getPresetBlockData_3DTFilter(text, &r, kPresetLastSetting);
-  EXPECT_EQ(r.whatEffect, k3DArc);
+  EXPECT_EQ(r.whatEffect, k3DSphere) << "a block of the Sphere's file is a Sphere's";
   EXPECT_EQ(r.common1, AIReal(7));
+}
+
+// A kind's file holds that kind's settings: whatever kind a damaged or edited
+// block names, the record keeps the file's kind, its values held to that
+// kind's ranges, so that the record and its file never part.
+struct PresetBlockCase {
+  const char* name;
+  int16_t fileKind;
+  PresetIndex index;
+  const char* lines;
+  double common1;
+  double common2;
+  int16_t whichRot;
+};
+
+TEST_F(ThreeDBlock, APresetBlockKeepsTheKindOfItsFileAndItsRanges) {
+  const PresetBlockCase cases[] = {
+      {"another kind in the cylinder's last setting", k3DCylinder, kPresetLastSetting,
+       "A\t0\rC\t99999.000000\rD\t-5000.000000\rN\t0\r", 36000, -4000, 0},
+      {"a kind past the table in a user preset", k3DTwirl, 0, "A\t40\rD\t0.000000\r", 60, 1, 1},
+      {"a shape kind in simple rotation's file", k3DSimpleRotation, kPresetLastSetting,
+       "A\t3\rC\t720.000000\rN\t1\r", 0, 0, 0},
+      {"a negative kind", k3DArc, 2, "A\t-1\rD\t15.000000\r", 120, 15, 1},
+  };
+  for (const PresetBlockCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    _3DTFilterParams r = defaultRecord(c.fileKind);
+    std::string text = std::string("$\tmine\r") + c.lines;
+    getPresetBlockData_3DTFilter(text.data(), &r, c.index);
+    EXPECT_EQ(r.whatEffect, c.fileKind);
+    EXPECT_STREQ(r.header.fileName, g3DFTPresetFileName[c.fileKind]);
+    EXPECT_EQ(r.common1, AIReal(c.common1));
+    EXPECT_EQ(r.common2, AIReal(c.common2));
+    EXPECT_EQ(r.whichRot, c.whichRot);
+    EXPECT_NE(findPresetBlockFunctions(&r), nullptr) << "the store takes the record back into its file";
+  }
+}
+
+TEST_F(ThreeDBlock, ALiveObjectsTextGivesItsKindAndTheRecordsFileFollows) {
+  const struct {
+    const char* text;
+    int16_t kind;
+  } cases[] = {{"$\t\rA\t0\rG\t-20.000000\r", k3DSimpleRotation},
+               {"$\t\rA\t11\r", k3DCylinder},
+               {"$\t\rA\t15\r", k3DSimpleRotation},
+               {"$\t\rC\t5.000000\r", k3DTwist}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    _3DTFilterParams r = defaultRecord(k3DTwist);
+    std::string text = c.text;
+    getPresetBlockData_3DTFilter(text.data(), &r, kPresetLiveObject);
+    EXPECT_EQ(r.whatEffect, c.kind);
+    EXPECT_STREQ(r.header.fileName, g3DFTPresetFileName[c.kind]);
+    EXPECT_NE(findPresetBlockFunctions(&r), nullptr);
+  }
 }
 
 TEST_F(ThreeDBlock, MissingTagsLeaveTheirFields) {

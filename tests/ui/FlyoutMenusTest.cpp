@@ -55,7 +55,7 @@ TEST_F(Flyouts, APresetThatCannotBeReadIsReportedAndTheRecordKept) {
   lay(kBorderFile, 1);
   featureLog().clear();
   ASSERT_TRUE(pgPanel().chooseFlyoutItem(kFlyoutFirstUserPreset + 2));
-  EXPECT_EQ(alerts(), std::vector<std::string>{"Preset File Error!"});
+  EXPECT_EQ(alerts(), std::vector<std::string>{"Preset File Error!\n!eOF"});
   EXPECT_EQ(gBorderRecord.amount, 55);
   EXPECT_EQ(featureLog(), (std::vector<std::string>{"pg view 2", "update"})) << "the panel is refreshed all the same";
 }

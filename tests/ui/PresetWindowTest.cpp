@@ -206,7 +206,7 @@ TEST_F(PresetWindow, RowsMovedByADropThatCouldNotBeWrittenAreReadBackFromTheFile
     listed = rows(table);
   });
   EXPECT_TRUE(accepted);
-  EXPECT_EQ(alerts(), std::vector<std::string>{"Preset File Error!"});
+  EXPECT_EQ(alerts(), std::vector<std::string>{"Preset File Error!\n4294967295"});
   EXPECT_EQ(listed, (std::vector<std::string>{"P0", "P1", "P2"}));
   EXPECT_EQ(borderFile(), presetTextWithUsers(kBorderFile, 3));
 }

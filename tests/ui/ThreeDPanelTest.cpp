@@ -2,6 +2,7 @@
 // held to the kind's limits, the labels and ranges of the kind shown, the
 // kind switch that saves, reloads and rewraps, the selection refresh that
 // keeps the object's own values, and the rotate-tool button.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "appkit/PopUpButton.h"
 #include "appkit/Slider.h"
 #include "appkit/Stepper.h"
+#include "core/BlockData.h"
 #include "core/LiveObjectData.h"
 #include "core/PresetTestSupport.h"
 #include "core/ToolCtrlr.h"
@@ -352,6 +354,48 @@ TEST_F(ThreeDPanel, AfterAnotherKindTheRotateToolTurnsTheRotationASimpleRotation
   AIRealRect turned{};
   ASSERT_EQ(sAIArt->GetArtBounds(object, &turned), kNoErr);
   EXPECT_NE(turned.left, drawn.left) << "the drawing turned";
+}
+
+// The rotate tool reads the object's values, of the object's kind, into the
+// panel's record, and the record's file follows that kind: the panel closed
+// on another kind keeps them at quit as that kind's Last Setting, and the
+// kind it showed keeps its own.
+TEST_F(ThreeDPanel, AQuitAfterTheRotateToolTurnedAnObjectOfAnotherKindKeepsItsValuesInItsKindsFile) {
+  show();
+  chooseKind(k3DSimpleRotation);
+  select(square(100, 200, 200));
+  idle();
+  ASSERT_TRUE(control<appkit::Button>("applyPG").click());
+  idle();
+  AIArtHandle object = layerArt()[0];
+  ASSERT_TRUE(isLive3DPath(object));
+  select(object, false);
+  idle();
+  chooseKind(k3DTwist);
+  ASSERT_EQ(plugin.host.chooseMenuItem(k3DMenu), kNoErr);
+  ASSERT_FALSE(panel().isShown());
+  const std::string twist = userFile(k3DTwist);
+  select(object);
+  idle();
+  ASSERT_EQ(plugin.host.selectTool(kRotateTool), kNoErr);
+  ASSERT_EQ(plugin.host.mouseDown({200, 300}), kNoErr);
+  ASSERT_EQ(plugin.host.mouseDrag({240, 300}), kNoErr);
+  ASSERT_EQ(plugin.host.mouseUp({240, 300}), kNoErr);
+  idle();
+  _3DTFilterParams turned = storedIn(object);
+  ASSERT_EQ(turned.y0Rot, 20);
+  plugin.host.user().clearShown();
+
+  ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
+  for (const auto& alert : plugin.host.user().shown()) ADD_FAILURE() << "alert at quit: " << alert.text;
+  std::strcpy(turned.header.presetName, "Last Setting");
+  std::vector<char> kept(kBlockDataSize);
+  setPresetBlockData_3DTFilter(kept.data(), &turned, 1);
+  const std::string rotate = userFile(k3DSimpleRotation);
+  const size_t last = rotate.find("$\tLast Setting\r");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(rotate.substr(last, rotate.find("$\t", last + 1) - last), kept.data());
+  EXPECT_EQ(userFile(k3DTwist), twist);
 }
 
 TEST_F(ThreeDPanel, AnObjectOfAnUnknownKindReadsAsSimpleRotation) {
