@@ -17,6 +17,7 @@
 #include "docfile/DocumentFile.h"
 #include "document/Document.h"
 #include "document/Symbols.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -392,14 +393,14 @@ TEST(DocumentFile, WritesTheBytesOfTheFileMadeInMemory) {
   const ArtId mask = strokedPath(d, clipped, 10000);
   d.editProps(mask).attributes |= kArtIsClipMask;
   for (int i = 0; i < 4; ++i) d.editProps(strokedPath(d, clipped, 5000)).strokeAlignment = kStrokeInside;
-  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "kx-streamed.svg";
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "streamed.svg";
 
   ASSERT_EQ(kxhost::saveDocumentFile(d, kClasses, file), kNoErr);
   const std::string saved = kxhost::readFileText(file, uint64_t(1) << 30, "too large");
   EXPECT_GT(saved.size(), 8 * kxhost::TextOut::kChunkBytes) << saved.size();
   EXPECT_EQ(saved, kxhost::documentFile(d, kClasses));
   EXPECT_EQ(kxhost::documentFile(*kxhost::readDocumentFile(saved, kClasses), kClasses), saved);
-  std::filesystem::remove(file);
 }
 
 TEST(DocumentFile, IndentsNestingUpToABoundAndOpensDeepArtAgain) {
