@@ -2,7 +2,9 @@
 // blank (see RecordTokens.h). The symbols' art comes first, then the layers'
 // from the top layer down, each object before its contents, a plug-in
 // object's edit and result art after its own lines; art in dictionaries is
-// named by its number in that order.
+// named by its number in that order. Each field of the records listed in
+// document/RecordFields.h is written for some kind of art, as the tests that
+// walk those lists hold. The file is made as it is written (TextOut.h).
 #include <string_view>
 #include <unordered_map>
 #include <utility>
