@@ -1,8 +1,13 @@
 // The stand-in document under the loads the features put on it.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "Host.h"
@@ -121,5 +126,74 @@ void OpenOfADocumentOf100000AnchorsAnd100LiveObjects(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(kxhost::readDocumentFile(file, kLiveClasses));
 }
 BENCHMARK(OpenOfADocumentOf100000AnchorsAnd100LiveObjects)->Unit(benchmark::kMillisecond);
+
+// The save streams the file: its speed is set beside plain large writes of
+// as many bytes (PlainWritesOfAFlatDocumentsBytes).
+const std::filesystem::path kSavedFile = std::filesystem::temp_directory_path() / "kxbench-save.svg";
+
+// A field of /proc/self/status, in KiB.
+double statusKiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1));
+  return 0;
+}
+
+// The resident memory one save adds at its peak, the process's high-water
+// mark set back to what it holds first.
+double saveMemoryMiB(kxhost::Host& host) {
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const double before = statusKiB("VmRSS");
+  if (host.saveDocument(kSavedFile) != kNoErr) return -1;
+  return (statusKiB("VmHWM") - before) / 1024;
+}
+
+void saveAndCount(benchmark::State& state, kxhost::Host& host) {
+  state.counters["peakMiB"] = saveMemoryMiB(host);
+  for (auto _ : state)
+    if (host.saveDocument(kSavedFile) != kNoErr) state.SkipWithError("the save failed");
+  const auto bytes = std::filesystem::file_size(kSavedFile);
+  state.SetBytesProcessed(int64_t(state.iterations() * bytes));
+  state.SetLabel(std::to_string(bytes / (1024 * 1024)) + " MiB");
+}
+
+// 1,000 paths of 1,000 anchors on one layer.
+void SaveOfAFlatDocumentOf1000000Anchors(benchmark::State& state) {
+  Fixture f;
+  for (int i = 0; i < 1000; ++i) f.path(1000);
+  f.host.idle();
+  saveAndCount(state, f.host);
+}
+BENCHMARK(SaveOfAFlatDocumentOf1000000Anchors)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Groups 3,000 deep, a path of 4 anchors in each.
+void SaveOfAGroupNested3000Deep(benchmark::State& state) {
+  Fixture f;
+  AIArtHandle into = nullptr;
+  for (int i = 0; i < 3000; ++i) {
+    AIArtHandle group = nullptr;
+    kxhost::kArtSuite.NewArt(kGroupArt, into ? kPlaceInsideOnBottom : kPlaceAboveAll, into, &group);
+    f.path(4, group);
+    into = group;
+  }
+  f.host.idle();
+  saveAndCount(state, f.host);
+}
+BENCHMARK(SaveOfAGroupNested3000Deep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the disk takes: the flat document's bytes (155 MiB) written with
+// plain 1 MiB writes, as dd would.
+void PlainWritesOfAFlatDocumentsBytes(benchmark::State& state) {
+  const size_t total = size_t(state.range(0)) << 20;
+  const std::string chunk(size_t(1) << 20, 'x');
+  for (auto _ : state) {
+    const int fd = ::open(kSavedFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (size_t written = 0; fd >= 0 && written < total; written += chunk.size())
+      if (::write(fd, chunk.data(), chunk.size()) != ssize_t(chunk.size())) state.SkipWithError("a write failed");
+    if (fd < 0 || ::close(fd) != 0) state.SkipWithError("the file failed");
+  }
+  state.SetBytesProcessed(int64_t(state.iterations() * total));
+}
+BENCHMARK(PlainWritesOfAFlatDocumentsBytes)->Arg(155)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

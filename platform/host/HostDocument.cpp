@@ -1,5 +1,4 @@
 // The host's document and what it announces between messages.
-#include <fstream>
 #include <set>
 #include <utility>
 
@@ -59,10 +58,7 @@ void Host::openDocument(const std::filesystem::path& file) {
 
 AIErr Host::saveDocument(const std::filesystem::path& file) const {
   if (!document_) return kNoDocumentErr;
-  std::ofstream out(file, std::ios::binary);
-  if (!out) return kFileNotFoundErr;
-  out << documentFile(*document_, pluginClassNames());
-  return out.good() ? kNoErr : kFileNotFoundErr;
+  return saveDocumentFile(*document_, pluginClassNames(), file);
 }
 
 void Host::closeDocument() {

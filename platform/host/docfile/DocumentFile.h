@@ -37,6 +37,10 @@ std::string documentRecords(const doc::Document& document, const PluginClassName
 std::unique_ptr<doc::Document> readDocumentRecords(std::string_view records, const PluginClassNames& classes);
 
 std::string documentFile(const doc::Document& document, const PluginClassNames& classes);
+// The file written as it is made, never whole in memory: kFileNotFoundErr
+// when it cannot be opened or a write fails.
+AIErr saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
+                       const std::filesystem::path& file);
 std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes);
 
 }  // namespace kxhost

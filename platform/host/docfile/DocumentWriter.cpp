@@ -2,9 +2,12 @@
 // blank (see RecordTokens.h). The symbols' art comes first, then the layers'
 // from the top layer down, each object before its contents, a plug-in
 // object's edit and result art after its own lines; art in dictionaries is
-// named by its number in that order.
+// named by its number in that order. Each field of the records listed in
+// document/RecordFields.h is written for some kind of art, as the tests that
+// walk those lists hold. The file is made as it is written (TextOut.h).
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "DocumentFile.h"
 #include "DocumentRecords.h"
@@ -25,8 +28,11 @@ using namespace docfile;
 // ended when the record goes out of scope.
 class Line {
  public:
-  Line(std::string& out, std::string_view record) : out_(out) { out_ += record; }
-  ~Line() { out_ += '\n'; }
+  Line(TextOut& sink, std::string_view record) : sink_(sink), out_(sink.text()) { out_ += record; }
+  ~Line() {
+    out_ += '\n';
+    sink_.pieceEnded();
+  }
   Line(const Line&) = delete;
   Line& operator=(const Line&) = delete;
 
@@ -70,12 +76,13 @@ class Line {
   }
 
  private:
+  TextOut& sink_;
   std::string& out_;
 };
 
 class Writer {
  public:
-  Writer(const Document& d, const PluginClassNames& classes, std::string& out) : d_(d), classes_(classes), out_(out) {}
+  Writer(const Document& d, const PluginClassNames& classes, TextOut& out) : d_(d), classes_(classes), out_(out) {}
 
   void write() {
     line(kMagic).integer(kVersion);
@@ -291,33 +298,37 @@ class Writer {
 
   const Document& d_;
   const PluginClassNames& classes_;
-  std::string& out_;
+  TextOut& out_;
   std::unordered_map<AIArtHandle, int64_t> numbers_;
 };
+
+// The records inside the drawing's svg element, where a browser looks past
+// them.
+void writeDocumentFile(const doc::Document& document, const PluginClassNames& classes, TextOut& out) {
+  writeDocumentSvg(document, out, [&](TextOut& inside) {
+    inside << "  <metadata>\n" << kOpenElement;
+    Writer(document, classes, inside).write();
+    inside << kCloseElement << "\n  </metadata>\n";
+  });
+}
 
 }  // namespace
 
 std::string documentRecords(const doc::Document& document, const PluginClassNames& classes) {
-  std::string records;
+  TextOut records = TextOut::keeping();
   Writer(document, classes, records).write();
-  return records;
+  return std::move(records.text());
 }
 
 std::string documentFile(const doc::Document& document, const PluginClassNames& classes) {
-  const std::string svg = documentSvg(document);
-  // Right inside the svg element, where a browser looks past it.
-  const size_t at = svg.find('\n', svg.find("<svg ")) + 1;
-  std::string file;
-  // The records take about three times the drawing's bytes.
-  file.reserve(4 * svg.size());
-  file.append(svg, 0, at);
-  file += "  <metadata>\n";
-  file += kOpenElement;
-  Writer(document, classes, file).write();
-  file += kCloseElement;
-  file += "\n  </metadata>\n";
-  file.append(svg, at);
-  return file;
+  TextOut file = TextOut::keeping();
+  writeDocumentFile(document, classes, file);
+  return std::move(file.text());
+}
+
+AIErr saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
+                       const std::filesystem::path& file) {
+  return saveText(file, [&](TextOut& out) { writeDocumentFile(document, classes, out); });
 }
 
 }  // namespace kxhost

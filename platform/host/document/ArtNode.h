@@ -44,8 +44,7 @@ struct LiveEffectInstance {
   Dictionary instanceInfo;
 };
 
-// Compared field by field where identical values are shared (PropsPool.cpp):
-// a new field is compared there too.
+// A new field goes into its list in RecordFields.h, which the build checks.
 struct ArtProps {
   int32_t attributes = 0;  // own AIArtUserAttr bits; containers derive their selection
   AIPathStyle style{};

@@ -1,9 +1,13 @@
 #include "PropsPool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+
+#include "RecordFields.h"
 
 namespace kxhost::doc {
 namespace {
@@ -26,16 +30,27 @@ bool poolable(const ArtProps& p) {
 }
 
 // Identical to the bit: whatever is read of one is what the other gives.
-// Every field of the properties is compared here (tags, plug-in data and live
-// effects are empty in both: only such values are pooled).
-bool identical(const ArtProps& a, const ArtProps& b) {
-  return a.attributes == b.attributes && bytesOf(a.style) == bytesOf(b.style) &&
-         a.strokeAlignment == b.strokeAlignment && bytesOf(a.widthProfile) == bytesOf(b.widthProfile) &&
-         bytesOf(a.opacity) == bytesOf(b.opacity) && a.clipped == b.clipped && a.name == b.name &&
-         bytesOf(a.matrix) == bytesOf(b.matrix) && a.symbol == b.symbol && bytesOf(a.size) == bytesOf(b.size) &&
-         a.text == b.text && bytesOf(a.fontSize) == bytesOf(b.fontSize) &&
-         bytesOf(a.plugin.version) == bytesOf(b.plugin.version);
+// Every field of the properties is compared here, by its field list.
+template <typename T>
+bool identicalField(const T& a, const T& b) {
+  const auto identicalOf = [](const auto& x, const auto& y) { return identicalField(x, y); };
+  if constexpr (std::is_trivially_copyable_v<T>)
+    return bytesOf(a) == bytesOf(b);
+  else if constexpr (HasFieldList<T>)
+    return everyFieldSame(a, b, identicalOf);
+  else if constexpr (IsVector<T>::value) {
+    if constexpr (std::is_trivially_copyable_v<typename T::value_type>)
+      return bytesOf(a) == bytesOf(b);
+    else
+      return std::equal(a.begin(), a.end(), b.begin(), b.end(), identicalOf);
+  }
+  else if constexpr (std::is_same_v<T, Dictionary>)
+    return a.empty() && b.empty();  // pooled values hold no live effects
+  else
+    return a == b;
 }
+
+bool identical(const ArtProps& a, const ArtProps& b) { return identicalField(a, b); }
 
 template <typename T>
 uint64_t mixedIn(uint64_t h, const T& value) {

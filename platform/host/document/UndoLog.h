@@ -77,6 +77,7 @@ class UndoLog {
 
   bool isNew(const ArtNode& n) const { return n.createdEpoch == epoch_; }
   // The step leaves the document as it found it (UndoNetChange.cpp).
+  class NetChange;
   bool changesNothing(const Step& step) const;
   void revert(Step& step);
   void drop(Step& step);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "AIPaintStyle.h"
@@ -81,10 +83,24 @@ std::string flipped(const AIRealMatrix& m, bool ownSpaceFlipped) {
          number(-double(m.ty)) + ")";
 }
 
-std::string pathData(const doc::PathGeometry& g) {
+// Indentation grows with nesting up to this depth and no further, so that
+// deep art costs no more to write than shallow art.
+constexpr int kIndentedLevels = 64;
+
+std::string_view indentOf(int depth) {
+  static const std::string spaces(2 * kIndentedLevels, ' ');
+  return std::string_view(spaces).substr(0, 2 * size_t(std::min(depth, kIndentedLevels)));
+}
+
+// How often a long path's data is offered to the stream, in segments.
+constexpr size_t kSegmentsAPiece = 4096;
+
+// Nothing is made for text that is discarded.
+void writePathData(TextOut& out, const doc::PathGeometry& g) {
   const std::vector<AIPathSegment>& s = g.segments;
-  if (s.empty()) return "";
-  std::string d = "M";
+  if (s.empty() || out.discards()) return;
+  std::string& d = out.text();
+  d += 'M';
   appendPoint(d, s[0].p);
   size_t curves = g.closed ? s.size() : s.size() - 1;
   for (size_t i = 0; i < curves; ++i) {
@@ -96,20 +112,22 @@ std::string pathData(const doc::PathGeometry& g) {
     appendPoint(d, b.in);
     d += ' ';
     appendPoint(d, b.p);
+    if (i % kSegmentsAPiece == kSegmentsAPiece - 1) out.pieceEnded();
   }
   if (g.closed) d += " Z";
-  return d;
 }
 
+// The drawing is written in three walks of the art, each the same: the file
+// holds the bounds and the definitions before the art they come from, so a
+// first walk keeping nothing finds the guides and live results the bounds
+// take in, a second writes only the definitions, a third only the art.
 class Writer {
  public:
   explicit Writer(const doc::Document& document) : doc_(document) {}
 
-  std::string write() {
-    std::ostringstream body;
-    // SVG paints in the order written: the bottom of the stacking order first.
-    const std::vector<ArtId> layers = doc_.layers();
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) art(body, *layer, "  ");
+  void write(TextOut& file, const std::function<void(TextOut&)>& inside) {
+    TextOut nowhere = TextOut::discarding();
+    walk(nowhere, nowhere);
     // Guides are no part of the art's bounds, but the view shows them.
     doc::Box bounds = guideBounds_;
     for (ArtId layer : doc_.layers()) bounds.add(doc::artBounds(doc_, layer, nullptr, kVisibleBounds));
@@ -125,91 +143,125 @@ class Writer {
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << number(bounds.left) << " " << number(-bounds.top)
         << " " << number(width) << " " << number(height) << "\" width=\"" << number(width) << "\" height=\""
         << number(height) << "\">\n";
-    if (!defs_.str().empty()) out << "  <defs>\n" << defs_.str() << "  </defs>\n";
-    out << body.str() << "</svg>\n";
-    return out.str();
+    file << out.str();
+    if (inside) inside(file);
+    walk(file, nowhere);
+    if (defsOpen_) file << "  </defs>\n";
+    walk(nowhere, file);
+    file << "</svg>\n";
   }
 
  private:
-  void art(std::ostream& out, ArtId id, const std::string& indent) {
+  void walk(TextOut& defs, TextOut& body) {
+    defs_ = &defs;
+    defsOpen_ = false;
+    guideBounds_ = {};
+    liveResults_.clear();
+    clips_ = 0;
+    gradients_ = 0;
+    patterns_.clear();
+    // SVG paints in the order written: the bottom of the stacking order first.
+    const std::vector<ArtId> layers = doc_.layers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) art(body, *layer, 1);
+  }
+
+  TextOut& defs() {
+    if (!defsOpen_) *defs_ << "  <defs>\n";
+    defsOpen_ = true;
+    defs_->pieceEnded();
+    return *defs_;
+  }
+
+  void art(TextOut& out, ArtId id, int depth) {
     const ArtNode& n = doc_.node(id);
     if (n.props->attributes & kArtHidden) return;
     bool guide = n.props->attributes & kArtGuide;
     if (guide && !doc_.view().showGuides) return;
+    const std::string_view indent = indentOf(depth);
+    out.pieceEnded();
     if (n.liveEffectResult != kNoArt && doc_.isLive(n.liveEffectResult)) {
       out << indent << "<g class=\"live-effect\">\n";
-      art(out, n.liveEffectResult, indent + "  ");
+      art(out, n.liveEffectResult, depth + 1);
       out << indent << "</g>\n";
       liveResults_.push_back(n.liveEffectResult);
       return;
     }
     if (n.kind == kGroupArt)
-      group(out, id, indent);
-    else if (n.kind == kCompoundPathArt)
-      shape(out, id, compoundData(n), styleOf(n), guide, indent);
-    else if (doc::hasPathGeometry(n.kind))
-      shape(out, id, pathData(*n.geometry), n.props->style, guide, indent);
+      group(out, id, depth);
+    else if (n.kind == kCompoundPathArt || doc::hasPathGeometry(n.kind))
+      shape(out, id, guide, indent);
     else if (n.kind == kPluginArt) {
       out << indent << "<g class=\"plugin-art\"" << opacity(n) << ">\n";
-      art(out, n.result, indent + "  ");
+      art(out, n.result, depth + 1);
       out << indent << "</g>\n";
     } else if (n.kind == kSymbolArt)
-      instance(out, n, indent);
+      instance(out, n, depth);
     else if (n.kind == kTextFrameArt)
       text(out, n, indent);
     else
       opaque(out, n, indent);
   }
 
-  void group(std::ostream& out, ArtId id, const std::string& indent) {
+  void group(TextOut& out, ArtId id, int depth) {
     const ArtNode& n = doc_.node(id);
     std::string attributes = opacity(n);
     if (n.layerGroup) attributes += " data-layer=\"" + escaped(n.props->name) + "\"";
     if (n.props->clipped) attributes += " clip-path=\"url(#" + clipPath(n) + ")\"";
-    out << indent << "<g" << attributes << ">\n";
+    out << indentOf(depth) << "<g" << attributes << ">\n";
     for (ArtId c = n.last; c != kNoArt; c = doc_.node(c).prev) {
       if (n.props->clipped && (doc_.node(c).props->attributes & kArtIsClipMask)) continue;
-      art(out, c, indent + "  ");
+      art(out, c, depth + 1);
     }
-    out << indent << "</g>\n";
+    out << indentOf(depth) << "</g>\n";
   }
 
-  std::string compoundData(const ArtNode& n) {
-    std::string d;
+  // A path's data, or a compound path's: its parts' data one after another.
+  void writeData(TextOut& out, const ArtNode& n) {
+    if (n.kind != kCompoundPathArt) return writePathData(out, *n.geometry);
+    bool first = true;
     for (ArtId c = n.first; c != kNoArt; c = doc_.node(c).next) {
-      std::string part = pathData(*doc_.node(c).geometry);
-      if (part.empty()) continue;
-      d += (d.empty() ? "" : " ") + part;
+      const doc::PathGeometry& part = *doc_.node(c).geometry;
+      if (part.segments.empty()) continue;
+      if (!first) out << ' ';
+      first = false;
+      writePathData(out, part);
     }
-    return d;
   }
 
-  AIPathStyle styleOf(const ArtNode& compound) {
-    return compound.first != kNoArt ? doc_.node(compound.first).props->style : compound.props->style;
+  bool hasData(const ArtNode& n) {
+    if (n.kind != kCompoundPathArt) return !n.geometry->segments.empty();
+    for (ArtId c = n.first; c != kNoArt; c = doc_.node(c).next)
+      if (!doc_.node(c).geometry->segments.empty()) return true;
+    return false;
+  }
+
+  const AIPathStyle& drawnStyle(const ArtNode& n) {
+    return n.kind == kCompoundPathArt && n.first != kNoArt ? doc_.node(n.first).props->style : n.props->style;
   }
 
   std::string clipPath(const ArtNode& group) {
     std::string id = "clip" + std::to_string(++clips_);
-    defs_ << "    <clipPath id=\"" << id << "\">\n";
+    defs() << "    <clipPath id=\"" << id << "\">\n";
     for (ArtId c = group.first; c != kNoArt; c = doc_.node(c).next) {
       const ArtNode& mask = doc_.node(c);
       if (!(mask.props->attributes & kArtIsClipMask)) continue;
-      std::string d = mask.kind == kCompoundPathArt ? compoundData(mask) : pathData(*mask.geometry);
-      bool evenodd = (mask.kind == kCompoundPathArt ? styleOf(mask) : mask.props->style).evenodd;
-      defs_ << "      <path d=\"" << d << "\"" << (evenodd ? " clip-rule=\"evenodd\"" : "") << "/>\n";
+      defs() << "      <path d=\"";
+      writeData(defs(), mask);
+      defs() << "\"" << (drawnStyle(mask).evenodd ? " clip-rule=\"evenodd\"" : "") << "/>\n";
     }
-    defs_ << "    </clipPath>\n";
+    defs() << "    </clipPath>\n";
     return id;
   }
 
-  void shape(std::ostream& out, ArtId id, const std::string& d, const AIPathStyle& s, bool guide,
-             const std::string& indent) {
-    if (d.empty()) return;
+  void shape(TextOut& out, ArtId id, bool guide, std::string_view indent) {
     const ArtNode& n = doc_.node(id);
+    if (!hasData(n)) return;
+    const AIPathStyle& s = drawnStyle(n);
     if (guide) {
       guideBounds_.add(doc::artBounds(doc_, id, nullptr, kNoStrokeBounds));
-      out << indent << "<path class=\"guide\" d=\"" << d << "\" fill=\"none\" stroke=\"" << kGuideColor
-          << "\" stroke-width=\"0.5\" stroke-dasharray=\"2 2\"/>\n";
+      out << indent << "<path class=\"guide\" d=\"";
+      writeData(out, n);
+      out << "\" fill=\"none\" stroke=\"" << kGuideColor << "\" stroke-width=\"0.5\" stroke-dasharray=\"2 2\"/>\n";
       return;
     }
     std::string attributes = " fill=\"" + (s.fillPaint ? paint(s.fill.color) : "none") + "\"";
@@ -217,27 +269,32 @@ class Writer {
     const bool stroked = s.strokePaint && s.stroke.color.kind != kNoneColor;
     if (stroked && hasStrokeProfile(n)) {
       // The fill and the stroke's outline fade as one.
-      out << indent << "<g class=\"stroke-profile\"" << opacity(n) << ">\n"
-          << indent << "  <path d=\"" << d << "\"" << attributes << "/>\n"
-          << indent << "  <path d=\"" << profiledStrokeData(*n.geometry, n.props->widthProfile) << "\" fill=\""
-          << paint(s.stroke.color) << "\"/>\n"
-          << indent << "</g>\n";
+      out << indent << "<g class=\"stroke-profile\"" << opacity(n) << ">\n" << indent << "  <path d=\"";
+      writeData(out, n);
+      out << "\"" << attributes << "/>\n" << indent << "  <path d=\"";
+      if (!out.discards()) out << profiledStrokeData(*n.geometry, n.props->widthProfile);
+      out << "\" fill=\"" << paint(s.stroke.color) << "\"/>\n" << indent << "</g>\n";
       return;
     }
-    if (stroked && s.stroke.width > 0) attributes += stroke(s.stroke, n.props->strokeAlignment, d);
+    if (stroked && s.stroke.width > 0) attributes += stroke(s.stroke, n);
     attributes += opacity(n);
-    out << indent << "<path d=\"" << d << "\"" << attributes << "/>\n";
+    out << indent << "<path d=\"";
+    writeData(out, n);
+    out << "\"" << attributes << "/>\n";
   }
 
-  std::string stroke(const AIStrokeStyle& s, int32_t alignment, const std::string& d) {
+  std::string stroke(const AIStrokeStyle& s, const ArtNode& n) {
     static const char* const caps[] = {"butt", "round", "square"};
     static const char* const joins[] = {"miter", "round", "bevel"};
     double width = s.width;
     std::string out = " stroke=\"" + paint(s.color) + "\"";
+    const int32_t alignment = n.props->strokeAlignment;
     if (alignment == kStrokeInside) {
       // Twice as wide, clipped by the path: only the inner half shows.
       std::string id = "clip" + std::to_string(++clips_);
-      defs_ << "    <clipPath id=\"" << id << "\">\n      <path d=\"" << d << "\"/>\n    </clipPath>\n";
+      defs() << "    <clipPath id=\"" << id << "\">\n      <path d=\"";
+      writeData(defs(), n);
+      defs() << "\"/>\n    </clipPath>\n";
       out += " clip-path=\"url(#" + id + ")\"";
       width *= 2;
     } else if (alignment == kStrokeOutside) {
@@ -270,18 +327,18 @@ class Writer {
     if (!g) return "none";
     std::string id = "gradient" + std::to_string(++gradients_);
     bool radial = g->type == kRadialGradient;
-    defs_ << "    <" << (radial ? "radialGradient" : "linearGradient") << " id=\"" << id
-          << "\" gradientUnits=\"userSpaceOnUse\" "
-          << (radial ? "cx=\"0\" cy=\"0\" r=\"1\"" : "x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"") << " gradientTransform=\""
-          << flipped(style.matrix, false) << "\">\n";
+    defs() << "    <" << (radial ? "radialGradient" : "linearGradient") << " id=\"" << id
+           << "\" gradientUnits=\"userSpaceOnUse\" "
+           << (radial ? "cx=\"0\" cy=\"0\" r=\"1\"" : "x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"") << " gradientTransform=\""
+           << flipped(style.matrix, false) << "\">\n";
     for (const AIGradientStop& stop : g->stops) {
       std::optional<doc::Rgb> rgb = doc::toRgb(stop.color, doc_.resources());
-      defs_ << "      <stop offset=\"" << number(stop.rampPoint / 100) << "\" stop-color=\""
-            << (rgb ? hex(*rgb) : "#000000") << "\"";
-      if (stop.opacity < 1) defs_ << " stop-opacity=\"" << number(stop.opacity) << "\"";
-      defs_ << "/>\n";
+      defs() << "      <stop offset=\"" << number(stop.rampPoint / 100) << "\" stop-color=\""
+             << (rgb ? hex(*rgb) : "#000000") << "\"";
+      if (stop.opacity < 1) defs() << " stop-opacity=\"" << number(stop.opacity) << "\"";
+      defs() << "/>\n";
     }
-    defs_ << "    </" << (radial ? "radialGradient" : "linearGradient") << ">\n";
+    defs() << "    </" << (radial ? "radialGradient" : "linearGradient") << ">\n";
     return "url(#" + id + ")";
   }
 
@@ -293,9 +350,9 @@ class Writer {
     patterns_[color.c.p.pattern] = id;
     const doc::Pattern* p = doc_.resources().patterns.get(color.c.p.pattern);
     std::optional<doc::Rgb> rgb = p ? doc::toRgb(p->color, doc_.resources()) : std::nullopt;
-    defs_ << "    <pattern id=\"" << id << "\" patternUnits=\"userSpaceOnUse\" width=\"6\" height=\"6\">\n"
-          << "      <path d=\"M0 6 L6 0\" stroke=\"" << (rgb ? hex(*rgb) : "#808080") << "\" stroke-width=\"1\"/>\n"
-          << "    </pattern>\n";
+    defs() << "    <pattern id=\"" << id << "\" patternUnits=\"userSpaceOnUse\" width=\"6\" height=\"6\">\n"
+           << "      <path d=\"M0 6 L6 0\" stroke=\"" << (rgb ? hex(*rgb) : "#808080") << "\" stroke-width=\"1\"/>\n"
+           << "    </pattern>\n";
     return "url(#" + id + ")";
   }
 
@@ -303,7 +360,7 @@ class Writer {
     return n.props->opacity < 1 ? " opacity=\"" + number(n.props->opacity) + "\"" : "";
   }
 
-  void text(std::ostream& out, const ArtNode& n, const std::string& indent) {
+  void text(TextOut& out, const ArtNode& n, std::string_view indent) {
     const AIPathStyle& s = n.props->style;
     out << indent << "<text transform=\"" << flipped(n.props->matrix, true)
         << "\" font-family=\"monospace\" font-size=\"" << number(n.props->fontSize) << "\" fill=\""
@@ -313,20 +370,20 @@ class Writer {
 
   // The symbol's art drawn through the instance's matrix; nothing when the
   // symbol is gone.
-  void instance(std::ostream& out, const ArtNode& n, const std::string& indent) {
+  void instance(TextOut& out, const ArtNode& n, int depth) {
     const ArtId art = doc::symbolArt(doc_, n.props->symbol);
     if (art == kNoArt || symbolDepth_ >= doc::kSymbolNestingLimit) return;
     // The art's points are written flipped already: flip, map, flip back.
-    out << indent << "<g class=\"symbol-instance\" transform=\"" << flipped(n.props->matrix, true) << "\""
+    out << indentOf(depth) << "<g class=\"symbol-instance\" transform=\"" << flipped(n.props->matrix, true) << "\""
         << opacity(n) << ">\n";
     ++symbolDepth_;
-    this->art(out, art, indent + "  ");
+    this->art(out, art, depth + 1);
     --symbolDepth_;
-    out << indent << "</g>\n";
+    out << indentOf(depth) << "</g>\n";
   }
 
   // Placed, raster and mesh art: a crossed box where the object lies.
-  void opaque(std::ostream& out, const ArtNode& n, const std::string& indent) {
+  void opaque(TextOut& out, const ArtNode& n, std::string_view indent) {
     doc::Box box = doc::localBox(n);
     if (box.empty()) return;
     std::string w = number(box.right), h = number(box.top);
@@ -341,7 +398,8 @@ class Writer {
 
   const doc::Document& doc_;
   int symbolDepth_ = 0;
-  std::ostringstream defs_;
+  TextOut* defs_ = nullptr;
+  bool defsOpen_ = false;
   doc::Box guideBounds_;
   std::vector<ArtId> liveResults_;
   int clips_ = 0;
@@ -351,13 +409,18 @@ class Writer {
 
 }  // namespace
 
-std::string documentSvg(const doc::Document& document) { return Writer(document).write(); }
+void writeDocumentSvg(const doc::Document& document, TextOut& out, const std::function<void(TextOut&)>& inside) {
+  Writer(document).write(out, inside);
+}
+
+std::string documentSvg(const doc::Document& document) {
+  TextOut out = TextOut::keeping();
+  writeDocumentSvg(document, out, {});
+  return std::move(out.text());
+}
 
 AIErr saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file) {
-  std::ofstream out(file, std::ios::binary);
-  if (!out) return kFileNotFoundErr;
-  out << documentSvg(document);
-  return out.good() ? kNoErr : kFileNotFoundErr;
+  return saveText(file, [&](TextOut& out) { writeDocumentSvg(document, out, {}); });
 }
 
 }  // namespace kxhost

@@ -7,12 +7,16 @@
 // flipped into SVG's. Hidden art is not drawn.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "TextOut.h"
 #include "document/Document.h"
 
 namespace kxhost {
 
+// inside, when given, writes what goes first inside the svg element.
+void writeDocumentSvg(const doc::Document& document, TextOut& out, const std::function<void(TextOut&)>& inside);
 std::string documentSvg(const doc::Document& document);
 // kFileNotFoundErr when the file cannot be written.
 AIErr saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file);

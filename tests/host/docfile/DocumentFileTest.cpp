@@ -3,15 +3,21 @@
 // with an error naming its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "AIPaintStyle.h"
 #include "AIPath.h"
+#include "FileText.h"
+#include "TextOut.h"
 #include "docfile/DocumentFile.h"
 #include "document/Document.h"
 #include "document/Symbols.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -339,5 +345,93 @@ TEST_P(DamagedFile, IsRefusedWithOneErrorAndNoDocument) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Saving streams the file as it is made: the bytes are those of the file
+// made whole in memory, deep art costs no more indentation than art nested
+// to a bound, and a save that cannot write says so.
+ArtId strokedPath(Document& d, ArtId into, int anchors) {
+  const ArtId id = make(d, kPathArt, into);
+  std::vector<AIPathSegment> s(size_t(anchors), AIPathSegment{});
+  for (int i = 0; i < anchors; ++i) {
+    const AIReal x = AIReal(i) / 3, y = AIReal(i % 7) / 7;
+    s[size_t(i)] = {{x, y}, {x - 1, y}, {x + 1, y}, false};
+  }
+  d.editGeometry(id) = {std::move(s), true};
+  d.resizeSegmentSelection(id);
+  d.editProps(id).style.strokePaint = true;
+  d.editProps(id).style.stroke.color.kind = kGrayColor;
+  d.editProps(id).style.stroke.width = 1;
+  return id;
+}
+
+// Groups nested depth deep, a small path in each.
+std::unique_ptr<Document> nestedGroups(int depth) {
+  auto d = std::make_unique<Document>();
+  ArtId into = kNoArt;
+  for (int i = 0; i < depth; ++i) {
+    into = make(*d, kGroupArt, into);
+    strokedPath(*d, into, 3);
+  }
+  return d;
+}
+
+size_t widestIndent(const std::string& file) {
+  size_t widest = 0;
+  std::istringstream lines(file);
+  for (std::string line; std::getline(lines, line);) widest = std::max(widest, line.find_first_not_of(' '));
+  return widest;
+}
+
+
+TEST(DocumentFile, WritesTheBytesOfTheFileMadeInMemory) {
+  // Many chunks of records, of path data and of definitions: a clipped
+  // group, and strokes inside their paths clipped by them.
+  Document d;
+  for (int i = 0; i < 16; ++i) strokedPath(d, kNoArt, 1000);
+  const ArtId clipped = make(d, kGroupArt, kNoArt);
+  d.editProps(clipped).clipped = true;
+  const ArtId mask = strokedPath(d, clipped, 10000);
+  d.editProps(mask).attributes |= kArtIsClipMask;
+  for (int i = 0; i < 4; ++i) d.editProps(strokedPath(d, clipped, 5000)).strokeAlignment = kStrokeInside;
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "streamed.svg";
+
+  ASSERT_EQ(kxhost::saveDocumentFile(d, kClasses, file), kNoErr);
+  const std::string saved = kxhost::readFileText(file, uint64_t(1) << 30, "too large");
+  EXPECT_GT(saved.size(), 8 * kxhost::TextOut::kChunkBytes) << saved.size();
+  EXPECT_EQ(saved, kxhost::documentFile(d, kClasses));
+  EXPECT_EQ(kxhost::documentFile(*kxhost::readDocumentFile(saved, kClasses), kClasses), saved);
+}
+
+TEST(DocumentFile, IndentsNestingUpToABoundAndOpensDeepArtAgain) {
+  EXPECT_EQ(widestIndent(kxhost::documentFile(*nestedGroups(20), kClasses)),
+            widestIndent(kxhost::documentFile(*nestedGroups(10), kClasses)) + 20)
+      << "two spaces a level while shallow";
+  const std::string deep = kxhost::documentFile(*nestedGroups(200), kClasses);
+  EXPECT_EQ(widestIndent(deep), widestIndent(kxhost::documentFile(*nestedGroups(100), kClasses)));
+  EXPECT_EQ(kxhost::documentFile(*kxhost::readDocumentFile(deep, kClasses), kClasses), deep);
+}
+
+struct Unwritable {
+  const char* what;
+  std::filesystem::path file;
+};
+
+const Unwritable kUnwritable[] = {
+    {"a folder", std::filesystem::temp_directory_path()},
+    {"in a folder that is missing", std::filesystem::temp_directory_path() / "kx-no-such-folder" / "file.svg"},
+    {"a device whose writes fail", "/dev/full"},
+};
+
+class UnwritableFile : public ::testing::TestWithParam<Unwritable> {};
+
+TEST_P(UnwritableFile, IsAFailedSave) {
+  if (GetParam().file.parent_path() == "/dev" && !std::filesystem::exists(GetParam().file))
+    GTEST_SKIP() << "no such device here";
+  EXPECT_EQ(kxhost::saveDocumentFile(*nestedGroups(3), kClasses, GetParam().file), kFileNotFoundErr) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableFile, ::testing::ValuesIn(kUnwritable),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
