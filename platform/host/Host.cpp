@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -54,12 +56,15 @@ std::string describe(const std::vector<BlockInfo>& blocks) {
 
 }  // namespace
 
+constinit thread_local bool tOnHostThread = false;
+
 Host::Host(HostOptions options)
     : options_(std::move(options)),
       preferences_(options_.root / "Preferences" / "KXHost Preferences.txt"),
       offers_(hostSuiteOffers()),
       basic_{basicAcquire, basicRelease, basicIsEqual} {
   gCurrent = this;
+  tOnHostThread = true;
   keepFreedMemory();
   // A new session of the toolkit: no keys held, nothing queued.
   appkit::Application::shared().reset();
@@ -77,6 +82,14 @@ Host::~Host() {
 }
 
 Host* Host::current() { return gCurrent; }
+
+void Host::callOffHostThread(const char* function) {
+  std::fprintf(stderr,
+               "kxhost: %s was called from a thread other than the host's; the document and art suites "
+               "answer only on the host's thread\n",
+               function);
+  std::abort();
+}
 
 SPPluginRef Host::pluginRef() const {
   return entry_ ? reinterpret_cast<SPPluginRef>(const_cast<PluginTag*>(&gPluginTag)) : nullptr;
