@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -73,12 +75,15 @@ std::string withoutAddresses(const std::string& line) {
 
 }  // namespace
 
+constinit thread_local bool tOnHostThread = false;
+
 Host::Host(HostOptions options)
     : options_(std::move(options)),
       preferences_(options_.root / "Preferences" / "KXHost Preferences.txt"),
       offers_(hostSuiteOffers()),
       basic_{basicAcquire, basicRelease, basicIsEqual} {
   gCurrent = this;
+  tOnHostThread = true;
   keepFreedMemory();
   // A new session of the toolkit: no keys held, nothing queued.
   appkit::Application::shared().reset();
@@ -96,6 +101,14 @@ Host::~Host() {
 }
 
 Host* Host::current() { return gCurrent; }
+
+void Host::callOffHostThread(const char* function) {
+  std::fprintf(stderr,
+               "kxhost: %s was called from a thread other than the host's; the document and art suites "
+               "answer only on the host's thread\n",
+               function);
+  std::abort();
+}
 
 SPPluginRef Host::pluginRef() const {
   return entry_ ? reinterpret_cast<SPPluginRef>(const_cast<PluginTag*>(&gPluginTag)) : nullptr;

@@ -2,6 +2,13 @@
 // only through its entry point, and offers it the host's suites. It plays the
 // user too (see ScriptedUser). One Host is current at a time: the suites, being
 // plain C tables, reach it through Host::current().
+//
+// One thread for the document: the document and art suites (the dictionaries
+// too) answer only on the host's thread, a thread that made a Host. Called from
+// any other thread (a plug-in's worker), such a function touches nothing: the
+// host names it on stderr and aborts, so that the fault cannot pass unnoticed
+// in any build, as a data race the sanitizers might not see would. A plug-in's
+// workers get values, never the globals or a suite.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -29,6 +36,10 @@
 #include "document/Document.h"
 
 namespace kxhost {
+
+// Set on a thread that made a Host. The initial-exec model keeps the check a
+// single load: the host is linked into programs, never into a loaded library.
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local bool tOnHostThread;
 
 // Once a host exists, blocks up to kHeapBlockBytes come from the process's
 // heap, and up to kKeptFreeBytes of freed heap stay with the process for the
@@ -63,6 +74,10 @@ class Host {
   Host& operator=(const Host&) = delete;
 
   static Host* current();
+  // Whether the calling thread is the host's, and the end of a document or art
+  // suite's function called from another one.
+  [[gnu::always_inline]] static bool onHostThread() { return tOnHostThread; }
+  [[noreturn, gnu::cold]] static void callOffHostThread(const char* function);
 
   // Opens the library, finds PluginMain and sends the start-up message. A start-up
   // that fails drops the plug-in with everything it registered; the plug-in's

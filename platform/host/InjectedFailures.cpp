@@ -53,11 +53,23 @@ std::atomic<int>& InjectedFailures::countOfLocked(std::string_view function) {
   return entry->second;
 }
 
+const InjectedFailures::Site* InjectedFailures::siteOf(const char* name) const {
+  // The table is never full, so the walk meets a free slot when name is not in it.
+  for (size_t slot = siteSlotOf(name);; slot = (slot + 1) % kSiteSlots) {
+    const Site* site = sites_[slot].load(std::memory_order_acquire);
+    if (!site || site->name == name) return site;
+  }
+}
+
 std::atomic<int>& InjectedFailures::countAtSlow(const char* name) {
+  if (const Site* site = siteOf(name)) return *site->calls;
   std::atomic<int>& calls = countOf(name);
   const std::lock_guard<std::mutex> lock(taking_);
-  std::atomic<const Site*>& slot = sites_[siteSlotOf(name)];
-  if (!slot.load(std::memory_order_relaxed)) slot.store(&siteStore_.emplace_back(Site{name, &calls}), std::memory_order_release);
+  if (siteOf(name) || sitesFilled_ >= kSiteSlots * 3 / 4) return calls;
+  size_t slot = siteSlotOf(name);
+  while (sites_[slot].load(std::memory_order_relaxed)) slot = (slot + 1) % kSiteSlots;
+  sites_[slot].store(&siteStore_.emplace_back(Site{name, &calls}), std::memory_order_release);
+  ++sitesFilled_;
   return calls;
 }
 

@@ -51,7 +51,10 @@ class InjectedFailures {
   }
   // The same for a function only the host's thread calls (the document's
   // suites: the document is used from one thread): counted with a plain
-  // store, not a locked add, as nothing else counts it at the same time.
+  // store, not a locked add. That is sound because the host checks the
+  // thread before it counts (Host::onHostThread, which ends the process for
+  // any other), so no second thread writes this counter at the same time;
+  // the store stays atomic for callCounts, which may read it from anywhere.
   // Inlined into every suite entry, so that a call with nothing armed costs
   // no call of its own (an outline converts each of its points).
   [[gnu::always_inline]] AIErr takeOnHostThread(const char* function) {
@@ -89,7 +92,9 @@ class InjectedFailures {
   std::atomic<int>& countOfLocked(std::string_view function);
   // Kept out of line, so that the callers inline only the count.
   [[gnu::noinline]] AIErr takeWatched(std::string_view function, std::atomic<int>& calls);
-  // A name's address and its counter; a slot once filled is never changed.
+  // A name's address and its counter; a slot once filled is never changed. A
+  // name whose slot another took lies in one of the next free ones, found
+  // there without the lock as well: only a name's first call takes it.
   struct Site {
     const char* name;
     std::atomic<int>* calls;
@@ -100,7 +105,8 @@ class InjectedFailures {
     const Site* site = sites_[siteSlotOf(name)].load(std::memory_order_acquire);
     return site && site->name == name ? *site->calls : countAtSlow(name);
   }
-  std::atomic<int>& countAtSlow(const char* name);
+  [[gnu::noinline]] std::atomic<int>& countAtSlow(const char* name);
+  const Site* siteOf(const char* name) const;
   void updateWatching() { watching_.store(!pending_.empty() || stepOpen_ || !spansOfSteps_.empty()); }
 
   mutable std::mutex taking_;
@@ -110,10 +116,11 @@ class InjectedFailures {
   static constexpr size_t kIndexSlots = 1024;
   std::array<std::atomic<const Counts::value_type*>, kIndexSlots> index_{};
   size_t indexed_ = 0;
-  // Call names by address (a slot keeps the first name that lands in it; the
-  // others are found by their text).
+  // Call names by address (open addressing, filled under the lock up to three
+  // quarters; names past that are found by their text).
   std::array<std::atomic<const Site*>, kSiteSlots> sites_{};
   std::deque<Site> siteStore_;
+  size_t sitesFilled_ = 0;
   // Anything armed or a step being recorded: calls then take the lock.
   std::atomic<bool> watching_{false};
   std::vector<Pending> pending_;

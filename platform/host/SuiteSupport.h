@@ -19,11 +19,13 @@ inline AIErr copyOut(const std::string& text, char* out, size_t capacity) {
   return kNoErr;
 }
 
-// Runs f on the open document for the call named call: an injected fault is
+// Runs f on the open document for the call named call: a call from another
+// thread than the host's ends the process (Host.h), an injected fault is
 // answered first, kNoDocumentErr without a document, and nothing thrown gets
 // out (memory exhaustion is the host's memory error).
 template <typename F>
 AIErr withDocument(const char* call, F&& f) {
+  if (!Host::onHostThread()) [[unlikely]] Host::callOffHostThread(call);
   Host* h = Host::current();
   if (!h) return kCantHappenErr;
   if (AIErr err = h->failures().takeOnHostThread(call)) return err;

@@ -35,13 +35,13 @@ AIErr lensArtTree(const LensEffectParams* r, AIArtHandle art, const AIRealPoint*
   if (!(std::isfinite(size->h) && std::isfinite(size->v)) || size->h == 0 || size->v == 0) return kNoErr;
   const auto kind = static_cast<int16_t>(r->transform);
   const auto cycle = static_cast<int16_t>(r->twirlCycle);
-  return withLensDriver_LnT(kind, r->fishEyeAmount, r->lupeAmount, r->twirlAmount, cycle, *size,
-                            [art](const AreaDriver& driver) {
-                              EffectRefit refit;
-                              refit.prepare = [] { return true; };
-                              refit.area = &driver;
-                              return walkEffectArt(art, refit);
-                            });
+  const auto route = [art](const AreaDriver& driver) {
+    EffectRefit refit;
+    refit.prepare = [] { return true; };
+    refit.area = &driver;
+    return walkEffectArt(art, refit);
+  };
+  return transformPath_LnT(route, kind, r->fishEyeAmount, r->lupeAmount, r->twirlAmount, cycle, *size);
 }
 
 AIErr runLensEffect(const LensEffectParams& record, AIArtHandle art, AIRealPoint* centre, AIRealPoint* size) {

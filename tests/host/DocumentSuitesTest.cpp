@@ -1,6 +1,9 @@
 #include <cmath>
+#include <functional>
+#include <thread>
 
 #include "AIAppContext.h"
+#include "AIArt.h"
 #include "AIDocument.h"
 #include "AIDocumentView.h"
 #include "FakePlugin.h"
@@ -32,6 +35,40 @@ TEST_F(DocumentSuites, AnswerNoDocumentUntilOneIsOpen) {
   EXPECT_EQ(value, 2);
   EXPECT_EQ(documents->RedrawDocument(), kNoErr);
   EXPECT_EQ(host.document()->view().redrawRequests, 1);
+}
+
+// The document belongs to the host's thread: a document or art suite called
+// from any other ends the process naming the function, before it reads or
+// changes anything; on the host's thread the same calls answer.
+TEST_F(DocumentSuites, CalledFromAnotherThreadEndTheProcessNamingTheFunction) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const AIArtSuite* arts = plugin.suite<AIArtSuite>(kAIArtSuite, 19);
+  ASSERT_NE(arts, nullptr);
+  host.newDocument();
+  AIArtHandle path = nullptr;
+  ASSERT_EQ(arts->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path), kNoErr);
+  const struct {
+    const char* function;
+    std::function<AIErr()> call;
+  } cases[] = {
+      {"GetDocumentRulerUnits",
+       [&] {
+         int16_t units = 0;
+         return documents->GetDocumentRulerUnits(&units);
+       }},
+      {"GetArtType",
+       [&] {
+         int16_t type = 0;
+         return arts->GetArtType(path, &type);
+       }},
+      {"DisposeArt", [&] { return arts->DisposeArt(path); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.function);
+    EXPECT_DEATH(std::thread([&] { (void)c.call(); }).join(),
+                 std::string(c.function) + " was called from a thread other than the host's");
+  }
+  for (const auto& c : cases) EXPECT_EQ(c.call(), kNoErr) << c.function;
 }
 
 TEST_F(DocumentSuites, TheViewFlipsAndScalesDocumentPoints) {

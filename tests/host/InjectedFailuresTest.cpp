@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,6 +105,30 @@ TEST_P(CallsFromThreads, AreEachCountedOnce) {
 INSTANTIATE_TEST_SUITE_P(Cases, CallsFromThreads,
                          ::testing::Values(ThreadedCase{"NothingArmed", 0}, ThreadedCase{"OneArmed", 4321}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Names whose addresses land in one slot of the look-up by address (8 KiB
+// apart) are each counted apart, from several threads at once, and an armed
+// one fails at the one call it was armed for.
+TEST(InjectedFailures, NamesSharingASlotCountApartFromThreads) {
+  constexpr int kNames = 6, kThreads = 4, kCallsEach = 500;
+  static char names[kNames][8192];
+  for (int n = 0; n < kNames; ++n) std::snprintf(names[n], sizeof names[n], "Shared%d", n);
+  InjectedFailures failures;
+  failures.take(static_cast<const char*>(names[0]));
+  failures.add("Shared4", kOutOfMemoryErr, 777);
+  std::atomic<int> failed{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < kCallsEach; ++i)
+        for (const char* name : names)
+          if (failures.take(name)) ++failed;
+    });
+  for (std::thread& t : threads) t.join();
+  const auto counts = failures.callCounts();
+  for (int n = 0; n < kNames; ++n) EXPECT_EQ(counts.at(names[n]), kThreads * kCallsEach + (n == 0)) << names[n];
+  EXPECT_EQ(failed, 1);
+}
 
 TEST(InjectedFailures, EveryFunctionCountsApartHoweverManyThereAre) {
   InjectedFailures failures;

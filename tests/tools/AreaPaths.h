@@ -44,17 +44,17 @@ int32_t countThrough(WithDriver&& withDriver, std::span<AIPathSegment> source, b
 inline int32_t lensPath(std::span<AIPathSegment> source, bool closed, int16_t kind, double fishEyeAmount,
                         double lupeAmount, double twirlAmount, int16_t twirlCycle, AIRealPoint areaSize) {
   const auto withDriver = [&](const auto& run) {
-    return withLensDriver_LnT(kind, fishEyeAmount, lupeAmount, twirlAmount, twirlCycle, areaSize, run);
+    return transformPath_LnT(run, kind, fishEyeAmount, lupeAmount, twirlAmount, twirlCycle, areaSize);
   };
   return countThrough(withDriver, source, closed);
 }
 
 // The Craft record's motion.
 inline int32_t craftPath(std::span<AIPathSegment> source, bool closed) {
-  return countThrough([](const auto& run) { return withCraftDriver_CfT(run); }, source, closed);
+  return countThrough([](const auto& run) { return transformPath2_CfT(run); }, source, closed);
 }
 
 // The Roughening record's cut and moves.
 inline int32_t roughPath(std::span<AIPathSegment> source, bool closed) {
-  return countThrough([](const auto& run) { return withRoughDriver_RhT(run); }, source, closed);
+  return countThrough([](const auto& run) { return transformPath_RhT(run); }, source, closed);
 }

@@ -13,6 +13,7 @@ using doc::EntryValue;
 // dictionary is then recorded for undo first).
 template <bool write, typename F>
 AIErr withDictionary(const char* call, AIDictionaryRef ref, F&& f) {
+  if (!Host::onHostThread()) [[unlikely]] Host::callOffHostThread(call);
   Host* h = Host::current();
   if (!h) return kCantHappenErr;
   DictionaryRefs::Ref* r = h->dictionaries().find(ref);

@@ -12,11 +12,11 @@ int16_t broomResist() { return gBmTpp ? gBmTpp->resist : 0; }
 }  // namespace
 
 AIErr transRadialProc2_BmT(AIRealPoint* point, double radius, AIRealPoint offset) {
-  return radialScale_CfT(point, radius, offset, broomResist());
+  return radialScale_CfT(point, craftStep_CfT(transRadialProc2_BmT, radius, offset, broomResist()));
 }
 
-AIErr transTwirlProc2_BmT(AIRealPoint* point, double radius, AIRealPoint) {
-  return twirl_CfT(point, radius, broomResist());
+AIErr transTwirlProc2_BmT(AIRealPoint* point, double radius, AIRealPoint offset) {
+  return twirl_CfT(point, craftStep_CfT(transTwirlProc2_BmT, radius, offset, broomResist()));
 }
 
 int32_t transformPath_BmT(std::span<AIPathSegment> source, AIRealPoint reference) {
@@ -27,7 +27,7 @@ int32_t transformPath_BmT(std::span<AIPathSegment> source, AIRealPoint reference
   AIRealPoint moved = reference;
   AIErr status = kNoErr;
   if (kind == kCraftMove || kind == kCraftStepMove)
-    status = radialMove_CfT(&moved, radius, offset, broomResist());
+    status = radialMove_CfT(&moved, craftStep_CfT(nullptr, radius, offset, broomResist()));
   else if (kind == kCraftScale)
     status = transRadialProc2_BmT(&moved, radius, offset);
   else if (kind == kCraftTwirl)

@@ -22,7 +22,8 @@ AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegm
 
 AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
                                double radius, AIRealPoint offset) {
-  return refitPiece(CraftMember{{}, kind, procedure, radius, offset}, pair, check);
+  const CraftStep_CfT step = craftStep_CfT(procedure, radius, offset, craftResist_CfT());
+  return refitPiece(CraftMember{{}, kind, &step}, pair, check);
 }
 
 AIErr transPointsOnBezier2_LnT(int16_t kind, const LensStep_LnT& step, AIPathSegment pair[2], uint8_t check,
@@ -30,7 +31,7 @@ AIErr transPointsOnBezier2_LnT(int16_t kind, const LensStep_LnT& step, AIPathSeg
   return refitPiece(LensMember{{}, kind, &step}, pair, check, anchors);
 }
 
-AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
-                               double radius, AIRealPoint offset, PieceAnchors& anchors) {
-  return refitPiece(CraftMember{{}, kind, procedure, radius, offset}, pair, check, anchors);
+AIErr transPointsOnBezier2_CfT(int16_t kind, const CraftStep_CfT& step, AIPathSegment pair[2], uint8_t check,
+                               PieceAnchors& anchors) {
+  return refitPiece(CraftMember{{}, kind, &step}, pair, check, anchors);
 }

@@ -48,6 +48,7 @@ using WavePointProc = AIErr (*)(AIRealPoint* point, double halfWidth, AIRealPoin
 using LensPointProc = AIErr (*)(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
 using CraftPointProc = AIErr (*)(AIRealPoint* point, double radius, AIRealPoint offset);
 struct LensStep_LnT;
+struct CraftStep_CfT;
 
 // Each answers 0 (accepted, or nothing to do), kRefitSplitStatus,
 // kRefitNotFiniteStatus, or the procedure's own error (the pair untouched).
@@ -64,9 +65,9 @@ AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegm
 AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
                                double radius, AIRealPoint offset);
 
-// The Lens and Craft refits given the piece's anchors known beforehand; the
-// Lens's with its step worked out once for every piece (lensStep_LnT).
+// The Lens and Craft refits given the piece's anchors known beforehand, with
+// their step worked out once for every piece (lensStep_LnT, craftStep_CfT).
 AIErr transPointsOnBezier2_LnT(int16_t kind, const LensStep_LnT& step, AIPathSegment pair[2], uint8_t check,
                                piece_refit::PieceAnchors& anchors);
-AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
-                               double radius, AIRealPoint offset, piece_refit::PieceAnchors& anchors);
+AIErr transPointsOnBezier2_CfT(int16_t kind, const CraftStep_CfT& step, AIPathSegment pair[2], uint8_t check,
+                               piece_refit::PieceAnchors& anchors);

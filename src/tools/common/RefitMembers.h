@@ -270,24 +270,22 @@ struct LensMember : AreaMember {
     const int16_t cycle = step->cycle;
     return kind == 2 ? std::clamp(1.0 / (cycle == 0 ? 1 : cycle), 0.01, 0.1) : std::clamp(chord / 100, 0.01, 0.1);
   }
-  bool makesHandleAt(const AIRealPoint& anchor) const { return insideRealRect(anchor, lensArea_LnT(step->areaSize)); }
+  bool makesHandleAt(const AIRealPoint& anchor) const { return insideRealRect(anchor, lensArea_LnT(step->centre, step->areaSize)); }
   AIErr map(AIRealPoint* point) const { return step->map(point, *step); }
 };
 
 struct CraftMember : AreaMember {
   int16_t kind;
-  CraftPointProc procedure;
-  double radius;
-  AIRealPoint offset;
+  const CraftStep_CfT* step;
 
-  bool exitsEarly() const { return radius == 0 || isNullOffset(offset); }
+  bool exitsEarly() const { return step->radius == 0 || isNullOffset(step->offset); }
   // A stronger push is allowed a looser fit.
   double tolerance(double chord) const {
-    double push = std::max(std::abs(double(offset.h)), std::abs(double(offset.v)));
+    double push = std::max(std::abs(double(step->offset.h)), std::abs(double(step->offset.v)));
     return std::clamp(push * chord / 100, 0.01, 1.0);
   }
-  bool makesHandleAt(const AIRealPoint& anchor) const { return distance(anchor, craftCentre_CfT()) < radius; }
-  AIErr map(AIRealPoint* point) const { return procedure(point, radius, offset); }
+  bool makesHandleAt(const AIRealPoint& anchor) const { return distance(anchor, step->centre) < step->radius; }
+  AIErr map(AIRealPoint* point) const { return step->map(point, *step); }
 };
 
 // The live 3D path: points are mapped relative to the record's core through

@@ -13,12 +13,12 @@ bool craftMotion_CfT(CraftMotion_CfT* motion) {
   const CraftPointProc procedure = kind == kCraftScale   ? transRadialProc2_CfT
                                    : kind == kCraftTwirl ? transTwirlProc2_CfT
                                                          : transRadialProc_CfT;
-  *motion = {kind, procedure, gCfTpp->radius, craftOffset_CfT(kind)};
+  *motion = {kind, craftStep_CfT(procedure, gCfTpp->radius, craftOffset_CfT(kind), gCfTpp->resist)};
   return true;
 }
 
-PieceArea craftPieceArea_CfT(double radius) {
-  const AIRealRect area = brushArea(craftCentre_CfT(), radius);
+PieceArea craftPieceArea_CfT(const CraftStep_CfT& step) {
+  const AIRealRect area = brushArea(step.centre, step.radius);
   // Every point procedure leaves a point outside the brush's square.
   return {area, reachAround(area)};
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-int16_t craftResist() { return gCfTpp ? gCfTpp->resist : 0; }
-
 // The point's distance from the centre, false on or beyond the rim (and for
 // a brush without radius).
 bool inBrush(const AIRealPoint& point, double radius, const AIRealPoint& centre, double* distance) {
@@ -22,7 +20,13 @@ bool inBrush(const AIRealPoint& point, double radius, const AIRealPoint& centre,
   return *distance < radius;
 }
 
+AIErr otherProcedure(AIRealPoint* point, const CraftStep_CfT& step) {
+  return step.procedure(point, step.radius, step.offset);
+}
+
 }  // namespace
+
+int16_t craftResist_CfT() { return gCfTpp ? gCfTpp->resist : 0; }
 
 AIRealPoint craftCentre_CfT() { return g->centerIsCurrent_f ? g->currentPoint : g->downPoint; }
 
@@ -41,45 +45,53 @@ AIRealPoint craftOffset_CfT(int16_t kind) {
   }
 }
 
-// The procedures run for every point of a drag step: each is flattened, the
-// centre, the distance and the falloff inlined into it.
-[[gnu::flatten]] AIErr radialMove_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist) {
+CraftStep_CfT craftStep_CfT(CraftPointProc procedure, double radius, AIRealPoint offset, int16_t resist) {
+  CraftStep_CfT step{otherProcedure, procedure, radius, offset, craftCentre_CfT(), g->twirlAngle, resist};
+  if (procedure == transRadialProc_CfT) step.map = radialMove_CfT;
+  if (procedure == transRadialProc2_CfT) step.map = radialScale_CfT;
+  if (procedure == transTwirlProc2_CfT) step.map = twirl_CfT;
+  return step;
+}
+
+// The bodies run for every point of a drag step: each is flattened, the
+// distance and the falloff inlined into it.
+[[gnu::flatten]] AIErr radialMove_CfT(AIRealPoint* point, const CraftStep_CfT& step) {
   double distance;
-  if (!inBrush(*point, radius, craftCentre_CfT(), &distance)) return kOutsideToolAreaStatus;
-  const double f = craftFalloff_CfT(distance, radius, resist);
-  *point = {static_cast<AIReal>(point->h + f * offset.h), static_cast<AIReal>(point->v + f * offset.v)};
+  if (!inBrush(*point, step.radius, step.centre, &distance)) return kOutsideToolAreaStatus;
+  const double f = craftFalloff_CfT(distance, step.radius, step.resist);
+  *point = {static_cast<AIReal>(point->h + f * step.offset.h), static_cast<AIReal>(point->v + f * step.offset.v)};
   return kNoErr;
 }
 
-[[gnu::flatten]] AIErr radialScale_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist) {
-  const AIRealPoint z = craftCentre_CfT();
+[[gnu::flatten]] AIErr radialScale_CfT(AIRealPoint* point, const CraftStep_CfT& step) {
+  const AIRealPoint z = step.centre;
   double distance;
-  if (!inBrush(*point, radius, z, &distance)) return kOutsideToolAreaStatus;
-  const double s = std::max(0.0, 1 + craftFalloff_CfT(distance, radius, resist) * offset.h);
+  if (!inBrush(*point, step.radius, z, &distance)) return kOutsideToolAreaStatus;
+  const double s = std::max(0.0, 1 + craftFalloff_CfT(distance, step.radius, step.resist) * step.offset.h);
   *point = {static_cast<AIReal>(z.h + s * (double(point->h) - z.h)),
             static_cast<AIReal>(z.v + s * (double(point->v) - z.v))};
   return kNoErr;
 }
 
-[[gnu::flatten]] AIErr twirl_CfT(AIRealPoint* point, double radius, int16_t resist) {
-  const AIRealPoint z = craftCentre_CfT();
+[[gnu::flatten]] AIErr twirl_CfT(AIRealPoint* point, const CraftStep_CfT& step) {
+  const AIRealPoint z = step.centre;
   double distance;
-  if (!inBrush(*point, radius, z, &distance)) return kOutsideToolAreaStatus;
-  const double angle = craftFalloff_CfT(distance, radius, resist) * g->twirlAngle;
+  if (!inBrush(*point, step.radius, z, &distance)) return kOutsideToolAreaStatus;
+  const double angle = craftFalloff_CfT(distance, step.radius, step.resist) * step.twirlAngle;
   const double c = std::cos(angle), s = std::sin(angle);
   const double x = double(point->h) - z.h, y = double(point->v) - z.v;
   *point = {static_cast<AIReal>(z.h + x * c - y * s), static_cast<AIReal>(z.v + x * s + y * c)};
   return kNoErr;
 }
 
-[[gnu::flatten]] AIErr transRadialProc_CfT(AIRealPoint* point, double radius, AIRealPoint offset) {
-  return radialMove_CfT(point, radius, offset, craftResist());
+AIErr transRadialProc_CfT(AIRealPoint* point, double radius, AIRealPoint offset) {
+  return radialMove_CfT(point, craftStep_CfT(transRadialProc_CfT, radius, offset, craftResist_CfT()));
 }
 
-[[gnu::flatten]] AIErr transRadialProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset) {
-  return radialScale_CfT(point, radius, offset, craftResist());
+AIErr transRadialProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset) {
+  return radialScale_CfT(point, craftStep_CfT(transRadialProc2_CfT, radius, offset, craftResist_CfT()));
 }
 
-[[gnu::flatten]] AIErr transTwirlProc2_CfT(AIRealPoint* point, double radius, AIRealPoint) {
-  return twirl_CfT(point, radius, craftResist());
+AIErr transTwirlProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset) {
+  return twirl_CfT(point, craftStep_CfT(transTwirlProc2_CfT, radius, offset, craftResist_CfT()));
 }

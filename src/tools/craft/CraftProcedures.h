@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "AITypes.h"
+#include "tools/common/BezierRefit.h"
 
 // The CraftTransform kinds (Craft and Broom).
 enum CraftTransform : int16_t { kCraftMove = 0, kCraftStepMove = 1, kCraftScale = 2, kCraftTwirl = 3 };
@@ -23,10 +24,32 @@ inline double craftFalloff_CfT(double distance, double radius, int16_t resist) {
 // accumulated scale (h) or twirl angle (h).
 AIRealPoint craftOffset_CfT(int16_t kind);
 
-// The procedures' work with the falloff exponent of either tool's record.
-AIErr radialMove_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist);
-AIErr radialScale_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist);
-AIErr twirl_CfT(AIRealPoint* point, double radius, int16_t resist);
+// The Craft record's falloff exponent (0 without a record).
+int16_t craftResist_CfT();
+
+// A brush for one step: what every point of it reads from the drag state and
+// a tool's record (the centre, the twirl angle, the falloff exponent), taken
+// once on the host's thread, so that the workers mapping a step's points read
+// no globals. map is the procedure's body over the step (the procedure itself
+// called as it is for one that is none of the Craft's own).
+struct CraftStep_CfT;
+using CraftStepProc = AIErr (*)(AIRealPoint* point, const CraftStep_CfT& step);
+struct CraftStep_CfT {
+  CraftStepProc map;
+  CraftPointProc procedure;
+  double radius;
+  AIRealPoint offset;
+  AIRealPoint centre;
+  double twirlAngle;
+  int16_t resist;
+};
+// The step of the procedure with the falloff exponent of either tool's record.
+CraftStep_CfT craftStep_CfT(CraftPointProc procedure, double radius, AIRealPoint offset, int16_t resist);
+
+// The procedures' bodies over a step.
+AIErr radialMove_CfT(AIRealPoint* point, const CraftStep_CfT& step);
+AIErr radialScale_CfT(AIRealPoint* point, const CraftStep_CfT& step);
+AIErr twirl_CfT(AIRealPoint* point, const CraftStep_CfT& step);
 
 // Moves by falloff times offset (kinds 0 and 1).
 AIErr transRadialProc_CfT(AIRealPoint* point, double radius, AIRealPoint offset);

@@ -14,7 +14,7 @@ BrushDrag craftDrag(kCraft);
 
 // The step's paths on the worker pool.
 AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
-  return withCraftDriver_CfT(
+  return transformPath2_CfT(
       [&selection, transformed](const AreaDriver& driver) { return selection.runOnPaths(driver, transformed); });
 }
 
@@ -23,7 +23,7 @@ BrushTrace traceOf(const CraftToolParams& r) {
 }
 
 AIErr transformCopy(PreviewDrag& selection, AIArtHandle copy, bool) {
-  return withCraftDriver_CfT([&selection, copy](const AreaDriver& driver) {
+  return transformPath2_CfT([&selection, copy](const AreaDriver& driver) {
     return createTransformPaths(copy, [&selection, &driver](AIArtHandle path) {
       bool transformed = false;
       return selection.runOnPath(path, driver, &transformed);

@@ -1,5 +1,5 @@
-// The Lens's kinds 0 to 2 as an area driver, for the drag step, a trace copy
-// and the Lens effect.
+// The Lens driver of kinds 0 to 2 as an area driver, for the drag step, a
+// trace copy and the Lens effect.
 #pragma once
 #include <cstdint>
 
@@ -8,11 +8,13 @@
 #include "LensDrivers.h"
 #include "tools/common/AreaDriverRun.h"
 
-// Answers run(driver) with the area driver of these amounts: the drag step's,
-// a trace copy's and the Lens effect's.
-template <class Run>
-AIErr withLensDriver_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount, int16_t twirlCycle,
-                         AIRealPoint areaSize, Run&& run) {
+// The driver: distorts paths, the drag step's, a trace copy's or the Lens
+// effect's art's, by handing the area driver of these amounts to route (the
+// area route over them, tools/common/AreaDriverRun.h), and answers route's
+// result.
+template <class Route>
+AIErr transformPath_LnT(Route&& route, int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount,
+                        int16_t twirlCycle, AIRealPoint areaSize) {
   LensDistortion_LnT distortion{};
   const bool distorts =
       lensDistortion_LnT(kind, fishEyeAmount, lupeAmount, twirlAmount, twirlCycle, areaSize, &distortion);
@@ -20,5 +22,5 @@ AIErr withLensDriver_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, 
   AreaDriver driver;
   driver.area = lensPieceArea_LnT(areaSize);
   driver.pieces = distorts ? &refit : nullptr;
-  return run(static_cast<const AreaDriver&>(driver));
+  return route(static_cast<const AreaDriver&>(driver));
 }

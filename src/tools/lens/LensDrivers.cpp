@@ -11,8 +11,7 @@ bool hasNoArea(AIRealPoint size) { return size.h == 0 || size.v == 0; }
 
 }  // namespace
 
-AIRealRect lensArea_LnT(AIRealPoint areaSize) {
-  const AIRealPoint& c = g->areaCenter;
+AIRealRect lensArea_LnT(AIRealPoint c, AIRealPoint areaSize) {
   const double halfWidth = areaSize.h / 2.0, halfHeight = areaSize.v / 2.0;
   return {static_cast<AIReal>(c.h - halfWidth), static_cast<AIReal>(c.v + halfHeight),
           static_cast<AIReal>(c.h + halfWidth), static_cast<AIReal>(c.v - halfHeight)};
@@ -40,7 +39,7 @@ bool lensDistortion_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, d
 }
 
 PieceArea lensPieceArea_LnT(AIRealPoint areaSize) {
-  const AIRealRect area = lensArea_LnT(areaSize);
+  const AIRealRect area = lensArea_LnT(g->areaCenter, areaSize);
   // Every point procedure leaves a point outside the lens's rectangle.
   return {area, reachAround(area)};
 }

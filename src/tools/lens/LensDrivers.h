@@ -14,9 +14,9 @@
 // The LensTransform kinds.
 enum LensTransform : int16_t { kLensFishEye = 0, kLensLupe = 1, kLensTwirl = 2, kLensOptical = 3 };
 
-// The area the lens works in: g->areaCenter plus and minus half the size,
+// The area the lens works in: its centre plus and minus half the size,
 // wherever the cursor is (an Option resize leaves it on any side).
-AIRealRect lensArea_LnT(AIRealPoint areaSize);
+AIRealRect lensArea_LnT(AIRealPoint centre, AIRealPoint areaSize);
 
 // Whether the kind's amount leaves every point where it is.
 bool isNeutralLens_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount);

@@ -24,7 +24,7 @@ struct LensPoint {
 
 // The point in the lens's frame.
 LensPoint lensFrame(const AIRealPoint& point, const LensStep_LnT& step) {
-  const AIRealPoint& c = g->areaCenter;
+  const AIRealPoint& c = step.centre;
   return {double(point.h) - c.h, (double(point.v) - c.v) * step.stretch, 0, step.radius};
 }
 
@@ -45,7 +45,7 @@ bool inLens(const AIRealPoint& point, const LensStep_LnT& step, LensPoint* lens)
 
 // Back from the circular frame: the vertical scaled by V/H.
 void place(AIRealPoint* point, const LensStep_LnT& step, double dh, double dv) {
-  const AIRealPoint& c = g->areaCenter;
+  const AIRealPoint& c = step.centre;
   *point = {static_cast<AIReal>(c.h + dh), static_cast<AIReal>(c.v + dv * step.back)};
 }
 
@@ -103,7 +103,7 @@ double poleOffset(double radius, double amount) { return radius * (0.5 / amount 
 [[gnu::flatten]] AIErr lupe(AIRealPoint* point, const LensStep_LnT& step) {
   if (step.flat) return kOutsideToolAreaStatus;
   LensPoint lens = lensFrame(*point, step);
-  const AIRealPoint& c = g->areaCenter;
+  const AIRealPoint& c = step.centre;
   const auto scaleBy = [&](double scale) -> AIErr {
     *point = {static_cast<AIReal>(c.h + scale * (double(point->h) - c.h)),
               static_cast<AIReal>(c.v + scale * (double(point->v) - c.v))};
@@ -140,7 +140,7 @@ AIErr otherProcedure(AIRealPoint* point, const LensStep_LnT& step) {
 }  // namespace
 
 LensStep_LnT lensStep_LnT(LensPointProc procedure, AIRealPoint areaSize, double amount, int16_t cycle) {
-  LensStep_LnT step{otherProcedure, procedure, areaSize, amount, cycle, true, 1, 1, 0, 0, 0, 0};
+  LensStep_LnT step{otherProcedure, procedure, areaSize, g->areaCenter, amount, cycle, true, 1, 1, 0, 0, 0, 0};
   if (procedure == transPositiveFishEyeProc_LnT) step.map = positiveFishEye;
   if (procedure == transNegativeFishEyeProc_LnT) step.map = negativeFishEye;
   if (procedure == transLupeProc_LnT) step.map = lupe;

@@ -28,18 +28,20 @@ AIErr transRepTwirlProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amo
 AIErr transOpticalProc_LnT(const AIRealPoint* reference, AIPathSegment* segment, AIRealPoint areaSize,
                            AIRealPoint opticalAmount);
 
-// A lens for one step: the constants of its size and amount that every point
-// shares, worked out once by the same expressions each procedure works out
-// for one point, so that a point moves to the same bits either way; the
-// centre is g->areaCenter where the point is mapped. map is the procedure's
-// body over the step (the procedure itself called as it is for one that is
-// none of the Lens's own).
+// A lens for one step: its centre (g->areaCenter, taken once on the host's
+// thread, so that the workers mapping a step's points read no globals) and
+// the constants of its size and amount that every point shares, worked out
+// once by the same expressions each procedure works out for one point, so
+// that a point moves to the same bits either way. map is the procedure's body
+// over the step (the procedure itself called as it is for one that is none
+// of the Lens's own).
 struct LensStep_LnT;
 using LensStepProc = AIErr (*)(AIRealPoint* point, const LensStep_LnT& step);
 struct LensStep_LnT {
   LensStepProc map;
   LensPointProc procedure;
   AIRealPoint areaSize;
+  AIRealPoint centre;
   double amount;
   int16_t cycle;
   bool flat;       // no width or height: every point stays

@@ -98,11 +98,11 @@ AIErr scaleObjects(const LensToolParams& r, bool* transformed) {
   return kNoErr;
 }
 
-// Kinds 0 to 2 through their area driver.
-template <class Run>
-AIErr withDistortion(const LensToolParams& r, Run&& run) {
-  return withLensDriver_LnT(r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount, r.twirlCycle, r.areaSize,
-                            std::forward<Run>(run));
+// Kinds 0 to 2 through their driver.
+template <class Route>
+AIErr withDistortion(const LensToolParams& r, Route&& route) {
+  return transformPath_LnT(std::forward<Route>(route), r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount,
+                           r.twirlCycle, r.areaSize);
 }
 
 AIErr distortSelection(const LensToolParams& r, bool* transformed) {

@@ -53,10 +53,12 @@ inline auto roughCut_RhT(double radius) {
   return RefitWith([radius](AIPathSegment pair[2], uint8_t check) { return checkSegmentInArea(pair, radius, check); });
 }
 
-// Answers run(driver) with the record's area driver (the drag step's and a
-// trace copy's), which leaves every path when roughStep_RhT says so.
-template <class Run>
-AIErr withRoughDriver_RhT(Run&& run) {
+// The driver: roughens paths, the drag step's or a trace copy's, by handing
+// the record's area driver to route (the area route over them,
+// tools/common/AreaDriverRun.h), which leaves every path when roughStep_RhT
+// says so.
+template <class Route>
+AIErr transformPath_RhT(Route&& route) {
   RoughStep_RhT step{};
   const bool roughens = roughStep_RhT(&step);
   const auto cut = roughCut_RhT(step.radius);
@@ -68,5 +70,5 @@ AIErr withRoughDriver_RhT(Run&& run) {
   driver.finish = [&step](AIPathSegment* out, int32_t count, std::span<const AIReal> drawn) {
     moveRoughAnchors_RhT(step, out, count, drawn);
   };
-  return run(static_cast<const AreaDriver&>(driver));
+  return route(static_cast<const AreaDriver&>(driver));
 }

@@ -15,7 +15,7 @@ BrushDrag roughDrag(kRough);
 
 // The step's paths cut on the worker pool.
 AIErr roughenSelection(PreviewDrag& selection, bool* transformed) {
-  return withRoughDriver_RhT(
+  return transformPath_RhT(
       [&selection, transformed](const AreaDriver& driver) { return selection.runOnPaths(driver, transformed); });
 }
 
@@ -42,7 +42,7 @@ AIErr traceRough(bool command) {
       if (last || !r.traceChangeRndSeed_f) seedRoughRandom(g->roughSeed);
     };
     copies.transform = [](AIArtHandle copy, bool) {
-      return withRoughDriver_RhT([copy](const AreaDriver& driver) {
+      return transformPath_RhT([copy](const AreaDriver& driver) {
         return createTransformPaths(copy, [&driver](AIArtHandle path) {
           bool transformed = false;
           return roughDrag.selection().runOnPath(path, driver, &transformed);

@@ -394,15 +394,16 @@ std::vector<AreaRefitCase> areaRefits(AIRealPoint lensSize, double radius) {
                  {"craft scale", kCraftScale, transRadialProc2_CfT, {0.8f, 0}},
                  {"craft twirl", kCraftTwirl, transTwirlProc2_CfT, {1.5f, 0}}};
   for (const auto& m : motions) {
-    const CraftMotion_CfT motion{m.kind, m.procedure, radius, m.offset};
+    const CraftMotion_CfT motion{m.kind, craftStep_CfT(m.procedure, radius, m.offset, craftResist_CfT())};
     const auto bound = craftRefit_CfT(motion);
     cases.push_back({m.name,
                      [bound](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
                        return bound.refit(pair, check, anchors);
                      },
                      [motion](AIPathSegment pair[2], uint8_t check) {
-                       return transPointsOnBezier2_CfT(motion.kind, motion.procedure, pair, check, motion.radius,
-                                                       motion.offset);
+                       const CraftStep_CfT& step = motion.step;
+                       return transPointsOnBezier2_CfT(motion.kind, step.procedure, pair, check, step.radius,
+                                                       step.offset);
                      }});
   }
   return cases;
@@ -423,13 +424,14 @@ TEST_F(PieceLoop, AnchorsHandedOnGiveTheSegmentsOfMappingEveryAnchor) {
   std::vector<AIPathSegment> expected(kSegmentBufferCount), found(kSegmentBufferCount);
   std::vector<AreaSplit> splits;
   int32_t halvings = 0;
-  for (const auto& a : areas)
+  for (const auto& a : areas) {
+    // The steps take the centre when they are set up, as a drag step's do.
+    g->areaCenter = a.centre;
+    g->downPoint = g->currentPoint = a.centre;
+    g->centerIsCurrent_f = true;
     for (const AreaRefitCase& refits : areaRefits(a.size, a.size.h / 2))
       for (const TestPath& shape : shapes) {
         const std::string what = shape.name + ", " + a.name + ", " + refits.name;
-        g->areaCenter = a.centre;
-        g->downPoint = g->currentPoint = a.centre;
-        g->centerIsCurrent_f = true;
         const AIRealRect area = a.rect();
         const PieceArea beforehand = {area, reachAround(area), &splits};
         int32_t reaching = 0;
@@ -449,6 +451,7 @@ TEST_F(PieceLoop, AnchorsHandedOnGiveTheSegmentsOfMappingEveryAnchor) {
         for (int32_t k = 0; k < count; ++k)
           EXPECT_TRUE(sameSegment(joined[size_t(k)], expected[size_t(k)])) << what << ", 2 ranges, segment " << k;
       }
+  }
   EXPECT_GT(halvings, 100) << "the refits halve pieces, so that halves hand anchors on";
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <ostream>
 #include <vector>
@@ -88,6 +89,30 @@ TEST_P(CraftProcedure, MovesWithTheFalloffOrLeavesThePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CraftProcedure, ::testing::ValuesIn(kCases));
+
+// A Craft step takes the centre, the twirl angle and the falloff exponent when
+// it is set up, on the host's thread: it maps to the bits the procedure gives
+// then, whatever the drag state and the record hold when a worker maps (the
+// Broom's, which map one point a path on the host's thread, are not steps).
+TEST_F(CraftEngine, AStepMapsAsItsProcedureDidWhenItWasSetUp) {
+  for (const ProcCase& c : kCases) {
+    if (c.procedure == transRadialProc2_BmT || c.procedure == transTwirlProc2_BmT) continue;
+    SCOPED_TRACE(c.name);
+    craft_.resist = c.resist;
+    g->twirlAngle = c.twirl;
+    g->centerIsCurrent_f = 1;
+    g->currentPoint = {3.25f, -7.5f};
+    const AIRealPoint in = {c.in.h + g->currentPoint.h, c.in.v + g->currentPoint.v};
+    AIRealPoint want = in, got = in;
+    const AIErr expected = c.procedure(&want, 100, c.offset);
+    const CraftStep_CfT step = craftStep_CfT(c.procedure, 100, c.offset, craftResist_CfT());
+    craft_.resist = 5;
+    g->twirlAngle = 0.25;
+    g->currentPoint = {-60, 70};
+    ASSERT_EQ(step.map(&got, step), expected);
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << got.h << " " << got.v;
+  }
+}
 
 // Whether a point lies in the brush is its measured distance's answer right
 // at the rim too, for every motion and a brush about an uneven centre.

@@ -200,12 +200,11 @@ class LensStep : public ToolEngineParamTest<StepCase> {};
 
 // A step works out the lens's constants once: points a hair either side of
 // the rim (and of the lupe's R·k), in lenses of every shape, map through it to
-// the bits the point-by-point measure gives, about the centre of their time.
+// the bits the point-by-point measure gives, about the centre it was made
+// with, whatever the drag state holds when it maps.
 TEST_P(LensStep, MapsAsMeasuredPointByPoint) {
   const StepCase& c = GetParam();
   for (const AIRealPoint size : {kCircle, kEllipse, AIRealPoint{150, 230}}) {
-    g->areaCenter = {500, 500};
-    const LensStep_LnT step = lensStep_LnT(c.procedure, size, c.amount, c.cycle);
     for (double bound : {1.0, c.innerBound})
       for (double hair : {-1e-3, -1e-7, -1e-12, 0.0, 1e-12, 1e-7, 1e-3})
         for (double angle : {0.0, 0.7, 2.0, 4.5}) {
@@ -220,6 +219,8 @@ TEST_P(LensStep, MapsAsMeasuredPointByPoint) {
                                             << hair << ", angle " << angle);
           g->areaCenter = centre;
           const AIErr expected = c.measured(&want, size, c.amount, c.cycle);
+          const LensStep_LnT step = lensStep_LnT(c.procedure, size, c.amount, c.cycle);
+          g->areaCenter = {500, 500};
           ASSERT_EQ(step.map(&got, step), expected);
           EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << got.h << " " << got.v;
         }
