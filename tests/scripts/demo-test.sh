@@ -20,7 +20,7 @@ problem() {
 rm -rf "$work"
 mkdir -p "$work/examples" "$work/out" "$work/empty"
 cp "$source"/examples/*.kx "$work/examples/"
-printf 'rect r 0 0 10 10\nselect nosuch\nrect after 0 0 10 10\n' > "$work/examples/fails.kx"
+printf 'rect r 0 0 10 10\nselect nosuch\nsave fails.svg\n' > "$work/examples/fails.kx"
 echo "a page from an earlier run" > "$work/out/index.html"
 
 status=0
@@ -43,12 +43,14 @@ echo "$failed" | grep -qF '<h2>fails: failed (exit 1)</h2>' || problem "the page
 echo "$failed" | sed -n '/<pre class="errors">/,/<\/pre>/p' | grep -qxF "line 2: no art named 'nosuch'" ||
   problem "the page does not show the failed example's error"
 echo "$failed" | grep -qxF 'quitting' || problem "the page does not show what the failed example printed"
+echo "$failed" | grep -qF '<img' && problem "the page shows a drawing the failed example did not make"
 grep -qF '<p class="summary">Failed: <a href="#fails">fails</a></p>' "$page" || problem "the page's summary"
 [ "$(grep -c 'class="failed"' "$page")" -eq 1 ] || problem "examples that ran clean are marked failed"
 
 # Every other example ran, those after the failed one too.
 [ "$(grep -c '^<section' "$page")" -eq "$scripts" ] || problem "the page lacks sections"
 for script in "$work"/examples/*.kx; do
+  [ "$script" = "$work/examples/fails.kx" ] && continue
   drawing=$(sed -n 's/^save \([^ ]*\.svg\)$/\1/p' "$script" | tail -n 1)
   [ -n "$drawing" ] || continue
   [ -s "$work/out/$drawing" ] || problem "$(basename "$script") did not draw $drawing"
