@@ -221,6 +221,7 @@ struct PathRound {
     next = first;
     taken = first;
     nextFinish = first;
+    // Relaxed: the pool's start publishes them to the workers.
     for (size_t k = first; k < count; ++k) stages[k].store(kPathWaiting, std::memory_order_relaxed);
     claiming = std::min(slots.size(), WorkerPool::shared().size());
     stopped = false;
@@ -229,7 +230,8 @@ struct PathRound {
     return writeError;
   }
 
-  // Every path of the pass is refit and its finish under way.
+  // Every path of the pass is refit and its finish under way. nextFinish
+  // is read relaxed: it only says whether a finish is left to claim.
   bool finishesClaimed() const {
     return claiming.load(std::memory_order_acquire) == 0 && nextFinish.load(std::memory_order_relaxed) >= refitted();
   }

@@ -2,11 +2,11 @@
 // its point procedure are inlined. refitPathWith maps a path's probes a block
 // of pieces at a time, each anchor once, in one pass over arrays, and fits
 // them in a second; a piece that asks to be halved goes on through the
-// splitting loop. Its output is the same as refitPath's with the member's
-// one-piece refit. A long path is refit in shares on the worker pool, its
-// segments joined after (refitInShares, which the area tools' refitPath
+// splitting loop. Its output is the same as the member's one-piece refit
+// taken piece by piece. A long path is refit in shares on the worker pool,
+// its segments joined after (refitInShares, which the area tools' refitPath
 // uses too): the same output again (its source's in handles are then left as
-// they were). fitMappedPath is the fitting pass alone, over probes mapped
+// they were). Every run goes through one body, runPieces. fitMappedPath is the fitting pass alone, over probes mapped
 // beforehand (mapPieces), so that a long path's mapping can be shared out by
 // a caller.
 #pragma once
@@ -175,10 +175,10 @@ struct PieceRun {
   int32_t last;
   // A piece starting past this output index ends the run (kPastRoom).
   int32_t lastStart;
-  // The room refitPieces is given (0: the whole buffer, as refitPath).
+  // The room refitPieces is given (0: the whole buffer, as the whole path's run).
   int32_t room;
-  // The whole path's run overwrites the source's in handles as refitPath
-  // does; a share leaves them, as the share before it reads its first anchor.
+  // The whole path's run overwrites the source's in handles; a share leaves
+  // them, as the share before it reads its first anchor.
   bool writesSource;
   // The segments the path's shares have come to so far, added to by each as
   // it goes (none: one run, or shares that answer a failure): past the cap
@@ -434,7 +434,7 @@ int32_t refitInShares(int32_t pieces, bool closed, AIPathSegment* out, int32_t s
 
 }  // namespace piece_loop
 
-// refitPath without an area, for members of RefitMembers.h: share s of a long
+// A path's refit without an area, for members of RefitMembers.h: share s of a long
 // path refits with memberOf(s), so that a member that raises something of its
 // own (the 3D depth) raises it apart in each share. With memberError, a refit
 // that fails ends the path (0, its first failure in piece order stored there).
