@@ -6,9 +6,9 @@
 // taken piece by piece. A long path is refit in shares on the worker pool,
 // its segments joined after (refitInShares, which the area tools' refitPath
 // uses too): the same output again (its source's in handles are then left as
-// they were). Every run goes through one body, runPieces. fitMappedPath is the fitting pass alone, over probes mapped
-// beforehand (mapPieces), so that a long path's mapping can be shared out by
-// a caller.
+// they were). Every run goes through one body, runPieces. fitMappedPath is
+// the fitting pass alone, over probes mapped beforehand (mapPieces), so that
+// a long path's mapping can be shared out by a caller.
 #pragma once
 #include <algorithm>
 #include <array>

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "RefitProperty.h"
 #include "ReferenceRefit.h"
+#include "RefitProperty.h"
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
 #include "tools/common/PieceLoop.h"
@@ -108,7 +108,9 @@ TEST_P(InlinedWarpRefit, GivesTheScalarRefitsSegments) {
               [&](std::span<AIPathSegment> s, AIPathSegment* out) {
                 return refitPath_WpT(kind, drag.procedure, s, unit.closed, out, drag.width, drag.offset, perspective_f);
               },
-              [&](std::span<AIPathSegment> s, AIPathSegment* out) { return referenceRefit(s, unit.closed, out, refit); });
+              [&](std::span<AIPathSegment> s, AIPathSegment* out) {
+                return referenceRefit(s, unit.closed, out, refit);
+              });
         }
 }
 
@@ -135,7 +137,9 @@ TEST_P(InlinedWaveRefit, GivesTheScalarRefitsSegments) {
               [&](std::span<AIPathSegment> s, AIPathSegment* out) {
                 return refitPath_WvT(kind, drag.procedure, s, unit.closed, out, drag.halfWidth, drag.offset, cycle);
               },
-              [&](std::span<AIPathSegment> s, AIPathSegment* out) { return referenceRefit(s, unit.closed, out, refit); });
+              [&](std::span<AIPathSegment> s, AIPathSegment* out) {
+                return referenceRefit(s, unit.closed, out, refit);
+              });
         }
 }
 
@@ -255,7 +259,9 @@ TEST_P(SteppedRefit, GivesTheScalarRefitsSegments) {
   }
   std::vector<AIPathSegment> fast(out.begin(), out.begin() + count);
   source = straightLine(c.anchors);
-  const auto scalar = [&](AIPathSegment pair[2], uint8_t check) { return piece_refit::refitPiece(member, pair, check); };
+  const auto scalar = [&](AIPathSegment pair[2], uint8_t check) {
+    return piece_refit::refitPiece(member, pair, check);
+  };
   ASSERT_EQ(referenceRefit(source, false, out.data(), scalar), count);
   if (c.keeps) {
     EXPECT_EQ(count, 0);
@@ -310,7 +316,9 @@ TEST_P(FailingRefit, EndsAtTheFirstFailureOneRunMeets) {
   AIErr shared = kNoErr;
   EXPECT_EQ(refitPathWith(member, std::span<AIPathSegment>(source), false, out.data(), &shared), 0);
   source = straightLine(8192);
-  const auto scalar = [&](AIPathSegment pair[2], uint8_t check) { return piece_refit::refitPiece(member, pair, check); };
+  const auto scalar = [&](AIPathSegment pair[2], uint8_t check) {
+    return piece_refit::refitPiece(member, pair, check);
+  };
   AIErr oneRun = kNoErr;
   EXPECT_EQ(referenceRefit(source, false, out.data(), scalar, &oneRun), 0);
   EXPECT_EQ(shared, oneRun);
@@ -355,7 +363,9 @@ TEST_F(LongPathRefit, EachShareMeasuresApartAndTogetherAsOneRun) {
     double oneRunFarthest = -1;
     const MeasuringMember member{{{}, stepsBelow}, &oneRunFarthest};
     source = straightLine(8192);
-    const auto scalar = [&](AIPathSegment pair[2], uint8_t check) { return piece_refit::refitPiece(member, pair, check); };
+    const auto scalar = [&](AIPathSegment pair[2], uint8_t check) {
+      return piece_refit::refitPiece(member, pair, check);
+    };
     ASSERT_GT(count, 0);
     ASSERT_EQ(referenceRefit(source, false, out.data(), scalar), count);
     expectSameBits(shared, std::vector<AIPathSegment>(out.begin(), out.begin() + count));
