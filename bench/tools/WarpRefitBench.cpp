@@ -9,7 +9,7 @@
 
 #include "DragStepBench.h"
 #include "core/KALDORIX4Globals.h"
-#include "tools/common/PieceLoop.h"
+#include "tools/common/PieceLoopWith.h"
 #include "tools/warp/WarpDrivers.h"
 #include "tools/wave/WaveDrivers.h"
 
@@ -42,15 +42,13 @@ void runRefit(benchmark::State& state, SetUp setUp, Refit refit) {
 
 bool setUpWarp(int16_t kind, WarpDrag* drag) { return setUpDrag_WpT(kind, 0.1, 0, drag); }
 
-// Each piece refit through the tool's procedure pointer.
+// The procedure called through the tool's pointer.
 void BM_Refit(benchmark::State& state) {
   const int16_t kind = static_cast<int16_t>(state.range(2));
   runRefit<WarpDrag>(state, setUpWarp,
                      [kind](std::span<AIPathSegment> source, AIPathSegment* out, const WarpDrag& drag) {
-                       auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
-                         return transPointsOnBezier2_WpT(kind, drag.procedure, pair, check, drag.width, drag.offset, 0);
-                       });
-                       return refitPath(source, true, out, refit);
+                       const piece_refit::WarpMember member{{}, kind, drag.procedure, drag.width, drag.offset, 0};
+                       return refitPathWith(member, source, true, out);
                      });
 }
 

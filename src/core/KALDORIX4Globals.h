@@ -11,6 +11,7 @@
 #include "effects/WarpEffectParams.h"
 #include "effects/WaveEffectParams.h"
 #include "framework/FilePath.h"
+#include "tools/common/RefitLimits.h"
 
 struct PathInfo;
 struct HelpParams;
@@ -49,7 +50,6 @@ struct PI {
 };
 
 constexpr int kUserSettingsFolderSize = 1028;
-constexpr int kSegmentBufferCount = 32000;
 constexpr int kLongTextBufferSize = 131073;
 
 struct KALDORIX4Globals {

@@ -8,6 +8,7 @@
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
 #include "livegroups/common/WorkBound.h"
+#include "tools/common/RefitLimits.h"
 #include "tools/common/WorkerPool.h"
 
 namespace {

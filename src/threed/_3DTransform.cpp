@@ -14,6 +14,7 @@
 #include "livegroups/common/WorkBound.h"
 #include "tools/common/BezierRefit.h"
 #include "tools/common/PieceLoopWith.h"
+#include "tools/common/RefitLimits.h"
 #include "tools/common/WorkerPool.h"
 
 namespace {
@@ -276,12 +277,6 @@ struct RefitAnswer {
   AIErr error;
 };
 
-// The paths a round answers at most.
-constexpr int64_t kRoundPaths = 256;
-// Room beyond a refit's own in each worker's window, so that a worker packs
-// the outputs of several paths before the round's answers are stored.
-constexpr int32_t kPackedRoom = kSegmentBufferCount / 4;
-
 // One round of paths, from first to the end of the round. Each worker takes
 // the next path as it comes free (pack) and writes its refit into its own
 // window behind the one before, until the window's packing room is used: the
@@ -423,7 +418,7 @@ AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
   WorkBudget made;
   for (int64_t first = 0; first < paths; first += round.taken()) {
     round.first = first;
-    round.end = std::min(paths, first + kRoundPaths);
+    round.end = std::min(paths, first + int64_t(kRoundPaths));
     round.next = first;
     size_t pieces = 0;
     for (int64_t i = first; i < round.end && size_t(i - first) < workers; ++i) {

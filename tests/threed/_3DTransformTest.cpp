@@ -10,6 +10,7 @@
 #include "ThreeDRecord.h"
 #include "core/DocumentPlugin.h"
 #include "threed/_3DTransform.h"
+#include "tools/ReferenceRefit.h"
 #include "tools/TestPaths.h"
 #include "tools/common/PieceLoop.h"
 #include "tools/common/RefitMembers.h"
@@ -224,10 +225,10 @@ std::vector<AIPathSegment> wavyRing(int anchors, double h, double v, double radi
 struct PieceByPiece {
   PieceByPiece(const _3DTFilterParams& r, const PathInfo& source) : out(kSegmentBufferCount) {
     std::vector<AIPathSegment> walked(source.segs, source.segs + source.segCount);
-    const RefitWith refit([&](AIPathSegment pair[2], uint8_t check) {
+    const auto refit = [&](AIPathSegment pair[2], uint8_t check) {
       return piece_refit::refitPiece(piece_refit::SpaceMember{{}, &r, &depth}, pair, check);
-    });
-    const int32_t count = refitPath(walked, source.closed, out.data(), refit, &error);
+    };
+    const int32_t count = referenceRefit(std::span<AIPathSegment>(walked), source.closed, out.data(), refit, &error);
     if (count > 0) {
       out.resize(size_t(count));
     } else {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <thread>
+#include <cstdint>
 
+#include "RefitLimits.h"
 #include "WorkerPool.h"
 #include "framework/Suites.h"
 
@@ -66,6 +67,28 @@ struct RoundPath {
 // segments as the last one left them.
 enum PassStage : uint8_t { kPathWaiting, kPathRefit, kPathFinished };
 
+// What a thread of a pass with nothing to do waits on, instead of spinning
+// on a core the others need: a count bumped after every change another
+// thread may be waiting for. A waiter reads the count, looks for work, and
+// waits only while the count is still the one it read, so that a change made
+// after its look wakes it. std::atomic::wait spins briefly, then sleeps in
+// the kernel; notify costs little while nobody sleeps.
+class PassSignal {
+ public:
+  // Acquire: pairs with moved()'s release, so that the changes counted so
+  // far are seen by the look for work that follows.
+  uint32_t seen() const { return count_.load(std::memory_order_acquire); }
+  void moved() {
+    count_.fetch_add(1, std::memory_order_release);
+    count_.notify_all();
+  }
+  // Returns once the count differs from seen (it may also return early).
+  void waitPast(uint32_t seen) const { count_.wait(seen, std::memory_order_acquire); }
+
+ private:
+  std::atomic<uint32_t> count_ = 0;
+};
+
 // A worker's share of a pass: its slot, the room it used in the slot's out,
 // and whether it may still start a refit.
 struct PassWorker {
@@ -99,19 +122,26 @@ struct PathRound {
   // Set at the first failed write, so that the workers stop early.
   std::atomic<bool> stopped = false;
   AIErr writeError = kNoErr;
+  PassSignal signal{};
 
-  // The paths refit so far, from the first.
-  size_t refitted() const { return std::min(next.load(), count); }
+  // The paths refit so far, from the first. Relaxed: read once the claiming
+  // workers are seen gone (claiming's acquire), or after the pool's join.
+  size_t refitted() const { return std::min(next.load(std::memory_order_relaxed), count); }
 
   // Refits the round's next path behind the worker's last while its room
   // holds one; false once it has no room or the round no path left.
   bool refitNext(PassWorker& worker) {
     if (!worker.claiming) return false;
     const RefitSlot& slot = slots[worker.slot];
-    const size_t k = worker.used <= slot.packedRoom ? next.fetch_add(1) : count;
+    // Relaxed: it only hands out indices; the paths' copies were made before
+    // the pass started.
+    const size_t k = worker.used <= slot.packedRoom ? next.fetch_add(1, std::memory_order_relaxed) : count;
     if (k >= count) {
       worker.claiming = false;
+      // Release: whoever sees the count reach 0 sees next's last value and
+      // this worker's last stage.
       claiming.fetch_sub(1, std::memory_order_release);
+      signal.moved();
       return false;
     }
     RoundPath& p = paths[k];
@@ -119,6 +149,7 @@ struct PathRound {
     p.path.written = steps.refit(k, {p.source, size_t(p.path.count)}, p.path.closed, p.out);
     worker.used += std::max(p.path.written, 0);
     stages[k].store(kPathRefit, std::memory_order_release);
+    signal.moved();
     return true;
   }
 
@@ -130,11 +161,14 @@ struct PathRound {
 
   // Finishes the next path taken and not yet claimed, if there is one.
   bool finishNext() {
+    // Relaxed: nextFinish only hands out indices; what a finish reads comes
+    // with taken's acquire, which pairs with the host's release of it.
     size_t k = nextFinish.load(std::memory_order_relaxed);
     while (k < taken.load(std::memory_order_acquire)) {
       if (!nextFinish.compare_exchange_weak(k, k + 1, std::memory_order_relaxed)) continue;
       steps.finish(k, paths[k].out, paths[k].path.written);
       stages[k].store(kPathFinished, std::memory_order_release);
+      signal.moved();
       return true;
     }
     return false;
@@ -187,6 +221,7 @@ struct PathRound {
     next = first;
     taken = first;
     nextFinish = first;
+    // Relaxed: the pool's start publishes them to the workers.
     for (size_t k = first; k < count; ++k) stages[k].store(kPathWaiting, std::memory_order_relaxed);
     claiming = std::min(slots.size(), WorkerPool::shared().size());
     stopped = false;
@@ -195,19 +230,24 @@ struct PathRound {
     return writeError;
   }
 
-  // Every path of the pass is refit and its finish under way.
+  // Every path of the pass is refit and its finish under way. nextFinish
+  // is read relaxed: it only says whether a finish is left to claim.
   bool finishesClaimed() const {
     return claiming.load(std::memory_order_acquire) == 0 && nextFinish.load(std::memory_order_relaxed) >= refitted();
   }
 
   void workerPass(size_t w) {
     PassWorker worker{w};
-    while (!stopped.load(std::memory_order_relaxed)) {
+    for (;;) {
+      const uint32_t seen = signal.seen();
+      // Relaxed: only a hint to stop early; the write error is read after
+      // the pool's join.
+      if (stopped.load(std::memory_order_relaxed)) return;
       // An earlier path's finish first: the host's thread writes in order.
       if (steps.finish && finishNext()) continue;
       if (refitNext(worker)) continue;
       if (!steps.finish || finishesClaimed()) return;
-      std::this_thread::yield();
+      signal.waitPast(seen);
     }
   }
 
@@ -219,23 +259,29 @@ struct PathRound {
     size_t takeAt = first;
     size_t writeAt = takeAt;
     for (;;) {
+      const uint32_t seen = signal.seen();
       bool moved = false;
       for (; takeAt < count && stages[takeAt].load(std::memory_order_acquire) != kPathWaiting; ++takeAt) {
         take(takeAt);
-        if (steps.finish) taken.store(takeAt + 1, std::memory_order_release);
+        if (steps.finish) {
+          // Release: a finish reads what the take took (taken's acquire).
+          taken.store(takeAt + 1, std::memory_order_release);
+          signal.moved();
+        }
         moved = true;
       }
       for (; writeAt < takeAt && (!steps.finish || stages[writeAt].load(std::memory_order_acquire) == kPathFinished);
            ++writeAt) {
         if (!write(writeAt)) {
           stopped.store(true, std::memory_order_relaxed);
+          signal.moved();
           return;
         }
         moved = true;
       }
       if (claiming.load(std::memory_order_acquire) == 0 && writeAt == refitted()) return;
       if (moved || (steps.finish && finishNext()) || refitNext(worker)) continue;
-      std::this_thread::yield();
+      signal.waitPast(seen);
     }
   }
 };

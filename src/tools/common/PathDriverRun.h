@@ -4,14 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <span>
 
 #include "AIArt.h"
+#include "RefitLimits.h"
 #include "WorkerPool.h"
-
-// A path has at most this many segments (its count is an int16_t).
-inline constexpr size_t kLongestPath = std::numeric_limits<int16_t>::max();
 
 struct DriverPath {
   AIArtHandle art = nullptr;
@@ -28,16 +25,6 @@ AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath*
 // path starts to change, also when a later write fails, so that the caller
 // knows there is something to undo.
 AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written, bool selects = true);
-
-// Room in a slot beyond one path's, so that a round packs several short
-// paths in it, and a worker several refits that each make thousands of
-// anchors (a covering Roughening step), so that it waits for the host's
-// writes fewer times.
-inline constexpr int32_t kPackedRoom = 16384;
-// The segments of a slot's source.
-inline constexpr size_t kSlotSources = kLongestPath + kPackedRoom;
-// The paths a round reads at most.
-inline constexpr size_t kRoundPaths = 512;
 
 // A worker's buffers: source holds the copies of the paths a round reads
 // (kSlotSources), out the worker's refits one after another, each with room

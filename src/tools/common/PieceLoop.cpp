@@ -8,8 +8,6 @@
 
 namespace {
 
-using piece_loop::kLastPieceStart;
-
 bool finite(const AIRealPoint& p) { return std::isfinite(p.h) && std::isfinite(p.v); }
 bool finite(const AIPathSegment& s) { return finite(s.p) && finite(s.in) && finite(s.out); }
 
@@ -57,63 +55,53 @@ bool controlPointsOutside(const AIPathSegment& a, const AIPathSegment& b, const 
   return right < rect.left || left > rect.right || top < rect.bottom || bottom > rect.top;
 }
 
-// Refits run's pieces of source into out from out[0] (piece i runs from
-// anchor i to the next, the last of a closed path back to anchor 0), as
-// piece_loop::refitRun does: split(out, j, i) pre-splits piece i, copied to
-// out[j] and out[j + 1], and answers the index of its end; a piece whose
-// control points all lie outside reach is taken as it is. Each piece starts
-// from the in handle the one before left; out[0].in is source[run.first]'s.
-// A share past its part (run.made given) goes on refitting its pieces from
-// the part's start, overwriting what it wrote, and counts the segments they
-// come to, until the shares together pass the cap: a path past the cap is
-// then known from the shares alone.
+// Refits run's pieces of source into out as piece_loop::runPieces does:
+// split(out, j, i) pre-splits piece i, copied to out[j] and out[j + 1], and
+// answers the index of its end; a piece whose control points all lie outside
+// reach is taken as it is.
 template <class Split>
-piece_loop::RunEnd refitRunWith(std::span<AIPathSegment> source, const piece_loop::PieceRun& run, AIPathSegment* out,
-                                const PieceRefit& refit, Split&& split, const AIRealRect* reach, AIErr* memberError) {
-  const int32_t n = static_cast<int32_t>(source.size());
+piece_loop::RunEnd refitAreaRun(std::span<AIPathSegment> source, const piece_loop::PieceRun& run, AIPathSegment* out,
+                                const PieceRefit& refit, Split&& split, const AIRealRect& reach) {
   const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
     return refit.refit(pair, check, anchors);
   };
-  // A piece starts at the anchor the one before ended at, mapped there.
-  piece_refit::PieceAnchors anchors;
-  AIRealPoint in = source[run.first].in;
-  const auto refitAt = [&](int32_t i, int32_t j) {
-    out[j] = source[i];
-    out[j].in = in;
-    out[j + 1] = source[i + 1 == n ? 0 : i + 1];
-    if (reach && controlPointsOutside(out[j], out[j + 1], *reach)) {
+  using RefitPiece = decltype(refitPiece);
+  struct Refitted {
+    std::span<AIPathSegment> source;
+    const piece_loop::PieceRun& run;
+    AIPathSegment* out;
+    const RefitPiece& refitPiece;
+    Split& split;
+    const AIRealRect& reach;
+    // A piece starts at the anchor the one before ended at, mapped there.
+    piece_refit::PieceAnchors anchors{};
+    int32_t i = 0;
+    AIRealPoint in{};
+
+    int32_t refit(int32_t piece, int32_t j, const AIRealPoint& carried) {
+      i = piece;
+      in = carried;
+      return at(j);
+    }
+    // Its start anchor's mapping stays with the part it left.
+    int32_t again(int32_t j) {
       anchors = {};
-      return j + 1;
+      return at(j);
     }
-    return piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, memberError, run.room, &anchors);
-  };
-  const bool counts = run.made != nullptr;
-  piece_loop::MadeCount made(run.made);
-  // The segments of the part's fillings overwritten so far.
-  int32_t counted = 0;
-  int32_t j = 0;
-  for (int32_t i = run.first; i < run.last; ++i) {
-    if (j > run.lastStart) {
-      if (!counts) return {piece_loop::kPastRoom, in, j + run.last - i};
-      counted += j;
-      j = 0;
+    int32_t at(int32_t j) {
+      const int32_t n = static_cast<int32_t>(source.size());
+      out[j] = source[i];
+      out[j].in = in;
+      out[j + 1] = source[i + 1 == n ? 0 : i + 1];
+      if (controlPointsOutside(out[j], out[j + 1], reach)) {
+        anchors = {};
+        return j + 1;
+      }
+      return piece_loop::refitPieces(out, j, split(out, j, i), refitPiece, nullptr, run.room, &anchors);
     }
-    // A piece past the room is refit once more from the part's start.
-    int32_t end;
-    while ((end = refitAt(i, j)) == piece_loop::kPastRoom && counts && j > 0) {
-      counted += j;
-      j = 0;
-      anchors = {};
-    }
-    if (end < 0) return {end, in, counted + run.room + run.last - i - 1};
-    in = out[end].in;
-    if (run.writesSource && i + 1 < n) source[i + 1].in = in;
-    const int32_t segments = end - j;
-    j = end;
-    if (made.add(segments)) return {piece_loop::kPastRoom, in, counted + j + run.last - i - 1};
-  }
-  if (counted > 0) return {piece_loop::kPastRoom, in, counted + j};
-  return {j, in};
+    AIRealPoint carried(int32_t end) const { return out[end].in; }
+  } piece{source, run, out, refitPiece, split, reach};
+  return piece_loop::runPieces(source, run, piece);
 }
 
 }  // namespace
@@ -137,17 +125,6 @@ int32_t piece_loop::finishedCount(AIPathSegment* out, bool closed, int32_t end) 
   out[0].in = out[0].p;
   out[end].out = out[end].p;
   return checkedCount(out, end + 1);
-}
-
-int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                  AIErr* memberError) {
-  const int32_t n = static_cast<int32_t>(source.size());
-  if (n < 2 || !out) return 0;
-  const auto whole = [](AIPathSegment*, int32_t j, int32_t) { return j + 1; };
-  const auto runShare = [&](size_t, const piece_loop::PieceRun& run, AIPathSegment* part, AIErr* error) {
-    return refitRunWith(source, run, part, refit, whole, nullptr, error);
-  };
-  return piece_loop::refitInShares(closed ? n : n - 1, closed, out, 1, runShare, memberError);
 }
 
 AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
@@ -189,7 +166,7 @@ int32_t refitPathInShares(std::span<AIPathSegment> source, bool closed, AIPathSe
   const int32_t n = static_cast<int32_t>(source.size());
   if (n < 2 || !out) return 0;
   const auto runShare = [&](size_t, const piece_loop::PieceRun& run, AIPathSegment* part, AIErr*) {
-    return refitRunWith(source, run, part, refit, FoundSplits(*area.found), &area.reach, nullptr);
+    return refitAreaRun(source, run, part, refit, FoundSplits(*area.found), area.reach);
   };
   return piece_loop::refitInShares(closed ? n : n - 1, closed, out, shares, runShare);
 }

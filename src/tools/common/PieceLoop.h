@@ -11,9 +11,7 @@
 
 #include "AITypes.h"
 #include "BezierRefit.h"
-
-// A path never gets more segments than this from a driver.
-constexpr int32_t kMaxDriverSegments = 31998;
+#include "RefitLimits.h"
 
 // One refit bound to its tool's procedure and arguments. anchors holds the
 // piece's anchors mapped beforehand; a refit that maps no anchors (Refit
@@ -40,17 +38,6 @@ class RefitWith final : public PieceRefit {
  private:
   Refit refit_;
 };
-
-// Rebuilds the pieces of a path into out, the drivers' g->segmentBuffer or a
-// caller's buffer of as many (kSegmentBufferCount) entries. source is the
-// caller's own copy of the path's segments; the run overwrites its in handles.
-// Answers the number of segments of out to write to the path, or 0 when the
-// path must stay as it was: fewer than two segments, a result over
-// kMaxDriverSegments, or a mapping that is not finite. A refit that fails
-// leaves its piece as it was; with memberError it ends the path instead (0,
-// the error stored there).
-int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                  AIErr* memberError = nullptr);
 
 // An anchor the area pre-split adds to piece `piece` of a path (from anchor
 // piece to the next), with the handles beside it.
@@ -86,9 +73,15 @@ AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const P
 // procedures too.
 AIRealRect reachAround(const AIRealRect& rect);
 
-// refitPath with an area tool's area and its pre-split found: on any thread;
-// on the host's thread a path with enough pieces reaching into the area is
-// refit in shares on the worker pool (piece_loop::shareCount).
+// Rebuilds the pieces of a path into out, the drivers' g->segmentBuffer or a
+// caller's buffer of as many (kSegmentBufferCount) entries, with an area
+// tool's area and its pre-split found. source is the caller's own copy of the
+// path's segments; the run overwrites its in handles. Answers the number of
+// segments of out to write to the path, or 0 when the path must stay as it
+// was: fewer than two segments, a result over kMaxDriverSegments, or a
+// mapping that is not finite; a refit that fails leaves its piece as it was.
+// On any thread; on the host's thread a path with enough pieces reaching
+// into the area is refit in shares on the worker pool (piece_loop::shareCount).
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
                   const PieceArea& area);
 // The same in the given count of shares (at most the pool's size), joined

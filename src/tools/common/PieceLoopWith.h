@@ -2,13 +2,13 @@
 // its point procedure are inlined. refitPathWith maps a path's probes a block
 // of pieces at a time, each anchor once, in one pass over arrays, and fits
 // them in a second; a piece that asks to be halved goes on through the
-// splitting loop. Its output is the same as refitPath's with the member's
-// one-piece refit. A long path is refit in shares on the worker pool, its
-// segments joined after (refitInShares, which the area tools' refitPath
+// splitting loop. Its output is the same as the member's one-piece refit
+// taken piece by piece. A long path is refit in shares on the worker pool,
+// its segments joined after (refitInShares, which the area tools' refitPath
 // uses too): the same output again (its source's in handles are then left as
-// they were). fitMappedPath is the fitting pass alone, over probes mapped
-// beforehand (mapPieces), so that a long path's mapping can be shared out by
-// a caller.
+// they were). Every run goes through one body, runPieces. fitMappedPath is
+// the fitting pass alone, over probes mapped beforehand (mapPieces), so that
+// a long path's mapping can be shared out by a caller.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -24,8 +24,6 @@
 
 namespace piece_loop {
 
-// The last output index at which a source piece may start.
-constexpr int32_t kLastPieceStart = kSegmentBufferCount - 3;
 // A piece halved this often is taken without checking: a discontinuity never
 // meets its tolerance, and halving on would only fill the buffer.
 constexpr int kMaxHalvings = 24;
@@ -119,7 +117,9 @@ constexpr int32_t kBlockPieces = 128;
 template <class Member>
 void mapPieces(const Member& member, std::span<const AIPathSegment> source, int32_t first, int32_t count,
                piece_refit::MappedProbe* probes) {
-  using namespace piece_refit;
+  // Declared here, so that a name of the includer's cannot make them ambiguous.
+  using piece_refit::kEnd, piece_refit::kInnerProbes, piece_refit::kProbes, piece_refit::kStart,
+      piece_refit::MappedProbe;
   const int32_t n = static_cast<int32_t>(source.size());
   for (int32_t c = 0; c < count; ++c)
     piece_refit::probesOf(member, source[first + c], source[(first + c + 1) % n], probes + c * kProbes);
@@ -141,7 +141,7 @@ class ProbeBlock {
   // last one closing the path when it ends at anchor n). The block's first
   // anchor comes from the block before when there was one.
   void map(const Member& member, std::span<const AIPathSegment> source, int32_t first, int32_t count, bool carried) {
-    using namespace piece_refit;
+    using piece_refit::kEnd, piece_refit::kInnerProbes, piece_refit::kStart;
     const int32_t n = static_cast<int32_t>(source.size());
     if (carried) anchors_[0] = anchors_[count_];
     for (int32_t c = carried ? 1 : 0; c <= count; ++c) {
@@ -175,10 +175,10 @@ struct PieceRun {
   int32_t last;
   // A piece starting past this output index ends the run (kPastRoom).
   int32_t lastStart;
-  // The room refitPieces is given (0: the whole buffer, as refitPath).
+  // The room refitPieces is given (0: the whole buffer, as the whole path's run).
   int32_t room;
-  // The whole path's run overwrites the source's in handles as refitPath
-  // does; a share leaves them, as the share before it reads its first anchor.
+  // The whole path's run overwrites the source's in handles; a share leaves
+  // them, as the share before it reads its first anchor.
   bool writesSource;
   // The segments the path's shares have come to so far, added to by each as
   // it goes (none: one run, or shares that answer a failure): past the cap
@@ -219,11 +219,52 @@ struct RunEnd {
   int32_t atLeast = 0;
 };
 
+// The run body every refit shares: refits run's pieces into out from out[0]
+// one after another, piece.refit(i, j, carried) refitting piece i from
+// out[j] (the in handle carried from the piece before) and answering the
+// index of its end, -1 (not finite, or a member's error) or kPastRoom;
+// piece.again(j) redoing the piece's last step from out[j] after kPastRoom;
+// piece.carried(end) the in handle the next piece starts from. A share past
+// its part (run.made given) goes on refitting its pieces from the part's
+// start, overwriting what it wrote, and counts the segments they come to,
+// until the shares together pass the cap: a path past the cap is then known
+// from the shares alone.
+template <class Piece>
+RunEnd runPieces(std::span<AIPathSegment> source, const PieceRun& run, Piece& piece) {
+  const int32_t n = static_cast<int32_t>(source.size());
+  const bool counts = run.made != nullptr;
+  MadeCount made(run.made);
+  // The segments of the part's fillings overwritten so far.
+  int32_t counted = 0;
+  int32_t j = 0;
+  AIRealPoint carried = source[run.first].in;
+  for (int32_t i = run.first; i < run.last; ++i) {
+    if (j > run.lastStart) {
+      if (!counts) return {kPastRoom, carried, j + run.last - i};
+      counted += j;
+      j = 0;
+    }
+    int32_t end = piece.refit(i, j, carried);
+    // A piece past the room is refit once more from the part's start.
+    if (end == kPastRoom && counts && j > 0) {
+      counted += j;
+      j = 0;
+      end = piece.again(j);
+    }
+    if (end < 0) return {end, carried, counted + run.room + run.last - i - 1};
+    carried = piece.carried(end);
+    if (run.writesSource && i + 1 < n) source[i + 1].in = carried;
+    const int32_t segments = end - j;
+    j = end;
+    if (made.add(segments)) return {kPastRoom, carried, counted + j + run.last - i - 1};
+  }
+  if (counted > 0) return {kPastRoom, carried, counted + j};
+  return {j, carried};
+}
+
 // The fitting pass over run's pieces: probesOf(i) answers piece i's eight
 // mapped probes (null when the member exits early, every piece kept). With
 // memberError, a refit that fails ends the run (-1, the error stored there).
-// A share past its part (run.made given) goes on from the part's start,
-// counting, as the area tools' runs do.
 template <class Member, class ProbesOf>
 RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed, const PieceRun& run,
               AIPathSegment* out, ProbesOf&& probesOf, AIErr* memberError) {
@@ -231,63 +272,52 @@ RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed
   const auto scalar = [&member](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
     return piece_refit::refitPiece(member, pair, check, anchors);
   };
-  const bool counts = run.made != nullptr;
-  MadeCount made(run.made);
-  // The segments of the part's fillings overwritten so far.
-  int32_t counted = 0;
-  int32_t j = 0;
-  AIRealPoint carried = source[run.first].in;
-  const auto ended = [&](int32_t end) -> RunEnd {
-    if (counted > 0) return {kPastRoom, carried, counted + end};
-    return {end, carried};
-  };
-  for (int32_t i = run.first; i < run.last; ++i) {
-    const piece_refit::MappedProbe* probes = probesOf(i);
-    const bool closing = closed && i == n - 1, last = closing || i == n - 2;
-    if (j > run.lastStart) {
-      if (!counts) return {kPastRoom, carried, j + run.last - i};
-      counted += j;
-      j = 0;
-    }
-    AIPathSegment pair[2] = {source[i], source[closing ? 0 : i + 1]};
-    pair[0].in = carried;
-    // The closing piece ends at the first anchor with its transformed out handle.
-    if (closing) pair[1].out = out[0].out;
-    const AIErr status = probes ? piece_refit::fitPiece(member, pair, 1, probes) : kNoErr;
-    int32_t end = j + 1;
-    if (status == kRefitNotFiniteStatus) return {-1, carried};
-    if (memberError && status != kNoErr && status != kRefitSplitStatus) {
-      *memberError = status;
-      return {-1, carried};
-    }
-    out[j] = pair[0];
-    if (status == kRefitSplitStatus) {
-      // Halved from the probes just fitted: its anchors are mapped.
-      const auto halve = [&](int32_t from) {
-        out[from] = pair[0];
-        out[from + 1] = pair[1];
-        piece_refit::PieceAnchors anchors{probes[piece_refit::kStart], probes[piece_refit::kEnd], true, true};
-        return refitPieces(out, from, from + 1, scalar, memberError, run.room, &anchors, true);
-      };
-      end = halve(j);
-      if (end == kPastRoom && counts && j > 0) {
-        counted += j;
-        j = 0;
-        end = halve(j);
+  using Scalar = decltype(scalar);
+  struct Fitted {
+    const Member& member;
+    std::span<AIPathSegment> source;
+    bool closed;
+    int32_t n;
+    const PieceRun& run;
+    AIPathSegment* out;
+    ProbesOf& probesOf;
+    AIErr* memberError;
+    const Scalar& scalar;
+    AIPathSegment pair[2]{};
+    const piece_refit::MappedProbe* probes = nullptr;
+    bool halved = false;
+
+    int32_t refit(int32_t i, int32_t j, const AIRealPoint& carried) {
+      probes = probesOf(i);
+      const bool closing = closed && i == n - 1, last = closing || i == n - 2;
+      pair[0] = source[i];
+      pair[1] = source[closing ? 0 : i + 1];
+      pair[0].in = carried;
+      // The closing piece ends at the first anchor with its transformed out handle.
+      if (closing) pair[1].out = out[0].out;
+      const AIErr status = probes ? piece_refit::fitPiece(member, pair, 1, probes) : kNoErr;
+      if (status == kRefitNotFiniteStatus) return -1;
+      if (memberError && status != kNoErr && status != kRefitSplitStatus) {
+        *memberError = status;
+        return -1;
       }
-      if (end < 0) return {end, carried, counted + run.room + run.last - i - 1};
-    } else if (last) {
-      out[end] = pair[1];
+      out[j] = pair[0];
+      halved = status == kRefitSplitStatus;
+      if (halved) return again(j);
+      if (last) out[j + 1] = pair[1];
+      return j + 1;
     }
-    if (closing) return ended(end);
+    // Halved from the probes just fitted: its anchors are mapped.
+    int32_t again(int32_t from) {
+      out[from] = pair[0];
+      out[from + 1] = pair[1];
+      piece_refit::PieceAnchors anchors{probes[piece_refit::kStart], probes[piece_refit::kEnd], true, true};
+      return refitPieces(out, from, from + 1, scalar, memberError, run.room, &anchors, true);
+    }
     // The next piece starts from the transformed in handle.
-    carried = status == kRefitSplitStatus ? out[end].in : pair[1].in;
-    if (run.writesSource) source[i + 1].in = carried;
-    const int32_t segments = end - j;
-    j = end;
-    if (made.add(segments)) return {kPastRoom, carried, counted + j + run.last - i - 1};
-  }
-  return ended(j);
+    AIRealPoint carried(int32_t end) const { return halved ? out[end].in : pair[1].in; }
+  } piece{member, source, closed, n, run, out, probesOf, memberError, scalar};
+  return runPieces(source, run, piece);
 }
 
 // fitRun over probes mapped a block of pieces at a time as the loop reaches them.
@@ -404,7 +434,7 @@ int32_t refitInShares(int32_t pieces, bool closed, AIPathSegment* out, int32_t s
 
 }  // namespace piece_loop
 
-// refitPath without an area, for members of RefitMembers.h: share s of a long
+// A path's refit without an area, for members of RefitMembers.h: share s of a long
 // path refits with memberOf(s), so that a member that raises something of its
 // own (the 3D depth) raises it apart in each share. With memberError, a refit
 // that fails ends the path (0, its first failure in piece order stored there).

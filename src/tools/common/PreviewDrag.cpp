@@ -5,6 +5,7 @@
 #include "AIMatchingArt.h"
 #include "AIUndo.h"
 #include "PathDriverRun.h"
+#include "RefitLimits.h"
 #include "TraceCopies.h"
 #include "WorkerPool.h"
 #include "core/KALDORIX4Globals.h"

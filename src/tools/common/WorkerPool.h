@@ -11,10 +11,6 @@
 #include <thread>
 #include <vector>
 
-// A round of paths with fewer anchors is refit on the calling thread alone:
-// handing it to the workers would cost more than it saves.
-constexpr int64_t kParallelAnchors = 4000;
-
 class WorkerPool {
  public:
   static constexpr size_t kMaxWorkers = 8;

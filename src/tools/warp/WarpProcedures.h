@@ -37,7 +37,7 @@ AIErr hrz_transEdgeSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint o
 AIErr hrz_transCenterSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
 AIErr hrz_transSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
 
-// refitPath over the path with transPointsOnBezier2_WpT's refit of each piece,
-// the procedure inlined when it is one of the above: the same output, faster.
+// The path refit with transPointsOnBezier2_WpT's refit of each piece, the
+// procedure inlined when it is one of the above: the same output, faster.
 int32_t refitPath_WpT(int16_t kind, WarpPointProc procedure, std::span<AIPathSegment> source, bool closed,
                       AIPathSegment* out, double width, AIRealPoint offset, uint8_t perspective_f);

@@ -26,7 +26,7 @@ AIErr hrz_transCenterWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPo
 AIErr hrz_transWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
 AIErr hrz_transSpiralProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
 
-// refitPath over the path with transPointsOnBezier2_WvT's refit of each piece,
-// the procedure inlined when it is one of the above: the same output, faster.
+// The path refit with transPointsOnBezier2_WvT's refit of each piece, the
+// procedure inlined when it is one of the above: the same output, faster.
 int32_t refitPath_WvT(int16_t kind, WavePointProc procedure, std::span<AIPathSegment> source, bool closed,
                       AIPathSegment* out, double halfWidth, AIRealPoint offset, double cycle);

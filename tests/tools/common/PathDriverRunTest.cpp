@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
 #include <thread>
@@ -54,12 +55,15 @@ struct PathDriverSlots {
 // A driver that records what the rounds do: its refit copies the path (path
 // k's anchors at h = k), take draws the next of a counter for the path,
 // finish moves the path's anchors down by 1000 and what was drawn, after
-// notes which path is written. With slowFirst, the first path's refit ends
-// only once later paths are refit (on a pool of one, nothing can, so it
-// does not wait).
+// notes which path is written. With kFirstRefit, the first path's refit
+// ends only once later paths are refit (on a pool of one, nothing can, so
+// it does not wait); with kFirstTake, the first take is slow, so that the
+// workers run out of work and wait for the host's thread to wake them.
+enum class Slow { kNothing, kFirstRefit, kFirstTake };
+
 struct RecordingDriver {
-  explicit RecordingDriver(size_t paths, bool withFinish, bool slowFirst) : drawn(paths) {
-    const bool waits = slowFirst && WorkerPool::shared().size() > 1;
+  explicit RecordingDriver(size_t paths, bool withFinish, Slow slow) : drawn(paths) {
+    const bool waits = slow == Slow::kFirstRefit && WorkerPool::shared().size() > 1;
     steps.refit = [this, waits](size_t k, std::span<AIPathSegment> source, bool, AIPathSegment* out) {
       ++inRefit;
       if (k == 0 && waits)
@@ -69,7 +73,8 @@ struct RecordingDriver {
       --inRefit;
       return int32_t(source.size());
     };
-    steps.take = [this](size_t, const AIPathSegment* out, int32_t) {
+    steps.take = [this, slow](size_t, const AIPathSegment* out, int32_t) {
+      if (slow == Slow::kFirstTake && draws == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
       takenElsewhere = takenElsewhere || std::this_thread::get_id() != here;
       takenFrom.push_back(out[0].p.h);
       drawn[size_t(out[0].p.h)] = draws++;
@@ -106,7 +111,7 @@ struct RoundsCase {
   int paths;
   int anchors;
   bool withFinish;
-  bool slowFirst;
+  Slow slow;
   const char* what;
 };
 
@@ -116,7 +121,7 @@ TEST_P(PathDriverRounds, TakeAndWriteRunHereInPathOrderAndFinishBetween) {
   const RoundsCase c = GetParam();
   const std::vector<AIArtHandle> arts = lines(c.paths, c.anchors);
   PathDriverSlots slots;
-  RecordingDriver driver(size_t(c.paths), c.withFinish, c.slowFirst);
+  RecordingDriver driver(size_t(c.paths), c.withFinish, c.slow);
   bool written = false;
   ASSERT_EQ(refitPathRounds(arts, slots.slots, driver.steps, &written), kNoErr) << c.what;
   EXPECT_TRUE(written);
@@ -136,12 +141,15 @@ TEST_P(PathDriverRounds, TakeAndWriteRunHereInPathOrderAndFinishBetween) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rounds, PathDriverRounds,
-    ::testing::Values(RoundsCase{3, 10, true, false, "a round here alone"},
-                      RoundsCase{40, 300, true, false, "a round on the workers"},
-                      RoundsCase{40, 300, false, false, "a round on the workers, nothing to finish"},
-                      RoundsCase{600, 20, true, false, "two rounds"},
-                      RoundsCase{60, 200, true, true, "the first refit ending after later ones"},
-                      RoundsCase{60, 200, false, true, "the first refit ending after later ones, nothing to finish"}));
+    ::testing::Values(RoundsCase{3, 10, true, Slow::kNothing, "a round here alone"},
+                      RoundsCase{40, 300, true, Slow::kNothing, "a round on the workers"},
+                      RoundsCase{40, 300, false, Slow::kNothing, "a round on the workers, nothing to finish"},
+                      RoundsCase{600, 20, true, Slow::kNothing, "two rounds"},
+                      RoundsCase{60, 200, true, Slow::kFirstRefit, "the first refit ending after later ones"},
+                      RoundsCase{60, 200, false, Slow::kFirstRefit,
+                                 "the first refit ending after later ones, nothing to finish"},
+                      // Every worker waits for the first take, then for each take after.
+                      RoundsCase{60, 200, true, Slow::kFirstTake, "the workers waiting for a slow take"}));
 
 struct WriteErrorCase {
   int failing;  // the path whose write fails
@@ -157,7 +165,7 @@ TEST_P(PathDriverWriteError, StopsTheRunAtTheFailedPath) {
   constexpr int kPaths = 40, kAnchors = 300;
   const std::vector<AIArtHandle> arts = lines(kPaths, kAnchors);
   PathDriverSlots slots;
-  RecordingDriver driver(kPaths, c.withFinish, false);
+  RecordingDriver driver(kPaths, c.withFinish, Slow::kNothing);
   // The last path's refit, on a worker, ends only once the failing path is
   // about to be written (or every other path is refit, where the paths are
   // written only after all refits), so that work is under way when the run

@@ -48,6 +48,15 @@ auto warpWith(WarpPointProc procedure, AIRealPoint offset = {0, 1}) {
 
 using PieceLoop = ToolEngineTest;
 
+// The area route with nothing outside its reach and nothing to pre-split:
+// each piece refit as an area tool refits one inside its area.
+const std::vector<AreaSplit> kNoSplits;
+const PieceArea kEverywhere = {{-1, -1e9, -1, -1e9}, {-1e9, 1e9, 1e9, -1e9}, &kNoSplits};
+
+int32_t refitEverywhere(std::span<AIPathSegment> source, bool closed, const PieceRefit& refit) {
+  return refitPath(source, closed, g->segmentBuffer, refit, kEverywhere);
+}
+
 // The path's pieces refit in `ranges` shares apart on the worker pool, then
 // joined into out, as the workers refit one long path.
 int32_t refitInRanges(std::span<const AIPathSegment> source, bool closed, const PieceRefit& refit,
@@ -60,15 +69,15 @@ int32_t refitInRanges(std::span<const AIPathSegment> source, bool closed, const 
 TEST_F(PieceLoop, APathOfFewerThanTwoAnchorsIsLeftAlone) {
   for (int anchors : {0, 1}) {
     std::vector<AIPathSegment> source = line(anchors);
-    EXPECT_EQ(refitPath(source, false, g->segmentBuffer, warpWith(shiftUp)), 0);
-    EXPECT_EQ(refitPath(source, true, g->segmentBuffer, warpWith(shiftUp)), 0);
+    EXPECT_EQ(refitEverywhere(source, false, warpWith(shiftUp)), 0);
+    EXPECT_EQ(refitEverywhere(source, true, warpWith(shiftUp)), 0);
   }
 }
 
 TEST_F(PieceLoop, WithoutADragTheGeometryStaysAndOpenEndsRetract) {
   std::vector<AIPathSegment> source = {smooth(0, 0, 3, 4), smooth(30, 10, 5, 0), smooth(60, 0, 2, -2)};
   const std::vector<AIPathSegment> before = source;
-  ASSERT_EQ(refitPath(source, false, g->segmentBuffer, warpWith(shiftUp, {0, 0})), 3);
+  ASSERT_EQ(refitEverywhere(source, false, warpWith(shiftUp, {0, 0})), 3);
   const AIPathSegment* out = g->segmentBuffer;
   EXPECT_TRUE(out[0].in.h == 0 && out[0].in.v == 0);
   EXPECT_TRUE(out[2].out.h == 60 && out[2].out.v == 0);
@@ -88,7 +97,7 @@ void expectNear(const AIRealPoint& a, const AIRealPoint& b, double tolerance) {
 TEST_F(PieceLoop, AClosedPathsFirstAnchorIsTheClosingPiecesEnd) {
   TestPath ring = scaled(unitPaths()[3], 100, 0, 0);
   std::vector<AIPathSegment> source = ring.segments;
-  ASSERT_EQ(refitPath(source, true, g->segmentBuffer, warpWith(shiftUp)), 4);
+  ASSERT_EQ(refitEverywhere(source, true, warpWith(shiftUp)), 4);
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE(k);
     const AIPathSegment& out = g->segmentBuffer[k];
@@ -117,12 +126,10 @@ TEST_P(PieceLoopCap, APathThatWouldPassTheCapKeepsItsShape) {
   source.back().p.h = source.back().in.h = source.back().out.h =
       static_cast<AIReal>(source[c.anchors - 2].p.h + c.lastSpacing);
   std::vector<AIPathSegment> copy = source;
-  EXPECT_EQ(refitPath(copy, c.closed, g->segmentBuffer, splitLongerThan(0.6)), c.written);
+  EXPECT_EQ(refitEverywhere(copy, c.closed, splitLongerThan(0.6)), c.written);
   // Refit in shares apart, the same cap holds.
-  const std::vector<AreaSplit> none;
-  const PieceArea everywhere = {{-1, -1e9, -1, -1e9}, {-1e9, 1e9, 1e9, -1e9}, &none};
   std::vector<AIPathSegment> joined;
-  ASSERT_EQ(refitInRanges(source, c.closed, splitLongerThan(0.6), everywhere, 3, joined), c.written);
+  ASSERT_EQ(refitInRanges(source, c.closed, splitLongerThan(0.6), kEverywhere, 3, joined), c.written);
   for (int32_t k = 0; k < c.written; ++k)
     ASSERT_TRUE(sameSegment(joined[size_t(k)], g->segmentBuffer[k])) << "segment " << k;
 }
@@ -157,15 +164,13 @@ TEST_P(PieceLoopCrowdedTail, ASharePastItsPartCountsAllItsPieces) {
     if (!WorkerPool::onWorker()) ++alone;
     return check && pair[1].p.h - pair[0].p.h > 0.6 ? kRefitSplitStatus : kNoErr;
   });
-  const std::vector<AreaSplit> none;
-  const PieceArea everywhere = {{-1, -1e9, -1, -1e9}, {-1e9, 1e9, 1e9, -1e9}, &none};
   std::vector<AIPathSegment> joined;
-  EXPECT_EQ(refitInRanges(source, c.closed, refit, everywhere, 3, joined), c.written);
+  EXPECT_EQ(refitInRanges(source, c.closed, refit, kEverywhere, 3, joined), c.written);
   if (c.written == 0) {
     EXPECT_EQ(alone.load(), 0) << "pieces refit again after the shares";
   }
   std::vector<AIPathSegment> copy = source;
-  ASSERT_EQ(refitPath(copy, c.closed, g->segmentBuffer, splitLongerThan(0.6)), c.written);
+  ASSERT_EQ(refitEverywhere(copy, c.closed, splitLongerThan(0.6)), c.written);
   for (int32_t k = 0; k < c.written; ++k)
     ASSERT_TRUE(sameSegment(joined[size_t(k)], g->segmentBuffer[k])) << "segment " << k;
 }
@@ -184,7 +189,7 @@ TEST_F(PieceLoop, APieceThatAlwaysAsksForASplitEndsAtTheCap) {
     return check ? kRefitSplitStatus : kNoErr;
   });
   std::vector<AIPathSegment> source = line(2, 100);
-  EXPECT_EQ(refitPath(source, false, g->segmentBuffer, always), 0);
+  EXPECT_EQ(refitEverywhere(source, false, always), 0);
   EXPECT_LT(calls, 3 * kSegmentBufferCount);
 }
 
@@ -195,7 +200,7 @@ AIErr jump(AIRealPoint* p, double, AIRealPoint, uint8_t) {
 
 TEST_F(PieceLoop, ADiscontinuityIsHalvedABoundedNumberOfTimes) {
   std::vector<AIPathSegment> source = line(2, 100);
-  int32_t count = refitPath(source, false, g->segmentBuffer, warpWith(jump));
+  int32_t count = refitEverywhere(source, false, warpWith(jump));
   ASSERT_GT(count, 2);
   EXPECT_LT(count, 80);
   const AIPathSegment* out = g->segmentBuffer;
@@ -211,10 +216,10 @@ AIErr notFinite(AIRealPoint* p, double, AIRealPoint, uint8_t) {
 
 TEST_F(PieceLoop, NothingThatIsNotFiniteIsWritten) {
   std::vector<AIPathSegment> source = line(5, 25);
-  EXPECT_EQ(refitPath(source, false, g->segmentBuffer, warpWith(notFinite)), 0);
+  EXPECT_EQ(refitEverywhere(source, false, warpWith(notFinite)), 0);
   source = line(5, 25);
   source[2].out.h = INFINITY;
-  EXPECT_EQ(refitPath(source, true, g->segmentBuffer, warpWith(shiftUp)), 0);
+  EXPECT_EQ(refitEverywhere(source, true, warpWith(shiftUp)), 0);
 }
 
 // A lens of radius 10 about (50, 0) that lifts what it covers by 1.
@@ -233,7 +238,7 @@ TEST_F(PieceLoop, APieceCrossingTheAreaGetsAnAnchorThere) {
   // Its ends and probes all lie outside the lens: without the area the piece
   // is taken as it was.
   std::vector<AIPathSegment> source = line(2, 100);
-  ASSERT_EQ(refitPath(source, false, g->segmentBuffer, lens), 2);
+  ASSERT_EQ(refitEverywhere(source, false, lens), 2);
   EXPECT_FLOAT_EQ(g->segmentBuffer[1].p.h, 100);
   std::vector<AreaSplit> splits;
   const PieceArea crossed = {area, reachAround(area), &splits};

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ReferenceRefit.h"
 #include "RefitProperty.h"
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
@@ -99,15 +100,17 @@ TEST_P(InlinedWarpRefit, GivesTheScalarRefitsSegments) {
           WarpDrag drag;
           ASSERT_TRUE(horizontal ? hrz_setUpDrag_WpT(kind, 0.1, perspective_f, &drag)
                                  : setUpDrag_WpT(kind, 0.1, perspective_f, &drag));
-          const auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
+          const auto refit = [&](AIPathSegment pair[2], uint8_t check) {
             return transPointsOnBezier2_WpT(kind, drag.procedure, pair, check, drag.width, drag.offset, perspective_f);
-          });
+          };
           expectSameRefit(
               placed(unit, frame, horizontal),
               [&](std::span<AIPathSegment> s, AIPathSegment* out) {
                 return refitPath_WpT(kind, drag.procedure, s, unit.closed, out, drag.width, drag.offset, perspective_f);
               },
-              [&](std::span<AIPathSegment> s, AIPathSegment* out) { return refitPath(s, unit.closed, out, refit); });
+              [&](std::span<AIPathSegment> s, AIPathSegment* out) {
+                return referenceRefit(s, unit.closed, out, refit);
+              });
         }
 }
 
@@ -126,15 +129,17 @@ TEST_P(InlinedWaveRefit, GivesTheScalarRefitsSegments) {
           setDrag(frame, horizontal, 0.3);
           WaveDrag drag;
           ASSERT_TRUE(horizontal ? hrz_setUpDrag_WvT(kind, cycle, &drag) : setUpDrag_WvT(kind, cycle, &drag));
-          const auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
+          const auto refit = [&](AIPathSegment pair[2], uint8_t check) {
             return transPointsOnBezier2_WvT(kind, drag.procedure, pair, check, drag.halfWidth, drag.offset, cycle);
-          });
+          };
           expectSameRefit(
               placed(unit, frame, horizontal),
               [&](std::span<AIPathSegment> s, AIPathSegment* out) {
                 return refitPath_WvT(kind, drag.procedure, s, unit.closed, out, drag.halfWidth, drag.offset, cycle);
               },
-              [&](std::span<AIPathSegment> s, AIPathSegment* out) { return refitPath(s, unit.closed, out, refit); });
+              [&](std::span<AIPathSegment> s, AIPathSegment* out) {
+                return referenceRefit(s, unit.closed, out, refit);
+              });
         }
 }
 
@@ -175,30 +180,30 @@ TEST_F(LongPathRefit, WarpAndWaveGiveTheScalarRefitsSegments) {
         setDrag(frame, horizontal, 0.3);
         WarpDrag drag;
         ASSERT_TRUE(horizontal ? hrz_setUpDrag_WpT(kind, 0.1, 1, &drag) : setUpDrag_WpT(kind, 0.1, 1, &drag));
-        const auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
+        const auto refit = [&](AIPathSegment pair[2], uint8_t check) {
           return transPointsOnBezier2_WpT(kind, drag.procedure, pair, check, drag.width, drag.offset, 1);
-        });
+        };
         expectSameLongRefit(
             path,
             [&](std::span<AIPathSegment> s, AIPathSegment* out) {
               return refitPath_WpT(kind, drag.procedure, s, unit.closed, out, drag.width, drag.offset, 1);
             },
-            [&](std::span<AIPathSegment> s, AIPathSegment* out) { return refitPath(s, unit.closed, out, refit); });
+            [&](std::span<AIPathSegment> s, AIPathSegment* out) { return referenceRefit(s, unit.closed, out, refit); });
       }
       for (int16_t kind : {0, 4}) {
         SCOPED_TRACE(unit.name + " wave " + std::to_string(kind) + (horizontal ? " horizontal" : " vertical"));
         setDrag(frame, horizontal, 0.3);
         WaveDrag drag;
         ASSERT_TRUE(horizontal ? hrz_setUpDrag_WvT(kind, 2.5, &drag) : setUpDrag_WvT(kind, 2.5, &drag));
-        const auto refit = RefitWith([&](AIPathSegment pair[2], uint8_t check) {
+        const auto refit = [&](AIPathSegment pair[2], uint8_t check) {
           return transPointsOnBezier2_WvT(kind, drag.procedure, pair, check, drag.halfWidth, drag.offset, 2.5);
-        });
+        };
         expectSameLongRefit(
             path,
             [&](std::span<AIPathSegment> s, AIPathSegment* out) {
               return refitPath_WvT(kind, drag.procedure, s, unit.closed, out, drag.halfWidth, drag.offset, 2.5);
             },
-            [&](std::span<AIPathSegment> s, AIPathSegment* out) { return refitPath(s, unit.closed, out, refit); });
+            [&](std::span<AIPathSegment> s, AIPathSegment* out) { return referenceRefit(s, unit.closed, out, refit); });
       }
     }
 }
@@ -254,9 +259,10 @@ TEST_P(SteppedRefit, GivesTheScalarRefitsSegments) {
   }
   std::vector<AIPathSegment> fast(out.begin(), out.begin() + count);
   source = straightLine(c.anchors);
-  const auto scalar = RefitWith(
-      [&](AIPathSegment pair[2], uint8_t check) { return piece_refit::refitPiece(member, pair, check); });
-  ASSERT_EQ(refitPath(source, false, out.data(), scalar), count);
+  const auto scalar = [&](AIPathSegment pair[2], uint8_t check) {
+    return piece_refit::refitPiece(member, pair, check);
+  };
+  ASSERT_EQ(referenceRefit(source, false, out.data(), scalar), count);
   if (c.keeps) {
     EXPECT_EQ(count, 0);
   } else {
@@ -310,10 +316,11 @@ TEST_P(FailingRefit, EndsAtTheFirstFailureOneRunMeets) {
   AIErr shared = kNoErr;
   EXPECT_EQ(refitPathWith(member, std::span<AIPathSegment>(source), false, out.data(), &shared), 0);
   source = straightLine(8192);
-  const auto scalar = RefitWith(
-      [&](AIPathSegment pair[2], uint8_t check) { return piece_refit::refitPiece(member, pair, check); });
+  const auto scalar = [&](AIPathSegment pair[2], uint8_t check) {
+    return piece_refit::refitPiece(member, pair, check);
+  };
   AIErr oneRun = kNoErr;
-  EXPECT_EQ(refitPath(source, false, out.data(), scalar, &oneRun), 0);
+  EXPECT_EQ(referenceRefit(source, false, out.data(), scalar, &oneRun), 0);
   EXPECT_EQ(shared, oneRun);
   EXPECT_EQ(shared, c.expected);
 }
@@ -356,10 +363,11 @@ TEST_F(LongPathRefit, EachShareMeasuresApartAndTogetherAsOneRun) {
     double oneRunFarthest = -1;
     const MeasuringMember member{{{}, stepsBelow}, &oneRunFarthest};
     source = straightLine(8192);
-    const auto scalar = RefitWith(
-        [&](AIPathSegment pair[2], uint8_t check) { return piece_refit::refitPiece(member, pair, check); });
+    const auto scalar = [&](AIPathSegment pair[2], uint8_t check) {
+      return piece_refit::refitPiece(member, pair, check);
+    };
     ASSERT_GT(count, 0);
-    ASSERT_EQ(refitPath(source, false, out.data(), scalar), count);
+    ASSERT_EQ(referenceRefit(source, false, out.data(), scalar), count);
     expectSameBits(shared, std::vector<AIPathSegment>(out.begin(), out.begin() + count));
     EXPECT_EQ(*std::max_element(farthest.begin(), farthest.end()), oneRunFarthest);
   }
