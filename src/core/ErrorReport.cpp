@@ -71,7 +71,7 @@ std::string error_alert_text(int32_t code) {
 
 void report_error(int32_t code) {
   if (code == kNoErr || code == kCanceledErr || !sAIUser) return;
-  sAIUser->ErrorAlert(error_alert_text(code).c_str());
+  ignoreError(sAIUser->ErrorAlert(error_alert_text(code).c_str()), DropReason::alertCannotReport);
 }
 
 }  // namespace qvr

@@ -33,7 +33,7 @@ void nameKindFile(_3DTFilterParams& record, int16_t kind) {
 _3DTransPGCtrlr::_3DTransPGCtrlr(_3DTFilterParams* record) : fParams(record) {
   if (fParams->whatEffect < 0) fParams->whatEffect = k3DSimpleRotation;
   nameKindFile(*fParams, fParams->whatEffect);
-  setupDefaultParms_3DTFilter(pluginRef(), fParams);
+  ignoreError(setupDefaultParms_3DTFilter(pluginRef(), fParams), DropReason::nobodyToAnswer);
   params = fParams;
   // The rotation choice the kind uses: Simple Rotation has no shape between
   // two rotations, and an object stored with the shape on would have the
@@ -78,7 +78,8 @@ void _3DTransPGCtrlr::set_whatEffect(long kind) { fParams->whatEffect = static_c
 
 AIErr _3DTransPGCtrlr::setupPresetMenuOnThePanel(short kind, unsigned char reload) {
   nameKindFile(*fParams, kind);
-  if (reload) setupDefaultParms_3DTFilter(pluginRef(), fParams);
+  if (reload)
+    if (AIErr err = setupDefaultParms_3DTFilter(pluginRef(), fParams)) return err;
   params = fParams;
   if (presetCtrlr) {
     presetCtrlr->setParent(this);

@@ -16,18 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ai::FilePath path(file);
 
   static char text[kPresetBlockBufferSize];
-  for (PresetIndex index = -3; index < 4; ++index) readBlockData(path, text, index);
+  for (PresetIndex index = -3; index < 4; ++index) EXPECT_EQ(readBlockData(path, text, index), kNoErr);
   static char list[kPresetNameListSize];
   unsigned int count = 0;
-  pickupPresetName(path, list, sizeof list, count);
+  EXPECT_EQ(pickupPresetName(path, list, sizeof list, count), kNoErr);
   _PresetName_* names = nullptr;
-  if (listPresetNames(path, &names, count) == kNoErr && names) sAIBlockAlloc->DisposeBlock(names);
+  if (listPresetNames(path, &names, count) == kNoErr && names) { EXPECT_EQ(sAIBlockAlloc->DisposeBlock(names), kNoErr); }
   char inner[kPresetFileNameLength + 1];
-  getInnerPresetFileName(path, inner);
+  EXPECT_EQ(getInnerPresetFileName(path, inner), kNoErr);
 
-  updateBlockData(path, "$\tLast Setting\rA\t1\r", kPresetLastSetting, nullptr, 0);
-  reorderBlockData(path, 0, 1);
+  EXPECT_EQ(updateBlockData(path, "$\tLast Setting\rA\t1\r", kPresetLastSetting, nullptr, 0), kNoErr);
+  EXPECT_EQ(reorderBlockData(path, 0, 1), kNoErr);
   const short drop[] = {0, 2};
-  updateBlockData(path, nullptr, 0, drop, 2);
+  EXPECT_EQ(updateBlockData(path, nullptr, 0, drop, 2), kNoErr);
   return 0;
 }

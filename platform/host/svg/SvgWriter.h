@@ -15,6 +15,6 @@ namespace kxhost {
 
 std::string documentSvg(const doc::Document& document);
 // kFileNotFoundErr when the file cannot be written.
-AIErr saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file);
+[[nodiscard]] AIErr saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file);
 
 }  // namespace kxhost

@@ -36,7 +36,7 @@ AIErr allocateSegments(size_t count, const char* name, AIPathSegment** block) {
 }
 
 void disposeSegments(AIPathSegment*& block) {
-  if (block) sAIBlockAlloc->DisposeBlock(block);
+  if (block) ignoreError(sAIBlockAlloc->DisposeBlock(block), DropReason::nobodyToAnswer);
   block = nullptr;
 }
 
@@ -153,7 +153,7 @@ struct PathRound {
 
   // A pass here alone (a long path can be refit in shares on the pool), each
   // step over all its paths before the next.
-  AIErr passHere() {
+  [[nodiscard]] AIErr passHere() {
     next = first;
     claiming = slots.size();
     for (size_t w = 0; w < slots.size(); ++w) pack(w);
@@ -183,7 +183,7 @@ struct PathRound {
   }
 
   // A pass on the pool, joined before it returns.
-  AIErr passOnPool() {
+  [[nodiscard]] AIErr passOnPool() {
     next = first;
     taken = first;
     nextFinish = first;

@@ -30,7 +30,7 @@ inline auto craftRefit_CfT(const CraftMotion_CfT& m) {
 // Answers run(driver) with the record's area driver (the drag step's and a
 // trace copy's); without a record, 0 and nothing run.
 template <class Run>
-AIErr withCraftDriver_CfT(Run&& run) {
+[[nodiscard]] AIErr withCraftDriver_CfT(Run&& run) {
   CraftMotion_CfT motion;
   if (!craftMotion_CfT(&motion)) return kNoErr;
   const auto refit = craftRefit_CfT(motion);

@@ -24,13 +24,13 @@ inline double craftFalloff_CfT(double distance, double radius, int16_t resist) {
 AIRealPoint craftOffset_CfT(int16_t kind);
 
 // The procedures' work with the falloff exponent of either tool's record.
-AIErr radialMove_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist);
-AIErr radialScale_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist);
-AIErr twirl_CfT(AIRealPoint* point, double radius, int16_t resist);
+[[nodiscard]] AIErr radialMove_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist);
+[[nodiscard]] AIErr radialScale_CfT(AIRealPoint* point, double radius, AIRealPoint offset, int16_t resist);
+[[nodiscard]] AIErr twirl_CfT(AIRealPoint* point, double radius, int16_t resist);
 
 // Moves by falloff times offset (kinds 0 and 1).
-AIErr transRadialProc_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
+[[nodiscard]] AIErr transRadialProc_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
 // Scales about the centre by max(0, 1 + falloff * offset.h) (kind 2).
-AIErr transRadialProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
+[[nodiscard]] AIErr transRadialProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
 // Turns about the centre by falloff times g->twirlAngle (kind 3).
-AIErr transTwirlProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
+[[nodiscard]] AIErr transTwirlProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset);

@@ -11,7 +11,7 @@
 // Answers run(driver) with the area driver of these amounts: the drag step's,
 // a trace copy's and the Lens effect's.
 template <class Run>
-AIErr withLensDriver_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount, int16_t twirlCycle,
+[[nodiscard]] AIErr withLensDriver_LnT(int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount, int16_t twirlCycle,
                          AIRealPoint areaSize, Run&& run) {
   LensDistortion_LnT distortion{};
   const bool distorts =
