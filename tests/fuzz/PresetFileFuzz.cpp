@@ -16,18 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ai::FilePath path(file);
 
   static char text[kPresetBlockBufferSize];
-  for (PresetIndex index = -3; index < 4; ++index) EXPECT_EQ(readBlockData(path, text, index), kNoErr);
+  for (PresetIndex index = -3; index < 4; ++index) ignoreError(readBlockData(path, text, index), DropReason::nobodyToAnswer);
   static char list[kPresetNameListSize];
   unsigned int count = 0;
-  EXPECT_EQ(pickupPresetName(path, list, sizeof list, count), kNoErr);
+  ignoreError(pickupPresetName(path, list, sizeof list, count), DropReason::nobodyToAnswer);
   _PresetName_* names = nullptr;
-  if (listPresetNames(path, &names, count) == kNoErr && names) { EXPECT_EQ(sAIBlockAlloc->DisposeBlock(names), kNoErr); }
+  if (listPresetNames(path, &names, count) == kNoErr && names) ignoreError(sAIBlockAlloc->DisposeBlock(names), DropReason::nobodyToAnswer);
   char inner[kPresetFileNameLength + 1];
-  EXPECT_EQ(getInnerPresetFileName(path, inner), kNoErr);
+  ignoreError(getInnerPresetFileName(path, inner), DropReason::nobodyToAnswer);
 
-  EXPECT_EQ(updateBlockData(path, "$\tLast Setting\rA\t1\r", kPresetLastSetting, nullptr, 0), kNoErr);
-  EXPECT_EQ(reorderBlockData(path, 0, 1), kNoErr);
+  ignoreError(updateBlockData(path, "$\tLast Setting\rA\t1\r", kPresetLastSetting, nullptr, 0), DropReason::nobodyToAnswer);
+  ignoreError(reorderBlockData(path, 0, 1), DropReason::nobodyToAnswer);
   const short drop[] = {0, 2};
-  EXPECT_EQ(updateBlockData(path, nullptr, 0, drop, 2), kNoErr);
+  ignoreError(updateBlockData(path, nullptr, 0, drop, 2), DropReason::nobodyToAnswer);
   return 0;
 }
