@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchChecks.h"
 #include "Host.h"
 #include "docfile/DocumentFile.h"
 #include "suites/DocumentSuites.h"
@@ -21,13 +22,13 @@ struct Fixture {
 
   AIArtHandle path(int anchors, AIArtHandle into = nullptr) {
     AIArtHandle made = nullptr;
-    kxhost::kArtSuite.NewArt(kPathArt, into ? kPlaceInsideOnBottom : kPlaceAboveAll, into, &made);
+    mustSucceed(kxhost::kArtSuite.NewArt(kPathArt, into ? kPlaceInsideOnBottom : kPlaceAboveAll, into, &made));
     std::vector<AIPathSegment> s(anchors);
     for (int i = 0; i < anchors; ++i) {
       AIReal x = AIReal(i), y = AIReal(std::sin(i * 0.1) * 50);
       s[i] = {{x, y}, {x - AIReal(0.3), y}, {x + AIReal(0.3), y}, false};
     }
-    kxhost::kPathSuite.SetPathSegments(made, 0, int16_t(anchors), s.data());
+    mustSucceed(kxhost::kPathSuite.SetPathSegments(made, 0, int16_t(anchors), s.data()));
     return made;
   }
 
@@ -39,11 +40,11 @@ void UndoOfADragSizedChange(benchmark::State& state) {
   Fixture f;
   std::vector<AIArtHandle> paths;
   for (int i = 0; i < 1000; ++i) paths.push_back(f.path(100));
-  f.host.idle();
+  mustSucceed(f.host.idle());
   const AIRealMatrix nudge{1, 0, 0, 1, 3, 2};
   for (auto _ : state) {
-    for (int i = 0; i < 10; ++i) kxhost::kTransformArtSuite.TransformArt(paths[i * 97], &nudge, 1, kTransformObjects);
-    kxhost::kUndoSuite.UndoChanges();
+    for (int i = 0; i < 10; ++i) mustSucceed(kxhost::kTransformArtSuite.TransformArt(paths[i * 97], &nudge, 1, kTransformObjects));
+    mustSucceed(kxhost::kUndoSuite.UndoChanges());
   }
   state.SetLabel("100,000 anchors, 10 paths of 100 anchors changed");
 }
@@ -55,8 +56,8 @@ void TransformOfA30000AnchorPath(benchmark::State& state) {
   AIRealMatrix turn{};
   kxhost::kRealMathSuite.AIRealMatrixSetRotate(&turn, AIReal(0.01));
   for (auto _ : state) {
-    kxhost::kTransformArtSuite.TransformArt(p, &turn, 1, 0x40F);
-    f.host.idle();
+    mustSucceed(kxhost::kTransformArtSuite.TransformArt(p, &turn, 1, 0x40F));
+    mustSucceed(f.host.idle());
   }
 }
 BENCHMARK(TransformOfA30000AnchorPath)->Unit(benchmark::kMicrosecond);
@@ -66,7 +67,7 @@ void BoundsOfA30000AnchorPath(benchmark::State& state) {
   AIArtHandle p = f.path(30000);
   AIRealRect r{};
   for (auto _ : state) {
-    kxhost::kArtSuite.GetArtTransformBounds(p, nullptr, kNoStrokeBounds, &r);
+    mustSucceed(kxhost::kArtSuite.GetArtTransformBounds(p, nullptr, kNoStrokeBounds, &r));
     benchmark::DoNotOptimize(r);
   }
 }
@@ -75,14 +76,14 @@ BENCHMARK(BoundsOfA30000AnchorPath)->Unit(benchmark::kMicrosecond);
 void DuplicateOfAGroupOf10000Paths(benchmark::State& state) {
   Fixture f;
   AIArtHandle group = nullptr;
-  kxhost::kArtSuite.NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group);
+  mustSucceed(kxhost::kArtSuite.NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group));
   for (int i = 0; i < 10000; ++i) f.path(4, group);
-  f.host.idle();
+  mustSucceed(f.host.idle());
   for (auto _ : state) {
     AIArtHandle copy = nullptr;
-    kxhost::kArtSuite.DuplicateArt(group, kPlaceAbove, group, &copy);
+    mustSucceed(kxhost::kArtSuite.DuplicateArt(group, kPlaceAbove, group, &copy));
     state.PauseTiming();
-    kxhost::kUndoSuite.UndoChanges();
+    mustSucceed(kxhost::kUndoSuite.UndoChanges());
     state.ResumeTiming();
   }
 }
@@ -102,13 +103,13 @@ struct SavedDocumentFixture : Fixture {
     const std::vector<char> text(1200, 'B');
     for (int i = 0; i < 100; ++i) {
       kxhost::doc::ArtId live = kxhost::doc::kNoArt;
-      d.newArt(kPluginArt, kPlaceAboveAll, kxhost::doc::kNoArt, &live);
+      mustSucceed(d.newArt(kPluginArt, kPlaceAboveAll, kxhost::doc::kNoArt, &live));
       d.editProps(live).plugin = {kLiveClass, 1, text};
       AIArtHandle source = path(100, d.handle(d.node(live).edit));
       kxhost::doc::ArtId copy = kxhost::doc::kNoArt;
-      d.duplicateArt(d.resolve(source), kPlaceInsideOnBottom, d.node(live).result, &copy);
+      mustSucceed(d.duplicateArt(d.resolve(source), kPlaceInsideOnBottom, d.node(live).result, &copy));
     }
-    host.idle();
+    mustSucceed(host.idle());
   }
 };
 

@@ -1,1 +1,1 @@
-add_compile_options(-Wall -Wextra)
+add_compile_options(-Wall -Wextra -Werror=unused-result)

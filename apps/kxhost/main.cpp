@@ -203,7 +203,7 @@ int handOver(int argc, char** argv) {
   return 2;
 }
 
-AIErr play(kxhost::Host& host, const Step& step) {
+[[nodiscard]] AIErr play(kxhost::Host& host, const Step& step) {
   const bool menu = step.kind == Step::Kind::chooseMenuItem;
   std::printf("%s \"%s\"\n", menu ? "choosing menu item" : "selecting tool", step.target.c_str());
   const AIErr err = menu ? host.chooseMenuItem(step.target) : host.selectTool(step.target);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../BenchChecks.h"
 #include "appkit/Cursor.h"
 #include "core/Cursors.h"
 #include "core/InProcessPlugin.h"
@@ -31,7 +32,7 @@ void BM_SetOwnCursor(benchmark::State& state) {
   }
   if (!appkit::Cursor::current()) state.SkipWithError("no cursor was set");
   appkit::Cursor::forgetRecord();
-  plugin.host.quitApplication();
+  mustSucceed(plugin.host.quitApplication());
 }
 BENCHMARK(BM_SetOwnCursor);
 

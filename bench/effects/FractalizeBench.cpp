@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "../BenchChecks.h"
 #include "LiveRerunBench.h"
 #include "core/InProcessPlugin.h"
 #include "core/KALDORIX4Globals.h"
@@ -30,21 +31,21 @@ void fractalizeLine(benchmark::State& state, const FractalFilterParams& r, doubl
   plugin.start();
   plugin.host.newDocument();
   int16_t n = 0;
-  getGeneratorSegs_FrF(&r, nullptr, &n);
+  mustSucceed(getGeneratorSegs_FrF(&r, nullptr, &n));
   std::vector<AIPathSegment> gen(static_cast<size_t>(n));
-  getGeneratorSegs_FrF(&r, gen.data(), &n);
+  mustSucceed(getGeneratorSegs_FrF(&r, gen.data(), &n));
   const AIPathSegment line[2] = {corner(0, 0), corner(length, 0)};
   AIArtHandle path = nullptr;
-  sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path);
+  mustSucceed(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path));
   int16_t anchors = 0;
   for (auto _ : state) {
-    sAIPath->SetPathSegmentCount(path, 2);
-    sAIPath->SetPathSegments(path, 0, 2, line);
+    mustSucceed(sAIPath->SetPathSegmentCount(path, 2));
+    mustSucceed(sAIPath->SetPathSegments(path, 0, 2, line));
     if (fractalize_path(r, gen.data(), n, path)) state.SkipWithError("fractalize_path failed");
-    sAIPath->GetPathSegmentCount(path, &anchors);
+    mustSucceed(sAIPath->GetPathSegmentCount(path, &anchors));
   }
   state.counters["anchors"] = anchors;
-  plugin.host.quitApplication();
+  mustSucceed(plugin.host.quitApplication());
 }
 
 void BM_FractalizeGeneratorLevel14(benchmark::State& state) { fractalizeLine(state, record(14, 0), 100); }

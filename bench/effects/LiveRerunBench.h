@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "../BenchChecks.h"
 #include "core/InProcessPlugin.h"
 #include "framework/Suites.h"
 
@@ -18,22 +19,22 @@ inline void liveRerun(benchmark::State& state, const char* effect, const kxhost:
                       int paths, int anchors, double step, double rise) {
   InProcessPlugin plugin;
   plugin.start();
-  plugin.host.startApplication();
+  mustSucceed(plugin.host.startApplication());
   kxhost::doc::Document& doc = plugin.host.newDocument();
   AIArtHandle group = nullptr;
-  sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group);
+  mustSucceed(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group));
   std::vector<AIPathSegment> zigzag;
   for (int i = 0; i < anchors; ++i) zigzag.push_back(corner(i * step, (i % 2) * 10));
   for (int k = 0; k < paths; ++k) {
     AIArtHandle path = nullptr;
-    sAIArt->NewArt(kPathArt, kPlaceInsideOnBottom, group, &path);
+    mustSucceed(sAIArt->NewArt(kPathArt, kPlaceInsideOnBottom, group, &path));
     for (auto& s : zigzag) s.p.v += AIReal(rise);
-    sAIPath->SetPathSegments(path, 0, int16_t(anchors), zigzag.data());
+    mustSucceed(sAIPath->SetPathSegments(path, 0, int16_t(anchors), zigzag.data()));
   }
   const kxhost::doc::ArtId id = doc.resolve(group);
   doc.editProps(id).liveEffects.push_back({effect, parameters, {}});
   for (auto _ : state)
     if (plugin.host.runLiveEffects(id)) state.SkipWithError("the live run failed");
   state.counters["anchors"] = double(paths) * anchors;
-  plugin.host.quitApplication();
+  mustSucceed(plugin.host.quitApplication());
 }

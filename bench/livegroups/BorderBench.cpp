@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "../BenchChecks.h"
 #include "EffectBenchDocument.h"
 #include "livegroups/border/BorderLiveObjects.h"
 #include "livegroups/border/BorderPGBlock.h"
@@ -20,7 +21,7 @@ class BorderDocument : public EffectBenchDocument {
  public:
   BorderDocument() {
     std::snprintf(gBorGpp->header.fileName, sizeof gBorGpp->header.fileName, "KALDORIX4_PST_Border.txt");
-    setupDefaultParms_BorderPG(nullptr, gBorGpp);
+    mustSucceed(setupDefaultParms_BorderPG(nullptr, gBorGpp));
   }
 };
 
@@ -34,17 +35,17 @@ void BM_BorderRegenerate(benchmark::State& state) {
   gBorGpp->stepStyle = kBorderStepsCustom;
   gBorGpp->step = int32_t(state.range(0));
   doc.addSelectedRing(int(state.range(1)), 0, 0);
-  applyBorder();
+  mustSucceed(applyBorder());
   AIArtHandle object = doc.layerArt()[0];
   const AIReal angle = gBorGpp->angle;
   size_t edits = 0;
   const auto edit = [&] {
     gBorGpp->angle = angle + AIReal(++edits % 2);
-    liveUpdateBorder();
+    mustSucceed(liveUpdateBorder());
   };
   for (size_t k = 0; k <= doc.document().undoStepLimit(); ++k) {
     edit();
-    updateBorder(object);
+    mustSucceed(updateBorder(object));
     doc.document().undo().commit();
   }
   const size_t slots = doc.document().slotCount();
@@ -80,7 +81,7 @@ void BM_BorderFirstRegeneration(benchmark::State& state) {
     gBorGpp->stepStyle = kBorderStepsCustom;
     gBorGpp->step = int32_t(state.range(0));
     doc->addSelectedRing(int(state.range(1)), 0, 0);
-    applyBorder();
+    mustSucceed(applyBorder());
     AIArtHandle object = doc->layerArt()[0];
     state.ResumeTiming();
     benchmark::DoNotOptimize(updateBorder(object));
@@ -105,10 +106,10 @@ void BM_BorderApplyToManyPaths(benchmark::State& state) {
     doc.selectLayer();
     for (AIArtHandle art : doc.layerArt()) {
       int16_t type = kUnknownArt;
-      sAIArt->GetArtType(art, &type);
+      mustSucceed(sAIArt->GetArtType(art, &type));
       wrapped += type == kPluginArt;
     }
-    releaseBorder(0);
+    mustSucceed(releaseBorder(0));
     doc.selectLayer();
     doc.document().undo().commit();
     state.ResumeTiming();

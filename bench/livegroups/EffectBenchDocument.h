@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "../BenchChecks.h"
 #include "../tools/DragStepBench.h"
 #include "core/InProcessPlugin.h"
 
@@ -12,26 +13,26 @@ class EffectBenchDocument {
     plugin_.start();
     plugin_.host.newDocument();
   }
-  ~EffectBenchDocument() { plugin_.host.quitApplication(); }
+  ~EffectBenchDocument() { mustSucceed(plugin_.host.quitApplication()); }
 
   AIArtHandle addSelectedRing(int anchors, double h, double v) {
     const BenchPath ring = wavyRing(anchors, h, v, ringRadius(anchors));
     AIArtHandle path = nullptr;
-    sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path);
-    sAIPath->SetPathSegments(path, 0, int16_t(ring.segments.size()), ring.segments.data());
-    sAIPath->SetPathClosed(path, true);
-    sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected);
+    mustSucceed(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path));
+    mustSucceed(sAIPath->SetPathSegments(path, 0, int16_t(ring.segments.size()), ring.segments.data()));
+    mustSucceed(sAIPath->SetPathClosed(path, true));
+    mustSucceed(sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected));
     return path;
   }
   std::vector<AIArtHandle> layerArt() {
     std::vector<AIArtHandle> out;
     AIArtHandle art = nullptr;
-    sAIArt->GetArtFirstChild(document().handle(document().currentLayer()), &art);
-    for (; art; sAIArt->GetArtSibling(art, &art)) out.push_back(art);
+    mustSucceed(sAIArt->GetArtFirstChild(document().handle(document().currentLayer()), &art));
+    for (; art; mustSucceed(sAIArt->GetArtSibling(art, &art))) out.push_back(art);
     return out;
   }
   void selectLayer() {
-    for (AIArtHandle art : layerArt()) sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected);
+    for (AIArtHandle art : layerArt()) mustSucceed(sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected));
   }
   kxhost::Host& host() { return plugin_.host; }
   kxhost::doc::Document& document() { return *plugin_.host.document(); }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "../BenchChecks.h"
 #include "EffectBenchDocument.h"
 #include "livegroups/neon/NeonLiveObjects.h"
 #include "livegroups/neon/NeonPGBlock.h"
@@ -16,7 +17,7 @@ namespace {
 void BM_NeonRegenerate(benchmark::State& state) {
   EffectBenchDocument doc;
   std::snprintf(gNeoGpp->header.fileName, sizeof gNeoGpp->header.fileName, "KALDORIX4_PST_Neon.txt");
-  setupDefaultParms_NeonPG(nullptr, gNeoGpp);
+  mustSucceed(setupDefaultParms_NeonPG(nullptr, gNeoGpp));
   gNeoGpp->stepStyle = kNeonStepsCustom;
   gNeoGpp->step = int32_t(state.range(0));
   gNeoGpp->trackNum = 1;
@@ -24,7 +25,7 @@ void BM_NeonRegenerate(benchmark::State& state) {
   gNeoGpp->lusterRatio = AIReal(0.5);
   gNeoGpp->shadow_f = 1;
   doc.addSelectedRing(int(state.range(1)), 0, 0);
-  applyNeon();
+  mustSucceed(applyNeon());
   AIArtHandle object = doc.layerArt()[0];
   for (auto _ : state) {
     benchmark::DoNotOptimize(updateNeon(object));
@@ -33,11 +34,11 @@ void BM_NeonRegenerate(benchmark::State& state) {
     state.ResumeTiming();
   }
   AIArtHandle result = nullptr, work = nullptr;
-  sAIPluginGroup->GetPluginArtResultArt(object, &result);
-  sAIArt->GetArtFirstChild(result, &work);
+  mustSucceed(sAIPluginGroup->GetPluginArtResultArt(object, &result));
+  mustSucceed(sAIArt->GetArtFirstChild(result, &work));
   int copies = 0;
   AIArtHandle copy = nullptr;
-  for (sAIArt->GetArtFirstChild(work, &copy); copy; sAIArt->GetArtSibling(copy, &copy)) ++copies;
+  for (mustSucceed(sAIArt->GetArtFirstChild(work, &copy)); copy; mustSucceed(sAIArt->GetArtSibling(copy, &copy))) ++copies;
   state.counters["copies"] = copies;
   state.counters["anchors"] = double(state.range(1));
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "../BenchChecks.h"
 #include "EffectBenchDocument.h"
 #include "livegroups/circle/CircleLiveObjects.h"
 #include "livegroups/circle/CirclePGBlock.h"
@@ -31,7 +32,7 @@ void regenerateEach(benchmark::State& state, EffectBenchDocument& doc, AIErr (*a
 void BM_CircleRegenerate(benchmark::State& state) {
   EffectBenchDocument doc;
   std::snprintf(gCirGpp->header.fileName, sizeof gCirGpp->header.fileName, "KALDORIX4_PST_Circle.txt");
-  setupDefaultParms_CirclePG(nullptr, gCirGpp);
+  mustSucceed(setupDefaultParms_CirclePG(nullptr, gCirGpp));
   gCirGpp->copyNum = int32_t(state.range(0));
   doc.addSelectedRing(int(state.range(1)), 0, 0);
   regenerateEach(state, doc, applyCircle, updateCircle);
@@ -42,7 +43,7 @@ void BM_CircleRegenerate(benchmark::State& state) {
 void BM_GalaxyRegenerate(benchmark::State& state) {
   EffectBenchDocument doc;
   std::snprintf(gGalGpp->header.fileName, sizeof gGalGpp->header.fileName, "KALDORIX4_PST_Galaxy.txt");
-  setupDefaultParms_GalaxyPG(nullptr, gGalGpp);
+  mustSucceed(setupDefaultParms_GalaxyPG(nullptr, gGalGpp));
   GalaxyPGParams& p = *gGalGpp;
   p.countPerRound = int32_t(state.range(0));
   p.segmentNum = int32_t(state.range(1));

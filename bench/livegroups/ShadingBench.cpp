@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "../BenchChecks.h"
 #include "../tools/DragStepBench.h"
 #include "core/InProcessPlugin.h"
 #include "livegroups/common/LiveEffectObjects.h"
@@ -20,18 +21,18 @@ class ShadingObject {
     plugin_.host.newDocument();
     const BenchPath ring = wavyRing(anchors, 0, 0, ringRadius(anchors));
     AIArtHandle path = nullptr;
-    sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path);
-    sAIPath->SetPathSegments(path, 0, int16_t(ring.segments.size()), ring.segments.data());
-    sAIPath->SetPathClosed(path, true);
-    sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected);
+    mustSucceed(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path));
+    mustSucceed(sAIPath->SetPathSegments(path, 0, int16_t(ring.segments.size()), ring.segments.data()));
+    mustSucceed(sAIPath->SetPathClosed(path, true));
+    mustSucceed(sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected));
   }
-  ~ShadingObject() { plugin_.host.quitApplication(); }
+  ~ShadingObject() { mustSucceed(plugin_.host.quitApplication()); }
 
   // Wraps the ring with the working record's values; the object.
   AIArtHandle apply() {
-    applyLiveEffect(effect_);
+    mustSucceed(applyLiveEffect(effect_));
     AIArtHandle object = nullptr;
-    sAIArt->GetArtFirstChild(document().handle(document().currentLayer()), &object);
+    mustSucceed(sAIArt->GetArtFirstChild(document().handle(document().currentLayer()), &object));
     return object;
   }
   kxhost::doc::Document& document() { return *plugin_.host.document(); }

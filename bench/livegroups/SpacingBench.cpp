@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../BenchChecks.h"
 #include "EffectBenchDocument.h"
 #include "livegroups/generation/GenerationLiveObjects.h"
 #include "livegroups/generation/GenerationPGBlock.h"
@@ -24,7 +25,7 @@ void BM_TilingRegenerateAllRandom(benchmark::State& state) {
   p.hrzPosRnd = p.vrtPosRnd = p.hrzSizeRnd = p.vrtSizeRnd = AIReal(0.2);
   p.angleRnd = AIReal(0.5);
   doc.addSelectedRing(int(state.range(1)), 0, 0);
-  applyTile();
+  mustSucceed(applyTile());
   AIArtHandle object = doc.layerArt()[0];
   for (auto _ : state) {
     if (AIErr err = updateTile(object)) state.SkipWithError(std::to_string(err).c_str());
@@ -42,8 +43,8 @@ void BM_GenerationLiveUpdateOfManyObjects(benchmark::State& state) {
   gGenGpp->copyNum = int32_t(state.range(1));
   const int objects = int(state.range(0));
   for (int k = 0; k < objects; ++k) doc.addSelectedRing(20, 60.0 * (k % 10), 60.0 * (k / 10));
-  applyGeneration();
-  doc.host().sendPluginGroupUpdates();
+  mustSucceed(applyGeneration());
+  mustSucceed(doc.host().sendPluginGroupUpdates());
   doc.selectLayer();
   doc.document().undo().commit();
   for (auto _ : state) {
@@ -58,9 +59,9 @@ void BM_GenerationLiveUpdateOfManyObjects(benchmark::State& state) {
   int64_t made = 0;
   for (AIArtHandle object : doc.layerArt()) {
     AIArtHandle result = nullptr, work = nullptr, copy = nullptr;
-    sAIPluginGroup->GetPluginArtResultArt(object, &result);
-    sAIArt->GetArtFirstChild(result, &work);
-    for (sAIArt->GetArtFirstChild(work, &copy); copy; sAIArt->GetArtSibling(copy, &copy)) ++made;
+    mustSucceed(sAIPluginGroup->GetPluginArtResultArt(object, &result));
+    mustSucceed(sAIArt->GetArtFirstChild(result, &work));
+    for (mustSucceed(sAIArt->GetArtFirstChild(work, &copy)); copy; mustSucceed(sAIArt->GetArtSibling(copy, &copy))) ++made;
   }
   state.counters["copies made"] = double(made);
   state.counters["objects"] = objects;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "../BenchChecks.h"
 #include "AIDocument.h"
 #include "AIGradient.h"
 #include "AIPathStyle.h"
@@ -18,23 +19,23 @@ namespace {
 class TrailDocument : public EffectBenchDocument {
  public:
   TrailDocument() {
-    sAIDocument->SetDocumentColorModel(kDocRGBColorModel);
+    mustSucceed(sAIDocument->SetDocumentColorModel(kDocRGBColorModel));
     std::snprintf(gTraGpp->header.fileName, sizeof gTraGpp->header.fileName, "KALDORIX4_PST_Trail.txt");
-    setupDefaultParms_TrailPG(nullptr, gTraGpp);
+    mustSucceed(setupDefaultParms_TrailPG(nullptr, gTraGpp));
     gTraGpp->crossHairs_f = 0;
   }
   AIArtHandle trailOf(AIArtHandle path, const AIColor& fill, int32_t copies) {
     AIPathStyle style{};
-    sAIPathStyle->GetPathStyle(path, &style);
+    mustSucceed(sAIPathStyle->GetPathStyle(path, &style));
     style.fillPaint = true;
     style.fill.color = fill;
     style.strokePaint = false;
-    sAIPathStyle->SetPathStyle(path, &style);
+    mustSucceed(sAIPathStyle->SetPathStyle(path, &style));
     gTraGpp->step = copies;
-    applyTrail();
-    host().sendPluginGroupUpdates();
+    mustSucceed(applyTrail());
+    mustSucceed(host().sendPluginGroupUpdates());
     AIArtHandle object = layerArt()[0];
-    sAIArt->SetArtUserAttr(object, kArtSelected, kArtSelected);
+    mustSucceed(sAIArt->SetArtUserAttr(object, kArtSelected, kArtSelected));
     return object;
   }
 };
@@ -49,7 +50,7 @@ AIColor red() {
 AIColor ramp() {
   AIColor c{};
   c.kind = kGradient;
-  sAIGradient->NewGradient(&c.c.b.gradient);
+  mustSucceed(sAIGradient->NewGradient(&c.c.b.gradient));
   c.c.b.matrix = {100, 0, 0, 100, 0, 0};
   return c;
 }
@@ -57,10 +58,10 @@ AIColor ramp() {
 // The art in the object's work group: the source and its copies.
 int artMade(AIArtHandle object) {
   AIArtHandle result = nullptr, group = nullptr, art = nullptr;
-  sAIPluginGroup->GetPluginArtResultArt(object, &result);
-  sAIArt->GetArtFirstChild(result, &group);
+  mustSucceed(sAIPluginGroup->GetPluginArtResultArt(object, &result));
+  mustSucceed(sAIArt->GetArtFirstChild(result, &group));
   int count = 0;
-  for (sAIArt->GetArtFirstChild(group, &art); art; sAIArt->GetArtSibling(art, &art)) ++count;
+  for (mustSucceed(sAIArt->GetArtFirstChild(group, &art)); art; mustSucceed(sAIArt->GetArtSibling(art, &art))) ++count;
   return count;
 }
 
@@ -81,7 +82,7 @@ void BM_TrailGradientUpdates(benchmark::State& state) {
   TrailDocument doc;
   AIArtHandle object = doc.trailOf(doc.addSelectedRing(int(state.range(1)), 0, 0), ramp(), int32_t(state.range(0)));
   int32_t before = 0, after = 0;
-  sAIGradient->CountGradients(&before);
+  mustSucceed(sAIGradient->CountGradients(&before));
   AIErr err = kNoErr;
   for (auto _ : state) {
     err = updateLiveObject(*liveEffectOf(kPGTrail), object);
@@ -90,7 +91,7 @@ void BM_TrailGradientUpdates(benchmark::State& state) {
     state.ResumeTiming();
   }
   if (err) state.SkipWithError("the update failed");
-  sAIGradient->CountGradients(&after);
+  mustSucceed(sAIGradient->CountGradients(&after));
   state.counters["gradients added"] = double(after - before);
   state.counters["art made"] = double(artMade(object));
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "../BenchChecks.h"
 #include "../livegroups/EffectBenchDocument.h"
 #include "core/KALDORIX4Globals.h"
 #include "document/Symbols.h"
@@ -71,13 +72,13 @@ void BM_TransformPath(benchmark::State& state) {
   std::vector<AIArtHandle> copies;
   const AIArtHandle symbol = doc.addSelectedRing(40, 0, 0);
   AIPathStyle style{};
-  sAIPathStyle->GetPathStyle(symbol, &style);
+  mustSucceed(sAIPathStyle->GetPathStyle(symbol, &style));
   style.fill.color.kind = kThreeColor;
   style.fill.color.c.rgb = {0.2f, 0.5f, 0.8f};
-  sAIPathStyle->SetPathStyle(symbol, &style);
+  mustSucceed(sAIPathStyle->SetPathStyle(symbol, &style));
   for (int k = 0; k < kCopies; ++k) {
     AIArtHandle copy = nullptr;
-    sAIArt->DuplicateArt(symbol, kPlaceAbove, symbol, &copy);
+    mustSucceed(sAIArt->DuplicateArt(symbol, kPlaceAbove, symbol, &copy));
     copies.push_back(copy);
   }
   doc.document().undo().commit();
@@ -113,10 +114,10 @@ struct SymbolDocument {
     p.reProRandom_f = 1;
     const AIArtHandle ring = doc.addSelectedRing(20, 0, 0);
     AIRealRect r{};
-    sAIArt->GetArtBounds(ring, &r);
+    mustSucceed(sAIArt->GetArtBounds(ring, &r));
     spacing = r.right - r.left;
-    kxhost::doc::defineSymbol(doc.document(), doc.document().resolve(ring), "Ring", &symbol);
-    sAIArt->DisposeArt(ring);
+    mustSucceed(kxhost::doc::defineSymbol(doc.document(), doc.document().resolve(ring), "Ring", &symbol));
+    mustSucceed(sAIArt->DisposeArt(ring));
     doc.document().resources().selectedSymbols = {symbol};
   }
   // A straight path along which copies copies fit.
@@ -125,15 +126,15 @@ struct SymbolDocument {
     const AIPathSegment s[] = {{{0, AIReal(v)}, {0, AIReal(v)}, {0, AIReal(v)}, true},
                                {{length, AIReal(v)}, {length, AIReal(v)}, {length, AIReal(v)}, true}};
     AIArtHandle path = nullptr;
-    sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path);
-    sAIPath->SetPathSegments(path, 0, 2, s);
-    sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected);
+    mustSucceed(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path));
+    mustSucceed(sAIPath->SetPathSegments(path, 0, 2, s));
+    mustSucceed(sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected));
     return path;
   }
   void apply() {
-    getSelectedSymbolPattern();
-    applyMetaBrush();
-    doc.host().idle();
+    mustSucceed(getSelectedSymbolPattern());
+    mustSucceed(applyMetaBrush());
+    mustSucceed(doc.host().idle());
   }
   EffectBenchDocument doc;
   AISymbolHandle symbol = nullptr;
@@ -163,7 +164,7 @@ void BM_ApplyTo100PathsOf100Copies(benchmark::State& state) {
   SymbolDocument d;
   for (auto _ : state) {
     state.PauseTiming();
-    for (AIArtHandle art : d.doc.layerArt()) sAIArt->DisposeArt(art);
+    for (AIArtHandle art : d.doc.layerArt()) mustSucceed(sAIArt->DisposeArt(art));
     for (int k = 0; k < 100; ++k) d.line(100, 40.0 * k);
     d.doc.document().undo().commit();
     state.ResumeTiming();

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "../BenchChecks.h"
 #include "AILayer.h"
 #include "core/KALDORIX4Plugin.h"
 #include "threed/_3DMath.h"
@@ -21,25 +22,25 @@ class LiveObject {
     plugin_.start();
     plugin_.host.newDocument();
     AIArtHandle group = nullptr;
-    sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group);
+    mustSucceed(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group));
     for (const BenchPath& path : makePaths(pathCount, anchors)) {
       AIArtHandle art = nullptr;
-      sAIArt->NewArt(kPathArt, kPlaceInsideOnBottom, group, &art);
-      sAIPath->SetPathSegments(art, 0, static_cast<int16_t>(path.segments.size()), path.segments.data());
-      sAIPath->SetPathClosed(art, true);
+      mustSucceed(sAIArt->NewArt(kPathArt, kPlaceInsideOnBottom, group, &art));
+      mustSucceed(sAIPath->SetPathSegments(art, 0, static_cast<int16_t>(path.segments.size()), path.segments.data()));
+      mustSucceed(sAIPath->SetPathClosed(art, true));
     }
-    sAIArt->SetArtUserAttr(group, kArtSelected, kArtSelected);
+    mustSucceed(sAIArt->SetArtUserAttr(group, kArtSelected, kArtSelected));
     g->currentPGIndex = kPG3DPath;
-    initParms(g3DTGpp, k3DSphere);
-    apply3DTrans();
-    plugin_.host.sendPluginGroupUpdates();
+    mustSucceed(initParms(g3DTGpp, k3DSphere));
+    mustSucceed(apply3DTrans());
+    mustSucceed(plugin_.host.sendPluginGroupUpdates());
     AILayerHandle layer = nullptr;
     AIArtHandle layerGroup = nullptr;
-    sAILayer->GetCurrentLayer(&layer);
-    sAILayer->GetLayerGroup(layer, &layerGroup);
-    sAIArt->GetArtFirstChild(layerGroup, &object);
+    mustSucceed(sAILayer->GetCurrentLayer(&layer));
+    mustSucceed(sAILayer->GetLayerGroup(layer, &layerGroup));
+    mustSucceed(sAIArt->GetArtFirstChild(layerGroup, &object));
   }
-  ~LiveObject() { plugin_.host.quitApplication(); }
+  ~LiveObject() { mustSucceed(plugin_.host.quitApplication()); }
 
   kxhost::Host& host() { return plugin_.host; }
   AIArtHandle object = nullptr;
@@ -61,13 +62,13 @@ void BM_RotateToolStep(benchmark::State& state) {
   if (startInner3DTrans(live.object) != kNoErr || !currentPGArtHandle) return state.SkipWithError("no object");
   g->currentToolIndex = kTool3DRotate;
   gSelected3DPathPG_f = 1;
-  sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, drawing);
+  mustSucceed(sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, drawing));
   for (auto _ : state) {
     turnALittle();
     if (doInner3DTrans() != kNoErr) return state.SkipWithError("the step failed");
     if (drawing && live.host().drawAnnotations() != kNoErr) return state.SkipWithError("the drawing failed");
   }
-  sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, false);
+  mustSucceed(sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, false));
   state.counters["anchors"] = double(anchors) * pathCount;
 }
 
@@ -79,13 +80,13 @@ void BM_OutlineDrawing(benchmark::State& state) {
   if (startInner3DTrans(live.object) != kNoErr || !currentPGArtHandle) return state.SkipWithError("no object");
   g->currentToolIndex = kTool3DRotate;
   gSelected3DPathPG_f = 1;
-  sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, true);
+  mustSucceed(sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, true));
   turnALittle();
   if (doInner3DTrans() != kNoErr) return state.SkipWithError("the step failed");
   const int before = live.host().failures().callCounts()["ArtworkPointToViewPoint"];
   for (auto _ : state)
     if (live.host().drawAnnotations() != kNoErr) return state.SkipWithError("the drawing failed");
-  sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, false);
+  mustSucceed(sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, false));
   const int calls = live.host().failures().callCounts()["ArtworkPointToViewPoint"] - before;
   state.counters["conversions"] = double(calls) / double(state.iterations());
 }

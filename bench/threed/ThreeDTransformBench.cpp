@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "../BenchChecks.h"
 #include "threed/_3DTFilterBlock.h"
 #include "threed/_3DMath.h"
 #include "threed/_3DTDerived.h"
@@ -28,7 +29,7 @@ void BM_DoTransform(benchmark::State& state) {
   table.sourcePaths = sources.data();
 
   _3DTFilterParams record{};
-  initParms(&record, kind);
+  mustSucceed(initParms(&record, kind));
   g->pathsInfo.bounds = table.bounds;
   setInnerParms(&record);
   g->pathsInfo.bounds = {};
@@ -39,7 +40,7 @@ void BM_DoTransform(benchmark::State& state) {
   }
   for (PathInfo& result : results) {
     segmentsOut += result.segCount;
-    sAIBlockAlloc->DisposeBlock(result.segs);
+    mustSucceed(sAIBlockAlloc->DisposeBlock(result.segs));
   }
   releaseTransformBlocks(&table);
   reportCounters(state, int64_t(anchors) * pathCount, segmentsOut);

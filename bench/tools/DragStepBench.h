@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "../BenchChecks.h"
 #include "core/Angles.h"
 #include "core/InProcessPlugin.h"
 #include "core/KALDORIX4Globals.h"
@@ -59,13 +60,13 @@ class Core {
   Core() {
     plugin_.start();
     void* block = nullptr;
-    sAIBlockAlloc->AllocateBlock(sizeof(AIPathSegment) * kSegmentBufferCount, "g buffer for segments", &block);
+    mustSucceed(sAIBlockAlloc->AllocateBlock(sizeof(AIPathSegment) * kSegmentBufferCount, "g buffer for segments", &block));
     g->segmentBuffer = static_cast<AIPathSegment*>(block);
   }
   ~Core() {
-    sAIBlockAlloc->DisposeBlock(g->segmentBuffer);
+    mustSucceed(sAIBlockAlloc->DisposeBlock(g->segmentBuffer));
     g->segmentBuffer = nullptr;
-    plugin_.host.quitApplication();
+    mustSucceed(plugin_.host.quitApplication());
   }
 
  private:

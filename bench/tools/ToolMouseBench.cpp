@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "../BenchChecks.h"
 #include "AITool.h"
 #include "DragStepBench.h"
 #include "tools/broom/BroomToolParams.h"
@@ -26,19 +27,19 @@ class ToolDrag {
   ToolDrag(const char* tool, Record*& published, int pathCount, int anchors) : published_(published) {
     plugin_.start();
     plugin_.host.newDocument();
-    plugin_.host.selectTool(tool);
+    mustSucceed(plugin_.host.selectTool(tool));
     for (BenchPath& ring : makePaths(pathCount, anchors)) {
       AIArtHandle art = nullptr;
-      sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art);
-      sAIPath->SetPathSegments(art, 0, int16_t(ring.segments.size()), ring.segments.data());
-      sAIPath->SetPathClosed(art, true);
-      sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected);
+      mustSucceed(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art));
+      mustSucceed(sAIPath->SetPathSegments(art, 0, int16_t(ring.segments.size()), ring.segments.data()));
+      mustSucceed(sAIPath->SetPathClosed(art, true));
+      mustSucceed(sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected));
       arts_.push_back(art);
     }
-    plugin_.host.idle();
+    mustSucceed(plugin_.host.idle());
     bounds_ = unionBounds(pathCount, anchors);
   }
-  ~ToolDrag() { plugin_.host.quitApplication(); }
+  ~ToolDrag() { mustSucceed(plugin_.host.quitApplication()); }
 
   bool ready() const { return published_ != nullptr; }
   // The anchors the rings have now.
@@ -46,7 +47,7 @@ class ToolDrag {
     int64_t n = 0;
     for (AIArtHandle art : arts_) {
       int16_t count = 0;
-      sAIPath->GetPathSegmentCount(art, &count);
+      mustSucceed(sAIPath->GetPathSegmentCount(art, &count));
       n += count;
     }
     return n;
@@ -78,7 +79,7 @@ class ToolDrag {
 template <class Record>
 void runToolDrag(benchmark::State& state, ToolDrag<Record>& drag, bool made = false) {
   kxhost::Host& host = drag.host();
-  host.mouseDown(drag.down());
+  mustSucceed(host.mouseDown(drag.down()));
   host.advanceClock(60);
   int64_t k = 0;
   for (auto _ : state)
@@ -87,7 +88,7 @@ void runToolDrag(benchmark::State& state, ToolDrag<Record>& drag, bool made = fa
       break;
     }
   if (made) state.counters["anchors_made"] = double(drag.anchors());
-  host.mouseUp(drag.step(k), kToolModifierDiscard);
+  mustSucceed(host.mouseUp(drag.step(k), kToolModifierDiscard));
   reportAnchors(state, state.range(0) * state.range(1));
 }
 

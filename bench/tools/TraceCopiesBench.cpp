@@ -4,6 +4,7 @@
 // between runs is not timed.
 #include <benchmark/benchmark.h>
 
+#include "../BenchChecks.h"
 #include "AITool.h"
 #include "DragStepBench.h"
 #include "tools/warp/WarpToolParams.h"
@@ -15,7 +16,7 @@ void BM_WarpLinearTrace(benchmark::State& state) {
   plugin.start();
   kxhost::Host& host = plugin.host;
   host.newDocument();
-  host.selectTool("KALDORIX5: Warp Tool");
+  mustSucceed(host.selectTool("KALDORIX5: Warp Tool"));
   if (!gWpTpp) {
     state.SkipWithError("the Warp tool has no record");
     return;
@@ -23,11 +24,11 @@ void BM_WarpLinearTrace(benchmark::State& state) {
   constexpr int kAnchors = 100;
   BenchPath ring = wavyRing(kAnchors, 200, 200, ringRadius(kAnchors));
   AIArtHandle art = nullptr;
-  sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art);
-  sAIPath->SetPathSegments(art, 0, int16_t(ring.segments.size()), ring.segments.data());
-  sAIPath->SetPathClosed(art, true);
-  sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected);
-  host.idle();
+  mustSucceed(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art));
+  mustSucceed(sAIPath->SetPathSegments(art, 0, int16_t(ring.segments.size()), ring.segments.data()));
+  mustSucceed(sAIPath->SetPathClosed(art, true));
+  mustSucceed(sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected));
+  mustSucceed(host.idle());
   WarpToolParams& r = *gWpTpp;
   r.transform = 3;
   r.trace_f = 1;
@@ -37,9 +38,9 @@ void BM_WarpLinearTrace(benchmark::State& state) {
   const size_t before = host.document()->artCount();
   for (auto _ : state) {
     host.user().queueAnswer(true);
-    host.mouseDown({200, 200});
+    mustSucceed(host.mouseDown({200, 200}));
     host.advanceClock(60);
-    host.mouseDrag({200, 240});
+    mustSucceed(host.mouseDrag({200, 240}));
     if (host.mouseUp({200, 240}, modifiers)) {
       state.SkipWithError("the trace failed");
       break;
@@ -55,7 +56,7 @@ void BM_WarpLinearTrace(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["copies"] = 1000;
-  host.quitApplication();
+  mustSucceed(host.quitApplication());
 }
 BENCHMARK(BM_WarpLinearTrace)->Arg(0)->Arg(1)->ArgName("command")->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,7 @@
 namespace kxhost {
 namespace {
 
-AIErr registerActionEvent(const char* eventName, const char* localizedName, int32_t version, int32_t flags,
+[[nodiscard]] AIErr registerActionEvent(const char* eventName, const char* localizedName, int32_t version, int32_t flags,
                           AIActionCallbackProc callback, SPPluginRef plugin, void* userData,
                           AIActionParamTypeRef parameters) {
   if (AIErr err = host().failures().take("RegisterActionEvent")) return err;
@@ -22,14 +22,14 @@ AIErr registerActionEvent(const char* eventName, const char* localizedName, int3
   return kNoErr;
 }
 
-AIErr newActionParamType(AIActionParamTypeRef* type) {
+[[nodiscard]] AIErr newActionParamType(AIActionParamTypeRef* type) {
   if (AIErr err = host().failures().take("NewActionParamType")) return err;
   if (!type) return kBadParameterErr;
   *type = host().registrations().actionTypes.add({});
   return kNoErr;
 }
 
-AIErr setTypeKey(AIActionParamTypeRef type, ActionParamKeyID key, const char* name, ActionParamTypeID typeID,
+[[nodiscard]] AIErr setTypeKey(AIActionParamTypeRef type, ActionParamKeyID key, const char* name, ActionParamTypeID typeID,
                  ASBoolean show) {
   if (AIErr err = host().failures().take("SetTypeKey")) return err;
   ActionParamType* found = host().registrations().actionTypes.find(type);
@@ -38,14 +38,14 @@ AIErr setTypeKey(AIActionParamTypeRef type, ActionParamKeyID key, const char* na
   return kNoErr;
 }
 
-AIErr deleteActionParamType(AIActionParamTypeRef type) {
+[[nodiscard]] AIErr deleteActionParamType(AIActionParamTypeRef type) {
   if (AIErr err = host().failures().take("DeleteActionParamType")) return err;
   return host().registrations().actionTypes.remove(type) ? kNoErr : kBadParameterErr;
 }
 
 ASBoolean inRecordMode() { return host().actions().recording(); }
 
-AIErr recordActionEvent(const char* eventName, int32_t dialogMode, AIActionParamValueRef parameters) {
+[[nodiscard]] AIErr recordActionEvent(const char* eventName, int32_t dialogMode, AIActionParamValueRef parameters) {
   if (AIErr err = host().failures().take("RecordActionEvent")) return err;
   const ActionParamValue* values = host().actions().values().find(parameters);
   if (!eventName || !host().registrations().actionEvents.findNamed(eventName) || !values) return kBadParameterErr;
@@ -53,19 +53,19 @@ AIErr recordActionEvent(const char* eventName, int32_t dialogMode, AIActionParam
   return kNoErr;
 }
 
-AIErr newActionParamValue(AIActionParamValueRef* value) {
+[[nodiscard]] AIErr newActionParamValue(AIActionParamValueRef* value) {
   if (AIErr err = host().failures().take("NewActionParamValue")) return err;
   if (!value) return kBadParameterErr;
   *value = host().actions().values().add({});
   return kNoErr;
 }
 
-AIErr deleteActionParamValue(AIActionParamValueRef value) {
+[[nodiscard]] AIErr deleteActionParamValue(AIActionParamValueRef value) {
   return host().actions().values().remove(value) ? kNoErr : kBadParameterErr;
 }
 
 // Sets one key of a live value.
-AIErr setKey(AIActionParamValueRef value, ActionParamKeyID key, ActionValue typed) {
+[[nodiscard]] AIErr setKey(AIActionParamValueRef value, ActionParamKeyID key, ActionValue typed) {
   ActionParamValue* found = host().actions().values().find(value);
   if (!found) return kBadParameterErr;
   found->set(key, std::move(typed));
@@ -74,7 +74,7 @@ AIErr setKey(AIActionParamValueRef value, ActionParamKeyID key, ActionValue type
 
 // Reads one key of a live value into read.
 template <typename Read>
-AIErr getKey(AIActionParamValueRef value, ActionParamKeyID key, ActionParamTypeID type, Read&& read) {
+[[nodiscard]] AIErr getKey(AIActionParamValueRef value, ActionParamKeyID key, ActionParamTypeID type, Read&& read) {
   if (AIErr err = host().failures().take("AIActionGet")) return err;
   const ActionParamValue* found = host().actions().values().find(value);
   if (!found) return kBadParameterErr;
@@ -84,7 +84,7 @@ AIErr getKey(AIActionParamValueRef value, ActionParamKeyID key, ActionParamTypeI
 }
 
 // Copies text into out, cut at a character boundary to fit.
-AIErr copyCut(const std::string& text, char* out, size_t capacity) {
+[[nodiscard]] AIErr copyCut(const std::string& text, char* out, size_t capacity) {
   if (!out || capacity == 0) return kBadParameterErr;
   size_t length = std::min(text.size(), capacity - 1);
   while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
@@ -93,7 +93,7 @@ AIErr copyCut(const std::string& text, char* out, size_t capacity) {
   return kNoErr;
 }
 
-AIErr getEnumerated(AIActionParamValueRef value, ActionParamKeyID key, char* name, size_t capacity,
+[[nodiscard]] AIErr getEnumerated(AIActionParamValueRef value, ActionParamKeyID key, char* name, size_t capacity,
                     int32_t* number) {
   if (!number) return kBadParameterErr;
   return getKey(value, key, kActionEnumType, [&](const ActionValue& v) {
@@ -102,7 +102,7 @@ AIErr getEnumerated(AIActionParamValueRef value, ActionParamKeyID key, char* nam
   });
 }
 
-AIErr setEnumerated(AIActionParamValueRef value, ActionParamKeyID key, const char* name, int32_t number) {
+[[nodiscard]] AIErr setEnumerated(AIActionParamValueRef value, ActionParamKeyID key, const char* name, int32_t number) {
   ActionValue v;
   v.type = kActionEnumType;
   v.integer = number;
@@ -110,7 +110,7 @@ AIErr setEnumerated(AIActionParamValueRef value, ActionParamKeyID key, const cha
   return setKey(value, key, std::move(v));
 }
 
-AIErr getUnitReal(AIActionParamValueRef value, ActionParamKeyID key, ActionParamUnitID* unit, AIReal* number) {
+[[nodiscard]] AIErr getUnitReal(AIActionParamValueRef value, ActionParamKeyID key, ActionParamUnitID* unit, AIReal* number) {
   if (!number) return kBadParameterErr;
   return getKey(value, key, kActionRealType, [&](const ActionValue& v) {
     if (unit) *unit = v.unit;
@@ -119,7 +119,7 @@ AIErr getUnitReal(AIActionParamValueRef value, ActionParamKeyID key, ActionParam
   });
 }
 
-AIErr setUnitReal(AIActionParamValueRef value, ActionParamKeyID key, ActionParamUnitID unit, AIReal number) {
+[[nodiscard]] AIErr setUnitReal(AIActionParamValueRef value, ActionParamKeyID key, ActionParamUnitID unit, AIReal number) {
   ActionValue v;
   v.type = kActionRealType;
   v.unit = unit;
@@ -127,15 +127,15 @@ AIErr setUnitReal(AIActionParamValueRef value, ActionParamKeyID key, ActionParam
   return setKey(value, key, std::move(v));
 }
 
-AIErr getReal(AIActionParamValueRef value, ActionParamKeyID key, AIReal* number) {
+[[nodiscard]] AIErr getReal(AIActionParamValueRef value, ActionParamKeyID key, AIReal* number) {
   return getUnitReal(value, key, nullptr, number);
 }
 
-AIErr setReal(AIActionParamValueRef value, ActionParamKeyID key, AIReal number) {
+[[nodiscard]] AIErr setReal(AIActionParamValueRef value, ActionParamKeyID key, AIReal number) {
   return setUnitReal(value, key, kActionNoUnit, number);
 }
 
-AIErr getBoolean(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean* on) {
+[[nodiscard]] AIErr getBoolean(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean* on) {
   if (!on) return kBadParameterErr;
   return getKey(value, key, kActionBooleanType, [&](const ActionValue& v) {
     *on = v.integer != 0;
@@ -143,14 +143,14 @@ AIErr getBoolean(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean* o
   });
 }
 
-AIErr setBoolean(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean on) {
+[[nodiscard]] AIErr setBoolean(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean on) {
   ActionValue v;
   v.type = kActionBooleanType;
   v.integer = on != 0;
   return setKey(value, key, std::move(v));
 }
 
-AIErr getInteger(AIActionParamValueRef value, ActionParamKeyID key, int32_t* number) {
+[[nodiscard]] AIErr getInteger(AIActionParamValueRef value, ActionParamKeyID key, int32_t* number) {
   if (!number) return kBadParameterErr;
   return getKey(value, key, kActionIntegerType, [&](const ActionValue& v) {
     *number = v.integer;
@@ -158,18 +158,18 @@ AIErr getInteger(AIActionParamValueRef value, ActionParamKeyID key, int32_t* num
   });
 }
 
-AIErr setInteger(AIActionParamValueRef value, ActionParamKeyID key, int32_t number) {
+[[nodiscard]] AIErr setInteger(AIActionParamValueRef value, ActionParamKeyID key, int32_t number) {
   ActionValue v;
   v.type = kActionIntegerType;
   v.integer = number;
   return setKey(value, key, std::move(v));
 }
 
-AIErr getString(AIActionParamValueRef value, ActionParamKeyID key, char* text, size_t capacity) {
+[[nodiscard]] AIErr getString(AIActionParamValueRef value, ActionParamKeyID key, char* text, size_t capacity) {
   return getKey(value, key, kActionStringType, [&](const ActionValue& v) { return copyCut(v.text, text, capacity); });
 }
 
-AIErr setString(AIActionParamValueRef value, ActionParamKeyID key, const char* text) {
+[[nodiscard]] AIErr setString(AIActionParamValueRef value, ActionParamKeyID key, const char* text) {
   if (!text) return kBadParameterErr;
   ActionValue v;
   v.type = kActionStringType;

@@ -7,7 +7,7 @@
 namespace kxhost {
 namespace {
 
-AIErr addAnnotator(SPPluginRef self, const char* name, AIAnnotatorHandle* annotator) {
+[[nodiscard]] AIErr addAnnotator(SPPluginRef self, const char* name, AIAnnotatorHandle* annotator) {
   if (AIErr err = host().failures().take("AddAnnotator")) return err;
   auto& annotators = host().registrations().annotators;
   if (!host().isPlugin(self) || !name || !*name || !annotator || annotators.findNamed(name)) return kBadParameterErr;
@@ -15,7 +15,7 @@ AIErr addAnnotator(SPPluginRef self, const char* name, AIAnnotatorHandle* annota
   return kNoErr;
 }
 
-AIErr setAnnotatorActive(AIAnnotatorHandle annotator, ASBoolean active) {
+[[nodiscard]] AIErr setAnnotatorActive(AIAnnotatorHandle annotator, ASBoolean active) {
   if (AIErr err = host().failures().take("SetAnnotatorActive")) return err;
   Annotator* found = host().registrations().annotators.find(annotator);
   if (!found) return kBadParameterErr;
@@ -23,7 +23,7 @@ AIErr setAnnotatorActive(AIAnnotatorHandle annotator, ASBoolean active) {
   return kNoErr;
 }
 
-AIErr invalAnnotationRect(AIDocumentViewHandle view, const AIRect* rect) {
+[[nodiscard]] AIErr invalAnnotationRect(AIDocumentViewHandle view, const AIRect* rect) {
   if (AIErr err = host().failures().take("InvalAnnotationRect")) return err;
   if ((view && view != host().frontView()) || !rect) return kBadParameterErr;
   host().invalidatedRects().push_back(*rect);

@@ -22,9 +22,9 @@ class BlockAllocator {
   // The next allocation of a block with this name fails (once per call).
   void failNextAllocationNamed(const std::string& name) { failNames_.push_back(name); }
 
-  AIErr allocate(size_t size, const char* name, void** block);
-  AIErr dispose(void* block);
-  AIErr size(void* block, size_t* size) const;
+  [[nodiscard]] AIErr allocate(size_t size, const char* name, void** block);
+  [[nodiscard]] AIErr dispose(void* block);
+  [[nodiscard]] AIErr size(void* block, size_t* size) const;
   // The live block at this address, or null.
   const BlockInfo* find(void* block) const;
 

@@ -20,13 +20,13 @@ class DictionaryRefs {
   AIDictionaryRef createFree();
   AIDictionaryRef forArt(AIArtHandle art);
   Ref* find(AIDictionaryRef ref);
-  AIErr addRef(AIDictionaryRef ref);
-  AIErr release(AIDictionaryRef ref);
+  [[nodiscard]] AIErr addRef(AIDictionaryRef ref);
+  [[nodiscard]] AIErr release(AIDictionaryRef ref);
 
   AIEntryRef newEntry(doc::EntryValue value);
   const doc::EntryValue* entry(AIEntryRef ref) const;
-  AIErr addRefEntry(AIEntryRef ref);
-  AIErr releaseEntry(AIEntryRef ref);
+  [[nodiscard]] AIErr addRefEntry(AIEntryRef ref);
+  [[nodiscard]] AIErr releaseEntry(AIEntryRef ref);
 
   // References not yet released, of dictionaries and of entries.
   size_t liveCount() const { return refs_.size() + entries_.size(); }

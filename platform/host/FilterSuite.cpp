@@ -10,7 +10,7 @@ std::string fromLengthPrefixed(const unsigned char* text) {
   return text ? std::string(reinterpret_cast<const char*>(text + 1), text[0]) : std::string();
 }
 
-AIErr addFilter(SPPluginRef self, const char* name, const PlatformAddFilterData* data, int32_t options,
+[[nodiscard]] AIErr addFilter(SPPluginRef self, const char* name, const PlatformAddFilterData* data, int32_t options,
                 AIFilterHandle* filter) {
   if (AIErr err = host().failures().take("AddFilter")) return err;
   Registrations& r = host().registrations();
@@ -29,7 +29,7 @@ AIErr addFilter(SPPluginRef self, const char* name, const PlatformAddFilterData*
   return kNoErr;
 }
 
-AIErr getFilterMenuItem(AIFilterHandle filter, AIMenuItemHandle* item) {
+[[nodiscard]] AIErr getFilterMenuItem(AIFilterHandle filter, AIMenuItemHandle* item) {
   if (AIErr err = host().failures().take("GetFilterMenuItem")) return err;
   const Filter* found = host().registrations().filters.find(filter);
   if (!found || !item) return kBadParameterErr;

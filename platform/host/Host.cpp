@@ -27,10 +27,10 @@ Host* gCurrent = nullptr;
 struct PluginTag {};
 PluginTag gPluginTag;
 
-AIErr basicAcquire(const char* name, int32_t version, const void** suite) {
+[[nodiscard]] AIErr basicAcquire(const char* name, int32_t version, const void** suite) {
   return gCurrent ? gCurrent->acquireSuite(name, version, suite) : kCantHappenErr;
 }
-AIErr basicRelease(const char* name, int32_t version) {
+[[nodiscard]] AIErr basicRelease(const char* name, int32_t version) {
   return gCurrent ? gCurrent->releaseSuite(name, version) : kCantHappenErr;
 }
 ASBoolean basicIsEqual(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
@@ -94,7 +94,7 @@ Host::Host(HostOptions options)
 }
 
 Host::~Host() {
-  if (entry_) quitApplication();
+  if (entry_) ignoreError(quitApplication(), DropReason::nobodyToAnswer);
   appkit::setEventHandlingObserver(nullptr);
   appkit::Application::shared().setLogSink(nullptr);
   if (gCurrent == this) gCurrent = nullptr;

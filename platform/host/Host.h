@@ -82,22 +82,22 @@ class Host {
   // Opens the library, finds PluginMain and sends the start-up message. A start-up
   // that fails drops the plug-in with everything it registered; the plug-in's
   // code is returned. Loading a second plug-in fails with kBadParameterErr.
-  AIErr loadPlugin(const std::filesystem::path& file);
+  [[nodiscard]] AIErr loadPlugin(const std::filesystem::path& file);
   // The same for a plug-in linked into the caller (tests): file is where the
   // plug-in is taken to lie, so the folders beside it are found.
-  AIErr attachPlugin(PluginMainProc entry, const std::filesystem::path& file);
+  [[nodiscard]] AIErr attachPlugin(PluginMainProc entry, const std::filesystem::path& file);
   bool pluginLoaded() const { return entry_ != nullptr; }
   // Posts the application-started notification to every notifier of that type.
-  AIErr startApplication();
+  [[nodiscard]] AIErr startApplication();
   // Posts the application-shutdown notification, then sends the shutdown message
   // and unloads. Blocks left allocated are freed and listed in leakedBlocks().
-  AIErr quitApplication();
+  [[nodiscard]] AIErr quitApplication();
 
   // Sends one notification to every active notifier registered for type; stops at
   // the first error and returns it.
-  AIErr postNotification(const std::string& type, void* data = nullptr);
+  [[nodiscard]] AIErr postNotification(const std::string& type, void* data = nullptr);
   // Sends a message through the entry point with the message data filled in.
-  AIErr send(const char* caller, const char* selector, SPMessageData* message);
+  [[nodiscard]] AIErr send(const char* caller, const char* selector, SPMessageData* message);
 
   // Suites by name: the lowest and highest version offered, and the table.
   struct SuiteOffer {
@@ -108,14 +108,14 @@ class Host {
   };
   // The next acquisitions of (name, version) are refused; version 0 refuses all.
   void refuseSuite(const std::string& name, int32_t version = 0) { refused_.push_back({name, version}); }
-  AIErr acquireSuite(const char* name, int32_t version, const void** suite);
+  [[nodiscard]] AIErr acquireSuite(const char* name, int32_t version, const void** suite);
   // The basic suite as the plug-in receives it in every message.
   SPBasicSuite* basicSuite() { return &basic_; }
-  AIErr releaseSuite(const char* name, int32_t version);
+  [[nodiscard]] AIErr releaseSuite(const char* name, int32_t version);
   const std::vector<std::pair<std::string, int32_t>>& acquisitions() const { return acquisitions_; }
 
   // Registrations.
-  AIErr addNotifier(SPPluginRef plugin, const char* name, const char* type, AINotifierHandle* handle);
+  [[nodiscard]] AIErr addNotifier(SPPluginRef plugin, const char* name, const char* type, AINotifierHandle* handle);
   Notifier* notifier(AINotifierHandle handle);
   std::vector<Notifier> notifiers() const;
 
@@ -138,8 +138,8 @@ class Host {
   const std::vector<BlockInfo>& leakedBlocks() const { return leaked_; }
   int32_t cursorManagersMade() const { return cursorManagersMade_; }
   int32_t cursorManagersLive() const { return static_cast<int32_t>(cursorManagers_.size()); }
-  AIErr createCursorManager(SPPluginRef plugin, AIResourceManagerHandle* manager);
-  AIErr disposeCursorManager(AIResourceManagerHandle manager);
+  [[nodiscard]] AIErr createCursorManager(SPPluginRef plugin, AIResourceManagerHandle* manager);
+  [[nodiscard]] AIErr disposeCursorManager(AIResourceManagerHandle manager);
 
   // The open document, or null. Each outermost message is one undo context;
   // when it returns, the host announces what changed (see idle()).
@@ -150,14 +150,14 @@ class Host {
   // registered names. Opening replaces the open document only when the whole
   // file could be read; otherwise it throws docfile's error and changes nothing.
   void openDocument(const std::filesystem::path& file);
-  AIErr saveDocument(const std::filesystem::path& file) const;
+  [[nodiscard]] AIErr saveDocument(const std::filesystem::path& file) const;
   // Closes the current undo context and posts the notifications of what changed
   // (selection, ruler units, colour model, document): what the host does when a
   // message returns and when it is idle. Live effects run again on what changed,
   // also after each step of a tool's drag, whose context stays open. Answers the
   // first error the plug-in answered to those messages since the last call, those
   // sent when an earlier message returned included, so that none goes unreported.
-  AIErr idle();
+  [[nodiscard]] AIErr idle();
   // A person's action outside any message: a click or a key in a panel or a
   // flyout item (the toolkit's outermost event, see appkit/EventHandling.h).
   // Everything it does, the messages it causes and their plug-in object
@@ -186,7 +186,7 @@ class Host {
   // object, the objects marked while doing so included; answers the first error.
   // A plug-in may also rebuild an object's result art outside an update (a
   // tool's mouse-up does): changes to result art mark nothing.
-  AIErr sendPluginGroupUpdates();
+  [[nodiscard]] AIErr sendPluginGroupUpdates();
   // Suite calls a test wants to fail, by function name.
   InjectedFailures& failures() { return failures_; }
   RandomGenerator& random() { return random_; }
@@ -206,20 +206,20 @@ class Host {
   // The facts of the open document: the kinds of art in it and selected
   // (kIfGroup, kIfPath), what a host with a person at it goes by.
   MenuConditionFacts documentMenuFacts() const;
-  AIErr updateMenus();
+  [[nodiscard]] AIErr updateMenus();
   // Chooses the item of that name (or the one item showing that text): a
   // plug-in item gets the menu message, a filter's item the filter's parameter
   // and go messages, a live effect's item the edit message of a new instance.
-  AIErr chooseMenuItem(const std::string& key);
+  [[nodiscard]] AIErr chooseMenuItem(const std::string& key);
 
   // The user at the toolbox and the mouse (HostTools.cpp). Selecting another tool
   // deselects the one selected; selecting the selected tool selects it again.
-  AIErr selectTool(const std::string& name);
+  [[nodiscard]] AIErr selectTool(const std::string& name);
   // The same by handle, as the tool suite's SetSelectedTool does.
-  AIErr selectTool(AIToolHandle tool);
-  AIErr deselectTool();
+  [[nodiscard]] AIErr selectTool(AIToolHandle tool);
+  [[nodiscard]] AIErr deselectTool();
   // A double-click on the tool: selects it, then asks for its options.
-  AIErr editToolOptions(const std::string& name);
+  [[nodiscard]] AIErr editToolOptions(const std::string& name);
   // Mouse events for the selected tool, each stamped with the clock, which then
   // advances a tick; the track-cursor message comes first, with the same event.
   // After a mouse message the active annotators draw.
@@ -229,18 +229,18 @@ class Host {
   // neither closes the context nor announces changes. So UndoChanges in a drag
   // reverts everything since mouse-down, and a kept drag is one undo step.
   // Selecting or deselecting a tool ends an operation left open.
-  AIErr moveMouse(AIRealPoint point, int32_t modifiers = 0);
-  AIErr mouseDown(AIRealPoint point, int32_t modifiers = 0);
-  AIErr mouseDrag(AIRealPoint point, int32_t modifiers = 0);
-  AIErr mouseUp(AIRealPoint point, int32_t modifiers = 0);
+  [[nodiscard]] AIErr moveMouse(AIRealPoint point, int32_t modifiers = 0);
+  [[nodiscard]] AIErr mouseDown(AIRealPoint point, int32_t modifiers = 0);
+  [[nodiscard]] AIErr mouseDrag(AIRealPoint point, int32_t modifiers = 0);
+  [[nodiscard]] AIErr mouseUp(AIRealPoint point, int32_t modifiers = 0);
   // The button let go where the mouse last was, as the real host sends it
   // whatever happened between: ends a tool operation a mouse-down opened and no
   // mouse-up closed; without one, nothing is sent.
-  AIErr releaseButton();
+  [[nodiscard]] AIErr releaseButton();
   void advanceClock(uint32_t ticks) { clock_ += ticks; }
   uint32_t clock() const { return clock_; }
   bool toolOperationOpen() const { return toolOperationOpen_; }
-  AIErr setCursor(int32_t cursorID, AIResourceManagerHandle manager);
+  [[nodiscard]] AIErr setCursor(int32_t cursorID, AIResourceManagerHandle manager);
   // Every cursor shown, in order; 0 before the first.
   const std::vector<int32_t>& cursorsShown() const { return cursorsShown_; }
   int32_t cursor() const { return cursorsShown_.empty() ? 0 : cursorsShown_.back(); }
@@ -248,8 +248,8 @@ class Host {
   // Annotations (HostAnnotations.cpp). A drawing pass sends the draw message to
   // every active annotator with a drawer cleared for it; its calls are kept
   // until the next.
-  AIErr drawAnnotations();
-  AIErr invalidateAnnotations();
+  [[nodiscard]] AIErr drawAnnotations();
+  [[nodiscard]] AIErr invalidateAnnotations();
   std::vector<std::string> annotationDrawing() const { return annotationDrawing_.calls(); }
   // The drawer handed out, during a drawing pass only.
   AnnotationDrawer* currentDrawer() { return drawing_ ? &annotationDrawing_ : nullptr; }
@@ -257,9 +257,9 @@ class Host {
 
   // Plays the last recorded event of that name back with its values
   // (HostActions.cpp); an event never recorded plays with no values.
-  AIErr playAction(const std::string& eventName);
+  [[nodiscard]] AIErr playAction(const std::string& eventName);
   // Plays the action's event with the action's values.
-  AIErr playAction(const RecordedAction& action);
+  [[nodiscard]] AIErr playAction(const RecordedAction& action);
   // Record mode, the recorded events and the values the plug-in is filling.
   ActionRecorder& actions() { return actions_; }
 
@@ -272,23 +272,23 @@ class Host {
   // parameters runs the instances again, in order, on a detached copy of
   // their art, which the document then draws in the art's place; all of it
   // is undone with the message's context.
-  AIErr applyLiveEffect(AILiveEffectHandle effect);
+  [[nodiscard]] AIErr applyLiveEffect(AILiveEffectHandle effect);
   // kBadParameterErr when the art has no instance of that effect.
-  AIErr editLiveEffect(doc::ArtId art, const std::string& effect);
-  AIErr updateLiveEffectParameters(AILiveEffectParamContext context);
-  AIErr runLiveEffects(doc::ArtId art);
-  AIErr runAllLiveEffects();
+  [[nodiscard]] AIErr editLiveEffect(doc::ArtId art, const std::string& effect);
+  [[nodiscard]] AIErr updateLiveEffectParameters(AILiveEffectParamContext context);
+  [[nodiscard]] AIErr runLiveEffects(doc::ArtId art);
+  [[nodiscard]] AIErr runAllLiveEffects();
   // Asks the effect for its parameters at t between the first instances of it
   // on start and on end; out gets what the plug-in wrote.
-  AIErr interpolateLiveEffect(const std::string& effect, doc::ArtId start, doc::ArtId end, double t,
+  [[nodiscard]] AIErr interpolateLiveEffect(const std::string& effect, doc::ArtId start, doc::ArtId end, double t,
                               doc::Dictionary* out);
   // Runs the last filter chosen again with its kept parameters: its go
   // message only (kBadParameterErr when none was chosen).
-  AIErr repeatFilter();
+  [[nodiscard]] AIErr repeatFilter();
 
   // Application contexts, closed in the reverse order of opening.
-  AIErr pushAppContext(SPPluginRef plugin, AIAppContextHandle* context);
-  AIErr popAppContext(AIAppContextHandle context);
+  [[nodiscard]] AIErr pushAppContext(SPPluginRef plugin, AIAppContextHandle* context);
+  [[nodiscard]] AIErr popAppContext(AIAppContextHandle context);
   size_t appContextDepth() const { return appContexts_.size(); }
 
   // What a person would want to see of the plug-in's doings (kxhost prints it).
@@ -302,9 +302,9 @@ class Host {
   PluginClassNames pluginClassNames() const;
   // Announces what changed, keeping the first error for idle() to answer.
   void settle();
-  AIErr announce();
-  AIErr toolEvent(const char* selector, AIRealPoint point, int32_t modifiers);
-  AIErr startPlugin(PluginMainProc entry, const std::filesystem::path& file);
+  [[nodiscard]] AIErr announce();
+  [[nodiscard]] AIErr toolEvent(const char* selector, AIRealPoint point, int32_t modifiers);
+  [[nodiscard]] AIErr startPlugin(PluginMainProc entry, const std::filesystem::path& file);
   void dropPlugin();
 
   HostOptions options_;
@@ -338,7 +338,7 @@ class Host {
     std::vector<std::pair<doc::ArtId, size_t>> targets;  // art and instance index (SIZE_MAX: new)
     AIDictionaryRef parameters = nullptr;
   };
-  AIErr sendLiveEffectEdit(AILiveEffectHandle effect, LiveEffectEdit edit, bool isNew);
+  [[nodiscard]] AIErr sendLiveEffectEdit(AILiveEffectHandle effect, LiveEffectEdit edit, bool isNew);
   void writeLiveEffectInstances(LiveEffectEdit& edit);
   std::vector<LiveEffectEdit> liveEffectEdits_;
   AIFilterHandle lastFilter_ = nullptr;

@@ -23,7 +23,7 @@ constexpr int kUpdateRounds = 64;
 doc::Document& Host::newDocument(const doc::DocumentSettings& settings) {
   closeDocument();
   document_ = std::make_unique<doc::Document>(settings);
-  postNotification(kAIDocumentOpenedNotifier);
+  ignoreError(postNotification(kAIDocumentOpenedNotifier), DropReason::nobodyToAnswer);
   return *document_;
 }
 
@@ -48,11 +48,11 @@ void Host::openDocument(const std::filesystem::path& file) {
   std::unique_ptr<doc::Document> read = readDocumentFile(text, pluginClassNames());
   closeDocument();
   document_ = std::move(read);
-  postNotification(kAIDocumentOpenedNotifier);
+  ignoreError(postNotification(kAIDocumentOpenedNotifier), DropReason::nobodyToAnswer);
   // What live effects draw is no part of the file: they draw it anew.
   if (document_) {
     settle();
-    runAllLiveEffects();
+    ignoreError(runAllLiveEffects(), DropReason::nobodyToAnswer);
   }
 }
 
@@ -65,7 +65,7 @@ void Host::closeDocument() {
   if (!document_) return;
   settle();
   document_.reset();
-  postNotification(kAIDocumentClosedNotifier);
+  ignoreError(postNotification(kAIDocumentClosedNotifier), DropReason::nobodyToAnswer);
 }
 
 AIErr Host::idle() {

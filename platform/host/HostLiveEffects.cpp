@@ -82,7 +82,7 @@ AIErr Host::sendLiveEffectEdit(AILiveEffectHandle effect, LiveEffectEdit edit, b
   LiveEffectEdit done = std::move(liveEffectEdits_.back());
   liveEffectEdits_.pop_back();
   if (!err && document_) writeLiveEffectInstances(done);
-  dictionaries_.release(done.parameters);
+  ignoreError(dictionaries_.release(done.parameters), DropReason::cannotFail);
   if (AIErr runErr = runAllLiveEffects(); runErr && !err) log("live effects answered " + codeText(runErr));
   if (document_) settle();
   return err;
@@ -145,8 +145,8 @@ AIErr Host::runLiveEffects(doc::ArtId art) {
     if (err) log("live effect \"" + instance.effect + "\" answered " + codeText(err));
     if (err && !first) first = err;
     if (document_ && document_->isLive(art)) document_->setInstanceInfo(art, k, *dictionaries_.find(info)->free);
-    dictionaries_.release(parameters);
-    dictionaries_.release(info);
+    ignoreError(dictionaries_.release(parameters), DropReason::cannotFail);
+    ignoreError(dictionaries_.release(info), DropReason::cannotFail);
   }
   --sendDepth_;
   if (document_ && document_->isLive(art)) document_->setLiveEffectResult(art, copy);
@@ -181,7 +181,7 @@ AIErr Host::interpolateLiveEffect(const std::string& effect, doc::ArtId start, d
   message.percent = AIReal(t);
   const AIErr err = send(kCallerAILiveEffect, kSelectorAILiveEffectInterpolate, &message.d);
   *out = *dictionaries_.find(refs[2])->free;
-  for (AIDictionaryRef ref : refs) dictionaries_.release(ref);
+  for (AIDictionaryRef ref : refs) ignoreError(dictionaries_.release(ref), DropReason::cannotFail);
   return err;
 }
 

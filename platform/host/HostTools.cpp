@@ -5,7 +5,7 @@
 namespace kxhost {
 namespace {
 
-AIErr sendToTool(Host& host, const char* selector, AIToolHandle tool) {
+[[nodiscard]] AIErr sendToTool(Host& host, const char* selector, AIToolHandle tool) {
   AIToolMessage message{};
   message.tool = tool;
   return host.send(kCallerAITool, selector, &message.d);

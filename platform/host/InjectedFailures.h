@@ -37,11 +37,11 @@ class InjectedFailures {
   // 0. Pure suites (the Bezier suite) may be called from a plug-in's worker
   // threads: a call with nothing armed and no step open only counts, without
   // a lock; the rest is locked.
-  AIErr take(std::string_view function);
+  [[nodiscard]] AIErr take(std::string_view function);
   // The same for a name that stays at its address (the suites' literal call
   // names): found by its address in one look after its first call, without
   // hashing or comparing the text, so a call costs a count and no more.
-  [[gnu::always_inline]] AIErr take(const char* function) {
+  [[nodiscard]] [[gnu::always_inline]] AIErr take(const char* function) {
     std::atomic<int>& calls = countAt(function);
     if (!watching_.load(std::memory_order_acquire)) [[likely]] {
       calls.fetch_add(1, std::memory_order_relaxed);
@@ -57,7 +57,7 @@ class InjectedFailures {
   // the store stays atomic for callCounts, which may read it from anywhere.
   // Inlined into every suite entry, so that a call with nothing armed costs
   // no call of its own (an outline converts each of its points).
-  [[gnu::always_inline]] AIErr takeOnHostThread(const char* function) {
+  [[nodiscard]] [[gnu::always_inline]] AIErr takeOnHostThread(const char* function) {
     std::atomic<int>& calls = countAt(function);
     if (!watching_.load(std::memory_order_acquire)) [[likely]] {
       calls.store(calls.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);

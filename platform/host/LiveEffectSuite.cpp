@@ -6,7 +6,7 @@
 namespace kxhost {
 namespace {
 
-AIErr addLiveEffect(const AILiveEffectData* data, AILiveEffectHandle* effect) {
+[[nodiscard]] AIErr addLiveEffect(const AILiveEffectData* data, AILiveEffectHandle* effect) {
   if (AIErr err = host().failures().take("AddLiveEffect")) return err;
   auto& effects = host().registrations().liveEffects;
   if (!data || !host().isPlugin(data->self) || !data->name || !*data->name || !data->title || !effect ||
@@ -18,7 +18,7 @@ AIErr addLiveEffect(const AILiveEffectData* data, AILiveEffectHandle* effect) {
 }
 
 // The item is named after the effect; a second item for one effect is refused.
-AIErr addLiveEffectMenuItem(AILiveEffectHandle effect, const AIAddLiveEffectMenuData* data, AIMenuItemHandle* item) {
+[[nodiscard]] AIErr addLiveEffectMenuItem(AILiveEffectHandle effect, const AIAddLiveEffectMenuData* data, AIMenuItemHandle* item) {
   if (AIErr err = host().failures().take("AddLiveEffectMenuItem")) return err;
   Registrations& r = host().registrations();
   const LiveEffect* found = r.liveEffects.find(effect);
@@ -31,7 +31,7 @@ AIErr addLiveEffectMenuItem(AILiveEffectHandle effect, const AIAddLiveEffectMenu
   return kNoErr;
 }
 
-AIErr updateParameters(AILiveEffectParamContext context) {
+[[nodiscard]] AIErr updateParameters(AILiveEffectParamContext context) {
   if (AIErr err = host().failures().take("UpdateParameters")) return err;
   return host().updateLiveEffectParameters(context);
 }

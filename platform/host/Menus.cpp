@@ -56,7 +56,7 @@ std::string Menus::categoryGroup(const std::string& menu, const std::string& cat
   if (!groups_.findNamed(name)) {
     AIMenuItemHandle parent = items_.add(MenuItem(name, category, menu, 0, MenuItemRole::hostCategory));
     AIMenuGroup ignored = nullptr;
-    addSubmenu(name, 0, parent, &ignored);
+    ignoreError(addSubmenu(name, 0, parent, &ignored), DropReason::cannotFail);
   }
   return name;
 }

@@ -69,10 +69,10 @@ class Menus {
 
   // Places a new group after nearGroup; a group that exists is given back with
   // the options added to its own.
-  AIErr addGroup(const std::string& name, int32_t options, const std::string& nearGroup, AIMenuGroup* group);
-  AIErr addSubmenu(const std::string& name, int32_t options, AIMenuItemHandle parent, AIMenuGroup* group);
+  [[nodiscard]] AIErr addGroup(const std::string& name, int32_t options, const std::string& nearGroup, AIMenuGroup* group);
+  [[nodiscard]] AIErr addSubmenu(const std::string& name, int32_t options, AIMenuItemHandle parent, AIMenuGroup* group);
   // The item's group must exist and its name be new.
-  AIErr addItem(MenuItem item, AIMenuItemHandle* handle);
+  [[nodiscard]] AIErr addItem(MenuItem item, AIMenuItemHandle* handle);
   // The host's submenu for a category under one of its menus, made on first use.
   std::string categoryGroup(const std::string& menu, const std::string& category);
 

@@ -18,12 +18,12 @@ bool validSize(AISize size) {
   return std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0;
 }
 
-AIErr injectedPanelFailure(const char* call) { return Host::current()->failures().take(call); }
+[[nodiscard]] AIErr injectedPanelFailure(const char* call) { return Host::current()->failures().take(call); }
 
 // Runs f on the panel for the call named call: an injected fault is answered
 // first, kBadParameterErr for an unknown panel.
 template <typename F>
-AIErr withPanel(const char* call, AIPanelRef ref, F f) {
+[[nodiscard]] AIErr withPanel(const char* call, AIPanelRef ref, F f) {
   if (AIErr err = injectedPanelFailure(call)) return err;
   HostPanel* panel = registry().panel(ref);
   if (!panel) return kBadParameterErr;
@@ -31,7 +31,7 @@ AIErr withPanel(const char* call, AIPanelRef ref, F f) {
 }
 
 template <typename F>
-AIErr withFlyout(const char* call, AIPanelFlyoutMenuRef ref, F f) {
+[[nodiscard]] AIErr withFlyout(const char* call, AIPanelFlyoutMenuRef ref, F f) {
   if (AIErr err = injectedPanelFailure(call)) return err;
   FlyoutMenu* menu = registry().flyout(ref);
   if (!menu) return kBadParameterErr;

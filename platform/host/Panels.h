@@ -26,10 +26,10 @@ class FlyoutMenu {
   const std::vector<FlyoutItem>& items() const { return items_; }
   const FlyoutItem* item(uint32_t id) const;
   // kBadParameterErr for an identifier already used, or a beforeID not found.
-  AIErr append(FlyoutItem item);
-  AIErr insertBefore(uint32_t beforeID, FlyoutItem item);
-  AIErr remove(uint32_t id);
-  AIErr setEnabled(uint32_t id, bool enabled);
+  [[nodiscard]] AIErr append(FlyoutItem item);
+  [[nodiscard]] AIErr insertBefore(uint32_t beforeID, FlyoutItem item);
+  [[nodiscard]] AIErr remove(uint32_t id);
+  [[nodiscard]] AIErr setEnabled(uint32_t id, bool enabled);
 
  private:
   std::vector<FlyoutItem> items_;
@@ -99,16 +99,16 @@ class HostPanel {
 
 class PanelRegistry {
  public:
-  AIErr createPanel(const char* id, const char* title, int32_t stateCount, appkit::Size minimumSize, bool resizable,
+  [[nodiscard]] AIErr createPanel(const char* id, const char* title, int32_t stateCount, appkit::Size minimumSize, bool resizable,
                     AIPanelFlyoutMenuRef flyout, void* userData, AIPanelRef* panel);
-  AIErr destroyPanel(AIPanelRef panel);
+  [[nodiscard]] AIErr destroyPanel(AIPanelRef panel);
   // Null for a reference the registry did not hand out (or has destroyed).
   HostPanel* panel(AIPanelRef panel) const;
   HostPanel* panelWithId(const std::string& id) const;
   std::vector<HostPanel*> panels() const;
 
-  AIErr createFlyout(AIPanelFlyoutMenuRef* flyout);
-  AIErr destroyFlyout(AIPanelFlyoutMenuRef flyout);
+  [[nodiscard]] AIErr createFlyout(AIPanelFlyoutMenuRef* flyout);
+  [[nodiscard]] AIErr destroyFlyout(AIPanelFlyoutMenuRef flyout);
   FlyoutMenu* flyout(AIPanelFlyoutMenuRef flyout) const;
 
   // Destroys every panel and flyout menu; answers the identifiers of the panels.

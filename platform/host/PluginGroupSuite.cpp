@@ -7,7 +7,7 @@
 namespace kxhost {
 namespace {
 
-AIErr addPluginGroup(SPPluginRef self, const char* name, const AIAddPluginGroupData* data, int32_t options,
+[[nodiscard]] AIErr addPluginGroup(SPPluginRef self, const char* name, const AIAddPluginGroupData* data, int32_t options,
                      AIPluginGroupHandle* entry) {
   if (AIErr err = host().failures().take("AddAIPluginGroup")) return err;
   if (!host().isPlugin(self) || !name || !*name || !data || !entry) return kBadParameterErr;
@@ -20,7 +20,7 @@ AIErr addPluginGroup(SPPluginRef self, const char* name, const AIAddPluginGroupD
   return kNoErr;
 }
 
-AIErr setDisplayName(AIPluginGroupHandle entry, const char* displayName) {
+[[nodiscard]] AIErr setDisplayName(AIPluginGroupHandle entry, const char* displayName) {
   if (AIErr err = host().failures().take("SetAIPluginGroupDisplayName")) return err;
   PluginGroupClass* found = host().registrations().classes.find(entry);
   if (!found || !displayName) return kBadParameterErr;

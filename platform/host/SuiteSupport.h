@@ -12,7 +12,7 @@ namespace kxhost {
 
 inline Host& host() { return *Host::current(); }
 
-inline AIErr copyOut(const std::string& text, char* out, size_t capacity) {
+[[nodiscard]] inline AIErr copyOut(const std::string& text, char* out, size_t capacity) {
   if (!out || capacity == 0) return kBadParameterErr;
   if (text.size() + 1 > capacity) return kOutputTooShortErr;
   std::memcpy(out, text.c_str(), text.size() + 1);
@@ -24,7 +24,7 @@ inline AIErr copyOut(const std::string& text, char* out, size_t capacity) {
 // answered first, kNoDocumentErr without a document, and nothing thrown gets
 // out (memory exhaustion is the host's memory error).
 template <typename F>
-AIErr withDocument(const char* call, F&& f) {
+[[nodiscard]] AIErr withDocument(const char* call, F&& f) {
   if (!Host::onHostThread()) [[unlikely]] Host::callOffHostThread(call);
   Host* h = Host::current();
   if (!h) return kCantHappenErr;
@@ -43,7 +43,7 @@ AIErr withDocument(const char* call, F&& f) {
 // As withDocument, with the art of a handle resolved (kInvalidArtErr when it
 // is not live art of the document).
 template <typename F>
-AIErr withArt(const char* call, AIArtHandle art, F&& f) {
+[[nodiscard]] AIErr withArt(const char* call, AIArtHandle art, F&& f) {
   return withDocument(call, [&](doc::Document& d) -> AIErr {
     doc::ArtId id = d.resolve(art);
     if (id == doc::kNoArt) return kInvalidArtErr;

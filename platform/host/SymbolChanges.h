@@ -7,6 +7,6 @@
 
 namespace kxhost {
 
-AIErr changeSymbolArt(Host& host, AISymbolHandle symbol, doc::ArtId art);
+[[nodiscard]] AIErr changeSymbolArt(Host& host, AISymbolHandle symbol, doc::ArtId art);
 
 }  // namespace kxhost

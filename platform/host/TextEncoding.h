@@ -7,7 +7,7 @@
 namespace kxhost {
 
 // See AICharacterEncodingSuite::ConvertBuffer for the contract.
-AIErr convertEncoding(const void* src, size_t srcLength, int32_t srcEncoding, void* dst, size_t dstCapacity,
+[[nodiscard]] AIErr convertEncoding(const void* src, size_t srcLength, int32_t srcEncoding, void* dst, size_t dstCapacity,
                       int32_t dstEncoding, size_t* dstLength, bool errorIfCantMap);
 
 }  // namespace kxhost

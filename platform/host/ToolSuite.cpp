@@ -12,20 +12,20 @@ AIErr addTool(SPPluginRef self, const char* name, const AIAddToolData* data, int
   return host().registrations().tools.add(name, *data, options, tool);
 }
 
-AIErr getToolNumberFromName(const char* name, AIToolType* number) {
+[[nodiscard]] AIErr getToolNumberFromName(const char* name, AIToolType* number) {
   if (AIErr err = host().failures().take("GetToolNumberFromName")) return err;
   if (!name) return kBadParameterErr;
   return host().registrations().tools.numberOf(name, number);
 }
 
-AIErr getSelectedTool(AIToolHandle* tool) {
+[[nodiscard]] AIErr getSelectedTool(AIToolHandle* tool) {
   if (AIErr err = host().failures().take("GetSelectedTool")) return err;
   if (!tool) return kBadParameterErr;
   *tool = host().registrations().tools.selected;
   return kNoErr;
 }
 
-AIErr setSelectedTool(AIToolHandle tool) {
+[[nodiscard]] AIErr setSelectedTool(AIToolHandle tool) {
   if (AIErr err = host().failures().take("SetSelectedTool")) return err;
   return host().selectTool(tool);
 }

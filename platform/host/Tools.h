@@ -26,8 +26,8 @@ class Tools {
  public:
   // Joins the group and toolset of the tools numbered in data, or starts new
   // ones for kNoTool; names are unique.
-  AIErr add(const std::string& name, const AIAddToolData& data, int32_t options, AIToolHandle* handle);
-  AIErr numberOf(const std::string& name, AIToolType* number) const;
+  [[nodiscard]] AIErr add(const std::string& name, const AIAddToolData& data, int32_t options, AIToolHandle* handle);
+  [[nodiscard]] AIErr numberOf(const std::string& name, AIToolType* number) const;
 
   Tool* find(AIToolHandle handle) const { return tools_.find(handle); }
   AIToolHandle findNamed(const std::string& name) const;

@@ -15,9 +15,9 @@
 
 namespace kxhost {
 
-AIErr numberToText(double value, int16_t precision, std::string& text);
-AIErr lengthToRulerText(double points, int16_t rulerUnits, int16_t precision, std::string& text);
+[[nodiscard]] AIErr numberToText(double value, int16_t precision, std::string& text);
+[[nodiscard]] AIErr lengthToRulerText(double points, int16_t rulerUnits, int16_t precision, std::string& text);
 // points is left untouched on failure.
-AIErr rulerTextToLength(std::string_view text, int16_t rulerUnits, double& points);
+[[nodiscard]] AIErr rulerTextToLength(std::string_view text, int16_t rulerUnits, double& points);
 
 }  // namespace kxhost

@@ -52,43 +52,43 @@ struct AIActionManagerSuite {
   // type's keys. Without a callback the host sends the plug-in its message.
   AIErr (*RegisterActionEvent)(const char* eventName, const char* localizedName, int32_t version, int32_t flags,
                                AIActionCallbackProc callback, SPPluginRef plugin, void* userData,
-                               AIActionParamTypeRef parameters);
-  AIErr (*NewActionParamType)(AIActionParamTypeRef* type);
+                               AIActionParamTypeRef parameters) KX_NODISCARD;
+  AIErr (*NewActionParamType)(AIActionParamTypeRef* type) KX_NODISCARD;
   // Adds a key; the label is UTF-8; a key that is not shown is not listed to the user.
   AIErr (*SetTypeKey)(AIActionParamTypeRef type, ActionParamKeyID key, const char* name, ActionParamTypeID typeID,
-                      ASBoolean show);
-  AIErr (*DeleteActionParamType)(AIActionParamTypeRef type);
+                      ASBoolean show) KX_NODISCARD;
+  AIErr (*DeleteActionParamType)(AIActionParamTypeRef type) KX_NODISCARD;
 
   // Whether the user is recording an action now.
   ASBoolean (*InRecordMode)();
   // While recording, appends the event with a copy of the value to the action
   // being recorded; otherwise does nothing. An unknown event fails with
   // kBadParameterErr.
-  AIErr (*RecordActionEvent)(const char* eventName, int32_t dialogMode, AIActionParamValueRef parameters);
+  AIErr (*RecordActionEvent)(const char* eventName, int32_t dialogMode, AIActionParamValueRef parameters) KX_NODISCARD;
 
   // A value is a set of typed keys; setting a key again replaces it. Getting
   // a key the value lacks, or holds as another type, fails with
   // kActionNoSuchKeyErr.
-  AIErr (*NewActionParamValue)(AIActionParamValueRef* value);
-  AIErr (*DeleteActionParamValue)(AIActionParamValueRef value);
+  AIErr (*NewActionParamValue)(AIActionParamValueRef* value) KX_NODISCARD;
+  AIErr (*DeleteActionParamValue)(AIActionParamValueRef value) KX_NODISCARD;
   // An enumerated key: its number and its display name (UTF-8); a name longer
   // than capacity - 1 bytes is cut at a character boundary. name may be null.
   AIErr (*AIActionGetEnumerated)(AIActionParamValueRef value, ActionParamKeyID key, char* name, size_t capacity,
-                                 int32_t* number);
+                                 int32_t* number) KX_NODISCARD;
   AIErr (*AIActionSetEnumerated)(AIActionParamValueRef value, ActionParamKeyID key, const char* name,
-                                 int32_t number);
+                                 int32_t number) KX_NODISCARD;
   // Reals: a unit real is a real with its unit; either getter reads either.
   AIErr (*AIActionGetUnitReal)(AIActionParamValueRef value, ActionParamKeyID key, ActionParamUnitID* unit,
-                               AIReal* number);
+                               AIReal* number) KX_NODISCARD;
   AIErr (*AIActionSetUnitReal)(AIActionParamValueRef value, ActionParamKeyID key, ActionParamUnitID unit,
-                               AIReal number);
-  AIErr (*AIActionGetReal)(AIActionParamValueRef value, ActionParamKeyID key, AIReal* number);
-  AIErr (*AIActionSetReal)(AIActionParamValueRef value, ActionParamKeyID key, AIReal number);
-  AIErr (*AIActionGetBoolean)(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean* on);
-  AIErr (*AIActionSetBoolean)(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean on);
-  AIErr (*AIActionGetInteger)(AIActionParamValueRef value, ActionParamKeyID key, int32_t* number);
-  AIErr (*AIActionSetInteger)(AIActionParamValueRef value, ActionParamKeyID key, int32_t number);
+                               AIReal number) KX_NODISCARD;
+  AIErr (*AIActionGetReal)(AIActionParamValueRef value, ActionParamKeyID key, AIReal* number) KX_NODISCARD;
+  AIErr (*AIActionSetReal)(AIActionParamValueRef value, ActionParamKeyID key, AIReal number) KX_NODISCARD;
+  AIErr (*AIActionGetBoolean)(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean* on) KX_NODISCARD;
+  AIErr (*AIActionSetBoolean)(AIActionParamValueRef value, ActionParamKeyID key, ASBoolean on) KX_NODISCARD;
+  AIErr (*AIActionGetInteger)(AIActionParamValueRef value, ActionParamKeyID key, int32_t* number) KX_NODISCARD;
+  AIErr (*AIActionSetInteger)(AIActionParamValueRef value, ActionParamKeyID key, int32_t number) KX_NODISCARD;
   // UTF-8 text, cut as an enumerated key's name is.
-  AIErr (*AIActionGetString)(AIActionParamValueRef value, ActionParamKeyID key, char* text, size_t capacity);
-  AIErr (*AIActionSetString)(AIActionParamValueRef value, ActionParamKeyID key, const char* text);
+  AIErr (*AIActionGetString)(AIActionParamValueRef value, ActionParamKeyID key, char* text, size_t capacity) KX_NODISCARD;
+  AIErr (*AIActionSetString)(AIActionParamValueRef value, ActionParamKeyID key, const char* text) KX_NODISCARD;
 };

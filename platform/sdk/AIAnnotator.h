@@ -22,8 +22,8 @@ struct AIAnnotatorMessage {
 struct AIAnnotatorSuite {
   // Names are unique; a name in use or null arguments fail with kBadParameterErr.
   // A new annotator is active.
-  AIErr (*AddAnnotator)(SPPluginRef self, const char* name, AIAnnotatorHandle* annotator);
-  AIErr (*SetAnnotatorActive)(AIAnnotatorHandle annotator, ASBoolean active);
+  AIErr (*AddAnnotator)(SPPluginRef self, const char* name, AIAnnotatorHandle* annotator) KX_NODISCARD;
+  AIErr (*SetAnnotatorActive)(AIAnnotatorHandle annotator, ASBoolean active) KX_NODISCARD;
   // Asks for a redraw of the view rectangle; a null view means every view.
-  AIErr (*InvalAnnotationRect)(AIDocumentViewHandle view, const AIRect* rect);
+  AIErr (*InvalAnnotationRect)(AIDocumentViewHandle view, const AIRect* rect) KX_NODISCARD;
 };

@@ -8,7 +8,7 @@
 typedef struct _t_AIAppContext* AIAppContextHandle;
 
 struct AIAppContextSuite {
-  AIErr (*PushAppContext)(SPPluginRef plugin, AIAppContextHandle* context);
+  AIErr (*PushAppContext)(SPPluginRef plugin, AIAppContextHandle* context) KX_NODISCARD;
   // Contexts close in the reverse order; another fails with kBadParameterErr.
-  AIErr (*PopAppContext)(AIAppContextHandle context);
+  AIErr (*PopAppContext)(AIAppContextHandle context) KX_NODISCARD;
 };

@@ -67,44 +67,44 @@ struct AIArtSuite {
   // layer, kPlaceBelow and kPlaceInsideOnBottom its bottom. New path and
   // compound path art takes the document's current style: until something
   // sets it, a white fill (gray 0) and a black stroke 1 point wide.
-  AIErr (*NewArt)(int16_t type, int16_t paintOrder, AIArtHandle prep, AIArtHandle* newArt);
+  AIErr (*NewArt)(int16_t type, int16_t paintOrder, AIArtHandle prep, AIArtHandle* newArt) KX_NODISCARD;
   // Disposes the art with everything inside it. Layer groups cannot be disposed.
-  AIErr (*DisposeArt)(AIArtHandle art);
-  AIErr (*ReorderArt)(AIArtHandle art, int16_t paintOrder, AIArtHandle prep);
+  AIErr (*DisposeArt)(AIArtHandle art) KX_NODISCARD;
+  AIErr (*ReorderArt)(AIArtHandle art, int16_t paintOrder, AIArtHandle prep) KX_NODISCARD;
   // A deep copy: style, attributes, dictionary, tags and plug-in data included.
-  AIErr (*DuplicateArt)(AIArtHandle art, int16_t paintOrder, AIArtHandle prep, AIArtHandle* newArt);
+  AIErr (*DuplicateArt)(AIArtHandle art, int16_t paintOrder, AIArtHandle prep, AIArtHandle* newArt) KX_NODISCARD;
   // Null at the top: a layer group has no parent.
-  AIErr (*GetArtParent)(AIArtHandle art, AIArtHandle* parent);
+  AIErr (*GetArtParent)(AIArtHandle art, AIArtHandle* parent) KX_NODISCARD;
   // The topmost child, or null. Plug-in art shows no children: its edit and
   // result art are reached through the plug-in group suite.
-  AIErr (*GetArtFirstChild)(AIArtHandle art, AIArtHandle* child);
-  AIErr (*GetArtLastChild)(AIArtHandle art, AIArtHandle* child);
+  AIErr (*GetArtFirstChild)(AIArtHandle art, AIArtHandle* child) KX_NODISCARD;
+  AIErr (*GetArtLastChild)(AIArtHandle art, AIArtHandle* child) KX_NODISCARD;
   // The next object below, or null.
-  AIErr (*GetArtSibling)(AIArtHandle art, AIArtHandle* sibling);
-  AIErr (*GetArtPriorSibling)(AIArtHandle art, AIArtHandle* sibling);
-  AIErr (*GetArtType)(AIArtHandle art, int16_t* type);
+  AIErr (*GetArtSibling)(AIArtHandle art, AIArtHandle* sibling) KX_NODISCARD;
+  AIErr (*GetArtPriorSibling)(AIArtHandle art, AIArtHandle* sibling) KX_NODISCARD;
+  AIErr (*GetArtType)(AIArtHandle art, int16_t* type) KX_NODISCARD;
   // *attr receives the attributes of whichAttr that are set. A container is
   // selected when anything inside it is, fully selected when everything is.
-  AIErr (*GetArtUserAttr)(AIArtHandle art, int32_t whichAttr, int32_t* attr);
+  AIErr (*GetArtUserAttr)(AIArtHandle art, int32_t whichAttr, int32_t* attr) KX_NODISCARD;
   // Sets the attributes of whichAttr to those in attr. Selecting a container
   // selects everything inside it; selecting a path (with kArtSelected or
   // kArtFullySelected in attr) selects all of its segments.
-  AIErr (*SetArtUserAttr)(AIArtHandle art, int32_t whichAttr, int32_t attr);
+  AIErr (*SetArtUserAttr)(AIArtHandle art, int32_t whichAttr, int32_t attr) KX_NODISCARD;
   // The visible bounds: the stroke included, half its width outside a centred
   // stroke. Empty art gives a zero rectangle.
-  AIErr (*GetArtBounds)(AIArtHandle art, AIRealRect* bounds);
+  AIErr (*GetArtBounds)(AIArtHandle art, AIRealRect* bounds) KX_NODISCARD;
   // The bounds of the art transformed by matrix (null: none), by AIBoundsOption.
-  AIErr (*GetArtTransformBounds)(AIArtHandle art, const AIRealMatrix* matrix, int32_t flags, AIRealRect* bounds);
+  AIErr (*GetArtTransformBounds)(AIArtHandle art, const AIRealMatrix* matrix, int32_t flags, AIRealRect* bounds) KX_NODISCARD;
   // True while the art exists in the document.
   ASBoolean (*ValidArt)(AIArtHandle art, ASBoolean searchAllLayerLists);
-  AIErr (*IsArtLayerGroup)(AIArtHandle art, ASBoolean* isLayerGroup);
+  AIErr (*IsArtLayerGroup)(AIArtHandle art, ASBoolean* isLayerGroup) KX_NODISCARD;
   // The layer the art lies on; for art inside plug-in art (its edit or result
   // art) the plug-in art's layer.
-  AIErr (*GetLayerOfArt)(AIArtHandle art, AILayerHandle* layer);
-  AIErr (*GetArtName)(AIArtHandle art, char* name, size_t capacity);
-  AIErr (*SetArtName)(AIArtHandle art, const char* name);
+  AIErr (*GetLayerOfArt)(AIArtHandle art, AILayerHandle* layer) KX_NODISCARD;
+  AIErr (*GetArtName)(AIArtHandle art, char* name, size_t capacity) KX_NODISCARD;
+  AIErr (*SetArtName)(AIArtHandle art, const char* name) KX_NODISCARD;
   // The art's own dictionary, created empty on first use. The reference is
   // counted: the caller releases it through the dictionary suite.
-  AIErr (*GetDictionary)(AIArtHandle art, AIDictionaryRef* dictionary);
-  AIErr (*HasDictionary)(AIArtHandle art, ASBoolean* has);
+  AIErr (*GetDictionary)(AIArtHandle art, AIDictionaryRef* dictionary) KX_NODISCARD;
+  AIErr (*HasDictionary)(AIArtHandle art, ASBoolean* has) KX_NODISCARD;
 };

@@ -9,5 +9,5 @@ struct AIArtConverterSuite {
   // place by a group of outlines: one filled rectangle per visible character,
   // in the frame's style. *art then names the replacement when it was the text
   // frame itself. Anything else stays as it is.
-  AIErr (*ConvertToOutlines)(AIArtHandle* art);
+  AIErr (*ConvertToOutlines)(AIArtHandle* art) KX_NODISCARD;
 };

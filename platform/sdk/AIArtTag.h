@@ -12,10 +12,10 @@ constexpr AIErr kTagNotFoundErr = kx_fourcc("TAG?");
 constexpr AIErr kTagTypeErr = kx_fourcc("TGTY");  // the tag exists with another type
 
 struct AIArtTagSuite {
-  AIErr (*SetTag)(AIArtHandle art, const char* name, const char* type, const void* value);
+  AIErr (*SetTag)(AIArtHandle art, const char* name, const char* type, const void* value) KX_NODISCARD;
   // size is the room at value: the buffer for a string, the value's size otherwise.
-  AIErr (*GetTag)(AIArtHandle art, const char* name, const char* type, void* value, size_t size);
-  AIErr (*RemoveTag)(AIArtHandle art, const char* name);
-  AIErr (*CountTags)(AIArtHandle art, int32_t* count);
-  AIErr (*GetNthTag)(AIArtHandle art, int32_t n, char* name, size_t capacity);
+  AIErr (*GetTag)(AIArtHandle art, const char* name, const char* type, void* value, size_t size) KX_NODISCARD;
+  AIErr (*RemoveTag)(AIArtHandle art, const char* name) KX_NODISCARD;
+  AIErr (*CountTags)(AIArtHandle art, int32_t* count) KX_NODISCARD;
+  AIErr (*GetNthTag)(AIArtHandle art, int32_t n, char* name, size_t capacity) KX_NODISCARD;
 };

@@ -5,5 +5,5 @@
 
 struct AIAssertionSuite {
   // Records a failed assertion with the host; never stops the host.
-  AIErr (*ReportAssertion)(const char* text, const char* file, int32_t line);
+  AIErr (*ReportAssertion)(const char* text, const char* file, int32_t line) KX_NODISCARD;
 };

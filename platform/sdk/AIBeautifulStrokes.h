@@ -13,5 +13,5 @@ struct AIBeautifulStrokesSuite {
   // segment; tolerance is how exactly the host must measure.
   // kBadParameterErr for a segment the path does not have, kWrongArtTypeErr
   // for art that is no path.
-  AIErr (*GetWidthAtPoint)(AIArtHandle path, int16_t segment, AIReal t, AIReal tolerance, AIReal* width);
+  AIErr (*GetWidthAtPoint)(AIArtHandle path, int16_t segment, AIReal t, AIReal tolerance, AIReal* width) KX_NODISCARD;
 };

@@ -5,7 +5,7 @@
 #define kAIBlendStyleSuite "AI Blend Style Suite"
 
 struct AIBlendStyleSuite {
-  AIErr (*GetOpacity)(AIArtHandle art, AIReal* opacity);
+  AIErr (*GetOpacity)(AIArtHandle art, AIReal* opacity) KX_NODISCARD;
   // Clamped to 0..1.
-  AIErr (*SetOpacity)(AIArtHandle art, AIReal opacity);
+  AIErr (*SetOpacity)(AIArtHandle art, AIReal opacity) KX_NODISCARD;
 };

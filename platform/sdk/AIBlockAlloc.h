@@ -9,8 +9,8 @@
 struct AIBlockAllocSuite {
   // Allocates size bytes, zero-filled, under name (kept for the leak report).
   // Fails with kOutOfMemoryErr past the host's byte limit; *block is then null.
-  AIErr (*AllocateBlock)(size_t size, const char* name, void** block);
+  AIErr (*AllocateBlock)(size_t size, const char* name, void** block) KX_NODISCARD;
   // Frees a block from AllocateBlock; an unknown pointer fails with kBadParameterErr.
-  AIErr (*DisposeBlock)(void* block);
-  AIErr (*GetBlockSize)(void* block, size_t* size);
+  AIErr (*DisposeBlock)(void* block) KX_NODISCARD;
+  AIErr (*GetBlockSize)(void* block, size_t* size) KX_NODISCARD;
 };

@@ -15,5 +15,5 @@ struct AICharacterEncodingSuite {
   // kOutputTooShortErr: the output did not fit (*dstLength holds what did).
   // kCantMapCharErr: with errorIfCantMap, a character has no mapping.
   AIErr (*ConvertBuffer)(const void* src, size_t srcLength, int32_t srcEncoding, void* dst, size_t dstCapacity,
-                         int32_t dstEncoding, size_t* dstLength, ASBoolean errorIfCantMap);
+                         int32_t dstEncoding, size_t* dstLength, ASBoolean errorIfCantMap) KX_NODISCARD;
 };

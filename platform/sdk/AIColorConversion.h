@@ -15,5 +15,5 @@ typedef float AISampleComponent;
 struct AIColorConversionSuite {
   // Components are fractions 0..1 (clamped). The stand-in converts into RGB
   // only; another destination, or an unknown space, is kBadParameterErr.
-  AIErr (*ConvertSampleColor)(int32_t srcSpace, const AISampleComponent* src, int32_t dstSpace, AISampleComponent* dst);
+  AIErr (*ConvertSampleColor)(int32_t srcSpace, const AISampleComponent* src, int32_t dstSpace, AISampleComponent* dst) KX_NODISCARD;
 };

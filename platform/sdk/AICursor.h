@@ -7,5 +7,5 @@
 
 struct AICursorSuite {
   // Fails with kBadParameterErr for a manager that is not live.
-  AIErr (*SetCursor)(int32_t cursorID, AIResourceManagerHandle manager);
+  AIErr (*SetCursor)(int32_t cursorID, AIResourceManagerHandle manager) KX_NODISCARD;
 };

@@ -29,12 +29,12 @@ enum AIDocumentColorModel : int16_t {
 
 struct AIDocumentSuite {
   // Each fails with kNoDocumentErr ('DOC?') when no document is open.
-  AIErr (*GetDocument)(AIDocumentHandle* document);
-  AIErr (*GetDocumentRulerUnits)(int16_t* units);
-  AIErr (*GetDocumentColorModel)(int16_t* model);
-  AIErr (*RedrawDocument)();
+  AIErr (*GetDocument)(AIDocumentHandle* document) KX_NODISCARD;
+  AIErr (*GetDocumentRulerUnits)(int16_t* units) KX_NODISCARD;
+  AIErr (*GetDocumentColorModel)(int16_t* model) KX_NODISCARD;
+  AIErr (*RedrawDocument)() KX_NODISCARD;
   // An unknown code is refused with kBadParameterErr. A change is announced
   // with its notification once the current message returns.
-  AIErr (*SetDocumentRulerUnits)(int16_t units);
-  AIErr (*SetDocumentColorModel)(int16_t model);
+  AIErr (*SetDocumentRulerUnits)(int16_t units) KX_NODISCARD;
+  AIErr (*SetDocumentColorModel)(int16_t model) KX_NODISCARD;
 };

@@ -14,14 +14,14 @@ enum AIDocumentViewStyle : int16_t {
 
 struct AIDocumentViewSuite {
   // A null view is the front view. Fails with 'DOC?' without a document.
-  AIErr (*ArtworkPointToViewPoint)(AIDocumentViewHandle view, const AIRealPoint* artPoint, AIPoint* viewPoint);
-  AIErr (*CountDocumentViews)(int32_t* count);
-  AIErr (*GetNthDocumentView)(int32_t n, AIDocumentViewHandle* view);
-  AIErr (*GetShowGuides)(AIDocumentViewHandle view, ASBoolean* show);
-  AIErr (*SetShowGuides)(AIDocumentViewHandle view, ASBoolean show);
-  AIErr (*GetDocumentViewStyle)(AIDocumentViewHandle view, int16_t* style);
+  AIErr (*ArtworkPointToViewPoint)(AIDocumentViewHandle view, const AIRealPoint* artPoint, AIPoint* viewPoint) KX_NODISCARD;
+  AIErr (*CountDocumentViews)(int32_t* count) KX_NODISCARD;
+  AIErr (*GetNthDocumentView)(int32_t n, AIDocumentViewHandle* view) KX_NODISCARD;
+  AIErr (*GetShowGuides)(AIDocumentViewHandle view, ASBoolean* show) KX_NODISCARD;
+  AIErr (*SetShowGuides)(AIDocumentViewHandle view, ASBoolean show) KX_NODISCARD;
+  AIErr (*GetDocumentViewStyle)(AIDocumentViewHandle view, int16_t* style) KX_NODISCARD;
   // The bits of mask take their values from style.
-  AIErr (*SetDocumentViewStyle)(AIDocumentViewHandle view, int16_t style, int16_t mask);
+  AIErr (*SetDocumentViewStyle)(AIDocumentViewHandle view, int16_t style, int16_t mask) KX_NODISCARD;
   // What the view shows, in document coordinates (top above bottom).
-  AIErr (*GetDocumentViewBounds)(AIDocumentViewHandle view, AIRealRect* bounds);
+  AIErr (*GetDocumentViewBounds)(AIDocumentViewHandle view, AIRealRect* bounds) KX_NODISCARD;
 };

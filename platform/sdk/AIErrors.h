@@ -3,7 +3,7 @@
 #pragma once
 #include "AITypes.h"
 
-constexpr AIErr kx_fourcc(const char (&c)[5]) {
+[[nodiscard]] constexpr AIErr kx_fourcc(const char (&c)[5]) {
   return static_cast<AIErr>((static_cast<uint32_t>(static_cast<unsigned char>(c[0])) << 24) |
                             (static_cast<uint32_t>(static_cast<unsigned char>(c[1])) << 16) |
                             (static_cast<uint32_t>(static_cast<unsigned char>(c[2])) << 8) |
@@ -26,3 +26,17 @@ constexpr AIErr kFileNotFoundErr = kx_fourcc("!FNF");
 constexpr AIErr kNotAvailableErr = kx_fourcc("nAvl");    // a feature this build does not provide yet
 constexpr AIErr kNotANumberErr = kx_fourcc("!Num");      // text that is no number
 constexpr AIErr kResourceNotFoundErr = kx_fourcc("!Rsc");  // a plug-in resource that is not there
+
+// Why an error is dropped on purpose. Every other error is handed upwards: a
+// dropped one does not compile.
+enum class DropReason {
+  cleanupAfterFirstError,  // already failing: the first error is the one reported
+  alertCannotReport,       // an alert, or the report of an error: its own failure has nowhere to go
+  nobodyToAnswer,          // nothing takes an answer: a constructor or destructor, a release at the end, a shutdown,
+                           // a notification, a panel's callback
+  reportedAlready,         // the callee has told the user: telling again shows the alert twice
+  optional,                // not needed to go on: a check mark, a cursor, a redraw, a class the host refuses
+  cannotFail,              // on what the caller itself made or checked just before
+};
+
+inline void ignoreError(AIErr, DropReason) {}

@@ -14,5 +14,5 @@ struct AIExpandSuite {
   // Replaces the art, in place, by what the flags ask for; art of another kind
   // stays. steps is how many levels deep to go (at least 1): instances inside
   // an expanded symbol's art stay instances.
-  AIErr (*Expand)(AIArtHandle art, int32_t flags, int32_t steps);
+  AIErr (*Expand)(AIArtHandle art, int32_t flags, int32_t steps) KX_NODISCARD;
 };

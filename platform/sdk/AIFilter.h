@@ -27,7 +27,7 @@ struct AIFilterMessage {
 struct AIFilterSuite {
   // Names are unique; a name in use or null arguments fail with kBadParameterErr.
   AIErr (*AddFilter)(SPPluginRef self, const char* name, const PlatformAddFilterData* data, int32_t options,
-                     AIFilterHandle* filter);
+                     AIFilterHandle* filter) KX_NODISCARD;
   // The menu item the host made for the filter.
-  AIErr (*GetFilterMenuItem)(AIFilterHandle filter, AIMenuItemHandle* item);
+  AIErr (*GetFilterMenuItem)(AIFilterHandle filter, AIMenuItemHandle* item) KX_NODISCARD;
 };

@@ -12,5 +12,5 @@ struct AIFolderDialogSuite {
   // UTF-8 path; empty for the host's choice). The chosen folder's path, without
   // a trailing "/", goes into chosen (capacity bytes, terminator included).
   // kCanceledErr when the user cancels; kOutputTooShortErr when it does not fit.
-  AIErr (*ChooseFolder)(const char* title, const char* startFolder, char* chosen, size_t capacity);
+  AIErr (*ChooseFolder)(const char* title, const char* startFolder, char* chosen, size_t capacity) KX_NODISCARD;
 };

@@ -16,5 +16,5 @@ struct AIFoldersSuite {
   // Writes the folder's path into path (capacity bytes, terminator included),
   // creating the folder first when create is set. Fails with kBadParameterErr
   // for an unknown type or a null buffer, kOutputTooShortErr when it does not fit.
-  AIErr (*FindFolder)(int32_t type, ASBoolean create, char* path, size_t capacity);
+  AIErr (*FindFolder)(int32_t type, ASBoolean create, char* path, size_t capacity) KX_NODISCARD;
 };

@@ -6,6 +6,6 @@
 #define kAIGroupSuite "AI Group Suite"
 
 struct AIGroupSuite {
-  AIErr (*GetGroupClipped)(AIArtHandle group, ASBoolean* clipped);
-  AIErr (*SetGroupClipped)(AIArtHandle group, ASBoolean clipped);
+  AIErr (*GetGroupClipped)(AIArtHandle group, ASBoolean* clipped) KX_NODISCARD;
+  AIErr (*SetGroupClipped)(AIArtHandle group, ASBoolean clipped) KX_NODISCARD;
 };

@@ -40,7 +40,7 @@ struct AIHitTestSuite {
   // Tests the point against art and what it holds, or the whole document when
   // art is null. Only kCurveHitRequest is known (else kBadParameterErr). The
   // hit, also one of nothing, is the caller's to release.
-  AIErr (*HitTest)(AIArtHandle art, const AIRealPoint* point, int32_t request, AIHitRef* hit);
-  AIErr (*GetHitData)(AIHitRef hit, AIToolHitData* data);
-  AIErr (*ReleaseHitRef)(AIHitRef hit);
+  AIErr (*HitTest)(AIArtHandle art, const AIRealPoint* point, int32_t request, AIHitRef* hit) KX_NODISCARD;
+  AIErr (*GetHitData)(AIHitRef hit, AIToolHitData* data) KX_NODISCARD;
+  AIErr (*ReleaseHitRef)(AIHitRef hit) KX_NODISCARD;
 };

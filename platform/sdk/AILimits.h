@@ -4,6 +4,6 @@
 #define kAILimitsSuite "AI Limits Suite"
 
 struct AILimitsSuite {
-  AIErr (*GetLargestCoordinate)(AIReal* value);
-  AIErr (*GetMaxArtCount)(int32_t* value);
+  AIErr (*GetLargestCoordinate)(AIReal* value) KX_NODISCARD;
+  AIErr (*GetMaxArtCount)(int32_t* value) KX_NODISCARD;
 };

@@ -58,13 +58,13 @@ struct AILiveEffectInterpParamMessage {
 
 struct AILiveEffectSuite {
   // Names are unique; a name in use or null arguments fail with kBadParameterErr.
-  AIErr (*AddLiveEffect)(const AILiveEffectData* data, AILiveEffectHandle* effect);
+  AIErr (*AddLiveEffect)(const AILiveEffectData* data, AILiveEffectHandle* effect) KX_NODISCARD;
   // Adds an item for the effect to the host's effect menu, under its category.
   // item may be null.
   AIErr (*AddLiveEffectMenuItem)(AILiveEffectHandle effect, const AIAddLiveEffectMenuData* data,
-                                 AIMenuItemHandle* item);
+                                 AIMenuItemHandle* item) KX_NODISCARD;
   // While an edit message runs: the message's parameter dictionary becomes the
   // instances' parameters (a new instance is attached to its art the first
   // time), and the instances run again before the call returns.
-  AIErr (*UpdateParameters)(AILiveEffectParamContext context);
+  AIErr (*UpdateParameters)(AILiveEffectParamContext context) KX_NODISCARD;
 };

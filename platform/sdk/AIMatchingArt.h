@@ -19,7 +19,7 @@ struct AIMatchingArtSuite {
   // *matches is a block of the host's block allocator holding a pointer to the
   // array of handles; the caller disposes it with DisposeBlock. With no match,
   // *matches is null and *count 0.
-  AIErr (*GetSelectedArt)(AIArtHandle*** matches, int32_t* count);
+  AIErr (*GetSelectedArt)(AIArtHandle*** matches, int32_t* count) KX_NODISCARD;
   // Art matching any of the specifications.
-  AIErr (*GetMatchingArt)(const AIMatchingArtSpec* specs, int16_t specCount, AIArtHandle*** matches, int32_t* count);
+  AIErr (*GetMatchingArt)(const AIMatchingArtSpec* specs, int16_t specCount, AIArtHandle*** matches, int32_t* count) KX_NODISCARD;
 };

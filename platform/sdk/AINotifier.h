@@ -20,8 +20,8 @@ struct AINotifierMessage {
 struct AINotifierSuite {
   // Registers (plugin, name) for notifications of type. The handle stays valid
   // until the plug-in is unloaded. Fails with kBadParameterErr on null arguments.
-  AIErr (*AddNotifier)(SPPluginRef self, const char* name, const char* type, AINotifierHandle* notifier);
-  AIErr (*SetNotifierActive)(AINotifierHandle notifier, ASBoolean active);
+  AIErr (*AddNotifier)(SPPluginRef self, const char* name, const char* type, AINotifierHandle* notifier) KX_NODISCARD;
+  AIErr (*SetNotifierActive)(AINotifierHandle notifier, ASBoolean active) KX_NODISCARD;
   // Sends the notification of type to every active notifier registered for it.
-  AIErr (*Notify)(const char* type, void* notifyData);
+  AIErr (*Notify)(const char* type, void* notifyData) KX_NODISCARD;
 };

@@ -11,9 +11,9 @@ enum AIStrokeAlignment : int32_t {
 };
 
 struct AIPaintStyleSuite {
-  AIErr (*GetStrokeAlignment)(AIArtHandle art, int32_t* alignment);
-  AIErr (*SetStrokeAlignment)(AIArtHandle art, int32_t alignment);
+  AIErr (*GetStrokeAlignment)(AIArtHandle art, int32_t* alignment) KX_NODISCARD;
+  AIErr (*SetStrokeAlignment)(AIArtHandle art, int32_t alignment) KX_NODISCARD;
   // Shows the picker on *color; *accepted tells whether the user took a colour,
   // which is then in *color.
-  AIErr (*DisplayColorPicker)(AIColor* color, ASBoolean* accepted);
+  AIErr (*DisplayColorPicker)(AIColor* color, ASBoolean* accepted) KX_NODISCARD;
 };

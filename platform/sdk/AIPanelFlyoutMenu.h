@@ -6,18 +6,18 @@
 #define kAIPanelFlyoutMenuSuite "AI Panel Flyout Menu Suite"
 
 struct AIPanelFlyoutMenuSuite {
-  AIErr (*Create)(AIPanelFlyoutMenuRef* menu);
+  AIErr (*Create)(AIPanelFlyoutMenuRef* menu) KX_NODISCARD;
   // A panel that shows the menu loses it.
-  AIErr (*Destroy)(AIPanelFlyoutMenuRef menu);
+  AIErr (*Destroy)(AIPanelFlyoutMenuRef menu) KX_NODISCARD;
   // Identifiers already in the menu, and a beforeID not in it, are refused
   // with kBadParameterErr.
-  AIErr (*AppendItem)(AIPanelFlyoutMenuRef menu, uint32_t itemID, const char* title);
-  AIErr (*InsertItem)(AIPanelFlyoutMenuRef menu, uint32_t beforeID, uint32_t itemID, const char* title);
-  AIErr (*AppendSeparator)(AIPanelFlyoutMenuRef menu, uint32_t itemID);
-  AIErr (*InsertSeparator)(AIPanelFlyoutMenuRef menu, uint32_t beforeID, uint32_t itemID);
-  AIErr (*RemoveItem)(AIPanelFlyoutMenuRef menu, uint32_t itemID);
+  AIErr (*AppendItem)(AIPanelFlyoutMenuRef menu, uint32_t itemID, const char* title) KX_NODISCARD;
+  AIErr (*InsertItem)(AIPanelFlyoutMenuRef menu, uint32_t beforeID, uint32_t itemID, const char* title) KX_NODISCARD;
+  AIErr (*AppendSeparator)(AIPanelFlyoutMenuRef menu, uint32_t itemID) KX_NODISCARD;
+  AIErr (*InsertSeparator)(AIPanelFlyoutMenuRef menu, uint32_t beforeID, uint32_t itemID) KX_NODISCARD;
+  AIErr (*RemoveItem)(AIPanelFlyoutMenuRef menu, uint32_t itemID) KX_NODISCARD;
   // Items and separators alike.
-  AIErr (*GetItemCount)(AIPanelFlyoutMenuRef menu, uint32_t* count);
-  AIErr (*SetItemEnabled)(AIPanelFlyoutMenuRef menu, uint32_t itemID, AIBoolean enabled);
-  AIErr (*GetItemEnabled)(AIPanelFlyoutMenuRef menu, uint32_t itemID, AIBoolean* enabled);
+  AIErr (*GetItemCount)(AIPanelFlyoutMenuRef menu, uint32_t* count) KX_NODISCARD;
+  AIErr (*SetItemEnabled)(AIPanelFlyoutMenuRef menu, uint32_t itemID, AIBoolean enabled) KX_NODISCARD;
+  AIErr (*GetItemEnabled)(AIPanelFlyoutMenuRef menu, uint32_t itemID, AIBoolean* enabled) KX_NODISCARD;
 };

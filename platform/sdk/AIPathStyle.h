@@ -55,14 +55,14 @@ typedef struct _t_AIDictionary* AIDictionaryRef;
 struct AIPathStyleSuite {
   // Paths, compound paths and the path-like kinds have a style; other art
   // answers kWrongArtTypeErr.
-  AIErr (*GetPathStyle)(AIArtHandle art, AIPathStyle* style);
-  AIErr (*SetPathStyle)(AIArtHandle art, const AIPathStyle* style);
+  AIErr (*GetPathStyle)(AIArtHandle art, AIPathStyle* style) KX_NODISCARD;
+  AIErr (*SetPathStyle)(AIArtHandle art, const AIPathStyle* style) KX_NODISCARD;
   // The style of the selected paths (the first one's, with the map telling
   // where the others agree), or the document's current style when no path is
   // selected. map and advancedStroke may be null; *advancedStroke, when asked
   // for, is a new empty dictionary the caller releases.
-  AIErr (*GetCurrentPathStyle)(AIPathStyle* style, AIPathStyleMap* map, AIDictionaryRef* advancedStroke);
+  AIErr (*GetCurrentPathStyle)(AIPathStyle* style, AIPathStyleMap* map, AIDictionaryRef* advancedStroke) KX_NODISCARD;
   // Sets the document's current style and, for the fields the map marks (all
   // when map is null), the style of every selected path.
-  AIErr (*SetCurrentPathStyle)(const AIPathStyle* style, const AIPathStyleMap* map);
+  AIErr (*SetCurrentPathStyle)(const AIPathStyle* style, const AIPathStyleMap* map) KX_NODISCARD;
 };

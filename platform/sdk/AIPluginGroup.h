@@ -29,9 +29,9 @@ struct AIPluginGroupSuite {
   // back the class registered first, unchanged. Null arguments or an empty name
   // fail with kBadParameterErr.
   AIErr (*AddAIPluginGroup)(SPPluginRef self, const char* name, const AIAddPluginGroupData* data, int32_t options,
-                            AIPluginGroupHandle* entry);
+                            AIPluginGroupHandle* entry) KX_NODISCARD;
   // The name the host shows for objects of the class.
-  AIErr (*SetAIPluginGroupDisplayName)(AIPluginGroupHandle entry, const char* displayName);
+  AIErr (*SetAIPluginGroupDisplayName)(AIPluginGroupHandle entry, const char* displayName) KX_NODISCARD;
 
   // Plug-in objects: plug-in art (kPluginArt) with a class, edit art the user
   // changes, result art the class's plug-in builds, and data bytes with a
@@ -41,17 +41,17 @@ struct AIPluginGroupSuite {
   // Changes made while an object is being updated do not mark it again.
   // Other art answers kWrongArtTypeErr.
   // Gives the object a registered class (kBadParameterErr for another handle).
-  AIErr (*UseAIPluginGroup)(AIArtHandle art, AIPluginGroupHandle entry);
+  AIErr (*UseAIPluginGroup)(AIArtHandle art, AIPluginGroupHandle entry) KX_NODISCARD;
   // Null for an object without a class.
-  AIErr (*GetPluginArtPluginGroup)(AIArtHandle art, AIPluginGroupHandle* entry);
-  AIErr (*GetPluginArtEditArt)(AIArtHandle art, AIArtHandle* editArt);
-  AIErr (*GetPluginArtResultArt)(AIArtHandle art, AIArtHandle* resultArt);
-  AIErr (*GetPluginArtVersion)(AIArtHandle art, AIReal* version);
-  AIErr (*SetPluginArtVersion)(AIArtHandle art, AIReal version);
-  AIErr (*GetPluginArtDataCount)(AIArtHandle art, size_t* count);
+  AIErr (*GetPluginArtPluginGroup)(AIArtHandle art, AIPluginGroupHandle* entry) KX_NODISCARD;
+  AIErr (*GetPluginArtEditArt)(AIArtHandle art, AIArtHandle* editArt) KX_NODISCARD;
+  AIErr (*GetPluginArtResultArt)(AIArtHandle art, AIArtHandle* resultArt) KX_NODISCARD;
+  AIErr (*GetPluginArtVersion)(AIArtHandle art, AIReal* version) KX_NODISCARD;
+  AIErr (*SetPluginArtVersion)(AIArtHandle art, AIReal version) KX_NODISCARD;
+  AIErr (*GetPluginArtDataCount)(AIArtHandle art, size_t* count) KX_NODISCARD;
   // Shortens the data or lengthens it with zero bytes.
-  AIErr (*SetPluginArtDataCount)(AIArtHandle art, size_t count);
+  AIErr (*SetPluginArtDataCount)(AIArtHandle art, size_t count) KX_NODISCARD;
   // The bytes from start; a range past the data's end is kBadParameterErr.
-  AIErr (*GetPluginArtDataRange)(AIArtHandle art, void* data, size_t start, size_t count);
-  AIErr (*SetPluginArtDataRange)(AIArtHandle art, const void* data, size_t start, size_t count);
+  AIErr (*GetPluginArtDataRange)(AIArtHandle art, void* data, size_t start, size_t count) KX_NODISCARD;
+  AIErr (*SetPluginArtDataRange)(AIArtHandle art, const void* data, size_t start, size_t count) KX_NODISCARD;
 };

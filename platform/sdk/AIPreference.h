@@ -7,10 +7,10 @@
 struct AIPreferenceSuite {
   // The Get calls fail with kFileNotFoundErr when nothing is stored under the
   // key (or something of another type is) and leave *value untouched.
-  AIErr (*GetIntegerPreference)(const char* prefix, const char* key, int32_t* value);
-  AIErr (*PutIntegerPreference)(const char* prefix, const char* key, int32_t value);
-  AIErr (*GetRealPreference)(const char* prefix, const char* key, double* value);
-  AIErr (*PutRealPreference)(const char* prefix, const char* key, double value);
-  AIErr (*GetPointPreference)(const char* prefix, const char* key, AIPoint* value);
-  AIErr (*PutPointPreference)(const char* prefix, const char* key, const AIPoint* value);
+  AIErr (*GetIntegerPreference)(const char* prefix, const char* key, int32_t* value) KX_NODISCARD;
+  AIErr (*PutIntegerPreference)(const char* prefix, const char* key, int32_t value) KX_NODISCARD;
+  AIErr (*GetRealPreference)(const char* prefix, const char* key, double* value) KX_NODISCARD;
+  AIErr (*PutRealPreference)(const char* prefix, const char* key, double value) KX_NODISCARD;
+  AIErr (*GetPointPreference)(const char* prefix, const char* key, AIPoint* value) KX_NODISCARD;
+  AIErr (*PutPointPreference)(const char* prefix, const char* key, const AIPoint* value) KX_NODISCARD;
 };

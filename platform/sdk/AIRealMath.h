@@ -44,7 +44,7 @@ struct AIRealMathSuite {
   void (*AIRealMatrixConcatScale)(AIRealMatrix* m, AIReal sx, AIReal sy);
   void (*AIRealMatrixConcatRotate)(AIRealMatrix* m, AIReal angle);
   // kBadParameterErr for a singular matrix, which is left as it was.
-  AIErr (*AIRealMatrixInvert)(AIRealMatrix* m);
+  AIErr (*AIRealMatrixInvert)(AIRealMatrix* m) KX_NODISCARD;
   ASBoolean (*AIRealMatrixIsIdentity)(const AIRealMatrix* m);
   void (*AIRealMatrixXformPoint)(const AIRealMatrix* m, const AIRealPoint* p, AIRealPoint* result);
 };

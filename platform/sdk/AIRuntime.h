@@ -4,6 +4,6 @@
 #define kAIRuntimeSuite "AI Runtime Suite"
 
 struct AIRuntimeSuite {
-  AIErr (*GetAppMajorVersion)(int32_t* major);
-  AIErr (*GetAppName)(const char** name);
+  AIErr (*GetAppMajorVersion)(int32_t* major) KX_NODISCARD;
+  AIErr (*GetAppName)(const char** name) KX_NODISCARD;
 };

@@ -30,26 +30,26 @@ struct AISymbolSetChangeNotifierData {
 
 struct AISymbolSuite {
   // The document's symbols, in the order they were made.
-  AIErr (*CountSymbols)(int32_t* count);
-  AIErr (*GetNthSymbol)(int32_t n, AISymbolHandle* symbol);
-  AIErr (*GetSymbolName)(AISymbolHandle symbol, char* name, size_t capacity);
+  AIErr (*CountSymbols)(int32_t* count) KX_NODISCARD;
+  AIErr (*GetNthSymbol)(int32_t n, AISymbolHandle* symbol) KX_NODISCARD;
+  AIErr (*GetSymbolName)(AISymbolHandle symbol, char* name, size_t capacity) KX_NODISCARD;
   // A new symbol whose art is a copy of art (which stays where it is).
   // Names are unique: kBadParameterErr for an empty or a taken name.
-  AIErr (*NewSymbol)(AIArtHandle art, const char* name, AISymbolHandle* symbol);
+  AIErr (*NewSymbol)(AIArtHandle art, const char* name, AISymbolHandle* symbol) KX_NODISCARD;
   // The symbol's art becomes a copy of art; its instances draw the new art.
-  AIErr (*SetSymbolArt)(AISymbolHandle symbol, AIArtHandle art);
+  AIErr (*SetSymbolArt)(AISymbolHandle symbol, AIArtHandle art) KX_NODISCARD;
   // A copy of the symbol's art, placed by paint order, where the symbol's art
   // lay when it was defined.
-  AIErr (*CopySymbolArt)(AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, AIArtHandle* copy);
+  AIErr (*CopySymbolArt)(AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, AIArtHandle* copy) KX_NODISCARD;
   // A new instance, placed by paint order, with the identity matrix: it shows
   // the symbol's art where that art lay when it was defined.
-  AIErr (*NewInstance)(AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, AIArtHandle* instance);
+  AIErr (*NewInstance)(AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, AIArtHandle* instance) KX_NODISCARD;
   // kWrongArtTypeErr for art that is no instance.
-  AIErr (*GetSymbolOfInstance)(AIArtHandle instance, AISymbolHandle* symbol);
+  AIErr (*GetSymbolOfInstance)(AIArtHandle instance, AISymbolHandle* symbol) KX_NODISCARD;
 };
 
 struct AISymbolPaletteSuite {
   // Symbols selected in the Symbols panel.
-  AIErr (*CountSelectedSymbols)(int32_t* count);
+  AIErr (*CountSelectedSymbols)(int32_t* count) KX_NODISCARD;
   ASBoolean (*IsSymbolSelected)(AISymbolHandle symbol);
 };

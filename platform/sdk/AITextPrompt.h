@@ -13,5 +13,5 @@ struct AITextPromptSuite {
   // goes into text (capacity bytes, terminator included), cut at a character
   // boundary when it does not fit. kCanceledErr when the user cancels.
   AIErr (*PromptForText)(const char* title, const char* message, const char* label, const char* initial,
-                         int32_t maxCharacters, char* text, size_t capacity);
+                         int32_t maxCharacters, char* text, size_t capacity) KX_NODISCARD;
 };

@@ -50,13 +50,13 @@ struct AIAddToolData {
 struct AIToolSuite {
   // Names are unique; a name in use, a placement naming no tool or null
   // arguments fail with kBadParameterErr.
-  AIErr (*AddTool)(SPPluginRef self, const char* name, const AIAddToolData* data, int32_t options, AIToolHandle* tool);
+  AIErr (*AddTool)(SPPluginRef self, const char* name, const AIAddToolData* data, int32_t options, AIToolHandle* tool) KX_NODISCARD;
   // The number of the tool registered under name; kBadParameterErr for none.
-  AIErr (*GetToolNumberFromName)(const char* name, AIToolType* number);
+  AIErr (*GetToolNumberFromName)(const char* name, AIToolType* number) KX_NODISCARD;
   // The tool selected in the toolbox; null when none (a tool of the host's own).
-  AIErr (*GetSelectedTool)(AIToolHandle* tool);
+  AIErr (*GetSelectedTool)(AIToolHandle* tool) KX_NODISCARD;
   // Selects the tool as the toolbox does: the tool selected before gets the
   // deselect message, then this one the select message. kBadParameterErr for
   // a handle that names no tool.
-  AIErr (*SetSelectedTool)(AIToolHandle tool);
+  AIErr (*SetSelectedTool)(AIToolHandle tool) KX_NODISCARD;
 };

@@ -16,5 +16,5 @@ enum AITransformArtOption : int32_t {
 };
 
 struct AITransformArtSuite {
-  AIErr (*TransformArt)(AIArtHandle art, const AIRealMatrix* matrix, AIReal lineScale, int32_t flags);
+  AIErr (*TransformArt)(AIArtHandle art, const AIRealMatrix* matrix, AIReal lineScale, int32_t flags) KX_NODISCARD;
 };

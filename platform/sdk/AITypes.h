@@ -10,6 +10,9 @@ typedef double AIReal;
 #endif
 
 typedef int32_t AIErr;
+// [[nodiscard]] for a suite's function pointer, where gcc ignores the standard
+// attribute; a call that drops the error then fails the build.
+#define KX_NODISCARD __attribute__((warn_unused_result))
 typedef unsigned char ASBoolean;
 typedef unsigned char AIBoolean;
 typedef int32_t ai_int32;

@@ -9,5 +9,5 @@ struct AIURLSuite {
   // Whether OpenURL can do anything on this system.
   AIBoolean (*IsURLSupported)();
   // Opens the UTF-8 address; kCantHappenErr when addresses cannot be opened.
-  AIErr (*OpenURL)(const char* url);
+  AIErr (*OpenURL)(const char* url) KX_NODISCARD;
 };

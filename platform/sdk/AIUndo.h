@@ -11,5 +11,5 @@ struct AIUndoSuite {
   // art disposed since comes back under the same handles, and paths, styles,
   // attributes, dictionaries and the stacking order are restored. Recording
   // goes on in the same context.
-  AIErr (*UndoChanges)();
+  AIErr (*UndoChanges)() KX_NODISCARD;
 };

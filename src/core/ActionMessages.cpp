@@ -19,7 +19,7 @@ namespace {
 
 struct ActionPlayer {
   ActionCode code;
-  AIErr (*play)(DoActionMessage*);
+  AIErr (*play)(DoActionMessage*) KX_NODISCARD;
 };
 
 const ActionPlayer kActionPlayers[] = {
@@ -30,7 +30,7 @@ const ActionPlayer kActionPlayers[] = {
 };
 
 // Any other code gives 0.
-AIErr doAction(DoActionMessage* message) {
+[[nodiscard]] AIErr doAction(DoActionMessage* message) {
   if (!message->userData) return kNoErr;
   const int16_t code = *static_cast<const int16_t*>(message->userData);
   for (const ActionPlayer& player : kActionPlayers)

@@ -72,7 +72,7 @@ AIErr KALDORIX4Plugin::activateAnnotator(const AIRealPoint& at) {
 }
 
 void KALDORIX4Plugin::deactivateAnnotator() {
-  sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, false);
+  ignoreError(sAIAnnotator->SetAnnotatorActive(g->annotatorHandle, false), DropReason::nobodyToAnswer);
   g->annotatorActive_f = 0;
 }
 

@@ -5,7 +5,7 @@
 
 // Calls each(child) for every child of the art; the first error ends the walk.
 template <class Each>
-AIErr forEachChild(AIArtHandle art, Each each) {
+[[nodiscard]] AIErr forEachChild(AIArtHandle art, Each each) {
   AIArtHandle child = nullptr;
   if (AIErr err = sAIArt->GetArtFirstChild(art, &child)) return err;
   while (child) {

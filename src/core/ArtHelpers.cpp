@@ -11,7 +11,7 @@ namespace {
 
 constexpr AIReal kCrossArm = 8;
 
-AIErr addGuide(AIArtHandle group, AIRealPoint from, AIRealPoint middle, AIRealPoint to) {
+[[nodiscard]] AIErr addGuide(AIArtHandle group, AIRealPoint from, AIRealPoint middle, AIRealPoint to) {
   AIArtHandle path = nullptr;
   if (AIErr err = sAIArt->NewArt(kPathArt, kPlaceInsideOnTop, group, &path)) return err;
   const AIPathSegment segments[3] = {{from, from, from, true}, {middle, middle, middle, true}, {to, to, to, true}};
@@ -105,9 +105,10 @@ AIErr get_selection_paths2(ArtObject*** list, int* count, int* segmentTotal, uns
     total += segments;
     counted = true;
   }
-  if (matches) sAIBlockAlloc->DisposeBlock(matches);
+  if (matches && !err) err = sAIBlockAlloc->DisposeBlock(matches);
+  else if (matches) ignoreError(sAIBlockAlloc->DisposeBlock(matches), DropReason::cleanupAfterFirstError);
   if (err) {
-    if (block) sAIBlockAlloc->DisposeBlock(block);
+    if (block) ignoreError(sAIBlockAlloc->DisposeBlock(block), DropReason::cleanupAfterFirstError);
     return err;
   }
   *list = static_cast<AIArtHandle*>(block);

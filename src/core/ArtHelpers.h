@@ -7,17 +7,17 @@
 // A locked group of two guide paths crossing at centre, arms 8 points long:
 // inside art on top, or on top of the current layer when art is null. Makes
 // the first view show guides.
-AIErr makeCrossHairs(ArtObject* art, AIRealPoint centre);
+[[nodiscard]] AIErr makeCrossHairs(ArtObject* art, AIRealPoint centre);
 
 // Inserts an anchor into the hit path at the hit's parameter on the hit curve
 // (the curve ending at the hit segment; the closing curve for segment 0 of a
 // closed path). The new anchor is left selected. A hit at the first anchor of
 // an open path, or at a segment the path does not have, has no curve to split
 // and changes nothing.
-AIErr addHitPoint(const AIToolHitData* hit);
+[[nodiscard]] AIErr addHitPoint(const AIToolHitData* hit);
 
 // The selected paths (and selected art of the host's mystery-path kind), and
 // the segment total of the paths among them (only of the first with firstOnly).
 // '!sel' when there are none. The list is an array of handles from the block
 // allocator, which the caller frees.
-AIErr get_selection_paths2(ArtObject*** list, int* count, int* segmentTotal, unsigned char firstOnly);
+[[nodiscard]] AIErr get_selection_paths2(ArtObject*** list, int* count, int* segmentTotal, unsigned char firstOnly);

@@ -196,8 +196,8 @@ void readFixed(const char* value, int32_t& field) {
 void convertToShiftJIS(const char* value, char* field, size_t capacity) {
   size_t written = 0;
   if (sAICharacterEncoding)
-    sAICharacterEncoding->ConvertBuffer(value, std::strlen(value), kAIUTF8CharacterEncoding, field, capacity,
-                                        kAIJapaneseCharacterEncoding, &written, true);
+    ignoreError(sAICharacterEncoding->ConvertBuffer(value, std::strlen(value), kAIUTF8CharacterEncoding, field, capacity,
+                                        kAIJapaneseCharacterEncoding, &written, true), DropReason::optional);
   field[written > capacity ? capacity : written] = '\0';
 }
 

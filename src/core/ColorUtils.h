@@ -8,7 +8,7 @@
 // rounded half away from zero: gray as 1 - ink, RGB as it is, process through
 // the host's conversion (whose error is answered, *rgb then unset); any other
 // kind is white.
-AIErr convertAIColor2RGB(AIColor& color, int* rgb);
+[[nodiscard]] AIErr convertAIColor2RGB(AIColor& color, int* rgb);
 
 // Shows the host's colour picker on *color; true when the user took a colour,
 // which is then in *color. False also when the picker cannot be had.
@@ -16,4 +16,4 @@ bool DisplayColorPicker_qvr(AIColor* color);
 
 // The host's current path style: the selection's, with its map of the fields
 // it agrees on, or the document's. map and advancedStroke may be null.
-AIErr GetCurrentPathStyle_qvr(AIPathStyle* style, AIPathStyleMap* map, AIDictionaryRef* advancedStroke);
+[[nodiscard]] AIErr GetCurrentPathStyle_qvr(AIPathStyle* style, AIPathStyleMap* map, AIDictionaryRef* advancedStroke);

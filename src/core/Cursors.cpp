@@ -7,6 +7,6 @@
 
 AIErr setCursor_qvr(int cursorID) {
   if (buildProfile().makesOwnCursors) return setCursorFromResources(cursorID);
-  if (g->cursorManager) sAICursor->SetCursor(cursorID, g->cursorManager);
+  if (g->cursorManager) return sAICursor->SetCursor(cursorID, g->cursorManager);
   return kNoErr;
 }

@@ -21,7 +21,7 @@ EffectCtrlr* liveEffectController(AILiveEffectHandle effect) {
 }
 
 // The user sees what went wrong in a run.
-AIErr reported(AIErr err) {
+[[nodiscard]] AIErr reported(AIErr err) {
   qvr::report_error(err);
   return err;
 }

@@ -79,7 +79,7 @@ void report_error(int32_t code) { report_error(code, tableMessage(code)); }
 
 void report_error(int32_t code, const char* message) {
   if (code == kNoErr || code == kCanceledErr || !sAIUser) return;
-  sAIUser->ErrorAlert(alert_text(message, code).c_str());
+  ignoreError(sAIUser->ErrorAlert(alert_text(message, code).c_str()), DropReason::alertCannotReport);
 }
 
 }  // namespace qvr

@@ -13,7 +13,7 @@ AIErr expandObjectInGroup(ArtObject* group) {
     int16_t type = 0;
     if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
     if (type == kPluginArt || type == kTextFrameArt || type == kSymbolArt) {
-      sAIExpand->Expand(child, kExpandPluginArt | kExpandText | kExpandSymbolInstances, 1);
+      if (AIErr err = sAIExpand->Expand(child, kExpandPluginArt | kExpandText | kExpandSymbolInstances, 1)) return err;
     } else if (type == kGroupArt) {
       if (AIErr err = expandObjectInGroup(child)) return err;
     }

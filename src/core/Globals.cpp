@@ -48,7 +48,7 @@ void setStartValues(KALDORIX4Globals& globals) {
   for (int16_t k = 0; k < kActionCodeCount; ++k) globals.actionCodes[k] = k;
 }
 
-AIErr locateHostSettingsFolder() {
+[[nodiscard]] AIErr locateHostSettingsFolder() {
   char folder[4096];
   if (AIErr err = sAIFolders->FindFolder(kAIUserSupportFolderType, true, folder, sizeof folder)) return err;
   g->hostSettingsFolder = ai::FilePath(folder);
@@ -90,7 +90,7 @@ AIErr initGlobals(SPInterfaceMessage* message, KALDORIX4Globals** globals) {
 AIErr releaseGlobals(SPInterfaceMessage*) {
   if (!g) return kNoErr;
   freeParameterRecords();
-  if (g->longTextBuffer) sAIBlockAlloc->DisposeBlock(g->longTextBuffer);
+  if (g->longTextBuffer) ignoreError(sAIBlockAlloc->DisposeBlock(g->longTextBuffer), DropReason::nobodyToAnswer);
   g->longTextBuffer = nullptr;
   KALDORIX4Globals* record = g;
   g = nullptr;

@@ -3,6 +3,6 @@
 #include "SPMessages.h"
 
 // Allocates and fills the globals record and locates the preset folders.
-AIErr initGlobals(SPInterfaceMessage* message, KALDORIX4Globals** globals);
+[[nodiscard]] AIErr initGlobals(SPInterfaceMessage* message, KALDORIX4Globals** globals);
 // Frees the parameter records, the long-text buffer and the record.
-AIErr releaseGlobals(SPInterfaceMessage* message);
+[[nodiscard]] AIErr releaseGlobals(SPInterfaceMessage* message);

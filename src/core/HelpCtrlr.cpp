@@ -31,7 +31,7 @@ AIErr setupDefaultParms_Help(SPPluginRef, HelpParams* params) {
 
 HelpCtrlr::HelpCtrlr(HelpParams** published) : published_(published) {
   if (!sAIBlockAlloc->AllocateBlock(sizeof(HelpParams), "HelpParams", reinterpret_cast<void**>(&helpParams)))
-    setupDefaultParms_Help(gPlugin->GetPluginRef(), helpParams);
+    ignoreError(setupDefaultParms_Help(gPlugin->GetPluginRef(), helpParams), DropReason::cannotFail);
   else
     helpParams = nullptr;
   if (published_) *published_ = helpParams;
@@ -47,7 +47,7 @@ HelpCtrlr::HelpCtrlr(HelpParams** published) : published_(published) {
 }
 
 HelpCtrlr::~HelpCtrlr() {
-  if (helpParams) sAIBlockAlloc->DisposeBlock(helpParams);
+  if (helpParams) ignoreError(sAIBlockAlloc->DisposeBlock(helpParams), DropReason::nobodyToAnswer);
   if (published_ && *published_ == helpParams) *published_ = nullptr;
   helpParams = nullptr;
   endPanel();

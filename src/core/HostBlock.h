@@ -12,13 +12,13 @@ class HostBlock {
     if (error_) data_ = nullptr;
   }
   ~HostBlock() {
-    if (data_) sAIBlockAlloc->DisposeBlock(data_);
+    if (data_) ignoreError(sAIBlockAlloc->DisposeBlock(data_), DropReason::nobodyToAnswer);
   }
   HostBlock(const HostBlock&) = delete;
   HostBlock& operator=(const HostBlock&) = delete;
 
   // The allocator's code; the block is null when it is not 0.
-  AIErr error() const { return error_; }
+  [[nodiscard]] AIErr error() const { return error_; }
   char* get() const { return data_; }
   size_t size() const { return size_; }
   // Hands the block to the caller, who frees it.

@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t kFixedItems[] = {kFlyoutDefaultSettings, kFlyoutSeparator1, kFlyoutEdit, kFlyoutSeparator2,
                                     kFlyoutSeparator3};
 
-AIErr itemCount(AIPanelFlyoutMenuRef flyout, uint32_t& count) {
+[[nodiscard]] AIErr itemCount(AIPanelFlyoutMenuRef flyout, uint32_t& count) {
   count = 0;
   const AIErr err = sAIPanelFlyoutMenu->GetItemCount(flyout, &count);
   if (err) count = 0;

@@ -14,9 +14,9 @@ class ViewController;
 class KALDORIX4PanelCtrlr : public KALDORIX4Ctrlr {
  public:
   // Whether the host shows the panel; without a panel 0 and the flag untouched.
-  AIErr IsShownPanel(unsigned char& shown);
+  [[nodiscard]] AIErr IsShownPanel(unsigned char& shown);
   // Shows or hides the panel; without a panel 0.
-  AIErr showPanel(unsigned char show);
+  [[nodiscard]] AIErr showPanel(unsigned char show);
   // The user presets between the flyout's second and third separators, as
   // items 7, 8, ... in list order.
   void insertUserPresetMenuItems(_PresetName_* names, unsigned int count) override;

@@ -93,7 +93,7 @@ void KALDORIX4Plugin::releaseAfterFailedStartup() {
   unregisterPluginBundle();
   delete presetCtrlr;
   presetCtrlr = nullptr;
-  if (sAIBlockAlloc) releaseGlobals(nullptr);
+  if (sAIBlockAlloc) ignoreError(releaseGlobals(nullptr), DropReason::cleanupAfterFirstError);
   ReleaseSuites();
 }
 
@@ -125,7 +125,7 @@ namespace {
 
 // A host error thrown inside a handler is its code; anything else 'CANT'.
 template <typename Handler>
-AIErr guarded(Handler handler) {
+[[nodiscard]] AIErr guarded(Handler handler) {
   try {
     return handler();
   } catch (const ai::Error& error) {
@@ -153,6 +153,7 @@ AIErr KALDORIX4Plugin::ShutdownPlugin(SPInterfaceMessage* message) {
   presetCtrlr = nullptr;
   storePanelLocationsAndDestroyPanels();
   unregisterPluginBundle();
-  releaseGlobals(message);
-  return Plugin::ShutdownPlugin(message);
+  const AIErr released = releaseGlobals(message);
+  const AIErr err = Plugin::ShutdownPlugin(message);
+  return released ? released : err;
 }

@@ -19,50 +19,50 @@ class KALDORIX4Plugin : public Plugin {
   explicit KALDORIX4Plugin(SPPluginRef pluginRef);
   ~KALDORIX4Plugin() override;
 
-  AIErr StartupPlugin(SPInterfaceMessage* message) override;
-  AIErr PostStartupPlugin() override;
-  AIErr ShutdownPlugin(SPInterfaceMessage* message) override;
-  AIErr Message(const char* caller, const char* selector, void* message) override;
+  [[nodiscard]] AIErr StartupPlugin(SPInterfaceMessage* message) override;
+  [[nodiscard]] AIErr PostStartupPlugin() override;
+  [[nodiscard]] AIErr ShutdownPlugin(SPInterfaceMessage* message) override;
+  [[nodiscard]] AIErr Message(const char* caller, const char* selector, void* message) override;
   void SetGlobal(Plugin* plugin) override;
-  AIErr Notify(AINotifierMessage* message) override;
-  AIErr GoAction(DoActionMessage* message) override;
-  AIErr GoMenuItem(AIMenuMessage* message) override;
-  AIErr UpdateMenuItem(AIMenuMessage* message) override;
-  AIErr GetFilterParameters(AIFilterMessage* message) override;
-  AIErr GoFilter(AIFilterMessage* message) override;
-  AIErr PluginGroupNotify(AIPluginGroupMessage* message) override;
-  AIErr PluginGroupUpdate(AIPluginGroupMessage* message) override;
-  AIErr EditTool(AIToolMessage* message) override;
-  AIErr TrackToolCursor(AIToolMessage* message) override;
-  AIErr ToolMouseDown(AIToolMessage* message) override;
-  AIErr ToolMouseDrag(AIToolMessage* message) override;
-  AIErr ToolMouseUp(AIToolMessage* message) override;
-  AIErr SelectTool(AIToolMessage* message) override;
-  AIErr DeselectTool(AIToolMessage* message) override;
-  AIErr EditLiveEffectParameters(AILiveEffectEditParamMessage* message) override;
-  AIErr GoLiveEffect(AILiveEffectGoMessage* message) override;
-  AIErr LiveEffectInterpolate(AILiveEffectInterpParamMessage* message) override;
+  [[nodiscard]] AIErr Notify(AINotifierMessage* message) override;
+  [[nodiscard]] AIErr GoAction(DoActionMessage* message) override;
+  [[nodiscard]] AIErr GoMenuItem(AIMenuMessage* message) override;
+  [[nodiscard]] AIErr UpdateMenuItem(AIMenuMessage* message) override;
+  [[nodiscard]] AIErr GetFilterParameters(AIFilterMessage* message) override;
+  [[nodiscard]] AIErr GoFilter(AIFilterMessage* message) override;
+  [[nodiscard]] AIErr PluginGroupNotify(AIPluginGroupMessage* message) override;
+  [[nodiscard]] AIErr PluginGroupUpdate(AIPluginGroupMessage* message) override;
+  [[nodiscard]] AIErr EditTool(AIToolMessage* message) override;
+  [[nodiscard]] AIErr TrackToolCursor(AIToolMessage* message) override;
+  [[nodiscard]] AIErr ToolMouseDown(AIToolMessage* message) override;
+  [[nodiscard]] AIErr ToolMouseDrag(AIToolMessage* message) override;
+  [[nodiscard]] AIErr ToolMouseUp(AIToolMessage* message) override;
+  [[nodiscard]] AIErr SelectTool(AIToolMessage* message) override;
+  [[nodiscard]] AIErr DeselectTool(AIToolMessage* message) override;
+  [[nodiscard]] AIErr EditLiveEffectParameters(AILiveEffectEditParamMessage* message) override;
+  [[nodiscard]] AIErr GoLiveEffect(AILiveEffectGoMessage* message) override;
+  [[nodiscard]] AIErr LiveEffectInterpolate(AILiveEffectInterpParamMessage* message) override;
 
-  AIErr AddAnnotator(SPInterfaceMessage* message);
+  [[nodiscard]] AIErr AddAnnotator(SPInterfaceMessage* message);
   // The tool's value label beside the drag point.
-  AIErr DrawTextAnnotator(AIAnnotatorMessage* message);
+  [[nodiscard]] AIErr DrawTextAnnotator(AIAnnotatorMessage* message);
   // The outline of the live 3D path the 3D rotate tool drags, with the label.
-  AIErr Draw3DPGAnnotator(AIAnnotatorMessage* message);
+  [[nodiscard]] AIErr Draw3DPGAnnotator(AIAnnotatorMessage* message);
 
   // The shared panels: a live effect's (toggle: choosing the effect shown hides
   // it), a tool's, and the help panel.
-  AIErr ShowPGPanel(short pgTitleIndex, bool toggle);
-  AIErr ShowToolPanel(short toolIndex);
-  AIErr ShowHelpPanel(bool toggle);
+  [[nodiscard]] AIErr ShowPGPanel(short pgTitleIndex, bool toggle);
+  [[nodiscard]] AIErr ShowToolPanel(short toolIndex);
+  [[nodiscard]] AIErr ShowHelpPanel(bool toggle);
   // Creates a shared panel and its flyout, hidden at the location stored under
   // the prefix (or a default one); the tool and live-effect flyouts carry the
   // preset items.
-  AIErr startupAIPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, bool withPresetItems, bool resizable,
+  [[nodiscard]] AIErr startupAIPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, bool withPresetItems, bool resizable,
                        const char* prefix);
   // Make the live-effect controller of the index anew (StartPGPanel also
   // keeps the index as the current effect).
-  AIErr StartPGPanel(short pgTitleIndex);
-  AIErr SwitchPGPanel(short pgTitleIndex);
+  [[nodiscard]] AIErr StartPGPanel(short pgTitleIndex);
+  [[nodiscard]] AIErr SwitchPGPanel(short pgTitleIndex);
   // The feature's new controller, or null for an index without one.
   PGCtrlr* CreatePGCtrlr(short pgTitleIndex);
   ToolCtrlr* CreateToolCtrlr(short toolIndex);
@@ -96,14 +96,14 @@ class KALDORIX4Plugin : public Plugin {
 
  private:
   void registerNotifiers();
-  AIErr notify(AINotifierMessage* message);
-  AIErr selectionChanged();
+  [[nodiscard]] AIErr notify(AINotifierMessage* message);
+  [[nodiscard]] AIErr selectionChanged();
   void readRulerUnits();
-  AIErr annotate(const char* selector, AIAnnotatorMessage* message);
-  AIErr activateAnnotator(const AIRealPoint& at);
+  [[nodiscard]] AIErr annotate(const char* selector, AIAnnotatorMessage* message);
+  [[nodiscard]] AIErr activateAnnotator(const AIRealPoint& at);
   void deactivateAnnotator();
-  AIErr invalidateAnnotation();
-  AIErr applicationShutdown();
+  [[nodiscard]] AIErr invalidateAnnotation();
+  [[nodiscard]] AIErr applicationShutdown();
   void releaseAfterFailedStartup();
   // The shared panels and their controllers; they exist once the panels do.
   void closePanelControllers();

@@ -28,7 +28,7 @@ std::span<const LiveObjectBlockFunctions> liveObjectBlockTable();
 // Tests use a table of their own; an empty one puts the effects' table back.
 void useLiveObjectBlockTable(std::span<const LiveObjectBlockFunctions> table);
 
-AIErr setPluginArtData(ArtObject* object, void* record);
+[[nodiscard]] AIErr setPluginArtData(ArtObject* object, void* record);
 // Text of 32768 bytes or more does not fit the buffer it is read into: it is
 // refused with kLiveObjectDataErr and the record is left as it was.
-AIErr getPluginArtData(ArtObject* object, void* record, unsigned char mode);
+[[nodiscard]] AIErr getPluginArtData(ArtObject* object, void* record, unsigned char mode);

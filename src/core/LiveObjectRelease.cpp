@@ -9,14 +9,14 @@
 namespace {
 
 // Whether the art is the tagged work group; a missing tag is no error.
-AIErr isWorkGroup(AIArtHandle art, bool* workGroup) {
+[[nodiscard]] AIErr isWorkGroup(AIArtHandle art, bool* workGroup) {
   char value[64];
   AIErr err = sAIArtTag->GetTag(art, kWorkGroupTagName, "string", value, sizeof value);
   *workGroup = !err && std::strcmp(value, kWorkGroupTagValue) == 0;
   return err == kTagNotFoundErr || err == kOutputTooShortErr ? kNoErr : err;
 }
 
-AIErr replaceByChildren(ArtObject* object, AIArtHandle container, bool unwrapWorkGroup) {
+[[nodiscard]] AIErr replaceByChildren(ArtObject* object, AIArtHandle container, bool unwrapWorkGroup) {
   AIArtHandle child = nullptr;
   if (AIErr err = sAIArt->GetArtFirstChild(container, &child)) return err;
   if (child && unwrapWorkGroup) {
@@ -39,11 +39,11 @@ AIErr replaceByChildren(ArtObject* object, AIArtHandle container, bool unwrapWor
   }
   if (!err) err = sAIArt->DisposeArt(object);
   if (err)
-    for (AIArtHandle copy : copies) sAIArt->DisposeArt(copy);
+    for (AIArtHandle copy : copies) ignoreError(sAIArt->DisposeArt(copy), DropReason::cleanupAfterFirstError);
   return err;
 }
 
-AIErr unlock(ArtObject* object) {
+[[nodiscard]] AIErr unlock(ArtObject* object) {
   if (AIErr err = sAIArt->SetArtUserAttr(object, kArtLocked, kArtLocked)) return err;
   return sAIArt->SetArtUserAttr(object, kArtLocked, 0);
 }

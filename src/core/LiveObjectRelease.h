@@ -11,7 +11,7 @@ constexpr const char* kWorkGroupTagValue = "TvLm_KALDORIX4_PG_WGr";
 // stacking order, and disposes of the object. With unwrapWorkGroup, a first
 // child tagged as the work group gives its children instead. The object ends
 // unlocked first. A failure leaves the object and no copy.
-AIErr releaseLensObject(ArtObject* object, bool unwrapWorkGroup);
+[[nodiscard]] AIErr releaseLensObject(ArtObject* object, bool unwrapWorkGroup);
 // The same with the object's result art; an empty result (its last update
 // failed) gives the source back instead, the work group unwrapped.
-AIErr expandLensObject(ArtObject* object);
+[[nodiscard]] AIErr expandLensObject(ArtObject* object);

@@ -7,7 +7,7 @@
 // selected (or no document is open); with convert, objects of the previous
 // generation are offered conversion first. A look-up that fails is answered,
 // never taken for an empty selection.
-AIErr getPGEntry(bool convert, AIPluginGroupHandle* entry);
+[[nodiscard]] AIErr getPGEntry(bool convert, AIPluginGroupHandle* entry);
 
 // What convertKALDORIX4to5LiveObject did.
 enum LiveObjectConversion : int {
@@ -18,4 +18,4 @@ enum LiveObjectConversion : int {
 // Offers to give a previous-generation object the current class of its effect;
 // on kConverted, entry holds that class. A question that cannot be asked or a
 // class that cannot be given is answered, the object left as it was.
-AIErr convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry, LiveObjectConversion* outcome);
+[[nodiscard]] AIErr convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry, LiveObjectConversion* outcome);

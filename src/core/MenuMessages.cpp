@@ -19,14 +19,14 @@ AIErr KALDORIX4Plugin::GoMenuItem(AIMenuMessage* message) {
     AIPluginGroupHandle selected = nullptr;
     if (AIErr err = getPGEntry(true, &selected)) return err;
     const int16_t effect = pgTitleIndexOfClass(selected);
-    if (effect != kPGNone) ShowPGPanel(effect, false);
+    if (effect != kPGNone) ignoreError(ShowPGPanel(effect, false), DropReason::reportedAlready);
   } else {
     // Only for its offer to convert a selected object of the previous generation.
     AIPluginGroupHandle selected = nullptr;
     if (AIErr err = getPGEntry(true, &selected)) return err;
     for (int16_t effect = 0; effect < kPGCount; ++effect)
       if (item == g->menuItems[effect]) {
-        ShowPGPanel(effect, true);
+        ignoreError(ShowPGPanel(effect, true), DropReason::reportedAlready);
         break;
       }
   }
@@ -37,7 +37,7 @@ AIErr KALDORIX4Plugin::GoMenuItem(AIMenuMessage* message) {
 AIErr KALDORIX4Plugin::UpdateMenuItem(AIMenuMessage*) {
   const bool effectShown = panelShown(pgCtrlr);
   for (int16_t effect = 0; effect < kPGCount; ++effect)
-    if (g->menuItems[effect]) sAIMenu->CheckItem(g->menuItems[effect], effectShown && g->currentPGIndex == effect);
-  if (g->menuItems[kHelpMenuItem]) sAIMenu->CheckItem(g->menuItems[kHelpMenuItem], panelShown(helpCtrlr));
+    if (g->menuItems[effect]) ignoreError(sAIMenu->CheckItem(g->menuItems[effect], effectShown && g->currentPGIndex == effect), DropReason::optional);
+  if (g->menuItems[kHelpMenuItem]) ignoreError(sAIMenu->CheckItem(g->menuItems[kHelpMenuItem], panelShown(helpCtrlr)), DropReason::optional);
   return kNoErr;
 }

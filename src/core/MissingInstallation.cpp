@@ -6,6 +6,6 @@
 
 AIErr checkMissingInstallation() {
   if (g->presetsEnabled) return kNoErr;
-  sAIUser->ErrorAlert(kMissingFilesMessage);
+  ignoreError(sAIUser->ErrorAlert(kMissingFilesMessage), DropReason::alertCannotReport);
   return kCanceledErr;
 }

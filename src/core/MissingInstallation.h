@@ -8,4 +8,4 @@ inline constexpr const char* kMissingFilesMessage =
 
 // 0 with the default settings in place; otherwise shows the missing-files alert
 // and gives 'STOP'.
-AIErr checkMissingInstallation();
+[[nodiscard]] AIErr checkMissingInstallation();

@@ -35,7 +35,8 @@ AIErr KALDORIX4Plugin::notify(AINotifierMessage* message) {
   if (notifier == docClosedNotifier)
     return panelShown(pgCtrlr) ? pgCtrlr->updatePGUIItems(g->currentPGIndex, false) : kNoErr;
   if (notifier == symbolSetNotifier) {
-    checkAIDocumentSymbol(static_cast<AISymbolSetChangeNotifierData*>(message->notifyData));
+    ignoreError(checkAIDocumentSymbol(static_cast<AISymbolSetChangeNotifierData*>(message->notifyData)),
+                DropReason::nobodyToAnswer);
     return kNoErr;
   }
   if (notifier == appShutdownNotifier) return applicationShutdown();
@@ -71,8 +72,7 @@ void KALDORIX4Plugin::readRulerUnits() {
 }
 
 AIErr notifyForSendDataToFlashUI() {
-  sAINotifier->Notify(kInternalNotifierType, const_cast<char*>(kToolSendData));
-  return kNoErr;
+  return sAINotifier->Notify(kInternalNotifierType, const_cast<char*>(kToolSendData));
 }
 
 void getCurrentDocColorModel(short* model) {

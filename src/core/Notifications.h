@@ -8,6 +8,6 @@ inline constexpr const char* kInternalNotifierType = "TvLm KALDORIX4 Internal No
 inline constexpr const char* kToolSendData = "Tool Send Data";
 
 // Posts "Tool Send Data", so that the shown tool panel re-reads its values; 0.
-AIErr notifyForSendDataToFlashUI();
+[[nodiscard]] AIErr notifyForSendDataToFlashUI();
 // The front document's colour model, -1 when the host cannot tell.
 void getCurrentDocColorModel(short* model);

@@ -23,7 +23,7 @@ void sendParameters(KALDORIX4Ctrlr* controller, long reason) {
 
 void loadFromFlyout(short index) {
   gPstCtrlr->setParent(gPGCtrlr);
-  gPstCtrlr->LoadPresetData(index, gPGCtrlr->params);
+  ignoreError(gPstCtrlr->LoadPresetData(index, gPGCtrlr->params), DropReason::reportedAlready);
   sendParameters(gPGCtrlr, kSendPresetFromMenu);
   gPGCtrlr->updateWhenLive();
   gPstCtrlr->setParent(nullptr);
@@ -72,7 +72,7 @@ void PGCtrlr::callbackLoadPresetData(short index) {
   if (presetCtrlr->LoadPresetData(index, params)) return;
   sendParamsToUI(kSendPresetFromWindow);
   if (liveUpdate_f) runCommand(&PGCtrlr::applyPG);
-  sAIDocument->RedrawDocument();
+  ignoreError(sAIDocument->RedrawDocument(), DropReason::optional);
 }
 
 AIErr PGCtrlr::inAppContext(const std::function<AIErr()>& command) {

@@ -39,14 +39,14 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
   // Scans the selection for the panel's buttons and reads the selected live
   // object of the effect (a PGTitleIndex) into the working record; the view is
   // refreshed when forced or when such an object was found.
-  AIErr updatePGUIItems(short pgIndex, unsigned char forced);
+  [[nodiscard]] AIErr updatePGUIItems(short pgIndex, unsigned char forced);
   // While the panel shows: loads the preset chosen in the preset window,
   // refreshes the view and, with live update on, applies it.
   void callbackLoadPresetData(short index) override;
 
   // Reads the object's stored parameters into the working record.
-  virtual AIErr parmsFromPGArt(ArtObject* art);
-  virtual AIErr getCurrentValuesInfo(ai::UnicodeString& text);
+  [[nodiscard]] virtual AIErr parmsFromPGArt(ArtObject* art);
+  [[nodiscard]] virtual AIErr getCurrentValuesInfo(ai::UnicodeString& text);
   // The panel's way to run one of the commands below: the error it answers is
   // shown to the person once, as an error alert.
   void runCommand(AIErr (PGCtrlr::*command)());
@@ -54,11 +54,11 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
   void updateWhenLive();
   // The commands on the selected objects of the effect; each answers the
   // first error, for runCommand to show.
-  virtual AIErr applyPG() { return kNoErr; }
-  virtual AIErr releasePG() { return kNoErr; }
-  virtual AIErr expandPG() { return kNoErr; }
+  [[nodiscard]] virtual AIErr applyPG() { return kNoErr; }
+  [[nodiscard]] virtual AIErr releasePG() { return kNoErr; }
+  [[nodiscard]] virtual AIErr expandPG() { return kNoErr; }
   // Stores the working record into every selected live object of the effect.
-  virtual AIErr updatePG() { return kNoErr; }
+  [[nodiscard]] virtual AIErr updatePG() { return kNoErr; }
 
   _PGButtonState_ buttonState = {};
   // Every change of the working record is applied to the selection at once.
@@ -67,7 +67,7 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
  protected:
   // A command touches the document from a panel: it runs inside an
   // application context. Answers the command's error.
-  static AIErr inAppContext(const std::function<AIErr()>& command);
+  [[nodiscard]] static AIErr inAppContext(const std::function<AIErr()>& command);
   // What every effect's controller does once its working record is filled:
   // links the view to this controller, loads it, keeps it and shows it in
   // the live-effect panel.
@@ -81,13 +81,13 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
   // record and, with live update on, stores the record in the selected
   // objects. Percent values become fractions, degrees radians; the ranges
   // are the record's.
-  AIErr setPercent(double* value, RealRange range, AIReal& field);
-  AIErr setAngle(double* value, RealRange range, AIReal& field);
-  AIErr setCount(long& value, IntRange range, int32_t& field);
+  void setPercent(double* value, RealRange range, AIReal& field);
+  void setAngle(double* value, RealRange range, AIReal& field);
+  void setCount(long& value, IntRange range, int32_t& field);
   // Text with units in the document's ruler units, clamped in points; shown
   // receives the kept value as ruler text. Text that is no length changes
   // nothing and its error is answered.
-  AIErr setLength(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown,
+  [[nodiscard]] AIErr setLength(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown,
                   RealRange points, AIReal& field);
   // Switches and choices are kept as they come.
   void setSwitch(unsigned char value, uint8_t& field);

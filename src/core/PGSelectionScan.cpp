@@ -15,7 +15,7 @@
 namespace {
 
 // A path the effects can take: not a clipping mask.
-AIErr isPlainPath(AIArtHandle path, bool& plain) {
+[[nodiscard]] AIErr isPlainPath(AIArtHandle path, bool& plain) {
   AIPathStyle style = {};
   if (AIErr err = sAIPathStyle->GetPathStyle(path, &style)) return err;
   plain = !style.clip;
@@ -23,7 +23,7 @@ AIErr isPlainPath(AIArtHandle path, bool& plain) {
 }
 
 // The first path down the compound path's first children, if any.
-AIErr firstPathOf(AIArtHandle compound, AIArtHandle& path) {
+[[nodiscard]] AIErr firstPathOf(AIArtHandle compound, AIArtHandle& path) {
   path = nullptr;
   for (AIArtHandle child = compound;;) {
     if (AIErr err = sAIArt->GetArtFirstChild(child, &child)) return err;

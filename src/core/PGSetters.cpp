@@ -26,25 +26,22 @@ void PGCtrlr::updateWhenLive() {
   if (liveUpdate_f) runCommand(&PGCtrlr::updatePG);
 }
 
-AIErr PGCtrlr::setPercent(double* value, RealRange range, AIReal& field) {
+void PGCtrlr::setPercent(double* value, RealRange range, AIReal& field) {
   *value = clamped(*value, percentOf(range));
   field = static_cast<AIReal>(*value / 100);
   updateWhenLive();
-  return kNoErr;
 }
 
-AIErr PGCtrlr::setAngle(double* value, RealRange range, AIReal& field) {
+void PGCtrlr::setAngle(double* value, RealRange range, AIReal& field) {
   *value = clamped(*value, degreesOf(range));
   field = static_cast<AIReal>(radiansFromDegrees(*value));
   updateWhenLive();
-  return kNoErr;
 }
 
-AIErr PGCtrlr::setCount(long& value, IntRange range, int32_t& field) {
+void PGCtrlr::setCount(long& value, IntRange range, int32_t& field) {
   value = clamped(value, range);
   field = static_cast<int32_t>(value);
   updateWhenLive();
-  return kNoErr;
 }
 
 AIErr PGCtrlr::setLength(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown,

@@ -12,6 +12,6 @@ AIErr withPaintStyleSuite(const std::function<AIErr(const AIPaintStyleSuite&)>& 
   const void* suite = nullptr;
   if (AIErr err = sSPBasic->AcquireSuite(kAIPaintStyleSuite, kPaintStyleVersion, &suite)) return err;
   AIErr err = call(*static_cast<const AIPaintStyleSuite*>(suite));
-  sSPBasic->ReleaseSuite(kAIPaintStyleSuite, kPaintStyleVersion);
-  return err;
+  const AIErr released = sSPBasic->ReleaseSuite(kAIPaintStyleSuite, kPaintStyleVersion);
+  return err ? err : released;
 }

@@ -7,4 +7,4 @@
 
 // Acquires "AI Paint Style Suite" (version 1009), runs call with it and gives
 // it back; the acquisition's error, else the call's.
-AIErr withPaintStyleSuite(const std::function<AIErr(const AIPaintStyleSuite&)>& call);
+[[nodiscard]] AIErr withPaintStyleSuite(const std::function<AIErr(const AIPaintStyleSuite&)>& call);

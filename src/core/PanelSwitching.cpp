@@ -14,7 +14,7 @@
 namespace {
 
 // Hides a shown panel, shows a hidden one.
-AIErr flipVisibility(AIPanelRef panel) {
+[[nodiscard]] AIErr flipVisibility(AIPanelRef panel) {
   AIBoolean shown = false;
   if (AIErr err = sAIPanel->IsShown(panel, &shown)) return err;
   return sAIPanel->Show(panel, !shown);

@@ -53,7 +53,7 @@ AIErr allocateParameterRecords() {
 
 void freeParameterRecords() {
   for (int k = 0; k < kPGCount; ++k) {
-    if (g->pgParams[k]) sAIBlockAlloc->DisposeBlock(g->pgParams[k]);
+    if (g->pgParams[k]) ignoreError(sAIBlockAlloc->DisposeBlock(g->pgParams[k]), DropReason::nobodyToAnswer);
     g->pgParams[k] = nullptr;
     *kRecords[k].pointer = nullptr;
   }

@@ -5,6 +5,6 @@
 
 // Allocates every record under its block name into pgParams and its record
 // pointer; the 3D record's kind starts at -1. Stops at the first error.
-AIErr allocateParameterRecords();
+[[nodiscard]] AIErr allocateParameterRecords();
 // Frees the records in block order, clearing each pointer as it goes.
 void freeParameterRecords();

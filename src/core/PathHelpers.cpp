@@ -128,7 +128,7 @@ class SampleWalk {
 
 }  // namespace
 
-AIErr addPoint(AIPathSegment* segments, int16_t index, int16_t last) {
+void addPoint(AIPathSegment* segments, int16_t index, int16_t last) {
   openGapAfter(segments, index, last);
   AIPathSegment& a = segments[index];
   AIPathSegment& b = segments[index + 2];
@@ -137,7 +137,6 @@ AIErr addPoint(AIPathSegment* segments, int16_t index, int16_t last) {
   segments[index + 1] = {midpoint(q1, r1), q1, r1, false};
   a.out = q0;
   b.in = r2;
-  return kNoErr;
 }
 
 AIErr addPointT(const AIRealBezier* bezier, AIPathSegment* segments, int16_t index, int16_t last, double t) {

@@ -10,12 +10,12 @@
 // inserts the midpoint as a new anchor (not a corner) at index + 1; the entries
 // index + 1 .. last - 1 move up by one. last is the index of the last entry
 // after the insertion; the array must have room for it. Returns 0.
-AIErr addPoint(AIPathSegment* segments, int16_t index, int16_t last);
+void addPoint(AIPathSegment* segments, int16_t index, int16_t last);
 
 // The same at parameter t of bezier (the curve from segments[index] to
 // segments[index + 1]), divided by the host. Does nothing for t outside 0..1.
 // Returns 0 or the host's error, which leaves the array as it was.
-AIErr addPointT(const AIRealBezier* bezier, AIPathSegment* segments, int16_t index, int16_t last, double t);
+[[nodiscard]] AIErr addPointT(const AIRealBezier* bezier, AIPathSegment* segments, int16_t index, int16_t last, double t);
 
 // Both coordinates differ by at most tolerance. Inline: the refit asks it twice a piece.
 inline bool areNearRealPoints(const AIRealPoint* a, const AIRealPoint* b, double tolerance) {
@@ -29,4 +29,4 @@ bool insideRealRect(const AIRealPoint& point, const AIRealRect& rect);
 // about a point of length from both ends; *t gets the middle of the first and
 // last parameters found inside (or the one found). Leaves *t when it does not.
 // The host's error measuring the curve is answered.
-AIErr IntersectsRect_qvr(const AIRealBezier* bezier, const AIRealRect* rect, double* t, bool* meets);
+[[nodiscard]] AIErr IntersectsRect_qvr(const AIRealBezier* bezier, const AIRealRect* rect, double* t, bool* meets);

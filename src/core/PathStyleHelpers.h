@@ -7,7 +7,7 @@
 AIColor documentWhite(int16_t colorModel);
 AIColor documentBlack(int16_t colorModel);
 
-AIErr GetPathStyle_qvr(ArtObject* art, AIPathStyle* style);
+[[nodiscard]] AIErr GetPathStyle_qvr(ArtObject* art, AIPathStyle* style);
 
 // Makes the path's paint usable by the effects: pattern, gradient and none
 // count as unpainted; a missing fill or stroke is made from the other paint's
@@ -15,11 +15,11 @@ AIErr GetPathStyle_qvr(ArtObject* art, AIPathStyle* style);
 // another kind, both take the document model's defaults (white fill, black
 // stroke 10 points wide). With caps, the stroke's cap and join become round.
 // The style is written back unless nothing changed.
-AIErr makeupPathArtStyle(ArtObject* art, bool caps);
+[[nodiscard]] AIErr makeupPathArtStyle(ArtObject* art, bool caps);
 
 // Stroke off; an unpainted fill becomes white in the document's model. Art
 // without a path style (old text) is left alone; a style that cannot be read
 // answers its error.
-AIErr makeupNonStrokePathArtStyle(ArtObject* art);
+[[nodiscard]] AIErr makeupNonStrokePathArtStyle(ArtObject* art);
 
-AIErr SetStrokeAlignment_qvr(ArtObject* art, int32_t alignment);
+[[nodiscard]] AIErr SetStrokeAlignment_qvr(ArtObject* art, int32_t alignment);

@@ -90,7 +90,7 @@ int16_t titleIndexOfBlock(int block) {
   return kPGNone;
 }
 
-AIErr addClass(SPPluginRef self, const std::string& name, const std::string& description, int32_t options,
+[[nodiscard]] AIErr addClass(SPPluginRef self, const std::string& name, const std::string& description, int32_t options,
                AIPluginGroupHandle* entry) {
   const AIAddPluginGroupData data{1, 0, description.c_str()};
   return sAIPluginGroup->AddAIPluginGroup(self, name.c_str(), &data, options, entry);
@@ -104,8 +104,8 @@ AIErr initPluginGroups(SPInterfaceMessage* message) {
     AIPluginGroupHandle& entry = g->pgHandles[effect];
     // A class the host refuses is left out: its objects reach no effect, the
     // plug-in still starts.
-    addClass(message->d.self, std::string("KALDORIX4 ") + kClassStems[block] + " " + kCurrentSuffix,
-             std::string(KALDORIX4PGNameStr[block]) + kCurrentSuffix, kCurrentClassOptions, &entry);
+    ignoreError(addClass(message->d.self, std::string("KALDORIX4 ") + kClassStems[block] + " " + kCurrentSuffix,
+             std::string(KALDORIX4PGNameStr[block]) + kCurrentSuffix, kCurrentClassOptions, &entry), DropReason::optional);
     if (!entry) continue;
     char displayName[256];
     std::snprintf(displayName, sizeof displayName, "KALDORIX5: %s", KALDORIX4MenuItemStr[effect]);

@@ -42,7 +42,7 @@ void copyName(char* to, const char* from) { std::snprintf(to, kPresetNameBufferS
 
 struct BlockFree {
   void operator()(_PresetName_* names) const {
-    if (names) sAIBlockAlloc->DisposeBlock(names);
+    if (names) ignoreError(sAIBlockAlloc->DisposeBlock(names), DropReason::nobodyToAnswer);
   }
 };
 using NameList = std::unique_ptr<_PresetName_, BlockFree>;
@@ -173,7 +173,7 @@ int PresetCtrlr::_importPresetFromFile() {
   if (AIErr err = pickupPresetName(own, nullptr, 0, listed)) return err;
   const int freeCount = kMaxUserPresets - static_cast<int>(listed);
   if (freeCount <= 0) {
-    sAIUser->MessageAlert(kPresetsFull);
+    ignoreError(sAIUser->MessageAlert(kPresetsFull), DropReason::alertCannotReport);
     return -1;
   }
   ai::FilePath source;
@@ -191,7 +191,7 @@ AIErr PresetCtrlr::importPresetToFile(const short* indices, short count) {
   HostBlock block(kPresetBlockBufferSize, "blockData");
   if (AIErr err = block.error()) return err;
   if (count > importSpecs.importMax) {
-    sAIUser->MessageAlert(kSomeNotImported);
+    ignoreError(sAIUser->MessageAlert(kSomeNotImported), DropReason::alertCannotReport);
     count = importSpecs.importMax;
   }
   const ai::FilePath source(importSpecs.src);

@@ -25,35 +25,35 @@ class PresetCtrlr {
 
   // Reads the block of index from the record's preset file into the record;
   // "Preset File Error!" on failure.
-  AIErr LoadPresetData(short index, void* record);
+  [[nodiscard]] AIErr LoadPresetData(short index, void* record);
   // Lists the parent's preset names into the preset window's table and into
   // the parent's preset menu, as the flags ask.
   void updateTheParentMenu_and_thePresetPanelTable(unsigned char menu, unsigned char table);
   // The names of fileName in the user settings folder, or else of path.
-  AIErr _setupPresetListEntry(const char* fileName, const char* path, _PresetName_** names, unsigned int& count);
+  [[nodiscard]] AIErr _setupPresetListEntry(const char* fileName, const char* path, _PresetName_** names, unsigned int& count);
 
   // The parent loads user preset index (a double-click in the preset window).
   void _loadPresetData(short index);
   // Appends the parent's settings under a name the user gives, proposing
   // "Preset #" and count + 1; the name given goes back into name
   // (kPresetNameBufferSize bytes).
-  AIErr _addPresetData(char* name, short count);
+  [[nodiscard]] AIErr _addPresetData(char* name, short count);
   // Replaces user preset index by the parent's settings under a name the user
   // gives, proposing name; the name given goes back into name.
-  AIErr _updatePresetData(char* name, short index);
+  [[nodiscard]] AIErr _updatePresetData(char* name, short index);
   // Drops the listed user presets once the user agrees.
-  AIErr _deletePresetData(const short* indices, short count);
-  AIErr _reorderPresetData(short from, short to);
+  [[nodiscard]] AIErr _deletePresetData(const short* indices, short count);
+  [[nodiscard]] AIErr _reorderPresetData(short from, short to);
   // Appends the listed user presets to the same-named file of a folder the user
   // chooses. Errors are reported here.
-  AIErr _exportPresetToFile(const short* indices, short count);
+  [[nodiscard]] AIErr _exportPresetToFile(const short* indices, short count);
   // Asks for a folder, checks its same-named file and runs the import window:
   // 0 after OK, kCancelledByUserErr after Cancel, -1 when the own file is full.
   int _importPresetFromFile();
   // The import window's OK: appends those user presets of the source file.
-  AIErr importPresetToFile(const short* indices, short count);
+  [[nodiscard]] AIErr importPresetToFile(const short* indices, short count);
   // The user preset names of the import's source file.
-  AIErr getNameFromImportPresetFile(_PresetName_** names, unsigned int& count);
+  [[nodiscard]] AIErr getNameFromImportPresetFile(_PresetName_** names, unsigned int& count);
 
   // The preset window while it runs; set and cleared by the window's wrapper.
   KALDORIX5_PresetDialogController* presetDialog = nullptr;
@@ -63,5 +63,5 @@ class PresetCtrlr {
  private:
   // The parent's record, or null.
   void* record() const;
-  AIErr askForName(const char* message, char* name);
+  [[nodiscard]] AIErr askForName(const char* message, char* name);
 };

@@ -10,22 +10,22 @@ inline constexpr const char* kDefaultSettingName = "Default Setting";
 inline constexpr const char* kLastSettingName = "Last Setting";
 
 // Reads the block of index into the record; 0 whatever the reader found there.
-AIErr readPresetData(SPPluginRef plugin, void* record, PresetIndex index);
+[[nodiscard]] AIErr readPresetData(SPPluginRef plugin, void* record, PresetIndex index);
 // Appends the record as a new user preset named by its presetName. -1 when no
 // feature writes the record's file.
-AIErr writePresetData(SPPluginRef plugin, void* record);
+[[nodiscard]] AIErr writePresetData(SPPluginRef plugin, void* record);
 // Replaces the block of index by the record; index -1 renames the record "Last
 // Setting" first. -1, the file untouched, when no feature writes it.
-AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index);
+[[nodiscard]] AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index);
 // Stores the record as its file's "Last Setting" when a panel, tool or effect
 // lets go of it; a failure is shown as every preset store failure is, since
 // nobody else is left to hear it.
 void keepLastSetting(SPPluginRef plugin, void* record);
 // Drops the user presets of the count listed indices.
-AIErr deletePresetData(SPPluginRef plugin, void* record, const short* indices, short count);
+[[nodiscard]] AIErr deletePresetData(SPPluginRef plugin, void* record, const short* indices, short count);
 // Moves user preset moved to user index target.
-AIErr reorderPresetData(SPPluginRef plugin, void* record, PresetIndex target, PresetIndex moved);
+[[nodiscard]] AIErr reorderPresetData(SPPluginRef plugin, void* record, PresetIndex target, PresetIndex moved);
 // Creates (or empties) the record's file and writes the header line, then the
 // record as "Default Setting" and as "Last Setting"; the record stays named
 // "Last Setting".
-AIErr newPresetFile(SPPluginRef plugin, void* record);
+[[nodiscard]] AIErr newPresetFile(SPPluginRef plugin, void* record);

@@ -49,7 +49,7 @@ bool takeBoundedBlock(PresetFileScanner& scan, char* text) {
   return whole;
 }
 
-AIErr readBlock(const ai::FilePath& path, char* text, PresetIndex index, bool mustBeWhole) {
+[[nodiscard]] AIErr readBlock(const ai::FilePath& path, char* text, PresetIndex index, bool mustBeWhole) {
   if (AIErr err = checkPresetFile(path)) return err;
   text[0] = '\0';
   PresetFileReader file = openForReading(path);

@@ -28,26 +28,26 @@ inline constexpr size_t kPresetFileNameLength = 255;
 // The banner check. Sets the globals' presetFileEncoding (1 UTF-8, 17
 // Shift-JIS; 17 too for a banner read but not recognised). 0, '!oPn', or -1
 // for an unknown banner or a file too short to hold one.
-AIErr checkPresetFile(const ai::FilePath& path);
+[[nodiscard]] AIErr checkPresetFile(const ai::FilePath& path);
 
 // Copies the block of index, from its "$" TAB up to the next block, into text
 // (kPresetBlockBufferSize bytes). A block too long for it is cut after its last
 // whole line that fits. '!eOF' when the file has no such block.
-AIErr readBlockData(const ai::FilePath& path, char* text, PresetIndex index);
+[[nodiscard]] AIErr readBlockData(const ai::FilePath& path, char* text, PresetIndex index);
 // As readBlockData, but a block too long for the buffer is refused with -1
 // instead of cut: for moving and copying blocks, which must not lose lines.
-AIErr readWholeBlockData(const ai::FilePath& path, char* text, PresetIndex index);
+[[nodiscard]] AIErr readWholeBlockData(const ai::FilePath& path, char* text, PresetIndex index);
 
 // Appends a block's text. A write that falls short is undone: the file keeps
 // its old length, and -1 is returned.
-AIErr appendBlockData(const ai::FilePath& path, const char* text);
+[[nodiscard]] AIErr appendBlockData(const ai::FilePath& path, const char* text);
 
 // The names of the user presets, each cut to 255 bytes without TAB and NUL bytes and
 // followed by a TAB but the last, into list (capacity bytes, or null for the
 // count alone). count is the number of user presets, at most 1024, and the list
 // holds exactly that many names.
-AIErr pickupPresetName(const ai::FilePath& path, char* list, size_t capacity, unsigned int& count);
+[[nodiscard]] AIErr pickupPresetName(const ai::FilePath& path, char* list, size_t capacity, unsigned int& count);
 
 // The file's own name from its header line (name holds kPresetFileNameLength + 1
 // bytes); empty when the line has no TAB.
-AIErr getInnerPresetFileName(const ai::FilePath& path, char* name);
+[[nodiscard]] AIErr getInnerPresetFileName(const ai::FilePath& path, char* name);

@@ -64,18 +64,17 @@ AIErr getPresetFolderPath(SPPluginRef, bool& probeFailed) {
     const int error = errno;
     char text[kPathCapacity + 64];
     std::snprintf(text, sizeof text, "Preset Folder Error! \n%s \n[errno:%d]", hostFolder, error);
-    sAIUser->MessageAlert(text);
+    ignoreError(sAIUser->MessageAlert(text), DropReason::alertCannotReport);
     return kPresetFileErr;
   }
   return kNoErr;
 }
 
-AIErr getPresetFileSpec(SPPluginRef, const char* fileName, ai::FilePath& path) {
+void getPresetFileSpec(SPPluginRef, const char* fileName, ai::FilePath& path) {
   std::string file = g->userSettingsFolder;
   if (file.empty() || file.back() != '/') file += '/';
   file.append(fileName, strnlen(fileName, kPresetFileNameLength));
   path = ai::FilePath(file);
-  return kNoErr;
 }
 
 AIErr setupPresetFolder(SPPluginRef, const ai::FilePath& defaultFolder, const char* userFolder) {

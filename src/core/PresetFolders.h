@@ -14,14 +14,14 @@ inline constexpr size_t kDefaultFileBufferSize = 327680;
 
 // The default settings folder beside the plug-in file, with a trailing "/";
 // 'InvI' when it does not exist.
-AIErr getPresetDefaultSettingsFolderPath(SPPluginRef plugin, const char* folderName, ai::FilePath& path);
+[[nodiscard]] AIErr getPresetDefaultSettingsFolderPath(SPPluginRef plugin, const char* folderName, ai::FilePath& path);
 // Builds userSettingsFolder (with a trailing "/") and creates the folder when
 // the Border preset file in it fails its check; probeFailed tells whether it did.
-AIErr getPresetFolderPath(SPPluginRef plugin, bool& probeFailed);
+[[nodiscard]] AIErr getPresetFolderPath(SPPluginRef plugin, bool& probeFailed);
 // The full path of a preset file in the user settings folder.
-AIErr getPresetFileSpec(SPPluginRef plugin, const char* fileName, ai::FilePath& path);
+void getPresetFileSpec(SPPluginRef plugin, const char* fileName, ai::FilePath& path);
 // Copies each default preset file over a user file that is missing or fails its
 // check; valid user files stay. A default file that is missing or unusable
 // ends the copy with its code, a failure to write a user file with -1, and the
 // copy's buffer that cannot be had with the allocator's.
-AIErr setupPresetFolder(SPPluginRef plugin, const ai::FilePath& defaultFolder, const char* userFolder);
+[[nodiscard]] AIErr setupPresetFolder(SPPluginRef plugin, const ai::FilePath& defaultFolder, const char* userFolder);

@@ -40,7 +40,7 @@ bool copyPath(char (&out)[kImportPathSize], const ai::FilePath& path) {
   return true;
 }
 
-AIErr chooseFile(ai::FilePath& path, const char* fileName, bool import) {
+[[nodiscard]] AIErr chooseFile(ai::FilePath& path, const char* fileName, bool import) {
   char folder[kFolderCapacity];
   const std::string start = g->lastPresetFolder.GetFullPath();
   AIErr err = sAIFolderDialog->ChooseFolder(import ? kImportFolderTitle : kExportFolderTitle, start.c_str(), folder,

@@ -23,15 +23,15 @@ inline constexpr const char* kExportFolderTitle = "Select the folder 'KALDORIX5 
 // choice replaces), and gives the path of fileName in it. '!sGf' when the user
 // cancels. An export target must be a preset file of the current format ('!tgt'
 // for an older one). Every error but '!sGf' is reported to the user here.
-AIErr selectImportExportFile(SPPluginRef plugin, ai::FilePath& path, const char* fileName, bool import);
+[[nodiscard]] AIErr selectImportExportFile(SPPluginRef plugin, ai::FilePath& path, const char* fileName, bool import);
 
 // Accepts path for import when it is a preset file (either format, else '!imP'),
 // not the feature's own file ('spSt'), and has fileName as its inner name
 // ('!imP'); then fills specs.
-AIErr preProcess_importPresetData(ImportFileSpecs& specs, const ai::FilePath& path, const char* fileName,
+[[nodiscard]] AIErr preProcess_importPresetData(ImportFileSpecs& specs, const ai::FilePath& path, const char* fileName,
                                   short freeCount);
 
 // Appends user preset index of the feature's own file to target, which must
 // not be the own file ('spSt') and must have fileName as its inner name
 // ('!exP'). An index past the last preset appends nothing and gives '!eOF'.
-AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName, PresetIndex index);
+[[nodiscard]] AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName, PresetIndex index);

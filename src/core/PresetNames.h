@@ -13,4 +13,4 @@ inline constexpr unsigned long kConvertedPresetNameLength = 510;
 
 // The names of the file's user presets (at most 1024), in order, in a host
 // block "presetNameBuff" that the caller frees; null when there are none.
-AIErr listPresetNames(const ai::FilePath& path, _PresetName_** names, unsigned int& count);
+[[nodiscard]] AIErr listPresetNames(const ai::FilePath& path, _PresetName_** names, unsigned int& count);

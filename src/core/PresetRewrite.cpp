@@ -22,7 +22,7 @@ auto putTo(PresetFileWriter& writer) {
   return [&writer](char c) { writer.put(c); };
 }
 
-AIErr writeFromBackup(const std::string& file, const std::string& backup, const BlockCopier& copyBlocks) {
+[[nodiscard]] AIErr writeFromBackup(const std::string& file, const std::string& backup, const BlockCopier& copyBlocks) {
   PresetFileReader in(std::fopen(backup.c_str(), "rb"));
   std::FILE* out = std::fopen(file.c_str(), "w+b");
   if (!in || !out) {
@@ -45,7 +45,7 @@ AIErr writeFromBackup(const std::string& file, const std::string& backup, const 
 
 bool removeTwice(const std::string& file) { return std::remove(file.c_str()) == 0 || std::remove(file.c_str()) == 0; }
 
-AIErr rewriteThroughBackup(const ai::FilePath& path, const BlockCopier& copyBlocks) {
+[[nodiscard]] AIErr rewriteThroughBackup(const ai::FilePath& path, const BlockCopier& copyBlocks) {
   if (AIErr err = checkPresetFile(path)) return err;
   const std::string file = path.GetFullPath();
   const std::string backup = file + "Tm";

@@ -11,8 +11,8 @@
 // With text, the block of index is replaced by it; an index past the last
 // block leaves the file as it was and gives '!eOF'. Without text, the user presets of the count listed
 // indices are left out; blocks 0 and 1 always stay.
-AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices, short count);
+[[nodiscard]] AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices, short count);
 
 // Moves user preset moved so that it becomes user preset target (the last one
 // when target lies past the end); the others keep their order.
-AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex moved);
+[[nodiscard]] AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex moved);

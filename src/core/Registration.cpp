@@ -33,7 +33,7 @@ T byToolIndex(int16_t tool, const T (&first)[4], const T (&second)[4], const T (
 }
 
 // The host's number of an earlier tool, or kNoTool for a new group or toolset.
-AIErr placement(int16_t tool, AIToolType* number) {
+[[nodiscard]] AIErr placement(int16_t tool, AIToolType* number) {
   if (tool == kToolNone) {
     *number = kNoTool;
     return kNoErr;
@@ -51,7 +51,7 @@ AIErr addMenu(SPInterfaceMessage* message) {
   AIMenuItemHandle submenuItem = nullptr;
   if (AIErr err = sAIMenu->AddMenuItem(self, kSubmenu, &submenuItemData, 0, &submenuItem)) return err;
   AIMenuGroup submenu = nullptr;
-  sAIMenu->AddMenuGroupAsSubMenu(kSubmenu, 0, submenuItem, &submenu);
+  if (AIErr err = sAIMenu->AddMenuGroupAsSubMenu(kSubmenu, 0, submenuItem, &submenu)) return err;
   for (int i = 0; i < kMenuItemCount; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "KALDORIX5_%02d", i);

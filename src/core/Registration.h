@@ -6,15 +6,15 @@
 
 // The fifteen plug-in group classes with their display names (a class the host
 // refuses is left out), the recordable actions, then the parameter records.
-AIErr initPluginGroups(SPInterfaceMessage* message);
+[[nodiscard]] AIErr initPluginGroups(SPInterfaceMessage* message);
 // The previous generation's twenty-five classes for one platform string, whose
 // names carry it from host version 16 on; only the last class's result counts.
-AIErr initPluginGroups_v4(SPInterfaceMessage* message, const char* platform, AIPluginGroupHandle handles[26]);
+[[nodiscard]] AIErr initPluginGroups_v4(SPInterfaceMessage* message, const char* platform, AIPluginGroupHandle handles[26]);
 // The menu group, its submenu (whose own failure is not counted) and the
 // eighteen items.
-AIErr addMenu(SPInterfaceMessage* message);
+[[nodiscard]] AIErr addMenu(SPInterfaceMessage* message);
 // The Fractalize filter, enabled while a path is selected.
-AIErr addFilters(SPInterfaceMessage* message);
-AIErr addLiveEffects(SPInterfaceMessage* message);
+[[nodiscard]] AIErr addFilters(SPInterfaceMessage* message);
+[[nodiscard]] AIErr addLiveEffects(SPInterfaceMessage* message);
 // The seven tools in their three toolsets.
-AIErr addTool(SPInterfaceMessage* message);
+[[nodiscard]] AIErr addTool(SPInterfaceMessage* message);

@@ -8,9 +8,9 @@ struct SelectedArtList {
   SelectedArtList(const SelectedArtList&) = delete;
   SelectedArtList& operator=(const SelectedArtList&) = delete;
   ~SelectedArtList() {
-    if (handles) sAIBlockAlloc->DisposeBlock(handles);
+    if (handles) ignoreError(sAIBlockAlloc->DisposeBlock(handles), DropReason::nobodyToAnswer);
   }
-  AIErr fetch() { return sAIMatchingArt->GetSelectedArt(&handles, &count); }
+  [[nodiscard]] AIErr fetch() { return sAIMatchingArt->GetSelectedArt(&handles, &count); }
   AIArtHandle operator[](int32_t k) const { return (*handles)[k]; }
 
   AIArtHandle** handles = nullptr;

@@ -19,10 +19,10 @@ constexpr AISize kMinimumPanelSize = {100, 2};
 void storeAndDestroy(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, const char* prefix) {
   if (!panel) return;
   const AIPoint location = cQVRUIUtils::getLocationOfPanel(panel, nullptr);
-  sAIPreference->PutPointPreference(prefix, kPanelLocationKey, &location);
-  sAIPanel->Show(panel, false);
-  if (flyout) sAIPanelFlyoutMenu->Destroy(flyout);
-  sAIPanel->Destroy(panel);
+  ignoreError(sAIPreference->PutPointPreference(prefix, kPanelLocationKey, &location), DropReason::nobodyToAnswer);
+  ignoreError(sAIPanel->Show(panel, false), DropReason::nobodyToAnswer);
+  if (flyout) ignoreError(sAIPanelFlyoutMenu->Destroy(flyout), DropReason::nobodyToAnswer);
+  ignoreError(sAIPanel->Destroy(panel), DropReason::nobodyToAnswer);
   flyout = nullptr;
   panel = nullptr;
 }
@@ -47,12 +47,12 @@ AIErr KALDORIX4Plugin::startupAIPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& f
   errors.keep(sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutAbout, "About this plug-in..."));
   if (AIErr err =
           sAIPanel->Create(fPluginRef, prefix, kPanelTitle, 1, kMinimumPanelSize, resizable, flyout, nullptr, &panel)) {
-    sAIPanelFlyoutMenu->Destroy(flyout);
+    ignoreError(sAIPanelFlyoutMenu->Destroy(flyout), DropReason::cleanupAfterFirstError);
     flyout = nullptr;
     panel = nullptr;
     return err;
   }
-  cQVRUIUtils::setupDisplayScaling(panel, 0);
+  errors.keep(cQVRUIUtils::setupDisplayScaling(panel, 0));
   AIPoint location = cQVRUIUtils::getScreenCenterOfPanel(panel);
   // No stored location is the first run's case, not an error.
   if (AIErr err = sAIPreference->GetPointPreference(prefix, kPanelLocationKey, &location); err != kFileNotFoundErr)
@@ -80,16 +80,16 @@ void KALDORIX4Plugin::deleteHelpCtrlr() {
 
 void KALDORIX4Plugin::closePanelControllers() {
   if (helpCtrlr) {
-    helpCtrlr->showPanel(0);
+    ignoreError(helpCtrlr->showPanel(0), DropReason::nobodyToAnswer);
     deleteHelpCtrlr();
   }
   if (toolCtrlr) {
-    toolCtrlr->showPanel(0);
+    ignoreError(toolCtrlr->showPanel(0), DropReason::nobodyToAnswer);
     toolCtrlr->enablePresetMenuItems_and_changeMinimaize(0);
     deleteToolCtrlr();
   }
   if (pgCtrlr) {
-    pgCtrlr->showPanel(0);
+    ignoreError(pgCtrlr->showPanel(0), DropReason::nobodyToAnswer);
     deletePGCtrlr();
   }
 }

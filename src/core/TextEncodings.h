@@ -14,13 +14,13 @@ bool isUTF8String(const char* text);
 // buffer holds one more for the terminator). Output that does not fit is cut at
 // a character boundary. Any other error of the host's conversion is answered,
 // the text left as it was.
-AIErr ShiftJIS_To_UTF8(char* text, unsigned long capacity);
+[[nodiscard]] AIErr ShiftJIS_To_UTF8(char* text, unsigned long capacity);
 
 // Converts text in place from UTF-8 to Shift-JIS. With keepIfUnmappable, a
 // character without a mapping leaves the text unchanged and answers
 // kCantMapCharErr; otherwise the text ends before that character. Any other
 // error is answered, the text left as it was.
-AIErr UTF8_To_ShiftJIS_IfCanMap(char* text, bool keepIfUnmappable);
+[[nodiscard]] AIErr UTF8_To_ShiftJIS_IfCanMap(char* text, bool keepIfUnmappable);
 
 // C string to length-prefixed string in place; null (text unchanged) for 256
 // bytes or more.

@@ -25,7 +25,7 @@ void sendParameters(KALDORIX4Ctrlr* controller, long reason) {
 
 void loadFromFlyout(short index) {
   gPstCtrlr->setParent(gToolCtrlr);
-  gPstCtrlr->LoadPresetData(index, gToolCtrlr->params);
+  ignoreError(gPstCtrlr->LoadPresetData(index, gToolCtrlr->params), DropReason::reportedAlready);
   sendParameters(gToolCtrlr, kSendPresetFromMenu);
   gPstCtrlr->setParent(nullptr);
 }
@@ -70,4 +70,4 @@ void ToolCtrlr::callbackLoadPresetData(short index) {
 
 AIErr ToolCtrlr::getCurrentValuesInfo(ai::UnicodeString&) { return kNoErr; }
 
-void ToolCtrlr::traceAlert() { sAIUser->MessageAlert(kTraceWarning); }
+void ToolCtrlr::traceAlert() { ignoreError(sAIUser->MessageAlert(kTraceWarning), DropReason::alertCannotReport); }

@@ -25,7 +25,7 @@ class ToolCtrlr : public KALDORIX4PanelCtrlr {
   void callbackLoadPresetData(short index) override;
   // The current drag value, which the annotator draws beside the drag point;
   // empty here.
-  virtual AIErr getCurrentValuesInfo(ai::UnicodeString& text);
+  [[nodiscard]] virtual AIErr getCurrentValuesInfo(ai::UnicodeString& text);
 
   // Shown whenever a tool's trace switch is turned on.
   static void traceAlert();

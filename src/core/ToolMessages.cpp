@@ -23,8 +23,7 @@ AIErr KALDORIX4Plugin::EditTool(AIToolMessage* message) {
   if (foreign(message) || !g->presetsEnabled) return kNoErr;
   if (AIErr err = DeselectTool(message)) return err;
   if (AIErr err = SelectTool(message)) return err;
-  cQVRUIUtils::Move(toolPanel, {0, 0});
-  return kNoErr;
+  return cQVRUIUtils::Move(toolPanel, {0, 0});
 }
 
 AIErr KALDORIX4Plugin::TrackToolCursor(AIToolMessage* message) {
@@ -53,7 +52,7 @@ AIErr KALDORIX4Plugin::ToolMouseDrag(AIToolMessage* message) {
 AIErr KALDORIX4Plugin::ToolMouseUp(AIToolMessage* message) {
   if (mouseIgnored(message)) return kNoErr;
   if (g->annotatorActive_f) {
-    invalidateAnnotation();
+    ignoreError(invalidateAnnotation(), DropReason::optional);
     deactivateAnnotator();
   }
   return toolMouseUp(message);
@@ -64,7 +63,7 @@ AIErr KALDORIX4Plugin::SelectTool(AIToolMessage* message) {
   if (tool == kToolNone) return kNoErr;
   if (tool != kTool3DRotate)
     if (AIErr err = checkMissingInstallation()) return err;
-  ShowToolPanel(toolSelect(message));
+  ignoreError(ShowToolPanel(toolSelect(message)), DropReason::reportedAlready);
   return kNoErr;
 }
 

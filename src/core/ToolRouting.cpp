@@ -88,7 +88,7 @@ int cursorFor(int16_t tool, int32_t modifiers) {
 // The cursor refresh that follows a tool's mouse event.
 void refreshCursorWhileDragging(AIToolMessage* message) {
   gDragging_f = 1;
-  toolTrackCursor(message);
+  ignoreError(toolTrackCursor(message), DropReason::optional);
   gDragging_f = 0;
 }
 
@@ -129,7 +129,7 @@ AIErr toolMouseDown(AIToolMessage* message) {
       if (AIErr err = _3DPGRotateTool_mDown(message)) return err;
     }
   }
-  sAIDocument->RedrawDocument();
+  if (AIErr err = sAIDocument->RedrawDocument()) return err;
   refreshCursorWhileDragging(message);
   return kNoErr;
 }
@@ -148,7 +148,7 @@ AIErr toolMouseDrag(AIToolMessage* message) {
 
 AIErr toolMouseUp(AIToolMessage* message) {
   gDragging_f = 0;
-  toolTrackCursor(message);
+  ignoreError(toolTrackCursor(message), DropReason::optional);
   const int16_t tool = toolIndexOf(message->tool);
   AIErr result = kNoErr;
   if (const DistortionTool* handlers = distortionTool(tool)) {
@@ -157,13 +157,13 @@ AIErr toolMouseUp(AIToolMessage* message) {
     result = handlers->up(message);
     // A mouse-up that fails (a question that cannot be asked, a trace that
     // cannot be laid) leaves nothing of the drag, as a failed step does.
-    if (result) sAIUndo->UndoChanges();
+    if (result) ignoreError(sAIUndo->UndoChanges(), DropReason::cleanupAfterFirstError);
   }
   else if (tool == kTool3DRotate && gSelected3DPathPG_f)
     result = _3DPGRotateTool_mUp(message);
   else if (tool != kTool3DRotate)
     return kNoErr;
-  toolTrackCursor(message);
+  ignoreError(toolTrackCursor(message), DropReason::optional);
   return result;
 }
 

@@ -9,10 +9,10 @@
 int16_t toolIndexOf(AIToolHandle tool);
 // Chooses the cursor, keeps it in cursorID and shows it. A Warp or Wave tool
 // whose record does not exist yet keeps the cursor it has.
-AIErr toolTrackCursor(AIToolMessage* message);
-AIErr toolMouseDown(AIToolMessage* message);
-AIErr toolMouseDrag(AIToolMessage* message);
-AIErr toolMouseUp(AIToolMessage* message);
+[[nodiscard]] AIErr toolTrackCursor(AIToolMessage* message);
+[[nodiscard]] AIErr toolMouseDown(AIToolMessage* message);
+[[nodiscard]] AIErr toolMouseDrag(AIToolMessage* message);
+[[nodiscard]] AIErr toolMouseUp(AIToolMessage* message);
 // Frees what every tool's drag holds: a drag that a deselection or shutdown
 // ends has no mouse-up.
 void endToolOperations();

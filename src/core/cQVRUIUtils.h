@@ -27,13 +27,13 @@ class cQVRUIUtils {
   // Sets gDisplayScaling by this build's rule: 1, asked of the host, or the
   // host's preference; a scale that is missing, not positive or not finite is
   // taken as 1. Answers 0.
-  static AIErr setupDisplayScaling(AIPanelRef panel, unsigned char);
+  [[nodiscard]] static AIErr setupDisplayScaling(AIPanelRef panel, unsigned char);
   // Moves the panel; answers 0 whatever the host answers.
-  static AIErr Move(AIPanelRef panel, _t_ADMPoint where);
+  [[nodiscard]] static AIErr Move(AIPanelRef panel, _t_ADMPoint where);
   // Reads text as a length with units (at most 127 bytes), clamps it to
   // [min, max], stores it in value (points) and writes it back as ruler text
   // at that precision. Text the host cannot read leaves value as it was, puts
   // it back into outText unchanged and answers the host's error.
-  static AIErr evaluateExpression(const std::string& text, double min, double max, unsigned int precision,
+  [[nodiscard]] static AIErr evaluateExpression(const std::string& text, double min, double max, unsigned int precision,
                                   std::string& outText, double& value);
 };

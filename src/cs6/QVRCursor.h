@@ -25,4 +25,4 @@ class QVRCursor {
 };
 
 // Makes, sets and frees the cursor of that number; 0.
-AIErr setCursorFromResources(int cursorID);
+[[nodiscard]] AIErr setCursorFromResources(int cursorID);

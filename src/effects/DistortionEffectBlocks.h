@@ -16,14 +16,14 @@ const WarpEffectParams& warpEffectDefaults();
 const WaveEffectParams& waveEffectDefaults();
 const LensEffectParams& lensEffectDefaults();
 
-AIErr setupDefaultParms_WarpEffect(SPPluginRef plugin, void* record);
+[[nodiscard]] AIErr setupDefaultParms_WarpEffect(SPPluginRef plugin, void* record);
 void setPresetBlockData_WarpEffect(char* text, void* record);
 void getPresetBlockData_WarpEffect(char* text, void* record, PresetIndex index);
 
-AIErr setupDefaultParms_WaveEffect(SPPluginRef plugin, void* record);
+[[nodiscard]] AIErr setupDefaultParms_WaveEffect(SPPluginRef plugin, void* record);
 void setPresetBlockData_WaveEffect(char* text, void* record);
 void getPresetBlockData_WaveEffect(char* text, void* record, PresetIndex index);
 
-AIErr setupDefaultParms_LensEffect(SPPluginRef plugin, void* record);
+[[nodiscard]] AIErr setupDefaultParms_LensEffect(SPPluginRef plugin, void* record);
 void setPresetBlockData_LensEffect(char* text, void* record);
 void getPresetBlockData_LensEffect(char* text, void* record, PresetIndex index);

@@ -18,7 +18,7 @@ class DistortionEffectCtrlr : public EffectCtrlr {
  public:
   using SetupDefaults = AIErr (*)(SPPluginRef, void*);
 
-  ~DistortionEffectCtrlr() override { updatePresetData(gPlugin->GetPluginRef(), record, kPresetLastSetting); }
+  ~DistortionEffectCtrlr() override { ignoreError(updatePresetData(gPlugin->GetPluginRef(), record, kPresetLastSetting), DropReason::nobodyToAnswer); }
 
   Record* record;
   Record backupParams{};
@@ -37,45 +37,45 @@ class DistortionEffectCtrlr : public EffectCtrlr {
   const char* locationPrefix() const override { return prefix_; }
   size_t recordSize() const override { return sizeof(Record); }
   void setLocalDefaults(void* r) const override { *static_cast<Record*>(r) = runDefaults_; }
-  AIErr readDictionary(AIDictionaryRef d, void* r) const override { return readInto(d, *static_cast<Record*>(r)); }
-  AIErr writeDictionary(AIDictionaryRef d, const void* r) const override { return writeEffectDictionary(d, keys_.keys, r); }
+  [[nodiscard]] AIErr readDictionary(AIDictionaryRef d, void* r) const override { return readInto(d, *static_cast<Record*>(r)); }
+  [[nodiscard]] AIErr writeDictionary(AIDictionaryRef d, const void* r) const override { return writeEffectDictionary(d, keys_.keys, r); }
   void backupRecord() override { backupParams = *record; }
   void restoreRecord() override { *record = backupParams; }
 
   // A dictionary's values over the record's, held to the setters' ranges.
-  AIErr readInto(AIDictionaryRef d, Record& r) const {
+  [[nodiscard]] AIErr readInto(AIDictionaryRef d, Record& r) const {
     const AIErr err = readEffectDictionary(d, keys_.keys, &r);
     holdToRanges(r);
     return err;
   }
   // A run's record: the built-in values under the dictionary's.
-  AIErr readLocal(AIDictionaryRef d, Record& r) const {
+  [[nodiscard]] AIErr readLocal(AIDictionaryRef d, Record& r) const {
     r = runDefaults_;
     return readInto(d, r);
   }
 
-  AIErr changed() {
-    if (preview_f) PreviewEffect(1);
+  [[nodiscard]] AIErr changed() {
+    if (preview_f) return PreviewEffect(1);
     return kNoErr;
   }
   // A percent clamped to the fractions' range, shown as kept, stored / 100.
-  AIErr storePercent(AIReal& field, double* percent, RealRange fractions) {
+  [[nodiscard]] AIErr storePercent(AIReal& field, double* percent, RealRange fractions) {
     const RealRange typed = percentOf(fractions);
     *percent = clamped(*percent, typed);
     field = AIReal(*percent / 100);
     return changed();
   }
-  AIErr storeValue(AIReal& field, double* value, RealRange range) {
+  [[nodiscard]] AIErr storeValue(AIReal& field, double* value, RealRange range) {
     *value = clamped(*value, range);
     field = AIReal(*value);
     return changed();
   }
-  AIErr storeFlag(uint8_t& field, unsigned char on) {
+  [[nodiscard]] AIErr storeFlag(uint8_t& field, unsigned char on) {
     field = on != 0;
     return changed();
   }
   // A kind or style outside its table is not stored.
-  AIErr storeChoice(int32_t& field, int16_t value, int32_t count) {
+  [[nodiscard]] AIErr storeChoice(int32_t& field, int16_t value, int32_t count) {
     if (value >= 0 && value < count) field = value;
     return changed();
   }

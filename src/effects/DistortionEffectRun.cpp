@@ -20,7 +20,7 @@ bool isContainer(int16_t type) { return type == kGroupArt || type == kCompoundPa
 
 // The paths of the art and its following siblings in document order, and
 // their anchors.
-AIErr collectPaths(AIArtHandle art, std::vector<AIArtHandle>& paths, int64_t& anchors) {
+[[nodiscard]] AIErr collectPaths(AIArtHandle art, std::vector<AIArtHandle>& paths, int64_t& anchors) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
   if (isContainer(type))

@@ -35,7 +35,7 @@ enum class DragAnchor : uint8_t { centre, lowEdge, highEdge };
 // width (height). A flat art is widened to 5 % of its length for the drag;
 // g->bounds keeps the art's own. Sets g->bounds, g->downPoint, g->lastPoint
 // and g->currentPoint.
-AIErr simulateDrag(AIArtHandle art, int32_t orientation, DragAnchor anchor, double bend, double centre);
+[[nodiscard]] AIErr simulateDrag(AIArtHandle art, int32_t orientation, DragAnchor anchor, double bend, double centre);
 
 // A tool's driver, split as its drag splits it. prepare runs once a run, on
 // the host's thread, and sets what the refits read (false: the run leaves the
@@ -57,4 +57,4 @@ struct EffectRefit {
 // there before is put back. The first host error ends the walk; paths done
 // before it stay changed. Refits that would make more than the work bound
 // allows end it with kOutOfMemoryErr.
-AIErr walkEffectArt(AIArtHandle art, const EffectRefit& refit);
+[[nodiscard]] AIErr walkEffectArt(AIArtHandle art, const EffectRefit& refit);

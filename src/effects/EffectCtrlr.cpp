@@ -50,7 +50,7 @@ void sendParameters(appkit::Responder* view, int reason) {
 }
 
 // Takes everything out of a run's art: its children, or a path's segments.
-AIErr emptyArt(AIArtHandle art) {
+[[nodiscard]] AIErr emptyArt(AIArtHandle art) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
   if (type == kPathArt) return sAIPath->SetPathSegmentCount(art, 0);
@@ -72,13 +72,13 @@ AIErr EffectCtrlr::ShowDialog() {
   // A failed run of an earlier dialog must not turn this one's OK into Cancel.
   lastResult = 0;
   runDialog();
-  sAIPreference->PutPointPreference(locationPrefix(), kLocationKey, &location);
+  ignoreError(sAIPreference->PutPointPreference(locationPrefix(), kLocationKey, &location), DropReason::optional);
   return result;
 }
 
 void EffectCtrlr::set_preview_f(unsigned char on) {
   preview_f = on;
-  if (on) PreviewEffect(1);
+  if (on) ignoreError(PreviewEffect(1), DropReason::nobodyToAnswer);
 }
 
 AIErr EffectCtrlr::updatePresetMenu() {
@@ -104,16 +104,16 @@ AIErr EffectCtrlr::presetMenuHandler(long itemCount, long index) {
     preset = static_cast<PresetIndex>(index - kPopupFirstUserPreset);
   else
     return kNoErr;
-  if (presetCtrlr) presetCtrlr->LoadPresetData(preset, params);
+  if (presetCtrlr) ignoreError(presetCtrlr->LoadPresetData(preset, params), DropReason::reportedAlready);
   sendParameters(viewController, kReasonPopup);
-  if (preview_f) PreviewEffect(1);
+  if (preview_f) return PreviewEffect(1);
   return kNoErr;
 }
 
 void EffectCtrlr::callbackLoadPresetData(short presetIndex) {
   if (!presetCtrlr || presetCtrlr->LoadPresetData(presetIndex, params)) return;
   sendParameters(viewController, kReasonPresetWindow);
-  if (preview_f) PreviewEffect(1);
+  if (preview_f) ignoreError(PreviewEffect(1), DropReason::nobodyToAnswer);
 }
 
 bool EffectCtrlr::checkSameGroupOrCompoundPath() {
@@ -169,7 +169,9 @@ AIErr EffectCtrlr::PreviewEffect(unsigned char keepSeed) {
     int16_t style = 0;
     if (sAIDocumentView->GetNthDocumentView(0, &view) == kNoErr &&
         sAIDocumentView->GetDocumentViewStyle(view, &style) == kNoErr && (style & kOutlineView))
-      sAIDocumentView->SetDocumentViewStyle(view, int16_t((style & ~kViewModeMask) | kPreviewView), kViewModeMask);
+      if (AIErr err = sAIDocumentView->SetDocumentViewStyle(view, int16_t((style & ~kViewModeMask) | kPreviewView),
+                                                            kViewModeMask))
+        return err;
     if (message) {
       AIErr err = writeDictionary(reinterpret_cast<AIDictionaryRef>(message->parameters), parmsPtr);
       if (!err) err = sAILiveEffect->UpdateParameters(message->context);
@@ -184,8 +186,7 @@ AIErr EffectCtrlr::PreviewEffect(unsigned char keepSeed) {
     if (AIErr err = previewFilter()) return err;
   }
   endPreview();
-  sAIDocument->RedrawDocument();
-  return kNoErr;
+  return sAIDocument->RedrawDocument();
 }
 
 AIErr EffectCtrlr::goLiveEffect(AILiveEffectGoMessage* message) {
@@ -197,7 +198,7 @@ AIErr EffectCtrlr::goLiveEffect(AILiveEffectGoMessage* message) {
   if (!known) return kNoErr;
   const AIErr err = runLiveEngine(message);
   // A run past the work bound (or out of memory) draws nothing, not the part it made.
-  if (err == kOutOfMemoryErr) emptyArt(message->art);
+  if (err == kOutOfMemoryErr) ignoreError(emptyArt(message->art), DropReason::cleanupAfterFirstError);
   return err;
 }
 

@@ -50,21 +50,21 @@ class EffectCtrlr : public KALDORIX4DialogCtrlr {
 
   // Reads the dialog's place, runs the dialog, stores the place; answers
   // non-zero when it was cancelled.
-  virtual AIErr ShowDialog();
-  virtual AIErr PreviewEffect(unsigned char keepSeed);
-  virtual AIErr getFilterParameters(AIFilterMessage* message);
-  virtual AIErr getEffectParameters(AILiveEffectEditParamMessage* message);
-  virtual AIErr goFilter(AIFilterMessage* message);
-  virtual AIErr goLiveEffect(AILiveEffectGoMessage* message);
-  virtual AIErr liveEffectInterpolate(AILiveEffectInterpParamMessage* message);
+  [[nodiscard]] virtual AIErr ShowDialog();
+  [[nodiscard]] virtual AIErr PreviewEffect(unsigned char keepSeed);
+  [[nodiscard]] virtual AIErr getFilterParameters(AIFilterMessage* message);
+  [[nodiscard]] virtual AIErr getEffectParameters(AILiveEffectEditParamMessage* message);
+  [[nodiscard]] virtual AIErr goFilter(AIFilterMessage* message);
+  [[nodiscard]] virtual AIErr goLiveEffect(AILiveEffectGoMessage* message);
+  [[nodiscard]] virtual AIErr liveEffectInterpolate(AILiveEffectInterpParamMessage* message);
   void callbackLoadPresetData(short presetIndex) override;
 
   // Previews at once when switched on.
   void set_preview_f(unsigned char on);
-  AIErr updatePresetMenu();
+  [[nodiscard]] AIErr updatePresetMenu();
   // The preset popup's choice: 0 default, 2 the preset window, the last the
   // About window, 4 and up the user presets; separators do nothing.
-  AIErr presetMenuHandler(long itemCount, long index);
+  [[nodiscard]] AIErr presetMenuHandler(long itemCount, long index);
   // Whether a new instance may be applied: asks when the selection spans more
   // than one group or compound path.
   bool checkSameGroupOrCompoundPath();
@@ -85,19 +85,19 @@ class EffectCtrlr : public KALDORIX4DialogCtrlr {
   // for a key the dictionary lacks. The first error of the writes is answered.
   virtual size_t recordSize() const { return 0; }
   virtual void setLocalDefaults(void*) const {}
-  virtual AIErr readDictionary(AIDictionaryRef, void*) const { return kNoErr; }
-  virtual AIErr writeDictionary(AIDictionaryRef, const void*) const { return kNoErr; }
+  [[nodiscard]] virtual AIErr readDictionary(AIDictionaryRef, void*) const { return kNoErr; }
+  [[nodiscard]] virtual AIErr writeDictionary(AIDictionaryRef, const void*) const { return kNoErr; }
   virtual void backupRecord() {}
   virtual void restoreRecord() {}
   // Constructs the effect's dialog wrapper, which runs the dialog and sets result.
   virtual void runDialog() {}
   // The engine on the message's art with the message's parameters.
-  virtual AIErr runLiveEngine(AILiveEffectGoMessage*) { return kNotAvailableErr; }
+  [[nodiscard]] virtual AIErr runLiveEngine(AILiveEffectGoMessage*) { return kNotAvailableErr; }
   // What an effect does around the common steps of the edit flow and preview.
   virtual void beginEdit(AILiveEffectEditParamMessage*) {}
   virtual void endEdit() {}
   virtual void beginPreview(unsigned char) {}
-  virtual AIErr previewFilter() { return kNotAvailableErr; }
+  [[nodiscard]] virtual AIErr previewFilter() { return kNotAvailableErr; }
   virtual void endPreview() {}
 
   bool available() const { return effectKeys() != nullptr; }

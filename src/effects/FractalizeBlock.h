@@ -9,7 +9,7 @@
 // From the "Last Setting" block of the record's preset file; without it the
 // built-in defaults (the generator kept, or 1 when unset), a clock seed and a
 // new preset file, whose answer is returned.
-AIErr setupDefaultParms_FractalFilter(SPPluginRef plugin, void* record);
+[[nodiscard]] AIErr setupDefaultParms_FractalFilter(SPPluginRef plugin, void* record);
 // Tags A..O without J. K stores the seed of the current run (the globals'),
 // not the record's old one.
 void setPresetBlockData_FractalFilter(char* text, void* record);

@@ -11,9 +11,9 @@ struct FractalFilterParams;
 // shows the compatibility alert once per run of the application (an alert the
 // host cannot show is answered, and shown at the next read). A read that fails
 // for another reason than a missing key is answered.
-AIErr readFractalDictionary(AIDictionaryRef dictionary, FractalFilterParams& record);
+[[nodiscard]] AIErr readFractalDictionary(AIDictionaryRef dictionary, FractalFilterParams& record);
 // The first error of the writes is answered.
-AIErr writeFractalDictionary(AIDictionaryRef dictionary, const FractalFilterParams& record);
+[[nodiscard]] AIErr writeFractalDictionary(AIDictionaryRef dictionary, const FractalFilterParams& record);
 
 // Cleared when the Fractalize controller is made.
 extern unsigned char gOutputFractalizeCompatibleAlert_f;

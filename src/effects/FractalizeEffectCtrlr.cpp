@@ -49,7 +49,7 @@ constexpr EffectKeys kFractalizeEffectKeys = {"generator", kFractalizeKeys, fals
 
 FractalizeEffectCtrlr::FractalizeEffectCtrlr() : record(&g->fractalizeParams) {
   std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", gPresetFileName[kPresetFileFractalize]);
-  setupDefaultParms_FractalFilter(gPlugin->GetPluginRef(), record);
+  ignoreError(setupDefaultParms_FractalFilter(gPlugin->GetPluginRef(), record), DropReason::nobodyToAnswer);
   holdFractalToRanges(*record);
   params = record;
   parmsPtr = record;
@@ -79,7 +79,7 @@ AIErr FractalizeEffectCtrlr::getFilterParameters(AIFilterMessage* message) {
   ArtObject** list = nullptr;
   int count = 0, segments = 0;
   if (AIErr err = get_selection_paths2(&list, &count, &segments, 1)) return err;
-  sAIBlockAlloc->DisposeBlock(list);
+  if (AIErr err = sAIBlockAlloc->DisposeBlock(list)) return err;
   backupRecord();
   pb = message;
   parmsPtr = record;
@@ -132,14 +132,14 @@ AIErr FractalizeEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
     return lastResult;
   }
   if (err == kTooManySegmentsErr) {
-    sAIUser->MessageAlert(kTooManyAnchorsAlert);
+    ignoreError(sAIUser->MessageAlert(kTooManyAnchorsAlert), DropReason::alertCannotReport);
     return kNoErr;
   }
   return err;
 }
 
 AIErr FractalizeEffectCtrlr::changed() {
-  if (preview_f) PreviewEffect(1);
+  if (preview_f) return PreviewEffect(1);
   return kNoErr;
 }
 
@@ -187,6 +187,6 @@ AIErr FractalizeEffectCtrlr::set_shiftGapRatio(double* percent) {
   return store(record->shiftGapRatio, percent, kFractalGapRange);
 }
 AIErr FractalizeEffectCtrlr::set_newSequence() {
-  if (preview_f) PreviewEffect(0);
+  if (preview_f) return PreviewEffect(0);
   return kNoErr;
 }

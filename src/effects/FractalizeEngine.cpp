@@ -44,7 +44,7 @@ CutPart cutPart(int64_t c, double fracLen, double gapLen, double shift) {
 
 // Cuts the segment from out[k] to end, writing the anchors from out[k] on;
 // answers the cuts made, or -1 when the cut list would overflow.
-AIErr cutSegment(const FractalFilterParams& record, const FractalMeasures& m, FractPathSegment* out, int32_t k,
+[[nodiscard]] AIErr cutSegment(const FractalFilterParams& record, const FractalMeasures& m, FractPathSegment* out, int32_t k,
                  FractPathSegment& end, int64_t* made) {
   *made = 0;
   SegmentCuts measure{};
@@ -199,13 +199,13 @@ int64_t piecesPerPiece(int16_t n, int32_t level) {
 
 // Runs with the record's generator, built in a "genSegs" block.
 template <class Run>
-AIErr withGenerator(const FractalFilterParams& record, Run run) {
+[[nodiscard]] AIErr withGenerator(const FractalFilterParams& record, Run run) {
   int16_t n = 0;
-  getGeneratorSegs_FrF(&record, nullptr, &n);
+  if (AIErr err = getGeneratorSegs_FrF(&record, nullptr, &n)) return err;
   HostBlock block(sizeof(AIPathSegment) * size_t(n), "genSegs");
   if (AIErr err = block.error()) return err;
   auto* gen = reinterpret_cast<AIPathSegment*>(block.get());
-  getGeneratorSegs_FrF(&record, gen, &n);
+  if (AIErr err = getGeneratorSegs_FrF(&record, gen, &n)) return err;
   return run(gen, n);
 }
 
@@ -333,7 +333,7 @@ AIErr fractalize_path(const FractalFilterParams& record, AIPathSegment* gen, int
 
 namespace {
 
-AIErr walkTree(const FractalFilterParams& record, AIPathSegment* gen, int16_t n, AIArtHandle art,
+[[nodiscard]] AIErr walkTree(const FractalFilterParams& record, AIPathSegment* gen, int16_t n, AIArtHandle art,
                WorkBudget& budget) {
   int16_t type = 0;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
@@ -379,10 +379,11 @@ AIErr go_fractalizeFilter(const FractalFilterParams& record, unsigned char) {
     WorkBudget budget;
     AIErr err = kNoErr;
     for (int i = 0; !err && i < found; ++i) err = fractalize_path(record, gen, n, list[i], &budget);
-    sAIBlockAlloc->DisposeBlock(list);
+    if (AIErr disposed = sAIBlockAlloc->DisposeBlock(list); !err) err = disposed;
     // A filter that fails, past the bound or on a host error, changes
     // nothing: the paths done go back.
-    if (err || budget.passed()) sAIUndo->UndoChanges();
+    if (err) ignoreError(sAIUndo->UndoChanges(), DropReason::cleanupAfterFirstError);
+    else if (budget.passed()) err = sAIUndo->UndoChanges();
     return err;
   });
 }

@@ -47,12 +47,12 @@ struct SegmentCuts {
   int64_t cuts;
   double pieceLength;
 };
-AIErr checkSegmentLen(const FractalFilterParams& record, const AIRealBezier& bezier, SegmentCuts* cuts);
+[[nodiscard]] AIErr checkSegmentLen(const FractalFilterParams& record, const AIRealBezier& bezier, SegmentCuts* cuts);
 
 // Fills out (kFractalCutCapacity entries) with the cut path and sets *count;
 // leaves *count at 0 for a path of fewer than 2 anchors or one whose cuts
 // would pass kMaxCutAnchors.
-AIErr roughenPath_FrF(const FractalFilterParams& record, AIArtHandle path, FractPathSegment* out, int32_t* count);
+[[nodiscard]] AIErr roughenPath_FrF(const FractalFilterParams& record, AIArtHandle path, FractPathSegment* out, int32_t* count);
 
 // Moves the anchor and its handles rigidly by less than amount / 2 in x, then in y.
 void transRough_FrF(FractPathSegment* segment, double amount);
@@ -62,21 +62,21 @@ void transRough_FrF(FractPathSegment* segment, double amount);
 // level below 1 leaves the path too. With a budget, the result's anchors are
 // charged to it before they are made. Marks the generator's first and last
 // anchors as corners: they become the joints between replaced pieces.
-AIErr fractalize_path(const FractalFilterParams& record, AIPathSegment* generator, int16_t generatorCount,
+[[nodiscard]] AIErr fractalize_path(const FractalFilterParams& record, AIPathSegment* generator, int16_t generatorCount,
                       AIArtHandle path, WorkBudget* budget = nullptr);
 
 // The live run over an art tree: groups and compound paths are walked, paths
 // fractalized, other art skipped; the first error ends it, and so does a run
 // that would pass the work bound.
-AIErr fractalizeArtTree(const FractalFilterParams& record, AIPathSegment* generator, int16_t generatorCount,
+[[nodiscard]] AIErr fractalizeArtTree(const FractalFilterParams& record, AIPathSegment* generator, int16_t generatorCount,
                         AIArtHandle art);
 
 // The live run: seeds the host's generator with the globals' seed and walks
 // the art with the record's generator.
-AIErr fractalizeArtTreeSeeded(const FractalFilterParams& record, AIArtHandle art);
+[[nodiscard]] AIErr fractalizeArtTreeSeeded(const FractalFilterParams& record, AIArtHandle art);
 
 // The filter over the selected paths. The seed is the globals' when keepSeed_f
 // is set (it is then cleared), otherwise a new clock seed stored there. The
 // paths done before an error stay changed, except when the run would pass the
 // work bound: then every path is put back. preview changes nothing in the run.
-AIErr go_fractalizeFilter(const FractalFilterParams& record, unsigned char preview);
+[[nodiscard]] AIErr go_fractalizeFilter(const FractalFilterParams& record, unsigned char preview);

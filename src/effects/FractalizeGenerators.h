@@ -19,4 +19,4 @@ extern const FractalGeneratorEntry GART[14];
 // With segments null, sets count to the anchors of the record's generator;
 // otherwise fills count entries and applies reverseV, reverseH and genHeight.
 // A generator outside 1..14 is taken as 1. Returns 0.
-AIErr getGeneratorSegs_FrF(const FractalFilterParams* record, AIPathSegment* segments, int16_t* count);
+[[nodiscard]] AIErr getGeneratorSegs_FrF(const FractalFilterParams* record, AIPathSegment* segments, int16_t* count);

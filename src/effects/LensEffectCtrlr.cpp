@@ -62,7 +62,7 @@ void LensEffectCtrlr::endPreview() {
   disposeLensArt();
   if (!lensArt && showLens_f && preview_f && g->dialogOpen_f) {
     AIArtHandle drawn = nullptr;
-    drawLensArea(&drawn, lensCenter, lensSize);
+    ignoreError(drawLensArea(&drawn, lensCenter, lensSize), DropReason::optional);
     lensArt = drawn;
   }
 }
@@ -125,7 +125,7 @@ AIErr LensEffectCtrlr::set_showLens_f(unsigned char on) {
   if (showLens_f) return changed();
   if (lensArt) {
     disposeLensArt();
-    sAIDocument->RedrawDocument();
+    return sAIDocument->RedrawDocument();
   }
   return kNoErr;
 }

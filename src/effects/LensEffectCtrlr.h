@@ -10,25 +10,25 @@ class LensEffectCtrlr : public DistortionEffectCtrlr<LensEffectParams> {
 
   // Each stores one value (clamped and written back through the pointer or
   // reference) and previews when Preview is on.
-  AIErr set_transform(int16_t kind);
-  AIErr set_fishEyeAmount(double* percent);
-  AIErr set_lupeAmount(double* percent);
-  AIErr set_twirlAmount(double* degrees);
-  AIErr set_twirlCycle(long& count);
-  AIErr set_opticalAmountH(double* percent);
-  AIErr set_opticalAmountV(double* percent);
-  AIErr set_group_f(unsigned char on);
-  AIErr set_centerRatioH(double* percent);
-  AIErr set_centerRatioV(double* percent);
+  [[nodiscard]] AIErr set_transform(int16_t kind);
+  [[nodiscard]] AIErr set_fishEyeAmount(double* percent);
+  [[nodiscard]] AIErr set_lupeAmount(double* percent);
+  [[nodiscard]] AIErr set_twirlAmount(double* degrees);
+  [[nodiscard]] AIErr set_twirlCycle(long& count);
+  [[nodiscard]] AIErr set_opticalAmountH(double* percent);
+  [[nodiscard]] AIErr set_opticalAmountV(double* percent);
+  [[nodiscard]] AIErr set_group_f(unsigned char on);
+  [[nodiscard]] AIErr set_centerRatioH(double* percent);
+  [[nodiscard]] AIErr set_centerRatioV(double* percent);
   // Both the width and the height ratio.
-  AIErr set_sizeRatio(double* percent);
-  AIErr set_sizeRatioH(double* percent);
-  AIErr set_sizeRatioV(double* percent);
-  AIErr set_lensStyle(int16_t style);
+  [[nodiscard]] AIErr set_sizeRatio(double* percent);
+  [[nodiscard]] AIErr set_sizeRatioH(double* percent);
+  [[nodiscard]] AIErr set_sizeRatioV(double* percent);
+  [[nodiscard]] AIErr set_lensStyle(int16_t style);
   // On: previews, which draws the outline. Off: the outline goes at once.
-  AIErr set_showLens_f(unsigned char on);
+  [[nodiscard]] AIErr set_showLens_f(unsigned char on);
   // The lens back on the whole bounds: no offset, full size.
-  AIErr set_resetArea();
+  [[nodiscard]] AIErr set_resetArea();
 
   unsigned char showLens_f = 0;
   AIArtHandle lensArt = nullptr;
@@ -38,7 +38,7 @@ class LensEffectCtrlr : public DistortionEffectCtrlr<LensEffectParams> {
 
  protected:
   void runDialog() override;
-  AIErr runLiveEngine(AILiveEffectGoMessage* message) override;
+  [[nodiscard]] AIErr runLiveEngine(AILiveEffectGoMessage* message) override;
   void beginEdit(AILiveEffectEditParamMessage* message) override;
   void endPreview() override;
 

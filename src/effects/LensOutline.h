@@ -6,4 +6,4 @@
 
 // A new path on top of the current layer; any host error ends the drawing
 // with that error (what was made stays, and *art names it).
-AIErr drawLensArea(AIArtHandle* art, AIRealPoint centre, AIRealPoint size);
+[[nodiscard]] AIErr drawLensArea(AIArtHandle* art, AIRealPoint centre, AIRealPoint size);

@@ -10,17 +10,17 @@ class WarpEffectCtrlr : public DistortionEffectCtrlr<WarpEffectParams> {
 
   // Each stores one value (percentages clamped and written back through the
   // pointer) and previews when Preview is on.
-  AIErr set_transform(int16_t kind);
-  AIErr set_orientation(int16_t orientation);
-  AIErr set_marginRatio(double* percent);
-  AIErr set_bendRatio(double* percent);
-  AIErr set_centerRatio(double* percent);
-  AIErr set_perspective_f(unsigned char on);
+  [[nodiscard]] AIErr set_transform(int16_t kind);
+  [[nodiscard]] AIErr set_orientation(int16_t orientation);
+  [[nodiscard]] AIErr set_marginRatio(double* percent);
+  [[nodiscard]] AIErr set_bendRatio(double* percent);
+  [[nodiscard]] AIErr set_centerRatio(double* percent);
+  [[nodiscard]] AIErr set_perspective_f(unsigned char on);
 
   // The bounds of the art of the last run, which the dialog's bend range follows.
   AIRealRect lastBounds{};
 
  protected:
   void runDialog() override;
-  AIErr runLiveEngine(AILiveEffectGoMessage* message) override;
+  [[nodiscard]] AIErr runLiveEngine(AILiveEffectGoMessage* message) override;
 };

@@ -6,9 +6,9 @@
 
 // Fills the drag state from the art's bounds and the record; a kind outside
 // 0..21 sets nothing. A host error from the bounds is answered.
-AIErr setupWarpBounds(const WarpEffectParams* record, AIArtHandle art);
+[[nodiscard]] AIErr setupWarpBounds(const WarpEffectParams* record, AIArtHandle art);
 // The driver over every path for the drag state set up; a kind outside 0..21
 // leaves the art.
-AIErr warpArtTree(const WarpEffectParams* record, AIArtHandle art);
+[[nodiscard]] AIErr warpArtTree(const WarpEffectParams* record, AIArtHandle art);
 // A whole run, the tools' drag state kept; *bounds receives the art's bounds.
-AIErr runWarpEffect(const WarpEffectParams& record, AIArtHandle art, AIRealRect* bounds);
+[[nodiscard]] AIErr runWarpEffect(const WarpEffectParams& record, AIArtHandle art, AIRealRect* bounds);

@@ -6,9 +6,9 @@
 
 // Fills the drag state from the art's bounds and the record; a kind outside
 // 0..4 sets nothing. A host error from the bounds is answered.
-AIErr setupWaveBounds(const WaveEffectParams* record, AIArtHandle art);
+[[nodiscard]] AIErr setupWaveBounds(const WaveEffectParams* record, AIArtHandle art);
 // The driver over every path for the drag state set up; a kind outside 0..4
 // leaves the art.
-AIErr waveArtTree(const WaveEffectParams* record, AIArtHandle art);
+[[nodiscard]] AIErr waveArtTree(const WaveEffectParams* record, AIArtHandle art);
 // A whole run, the tools' drag state kept; *bounds receives the art's bounds.
-AIErr runWaveEffect(const WaveEffectParams& record, AIArtHandle art, AIRealRect* bounds);
+[[nodiscard]] AIErr runWaveEffect(const WaveEffectParams& record, AIArtHandle art, AIRealRect* bounds);

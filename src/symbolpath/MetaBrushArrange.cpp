@@ -38,7 +38,7 @@ double spacing(const _PreArrangeInfo_Mbr_* table, int i, int j) {
 // a walk along them at the spacing asked.
 class PathWalk {
  public:
-  AIErr read(AIArtHandle path) {
+  [[nodiscard]] AIErr read(AIArtHandle path) {
     path_ = path;
     int16_t n = 0;
     if (AIErr err = sAIPath->GetPathSegmentCount(path, &n)) return err;
@@ -105,14 +105,14 @@ class PathWalk {
     t0_ = 1;
     g->currentPoint = curves_[size_t(at)].p3;
   }
-  AIErr direction(double* angle) const {
+  [[nodiscard]] AIErr direction(double* angle) const {
     AIRealPoint v{};
     const AIRealBezier& b = curves_[size_t(std::min<int16_t>(at_, int16_t(curves_.size() - 1)))];
     if (AIErr err = sAIRealBezier->Tangent(&b, t0_, &v)) return err;
     *angle = std::atan2(double(v.v), double(v.h));
     return kNoErr;
   }
-  AIErr width(double* w) const {
+  [[nodiscard]] AIErr width(double* w) const {
     AIReal width = 0;
     const int16_t segment = std::min<int16_t>(at_, closing());
     if (AIErr err = sAIBeautifulStrokes->GetWidthAtPoint(path_, segment, t0_, kWidthTolerance, &width)) return err;
@@ -138,7 +138,7 @@ void startPass() {
 }
 
 // The width and direction where the walk stands, into copy k.
-AIErr measure(const PathWalk& walk, bool widths, _PreArrangeInfo_Mbr_& copy) {
+[[nodiscard]] AIErr measure(const PathWalk& walk, bool widths, _PreArrangeInfo_Mbr_& copy) {
   double w = -1, angle = 0;
   if (widths)
     if (AIErr err = walk.width(&w)) return err;
@@ -164,7 +164,7 @@ bool prepareCopy(_PreArrangeInfo_Mbr_* table, int k) {
 double closingSpacing(const _PreArrangeInfo_Mbr_* table) { return spacing(table, gDupSum_Mbr - 1, 0); }
 
 // A copy placed in the first pass: length, width, direction and count.
-AIErr recordPlaced(const PathWalk& walk, bool widths, _PreArrangeInfo_Mbr_& copy, double s, double& walked) {
+[[nodiscard]] AIErr recordPlaced(const PathWalk& walk, bool widths, _PreArrangeInfo_Mbr_& copy, double s, double& walked) {
   walked += s;
   if (AIErr err = measure(walk, widths, copy)) return err;
   g->lastPoint = g->currentPoint;
@@ -382,7 +382,7 @@ bool fadesOpacity() { return gMbrGpp->fadeKind != 0 && gMbrGpp->transparency_f; 
 
 // Placed, raster, mesh and symbol art are mapped whole; paths are reshaped
 // and repainted; groups and compound paths are entered.
-AIErr transformInside(AIArtHandle art, const AIRealMatrix& matrix, const AIRealPoint& distortion,
+[[nodiscard]] AIErr transformInside(AIArtHandle art, const AIRealMatrix& matrix, const AIRealPoint& distortion,
                       const AIFourColorStyle& four, const AIThreeColorStyle& three, const AIGrayColorStyle& gray,
                       short* patternFlag) {
   for (AIArtHandle child = nullptr;;) {

@@ -17,21 +17,21 @@ inline constexpr int kMaxCopiesPerPath_Mbr = 32767;
 
 // Fills table[0 .. *count - 1]; *ratio is the path's length over the walked
 // length when the end is fitted, else 1. A path without anchors gets none.
-AIErr preArrangeAlongPath(SPPluginRef plugin, ArtObject* path, short* count, _PreArrangeInfo_Mbr_* table,
+[[nodiscard]] AIErr preArrangeAlongPath(SPPluginRef plugin, ArtObject* path, short* count, _PreArrangeInfo_Mbr_* table,
                           double* ratio);
 // Places the count copies of the table along the path, duplicating
 // symbolArts[symbolIndex] into the path's group (gUpperPath_Mbr and
 // gPrvPath_Mbr point into it). Nothing without symbol arts.
-AIErr arrangeAlongPath(SPPluginRef plugin, ArtObject** symbolArts, ArtObject* path, short count,
+[[nodiscard]] AIErr arrangeAlongPath(SPPluginRef plugin, ArtObject** symbolArts, ArtObject* path, short count,
                        _PreArrangeInfo_Mbr_* table, const double* ratio, short* patternFlag);
 // The spacing between copies i and j (the horizontal one is the only one
 // asked), before the 1-point floor.
 void getSpaceBetweenObjects(const _PreArrangeInfo_Mbr_* table, int i, int j, bool horizontal, double* space);
 // One copy of symbolArt at the previous walk point, turned toward direction
 // and scaled by factor.
-AIErr goArrange(ArtObject* symbolArt, const SymbolInfo_Mbr* info, double direction, double factor, short* patternFlag);
+[[nodiscard]] AIErr goArrange(ArtObject* symbolArt, const SymbolInfo_Mbr* info, double direction, double factor, short* patternFlag);
 // Duplicates symbolArt in the stacking order asked and maps, distorts, fades
 // and recolours the duplicate.
-AIErr generatePath(ArtObject* symbolArt, const AIRealMatrix& matrix, AIRealPoint distortion,
+[[nodiscard]] AIErr generatePath(ArtObject* symbolArt, const AIRealMatrix& matrix, AIRealPoint distortion,
                    const AIFourColorStyle& fourColor, const AIThreeColorStyle& threeColor,
                    const AIGrayColorStyle& grayColor, short below, short* patternFlag);

@@ -90,7 +90,7 @@ void recolourPlain(AIColor& color, const Changes& d, bool painted, bool changesO
   }
 }
 
-AIErr fillNewGradient(AIGradientHandle made, AIGradientHandle old, int16_t type,
+[[nodiscard]] AIErr fillNewGradient(AIGradientHandle made, AIGradientHandle old, int16_t type,
                       const std::vector<AIGradientStop>& stops) {
   char name[256] = "";
   char newName[256] = "";
@@ -111,7 +111,7 @@ AIErr fillNewGradient(AIGradientHandle made, AIGradientHandle old, int16_t type,
 
 // Every stop changed as a fill or stroke colour; the paint then uses a
 // gradient with those stops.
-AIErr recolourGradient(AIColor& color, const Changes& d, bool painted, bool changesOn) {
+[[nodiscard]] AIErr recolourGradient(AIColor& color, const Changes& d, bool painted, bool changesOn) {
   const AIGradientHandle old = color.c.b.gradient;
   int16_t type = 0;
   std::vector<AIGradientStop> stops;
@@ -123,7 +123,7 @@ AIErr recolourGradient(AIColor& color, const Changes& d, bool painted, bool chan
   if (!use) {
     if (AIErr err = sAIGradient->NewGradient(&use)) return err;
     if (AIErr err = fillNewGradient(use, old, type, stops)) {
-      sAIGradient->DeleteGradient(use);
+      ignoreError(sAIGradient->DeleteGradient(use), DropReason::cleanupAfterFirstError);
       return err;
     }
   }
@@ -131,13 +131,13 @@ AIErr recolourGradient(AIColor& color, const Changes& d, bool painted, bool chan
   return kNoErr;
 }
 
-AIErr recolour(AIColor& color, const Changes& d, bool painted, bool changesOn) {
+[[nodiscard]] AIErr recolour(AIColor& color, const Changes& d, bool painted, bool changesOn) {
   if (color.kind == kGradient) return recolourGradient(color, d, painted, changesOn);
   recolourPlain(color, d, painted, changesOn);
   return kNoErr;
 }
 
-AIErr moveAnchors(ArtObject* path, const AIRealMatrix& m, const AIRealPoint& amplitude) {
+[[nodiscard]] AIErr moveAnchors(ArtObject* path, const AIRealMatrix& m, const AIRealPoint& amplitude) {
   int16_t count = 0;
   if (AIErr err = sAIPath->GetPathSegmentCount(path, &count)) return err;
   if (count == 0) return kNoErr;

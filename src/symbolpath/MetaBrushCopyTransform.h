@@ -12,11 +12,11 @@
 // *patternFlag to 1 (the patterns are mapped, never recoloured). A gradient
 // paint that changes takes a gradient of the document with the changed stops,
 // made only when no gradient of the same type and stops exists.
-AIErr transformPath_Mbr(ArtObject* path, const AIRealMatrix* matrix, const AIRealPoint* distortion,
+[[nodiscard]] AIErr transformPath_Mbr(ArtObject* path, const AIRealMatrix* matrix, const AIRealPoint* distortion,
                         const AIFourColorStyle* cmykChange, const AIThreeColorStyle* rgbChange,
                         const AIGrayColorStyle* grayChange, unsigned char fadeOpacity, short* patternFlag);
 // The art's opacity times the fade level (at most 1).
-AIErr transOpaque_Mbr(ArtObject* art);
+[[nodiscard]] AIErr transOpaque_Mbr(ArtObject* art);
 // One colour of a fill or stroke: unchanged when fading toward the fade
 // colour and the kinds differ, or when unpainted; otherwise the copy's change
 // (when colour changes are on for fills or strokes), then the fade, each

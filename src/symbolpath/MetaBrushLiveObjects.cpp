@@ -10,7 +10,7 @@ namespace {
 
 const LiveEffect& symbolPath() { return *liveEffectOf(kPGSymbolPath); }
 
-AIErr selectionHoldsSymbolPaths(bool& found) {
+[[nodiscard]] AIErr selectionHoldsSymbolPaths(bool& found) {
   found = false;
   SelectedArtList list;
   if (AIErr err = list.fetch()) return err;

@@ -10,16 +10,16 @@ inline constexpr const char* kReplaceSymbolsQuestion_Mbr =
 
 // Wraps every eligible selected object in a new symbol path object holding
 // the working record and the collected symbols; nothing without symbols.
-AIErr applyMetaBrush();
+[[nodiscard]] AIErr applyMetaBrush();
 // mode 1 expands the selected symbol path objects, anything else releases
 // them. With an answer slot, a selection holding symbol path objects asks the
 // replacement question first: an answer other than yes (0 in the slot)
 // releases nothing; the slot holds 1 when the person agreed or nothing was
 // asked.
-AIErr releaseMetaBrush(int mode, int* answer);
+[[nodiscard]] AIErr releaseMetaBrush(int mode, int* answer);
 // Stores the working record (not the symbols) in every selected symbol path
 // object.
-AIErr liveUpdateMetaBrush();
+[[nodiscard]] AIErr liveUpdateMetaBrush();
 // The working record's fields into rec, the arranged count 0 and the seed
 // rule applied, stored as the object's text.
-AIErr setMetaBrushObjectData(ArtObject* art, MetaBrushPGParams* rec);
+[[nodiscard]] AIErr setMetaBrushObjectData(ArtObject* art, MetaBrushPGParams* rec);

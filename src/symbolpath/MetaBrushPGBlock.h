@@ -17,7 +17,7 @@ void getDefaultFadeColor_Mbr(AIColor* color);
 // From the "Last Setting" block of the record's preset file over the
 // defaults; without that block the file is made anew from them, and that
 // answer is returned.
-AIErr setupDefaultParms_MetaBrushPG(SPPluginRef plugin, MetaBrushPGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_MetaBrushPG(SPPluginRef plugin, MetaBrushPGParams* rec);
 // A to L, M only for an object (forPreset 0), then O to V, the sources W..g,
 // the flags h..N2, and O2 Q2 S2 S3 S4 T2 V2 W2 X2 Y2 Z2 a2 b2 c2 d2 e2 f2 f3 f4.
 void setPresetBlockData_MetaBrushPG(char* text, MetaBrushPGParams* rec, unsigned char forPreset);

@@ -30,7 +30,7 @@ AIColorTag colorKindOfModel(int16_t model) {
   }
 }
 
-AIErr applySymbols() {
+[[nodiscard]] AIErr applySymbols() {
   gSymbolsPathAlertMsg_f = 1;
   if (AIErr err = getSelectedSymbolPattern(); err || gSymbolCount_Mbr == 0) return err;
   int answer = 0;
@@ -43,7 +43,7 @@ AIErr applySymbols() {
 MetaBrushPGCtrlr::MetaBrushPGCtrlr(MetaBrushPGParams* record)
     : LiveEffectPGCtrlr(kPGSymbolPath, record->header, gPresetFileName[kPresetFileSymbolPath], nullptr),
       fParams(record) {
-  setupDefaultParms_MetaBrushPG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_MetaBrushPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_MetaBrushPGViewController(pluginBundle()));
 }
 
@@ -51,7 +51,7 @@ AIErr MetaBrushPGCtrlr::applyPG() {
   return inAppContext([] {
     const AIErr err = applySymbols();
     // Half an apply (objects released, some wrapped) is worse than none.
-    if (err) sAIUndo->UndoChanges();
+    if (err) ignoreError(sAIUndo->UndoChanges(), DropReason::cleanupAfterFirstError);
     return err;
   });
 }

@@ -15,9 +15,9 @@ class MetaBrushPGCtrlr : public LiveEffectPGCtrlr {
   // Collects the chosen symbols; with any, asks before replacing those of
   // selected symbol paths, then wraps the selection. A failure undoes what
   // the command changed and is answered.
-  AIErr applyPG() override;
+  [[nodiscard]] AIErr applyPG() override;
   // The copies of the last arrangement, appended as a decimal number.
-  AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
+  [[nodiscard]] AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
 
   // Choices and switches are kept as they come.
   void set_dragStyle(short style);
@@ -58,7 +58,7 @@ class MetaBrushPGCtrlr : public LiveEffectPGCtrlr {
   void set_rotate(double* degrees);
   void set_shiftAngle(double* degrees);
   // Text with units, 1..1000 points; shown gets the kept width as ruler text.
-  AIErr set_baseWidth(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  [[nodiscard]] AIErr set_baseWidth(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
   // Flag index = kind x 11 + item, source index = item; an index outside the
   // record's array stores nothing.
   void set_commonYuragi_f(short index, unsigned char on);

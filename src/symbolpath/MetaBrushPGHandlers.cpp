@@ -20,7 +20,7 @@ const AIMatchingArtSpec kEveryPluginArt[] = {
     {kPluginArt, kArtHidden, kArtHidden},
 };
 
-AIErr regenerateUsersOf(AISymbolHandle symbol) {
+[[nodiscard]] AIErr regenerateUsersOf(AISymbolHandle symbol) {
   AIArtHandle** list = nullptr;
   int32_t count = 0;
   AIErr err = sAIMatchingArt->GetMatchingArt(kEveryPluginArt, int16_t(std::size(kEveryPluginArt)), &list, &count);
@@ -31,7 +31,7 @@ AIErr regenerateUsersOf(AISymbolHandle symbol) {
     g->first_f = 1;
     err = updateMetaBrush((*list)[k], symbol);
   }
-  if (list) sAIBlockAlloc->DisposeBlock(list);
+  if (AIErr disposed = list ? sAIBlockAlloc->DisposeBlock(list) : kNoErr; !err) err = disposed;
   return err;
 }
 

@@ -5,9 +5,9 @@
 // The host's description of a change of the document's symbols.
 struct AISymbolSetChangeNotifierData;
 
-AIErr goNotify_Mbr(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Mbr(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Mbr(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Mbr(AIPluginGroupMessage* message);
 // Regenerates the symbol paths that use a changed symbol; always 0, a
 // failure shown to the person as an error alert.
-AIErr checkAIDocumentSymbol(AISymbolSetChangeNotifierData* data);
+[[nodiscard]] AIErr checkAIDocumentSymbol(AISymbolSetChangeNotifierData* data);

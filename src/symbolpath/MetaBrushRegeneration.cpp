@@ -26,9 +26,9 @@ namespace {
 int64_t gSymbolAnchors[kMaxSymbols_Mbr];
 double gAnchorsMade = 0;
 
-AIErr symbolOfEntry(int i, AISymbolHandle* symbol) { return sAIDictionary->EntryToSymbol(gSymbolEntry[i], symbol); }
+[[nodiscard]] AIErr symbolOfEntry(int i, AISymbolHandle* symbol) { return sAIDictionary->EntryToSymbol(gSymbolEntry[i], symbol); }
 
-AIErr usesSymbol(AISymbolHandle symbol, bool& uses) {
+[[nodiscard]] AIErr usesSymbol(AISymbolHandle symbol, bool& uses) {
   uses = false;
   for (int i = 0; i < gSymbolCount_Mbr && !uses; ++i) {
     AISymbolHandle listed = nullptr;
@@ -50,7 +50,7 @@ void resetArrangement() {
   gAnchorsMade = 0;
 }
 
-AIErr newSymbolArtGroup() {
+[[nodiscard]] AIErr newSymbolArtGroup() {
   AILayerHandle layer = nullptr;
   if (AIErr err = sAILayer->GetCurrentLayer(&layer)) return err;
   AIArtHandle layerGroup = nullptr;
@@ -60,7 +60,7 @@ AIErr newSymbolArtGroup() {
 
 // Each symbol as an instance, or as its own art with what it holds of live
 // objects, text and instances expanded; a symbol that gives no art is left out.
-AIErr instantiateSymbols(const MetaBrushPGParams& p) {
+[[nodiscard]] AIErr instantiateSymbols(const MetaBrushPGParams& p) {
   const int32_t listed = gSymbolCount_Mbr;
   int made = 0;
   for (int i = 0; i < listed; ++i) {
@@ -79,7 +79,7 @@ AIErr instantiateSymbols(const MetaBrushPGParams& p) {
   return kNoErr;
 }
 
-AIErr measureSymbols(const MetaBrushPGParams& p) {
+[[nodiscard]] AIErr measureSymbols(const MetaBrushPGParams& p) {
   const int32_t options = p.stroke_f ? kVisibleBounds : kNoStrokeBounds;
   double widths = 0;
   for (int i = 0; i < gSymbolCount_Mbr; ++i) {
@@ -103,7 +103,7 @@ AIErr measureSymbols(const MetaBrushPGParams& p) {
 }
 
 // The path copies: the converted copy and the siblings after it.
-AIErr copyPaths(const GeneratorArt& art) {
+[[nodiscard]] AIErr copyPaths(const GeneratorArt& art) {
   for (AIArtHandle source = art.copy; source;) {
     AIArtHandle shown = nullptr;
     if (AIErr err = sAIArt->DuplicateArt(source, kPlaceInsideOnBottom, art.workGroup, &shown)) return err;
@@ -112,7 +112,7 @@ AIErr copyPaths(const GeneratorArt& art) {
   return kNoErr;
 }
 
-AIErr disposeSymbolArtGroup() {
+[[nodiscard]] AIErr disposeSymbolArtGroup() {
   if (!gSymbolArtGroup) return kNoErr;
   const AIErr err = sAIArt->DisposeArt(gSymbolArtGroup);
   if (!err) gSymbolArtGroup = nullptr;
@@ -120,14 +120,14 @@ AIErr disposeSymbolArtGroup() {
 }
 
 // The copies of one path counted against the work bound.
-AIErr chargeWork(const _PreArrangeInfo_Mbr_* table, short count) {
+[[nodiscard]] AIErr chargeWork(const _PreArrangeInfo_Mbr_* table, short count) {
   double anchors = 0;
   for (short k = 0; k < count; ++k) anchors += double(gSymbolAnchors[table[k].symbolIndex]);
   gAnchorsMade += anchors;
   return checkWork(gAnchorsMade, 1);
 }
 
-AIErr arrangeOnePath(ArtObject* resultArt, ArtObject* path) {
+[[nodiscard]] AIErr arrangeOnePath(ArtObject* resultArt, ArtObject* path) {
   HostBlock block(sizeof(_PreArrangeInfo_Mbr_) * kMaxCopiesPerPath_Mbr, "arrange info");
   if (AIErr err = block.error()) return err;
   auto* table = reinterpret_cast<_PreArrangeInfo_Mbr_*>(block.get());
@@ -204,7 +204,7 @@ AIErr updateMetaBrush(ArtObject* art, AISymbolHandle symbol) {
   if (err) {
     // Without its symbols the object cannot be drawn: it ends as any failed update does.
     AIArtHandle result = nullptr;
-    if (sAIPluginGroup->GetPluginArtResultArt(art, &result) == kNoErr) emptyResultArt(result);
+    if (sAIPluginGroup->GetPluginArtResultArt(art, &result) == kNoErr) ignoreError(emptyResultArt(result), DropReason::cleanupAfterFirstError);
     releaseSymbolEntries_Mbr();
     return err;
   }

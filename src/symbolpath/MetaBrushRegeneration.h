@@ -21,11 +21,11 @@ extern uint8_t gSymbolsPathAlertMsg_f;
 // it (otherwise 0 and nothing changes). The object's dictionary must list its
 // symbols: without, the dictionary's error and the result stays as it was.
 // Any later failure answers its error and leaves the result empty.
-AIErr updateMetaBrush(ArtObject* art, AISymbolHandle symbol);
+[[nodiscard]] AIErr updateMetaBrush(ArtObject* art, AISymbolHandle symbol);
 // The generator of the symbol path's row of the live-effect table: the path
 // copies into the work group, the symbols along each path, the record stored
 // back with the copies counted. Expects the object's symbols in gSymbolEntry.
-AIErr generateMetaBrush(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateMetaBrush(const GeneratorArt& art, const void* record);
 // Every path under art gets its group of copies on top inside resultArt; the
 // first path whose copies fail ends the walk with its error.
-AIErr _constMB(ArtObject* resultArt, ArtObject* art);
+[[nodiscard]] AIErr _constMB(ArtObject* resultArt, ArtObject* art);

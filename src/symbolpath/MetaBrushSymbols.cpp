@@ -22,7 +22,7 @@ class ArtDictionary {
  public:
   explicit ArtDictionary(ArtObject* art) { error_ = sAIArt->GetDictionary(art, &ref_); }
   ~ArtDictionary() {
-    if (ref_) sAIDictionary->Release(ref_);
+    if (ref_) ignoreError(sAIDictionary->Release(ref_), DropReason::nobodyToAnswer);
   }
   ArtDictionary(const ArtDictionary&) = delete;
   ArtDictionary& operator=(const ArtDictionary&) = delete;
@@ -38,7 +38,7 @@ class ArtDictionary {
 
 void releaseSymbolEntries_Mbr() {
   for (AIEntryRef& entry : gSymbolEntry) {
-    if (entry) sAIDictionary->EntryRelease(entry);
+    if (entry) ignoreError(sAIDictionary->EntryRelease(entry), DropReason::nobodyToAnswer);
     entry = nullptr;
   }
 }

@@ -20,16 +20,16 @@ extern int32_t gSymbolCount_Mbr;
 // the alert asking for symbols, and 0 symbols. More than 16: the alert of the
 // maximum, and the first 16. Fewer found than the panel counts is
 // kCantHappenErr: a failed query is never taken as fewer symbols.
-AIErr getSelectedSymbolPattern();
+[[nodiscard]] AIErr getSelectedSymbolPattern();
 // The object's symbol list becomes gSymbolEntry's first gSymbolCount_Mbr
 // entries (none: nothing changes); every entry key of an earlier list goes.
-AIErr setSymbolsToMetaBrushPG(ArtObject* art);
+[[nodiscard]] AIErr setSymbolsToMetaBrushPG(ArtObject* art);
 // gSymbolEntry from the object's list, at most 16 entries (absent keys
 // skipped); the count key missing or not an integer, or an entry that cannot
 // be read, is the dictionary's error.
-AIErr getSymbolsFromMetaBrushPG(ArtObject* art);
+[[nodiscard]] AIErr getSymbolsFromMetaBrushPG(ArtObject* art);
 // Releases every entry held in gSymbolEntry.
 void releaseSymbolEntries_Mbr();
 // What a new object stores besides its text: entries of the collected
 // symbols, set as its list, then released on every path.
-AIErr storeSymbolList_Mbr(AIArtHandle object);
+[[nodiscard]] AIErr storeSymbolList_Mbr(AIArtHandle object);

@@ -84,7 +84,7 @@ void turnInPlane(AIReal3DPoint* q, double angle) {
 
 // Torus and Spiral: the ring's radius from the vertical offset, the tube's from
 // the horizontal one.
-AIErr setupRing(_3DTFilterParams* r, double height) {
+[[nodiscard]] AIErr setupRing(_3DTFilterParams* r, double height) {
   const double a1 = radiansFromDegrees(r->common1), a2 = radiansFromDegrees(r->common2),
                shift = radiansFromDegrees(r->common3);
   const double ring = std::abs(r->coreOffset.v), tube = std::abs(r->coreOffset.h);
@@ -101,7 +101,7 @@ AIErr setupRing(_3DTFilterParams* r, double height) {
 
 // The point on the ring at longitude lambda and distance kappa from the axis;
 // sigma the sine of the latitude around the tube.
-AIErr placeOnRing(double lambda, double sigma, double kappa, double ring, AIReal3DPoint* q) {
+[[nodiscard]] AIErr placeOnRing(double lambda, double sigma, double kappa, double ring, AIReal3DPoint* q) {
   const double s2 = sigma * sigma;
   if (s2 == 1) {
     q->x = std::cos(lambda) * ring;
@@ -200,7 +200,7 @@ AIErr transFan(const _3DTFilterParams* r, AIReal3DPoint* q) {
 }
 
 AIErr setupScrewSpec(_3DTFilterParams* r) {
-  setupFanSpec(r);
+  if (AIErr err = setupFanSpec(r)) return err;
   spec(r)[kScrewTwist] = radiansFromDegrees(r->common4);
   spec(r)[kScrewZIncrease] = r->common3 / 100.0 * arcMeasure(r);
   r->pointProc = transScrew;

@@ -45,7 +45,7 @@ inline void project3D(double distance, const AIReal3DPoint* p, AIReal2DPoint* ou
 // with z = 0 through the point procedure, then in perspective. *z gets the
 // mapped depth. 0, or the procedure's error (the point left as it was).
 // Inline, as the refit maps every probe through it.
-inline AIErr map3DPoint(const _3DTFilterParams* record, AIRealPoint* point, double* z) {
+[[nodiscard]] inline AIErr map3DPoint(const _3DTFilterParams* record, AIRealPoint* point, double* z) {
   const AIReal2DPoint core = record->core;
   AIReal3DPoint q = {point->h - core.h, point->v - core.v, 0};
   if (AIErr err = record->pointProc(record, &q)) return err;

@@ -53,7 +53,7 @@ void moveCore(AIRealPoint cursor) {
   g->optionDrag_f = 1;
 }
 
-AIErr newLine(AIArtHandle group, int16_t paintOrder, AIArtHandle prep, AIRealPoint from, AIRealPoint to,
+[[nodiscard]] AIErr newLine(AIArtHandle group, int16_t paintOrder, AIArtHandle prep, AIRealPoint from, AIRealPoint to,
               const AIPathStyle& style) {
   AIArtHandle path = nullptr;
   if (AIErr err = sAIArt->NewArt(kPathArt, paintOrder, prep ? prep : group, &path)) return err;
@@ -64,7 +64,7 @@ AIErr newLine(AIArtHandle group, int16_t paintOrder, AIArtHandle prep, AIRealPoi
 }
 
 // Two thin gray lines across the view through the core.
-AIErr drawCrossHair(AIRealPoint core) {
+[[nodiscard]] AIErr drawCrossHair(AIRealPoint core) {
   AIRealRect view{};
   if (AIErr err = sAIDocumentView->GetDocumentViewBounds(nullptr, &view)) return err;
   AILayerHandle layer = nullptr;
@@ -87,7 +87,7 @@ AIErr drawCrossHair(AIRealPoint core) {
   return newLine(g->feedbackArt, kPlaceBelow, horizontal, {core.h, view.top}, {core.h, view.bottom}, style);
 }
 
-AIErr setLineThrough(AIArtHandle line, AIReal value, bool vertical) {
+[[nodiscard]] AIErr setLineThrough(AIArtHandle line, AIReal value, bool vertical) {
   AIPathSegment segments[2];
   if (AIErr err = sAIPath->GetPathSegments(line, 0, 2, segments)) return err;
   for (AIPathSegment& s : segments)
@@ -120,7 +120,7 @@ void turn(AIReal* angle, double* radians, double by) {
   *radians = radiansFromDegrees(degrees);
 }
 
-AIErr rotateByDrag(const AIToolMessage* message) {
+[[nodiscard]] AIErr rotateByDrag(const AIToolMessage* message) {
   AIPoint now{}, before{};
   if (AIErr err = sAIDocumentView->ArtworkPointToViewPoint(nullptr, &message->cursor, &now)) return err;
   if (AIErr err = sAIDocumentView->ArtworkPointToViewPoint(nullptr, &g->areaCenter, &before)) return err;

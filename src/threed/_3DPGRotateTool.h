@@ -8,11 +8,11 @@
 // The pgObjectIndex found at mouse-down, put back at mouse-up.
 extern int16_t gSavePGObjectIndex;
 
-AIErr _3DPGRotateTool_mDown(AIToolMessage* message);
-AIErr _3DPGRotateTool_mDrag(AIToolMessage* message);
-AIErr _3DPGRotateTool_mUp(AIToolMessage* message);
+[[nodiscard]] AIErr _3DPGRotateTool_mDown(AIToolMessage* message);
+[[nodiscard]] AIErr _3DPGRotateTool_mDrag(AIToolMessage* message);
+[[nodiscard]] AIErr _3DPGRotateTool_mUp(AIToolMessage* message);
 // Frees what a drag holds, also one that no mouse-up ended.
 void _3DPGRotateTool_end();
 // Moves the cross-hair's lines (first child horizontal, second vertical)
 // through the point; a host error ends the move.
-AIErr movePlusCursor(ArtObject* crossHair, AIRealPoint* core);
+[[nodiscard]] AIErr movePlusCursor(ArtObject* crossHair, AIRealPoint* core);

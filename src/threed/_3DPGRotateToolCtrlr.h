@@ -8,7 +8,7 @@ class _3DPGRotateToolCtrlr : public ToolCtrlr {
   // "H:…%, V:…%" once the core was moved since mouse-down, else the angles of
   // the rotation the drag turns ("X:", "Y:", "Z:" for the second, "x:", "y:",
   // "z:" for the first), three decimals each.
-  AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
+  [[nodiscard]] AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
 };
 
 // The tool's maker row: the tool has no record to publish.

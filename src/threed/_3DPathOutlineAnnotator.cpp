@@ -29,7 +29,7 @@ struct Extent {
 
 // One path as Bezier pieces in view coordinates: a closed path has as many
 // pieces as segments, an open one one fewer.
-AIErr drawOutline(AIAnnotatorMessage* message, const PathInfo& path, std::vector<AIPoint>& points, Extent& extent) {
+[[nodiscard]] AIErr drawOutline(AIAnnotatorMessage* message, const PathInfo& path, std::vector<AIPoint>& points, Extent& extent) {
   const int32_t n = path.segCount;
   const int32_t pieces = path.closed ? n : n - 1;
   if (pieces <= 0) return kNoErr;

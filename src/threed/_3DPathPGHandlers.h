@@ -2,6 +2,6 @@
 #pragma once
 #include "AIPluginGroup.h"
 
-AIErr goNotify_3DT(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_3DT(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_3DT(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_3DT(AIPluginGroupMessage* message);

@@ -94,7 +94,7 @@ AIErr setupDefaultParms_3DTFilter(SPPluginRef plugin, _3DTFilterParams* record) 
   if (err == kNoErr) return kNoErr;
   // Memory ran short, the file may be whole: making it anew would lose its presets.
   if (err == kOutOfMemoryErr) return err;
-  initParms(record, kind);
+  if (AIErr initErr = initParms(record, kind)) return initErr;
   return newPresetFile(plugin, record);
 }
 
@@ -108,7 +108,7 @@ void setPresetBlockData_3DTFilter(char* text, _3DTFilterParams* record, unsigned
 
 void getPresetBlockData_3DTFilter(char* text, _3DTFilterParams* record, short presetIndex) {
   if (presetIndex == kPresetDefaultSetting) {
-    initParms(record, kindOfPresetFile(*record));
+    ignoreError(initParms(record, kindOfPresetFile(*record)), DropReason::cannotFail);
     return;
   }
   const int16_t fileKind = kindOfFileName(*record);

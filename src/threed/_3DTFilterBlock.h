@@ -13,11 +13,11 @@ AIReal* valueField_3DT(_3DTFilterParams& record, int number);
 void setKind_3DT(_3DTFilterParams* record, int16_t kind);
 // Resets the record to a kind's built-in defaults; a kind outside 0..11 gets
 // Twist's. The preset file name stays. Returns 0.
-AIErr initParms(_3DTFilterParams* record, short kind);
+[[nodiscard]] AIErr initParms(_3DTFilterParams* record, short kind);
 // From the "Last Setting" block of the record's preset file; without it the
 // record takes the defaults of that file's kind and the file is made anew, and
 // that answer is returned.
-AIErr setupDefaultParms_3DTFilter(SPPluginRef plugin, _3DTFilterParams* record);
+[[nodiscard]] AIErr setupDefaultParms_3DTFilter(SPPluginRef plugin, _3DTFilterParams* record);
 // Tags A and C..P; the header line carries the preset name only with withName.
 void setPresetBlockData_3DTFilter(char* text, _3DTFilterParams* record, unsigned char withName);
 // The "Default Setting" block (index -2) is not read: the record takes the

@@ -33,7 +33,7 @@ bool isLayerGroup(AIArtHandle art) {
 
 // Looks through a selected container's descendants; on 0 the walk's index
 // moves past the entries listed inside it.
-AIErr skipChildren(AIArtHandle container, int32_t* index, const SelectedArtList& list) {
+[[nodiscard]] AIErr skipChildren(AIArtHandle container, int32_t* index, const SelectedArtList& list) {
   if (AIErr err = scanDescendants(liveClass(), false, container)) return err;
   for (bool inside = true; inside && *index + 1 < list.count;) {
     if (AIErr err = isInside(list[*index + 1], container, inside)) return err;
@@ -42,14 +42,14 @@ AIErr skipChildren(AIArtHandle container, int32_t* index, const SelectedArtList&
   return kNoErr;
 }
 
-AIErr newWorkGroup(AIArtHandle into, AIArtHandle* group) {
+[[nodiscard]] AIErr newWorkGroup(AIArtHandle into, AIArtHandle* group) {
   if (AIErr err = sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, into, group)) return err;
   return sAIArtTag->SetTag(*group, kWorkGroupTagName, "string", kWorkGroupTagValue);
 }
 
 enum class Verdict { pass, move, refuse };
 
-AIErr judge(AIArtHandle art, int32_t* index, const SelectedArtList& list, Verdict& verdict) {
+[[nodiscard]] AIErr judge(AIArtHandle art, int32_t* index, const SelectedArtList& list, Verdict& verdict) {
   verdict = Verdict::pass;
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
@@ -83,13 +83,13 @@ AIErr judge(AIArtHandle art, int32_t* index, const SelectedArtList& list, Verdic
 }
 
 // The objects moved into the work group; false when the apply is to be undone.
-AIErr moveEligible(const SelectedArtList& list, int32_t first, AIArtHandle workGroup, int32_t* moved) {
+[[nodiscard]] AIErr moveEligible(const SelectedArtList& list, int32_t first, AIArtHandle workGroup, int32_t* moved) {
   for (int32_t k = first; k < list.count; ++k) {
     AIArtHandle art = list[k];
     Verdict verdict = Verdict::pass;
     if (AIErr err = judge(art, &k, list, verdict)) return err;
     if (verdict == Verdict::refuse) {
-      sAIUser->MessageAlert(kOtherLiveEffectAlert);
+      ignoreError(sAIUser->MessageAlert(kOtherLiveEffectAlert), DropReason::alertCannotReport);
       return kCanceledErr;
     }
     if (verdict == Verdict::pass) continue;
@@ -99,7 +99,7 @@ AIErr moveEligible(const SelectedArtList& list, int32_t first, AIArtHandle workG
   return kNoErr;
 }
 
-AIErr wrapWorkGroup(AIArtHandle workGroup) {
+[[nodiscard]] AIErr wrapWorkGroup(AIArtHandle workGroup) {
   AIArtHandle object = nullptr;
   if (AIErr err = sAIArt->NewArt(kPluginArt, kPlaceAbove, workGroup, &object)) return err;
   if (AIErr err = sAIPluginGroup->UseAIPluginGroup(object, liveClass())) return err;
@@ -113,7 +113,7 @@ AIErr wrapWorkGroup(AIArtHandle workGroup) {
 }
 
 // A converted copy of the object's work group, placed by paintOrder and prep.
-AIErr copyWorkGroup(ArtObject* object, int16_t paintOrder, AIArtHandle prep, AIArtHandle* copy) {
+[[nodiscard]] AIErr copyWorkGroup(ArtObject* object, int16_t paintOrder, AIArtHandle prep, AIArtHandle* copy) {
   AIArtHandle edit = nullptr, workGroup = nullptr;
   if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(object, &edit)) return err;
   if (AIErr err = sAIArt->GetArtFirstChild(edit, &workGroup)) return err;
@@ -125,7 +125,7 @@ AIErr copyWorkGroup(ArtObject* object, int16_t paintOrder, AIArtHandle prep, AIA
 
 // What an expand keeps is plain art: the transformed copy of the work group
 // loses the tag by which a release would unwrap it.
-AIErr untagGeneratedCopies(ArtObject* object) {
+[[nodiscard]] AIErr untagGeneratedCopies(ArtObject* object) {
   AIArtHandle result = nullptr, generated = nullptr;
   if (AIErr err = sAIPluginGroup->GetPluginArtResultArt(object, &result)) return err;
   if (AIErr err = sAIArt->GetArtFirstChild(result, &generated); err || !generated) return err;
@@ -135,7 +135,7 @@ AIErr untagGeneratedCopies(ArtObject* object) {
   });
 }
 
-AIErr expand3DTrans(ArtObject* object) {
+[[nodiscard]] AIErr expand3DTrans(ArtObject* object) {
   if (AIErr err = untagGeneratedCopies(object)) return err;
   return expandLensObject(object);
 }
@@ -156,15 +156,15 @@ AIErr apply3DTrans() {
   SelectedArtList list;
   if (AIErr err = list.fetch(); err || list.count < 2) return err;
   AIArtHandle workGroup = nullptr;
-  start3DTransObject(&workGroup, g3DTGpp);
+  if (AIErr err = start3DTransObject(&workGroup, g3DTGpp)) return err;
   int32_t first = 1;
   while (first < list.count && isLayerGroup(list[first])) ++first;
   int32_t moved = 0;
   AIErr err = first < list.count ? newWorkGroup(list[first - 1], &workGroup) : kNoErr;
   if (!err && workGroup) err = moveEligible(list, first, workGroup, &moved);
   if (!err && moved > 0) err = wrapWorkGroup(workGroup);
-  if (err || moved == 0) sAIUndo->UndoChanges();
-  finish3DTransObject(&workGroup, g3DTGpp);
+  if (err || moved == 0) ignoreError(sAIUndo->UndoChanges(), DropReason::cleanupAfterFirstError);
+  if (AIErr finished = finish3DTransObject(&workGroup, g3DTGpp); !err) err = finished;
   return err == kCanceledErr ? kNoErr : err;
 }
 
@@ -189,7 +189,7 @@ AIErr liveUpdate3DTrans(unsigned char mode) {
 AIErr update3DTrans(ArtObject* object) {
   if (g->annotatorActive_f) return kNoErr;
   _3DTFilterParams local{};
-  initParms(&local, k3DSimpleRotation);
+  if (AIErr err = initParms(&local, k3DSimpleRotation)) return err;
   g->pgObjectIndex = kPG3DPath;
   if (AIErr err = getPluginArtData(object, &local, 0)) return err;
   setInnerParms(&local);
@@ -200,7 +200,7 @@ AIErr update3DTrans(ArtObject* object) {
   AIErr err = copyWorkGroup(object, kPlaceInsideOnBottom, generated, &copy);
   if (!err) err = go_3DTransform(copy, &local);
   // A regeneration that fails leaves no untransformed copy behind.
-  if (err) emptyResultArt(result);
+  if (err) ignoreError(emptyResultArt(result), DropReason::cleanupAfterFirstError);
   return err;
 }
 
@@ -235,7 +235,7 @@ AIErr endInner3DTrans() {
   releasePathsInfo(&g->pathsInfo);
   // A rotation that cannot be stored is taken back whole: the object keeps
   // the text and the drawing it had.
-  if (stored) sAIUndo->UndoChanges();
+  if (stored) ignoreError(sAIUndo->UndoChanges(), DropReason::cleanupAfterFirstError);
   if (stored) return stored;
   return update3DTrans(currentPGArtHandle);
 }

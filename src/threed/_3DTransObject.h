@@ -14,25 +14,25 @@ extern AIArtHandle currentPGArtHandle;
 // selection with nothing eligible, another effect's live object (after its
 // alert) or a host error undoes everything the apply did; only the host's
 // error is answered.
-AIErr apply3DTrans();
+[[nodiscard]] AIErr apply3DTrans();
 // mode 1 expands every selected live 3D path, any other mode releases it (its
 // work group unwrapped). *released, when given, becomes 1 once one was handled.
-AIErr release3DTrans(int mode, unsigned char* released);
+[[nodiscard]] AIErr release3DTrans(int mode, unsigned char* released);
 // mode 0 stores g3DTGpp into every selected live 3D path and lets the host
 // idle after each; mode 1 prepares each for a drag (the last one is dragged).
-AIErr liveUpdate3DTrans(unsigned char mode);
+[[nodiscard]] AIErr liveUpdate3DTrans(unsigned char mode);
 // Rebuilds the result art from a converted copy of the work group; nothing
 // while the rotate tool's outline stands in for it.
-AIErr update3DTrans(ArtObject* object);
+[[nodiscard]] AIErr update3DTrans(ArtObject* object);
 // Bracket an apply: each clears the group handle.
-AIErr start3DTransObject(ArtObject** group, _3DTFilterParams* record);
-AIErr finish3DTransObject(ArtObject** group, _3DTFilterParams* record);
+[[nodiscard]] AIErr start3DTransObject(ArtObject** group, _3DTFilterParams* record);
+[[nodiscard]] AIErr finish3DTransObject(ArtObject** group, _3DTFilterParams* record);
 
 // Reads the object into g3DTGpp and its paths into the globals' paths table,
 // and remembers it. A null object, an error, or paths that are a single point
 // (nothing to turn) leave no object remembered.
-AIErr startInner3DTrans(ArtObject* object);
+[[nodiscard]] AIErr startInner3DTrans(ArtObject* object);
 // Re-maps the table's paths with g3DTGpp; the document is not changed.
-AIErr doInner3DTrans();
+[[nodiscard]] AIErr doInner3DTrans();
 // Stores g3DTGpp into the dragged object, empties the table and regenerates.
-AIErr endInner3DTrans();
+[[nodiscard]] AIErr endInner3DTrans();

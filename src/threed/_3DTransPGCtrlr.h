@@ -17,32 +17,32 @@ class _3DTransPGCtrlr : public PGCtrlr {
   // number: 0..3 common1..common4, 4..6 x0Rot..z0Rot, 7..9 xRot..zRot, 10
   // perspective. Holds the value to the kind's limits, writes it back and
   // stores it as given (degrees, percent). A number outside 0..10 changes nothing.
-  AIErr set_value(double* value, short number);
+  [[nodiscard]] AIErr set_value(double* value, short number);
   // Percent held to -4000..4000, stored as a fraction.
-  AIErr set_coreOfstRatioH(double* percent);
-  AIErr set_coreOfstRatioV(double* percent);
+  [[nodiscard]] AIErr set_coreOfstRatioH(double* percent);
+  [[nodiscard]] AIErr set_coreOfstRatioV(double* percent);
   // In the record and the globals; applied only when update is set.
   void set_whichRot(short which, unsigned char update);
   // The record's kind, its preset file with it.
   void set_whatEffect(long kind);
   // Points the record at the kind's file (reloading its Last Setting when
   // asked) and rebuilds the panel's preset menu from it.
-  AIErr setupPresetMenuOnThePanel(short kind, unsigned char reload);
+  [[nodiscard]] AIErr setupPresetMenuOnThePanel(short kind, unsigned char reload);
   // The values shown become the Last Setting of the kind being left.
-  AIErr storeLastSettingOfByebyeEffect();
+  [[nodiscard]] AIErr storeLastSettingOfByebyeEffect();
   // Releases the selected live 3D paths; whether there were any. A failure is
   // shown to the person, and then there is nothing to wrap again.
   bool checkRelease3DPathPG();
-  AIErr select3DPGRotateTool();
-  AIErr selectAdobeSelectTool();
+  [[nodiscard]] AIErr select3DPGRotateTool();
+  [[nodiscard]] AIErr selectAdobeSelectTool();
   // Turns the panel's rotate-tool button off (the host deselected the tool).
   void resetRotateToolButtonOnThePanel();
 
-  AIErr parmsFromPGArt(ArtObject* art) override;
-  AIErr applyPG() override;
-  AIErr releasePG() override;
-  AIErr expandPG() override;
-  AIErr updatePG() override;
+  [[nodiscard]] AIErr parmsFromPGArt(ArtObject* art) override;
+  [[nodiscard]] AIErr applyPG() override;
+  [[nodiscard]] AIErr releasePG() override;
+  [[nodiscard]] AIErr expandPG() override;
+  [[nodiscard]] AIErr updatePG() override;
 
   _3DTFilterParams* record() const { return fParams; }
 

@@ -28,7 +28,7 @@ SPPluginRef pluginRef() { return gPlugin ? gPlugin->GetPluginRef() : nullptr; }
 _3DTransPGCtrlr::_3DTransPGCtrlr(_3DTFilterParams* record) : fParams(record) {
   // A negative kind (none chosen yet) is Simple Rotation.
   setKind_3DT(fParams, fParams->whatEffect);
-  setupDefaultParms_3DTFilter(pluginRef(), fParams);
+  ignoreError(setupDefaultParms_3DTFilter(pluginRef(), fParams), DropReason::nobodyToAnswer);
   params = fParams;
   // The rotation choice the kind uses: Simple Rotation has no shape between
   // two rotations, and an object stored with the shape on would have the
@@ -73,7 +73,8 @@ void _3DTransPGCtrlr::set_whatEffect(long kind) { setKind_3DT(fParams, static_ca
 
 AIErr _3DTransPGCtrlr::setupPresetMenuOnThePanel(short kind, unsigned char reload) {
   setKind_3DT(fParams, kind);
-  if (reload) setupDefaultParms_3DTFilter(pluginRef(), fParams);
+  if (reload)
+    if (AIErr err = setupDefaultParms_3DTFilter(pluginRef(), fParams)) return err;
   params = fParams;
   if (presetCtrlr) {
     presetCtrlr->setParent(this);

@@ -28,11 +28,11 @@ AIErr allocate(size_t bytes, const char* name, void** block) {
 }
 
 void dispose(void* block) {
-  if (block) sAIBlockAlloc->DisposeBlock(block);
+  if (block) ignoreError(sAIBlockAlloc->DisposeBlock(block), DropReason::nobodyToAnswer);
 }
 
 // A copy of count segments in a new block.
-AIErr copySegments(const AIPathSegment* from, int32_t count, const char* name, AIPathSegment** to) {
+[[nodiscard]] AIErr copySegments(const AIPathSegment* from, int32_t count, const char* name, AIPathSegment** to) {
   void* block = nullptr;
   if (AIErr err = allocate(sizeof(AIPathSegment) * size_t(std::max(count, 1)), name, &block)) return err;
   if (count > 0) std::memcpy(block, from, sizeof(AIPathSegment) * size_t(count));
@@ -41,7 +41,7 @@ AIErr copySegments(const AIPathSegment* from, int32_t count, const char* name, A
 }
 
 // Room for one more handle: the list doubles when full.
-AIErr growList(AIArtHandle** list, int count) {
+[[nodiscard]] AIErr growList(AIArtHandle** list, int count) {
   size_t bytes = 0;
   if (AIErr err = sAIBlockAlloc->GetBlockSize(*list, &bytes)) return err;
   const size_t capacity = bytes / sizeof(AIArtHandle);
@@ -54,7 +54,7 @@ AIErr growList(AIArtHandle** list, int count) {
   return kNoErr;
 }
 
-AIErr appendPath(AIArtHandle path, AIArtHandle** list, int* count) {
+[[nodiscard]] AIErr appendPath(AIArtHandle path, AIArtHandle** list, int* count) {
   if (AIErr err = growList(list, *count)) return err;
   (*list)[(*count)++] = path;
   return kNoErr;
@@ -76,7 +76,7 @@ void freeEntries(PathInfo* entries, int64_t count) {
 // Steps shared by the one-go and the split forms: the targets, their table and
 // the record's bounds-dependent fields (resultsCopied as setupPathsInfo takes
 // it). *collected is false when the bounds are a single point (nothing to do).
-AIErr collect(AIArtHandle art, _3DTFilterParams* record, AIArtHandle** list, int* count, bool* collected,
+[[nodiscard]] AIErr collect(AIArtHandle art, _3DTFilterParams* record, AIArtHandle** list, int* count, bool* collected,
               bool resultsCopied) {
   *collected = false;
   AIRealRect bounds{};
@@ -93,7 +93,7 @@ AIErr collect(AIArtHandle art, _3DTFilterParams* record, AIArtHandle** list, int
   return kNoErr;
 }
 
-AIErr writeBack(AIArtHandle const* list, const PI* table) {
+[[nodiscard]] AIErr writeBack(AIArtHandle const* list, const PI* table) {
   for (int64_t i = 0; i < table->pathCount; ++i) {
     const PathInfo& result = table->resultPaths[i];
     const auto count = static_cast<int16_t>(result.segCount);
@@ -208,7 +208,7 @@ using piece_refit::SpaceMember;
 
 // A kept block grown to hold at least bytes (what it held is dropped); it
 // stays as it was when the allocation fails.
-AIErr keepBlock(void** block, size_t bytes, const char* name) {
+[[nodiscard]] AIErr keepBlock(void** block, size_t bytes, const char* name) {
   if (*block) {
     size_t size = 0;
     if (AIErr err = sAIBlockAlloc->GetBlockSize(*block, &size)) return err;
@@ -251,7 +251,7 @@ int32_t refitInto(const _3DTFilterParams* record, const PathInfo& source, AIPath
 
 // Gives result's block room for a refit's answer: count segments, or the
 // source's when the count is 0. The block is reused when it has room.
-AIErr reserveRefit(const PathInfo& source, int32_t count, PathInfo* result) {
+[[nodiscard]] AIErr reserveRefit(const PathInfo& source, int32_t count, PathInfo* result) {
   const int32_t n = count > 0 ? count : source.segCount;
   return keepBlock(reinterpret_cast<void**>(&result->segs), sizeof(AIPathSegment) * size_t(std::max(n, 1)),
                    "transform segs");

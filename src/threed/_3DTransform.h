@@ -17,25 +17,25 @@ constexpr AIErr k3DLayerErr = kx_fourcc("sPsL");
 // its radians and matrices (setInnerParms). '!sel' without a path; 0 with
 // nothing changed when the paths' bounds are a single point; '!oVf' from a
 // kind writes nothing back.
-AIErr go_3DTransform(AIArtHandle art, _3DTFilterParams* record);
+[[nodiscard]] AIErr go_3DTransform(AIArtHandle art, _3DTFilterParams* record);
 // Collects and measures the paths under art into the globals' paths table and
 // fills the record's bounds-dependent fields; transforms nothing.
-AIErr pre_3DTransform(AIArtHandle art, _3DTFilterParams* record);
+[[nodiscard]] AIErr pre_3DTransform(AIArtHandle art, _3DTFilterParams* record);
 // The kind's set-up, then every source entry of the table mapped into its
 // result entry. The source entries are never changed.
-AIErr doTransform(_3DTFilterParams* record, PI* table, short kind);
+[[nodiscard]] AIErr doTransform(_3DTFilterParams* record, PI* table, short kind);
 
 // The paths under art (art itself when it is a path) in document order, in a
 // host block the caller frees, and the union of their geometric bounds.
-AIErr getTargetPaths(AIArtHandle art, AIArtHandle** list, int* count, AIRealRect* bounds);
+[[nodiscard]] AIErr getTargetPaths(AIArtHandle art, AIArtHandle** list, int* count, AIRealRect* bounds);
 // Appends the paths under art to the list (a host block grown as needed).
-AIErr getAllEachPath(AIArtHandle art, AIArtHandle** list, int* count);
+[[nodiscard]] AIErr getAllEachPath(AIArtHandle art, AIArtHandle** list, int* count);
 // Builds the table's source and result entries from the listed paths (the
 // table's pathCount of them): each source a copy of its path, each result a
 // copy too when resultsCopied (a table re-mapped step by step, drawn before
 // its first step), else empty (no block, no segments) for doTransform to fill;
 // on an error frees everything it made.
-AIErr setupPathsInfo(AIArtHandle* const* list, PI* table, bool resultsCopied);
+[[nodiscard]] AIErr setupPathsInfo(AIArtHandle* const* list, PI* table, bool resultsCopied);
 // Frees the table's entries and its kept working blocks.
 void releasePathsInfo(PI* table);
 // Frees only the working blocks doTransform keeps with the table.
@@ -43,11 +43,11 @@ void releaseTransformBlocks(PI* table);
 // Maps one path from its source entry into its result entry. A path that
 // cannot be refitted (one anchor, too many segments, a point that is not
 // finite) gets an untouched copy of its source.
-AIErr transformPath(_3DTFilterParams* record, const PathInfo* source, PathInfo* result);
+[[nodiscard]] AIErr transformPath(_3DTFilterParams* record, const PathInfo* source, PathInfo* result);
 // Moves the listed paths' items (a path that is a child of group, or a run of
 // paths in one container inside it) to the top inside group, farthest first.
 // 'sPsL', nothing moved, when a path lies on another layer than the group.
-AIErr reorderPath(AIArtHandle group, AIArtHandle* const* list, const PI* table);
+[[nodiscard]] AIErr reorderPath(AIArtHandle group, AIArtHandle* const* list, const PI* table);
 
 struct _3DStackItem {
   AIArtHandle art;

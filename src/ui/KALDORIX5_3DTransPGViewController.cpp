@@ -172,7 +172,7 @@ void KALDORIX5_3DTransPGViewController::sendParameters(long reason) {
     g->current3DKind = kind;
     whatEffect->selectItemAtIndex(kind);
     updateUICommonItems(kind);
-    controller().setupPresetMenuOnThePanel(kind, (reason & kSendSelectedObject) ? 0 : 1);
+    ignoreError(controller().setupPresetMenuOnThePanel(kind, (reason & kSendSelectedObject) ? 0 : 1), DropReason::nobodyToAnswer);
   }
   showWhichRot(r.whatEffect);
   showRows();
@@ -189,7 +189,7 @@ void KALDORIX5_3DTransPGViewController::whatEffectAction(appkit::Object*) {
   g->current3DKind = static_cast<int16_t>(kind);
   initWhichRot(kind, 0);
   updateUICommonItems(kind);
-  c.setupPresetMenuOnThePanel(static_cast<short>(kind), 1);
+  ignoreError(c.setupPresetMenuOnThePanel(static_cast<short>(kind), 1), DropReason::nobodyToAnswer);
   c.set_whatEffect(kind);
   sendParameters(kSendFirstShow);
   if (released) c.runCommand(&PGCtrlr::applyPG);
@@ -198,7 +198,7 @@ void KALDORIX5_3DTransPGViewController::whatEffectAction(appkit::Object*) {
 void KALDORIX5_3DTransPGViewController::commitValue(appkit::Object* sender, ValueRow& row, short number) {
   double value = pgpanel::doubleValueOf(sender);
   if (row.slider && sender == row.slider) value = value >= 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
-  controller().set_value(&value, number);
+  ignoreError(controller().set_value(&value, number), DropReason::nobodyToAnswer);
   pgpanel::showNumberAndSlider(value, row.field, row.stepper, row.slider);
 }
 
@@ -248,7 +248,7 @@ void KALDORIX5_3DTransPGViewController::whichRotAction(appkit::Object*) {
 void KALDORIX5_3DTransPGViewController::rotateToolButtonAction(appkit::Object*) {
   killFocus();
   pgpanel::setOn(rotateToolButton, true);
-  controller().select3DPGRotateTool();
+  ignoreError(controller().select3DPGRotateTool(), DropReason::nobodyToAnswer);
 }
 
 void KALDORIX5_3DTransPGViewController::resetRotateToolButton() {

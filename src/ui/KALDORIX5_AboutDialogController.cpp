@@ -25,7 +25,7 @@ void KALDORIX5_AboutDialogController::openURLAction(appkit::Object* sender) {
   auto* button = dynamic_cast<appkit::Button*>(sender);
   if (!button || !sAIURL || !sAIURL->IsURLSupported()) return;
   const std::string& title = button->title();
-  sAIURL->OpenURL(title.substr(0, utf8_prefix_length(title, kURLLimit)).c_str());
+  ignoreError(sAIURL->OpenURL(title.substr(0, utf8_prefix_length(title, kURLLimit)).c_str()), DropReason::nobodyToAnswer);
 }
 
 void KALDORIX5_AboutDialogController::okAction(appkit::Object*) { appkit::Application::shared().stopModalWithCode(0); }

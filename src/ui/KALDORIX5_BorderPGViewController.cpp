@@ -181,7 +181,7 @@ void KALDORIX5_BorderPGViewController::shadowAction(appkit::Object* sender) {
 void KALDORIX5_BorderPGViewController::shadowOffsetAction(appkit::Object* sender) {
   commitLength(
       sender,
-      [this](auto&&... a) { controller().set_shadowOffset(a...); },
+      [this](auto&&... a) { return controller().set_shadowOffset(a...); },
       shadowOffset, shadowOffsetStepper);
 }
 

@@ -79,14 +79,14 @@ void KALDORIX5_CirclePGViewController::originAction(appkit::Object*) {
 void KALDORIX5_CirclePGViewController::hrzOffsetAction(appkit::Object* sender) {
   commitLength(
       sender,
-      [this](auto&&... a) { controller().set_hrzOffset(a...); },
+      [this](auto&&... a) { return controller().set_hrzOffset(a...); },
       hrzOffset, hrzOffsetStepper);
 }
 
 void KALDORIX5_CirclePGViewController::vrtOffsetAction(appkit::Object* sender) {
   commitLength(
       sender,
-      [this](auto&&... a) { controller().set_vrtOffset(a...); },
+      [this](auto&&... a) { return controller().set_vrtOffset(a...); },
       vrtOffset, vrtOffsetStepper);
 }
 

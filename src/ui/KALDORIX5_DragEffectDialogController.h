@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AIErrors.h"
 #include "KALDORIX5_EffectDialogController.h"
 #include "KALDORIX5_QVRUIUtils.h"
 #include "TvLmKdX5TextField.h"
@@ -61,7 +62,7 @@ class KALDORIX5_DragEffectDialogController : public KALDORIX5_EffectDialogContro
         if (!button || !controller()) return;
         const auto kind = static_cast<int16_t>(button->tag());
         switchStateWpBtn(kind);
-        controller()->set_transform(kind);
+        ignoreError(controller()->set_transform(kind), DropReason::nobodyToAnswer);
       });
     }
     addOutlet("orientation", orientation);
@@ -73,7 +74,7 @@ class KALDORIX5_DragEffectDialogController : public KALDORIX5_EffectDialogContro
     addOutlet("centerRatioSlider", centerRatioSlider);
     addAction("orientationAction:", [this](appkit::Object*) {
       if (!controller() || !orientation) return;
-      controller()->set_orientation(static_cast<int16_t>(orientation->selectedColumn()));
+      ignoreError(controller()->set_orientation(static_cast<int16_t>(orientation->selectedColumn())), DropReason::nobodyToAnswer);
       updateBendRange();
     });
     addAction("bendRatioAction:", [this](appkit::Object* sender) {

@@ -60,7 +60,7 @@ void KALDORIX5_EffectDialogController::windowDidLoad() {
   if (preview_f) preview_f->setState(appkit::ControlState::on);
   if (fEffect) fEffect->set_preview_f(1);
   initPresetMenuOfPopUpButton(presetPopUpBtn);
-  if (fEffect) fEffect->updatePresetMenu();
+  if (fEffect) ignoreError(fEffect->updatePresetMenu(), DropReason::nobodyToAnswer);
   fileFormat = kHTMLFormat;
   if (webView) {
     webView->setUIDelegate(this);
@@ -187,7 +187,7 @@ void KALDORIX5_EffectDialogController::presetPopUpBtnAction(appkit::Object*) {
   if (!presetPopUpBtn || !fEffect) return;
   const long index = presetPopUpBtn->indexOfSelectedItem();
   if (appkit::MenuItem* item = presetPopUpBtn->selectedItem()) item->setState(appkit::ControlState::off);
-  fEffect->presetMenuHandler(presetPopUpBtn->numberOfItems(), index);
+  ignoreError(fEffect->presetMenuHandler(presetPopUpBtn->numberOfItems(), index), DropReason::nobodyToAnswer);
 }
 
 void KALDORIX5_EffectDialogController::runJavaScriptAlertPanel(appkit::WebView&, const std::string& message) {

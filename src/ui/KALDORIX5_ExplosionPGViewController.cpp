@@ -94,12 +94,12 @@ void KALDORIX5_ExplosionPGViewController::keepAngle_fAction(appkit::Object* send
 }
 
 void KALDORIX5_ExplosionPGViewController::minRadiusAction(appkit::Object* sender) {
-  commitLength(sender, [this](auto&&... a) { controller().set_minRadius(a...); }, minRadius,
+  commitLength(sender, [this](auto&&... a) { return controller().set_minRadius(a...); }, minRadius,
                minRadiusStepper);
 }
 
 void KALDORIX5_ExplosionPGViewController::radiusRangeAction(appkit::Object* sender) {
-  commitLength(sender, [this](auto&&... a) { controller().set_radiusRange(a...); }, radiusRange,
+  commitLength(sender, [this](auto&&... a) { return controller().set_radiusRange(a...); }, radiusRange,
                radiusRangeStepper);
 }
 

@@ -45,7 +45,7 @@ KALDORIX5_FractalizeDialogController::KALDORIX5_FractalizeDialogController(const
   addAction("fracGeneratorAction:", [this](appkit::Object*) {
     if (!controller() || !fracGenerator) return;
     const auto index = static_cast<int16_t>(fracGenerator->indexOfSelectedItem());
-    controller()->set_fracGenerator(index);
+    ignoreError(controller()->set_fracGenerator(index), DropReason::nobodyToAnswer);
     showReversible(index + 1);
   });
   auto toggle = [this](const char* action, appkit::Button*& button,
@@ -70,15 +70,15 @@ KALDORIX5_FractalizeDialogController::KALDORIX5_FractalizeDialogController(const
   real("fracDensityAction:", fracDensity, fracDensityStepper, &FractalizeEffectCtrlr::set_fracDensity);
   real("fracUnevenAction:", fracUneven, fracUnevenStepper, &FractalizeEffectCtrlr::set_fracUneven);
   addAction("fracLevelAction:", [this](appkit::Object*) {
-    if (controller() && fracLevel) controller()->set_fracLevel(static_cast<int16_t>(fracLevel->indexOfSelectedItem()));
+    if (controller() && fracLevel) ignoreError(controller()->set_fracLevel(static_cast<int16_t>(fracLevel->indexOfSelectedItem())), DropReason::nobodyToAnswer);
   });
   addAction("fracUnevenUnitAction:", [this](appkit::Object*) {
     unevenUnitState = unevenUnitState ? 0 : 1;
-    if (controller()) controller()->set_fracUnevenUnit(static_cast<int16_t>(unevenUnitState));
+    if (controller()) ignoreError(controller()->set_fracUnevenUnit(static_cast<int16_t>(unevenUnitState)), DropReason::nobodyToAnswer);
     if (fracUnevenUnit) fracUnevenUnit->setTitle(unevenUnitState ? "pt" : "%");
   });
   addAction("newSequenceAction:", [this](appkit::Object*) {
-    if (controller()) controller()->set_newSequence();
+    if (controller()) ignoreError(controller()->set_newSequence(), DropReason::nobodyToAnswer);
   });
 }
 

@@ -133,12 +133,12 @@ void KALDORIX5_FramePGViewController::cornerMoveRelativeAction(appkit::Object* s
 
 void KALDORIX5_FramePGViewController::moveAbsoluteAction(appkit::Object* sender) {
   commitLength(
-      sender, [this](auto&&... a) { controller().set_moveAbsolute(a...); }, moveAbsolute, moveAbsoluteStepper);
+      sender, [this](auto&&... a) { return controller().set_moveAbsolute(a...); }, moveAbsolute, moveAbsoluteStepper);
 }
 
 void KALDORIX5_FramePGViewController::cornerMoveAbsoluteAction(appkit::Object* sender) {
   commitLength(
-      sender, [this](auto&&... a) { controller().set_cornerMoveAbsolute(a...); }, cornerMoveAbsolute,
+      sender, [this](auto&&... a) { return controller().set_cornerMoveAbsolute(a...); }, cornerMoveAbsolute,
       cornerMoveAbsoluteStepper);
 }
 

@@ -128,11 +128,11 @@ void KALDORIX5_GalaxyPGViewController::keepAngle_fAction(appkit::Object* sender)
 }
 
 void KALDORIX5_GalaxyPGViewController::minRadiusAction(appkit::Object* sender) {
-  commitLength(sender, [this](auto&&... a) { controller().set_minRadius(a...); }, minRadius, minRadiusStepper);
+  commitLength(sender, [this](auto&&... a) { return controller().set_minRadius(a...); }, minRadius, minRadiusStepper);
 }
 
 void KALDORIX5_GalaxyPGViewController::minRadiusRangeAction(appkit::Object* sender) {
-  commitLength(sender, [this](auto&&... a) { controller().set_minRadiusRange(a...); }, minRadiusRange, minRadiusRangeStepper);
+  commitLength(sender, [this](auto&&... a) { return controller().set_minRadiusRange(a...); }, minRadiusRange, minRadiusRangeStepper);
 }
 
 void KALDORIX5_GalaxyPGViewController::crossHairs_fAction(appkit::Object* sender) {
@@ -141,11 +141,11 @@ void KALDORIX5_GalaxyPGViewController::crossHairs_fAction(appkit::Object* sender
 }
 
 void KALDORIX5_GalaxyPGViewController::maxRadiusAction(appkit::Object* sender) {
-  commitLength(sender, [this](auto&&... a) { controller().set_maxRadius(a...); }, maxRadius, maxRadiusStepper);
+  commitLength(sender, [this](auto&&... a) { return controller().set_maxRadius(a...); }, maxRadius, maxRadiusStepper);
 }
 
 void KALDORIX5_GalaxyPGViewController::maxRadiusRangeAction(appkit::Object* sender) {
-  commitLength(sender, [this](auto&&... a) { controller().set_maxRadiusRange(a...); }, maxRadiusRange, maxRadiusRangeStepper);
+  commitLength(sender, [this](auto&&... a) { return controller().set_maxRadiusRange(a...); }, maxRadiusRange, maxRadiusRangeStepper);
 }
 
 void KALDORIX5_GalaxyPGViewController::perspectiveAction(appkit::Object* sender) {

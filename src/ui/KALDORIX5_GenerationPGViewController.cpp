@@ -104,7 +104,7 @@ void KALDORIX5_GenerationPGViewController::moveRelativeAction(appkit::Object* se
 
 void KALDORIX5_GenerationPGViewController::moveAbsoluteAction(appkit::Object* sender) {
   commitLength(
-      sender, [this](auto&&... a) { controller().set_moveAbsolute(a...); }, moveAbsolute, moveAbsoluteStepper);
+      sender, [this](auto&&... a) { return controller().set_moveAbsolute(a...); }, moveAbsolute, moveAbsoluteStepper);
 }
 
 void KALDORIX5_GenerationPGViewController::sizeRatioAction(appkit::Object* sender) {

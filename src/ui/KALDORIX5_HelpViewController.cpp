@@ -155,7 +155,7 @@ void KALDORIX5_HelpViewController::displayContentsAtIndex(int16_t row, int16_t) 
   if (!page || !webView_) return;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(*page, ec)) {
-    sAIUser->ErrorAlert(kMissingFilesMessage);
+    ignoreError(sAIUser->ErrorAlert(kMissingFilesMessage), DropReason::alertCannotReport);
     return;
   }
   std::string url = appkit::fileURLWithPath(*page);

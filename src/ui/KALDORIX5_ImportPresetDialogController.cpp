@@ -31,7 +31,7 @@ void KALDORIX5_ImportPresetDialogController::windowDidLoad() {
   _PresetName_* names = nullptr;
   unsigned int count = 0;
   if (fPreset->getNameFromImportPresetFile(&names, count) == kNoErr) sendNameList(names, static_cast<int>(count));
-  if (names) sAIBlockAlloc->DisposeBlock(names);
+  if (names) ignoreError(sAIBlockAlloc->DisposeBlock(names), DropReason::nobodyToAnswer);
 }
 
 void KALDORIX5_ImportPresetDialogController::sendNameList(const _PresetName_* names, int count) {
@@ -52,7 +52,7 @@ void KALDORIX5_ImportPresetDialogController::okBtnAction(appkit::Object*) {
   for (long row = 0; row < numberOfRows(*table); ++row)
     if (table->isRowSelected(row)) indices.push_back(static_cast<short>(row));
   letGoOfTable();
-  fPreset->importPresetToFile(indices.data(), static_cast<short>(indices.size()));
+  ignoreError(fPreset->importPresetToFile(indices.data(), static_cast<short>(indices.size())), DropReason::nobodyToAnswer);
   appkit::Application::shared().stopModalWithCode(kOK);
 }
 

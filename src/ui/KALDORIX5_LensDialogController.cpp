@@ -26,7 +26,7 @@ KALDORIX5_LensDialogController::KALDORIX5_LensDialogController(const appkit::Bun
       auto* button = dynamic_cast<appkit::Button*>(sender);
       if (!button || !controller()) return;
       switchStateTransBtn(button->tag());
-      controller()->set_transform(static_cast<int16_t>(button->tag()));
+      ignoreError(controller()->set_transform(static_cast<int16_t>(button->tag())), DropReason::nobodyToAnswer);
     });
   }
   addOutlet("fishEyeLensBox", fishEyeLensBox);
@@ -58,25 +58,25 @@ KALDORIX5_LensDialogController::KALDORIX5_LensDialogController(const appkit::Bun
     auto* control = dynamic_cast<appkit::Control*>(sender);
     if (!control || !controller()) return;
     long count = static_cast<long>(control->doubleValue());
-    controller()->set_twirlCycle(count);
+    ignoreError(controller()->set_twirlCycle(count), DropReason::nobodyToAnswer);
     KALDORIX5_QVRUIUtils::storeLongValue(count, twirlCycle, twirlCycleStepper);
   });
   addOutlet("group_f", group_f);
   addAction("group_fAction:", [this](appkit::Object*) {
-    if (controller() && group_f) controller()->set_group_f(group_f->isOn() ? 1 : 0);
+    if (controller() && group_f) ignoreError(controller()->set_group_f(group_f->isOn() ? 1 : 0), DropReason::nobodyToAnswer);
   });
   addOutlet("lensStyle", lensStyle);
   addAction("lensStyleAction:", [this](appkit::Object*) {
-    if (controller() && lensStyle) controller()->set_lensStyle(static_cast<int16_t>(lensStyle->selectedColumn()));
+    if (controller() && lensStyle) ignoreError(controller()->set_lensStyle(static_cast<int16_t>(lensStyle->selectedColumn())), DropReason::nobodyToAnswer);
   });
   addOutlet("showLens_f", showLens_f);
   addAction("showLens_fAction:", [this](appkit::Object*) {
-    if (controller() && showLens_f) controller()->set_showLens_f(showLens_f->isOn() ? 1 : 0);
+    if (controller() && showLens_f) ignoreError(controller()->set_showLens_f(showLens_f->isOn() ? 1 : 0), DropReason::nobodyToAnswer);
   });
   addOutlet("resetArea", resetArea);
   addAction("resetAreaAction:", [this](appkit::Object*) {
     if (!controller()) return;
-    controller()->set_resetArea();
+    ignoreError(controller()->set_resetArea(), DropReason::nobodyToAnswer);
     showCentreAndSize();
   });
 }
@@ -149,7 +149,7 @@ void KALDORIX5_LensDialogController::sizeAction(appkit::Object* sender, ValueRow
     showEffectValue(value, row.field, row.stepper, row.slider);
     return;
   }
-  controller()->set_sizeRatio(&value);
+  ignoreError(controller()->set_sizeRatio(&value), DropReason::nobodyToAnswer);
   showEffectValue(value, sizeRatioH.field, sizeRatioH.stepper, sizeRatioH.slider);
   showEffectValue(value, sizeRatioV.field, sizeRatioV.stepper, sizeRatioV.slider);
 }

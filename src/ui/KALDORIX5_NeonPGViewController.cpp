@@ -239,7 +239,7 @@ void KALDORIX5_NeonPGViewController::shadowReverse_fAction(appkit::Object* sende
 
 void KALDORIX5_NeonPGViewController::shadowOffsetAction(appkit::Object* sender) {
   commitLength(
-      sender, [this](auto&&... a) { controller().set_shadowOffset(a...); }, shadowOffset, shadowOffsetStepper);
+      sender, [this](auto&&... a) { return controller().set_shadowOffset(a...); }, shadowOffset, shadowOffsetStepper);
 }
 
 void KALDORIX5_NeonPGViewController::shadowAngleAction(appkit::Object* sender) {

@@ -84,7 +84,7 @@ void KALDORIX5_PGViewController::helpBtnAction(appkit::Object*) {
   if (!selected) return;
   for (int16_t k = 0; k < kPGCount; ++k) {
     if (g->pgHandles[k] == selected) {
-      gPlugin->ShowPGPanel(k, false);
+      qvr::report_error(gPlugin->ShowPGPanel(k, false));
       return;
     }
   }

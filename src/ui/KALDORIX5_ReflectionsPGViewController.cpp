@@ -84,14 +84,14 @@ void KALDORIX5_ReflectionsPGViewController::axisStyleAction(appkit::Object*) {
 void KALDORIX5_ReflectionsPGViewController::hrzOffsetAction(appkit::Object* sender) {
   commitLength(
       sender,
-      [this](auto&&... a) { controller().set_hrzOffset(a...); },
+      [this](auto&&... a) { return controller().set_hrzOffset(a...); },
       hrzOffset, hrzOffsetStepper);
 }
 
 void KALDORIX5_ReflectionsPGViewController::vrtOffsetAction(appkit::Object* sender) {
   commitLength(
       sender,
-      [this](auto&&... a) { controller().set_vrtOffset(a...); },
+      [this](auto&&... a) { return controller().set_vrtOffset(a...); },
       vrtOffset, vrtOffsetStepper);
 }
 

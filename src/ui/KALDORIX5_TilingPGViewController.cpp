@@ -246,11 +246,11 @@ void KALDORIX5_TilingPGViewController::vrtMoveRelativeAction(appkit::Object* sen
 }
 
 void KALDORIX5_TilingPGViewController::hrzMoveAbsoluteAction(appkit::Object* sender) {
-  commitLength(sender, [this](auto&&... a) { controller().set_hrzMoveAbsolute(a...); }, hrzMoveAbsolute, hrzMoveAbsoluteStepper);
+  commitLength(sender, [this](auto&&... a) { return controller().set_hrzMoveAbsolute(a...); }, hrzMoveAbsolute, hrzMoveAbsoluteStepper);
 }
 
 void KALDORIX5_TilingPGViewController::vrtMoveAbsoluteAction(appkit::Object* sender) {
-  commitLength(sender, [this](auto&&... a) { controller().set_vrtMoveAbsolute(a...); }, vrtMoveAbsolute, vrtMoveAbsoluteStepper);
+  commitLength(sender, [this](auto&&... a) { return controller().set_vrtMoveAbsolute(a...); }, vrtMoveAbsolute, vrtMoveAbsoluteStepper);
 }
 
 void KALDORIX5_TilingPGViewController::offset_fAction(appkit::Object* sender) {

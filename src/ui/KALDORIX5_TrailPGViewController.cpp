@@ -317,9 +317,9 @@ void KALDORIX5_TrailPGViewController::lengthAction(appkit::Object* sender, bool 
   if (sender == slider) slider->setDoubleValue(roundValueFromDocRulerUnits_qvr(slider->doubleValue()));
   ai::UnicodeString shown;
   if (centre)
-    controller().set_centerLen(textOf(sender), kLengthPrecision, shown);
+    ignoreError(controller().set_centerLen(textOf(sender), kLengthPrecision, shown), DropReason::nobodyToAnswer);
   else
-    controller().set_offsetLen(textOf(sender), kLengthPrecision, shown);
+    ignoreError(controller().set_offsetLen(textOf(sender), kLengthPrecision, shown), DropReason::nobodyToAnswer);
   showText(shown, field, stepper);
   slider->setDoubleValue(sender == slider ? slider->doubleValue() : field->doubleValue());
 }

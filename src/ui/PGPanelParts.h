@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "AIErrors.h"
 #include "framework/UnicodeString.h"
 
 #include "appkit/Nib.h"
@@ -98,7 +99,7 @@ void commitAngleSlider(appkit::Slider* slider, Setter set, appkit::TextField* fi
 template <class Setter>
 void commitLength(appkit::Object* sender, Setter set, appkit::TextField* field, appkit::Stepper* stepper) {
   ai::UnicodeString shown;
-  set(textOf(sender), kLengthPrecision, shown);
+  ignoreError(set(textOf(sender), kLengthPrecision, shown), DropReason::nobodyToAnswer);
   showText(shown, field, stepper);
 }
 

@@ -36,8 +36,8 @@ void moveStyleAction(std::span<const SpacingFieldPair> pairs, appkit::PopUpButto
       continue;
     }
     std::string shown;
-    cQVRUIUtils::evaluateExpression(pairs[k].absolute->stringValue(), absolute.min, absolute.max,
-                                    pgpanel::kLengthPrecision, shown, values[k]);
+    ignoreError(cQVRUIUtils::evaluateExpression(pairs[k].absolute->stringValue(), absolute.min, absolute.max,
+                                    pgpanel::kLengthPrecision, shown, values[k]), DropReason::nobodyToAnswer);
   }
   unsigned char changed = 0;
   if (AIErr err = convert(static_cast<short>(style), values.data(), &changed)) {

@@ -12,23 +12,23 @@ class ArtHelpers : public DocumentPlugin {};
 
 TEST_F(ArtHelpers, CrossHairsAreALockedGroupOfTwoGuides) {
   AIArtHandle group = nullptr;
-  sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group);
+  ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group), kNoErr);
   document().view().showGuides = false;
   ASSERT_EQ(makeCrossHairs(group, {100, 50}), kNoErr);
   EXPECT_TRUE(document().view().showGuides);
   AIArtHandle mark = nullptr, first = nullptr, second = nullptr;
-  sAIArt->GetArtFirstChild(group, &mark);
+  ASSERT_EQ(sAIArt->GetArtFirstChild(group, &mark), kNoErr);
   int32_t attr = 0;
-  sAIArt->GetArtUserAttr(mark, kArtLocked, &attr);
+  ASSERT_EQ(sAIArt->GetArtUserAttr(mark, kArtLocked, &attr), kNoErr);
   EXPECT_EQ(attr, kArtLocked);
-  sAIArt->GetArtFirstChild(mark, &first);
-  sAIArt->GetArtSibling(first, &second);
+  ASSERT_EQ(sAIArt->GetArtFirstChild(mark, &first), kNoErr);
+  ASSERT_EQ(sAIArt->GetArtSibling(first, &second), kNoErr);
   std::vector<AIPathSegment> vertical = segmentsOf(first), horizontal = segmentsOf(second);
   ASSERT_EQ(vertical.size(), 3u);
   EXPECT_TRUE(same(vertical[0].p, 100, 42) && same(vertical[2].p, 100, 58));
   EXPECT_TRUE(same(horizontal[0].p, 92, 50) && same(horizontal[2].p, 108, 50));
   EXPECT_TRUE(same(horizontal[1].out, 100, 50));
-  sAIArt->GetArtUserAttr(second, kArtGuide, &attr);
+  ASSERT_EQ(sAIArt->GetArtUserAttr(second, kArtGuide, &attr), kNoErr);
   EXPECT_EQ(attr, kArtGuide);
 }
 
@@ -36,9 +36,9 @@ TEST_F(ArtHelpers, CrossHairsWithoutArtGoOnTopOfTheLayer) {
   AIArtHandle below = newPath({corner(0, 0), corner(1, 1)}, false);
   ASSERT_EQ(makeCrossHairs(nullptr, {0, 0}), kNoErr);
   AIArtHandle prior = nullptr;
-  sAIArt->GetArtPriorSibling(below, &prior);
+  ASSERT_EQ(sAIArt->GetArtPriorSibling(below, &prior), kNoErr);
   int16_t type = 0;
-  sAIArt->GetArtType(prior, &type);
+  ASSERT_EQ(sAIArt->GetArtType(prior, &type), kNoErr);
   EXPECT_EQ(type, kGroupArt);
 }
 
@@ -67,7 +67,7 @@ TEST_P(HitPoints, InsertAnAnchorOnTheHitCurve) {
   ASSERT_EQ(after.size(), c.anchors.size());
   for (size_t k = 0; k < after.size(); ++k) EXPECT_TRUE(same(after[k].p, c.anchors[k].h, c.anchors[k].v)) << k;
   int16_t selected = 0;
-  sAIPath->GetPathSegmentSelected(path, c.selected, &selected);
+  ASSERT_EQ(sAIPath->GetPathSegmentSelected(path, c.selected, &selected), kNoErr);
   EXPECT_EQ(selected, kSegmentPointSelected);
 }
 
@@ -94,8 +94,8 @@ TEST_F(ArtHelpers, AHitOnACurveSplitsItByDeCasteljau) {
 
 TEST_F(ArtHelpers, SelectedPathsAreCountedAndGroupsAloneAreNoSelection) {
   AIArtHandle group = nullptr;
-  sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group);
-  sAIArt->SetArtUserAttr(group, kArtSelected, kArtSelected);
+  ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group), kNoErr);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(group, kArtSelected, kArtSelected), kNoErr);
   ArtObject** list = reinterpret_cast<ArtObject**>(1);
   int count = -1, total = -1;
   EXPECT_EQ(get_selection_paths2(&list, &count, &total, 0), kNoSelectionErr);
@@ -103,16 +103,16 @@ TEST_F(ArtHelpers, SelectedPathsAreCountedAndGroupsAloneAreNoSelection) {
 
   AIArtHandle a = newPath({corner(0, 0), corner(1, 0), corner(1, 1)}, false, group);
   AIArtHandle b = newPath({corner(0, 0), corner(1, 0)}, false);
-  sAIArt->SetArtUserAttr(a, kArtSelected, kArtSelected);
-  sAIArt->SetArtUserAttr(b, kArtSelected, kArtSelected);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(a, kArtSelected, kArtSelected), kNoErr);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(b, kArtSelected, kArtSelected), kNoErr);
   ASSERT_EQ(get_selection_paths2(&list, &count, &total, 0), kNoErr);
   EXPECT_EQ(count, 2);
   EXPECT_EQ(total, 5);
   EXPECT_EQ(list[0], b);
-  sAIBlockAlloc->DisposeBlock(list);
+  ASSERT_EQ(sAIBlockAlloc->DisposeBlock(list), kNoErr);
   ASSERT_EQ(get_selection_paths2(&list, &count, &total, 1), kNoErr);
   EXPECT_EQ(total, 2);
-  sAIBlockAlloc->DisposeBlock(list);
+  ASSERT_EQ(sAIBlockAlloc->DisposeBlock(list), kNoErr);
 }
 
 AIColor color(AIColorTag kind, AIReal a = 0, AIReal b = 0, AIReal c = 0, AIReal d = 0) {
@@ -140,15 +140,15 @@ TEST_P(UsableStyles, AreMadeFromWhatThePathHas) {
   ASSERT_EQ(document().setColorModel(c.model), kNoErr);
   AIArtHandle path = newPath({corner(0, 0), corner(1, 1)}, false);
   AIPathStyle s{};
-  GetPathStyle_qvr(path, &s);
+  ASSERT_EQ(GetPathStyle_qvr(path, &s), kNoErr);
   s.fillPaint = c.fillPaint;
   s.fill.color = c.fill;
   s.strokePaint = c.strokePaint;
   s.stroke.color = c.stroke;
   s.stroke.width = 2;
-  sAIPathStyle->SetPathStyle(path, &s);
+  ASSERT_EQ(sAIPathStyle->SetPathStyle(path, &s), kNoErr);
   ASSERT_EQ(makeupPathArtStyle(path, false), kNoErr);
-  GetPathStyle_qvr(path, &s);
+  ASSERT_EQ(GetPathStyle_qvr(path, &s), kNoErr);
   EXPECT_TRUE(s.fillPaint && s.strokePaint);
   EXPECT_EQ(s.fill.color.kind, c.wantFill.kind);
   EXPECT_EQ(s.stroke.color.kind, c.wantStroke.kind);
@@ -183,16 +183,16 @@ TEST_F(ArtHelpers, ASpotStrokeGivesItsSpotToTheFill) {
   spot.kind = kCustomFourColor;
   spot.c.f = {0, 1, 0, 0};
   AICustomColorHandle handle = nullptr;
-  sAICustomColor->NewCustomColor(&spot, "Magenta", &handle);
+  ASSERT_EQ(sAICustomColor->NewCustomColor(&spot, "Magenta", &handle), kNoErr);
   AIArtHandle path = newPath({corner(0, 0), corner(1, 1)}, false);
   AIPathStyle s{};
-  GetPathStyle_qvr(path, &s);
+  ASSERT_EQ(GetPathStyle_qvr(path, &s), kNoErr);
   s.fillPaint = false;
   s.stroke.color.kind = kCustomColor;
   s.stroke.color.c.c = {handle, 0.4f};
-  sAIPathStyle->SetPathStyle(path, &s);
+  ASSERT_EQ(sAIPathStyle->SetPathStyle(path, &s), kNoErr);
   ASSERT_EQ(makeupPathArtStyle(path, true), kNoErr);
-  GetPathStyle_qvr(path, &s);
+  ASSERT_EQ(GetPathStyle_qvr(path, &s), kNoErr);
   EXPECT_EQ(s.fill.color.kind, kCustomColor);
   EXPECT_EQ(s.fill.color.c.c.color, handle);
   EXPECT_EQ(s.fill.color.c.c.tint, 1);
@@ -211,16 +211,16 @@ TEST_F(ArtHelpers, NoStrokeKeepsOrMakesAFill) {
   ASSERT_EQ(document().setColorModel(kDocCMYKColorModel), kNoErr);
   AIArtHandle path = newPath({corner(0, 0), corner(1, 1)}, false);
   AIPathStyle s{};
-  GetPathStyle_qvr(path, &s);
+  ASSERT_EQ(GetPathStyle_qvr(path, &s), kNoErr);
   s.fillPaint = false;
-  sAIPathStyle->SetPathStyle(path, &s);
+  ASSERT_EQ(sAIPathStyle->SetPathStyle(path, &s), kNoErr);
   ASSERT_EQ(makeupNonStrokePathArtStyle(path), kNoErr);
-  GetPathStyle_qvr(path, &s);
+  ASSERT_EQ(GetPathStyle_qvr(path, &s), kNoErr);
   EXPECT_FALSE(s.strokePaint);
   EXPECT_TRUE(s.fillPaint);
   EXPECT_EQ(s.fill.color.kind, kFourColor);
   AIArtHandle group = nullptr;
-  sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group);
+  ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group), kNoErr);
   EXPECT_EQ(makeupNonStrokePathArtStyle(group), kNoErr);
 }
 

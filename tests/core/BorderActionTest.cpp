@@ -240,7 +240,7 @@ class BorderRecording : public BorderAction {
 };
 
 TEST_F(BorderRecording, ApplyingRecordsNothingWhileTheHostDoesNotRecord) {
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   EXPECT_TRUE(recorded().empty());
 }
 
@@ -248,7 +248,7 @@ TEST_F(BorderRecording, ApplyingWhileRecordingRecordsWhatWasTypedAndPlaysBackThe
   r() = BorderPGParams{r().header, 0.25, 1, 3, 0, 77, 0.5, -std::numbers::pi / 4, 1, 1, 0.6, 12.5, 3 * std::numbers::pi / 4};
   const BorderPGParams applied = r();
   plugin.host.actions().setRecording(true);
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   ASSERT_EQ(recorded().size(), 1u);
   const RecordedAction& action = recorded()[0];
   EXPECT_EQ(action.eventName, kBorderEvent);
@@ -288,7 +288,7 @@ TEST_F(BorderRecording, TheShadowOffLeavesItsKeysOutAndAnAutomaticStepIsRecorded
   r().shadow_f = 0;
   r().stepStyle = 2;
   plugin.host.actions().setRecording(true);
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   ASSERT_EQ(recorded().size(), 1u);
   const ActionParamValue& values = recorded()[0].values;
   EXPECT_EQ(values.get(key("step"), kActionStringType)->text, "Auto (Low)");
@@ -324,8 +324,8 @@ TEST_F(BorderRecording, ARecordedBorderPlayedBackOnAnotherPathMakesTheSameObject
   r().stepStyle = 3;
   r().step = 4;
   plugin.host.actions().setRecording(true);
-  sAIArt->SetArtUserAttr(first, kArtSelected, kArtSelected);
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(sAIArt->SetArtUserAttr(first, kArtSelected, kArtSelected), kNoErr);
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   ASSERT_EQ(plugin.host.idle(), kNoErr);
   plugin.host.actions().setRecording(false);
   ASSERT_EQ(borderTexts(document()).size(), 1u);
@@ -333,8 +333,8 @@ TEST_F(BorderRecording, ARecordedBorderPlayedBackOnAnotherPathMakesTheSameObject
   BorderPGParams blank{};
   blank.header = r().header;
   r() = blank;
-  sAIArt->SetArtUserAttr(first, kArtSelected, 0);
-  sAIArt->SetArtUserAttr(second, kArtSelected, kArtSelected);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(first, kArtSelected, 0), kNoErr);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(second, kArtSelected, kArtSelected), kNoErr);
   ASSERT_EQ(plugin.host.playAction(kBorderEvent), kNoErr);
   ASSERT_EQ(plugin.host.idle(), kNoErr);
   const std::vector<std::string> texts = borderTexts(document());
@@ -350,7 +350,7 @@ TEST(BorderActionWithoutActionManager, ThePlugInStartsAndRegistersNoAction) {
   plugin.host.actions().setRecording(true);
   plugin.host.newDocument();
   ASSERT_EQ(plugin.host.chooseMenuItem("Live Border"), kNoErr);
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   EXPECT_TRUE(plugin.host.actions().recorded().empty());
   EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
 }

@@ -115,7 +115,7 @@ std::string withoutSeedLines(const std::string& text, PresetFileIndex file) {
 AIErr threeDFromDefaults(PresetFileIndex file) {
   _3DTFilterParams record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
-  initParms(&record, static_cast<int16_t>(file - kPresetFile3DRotate));
+  EXPECT_EQ(initParms(&record, static_cast<int16_t>(file - kPresetFile3DRotate)), kNoErr);
   return newPresetFile(nullptr, &record);
 }
 

@@ -14,7 +14,7 @@ class DocumentPlugin : public ::testing::Test {
     ASSERT_EQ(plugin.start(), kNoErr);
     plugin.host.newDocument();
   }
-  void TearDown() override { plugin.host.quitApplication(); }
+  void TearDown() override { EXPECT_EQ(plugin.host.quitApplication(), kNoErr); }
 
   kxhost::doc::Document& document() { return *plugin.host.document(); }
 
@@ -29,9 +29,9 @@ class DocumentPlugin : public ::testing::Test {
   }
   std::vector<AIPathSegment> segmentsOf(AIArtHandle path) {
     int16_t n = 0;
-    sAIPath->GetPathSegmentCount(path, &n);
+    EXPECT_EQ(sAIPath->GetPathSegmentCount(path, &n), kNoErr);
     std::vector<AIPathSegment> out(n);
-    if (n) sAIPath->GetPathSegments(path, 0, n, out.data());
+    if (n) { EXPECT_EQ(sAIPath->GetPathSegments(path, 0, n, out.data()), kNoErr); }
     return out;
   }
 

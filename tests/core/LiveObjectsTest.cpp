@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 
+#include "support/ExpectNoError.h"
 #include "AIArtTag.h"
 #include "AIPluginGroup.h"
 #include "DocumentPlugin.h"
@@ -61,21 +62,21 @@ class LiveObjects : public DocumentPlugin {
   }
   AIArtHandle part(AIArtHandle object, bool edit) {
     AIArtHandle art = nullptr;
-    (edit ? sAIPluginGroup->GetPluginArtEditArt : sAIPluginGroup->GetPluginArtResultArt)(object, &art);
+    EXPECT_EQ((edit ? sAIPluginGroup->GetPluginArtEditArt : sAIPluginGroup->GetPluginArtResultArt)(object, &art), kNoErr);
     return art;
   }
   std::string storedText(AIArtHandle object) {
     size_t count = 0;
-    sAIPluginGroup->GetPluginArtDataCount(object, &count);
+    EXPECT_EQ(sAIPluginGroup->GetPluginArtDataCount(object, &count), kNoErr);
     std::string text(count, '\0');
-    sAIPluginGroup->GetPluginArtDataRange(object, text.data(), 0, count);
+    EXPECT_EQ(sAIPluginGroup->GetPluginArtDataRange(object, text.data(), 0, count), kNoErr);
     return text;
   }
   static std::vector<AIArtHandle> children(AIArtHandle container) {
     AIArtHandle first = nullptr;
-    sAIArt->GetArtFirstChild(container, &first);
+    EXPECT_EQ(sAIArt->GetArtFirstChild(container, &first), kNoErr);
     std::vector<AIArtHandle> out;
-    for (AIArtHandle a = first; a; sAIArt->GetArtSibling(a, &a)) out.push_back(a);
+    for (AIArtHandle a = first; a; expectNoError(sAIArt->GetArtSibling(a, &a))) out.push_back(a);
     return out;
   }
   std::vector<AIArtHandle> layerArt() { return children(document().handle(document().currentLayer())); }
@@ -92,7 +93,7 @@ TEST_F(LiveObjects, ARecordStoredIsReadBackWithAnEmptyPresetName) {
   ASSERT_EQ(setPluginArtData(object, &stored), kNoErr);
   EXPECT_EQ(storedText(object), "$\t\rA\t2.500000\rB\t-7\r");
   AIReal version = 0;
-  sAIPluginGroup->GetPluginArtVersion(object, &version);
+  ASSERT_EQ(sAIPluginGroup->GetPluginArtVersion(object, &version), kNoErr);
   EXPECT_EQ(version, 1);
   LiveTestRecord read{};
   ASSERT_EQ(getPluginArtData(object, &read, 0), kNoErr);
@@ -116,9 +117,9 @@ TEST_P(UnreadableData, LeavesTheRecordAsItWas) {
   AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
   std::string text = "$\t\rA\t9.000000\r";
   text.resize(GetParam().length, ' ');
-  sAIPluginGroup->SetPluginArtVersion(object, GetParam().version);
-  sAIPluginGroup->SetPluginArtDataCount(object, text.size());
-  sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size());
+  ASSERT_EQ(sAIPluginGroup->SetPluginArtVersion(object, GetParam().version), kNoErr);
+  ASSERT_EQ(sAIPluginGroup->SetPluginArtDataCount(object, text.size()), kNoErr);
+  ASSERT_EQ(sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size()), kNoErr);
   LiveTestRecord read{};
   read.width = 1;
   EXPECT_EQ(getPluginArtData(object, &read, 0), GetParam().expected);
@@ -173,13 +174,13 @@ TEST_P(Releasing, PutsTheRightArtInTheObjectsPlace) {
   AIArtHandle into = part(object, !c.expand);
   if (c.tag) {
     AIArtHandle group = nullptr;
-    sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, into, &group);
-    if (*c.tag) sAIArtTag->SetTag(group, kWorkGroupTagName, "string", c.tag);
+    ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, into, &group), kNoErr);
+    if (*c.tag) { ASSERT_EQ(sAIArtTag->SetTag(group, kWorkGroupTagName, "string", c.tag), kNoErr); }
     into = group;
   }
   newPath({corner(1, 1), corner(2, 2)}, false, into);
   newPath({corner(3, 3), corner(4, 4)}, false, into);
-  sAIArt->SetArtUserAttr(object, kArtLocked, kArtLocked);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(object, kArtLocked, kArtLocked), kNoErr);
 
   ASSERT_EQ(c.expand ? expandLensObject(object) : releaseLensObject(object, c.unwrap), kNoErr);
   EXPECT_FALSE(sAIArt->ValidArt(object, false));
@@ -188,7 +189,7 @@ TEST_P(Releasing, PutsTheRightArtInTheObjectsPlace) {
   EXPECT_EQ(art.front(), above);
   EXPECT_EQ(art.back(), below);
   int16_t type = 0;
-  sAIArt->GetArtType(art[1], &type);
+  ASSERT_EQ(sAIArt->GetArtType(art[1], &type), kNoErr);
   EXPECT_EQ(type, c.firstType);
   if (!c.tag || (c.unwrap && std::string(c.tag) == kWorkGroupTagValue)) {
     // The copies keep the stacking order of the originals: the top one first.
@@ -217,8 +218,8 @@ TEST_F(LiveObjects, ReleasingAnEmptyObjectOnlyDeletesIt) {
 TEST_F(LiveObjects, ExpandingAnObjectWithAnEmptyResultGivesItsSourceBack) {
   AIArtHandle object = newLiveObject(g->pgHandles[kPGBorder]);
   AIArtHandle group = nullptr;
-  sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, part(object, true), &group);
-  sAIArtTag->SetTag(group, kWorkGroupTagName, "string", kWorkGroupTagValue);
+  ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, part(object, true), &group), kNoErr);
+  ASSERT_EQ(sAIArtTag->SetTag(group, kWorkGroupTagName, "string", kWorkGroupTagValue), kNoErr);
   newPath({corner(1, 1), corner(2, 2)}, false, group);
   ASSERT_EQ(expandLensObject(object), kNoErr);
   EXPECT_FALSE(sAIArt->ValidArt(object, false));
@@ -259,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Core, FailedRelease,
 
 class SelectedLiveObject : public LiveObjects {
  protected:
-  void select(AIArtHandle art) { sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected); }
+  void select(AIArtHandle art) { EXPECT_EQ(sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected), kNoErr); }
   AIPluginGroupHandle selectedClass(bool convert) {
     AIPluginGroupHandle entry = nullptr;
     EXPECT_EQ(getPGEntry(convert, &entry), kNoErr);
@@ -309,15 +310,15 @@ TEST_P(Conversion, AsksAndGivesTheCurrentClass) {
   AIPluginGroupHandle old = g->v4PGHandles[c.row][c.entry];
   AIArtHandle object = newLiveObject(old);
   const std::string text = "kept as it was";
-  sAIPluginGroup->SetPluginArtDataCount(object, text.size());
-  sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size());
+  ASSERT_EQ(sAIPluginGroup->SetPluginArtDataCount(object, text.size()), kNoErr);
+  ASSERT_EQ(sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size()), kNoErr);
   plugin.host.user().queueAnswer(c.answer);
   AIPluginGroupHandle entry = old;
   LiveObjectConversion outcome = kNotConverted;
   EXPECT_EQ(convertKALDORIX4to5LiveObject(object, &entry, &outcome), kNoErr);
   EXPECT_EQ(outcome, c.expected);
   AIPluginGroupHandle now = nullptr;
-  sAIPluginGroup->GetPluginArtPluginGroup(object, &now);
+  ASSERT_EQ(sAIPluginGroup->GetPluginArtPluginGroup(object, &now), kNoErr);
   AIPluginGroupHandle want = c.effect < 0 ? old : g->pgHandles[c.effect];
   EXPECT_EQ(now, want);
   EXPECT_EQ(entry, want);
@@ -357,8 +358,8 @@ TEST_P(FailedConversion, IsAnsweredAndKeepsTheOldClass) {
   AIPluginGroupHandle old = g->v4PGHandles[0][12];
   AIArtHandle object = newLiveObject(old);
   const std::string text = "kept as it was";
-  sAIPluginGroup->SetPluginArtDataCount(object, text.size());
-  sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size());
+  ASSERT_EQ(sAIPluginGroup->SetPluginArtDataCount(object, text.size()), kNoErr);
+  ASSERT_EQ(sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size()), kNoErr);
   select(object);
   for (bool convertSelected : {false, true}) {
     if (GetParam().asked) plugin.host.user().queueAnswer(true);
@@ -374,7 +375,7 @@ TEST_P(FailedConversion, IsAnsweredAndKeepsTheOldClass) {
     }
     plugin.host.failures().clear();
     AIPluginGroupHandle now = nullptr;
-    sAIPluginGroup->GetPluginArtPluginGroup(object, &now);
+    ASSERT_EQ(sAIPluginGroup->GetPluginArtPluginGroup(object, &now), kNoErr);
     EXPECT_EQ(now, old);
     EXPECT_EQ(storedText(object), text);
   }
@@ -400,8 +401,8 @@ TEST_F(SelectedLiveObject, OldObjectsComeBackFromAFileAndAreConvertedThere) {
   for (AIPluginGroupHandle old : {g->v4PGHandles[0][23], g->v4PGHandles[1][7]}) {
     AIArtHandle object = newLiveObject(old);
     newPath({corner(0, 0), corner(10, 10)}, false, part(object, true));
-    sAIPluginGroup->SetPluginArtDataCount(object, text.size());
-    sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size());
+    ASSERT_EQ(sAIPluginGroup->SetPluginArtDataCount(object, text.size()), kNoErr);
+    ASSERT_EQ(sAIPluginGroup->SetPluginArtDataRange(object, text.data(), 0, text.size()), kNoErr);
   }
   const auto file = plugin.home.path() / "old.svg";
   ASSERT_EQ(plugin.host.saveDocument(file), kNoErr);
@@ -415,7 +416,7 @@ TEST_F(SelectedLiveObject, OldObjectsComeBackFromAFileAndAreConvertedThere) {
   } expected[] = {{g->v4PGHandles[1][7], kPG3DPath}, {g->v4PGHandles[0][23], kPGTiling}};
   for (size_t i = 0; i < objects.size(); ++i) {
     AIPluginGroupHandle entry = nullptr;
-    sAIPluginGroup->GetPluginArtPluginGroup(objects[i], &entry);
+    ASSERT_EQ(sAIPluginGroup->GetPluginArtPluginGroup(objects[i], &entry), kNoErr);
     EXPECT_EQ(entry, expected[i].old);
     plugin.host.user().queueAnswer(true);
     LiveObjectConversion outcome = kNotConverted;
@@ -424,7 +425,7 @@ TEST_F(SelectedLiveObject, OldObjectsComeBackFromAFileAndAreConvertedThere) {
     EXPECT_EQ(entry, g->pgHandles[expected[i].effect]);
     EXPECT_EQ(storedText(objects[i]), text);
     AIArtHandle source = nullptr;
-    sAIArt->GetArtFirstChild(part(objects[i], true), &source);
+    ASSERT_EQ(sAIArt->GetArtFirstChild(part(objects[i], true), &source), kNoErr);
     EXPECT_EQ(segmentsOf(source).size(), 2u);
   }
 }
@@ -443,7 +444,7 @@ TEST(TickCountSeeds, AreNeverNegativeAndDoNotOverflow) {
       EXPECT_LT(step, 10000u);
     }
   }
-  plugin.host.quitApplication();
+  ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
 }
 
 }  // namespace

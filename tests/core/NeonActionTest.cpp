@@ -240,7 +240,7 @@ TEST_F(NeonRecording, ApplyingWhileRecordingRecordsEveryKeyAndPlaysBackTheSame) 
   r() = NeonPGParams{r().header, 4, 0.25, 3, 3, 0, 77, 0.5, -std::numbers::pi / 4, 1, 1.5, -0.5, 0.2, 1, 0.6, 1, 12.5, 3 * std::numbers::pi / 4};
   const NeonPGParams applied = r();
   plugin.host.actions().setRecording(true);
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   ASSERT_EQ(recorded().size(), 1u);
   const ActionParamValue& values = recorded()[0].values;
   EXPECT_EQ(values.entries().size(), 17u);
@@ -264,7 +264,7 @@ TEST_F(NeonRecording, ApplyingWhileRecordingRecordsEveryKeyAndPlaysBackTheSame) 
 TEST_F(NeonRecording, AStepStyleOutsideTheTableIsRecordedAsAutoMid) {
   r().stepStyle = 7;
   plugin.host.actions().setRecording(true);
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   ASSERT_EQ(recorded().size(), 1u);
   const ActionParamValue& values = recorded()[0].values;
   EXPECT_EQ(values.get(key("stSy"), kActionEnumType)->integer, 1);

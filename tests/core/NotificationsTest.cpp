@@ -18,7 +18,7 @@ TEST(DocumentColorModel, IsTheFrontDocumentsOrMinusOneWithoutOne) {
   RoutedPlugin p;
   ASSERT_EQ(p.started, kNoErr);
   short model = 7;
-  p.host.document()->setColorModel(kDocGrayColorModel);
+  ASSERT_EQ(p.host.document()->setColorModel(kDocGrayColorModel), kNoErr);
   getCurrentDocColorModel(&model);
   EXPECT_EQ(model, 0);
   p.host.closeDocument();

@@ -38,7 +38,7 @@ void expectRetraces(const AIPathSegment* s, const AIRealBezier& curve, double t)
 class PathHelpers : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(plugin.start(), kNoErr); }
-  void TearDown() override { plugin.host.quitApplication(); }
+  void TearDown() override { EXPECT_EQ(plugin.host.quitApplication(), kNoErr); }
   InProcessPlugin plugin;
 };
 
@@ -54,7 +54,7 @@ TEST(PathHelpersPoints, AreNearWithinTheToleranceInBothCoordinates) {
 TEST(PathHelpersPoints, AddPointHalvesAStraightPieceAndKeepsTheOrder) {
   // De Casteljau at one half: the handles of the new anchor come from the split.
   AIPathSegment s[4] = {at(0, 0), at(10, 0), at(20, 5)};
-  ASSERT_EQ(addPoint(s, 0, 3), kNoErr);
+  addPoint(s, 0, 3);
   EXPECT_TRUE(samePoint(s[1].p, {5, 0}) && samePoint(s[1].in, {2.5, 0}) && samePoint(s[1].out, {7.5, 0}));
   EXPECT_FALSE(s[1].corner);
   EXPECT_TRUE(samePoint(s[0].out, {0, 0}) && samePoint(s[2].in, {10, 0}));
@@ -63,7 +63,7 @@ TEST(PathHelpersPoints, AddPointHalvesAStraightPieceAndKeepsTheOrder) {
 
 TEST(PathHelpersPoints, AddPointSplitsACurveAtItsMiddle) {
   AIPathSegment s[3] = {kCurve[0], kCurve[1]};
-  ASSERT_EQ(addPoint(s, 0, 2), kNoErr);
+  addPoint(s, 0, 2);
   expectRetraces(s, pieceAt(kCurve, 0), 0.5);
   EXPECT_TRUE(samePoint(s[2].out, kCurve[1].out));
 }

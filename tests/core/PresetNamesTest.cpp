@@ -16,7 +16,7 @@ class Names : public PresetStoreTest {
     EXPECT_EQ(listPresetNames(userPath(kGalaxyPresetFile), &names, count), kNoErr);
     std::vector<std::string> out;
     for (unsigned int k = 0; k < count; ++k) out.push_back(names[k].name);
-    if (names) sAIBlockAlloc->DisposeBlock(names);
+    if (names) { EXPECT_EQ(sAIBlockAlloc->DisposeBlock(names), kNoErr); }
     return out;
   }
 };

@@ -251,6 +251,15 @@ TEST(RegistrationFailure, OfACurrentClassLeavesItsObjectsWithoutAnEffect) {
   EXPECT_EQ(host.registrations().classes.size(), 64u);
 }
 
+TEST(RegistrationFailure, OfTheSubmenuEndsStartUpBeforeAnItemIsAddedToIt) {
+  TempFolder home;
+  Host host({home.path()});
+  host.failures().add("AddMenuGroupAsSubMenu", kx_fourcc("Fail"));
+  EXPECT_EQ(host.loadPlugin(builtPlugin(testedBuilds().front())), kPluginStartupErr);
+  EXPECT_EQ(host.failures().callCounts()["AddMenuItem"], 1) << "only the item that holds the submenu";
+  EXPECT_TRUE(host.leakedBlocks().empty());
+}
+
 // The builds that pass cursor numbers to the host show them; the one that
 // makes its own cursors shows none through the host.
 TEST(ToolCursors, ReachTheHostExceptFromTheBuildThatMakesItsOwn) {

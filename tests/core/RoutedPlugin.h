@@ -81,7 +81,7 @@ Handle foreignHandle() {
 template <typename Controller>
 Controller* shownController() {
   auto* controller = new Controller;
-  sAIPanel->Show(controller->panel, true);
+  EXPECT_EQ(sAIPanel->Show(controller->panel, true), kNoErr);
   return controller;
 }
 
@@ -115,7 +115,7 @@ class RoutedPlugin {
     useRecordingMakers(std::make_integer_sequence<int, kToolSlotCount>(), std::make_integer_sequence<int, kPGCount>());
     started = plugin.start();
     if (started) return;
-    host.startApplication();
+    EXPECT_EQ(host.startApplication(), kNoErr);
     for (int k = 0; k < kEffectCount; ++k) {
       delete gPlugin->effectCtrlrs[k];
       gPlugin->effectCtrlrs[k] = new RecordingEffectCtrlr(k);

@@ -76,13 +76,13 @@ AIErr sendAnnotation(Host& host, const char* caller, const char* selector) {
 // Lets the host announce what an arrangement changed in the document, and
 // forgets what the announcements reached.
 void settle(Host& host) {
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   standIns().calls.clear();
 }
 
 // Selects the tool and forgets what that reached.
-void select(Host& host, const char* title) {
-  host.selectTool(title);
+void select(Host& host, const char* title, AIErr answer = kNoErr) {
+  ASSERT_EQ(host.selectTool(title), answer);
   standIns().calls.clear();
 }
 
@@ -352,7 +352,7 @@ std::vector<RouteCase> toolCases() {
                  {},
                  kNoErr,
                  kUnchecked,
-                 [](Host& h) { select(h, "KALDORIX5: Lens Tool"); }};
+                 [](Host& h) { select(h, "KALDORIX5: Lens Tool", kCanceledErr); }};
   idle.presetsEnabled = false;
   cases.push_back(idle);
   cases.push_back({"edit_tool_options",
@@ -522,7 +522,7 @@ std::vector<RouteCase> notificationCases() {
                     kUnchecked,
                     [bothPanelsShown](Host& h) {
                       bothPanelsShown(h);
-                      h.document()->setRulerUnits(kMillimetersUnits);
+                      EXPECT_EQ(h.document()->setRulerUnits(kMillimetersUnits), kNoErr);
                       settle(h);
                     }};
     units.verify = [](Host&) { EXPECT_EQ(g->docRulerUnits, 3); };
@@ -594,7 +594,7 @@ std::vector<RouteCase> notificationCases() {
                    kUnchecked,
                    effectPanelShown(kPGCircle)});
   RouteCase opened{"document_opened", post(kAIDocumentOpenedNotifier), {}, kNoErr, kUnchecked, [](Host& h) {
-                     h.document()->setRulerUnits(kCentimetersUnits);
+                     EXPECT_EQ(h.document()->setRulerUnits(kCentimetersUnits), kNoErr);
                      settle(h);
                    }};
   opened.verify = [](Host&) { EXPECT_EQ(g->docRulerUnits, 2); };

@@ -194,10 +194,10 @@ TEST_P(ShadingActions, ApplyingFromThePanelRecordsOnlyWhileTheHostRecordsAndPlay
   ASSERT_NE(gPlugin->pgCtrlr, nullptr);
   ASSERT_EQ(play(sampleOf(GetParam())), kNoErr);
   const std::vector<double> applied = fields();
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   EXPECT_TRUE(plugin.host.actions().recorded().empty());
   plugin.host.actions().setRecording(true);
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   ASSERT_EQ(plugin.host.actions().recorded().size(), 1u);
   const RecordedAction& action = plugin.host.actions().recorded()[0];
   EXPECT_EQ(action.eventName, GetParam().event);

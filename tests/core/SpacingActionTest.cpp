@@ -186,19 +186,19 @@ TEST_F(SpacingRecording, TheSpacingIsRecordedInPercentOrInPointsByItsStyle) {
   plugin.host.actions().setRecording(true);
   ASSERT_EQ(plugin.host.chooseMenuItem("Live Generation"), kNoErr);
   gen().move = 0.5;
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   ASSERT_NE(recordedKey("move"), nullptr);
   EXPECT_DOUBLE_EQ(recordedKey("move")->real, 50);
   EXPECT_EQ(recordedKey("move")->unit, kActionPercentUnit);
   gen().moveStyle = 1;
   gen().move = 30;
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   EXPECT_DOUBLE_EQ(recordedKey("move")->real, 30);
   EXPECT_EQ(recordedKey("move")->unit, kActionDistanceUnit);
 
   ASSERT_EQ(plugin.host.chooseMenuItem("Live Frame"), kNoErr);
   frame().roundStyle = 1;
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   const ActionValue* cycling = recorded().back().values.get(key("rund"), kActionEnumType);
   ASSERT_NE(cycling, nullptr);
   EXPECT_EQ(cycling->text, "Counterclockwise");

@@ -33,7 +33,7 @@ TEST(ToolDrag, ShowsTheValueLabelBesideTheDragPointWhileTheToolAsksForIt) {
   ASSERT_EQ(sAIPath->SetPathSegments(path, 0, 2, line), kNoErr);
   ASSERT_EQ(sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected), kNoErr);
   standIns().toolValue = "12 pt";
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   standIns().calls.clear();
 
   ASSERT_EQ(host.mouseDown({100, 700}), kNoErr);

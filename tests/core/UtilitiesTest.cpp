@@ -152,13 +152,13 @@ TEST_F(Utilities, TheColorPickerPlaysTheUsersAnswer) {
 TEST_F(Utilities, TheCurrentStyleIsTheSelectedPathsOrTheDocuments) {
   AIArtHandle path = newPath({corner(0, 0), corner(1, 1)}, false);
   AIPathStyle s{};
-  sAIPathStyle->GetPathStyle(path, &s);
+  ASSERT_EQ(sAIPathStyle->GetPathStyle(path, &s), kNoErr);
   s.stroke.width = 9;
-  sAIPathStyle->SetPathStyle(path, &s);
+  ASSERT_EQ(sAIPathStyle->SetPathStyle(path, &s), kNoErr);
   AIPathStyle current{};
   ASSERT_EQ(GetCurrentPathStyle_qvr(&current, nullptr, nullptr), kNoErr);
   EXPECT_EQ(current.stroke.width, 1);
-  sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected), kNoErr);
   AIPathStyleMap map{};
   ASSERT_EQ(GetCurrentPathStyle_qvr(&current, &map, nullptr), kNoErr);
   EXPECT_EQ(current.stroke.width, 9);
@@ -167,13 +167,13 @@ TEST_F(Utilities, TheCurrentStyleIsTheSelectedPathsOrTheDocuments) {
 
 TEST_F(Utilities, ExpandingInAGroupStepsOverWhatItReplacedAndEntersSubGroups) {
   AIArtHandle group = nullptr, inner = nullptr, first = nullptr, second = nullptr;
-  sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group);
-  sAIArt->NewArt(kPluginArt, kPlaceInsideOnBottom, group, &first);
-  sAIArt->NewArt(kPluginArt, kPlaceInsideOnBottom, group, &second);
-  sAIArt->NewArt(kGroupArt, kPlaceInsideOnBottom, group, &inner);
+  ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group), kNoErr);
+  ASSERT_EQ(sAIArt->NewArt(kPluginArt, kPlaceInsideOnBottom, group, &first), kNoErr);
+  ASSERT_EQ(sAIArt->NewArt(kPluginArt, kPlaceInsideOnBottom, group, &second), kNoErr);
+  ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceInsideOnBottom, group, &inner), kNoErr);
   AIArtHandle plain = newPath({corner(0, 0), corner(1, 1)}, false, group);
   kxhost::doc::ArtId text;
-  document().newArt(kTextFrameArt, kPlaceInsideOnBottom, document().resolve(inner), &text);
+  ASSERT_EQ(document().newArt(kTextFrameArt, kPlaceInsideOnBottom, document().resolve(inner), &text), kNoErr);
   document().editProps(text).text = "ab";
   for (AIArtHandle p : {first, second}) {
     const auto& node = document().node(document().resolve(p));
@@ -187,12 +187,24 @@ TEST_F(Utilities, ExpandingInAGroupStepsOverWhatItReplacedAndEntersSubGroups) {
   const AIMatchingArtSpec plugins{kPluginArt, 0, 0};
   EXPECT_TRUE(document().matching(&plugins, 1).empty());
   AIArtHandle replaced = nullptr;
-  sAIArt->GetArtFirstChild(group, &replaced);
+  ASSERT_EQ(sAIArt->GetArtFirstChild(group, &replaced), kNoErr);
   AIArtHandle copied = nullptr;
-  sAIArt->GetArtFirstChild(replaced, &copied);
+  ASSERT_EQ(sAIArt->GetArtFirstChild(replaced, &copied), kNoErr);
   int16_t type = 0;
-  sAIArt->GetArtType(copied, &type);
+  ASSERT_EQ(sAIArt->GetArtType(copied, &type), kNoErr);
   EXPECT_EQ(type, kPathArt);
+}
+
+TEST_F(Utilities, ExpandingInAGroupStopsAtTheFirstObjectTheHostCannotExpand) {
+  AIArtHandle group = nullptr, first = nullptr, second = nullptr;
+  ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group), kNoErr);
+  ASSERT_EQ(sAIArt->NewArt(kPluginArt, kPlaceInsideOnBottom, group, &first), kNoErr);
+  ASSERT_EQ(sAIArt->NewArt(kPluginArt, kPlaceInsideOnBottom, group, &second), kNoErr);
+  plugin.host.failures().add("Expand", kOutOfMemoryErr);
+  EXPECT_EQ(expandObjectInGroup(group), kOutOfMemoryErr);
+  EXPECT_TRUE(sAIArt->ValidArt(first, false));
+  EXPECT_TRUE(sAIArt->ValidArt(second, false)) << "nothing after the failure is expanded";
+  EXPECT_EQ(plugin.host.failures().callCounts()["Expand"], 1);
 }
 
 struct TailCase {

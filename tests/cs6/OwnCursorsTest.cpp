@@ -33,7 +33,7 @@ class OwnCursors : public ::testing::Test {
     Cursor::forgetRecord();
   }
   void TearDown() override {
-    host.quitApplication();
+    ASSERT_EQ(host.quitApplication(), kNoErr);
     Cursor::forgetRecord();
   }
   std::filesystem::path images() const { return plugin.pluginFolder.path() / "KALDORIX5_CS6.resources"; }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/ExpectNoError.h"
 #include "DistortionEffectTestSupport.h"
 #include "appkit/Box.h"
 #include "appkit/Button.h"
@@ -43,12 +44,12 @@ class DistortionEffectDialog : public DistortionEffectTest {
   // The guides among the art beside art in its layer.
   static size_t guides(AIArtHandle art) {
     AIArtHandle layer = nullptr, child = nullptr;
-    sAIArt->GetArtParent(art, &layer);
-    sAIArt->GetArtFirstChild(layer, &child);
+    EXPECT_EQ(sAIArt->GetArtParent(art, &layer), kNoErr);
+    EXPECT_EQ(sAIArt->GetArtFirstChild(layer, &child), kNoErr);
     size_t n = 0;
-    for (; child; sAIArt->GetArtSibling(child, &child)) {
+    for (; child; expectNoError(sAIArt->GetArtSibling(child, &child))) {
       int32_t attributes = 0;
-      sAIArt->GetArtUserAttr(child, kArtGuide, &attributes);
+      EXPECT_EQ(sAIArt->GetArtUserAttr(child, kArtGuide, &attributes), kNoErr);
       n += (attributes & kArtGuide) != 0;
     }
     return n;
@@ -262,7 +263,7 @@ TEST_F(DistortionEffectDialog, TheLensOutlineLivesWithTheDialog) {
                           shown = outlines();
                           if (lens()->lensArt) {
                             AIPathSegment s{};
-                            sAIPath->GetPathSegments(lens()->lensArt, 0, 1, &s);
+                            EXPECT_EQ(sAIPath->GetPathSegments(lens()->lensArt, 0, 1, &s), kNoErr);
                             top = s.p;
                           }
                         })
@@ -322,7 +323,7 @@ TEST_F(DistortionEffectDialog, AnOutlineThatResistsAPreviewIsNotLostTrackOf) {
                     ModalScript(kLensEffect.title).then([&](Window&) {
                       plugin.host.failures().add("DisposeArt", kOutOfMemoryErr);
                       double percent = 50;
-                      lens()->set_sizeRatio(&percent);
+                      EXPECT_EQ(lens()->set_sizeRatio(&percent), kNoErr);
                       afterFailure = guides(art);
                     })),
             kNoErr);

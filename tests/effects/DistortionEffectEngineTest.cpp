@@ -244,7 +244,7 @@ TEST_F(DistortionEffectEngine, TheLensKindsDistortWithinTheLens) {
     AIArtHandle art = newPath({corner(20, 20), corner(20, 80), corner(180, 80), corner(180, 20)}, true);
     AIArtHandle frame = group();
     rectangle(0, 0, 200, 100, frame);
-    sAIArt->ReorderArt(art, kPlaceInsideOnTop, frame);
+    ASSERT_EQ(sAIArt->ReorderArt(art, kPlaceInsideOnTop, frame), kNoErr);
     const auto source = segmentsOf(art);
     LensEffectParams r = lensEffectDefaults();
     r.transform = c.kind;

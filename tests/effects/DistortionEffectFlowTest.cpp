@@ -85,7 +85,7 @@ TEST_F(DistortionEffectFlow, EachEffectIsItsToolDraggedAcrossTheArt) {
     current.v += 300;
     select(a);
     select(b);
-    plugin.host.idle();
+    ASSERT_EQ(plugin.host.idle(), kNoErr);
     const char* tool = c.warp ? kWarpTool : kWaveTool;
     ASSERT_EQ(plugin.host.selectTool(tool), kNoErr);
     if (c.warp) {
@@ -144,7 +144,7 @@ TEST_F(DistortionEffectFlow, OKKeepsTheEffectLive) {
   ASSERT_EQ(first.size(), 1u);
   EXPECT_FALSE(sameSegments(first[0], source));
 
-  sAIPath->SetPathSegments(art, 0, 1, &source[0]);
+  ASSERT_EQ(sAIPath->SetPathSegments(art, 0, 1, &source[0]), kNoErr);
   ASSERT_EQ(plugin.host.runAllLiveEffects(), kNoErr);
   EXPECT_TRUE(sameSegments(resultPaths(art)[0], first[0]));
 
@@ -184,12 +184,12 @@ TEST_F(DistortionEffectFlow, AToolDragsTheSameUnderALiveEffect) {
   select(art);
   ASSERT_EQ(apply(kWarpEffect), kNoErr);
   const auto effectResult = resultPaths(art);
-  sAIArt->SetArtUserAttr(art, kArtSelected, 0);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(art, kArtSelected, 0), kNoErr);
   const auto insideSource = segmentsOf(inside);
 
   const auto dragOne = [&](AIArtHandle path, double dy, int32_t upModifiers) {
     select(path);
-    plugin.host.idle();
+    EXPECT_EQ(plugin.host.idle(), kNoErr);
     ASSERT_EQ(plugin.host.selectTool(kWaveTool), kNoErr);
     gWvTpp->transform = 0;
     gWvTpp->cycle = 2;
@@ -198,7 +198,7 @@ TEST_F(DistortionEffectFlow, AToolDragsTheSameUnderALiveEffect) {
     ASSERT_EQ(plugin.host.mouseDrag({100, 70 + dy}), kNoErr);
     ASSERT_EQ(plugin.host.mouseDrag({100, 90 + dy}), kNoErr);
     ASSERT_EQ(plugin.host.mouseUp({100, 90 + dy}, upModifiers), kNoErr);
-    sAIArt->SetArtUserAttr(path, kArtSelected, 0);
+    EXPECT_EQ(sAIArt->SetArtUserAttr(path, kArtSelected, 0), kNoErr);
   };
   // A discarded drag leaves the path, and so the effect's drawing, as they were.
   dragOne(inside, 300, kToolModifierDiscard);
@@ -228,7 +228,7 @@ TEST_F(DistortionEffectFlow, InterpolationFadesTowardTheNeutralValues) {
   warp()->record->marginRatio = 0.1f;
   warp()->record->perspective_f = 0;
   ASSERT_EQ(apply(kWarpEffect), kNoErr);
-  sAIArt->SetArtUserAttr(a, kArtSelected, 0);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(a, kArtSelected, 0), kNoErr);
   AIArtHandle b = rectangle(200, 0, 300, 100);
   select(b);
   warp()->record->transform = 7;
@@ -259,7 +259,7 @@ TEST_F(DistortionEffectFlow, InterpolationFadesTowardTheNeutralValues) {
   }
 
   // Lens with only the end: the amounts fade toward no lens.
-  sAIArt->SetArtUserAttr(b, kArtSelected, 0);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(b, kArtSelected, 0), kNoErr);
   AIArtHandle l = rectangle(400, 0, 500, 100);
   select(l);
   lens()->record->fishEyeAmount = 0.8f;
@@ -275,13 +275,13 @@ TEST_F(DistortionEffectFlow, InterpolationFadesTowardTheNeutralValues) {
   EXPECT_NEAR(real(out, "sizeRatio.h"), 1.5, 1e-5);
 
   // Wave between two kinds keeps the start's and fades its cycle.
-  sAIArt->SetArtUserAttr(l, kArtSelected, 0);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(l, kArtSelected, 0), kNoErr);
   AIArtHandle w1 = rectangle(0, 200, 100, 300);
   select(w1);
   wave()->record->transform = 2;
   wave()->record->cycle = 3;
   ASSERT_EQ(apply(kWaveEffect), kNoErr);
-  sAIArt->SetArtUserAttr(w1, kArtSelected, 0);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(w1, kArtSelected, 0), kNoErr);
   AIArtHandle w2 = rectangle(200, 200, 300, 300);
   select(w2);
   wave()->record->transform = 0;

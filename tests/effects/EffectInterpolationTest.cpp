@@ -41,9 +41,9 @@ class EffectInterpolation : public DistortionEffectTest {
     AIDictionaryRef d = nullptr;
     EXPECT_EQ(sAIDictionary->CreateDictionary(&d), kNoErr);
     for (const Entry& e : entries) {
-      if (e.type == 'r') sAIDictionary->SetRealEntry(d, e.key, AIReal(e.value));
-      if (e.type == 'i') sAIDictionary->SetIntegerEntry(d, e.key, int32_t(e.value));
-      if (e.type == 'b') sAIDictionary->SetBooleanEntry(d, e.key, e.value != 0);
+      if (e.type == 'r') { EXPECT_EQ(sAIDictionary->SetRealEntry(d, e.key, AIReal(e.value)), kNoErr); }
+      if (e.type == 'i') { EXPECT_EQ(sAIDictionary->SetIntegerEntry(d, e.key, int32_t(e.value)), kNoErr); }
+      if (e.type == 'b') { EXPECT_EQ(sAIDictionary->SetBooleanEntry(d, e.key, e.value != 0), kNoErr); }
     }
     return d;
   }
@@ -127,7 +127,7 @@ TEST_F(EffectInterpolation, ReadsEachSideByTheEffectsRules) {
       }
     }
     EXPECT_EQ(compatibilityAlerts(), c.alertsAfter);
-    for (AIDictionaryRef d : {start, end, out}) sAIDictionary->Release(d);
+    for (AIDictionaryRef d : {start, end, out}) ASSERT_EQ(sAIDictionary->Release(d), kNoErr);
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(EffectInterpolation, ACompatibilityAlertThatCannotBeShownIsAnswered) {
   EXPECT_EQ(compatibilityAlerts(), 0u);
   EXPECT_EQ(gPlugin->effectCtrlrs[kEffectFractalize]->liveEffectInterpolate(&message), kNoErr);
   EXPECT_EQ(compatibilityAlerts(), 1u);
-  for (AIDictionaryRef d : {old, out}) sAIDictionary->Release(d);
+  for (AIDictionaryRef d : {old, out}) ASSERT_EQ(sAIDictionary->Release(d), kNoErr);
 }
 
 // Any call on either dictionary that fails (the look-up, each read, each
@@ -175,7 +175,7 @@ TEST_F(EffectInterpolation, EveryFailedReadOrWriteIsAnswered) {
       auto made = plugin.host.failures().callCounts();
       for (const auto& [function, count] : before) made[function] -= count;
       plugin.host.failures().clear();
-      for (AIDictionaryRef d : {start, end, out}) sAIDictionary->Release(d);
+      for (AIDictionaryRef d : {start, end, out}) EXPECT_EQ(sAIDictionary->Release(d), kNoErr);
       return std::pair{err, made};
     };
     const auto [clean, made] = interpolate();

@@ -39,7 +39,7 @@ class FractalizeDialog : public FractalizeAppTest {
   }
   void storeLocation(int32_t h, int32_t v) {
     const AIPoint where{h, v};
-    sAIPreference->PutPointPreference(kPrefix, "Location", &where);
+    ASSERT_EQ(sAIPreference->PutPointPreference(kPrefix, "Location", &where), kNoErr);
   }
 };
 

@@ -13,9 +13,9 @@ namespace {
 
 std::vector<AIPathSegment> generatorOf(const FractalFilterParams& r) {
   int16_t n = 0;
-  getGeneratorSegs_FrF(&r, nullptr, &n);
+  EXPECT_EQ(getGeneratorSegs_FrF(&r, nullptr, &n), kNoErr);
   std::vector<AIPathSegment> segs(static_cast<size_t>(n));
-  getGeneratorSegs_FrF(&r, segs.data(), &n);
+  EXPECT_EQ(getGeneratorSegs_FrF(&r, segs.data(), &n), kNoErr);
   return segs;
 }
 
@@ -256,7 +256,7 @@ TEST_F(FractalizeEngine, FilterReusesTheKeptSeedOnce) {
   r.uneven_f = 1;
   r.uneven = 80;
   AIArtHandle path = line(0, 0, 100, 0);
-  sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected), kNoErr);
   g->keepSeed_f = 1;
   g->randSeed = 1234;
   appkit::Clock::fix(100.000001);

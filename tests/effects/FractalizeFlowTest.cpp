@@ -65,7 +65,7 @@ TEST_F(FractalizeFlow, FilterKeepsWhatTheLastPreviewShowed) {
 
   // Repeating the filter takes a new seed: the same pieces, jittered anew.
   AIArtHandle again = selectedLine();
-  sAIArt->SetArtUserAttr(path, kArtSelected, 0);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(path, kArtSelected, 0), kNoErr);
   appkit::Clock::fix(1000.000777);
   ASSERT_EQ(plugin.host.repeatFilter(), kNoErr);
   const auto repeated = segmentsOf(again);
@@ -174,7 +174,7 @@ TEST_F(FractalizeFlow, InterpolationWeightsTheStart) {
   AIArtHandle a = selectedLine();
   queue(ModalScript(kEffectTitle).click("okBtn"));
   ASSERT_EQ(plugin.host.chooseMenuItem("KALDORIX4"), kNoErr);
-  sAIArt->SetArtUserAttr(a, kArtSelected, 0);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(a, kArtSelected, 0), kNoErr);
   AIArtHandle b = selectedLine();
   queue(ModalScript(kEffectTitle).type("fracGenHeight", "50").press(appkit::Key::returnKey).click("okBtn"));
   ASSERT_EQ(plugin.host.chooseMenuItem("KALDORIX4"), kNoErr);

@@ -53,7 +53,7 @@ class FractalizeAppTest : public FractalizeTest {
   }
   AIArtHandle selectedLine() {
     AIArtHandle path = line(0, 0, 100, 0);
-    sAIArt->SetArtUserAttr(path, kArtSelected, kArtFullySelected);
+    EXPECT_EQ(sAIArt->SetArtUserAttr(path, kArtSelected, kArtFullySelected), kNoErr);
     return path;
   }
 };

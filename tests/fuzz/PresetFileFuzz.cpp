@@ -16,18 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ai::FilePath path(file);
 
   static char text[kPresetBlockBufferSize];
-  for (PresetIndex index = -3; index < 4; ++index) readBlockData(path, text, index);
+  for (PresetIndex index = -3; index < 4; ++index) ignoreError(readBlockData(path, text, index), DropReason::nobodyToAnswer);
   static char list[kPresetNameListSize];
   unsigned int count = 0;
-  pickupPresetName(path, list, sizeof list, count);
+  ignoreError(pickupPresetName(path, list, sizeof list, count), DropReason::nobodyToAnswer);
   _PresetName_* names = nullptr;
-  if (listPresetNames(path, &names, count) == kNoErr && names) sAIBlockAlloc->DisposeBlock(names);
+  if (listPresetNames(path, &names, count) == kNoErr && names) ignoreError(sAIBlockAlloc->DisposeBlock(names), DropReason::nobodyToAnswer);
   char inner[kPresetFileNameLength + 1];
-  getInnerPresetFileName(path, inner);
+  ignoreError(getInnerPresetFileName(path, inner), DropReason::nobodyToAnswer);
 
-  updateBlockData(path, "$\tLast Setting\rA\t1\r", kPresetLastSetting, nullptr, 0);
-  reorderBlockData(path, 0, 1);
+  ignoreError(updateBlockData(path, "$\tLast Setting\rA\t1\r", kPresetLastSetting, nullptr, 0), DropReason::nobodyToAnswer);
+  ignoreError(reorderBlockData(path, 0, 1), DropReason::nobodyToAnswer);
   const short drop[] = {0, 2};
-  updateBlockData(path, nullptr, 0, drop, 2);
+  ignoreError(updateBlockData(path, nullptr, 0, drop, 2), DropReason::nobodyToAnswer);
   return 0;
 }

@@ -104,12 +104,12 @@ TEST_F(RecordedActions, RecordsOnlyInRecordModeAndPlaysTheLastRecordingBack) {
 TEST_F(RecordedActions, EachTypeReadsBackAndAMissingOrMistypedKeyIsAnError) {
   host.actions().setRecording(true);
   ASSERT_EQ(recordOne([&](AIActionParamValueRef v) {
-              actions->AIActionSetEnumerated(v, kActionFourCC("styl"), "Inside", 1);
-              actions->AIActionSetBoolean(v, kActionFourCC("shdF"), 1);
-              actions->AIActionSetInteger(v, kActionFourCC("cnt "), -7);
-              actions->AIActionSetReal(v, kActionFourCC("real"), AIReal(2.5));
-              actions->AIActionSetString(v, kActionFourCC("step"), "first");
-              actions->AIActionSetString(v, kActionFourCC("step"), "h\xC3\xA9llo");
+              EXPECT_EQ(actions->AIActionSetEnumerated(v, kActionFourCC("styl"), "Inside", 1), kNoErr);
+              EXPECT_EQ(actions->AIActionSetBoolean(v, kActionFourCC("shdF"), 1), kNoErr);
+              EXPECT_EQ(actions->AIActionSetInteger(v, kActionFourCC("cnt "), -7), kNoErr);
+              EXPECT_EQ(actions->AIActionSetReal(v, kActionFourCC("real"), AIReal(2.5)), kNoErr);
+              EXPECT_EQ(actions->AIActionSetString(v, kActionFourCC("step"), "first"), kNoErr);
+              EXPECT_EQ(actions->AIActionSetString(v, kActionFourCC("step"), "h\xC3\xA9llo"), kNoErr);
             }),
             kNoErr);
   ASSERT_EQ(playBack([&](AIActionParamValueRef v) {

@@ -28,7 +28,7 @@ class DataFilter : public ::testing::Test {
     ASSERT_NE(suite, nullptr);
   }
   // The plug-in quits while it still exists.
-  ~DataFilter() override { host.quitApplication(); }
+  ~DataFilter() override { EXPECT_EQ(host.quitApplication(), kNoErr); }
   AIErr unlinkAll(AIDataFilterHandle filter) {
     while (filter) {
       if (AIErr err = suite->UnlinkDataFilter(filter, &filter)) return err;

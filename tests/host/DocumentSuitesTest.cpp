@@ -28,7 +28,7 @@ TEST_F(DocumentSuites, AnswerNoDocumentUntilOneIsOpen) {
   EXPECT_EQ(documents->RedrawDocument(), kNoDocumentErr);
   EXPECT_EQ(views->ArtworkPointToViewPoint(nullptr, &art, &view), kNoDocumentErr);
 
-  host.newDocument().setRulerUnits(kCentimetersUnits);
+  ASSERT_EQ(host.newDocument().setRulerUnits(kCentimetersUnits), kNoErr);
   EXPECT_EQ(documents->GetDocument(&document), kNoErr);
   EXPECT_NE(document, nullptr);
   EXPECT_EQ(documents->GetDocumentRulerUnits(&value), kNoErr);

@@ -72,7 +72,7 @@ class FakePlugin {
 class HostWithFakePlugin : public ::testing::Test {
  protected:
   // The host lets the plug-in go while the plug-in is still there.
-  ~HostWithFakePlugin() override { host.quitApplication(); }
+  ~HostWithFakePlugin() override { EXPECT_EQ(host.quitApplication(), kNoErr); }
 
   TempFolder home;
   kxhost::Host host{{home.path()}};

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -45,11 +47,14 @@ TEST_P(FailArguments, FailExactlyTheCallsNamed) {
   InjectedFailures failures;
   for (const auto& [function, k] : GetParam().failing) failures.add(function, kOutOfMemoryErr, k - 1);
   std::vector<int> failed;
+  int failedOfG = 0;
   for (int call = 1; call <= 20; ++call) {
     if (failures.take("F")) failed.push_back(call);
-    failures.take("G");
+    if (failures.take("G")) ++failedOfG;
   }
   EXPECT_EQ(failed, GetParam().failedCallsOfF);
+  EXPECT_EQ(failedOfG, std::count_if(GetParam().failing.begin(), GetParam().failing.end(),
+                                     [](const auto& f) { return std::string_view(f.first) == "G"; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InjectedFailures, ALaterEntryCountsFromTheCallsMadeWhenItIsAdded) {
   InjectedFailures failures;
-  failures.take("F");
-  failures.take("F");
+  ASSERT_EQ(failures.take("F"), kNoErr);
+  ASSERT_EQ(failures.take("F"), kNoErr);
   failures.add("F", kOutOfMemoryErr);
   EXPECT_EQ(failures.take("F"), kOutOfMemoryErr);
   EXPECT_EQ(failures.take("F"), kNoErr);
@@ -93,7 +98,7 @@ TEST_P(CallsFromThreads, AreEachCountedOnce) {
     threads.emplace_back([&] {
       for (int i = 0; i < kCallsEach; ++i) {
         if (failures.take("Evaluate")) ++failed;
-        failures.take("Divide");
+        EXPECT_EQ(failures.take("Divide"), kNoErr);
       }
     });
   for (std::thread& t : threads) t.join();
@@ -134,7 +139,7 @@ TEST(InjectedFailures, EveryFunctionCountsApartHoweverManyThereAre) {
   InjectedFailures failures;
   constexpr int kFunctions = 3000;
   for (int round = 0; round < 3; ++round)
-    for (int f = round; f < kFunctions; ++f) failures.take("F" + std::to_string(f));
+    for (int f = round; f < kFunctions; ++f) ASSERT_EQ(failures.take("F" + std::to_string(f)), kNoErr);
   failures.add("F2999", kOutOfMemoryErr);
   EXPECT_EQ(failures.take("F2999"), kOutOfMemoryErr);
   const auto counts = failures.callCounts();
@@ -151,9 +156,9 @@ TEST(InjectedFailures, ANameIsOneFunctionAtEveryAddress) {
   InjectedFailures failures;
   const char first[] = "Convert";
   const char second[] = "Convert";
-  failures.take(first);
-  failures.takeOnHostThread(second);
-  failures.take(std::string("Convert"));
+  ASSERT_EQ(failures.take(first), kNoErr);
+  ASSERT_EQ(failures.takeOnHostThread(second), kNoErr);
+  ASSERT_EQ(failures.take(std::string("Convert")), kNoErr);
   failures.add("Convert", kOutOfMemoryErr, 1);
   EXPECT_EQ(failures.takeOnHostThread(first), kNoErr);
   EXPECT_EQ(failures.take(second), kOutOfMemoryErr);
@@ -168,7 +173,7 @@ TEST(InjectedFailures, NamesSharingAnAddressSlotCountApart) {
   std::vector<std::string> names;
   for (int f = 0; f < 3000; ++f) names.push_back("F" + std::to_string(f));
   for (int round = 0; round < 2; ++round)
-    for (const std::string& name : names) failures.takeOnHostThread(name.c_str());
+    for (const std::string& name : names) ASSERT_EQ(failures.takeOnHostThread(name.c_str()), kNoErr);
   failures.add("F2345", kCantHappenErr);
   EXPECT_EQ(failures.takeOnHostThread(names[2345].c_str()), kCantHappenErr);
   const auto counts = failures.callCounts();
@@ -179,14 +184,14 @@ TEST(InjectedFailures, NamesSharingAnAddressSlotCountApart) {
 
 TEST(InjectedFailures, CountTheCallsOfEachStep) {
   InjectedFailures failures;
-  failures.take("F");
+  ASSERT_EQ(failures.take("F"), kNoErr);
   failures.startStep();
-  failures.take("F");
-  failures.take("G");
-  failures.take("F");
+  ASSERT_EQ(failures.take("F"), kNoErr);
+  ASSERT_EQ(failures.take("G"), kNoErr);
+  ASSERT_EQ(failures.take("F"), kNoErr);
   failures.startStep();
   failures.startStep();
-  failures.take("G");
+  ASSERT_EQ(failures.take("G"), kNoErr);
   ASSERT_EQ(failures.spansOfSteps().size(), 3u);
   EXPECT_EQ(failures.spansOfSteps()[0].at("F").first, 2);
   EXPECT_EQ(failures.spansOfSteps()[0].at("F").last, 3);

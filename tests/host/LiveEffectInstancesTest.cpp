@@ -22,31 +22,31 @@ class LiveEffectInstances : public HostWithFakePlugin {
         auto* m = static_cast<AILiveEffectEditParamMessage*>(message);
         auto d = reinterpret_cast<AIDictionaryRef>(m->parameters);
         edited.push_back(m->isNewInstance != 0);
-        kxhost::kDictionarySuite.SetRealEntry(d, "dx", dx);
+        EXPECT_EQ(kxhost::kDictionarySuite.SetRealEntry(d, "dx", dx), kNoErr);
         if (AIErr err = effects->UpdateParameters(m->context)) return err;
         runsInPreview = runs;
-        if (answer) undo->UndoChanges();
+        if (answer) { EXPECT_EQ(undo->UndoChanges(), kNoErr); }
         return answer;
       }
       if (r.selector == kSelectorAIGoLiveEffect) {
         auto* m = static_cast<AILiveEffectGoMessage*>(message);
         ++runs;
         AIArtHandle parent = nullptr;
-        kxhost::kArtSuite.GetArtParent(m->art, &parent);
+        EXPECT_EQ(kxhost::kArtSuite.GetArtParent(m->art, &parent), kNoErr);
         EXPECT_EQ(parent, nullptr) << "a run gets a detached copy";
         AIReal amount = 0;
-        kxhost::kDictionarySuite.GetRealEntry(reinterpret_cast<AIDictionaryRef>(m->parameters), "dx", &amount);
-        kxhost::kDictionarySuite.SetIntegerEntry(reinterpret_cast<AIDictionaryRef>(m->instanceInfo), "runs", runs);
+        EXPECT_EQ(kxhost::kDictionarySuite.GetRealEntry(reinterpret_cast<AIDictionaryRef>(m->parameters), "dx", &amount), kNoErr);
+        EXPECT_EQ(kxhost::kDictionarySuite.SetIntegerEntry(reinterpret_cast<AIDictionaryRef>(m->instanceInfo), "runs", runs), kNoErr);
         AIPathSegment first{};
-        kxhost::kPathSuite.GetPathSegments(m->art, 0, 1, &first);
+        EXPECT_EQ(kxhost::kPathSuite.GetPathSegments(m->art, 0, 1, &first), kNoErr);
         first.p.h += amount;
         return kxhost::kPathSuite.SetPathSegments(m->art, 0, 1, &first);
       }
       if (r.selector == kSelectorAILiveEffectInterpolate) {
         auto* m = static_cast<AILiveEffectInterpParamMessage*>(message);
         AIReal a = 0, b = 0;
-        kxhost::kDictionarySuite.GetRealEntry(reinterpret_cast<AIDictionaryRef>(m->startParams), "dx", &a);
-        kxhost::kDictionarySuite.GetRealEntry(reinterpret_cast<AIDictionaryRef>(m->endParams), "dx", &b);
+        EXPECT_EQ(kxhost::kDictionarySuite.GetRealEntry(reinterpret_cast<AIDictionaryRef>(m->startParams), "dx", &a), kNoErr);
+        EXPECT_EQ(kxhost::kDictionarySuite.GetRealEntry(reinterpret_cast<AIDictionaryRef>(m->endParams), "dx", &b), kNoErr);
         return kxhost::kDictionarySuite.SetRealEntry(reinterpret_cast<AIDictionaryRef>(m->outParams), "dx",
                                                      a * m->percent + b * (1 - m->percent));
       }
@@ -56,15 +56,15 @@ class LiveEffectInstances : public HostWithFakePlugin {
     host.newDocument();
     line = newLine(0);
     other = newLine(50);
-    kxhost::kArtSuite.SetArtUserAttr(line, kArtSelected, kArtFullySelected);
-    host.idle();
+    ASSERT_EQ(kxhost::kArtSuite.SetArtUserAttr(line, kArtSelected, kArtFullySelected), kNoErr);
+    ASSERT_EQ(host.idle(), kNoErr);
   }
 
   AIArtHandle newLine(AIReal v) {
     AIArtHandle made = nullptr;
-    kxhost::kArtSuite.NewArt(kPathArt, kPlaceAboveAll, nullptr, &made);
+    EXPECT_EQ(kxhost::kArtSuite.NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), kNoErr);
     const AIPathSegment s[2] = {{{0, v}, {0, v}, {0, v}, true}, {{10, v}, {10, v}, {10, v}, true}};
-    kxhost::kPathSuite.SetPathSegments(made, 0, 2, s);
+    EXPECT_EQ(kxhost::kPathSuite.SetPathSegments(made, 0, 2, s), kNoErr);
     return made;
   }
   kxhost::doc::Document& doc() { return *host.document(); }
@@ -110,8 +110,8 @@ TEST_F(LiveEffectInstances, ChangesRunTheInstanceAgainAndUndoTakesItAway) {
   ASSERT_EQ(host.applyLiveEffect(effect), kNoErr);
   const int before = runs;
   AIPathSegment moved{{2, 0}, {2, 0}, {2, 0}, true};
-  kxhost::kPathSuite.SetPathSegments(line, 0, 1, &moved);
-  host.idle();
+  ASSERT_EQ(kxhost::kPathSuite.SetPathSegments(line, 0, 1, &moved), kNoErr);
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_GT(runs, before);
   EXPECT_EQ(resultH(line), 7);
 
@@ -128,8 +128,8 @@ TEST_F(LiveEffectInstances, ChangesRunTheInstanceAgainAndUndoTakesItAway) {
 
 TEST_F(LiveEffectInstances, InterpolationHandsBothInstancesToTheEffect) {
   ASSERT_EQ(host.applyLiveEffect(effect), kNoErr);
-  kxhost::kArtSuite.SetArtUserAttr(line, kArtSelected, 0);
-  kxhost::kArtSuite.SetArtUserAttr(other, kArtSelected, kArtFullySelected);
+  ASSERT_EQ(kxhost::kArtSuite.SetArtUserAttr(line, kArtSelected, 0), kNoErr);
+  ASSERT_EQ(kxhost::kArtSuite.SetArtUserAttr(other, kArtSelected, kArtFullySelected), kNoErr);
   dx = 15;
   ASSERT_EQ(host.applyLiveEffect(effect), kNoErr);
   kxhost::doc::Dictionary out;

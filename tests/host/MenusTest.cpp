@@ -94,7 +94,7 @@ TEST_F(Menus, SeparatorsSubmenuItemsAndDisabledItemsCannotBeChosen) {
   plugin.onStartup = [&] {
     addItem("line", "Window Utilities", "-", 0);
     addItem("parent", "Window Utilities", "Parent", 0, &parent);
-    menu->AddMenuGroupAsSubMenu("Parent sub", 0, parent, &group);
+    EXPECT_EQ(menu->AddMenuGroupAsSubMenu("Parent sub", 0, parent, &group), kNoErr);
     addItem("needs a path", "Window Utilities", "Needs a path", 0, &item);
     return menu->UpdateMenuItemAutomatically(item, kAutoEnableMenuItemAction, 0, 0, kIfPath, 0, 0, 0);
   };

@@ -44,7 +44,7 @@ class Panels : public ::testing::Test {
   }
   uint32_t count(AIPanelFlyoutMenuRef menu) {
     uint32_t n = 0;
-    flyouts->GetItemCount(menu, &n);
+    EXPECT_EQ(flyouts->GetItemCount(menu, &n), kNoErr);
     return n;
   }
 
@@ -58,17 +58,17 @@ TEST_F(Panels, AreCreatedHiddenWithTheirMinimumSize) {
   AIPanelRef panel = nullptr;
   ASSERT_EQ(panels->Create(gSelf, "tools", "KALDORIX5", 2, {100, 2}, true, nullptr, &home, &panel), kNoErr);
   AIBoolean shown = 1;
-  panels->IsShown(panel, &shown);
+  ASSERT_EQ(panels->IsShown(panel, &shown), kNoErr);
   EXPECT_FALSE(shown);
   AISize size{};
-  panels->GetSize(panel, &size);
+  ASSERT_EQ(panels->GetSize(panel, &size), kNoErr);
   EXPECT_EQ(size.width, 100);
   EXPECT_EQ(size.height, 2);
   const char* title = nullptr;
-  panels->GetTitle(panel, &title);
+  ASSERT_EQ(panels->GetTitle(panel, &title), kNoErr);
   EXPECT_STREQ(title, "KALDORIX5");
   void* data = nullptr;
-  panels->GetUserData(panel, &data);
+  ASSERT_EQ(panels->GetUserData(panel, &data), kNoErr);
   EXPECT_EQ(data, &home);
   kxhost::HostPanel* hosted = host.panels().panelWithId("tools");
   ASSERT_NE(hosted, nullptr);
@@ -94,40 +94,40 @@ TEST_F(Panels, RefuseBadArguments) {
 TEST_F(Panels, ShowHideAndMinimise) {
   AIPanelRef panel = create("tools");
   AIBoolean flag = 0;
-  panels->Show(panel, true);
-  panels->IsShown(panel, &flag);
+  ASSERT_EQ(panels->Show(panel, true), kNoErr);
+  ASSERT_EQ(panels->IsShown(panel, &flag), kNoErr);
   EXPECT_TRUE(flag);
-  panels->Show(panel, false);
-  panels->IsShown(panel, &flag);
+  ASSERT_EQ(panels->Show(panel, false), kNoErr);
+  ASSERT_EQ(panels->IsShown(panel, &flag), kNoErr);
   EXPECT_FALSE(flag);
-  panels->SetMinimized(panel, true);
-  panels->IsMinimized(panel, &flag);
+  ASSERT_EQ(panels->SetMinimized(panel, true), kNoErr);
+  ASSERT_EQ(panels->IsMinimized(panel, &flag), kNoErr);
   EXPECT_TRUE(flag);
-  panels->SetTitle(panel, "KALDORIX5: Warp Tool");
+  ASSERT_EQ(panels->SetTitle(panel, "KALDORIX5: Warp Tool"), kNoErr);
   EXPECT_EQ(host.panels().panel(panel)->window().title(), "KALDORIX5: Warp Tool");
 }
 
 TEST_F(Panels, KeepTheirSizeWithinTheLimits) {
   AIPanelRef panel = create("help");
   AISize size{};
-  panels->SetMaximumSize(panel, {500, 400});
-  panels->SetSize(panel, {800, 1});
-  panels->GetSize(panel, &size);
+  ASSERT_EQ(panels->SetMaximumSize(panel, {500, 400}), kNoErr);
+  ASSERT_EQ(panels->SetSize(panel, {800, 1}), kNoErr);
+  ASSERT_EQ(panels->GetSize(panel, &size), kNoErr);
   EXPECT_EQ(size.width, 500);
   EXPECT_EQ(size.height, 2);
-  panels->SetMaximumSize(panel, {0, 0});
-  panels->SetSize(panel, {800, 600});
-  panels->GetSize(panel, &size);
+  ASSERT_EQ(panels->SetMaximumSize(panel, {0, 0}), kNoErr);
+  ASSERT_EQ(panels->SetSize(panel, {800, 600}), kNoErr);
+  ASSERT_EQ(panels->GetSize(panel, &size), kNoErr);
   EXPECT_EQ(size.width, 800);
-  panels->SetPreferredSizes(panel, {100, 50}, {500, 200});
+  ASSERT_EQ(panels->SetPreferredSizes(panel, {100, 50}, {500, 200}), kNoErr);
   EXPECT_EQ(host.panels().panel(panel)->preferredUnconstrainedSize(), (appkit::Size{500, 200}));
   EXPECT_EQ(panels->SetSize(panel, {std::numeric_limits<AIReal>::quiet_NaN(), 1}), kBadParameterErr);
 }
 
 TEST_F(Panels, MoveTheirContainerTopToThePoint) {
   AIPanelRef panel = create("tools");
-  panels->SetSize(panel, {200, 100});
-  panels->Move(panel, {300, 150});
+  ASSERT_EQ(panels->SetSize(panel, {200, 100}), kNoErr);
+  ASSERT_EQ(panels->Move(panel, {300, 150}), kNoErr);
   kxhost::HostPanel& hosted = *host.panels().panel(panel);
   double screenHeight = appkit::Screen::mainScreen()->frame.size.height;
   appkit::Rect window = hosted.window().frame();
@@ -136,7 +136,7 @@ TEST_F(Panels, MoveTheirContainerTopToThePoint) {
   EXPECT_EQ(window.size, (appkit::Size{202, 103}));
   appkit::Point containerTop = hosted.container().convertToWindow({0, hosted.container().frame().size.height});
   EXPECT_EQ(screenHeight - (window.origin.y + containerTop.y), 150);
-  panels->SetSize(panel, {200, 50});
+  ASSERT_EQ(panels->SetSize(panel, {200, 50}), kNoErr);
   EXPECT_EQ(hosted.window().frame().maxY(), window.maxY());
 }
 
@@ -164,7 +164,7 @@ TEST_F(Panels, LeftByThePlugInAreDestroyedWhenItIsUnloaded) {
   create("tools");
   std::vector<std::string> log;
   host.setLog([&](const std::string& line) { log.push_back(line); });
-  host.quitApplication();
+  ASSERT_EQ(host.quitApplication(), kNoErr);
   EXPECT_TRUE(host.panels().panels().empty());
   EXPECT_NE(std::find(log.begin(), log.end(), "panels not destroyed by the plug-in: 1"), log.end());
 }
@@ -183,11 +183,11 @@ class Flyouts : public Panels {
   void SetUp() override {
     Panels::SetUp();
     ASSERT_EQ(flyouts->Create(&menu), kNoErr);
-    flyouts->AppendItem(menu, 1, "Default Settings");
-    flyouts->AppendSeparator(menu, 2);
-    flyouts->AppendItem(menu, 3, "Edit...");
-    flyouts->AppendSeparator(menu, 5);
-    flyouts->AppendItem(menu, 6, "About this plug-in...");
+    ASSERT_EQ(flyouts->AppendItem(menu, 1, "Default Settings"), kNoErr);
+    ASSERT_EQ(flyouts->AppendSeparator(menu, 2), kNoErr);
+    ASSERT_EQ(flyouts->AppendItem(menu, 3, "Edit..."), kNoErr);
+    ASSERT_EQ(flyouts->AppendSeparator(menu, 5), kNoErr);
+    ASSERT_EQ(flyouts->AppendItem(menu, 6, "About this plug-in..."), kNoErr);
   }
   std::vector<uint32_t> ids() {
     std::vector<uint32_t> out;
@@ -221,11 +221,11 @@ TEST_F(Flyouts, DeliverAChosenEnabledItemToThePlugIn) {
   AIPanelRef panel = create("tools", menu);
   kxhost::HostPanel& hosted = *host.panels().panel(panel);
   EXPECT_FALSE(hosted.chooseFlyoutItem(1));
-  panels->SetFlyoutMenuProc(panel, recordChoice);
+  ASSERT_EQ(panels->SetFlyoutMenuProc(panel, recordChoice), kNoErr);
   EXPECT_TRUE(hosted.chooseFlyoutItem(6));
-  flyouts->SetItemEnabled(menu, 1, false);
+  ASSERT_EQ(flyouts->SetItemEnabled(menu, 1, false), kNoErr);
   AIBoolean enabled = 1;
-  flyouts->GetItemEnabled(menu, 1, &enabled);
+  ASSERT_EQ(flyouts->GetItemEnabled(menu, 1, &enabled), kNoErr);
   EXPECT_FALSE(enabled);
   EXPECT_FALSE(hosted.chooseFlyoutItem(1));
   EXPECT_FALSE(hosted.chooseFlyoutItem(2));
@@ -236,10 +236,10 @@ TEST_F(Flyouts, DeliverAChosenEnabledItemToThePlugIn) {
 TEST_F(Flyouts, DestroyedAreTakenFromTheirPanels) {
   AIPanelRef panel = create("tools", menu);
   AIPanelFlyoutMenuRef held = nullptr;
-  panels->GetFlyoutMenu(panel, &held);
+  ASSERT_EQ(panels->GetFlyoutMenu(panel, &held), kNoErr);
   EXPECT_EQ(held, menu);
   ASSERT_EQ(flyouts->Destroy(menu), kNoErr);
-  panels->GetFlyoutMenu(panel, &held);
+  ASSERT_EQ(panels->GetFlyoutMenu(panel, &held), kNoErr);
   EXPECT_EQ(held, nullptr);
   EXPECT_EQ(flyouts->AppendItem(menu, 9, "x"), kBadParameterErr);
 }

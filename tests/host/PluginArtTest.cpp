@@ -28,10 +28,10 @@ class PluginArt : public ::testing::Test {
     };
     ASSERT_EQ(plugin.attach(), kNoErr);
     host.newDocument();
-    host.idle();
+    ASSERT_EQ(host.idle(), kNoErr);
     plugin.received.clear();
   }
-  ~PluginArt() override { host.quitApplication(); }
+  ~PluginArt() override { EXPECT_EQ(host.quitApplication(), kNoErr); }
 
   AIArtHandle newObject(AIArtHandle into = nullptr) {
     AIArtHandle object = nullptr;
@@ -41,12 +41,12 @@ class PluginArt : public ::testing::Test {
   }
   AIArtHandle editOf(AIArtHandle object) {
     AIArtHandle edit = nullptr;
-    groups->GetPluginArtEditArt(object, &edit);
+    EXPECT_EQ(groups->GetPluginArtEditArt(object, &edit), kNoErr);
     return edit;
   }
   AIArtHandle resultOf(AIArtHandle object) {
     AIArtHandle result = nullptr;
-    groups->GetPluginArtResultArt(object, &result);
+    EXPECT_EQ(groups->GetPluginArtResultArt(object, &result), kNoErr);
     return result;
   }
   AIArtHandle newGroupIn(AIArtHandle container) {
@@ -101,7 +101,7 @@ TEST_F(PluginArt, KeepsItsClassItsPartsAndItsData) {
   ASSERT_EQ(groups->GetPluginArtPluginGroup(object, &entry), kNoErr);
   EXPECT_EQ(entry, ring);
   AIArtHandle parent = nullptr;
-  art.GetArtParent(editOf(object), &parent);
+  ASSERT_EQ(art.GetArtParent(editOf(object), &parent), kNoErr);
   EXPECT_EQ(parent, object);
   EXPECT_NE(editOf(object), resultOf(object));
   const char text[] = "$\t\rA\t1\r";
@@ -113,7 +113,7 @@ TEST_F(PluginArt, KeepsItsClassItsPartsAndItsData) {
   EXPECT_STREQ(read, "\rA\t1\r");
   EXPECT_EQ(groups->GetPluginArtDataRange(object, read, 4, 10), kBadParameterErr);
   AIReal version = 0;
-  groups->GetPluginArtVersion(object, &version);
+  ASSERT_EQ(groups->GetPluginArtVersion(object, &version), kNoErr);
   EXPECT_EQ(version, 1);
   AIArtHandle group = newGroupIn(nullptr);
   EXPECT_EQ(groups->GetPluginArtEditArt(group, &parent), kWrongArtTypeErr);
@@ -122,53 +122,53 @@ TEST_F(PluginArt, KeepsItsClassItsPartsAndItsData) {
 
 TEST_F(PluginArt, AChangedObjectIsUpdatedOnceWhenTheHostIsIdle) {
   AIArtHandle object = newObject();
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(takeUpdates(), std::vector<AIArtHandle>{object});
-  groups->SetPluginArtDataCount(object, 4);
+  ASSERT_EQ(groups->SetPluginArtDataCount(object, 4), kNoErr);
   newGroupIn(editOf(object));
-  groups->SetPluginArtVersion(object, 2);
+  ASSERT_EQ(groups->SetPluginArtVersion(object, 2), kNoErr);
   EXPECT_TRUE(takeUpdates().empty()) << "nothing before the host is idle";
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(takeUpdates(), std::vector<AIArtHandle>{object});
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_TRUE(takeUpdates().empty());
 }
 
 TEST_F(PluginArt, ChangesToResultArtAndToTheObjectItselfMarkNothing) {
   AIArtHandle object = newObject();
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   takeUpdates();
   newGroupIn(resultOf(object));
-  art.SetArtUserAttr(object, kArtSelected | kArtLocked, kArtSelected | kArtLocked);
-  host.idle();
+  ASSERT_EQ(art.SetArtUserAttr(object, kArtSelected | kArtLocked, kArtSelected | kArtLocked), kNoErr);
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_TRUE(takeUpdates().empty());
 }
 
 TEST_F(PluginArt, WhatAnUpdateDoesToItsOwnObjectDoesNotUpdateItAgain) {
   AIArtHandle object = newObject();
   AIArtHandle source = newGroupIn(editOf(object));
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   takeUpdates();
   // As a generator does: a copy of the source below it in the edit art, the
   // result rebuilt, the copy disposed of.
   onUpdate = [&](AIArtHandle updating) {
     AIArtHandle copy = nullptr;
-    art.DuplicateArt(source, kPlaceBelow, source, &copy);
+    EXPECT_EQ(art.DuplicateArt(source, kPlaceBelow, source, &copy), kNoErr);
     newGroupIn(resultOf(updating));
-    art.DisposeArt(copy);
+    EXPECT_EQ(art.DisposeArt(copy), kNoErr);
   };
-  groups->SetPluginArtVersion(object, 1);
-  host.idle();
+  ASSERT_EQ(groups->SetPluginArtVersion(object, 1), kNoErr);
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(takeUpdates(), std::vector<AIArtHandle>{object});
 }
 
 TEST_F(PluginArt, AnObjectInsideAnotherUpdatesBoth) {
   AIArtHandle outer = newObject();
   AIArtHandle inner = newObject(editOf(outer));
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   takeUpdates();
   newGroupIn(editOf(inner));
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   std::vector<AIArtHandle> updates = takeUpdates();
   ASSERT_EQ(updates.size(), 2u);
   EXPECT_EQ(updates[0], inner);
@@ -178,42 +178,42 @@ TEST_F(PluginArt, AnObjectInsideAnotherUpdatesBoth) {
   onUpdate = [&](AIArtHandle updating) {
     if (updating == inner) newGroupIn(resultOf(inner));
   };
-  groups->SetPluginArtVersion(inner, 3);
-  host.idle();
+  ASSERT_EQ(groups->SetPluginArtVersion(inner, 3), kNoErr);
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(takeUpdates(), (std::vector<AIArtHandle>{inner, outer}));
 }
 
 TEST_F(PluginArt, UpdatesFollowTheMessageThatChangedTheObject) {
   AIArtHandle object = newObject();
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   takeUpdates();
   const AIUserSuite* user = plugin.suite<AIUserSuite>(kAIUserSuite, 10);
   std::vector<std::string> order;
   plugin.onMessage = [&](const FakePlugin::Received& r, void*) -> AIErr {
     order.push_back(r.selector);
     if (r.selector == "Change") {
-      groups->SetPluginArtVersion(object, 5);
+      EXPECT_EQ(groups->SetPluginArtVersion(object, 5), kNoErr);
       order.push_back("changed");
     }
     if (r.selector == "ChangeAndIdle") {
-      groups->SetPluginArtVersion(object, 6);
-      user->AppIdle();
+      EXPECT_EQ(groups->SetPluginArtVersion(object, 6), kNoErr);
+      EXPECT_EQ(user->AppIdle(), kNoErr);
       order.push_back("after idle");
     }
     return kNoErr;
   };
   SPMessageData message{};
-  host.send("Test", "Change", &message);
+  ASSERT_EQ(host.send("Test", "Change", &message), kNoErr);
   EXPECT_EQ(order, (std::vector<std::string>{"Change", "changed", kSelectorAIUpdateArt}));
   order.clear();
-  host.send("Test", "ChangeAndIdle", &message);
+  ASSERT_EQ(host.send("Test", "ChangeAndIdle", &message), kNoErr);
   EXPECT_EQ(order, (std::vector<std::string>{"ChangeAndIdle", kSelectorAIUpdateArt, "after idle"}));
 }
 
 TEST_F(PluginArt, ADisposedObjectGetsNoUpdate) {
   AIArtHandle object = newObject();
-  art.DisposeArt(object);
-  host.idle();
+  ASSERT_EQ(art.DisposeArt(object), kNoErr);
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_TRUE(takeUpdates().empty());
 }
 
@@ -224,15 +224,15 @@ TEST_F(PluginArt, IsSelectedAsAWholeWithItsEditArtsContents) {
   ASSERT_EQ(art.NewArt(kPathArt, kPlaceInsideOnTop, inside, &path), kNoErr);
   int32_t attr = 0;
   ASSERT_EQ(art.SetArtUserAttr(object, kArtSelected, kArtSelected), kNoErr);
-  art.GetArtUserAttr(path, kArtSelected, &attr);
+  ASSERT_EQ(art.GetArtUserAttr(path, kArtSelected, &attr), kNoErr);
   EXPECT_EQ(attr, kArtSelected);
   // A copy of the contents (what a release makes) is selected as they were.
   AIArtHandle copy = nullptr;
   ASSERT_EQ(art.DuplicateArt(inside, kPlaceAbove, object, &copy), kNoErr);
-  art.GetArtUserAttr(copy, kArtSelected, &attr);
+  ASSERT_EQ(art.GetArtUserAttr(copy, kArtSelected, &attr), kNoErr);
   EXPECT_EQ(attr, kArtSelected);
   ASSERT_EQ(art.SetArtUserAttr(object, kArtSelected, 0), kNoErr);
-  art.GetArtUserAttr(path, kArtSelected, &attr);
+  ASSERT_EQ(art.GetArtUserAttr(path, kArtSelected, &attr), kNoErr);
   EXPECT_EQ(attr, 0);
 }
 

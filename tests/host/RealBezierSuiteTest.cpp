@@ -24,7 +24,7 @@ class RealBezierSuite : public ::testing::Test {
     AIRealPoint previous = b.p0;
     for (int k = 1; k <= samples; ++k) {
       AIRealPoint p;
-      suite->Evaluate(&b, AIReal(double(k) / samples), &p);
+      EXPECT_EQ(suite->Evaluate(&b, AIReal(double(k) / samples), &p), kNoErr);
       length += std::hypot(p.h - previous.h, p.v - previous.v);
       previous = p;
     }
@@ -63,18 +63,18 @@ TEST_F(RealBezierSuite, DivideGivesTwoHalvesThatRetraceTheCurve) {
     AIRealBezier first, second;
     ASSERT_EQ(suite->Divide(&kLoop, t, &first, &second), kNoErr);
     AIRealPoint at;
-    suite->Evaluate(&kLoop, t, &at);
+    ASSERT_EQ(suite->Evaluate(&kLoop, t, &at), kNoErr);
     EXPECT_TRUE(first.p3.h == second.p0.h && first.p3.v == second.p0.v);
     EXPECT_NEAR(first.p3.h, at.h, 1e-12);
     EXPECT_NEAR(first.p3.v, at.v, 1e-12);
     for (double s : {0.25, 0.75}) {
       AIRealPoint a, b;
-      suite->Evaluate(&first, AIReal(s), &a);
-      suite->Evaluate(&kLoop, AIReal(s * t), &b);
+      ASSERT_EQ(suite->Evaluate(&first, AIReal(s), &a), kNoErr);
+      ASSERT_EQ(suite->Evaluate(&kLoop, AIReal(s * t), &b), kNoErr);
       EXPECT_NEAR(a.h, b.h, 1e-9);
       EXPECT_NEAR(a.v, b.v, 1e-9);
-      suite->Evaluate(&second, AIReal(s), &a);
-      suite->Evaluate(&kLoop, AIReal(t + s * (1 - t)), &b);
+      ASSERT_EQ(suite->Evaluate(&second, AIReal(s), &a), kNoErr);
+      ASSERT_EQ(suite->Evaluate(&kLoop, AIReal(t + s * (1 - t)), &b), kNoErr);
       EXPECT_NEAR(a.h, b.h, 1e-9);
       EXPECT_NEAR(a.v, b.v, 1e-9);
     }
@@ -99,19 +99,19 @@ TEST_F(RealBezierSuite, LengthIsWithinTheFlatness) {
 TEST_F(RealBezierSuite, TAtLengthInvertsTheLength) {
   for (const AIRealBezier* b : {&kArc, &kLoop, &kCusp}) {
     AIReal total = 0;
-    suite->Length(b, 0.0001, &total);
+    ASSERT_EQ(suite->Length(b, 0.0001, &total), kNoErr);
     for (double share : {0.1, 0.5, 0.77}) {
       AIReal t = 0, length = 0;
       ASSERT_EQ(suite->TAtLength(b, AIReal(share * total), 0.001, &t), kNoErr);
       AIRealBezier first;
-      suite->Divide(b, t, &first, nullptr);
-      suite->Length(&first, 0.0001, &length);
+      ASSERT_EQ(suite->Divide(b, t, &first, nullptr), kNoErr);
+      ASSERT_EQ(suite->Length(&first, 0.0001, &length), kNoErr);
       EXPECT_NEAR(length, share * total, 0.0011) << b->p1.h << " at " << share;
     }
     AIReal t = -1;
-    suite->TAtLength(b, -5, 0.001, &t);
+    ASSERT_EQ(suite->TAtLength(b, -5, 0.001, &t), kNoErr);
     EXPECT_EQ(t, 0);
-    suite->TAtLength(b, total + 1, 0.001, &t);
+    ASSERT_EQ(suite->TAtLength(b, total + 1, 0.001, &t), kNoErr);
     EXPECT_EQ(t, 1);
   }
 }

@@ -27,18 +27,18 @@ class SymbolUndoNotice : public HostWithFakePlugin {
     host.newDocument();
     square = newRect(0, 0, 10, 10);
     bar = newRect(0, 0, 40, 5);
-    host.idle();
+    ASSERT_EQ(host.idle(), kNoErr);
   }
 
   AIArtHandle newRect(AIReal left, AIReal bottom, AIReal right, AIReal top) {
     AIArtHandle made = nullptr;
-    kxhost::kArtSuite.NewArt(kPathArt, kPlaceAboveAll, nullptr, &made);
+    EXPECT_EQ(kxhost::kArtSuite.NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), kNoErr);
     const AIPathSegment s[4] = {{{left, bottom}, {left, bottom}, {left, bottom}, true},
                                 {{right, bottom}, {right, bottom}, {right, bottom}, true},
                                 {{right, top}, {right, top}, {right, top}, true},
                                 {{left, top}, {left, top}, {left, top}, true}};
-    kxhost::kPathSuite.SetPathSegments(made, 0, 4, s);
-    kxhost::kPathSuite.SetPathClosed(made, true);
+    EXPECT_EQ(kxhost::kPathSuite.SetPathSegments(made, 0, 4, s), kNoErr);
+    EXPECT_EQ(kxhost::kPathSuite.SetPathClosed(made, true), kNoErr);
     return made;
   }
 
@@ -53,27 +53,27 @@ using Notices = std::vector<std::pair<AISymbolHandle, int32_t>>;
 TEST_F(SymbolUndoNotice, IsPostedForEveryDefinitionAnUndoTakesBack) {
   AISymbolHandle symbol = nullptr;
   ASSERT_EQ(symbols->NewSymbol(square, "Square", &symbol), kNoErr);
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   ASSERT_EQ(symbols->SetSymbolArt(symbol, bar), kNoErr);
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(notices, (Notices{{symbol, kSymbolChanged}}));
 
   notices.clear();
   ASSERT_TRUE(host.undoLastStep());
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(notices, (Notices{{symbol, kSymbolChanged}})) << "the redefinition taken back";
 
   notices.clear();
   ASSERT_TRUE(host.undoLastStep());
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(notices, (Notices{{symbol, kSymbolDeleted}})) << "the new symbol taken back";
 }
 
 TEST_F(SymbolUndoNotice, IsNotPostedForAnUndoOfOtherChanges) {
-  kxhost::kArtSuite.DisposeArt(bar);
-  host.idle();
+  ASSERT_EQ(kxhost::kArtSuite.DisposeArt(bar), kNoErr);
+  ASSERT_EQ(host.idle(), kNoErr);
   ASSERT_TRUE(host.undoLastStep());
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_TRUE(notices.empty());
 }
 

@@ -26,7 +26,7 @@ class ToolOperation : public HostWithFakePlugin {
       if (r.selector == kSelectorAIToolMouseDrag) {
         if (AIErr err = undo->UndoChanges()) return err;
         AIPathSegment first{};
-        path->GetPathSegments(shape, 0, 1, &first);
+        EXPECT_EQ(path->GetPathSegments(shape, 0, 1, &first), kNoErr);
         first.p.h += 1;
         return path->SetPathSegments(shape, 0, 1, &first);
       }
@@ -38,20 +38,20 @@ class ToolOperation : public HostWithFakePlugin {
     host.newDocument();
     shape = newLine(0);
     other = newLine(50);
-    host.idle();
+    ASSERT_EQ(host.idle(), kNoErr);
     ASSERT_EQ(host.selectTool("T"), kNoErr);
   }
 
   AIArtHandle newLine(AIReal v) {
     AIArtHandle made = nullptr;
-    kxhost::kArtSuite.NewArt(kPathArt, kPlaceAboveAll, nullptr, &made);
+    EXPECT_EQ(kxhost::kArtSuite.NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), kNoErr);
     const AIPathSegment s[2] = {{{0, v}, {0, v}, {0, v}, true}, {{10, v}, {10, v}, {10, v}, true}};
-    kxhost::kPathSuite.SetPathSegments(made, 0, 2, s);
+    EXPECT_EQ(kxhost::kPathSuite.SetPathSegments(made, 0, 2, s), kNoErr);
     return made;
   }
   AIReal firstH(AIArtHandle art) {
     AIPathSegment first{};
-    kxhost::kPathSuite.GetPathSegments(art, 0, 1, &first);
+    EXPECT_EQ(kxhost::kPathSuite.GetPathSegments(art, 0, 1, &first), kNoErr);
     return first.p.h;
   }
   size_t steps() { return host.document()->undo().stepCount(); }
@@ -85,7 +85,7 @@ TEST_F(ToolOperation, UndoChangesInADragRevertsEverythingSinceMouseDown) {
 
 TEST_F(ToolOperation, BeginsAfterWhatCameBeforeMouseDown) {
   AIPathSegment moved = {{3, 50}, {3, 50}, {3, 50}, true};
-  kxhost::kPathSuite.SetPathSegments(other, 0, 1, &moved);
+  ASSERT_EQ(kxhost::kPathSuite.SetPathSegments(other, 0, 1, &moved), kNoErr);
   ASSERT_EQ(host.mouseDown({0, 0}), kNoErr);
   ASSERT_EQ(host.mouseDrag({5, 0}), kNoErr);
   ASSERT_EQ(host.mouseDrag({6, 0}), kNoErr);

@@ -73,15 +73,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, NotNumbers,
 
 TEST(NumberText, DropsTrailingZerosAndPoint) {
   std::string text;
-  numberToText(2.5, 3, text);
+  ASSERT_EQ(numberToText(2.5, 3, text), kNoErr);
   EXPECT_EQ(text, "2.5");
-  numberToText(100, 3, text);
+  ASSERT_EQ(numberToText(100, 3, text), kNoErr);
   EXPECT_EQ(text, "100");
-  numberToText(1.23456, 3, text);
+  ASSERT_EQ(numberToText(1.23456, 3, text), kNoErr);
   EXPECT_EQ(text, "1.235");
-  numberToText(-0.0001, 3, text);
+  ASSERT_EQ(numberToText(-0.0001, 3, text), kNoErr);
   EXPECT_EQ(text, "0");
-  numberToText(1.5, 0, text);
+  ASSERT_EQ(numberToText(1.5, 0, text), kNoErr);
   EXPECT_EQ(text, "2");
 }
 

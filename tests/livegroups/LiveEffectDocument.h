@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "support/ExpectNoError.h"
 #include "AIPathStyle.h"
 #include "core/DocumentPlugin.h"
 #include "core/KALDORIX4Globals.h"
@@ -69,9 +70,9 @@ class LiveEffectDocument : public DocumentPlugin {
 
   static std::vector<AIArtHandle> children(AIArtHandle container) {
     AIArtHandle child = nullptr;
-    sAIArt->GetArtFirstChild(container, &child);
+    EXPECT_EQ(sAIArt->GetArtFirstChild(container, &child), kNoErr);
     std::vector<AIArtHandle> out;
-    for (; child; sAIArt->GetArtSibling(child, &child)) out.push_back(child);
+    for (; child; expectNoError(sAIArt->GetArtSibling(child, &child))) out.push_back(child);
     return out;
   }
   std::vector<AIArtHandle> layerArt() { return children(document().handle(document().currentLayer())); }

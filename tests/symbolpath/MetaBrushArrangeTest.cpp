@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/ExpectNoError.h"
 #include "SymbolPathDocument.h"
 #include "symbolpath/MetaBrushArrange.h"
 #include "symbolpath/MetaBrushState.h"
@@ -63,7 +64,7 @@ class Arrange : public SymbolPathDocument {
   std::vector<AIArtHandle> copies() const {
     std::vector<AIArtHandle> out;
     AIArtHandle child = nullptr;
-    for (sAIArt->GetArtFirstChild(copies_, &child); child; sAIArt->GetArtSibling(child, &child)) out.push_back(child);
+    for (expectNoError(sAIArt->GetArtFirstChild(copies_, &child)); child; expectNoError(sAIArt->GetArtSibling(child, &child))) out.push_back(child);
     return out;
   }
   static AIRealRect bounds(AIArtHandle art) {

@@ -3,6 +3,7 @@
 // release with its question, expand, live update and the seed rule.
 #include <cstring>
 
+#include "support/ExpectNoError.h"
 #include "SymbolPathDocument.h"
 #include "core/LiveObjectData.h"
 #include "document/Symbols.h"
@@ -41,7 +42,7 @@ class SymbolPathObjects : public SymbolPathDocument {
   static std::vector<AIArtHandle> children(AIArtHandle container) {
     std::vector<AIArtHandle> out;
     AIArtHandle child = nullptr;
-    for (sAIArt->GetArtFirstChild(container, &child); child; sAIArt->GetArtSibling(child, &child))
+    for (expectNoError(sAIArt->GetArtFirstChild(container, &child)); child; expectNoError(sAIArt->GetArtSibling(child, &child)))
       out.push_back(child);
     return out;
   }
@@ -298,7 +299,7 @@ TEST_F(SymbolPathObjects, AnAppliedObjectUndoesDuplicatesAndSavesWithItsSymbols)
   choose(all);
   AIArtHandle path = square(0, 0);
   select(path);
-  plugin.host.idle();
+  ASSERT_EQ(plugin.host.idle(), kNoErr);
   ASSERT_EQ(apply(), kNoErr);
   const AIArtHandle object = layerArt()[0];
   AIArtHandle copy = nullptr;

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "support/ExpectNoError.h"
 #include "SymbolChanges.h"
 #include "SymbolPathDocument.h"
 #include "core/ErrorReport.h"
@@ -46,7 +47,7 @@ class Regeneration : public SymbolPathDocument {
   static std::vector<AIArtHandle> children(AIArtHandle container) {
     std::vector<AIArtHandle> out;
     AIArtHandle child = nullptr;
-    for (sAIArt->GetArtFirstChild(container, &child); child; sAIArt->GetArtSibling(child, &child)) out.push_back(child);
+    for (expectNoError(sAIArt->GetArtFirstChild(container, &child)); child; expectNoError(sAIArt->GetArtSibling(child, &child))) out.push_back(child);
     return out;
   }
   static AIArtHandle editArt(AIArtHandle object) {

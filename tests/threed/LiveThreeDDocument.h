@@ -46,7 +46,7 @@ class LiveThreeDDocument : public LiveEffectDocument {
   }
   int32_t selectedAttr(AIArtHandle art) {
     int32_t attr = 0;
-    sAIArt->GetArtUserAttr(art, kArtSelected, &attr);
+    EXPECT_EQ(sAIArt->GetArtUserAttr(art, kArtSelected, &attr), kNoErr);
     return attr;
   }
 };

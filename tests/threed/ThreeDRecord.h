@@ -15,7 +15,7 @@
 inline _3DTFilterParams defaultRecord(int16_t kind) {
   _3DTFilterParams r{};
   std::snprintf(r.header.fileName, sizeof r.header.fileName, "%s", g3DFTPresetFileName[kind]);
-  initParms(&r, kind);
+  EXPECT_EQ(initParms(&r, kind), kNoErr);
   return r;
 }
 

@@ -45,7 +45,7 @@ class RotateTool : public LiveThreeDDocument {
   std::string label() {
     ai::UnicodeString text;
     EXPECT_NE(gPlugin->toolCtrlr, nullptr);
-    if (gPlugin->toolCtrlr) gPlugin->toolCtrlr->getCurrentValuesInfo(text);
+    if (gPlugin->toolCtrlr) { EXPECT_EQ(gPlugin->toolCtrlr->getCurrentValuesInfo(text), kNoErr); }
     return text.as_UTF8();
   }
 };

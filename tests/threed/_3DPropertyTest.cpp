@@ -111,12 +111,12 @@ TEST_P(ThreeDKindProperty, RefittedPathFollowsTheExactMapping) {
         ASSERT_EQ(transformPath(&r, &source, &result), kNoErr);
         auto mapped = [&](AIRealPoint p) {
           double z = 0;
-          map3DPoint(&r, &p, &z);
+          EXPECT_EQ(map3DPoint(&r, &p, &z), kNoErr);
           return p;
         };
         auto allowed = [&](double length) { return allowedDeviation(r, length); };
         EXPECT_LE(worstDeviationRatio(path, result.segs, result.segCount, mapped, allowed), kBetweenProbesAllowance);
-        sAIBlockAlloc->DisposeBlock(result.segs);
+        ASSERT_EQ(sAIBlockAlloc->DisposeBlock(result.segs), kNoErr);
       }
   }
 }
@@ -152,7 +152,7 @@ TEST_F(ToolEngineTest, NoTurnAndNoShapeKeepTheAnchors) {
           ++k;
         EXPECT_LT(k, result.segCount);
       }
-      sAIBlockAlloc->DisposeBlock(result.segs);
+      EXPECT_EQ(sAIBlockAlloc->DisposeBlock(result.segs), kNoErr);
     }
 }
 

@@ -95,7 +95,7 @@ TEST_P(RefusedApply, LeavesTheDocumentAsItWas) {
   lay(plain);
   // An undone apply reverts its own message only. (The empty live objects
   // laid here cannot be regenerated; that answer does not matter.)
-  plugin.host.idle();
+  ignoreError(plugin.host.idle(), DropReason::optional);
   const auto before = layerArt();
   ASSERT_EQ(apply3DTrans(), kNoErr);
   EXPECT_EQ(layerArt(), before);
@@ -115,7 +115,7 @@ class FailedApply : public LiveThreeDPath, public ::testing::WithParamInterface<
 
 TEST_P(FailedApply, AnswersTheErrorAndLeavesTheDocumentAsItWas) {
   select(square(0, 0, 40));
-  plugin.host.idle();
+  ASSERT_EQ(plugin.host.idle(), kNoErr);
   const auto before = layerArt();
   plugin.host.failures().add(GetParam(), kOutOfMemoryErr);
   EXPECT_EQ(apply3DTrans(), kOutOfMemoryErr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ExpectNoError.h"
 #include "ThreeDRecord.h"
 #include "core/DocumentPlugin.h"
 #include "threed/_3DTransform.h"
@@ -31,8 +32,8 @@ class ThreeDTransform : public DocumentPlugin {
   static std::vector<AIArtHandle> children(AIArtHandle container) {
     std::vector<AIArtHandle> out;
     AIArtHandle child = nullptr;
-    sAIArt->GetArtFirstChild(container, &child);
-    for (; child; sAIArt->GetArtSibling(child, &child)) out.push_back(child);
+    EXPECT_EQ(sAIArt->GetArtFirstChild(container, &child), kNoErr);
+    for (; child; expectNoError(sAIArt->GetArtSibling(child, &child))) out.push_back(child);
     return out;
   }
   // A record of the kind with its radians and matrices, as a regeneration has it.
@@ -201,7 +202,7 @@ TEST_F(ThreeDTransform, ManyPathsOnTheWorkersGiveWhatEachPathGivesAlone) {
         EXPECT_EQ(together.depth, alone.depth) << "path " << p;
         expectSame(std::vector<AIPathSegment>(together.segs, together.segs + together.segCount),
                    std::vector<AIPathSegment>(alone.segs, alone.segs + alone.segCount));
-        sAIBlockAlloc->DisposeBlock(alone.segs);
+        ASSERT_EQ(sAIBlockAlloc->DisposeBlock(alone.segs), kNoErr);
       }
       releasePathsInfo(&g->pathsInfo);
     }
@@ -339,7 +340,7 @@ TEST_F(ThreeDTransform, AResultThatCannotGrowKeepsItAndThePathsAfterItAsTheyWere
     PathInfo made{0, false, 0, nullptr};
     ASSERT_EQ(transformPath(&r, &table.sourcePaths[p], &made), kNoErr);
     alone.emplace_back(made.segs, made.segs + made.segCount);
-    sAIBlockAlloc->DisposeBlock(made.segs);
+    ASSERT_EQ(sAIBlockAlloc->DisposeBlock(made.segs), kNoErr);
     if (grown < 0 && made.segCount > result.segCount) grown = p;
   }
   ASSERT_EQ(grown, 3);

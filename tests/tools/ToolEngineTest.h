@@ -21,9 +21,9 @@ class ToolEngineTest : public ::testing::Test {
     g->segmentBuffer = static_cast<AIPathSegment*>(block);
   }
   static void TearDownTestSuite() {
-    sAIBlockAlloc->DisposeBlock(g->segmentBuffer);
+    ASSERT_EQ(sAIBlockAlloc->DisposeBlock(g->segmentBuffer), kNoErr);
     g->segmentBuffer = nullptr;
-    plugin_->host.quitApplication();
+    ASSERT_EQ(plugin_->host.quitApplication(), kNoErr);
     delete plugin_;
     plugin_ = nullptr;
   }

@@ -96,7 +96,7 @@ class ToolMouseTest : public ::testing::Test {
     ASSERT_NE(Tool::published(), nullptr) << "the tool's controller publishes its record";
     Tool::setUp(record());
   }
-  void TearDown() override { host.quitApplication(); }
+  void TearDown() override { EXPECT_EQ(host.quitApplication(), kNoErr); }
 
   Record& record() { return *Tool::published(); }
 
@@ -128,13 +128,13 @@ class ToolMouseTest : public ::testing::Test {
   }
   void select(AIArtHandle art) { ASSERT_EQ(sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected), kNoErr); }
   // Closes the context of what the test made, as the host does between messages.
-  void settle() { host.idle(); }
+  void settle() { EXPECT_EQ(host.idle(), kNoErr); }
 
   static std::vector<AIPathSegment> segmentsOf(AIArtHandle path) {
     int16_t n = 0;
-    sAIPath->GetPathSegmentCount(path, &n);
+    EXPECT_EQ(sAIPath->GetPathSegmentCount(path, &n), kNoErr);
     std::vector<AIPathSegment> out(n);
-    if (n) sAIPath->GetPathSegments(path, 0, n, out.data());
+    if (n) { EXPECT_EQ(sAIPath->GetPathSegments(path, 0, n, out.data()), kNoErr); }
     return out;
   }
   // What one run of the tool's driver makes of the untouched path for the drag
@@ -163,7 +163,7 @@ class ToolMouseTest : public ::testing::Test {
     for (size_t k = 0; k < paths.size(); ++k) {
       EXPECT_TRUE(same(segmentsOf(paths[k].art), paths[k].source)) << step << ", path " << k;
       AIBoolean closed = false;
-      sAIPath->GetPathClosed(paths[k].art, &closed);
+      ASSERT_EQ(sAIPath->GetPathClosed(paths[k].art, &closed), kNoErr);
       EXPECT_EQ(closed != 0, paths[k].closed) << step << ", path " << k;
     }
   }

@@ -78,7 +78,7 @@ class AmountView : public Base {
 inline void setUpAmountRecord(AmountRecord* record, const char* fileName) {
   *record = {};
   std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", fileName);
-  readPresetData(gPlugin->GetPluginRef(), record, kPresetLastSetting);
+  EXPECT_EQ(readPresetData(gPlugin->GetPluginRef(), record, kPresetLastSetting), kNoErr);
 }
 
 class AmountPGCtrlr : public PGCtrlr {
@@ -93,7 +93,7 @@ class AmountPGCtrlr : public PGCtrlr {
     startupPanel(0);
   }
   ~AmountPGCtrlr() override {
-    updatePresetData(gPlugin->GetPluginRef(), record_, kPresetLastSetting);
+    EXPECT_EQ(updatePresetData(gPlugin->GetPluginRef(), record_, kPresetLastSetting), kNoErr);
     note("pg deleted " + name_);
   }
   AIErr applyPG() override { return noted("apply"); }
@@ -125,7 +125,7 @@ class AmountToolCtrlr : public ToolCtrlr {
     startupPanel(0);
   }
   ~AmountToolCtrlr() override {
-    updatePresetData(gPlugin->GetPluginRef(), &record_, kPresetLastSetting);
+    EXPECT_EQ(updatePresetData(gPlugin->GetPluginRef(), &record_, kPresetLastSetting), kNoErr);
     *published_ = nullptr;
     note("tool deleted " + name_);
   }

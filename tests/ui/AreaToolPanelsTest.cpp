@@ -85,12 +85,12 @@ TEST_F(LensPanel, ShowsTheSizeAnOptionDragLeft) {
   const AIPathSegment line[2] = {{{0, 0}, {0, 0}, {0, 0}, true}, {{90, 90}, {90, 90}, {90, 90}, true}};
   ASSERT_EQ(sAIPath->SetPathSegments(path, 0, 2, line), kNoErr);
   ASSERT_EQ(sAIArt->SetArtUserAttr(path, kArtSelected, kArtSelected), kNoErr);
-  plugin.host.idle();
+  ASSERT_EQ(plugin.host.idle(), kNoErr);
   ASSERT_EQ(plugin.host.mouseDown({50, 50}, kToolModifierOption), kNoErr);
   ASSERT_EQ(plugin.host.mouseDrag({80, 30}, kToolModifierOption), kNoErr);
   EXPECT_EQ(shown("areaSizeH"), "100 pt") << "not yet";
   ASSERT_EQ(plugin.host.mouseUp({80, 30}, kToolModifierOption), kNoErr);
-  plugin.host.idle();
+  ASSERT_EQ(plugin.host.idle(), kNoErr);
   EXPECT_EQ(shown("areaSizeH"), "60 pt");
   EXPECT_EQ(shown("areaSizeV"), "40 pt");
 }

@@ -246,7 +246,7 @@ TEST_F(BorderPanel, ReloadsEveryControlFromTheRecord) {
 TEST_F(BorderPanel, AnotherEffectKeepsTheValuesAsTheLastSettingForTheNextBorderPanel) {
   choose(3);
   enter("step", "17");
-  plugin.host.chooseMenuItem("Live Circle");
+  ASSERT_EQ(plugin.host.chooseMenuItem("Live Circle"), kNoErr);
   EXPECT_EQ(gPlugin->pgCtrlr, nullptr);
   const std::string file = readFile(plugin.userSettings() / "KALDORIX4_PST_Border.txt");
   const size_t last = file.find("$\tLast Setting\r");

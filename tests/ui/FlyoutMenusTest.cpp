@@ -143,7 +143,7 @@ TEST_F(Flyouts, PresetsChosenInThePresetWindowLoadOnlyWhileThePanelShows) {
   EXPECT_EQ(featureLog(), (std::vector<std::string>{"pg view 4", "apply"}));
   EXPECT_EQ(plugin.host.appContextDepth(), 0u);
 
-  sAIPanel->Show(gPlugin->pgPanel, false);
+  ASSERT_EQ(sAIPanel->Show(gPlugin->pgPanel, false), kNoErr);
   gPlugin->pgCtrlr->callbackLoadPresetData(0);
   EXPECT_EQ(gBorderRecord.amount, 2);
 

@@ -196,7 +196,7 @@ TEST_F(NeonPanel, APresetLoadEndsAnEditInProgressAndASelectionRefreshDoesNot) {
 
 TEST_F(NeonPanel, TheValuesAreKeptAsTheLastSettingForTheNextNeonPanel) {
   enter("trackNum", "3");
-  plugin.host.chooseMenuItem("Live Circle");
+  ASSERT_EQ(plugin.host.chooseMenuItem("Live Circle"), kNoErr);
   const std::string file = readFile(plugin.userSettings() / "KALDORIX4_PST_Neon.txt");
   const size_t last = file.find("$\tLast Setting\r");
   ASSERT_NE(last, std::string::npos) << file;

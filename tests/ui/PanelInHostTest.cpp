@@ -23,8 +23,8 @@ class PanelInHost : public UiTest {
     UiTest::SetUp();
     gFlyoutChoices.clear();
     ASSERT_EQ(gPlugin->startupAIPanel(controller.panel, flyout, true, false, kToolPanelId), kNoErr);
-    sAIPanel->SetTitle(controller.panel, "KALDORIX5: Lens Tool");
-    sAIPanel->SetFlyoutMenuProc(controller.panel, flyoutHandler);
+    ASSERT_EQ(sAIPanel->SetTitle(controller.panel, "KALDORIX5: Lens Tool"), kNoErr);
+    ASSERT_EQ(sAIPanel->SetFlyoutMenuProc(controller.panel, flyoutHandler), kNoErr);
     g->currentToolIndex = kToolLens;
     view =
         std::make_unique<KALDORIX5_SampleToolViewController>(appkit::Bundle::withIdentifier(pluginBundleIdentifier()));
@@ -34,8 +34,8 @@ class PanelInHost : public UiTest {
   }
   void TearDown() override {
     view.reset();
-    sAIPanel->Destroy(controller.panel);
-    sAIPanelFlyoutMenu->Destroy(flyout);
+    ASSERT_EQ(sAIPanel->Destroy(controller.panel), kNoErr);
+    ASSERT_EQ(sAIPanelFlyoutMenu->Destroy(flyout), kNoErr);
   }
 
   kxhost::HostPanel& panel() { return *plugin.host.panels().panelWithId(kToolPanelId); }

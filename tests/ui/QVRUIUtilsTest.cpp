@@ -109,8 +109,8 @@ class SavedPanelLocations : public UiTest, public ::testing::WithParamInterface<
 
 TEST_P(SavedPanelLocations, FallBackToTheNextDefaultWhenOffTheScreen) {
   AIPanelRef panel = makePanel("placed");
-  sAIPanel->SetSize(panel, {200, 100});
-  cQVRUIUtils::Move(panel, GetParam().movedTo);
+  ASSERT_EQ(sAIPanel->SetSize(panel, {200, 100}), kNoErr);
+  ASSERT_EQ(cQVRUIUtils::Move(panel, GetParam().movedTo), kNoErr);
   hosted(panel).container().setFrame(appkit::makeRect(0, 0, 200, 100));
   AIPoint saved = cQVRUIUtils::getLocationOfPanel(panel, nullptr);
   AIPoint expected = GetParam().kept ? GetParam().movedTo : AIPoint{240, 135};

@@ -33,11 +33,11 @@ class SelectionScan : public ControllerTest {
   AIArtHandle path(AIArtHandle into = nullptr, bool clip = false) {
     AIArtHandle art = made(kPathArt, into);
     const AIPathSegment segments[] = {{{0, 0}, {0, 0}, {0, 0}, true}, {{10, 10}, {10, 10}, {10, 10}, true}};
-    sAIPath->SetPathSegments(art, 0, 2, segments);
+    EXPECT_EQ(sAIPath->SetPathSegments(art, 0, 2, segments), kNoErr);
     AIPathStyle style = {};
-    sAIPathStyle->GetPathStyle(art, &style);
+    EXPECT_EQ(sAIPathStyle->GetPathStyle(art, &style), kNoErr);
     style.clip = clip;
-    sAIPathStyle->SetPathStyle(art, &style);
+    EXPECT_EQ(sAIPathStyle->SetPathStyle(art, &style), kNoErr);
     return art;
   }
   AIArtHandle liveObject(PGTitleIndex effect) {
@@ -52,7 +52,7 @@ class SelectionScan : public ControllerTest {
     EXPECT_EQ(plugin.host.document()->newArt(kTextFrameArt, kPlaceAboveAll, kxhost::doc::kNoArt, &text), kNoErr);
     return plugin.host.document()->handle(text);
   }
-  static void select(AIArtHandle art) { sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected); }
+  static void select(AIArtHandle art) { EXPECT_EQ(sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected), kNoErr); }
   // What the host's notifications of the changed selection and document
   // leave the panel's buttons at.
   Buttons afterSelectionChange() {

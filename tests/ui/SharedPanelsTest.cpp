@@ -168,7 +168,7 @@ TEST_F(SharedPanels, HelpParametersGoWithTheirController) {
   EXPECT_EQ(g->helpParams, gPlugin->helpCtrlr->helpParams);
   gPlugin->helpCtrlr->set_titleIndex(-1);
   EXPECT_EQ(g->helpParams->titleIndex, 0);
-  sAIPanel->Show(gPlugin->helpPanel, false);
+  ASSERT_EQ(sAIPanel->Show(gPlugin->helpPanel, false), kNoErr);
   g->helpTitleIndex = 5;
   ASSERT_EQ(gPlugin->ShowHelpPanel(false), kNoErr);
   EXPECT_EQ(g->helpParams, gPlugin->helpCtrlr->helpParams) << "a new controller publishes its own";
@@ -184,7 +184,7 @@ TEST_F(SharedPanels, FirstOpenAtTheDefaultPlaceWhenNoneIsStored) {
 
 TEST_F(SharedPanels, ShuttingDownStoresOnlyThePanelsThatWereOpened) {
   showBorder();
-  cQVRUIUtils::Move(gPlugin->pgPanel, {300, 200});
+  ASSERT_EQ(cQVRUIUtils::Move(gPlugin->pgPanel, {300, 200}), kNoErr);
   std::vector<std::string> hostLog;
   plugin.host.setLog([&](const std::string& line) { hostLog.push_back(line); });
   ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
@@ -222,9 +222,9 @@ TEST(PanelLocations, SurviveARestartOfTheHost) {
   {
     kxhost::Host host({home.path()});
     ASSERT_NO_FATAL_FAILURE(openThreePanels(host, pluginFile));
-    cQVRUIUtils::Move(gPlugin->toolPanel, places[0]);
-    cQVRUIUtils::Move(gPlugin->pgPanel, places[1]);
-    cQVRUIUtils::Move(gPlugin->helpPanel, places[2]);
+    ASSERT_EQ(cQVRUIUtils::Move(gPlugin->toolPanel, places[0]), kNoErr);
+    ASSERT_EQ(cQVRUIUtils::Move(gPlugin->pgPanel, places[1]), kNoErr);
+    ASSERT_EQ(cQVRUIUtils::Move(gPlugin->helpPanel, places[2]), kNoErr);
     ASSERT_EQ(host.quitApplication(), kNoErr);
   }
   kxhost::Host host({home.path()});

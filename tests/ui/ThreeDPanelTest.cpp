@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ExpectNoError.h"
 #include "UiTest.h"
 #include "appkit/Button.h"
 #include "appkit/Matrix.h"
@@ -73,9 +74,9 @@ class ThreeDPanel : public UiTest {
   }
   std::vector<AIArtHandle> layerArt() {
     AIArtHandle child = nullptr;
-    sAIArt->GetArtFirstChild(plugin.host.document()->handle(plugin.host.document()->currentLayer()), &child);
+    EXPECT_EQ(sAIArt->GetArtFirstChild(plugin.host.document()->handle(plugin.host.document()->currentLayer()), &child), kNoErr);
     std::vector<AIArtHandle> out;
-    for (; child; sAIArt->GetArtSibling(child, &child)) out.push_back(child);
+    for (; child; expectNoError(sAIArt->GetArtSibling(child, &child))) out.push_back(child);
     return out;
   }
   static bool isLive3DPath(AIArtHandle art) {
@@ -86,7 +87,7 @@ class ThreeDPanel : public UiTest {
   }
   _3DTFilterParams storedIn(AIArtHandle object) {
     _3DTFilterParams read{};
-    initParms(&read, k3DSimpleRotation);
+    EXPECT_EQ(initParms(&read, k3DSimpleRotation), kNoErr);
     g->pgObjectIndex = kPG3DPath;
     EXPECT_EQ(getPluginArtData(object, &read, 0), kNoErr);
     return read;
@@ -144,13 +145,13 @@ TEST_F(ThreeDPanel, AValueNumberOutsideTheTableChangesNothing) {
 TEST_F(ThreeDPanel, CoreRatiosAreHeldToFortyTimesTheSize) {
   show();
   double h = 5000, v = -4500, inside = 12.5;
-  ctrlr().set_coreOfstRatioH(&h);
-  ctrlr().set_coreOfstRatioV(&v);
+  ASSERT_EQ(ctrlr().set_coreOfstRatioH(&h), kNoErr);
+  ASSERT_EQ(ctrlr().set_coreOfstRatioV(&v), kNoErr);
   EXPECT_EQ(h, 4000);
   EXPECT_EQ(v, -4000);
   EXPECT_EQ(record().coreOfstRatioH, 40);
   EXPECT_EQ(record().coreOfstRatioV, -40);
-  ctrlr().set_coreOfstRatioH(&inside);
+  ASSERT_EQ(ctrlr().set_coreOfstRatioH(&inside), kNoErr);
   EXPECT_DOUBLE_EQ(record().coreOfstRatioH, 0.125);
   enter("coreOfstRatioV", "-9999");
   EXPECT_EQ(text("coreOfstRatioV"), "-4000");
@@ -232,12 +233,12 @@ TEST_F(ThreeDPanel, AKindSwitchReleasesTheSelectedObjectsAndWrapsTheSelectionAga
   AIArtHandle a = square(0, 0, 50), b = square(100, 0, 50), c = square(200, 0, 50);
   select(a);
   select(b);
-  ctrlr().applyPG();
+  ASSERT_EQ(ctrlr().applyPG(), kNoErr);
   idle();
   // The first object stays selected; an apply would take it in again.
   select(layerArt()[0], false);
   select(c);
-  ctrlr().applyPG();
+  ASSERT_EQ(ctrlr().applyPG(), kNoErr);
   idle();
   ASSERT_EQ(layerArt().size(), 2u);
   for (AIArtHandle art : layerArt()) select(art);
@@ -269,7 +270,7 @@ TEST_F(ThreeDPanel, ASelectedObjectOfAnotherKindIsShownWithItsOwnValuesAndKeepsI
   select(path);
   record().common1 = 250;
   record().whichRot = 0;
-  ctrlr().applyPG();
+  ASSERT_EQ(ctrlr().applyPG(), kNoErr);
   idle();
   AIArtHandle object = layerArt()[0];
   select(object, false);
@@ -344,7 +345,7 @@ TEST_F(ThreeDPanel, AfterAnotherKindTheRotateToolTurnsTheRotationASimpleRotation
   ASSERT_EQ(plugin.host.mouseDrag({220, 300}), kNoErr);
   ai::UnicodeString label;
   ASSERT_NE(gPlugin->toolCtrlr, nullptr);
-  gPlugin->toolCtrlr->getCurrentValuesInfo(label);
+  ASSERT_EQ(gPlugin->toolCtrlr->getCurrentValuesInfo(label), kNoErr);
   EXPECT_EQ(label.as_UTF8().substr(0, 2), "x:") << label.as_UTF8();
   ASSERT_EQ(plugin.host.mouseUp({220, 300}), kNoErr);
   idle();
@@ -402,7 +403,7 @@ TEST_F(ThreeDPanel, AnObjectOfAnUnknownKindReadsAsSimpleRotation) {
   show();
   AIArtHandle path = square(0, 0, 50);
   select(path);
-  ctrlr().applyPG();
+  ASSERT_EQ(ctrlr().applyPG(), kNoErr);
   idle();
   AIArtHandle object = layerArt()[0];
   const std::string text = "$\t\rA\t15\rC\t99.000000\rM\t500.000000\r";

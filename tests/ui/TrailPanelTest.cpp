@@ -121,7 +121,7 @@ TEST_F(TrailPanel, TheVectorsFollowTheirAnglesAndLengths) {
 TEST_F(TrailPanel, TheStackingKeepsAnythingButAboveAndBelow) {
   ASSERT_TRUE(control<appkit::SegmentedControl>("paintOrder").clickSegment(0));
   EXPECT_EQ(record().paintOrder, 0);
-  EXPECT_EQ(controller()->set_paintOrder(2), kNoErr);
+  controller()->set_paintOrder(2);
   EXPECT_EQ(record().paintOrder, 0);
   controller()->set_paintOrder(1);
   EXPECT_EQ(record().paintOrder, 1);
@@ -197,11 +197,11 @@ TEST_F(TrailPanel, OptionOpensThePickerWhoseCancelChangesNothing) {
 
 TEST_F(TrailPanel, TheLengthSlidersFollowTheRulerUnitsOnReload) {
   ASSERT_EQ(sAIDocument->SetDocumentRulerUnits(3), kNoErr);
-  plugin.host.idle();
+  ASSERT_EQ(plugin.host.idle(), kNoErr);
   controller()->sendParamsToUI(kSendDocumentChanged);
   EXPECT_NEAR(control<appkit::Slider>("offsetLenSlider").maxValue(), 282.2222, 1e-3);
   ASSERT_EQ(sAIDocument->SetDocumentRulerUnits(0), kNoErr);
-  plugin.host.idle();
+  ASSERT_EQ(plugin.host.idle(), kNoErr);
   controller()->sendParamsToUI(kSendDocumentChanged);
   EXPECT_EQ(control<appkit::Slider>("centerLenSlider").maxValue(), 800);
   ASSERT_TRUE(control<appkit::Slider>("offsetLenSlider").dragTo(120.4));

@@ -37,8 +37,8 @@ class UiTest : public ::testing::Test {
   // Attaches, sizes and shows the view, then rebuilds the key-view loop.
   void showIn(appkit::ViewController& controller, AIPanelRef panel) {
     AISize size = cQVRUIUtils::attachTheView(controller.view(), panel);
-    sAIPanel->SetSize(panel, size);
-    sAIPanel->Show(panel, true);
+    ASSERT_EQ(sAIPanel->SetSize(panel, size), kNoErr);
+    ASSERT_EQ(sAIPanel->Show(panel, true), kNoErr);
     cQVRUIUtils::recalculateKeyViewLoopOfThePanel(panel);
   }
   kxhost::HostPanel& hosted(AIPanelRef panel) { return *plugin.host.panels().panel(panel); }

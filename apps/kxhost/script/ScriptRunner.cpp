@@ -692,7 +692,7 @@ void ScriptRunner::menu(const Words& w) {
 void ScriptRunner::tool(const Words& w) {
   expectCount(w, 2, 2, "tool NAME|none");
   if (w[1] == "none") {
-    host_.deselectTool();
+    answered("tool none", host_.deselectTool());
     return;
   }
   AIErr err = host_.selectTool(w[1]);

@@ -59,7 +59,7 @@ class Reader {
     if (word(0) != "eof" || words_.size() != 1) fail("unknown record '" + std::string(word(0)) + "'");
     if (size_t(current) >= layers.size()) fail("the current layer is not one of the layers");
     if (pos_ != text_.size()) fail("there is text after the end of the document");
-    d_->setCurrentLayer(layers[size_t(current)]);
+    ignoreError(d_->setCurrentLayer(layers[size_t(current)]), DropReason::cannotFail);
     resolveArtEntries();
     d_->takeMarkedForUpdate();
     d_->undo().forget();

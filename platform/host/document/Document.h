@@ -71,16 +71,16 @@ class Document {
   // Layers: their layer groups, from the top down.
   std::vector<ArtId> layers() const;
   ArtId currentLayer() const { return currentLayer_; }
-  AIErr setCurrentLayer(ArtId layer);
-  AIErr insertLayer(ArtId base, int16_t paintOrder, ArtId* layer);
-  AIErr deleteLayer(ArtId layer);
+  [[nodiscard]] AIErr setCurrentLayer(ArtId layer);
+  [[nodiscard]] AIErr insertLayer(ArtId base, int16_t paintOrder, ArtId* layer);
+  [[nodiscard]] AIErr deleteLayer(ArtId layer);
   bool isPluginPart(ArtId id) const;
 
   // Any kind can be made here; plug-in art comes with empty edit and result groups.
-  AIErr newArt(int16_t kind, int16_t paintOrder, ArtId prep, ArtId* made);
-  AIErr disposeArt(ArtId id);
-  AIErr reorderArt(ArtId id, int16_t paintOrder, ArtId prep);
-  AIErr duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* copy);
+  [[nodiscard]] AIErr newArt(int16_t kind, int16_t paintOrder, ArtId prep, ArtId* made);
+  [[nodiscard]] AIErr disposeArt(ArtId id);
+  [[nodiscard]] AIErr reorderArt(ArtId id, int16_t paintOrder, ArtId prep);
+  [[nodiscard]] AIErr duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* copy);
 
   // Content to change: the old content is recorded for undo first.
   // Properties, geometry and segment selection shared with a duplicate or a
@@ -124,9 +124,9 @@ class Document {
   std::vector<ArtId> matching(const AIMatchingArtSpec* specs, size_t count) const;
 
   int16_t rulerUnits() const { return settings_.rulerUnits; }
-  AIErr setRulerUnits(int16_t units);
+  [[nodiscard]] AIErr setRulerUnits(int16_t units);
   int16_t colorModel() const { return settings_.colorModel; }
-  AIErr setColorModel(int16_t model);
+  [[nodiscard]] AIErr setColorModel(int16_t model);
   DocumentView& view() { return view_; }
   const DocumentView& view() const { return view_; }
   AIPathStyle& currentStyle() { return currentStyle_; }
@@ -163,7 +163,7 @@ class Document {
   PathBoundsCache& pathBoundsCache() const { return pathBounds_; }
 
  private:
-  AIErr place(int16_t paintOrder, ArtId prep, ArtId moving, int16_t kind, ArtId* parent, ArtId* before) const;
+  [[nodiscard]] AIErr place(int16_t paintOrder, ArtId prep, ArtId moving, int16_t kind, ArtId* parent, ArtId* before) const;
   ArtId copyTree(ArtId source);
   // Room: the segments the value is about to hold.
   void giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count, size_t room);

@@ -7,6 +7,6 @@ namespace kxhost::doc {
 // AIExpandFlag bits. Plug-in art becomes a group of copies of its result art's
 // contents; a text frame its outlines; a symbol instance a copy of its
 // symbol's art, transformed.
-AIErr expandArt(Document& doc, ArtId id, int32_t flags);
+[[nodiscard]] AIErr expandArt(Document& doc, ArtId id, int32_t flags);
 
 }  // namespace kxhost::doc

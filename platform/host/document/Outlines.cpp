@@ -11,7 +11,7 @@ AIPathSegment corner(const AIRealMatrix& m, double x, double y) {
   return {p, p, p, true};
 }
 
-AIErr outline(Document& doc, ArtId text, ArtId* group) {
+[[nodiscard]] AIErr outline(Document& doc, ArtId text, ArtId* group) {
   if (AIErr err = doc.newArt(kGroupArt, kPlaceAbove, text, group)) return err;
   const CopyOnWrite<ArtProps> props = doc.node(text).props;
   for (const Box& b : characterBoxes(props->text, props->fontSize)) {

@@ -14,7 +14,7 @@ using doc::ArtId;
 using doc::ArtTag;
 using doc::Document;
 
-AIErr tagValue(const char* type, const void* value, ArtTag& tag) {
+[[nodiscard]] AIErr tagValue(const char* type, const void* value, ArtTag& tag) {
   std::string t = type;
   if (t == "string")
     tag.value = std::string(static_cast<const char*>(value));
@@ -31,13 +31,13 @@ AIErr tagValue(const char* type, const void* value, ArtTag& tag) {
 }
 
 template <typename T>
-AIErr copyScalar(const T& from, void* to, size_t size) {
+[[nodiscard]] AIErr copyScalar(const T& from, void* to, size_t size) {
   if (size < sizeof(T)) return kOutputTooShortErr;
   std::memcpy(to, &from, sizeof(T));
   return kNoErr;
 }
 
-AIErr readTag(const ArtTag& tag, void* value, size_t size) {
+[[nodiscard]] AIErr readTag(const ArtTag& tag, void* value, size_t size) {
   if (tag.type == "string") return copyOut(std::get<std::string>(tag.value), static_cast<char*>(value), size);
   if (tag.type == "integer") return copyScalar(std::get<int32_t>(tag.value), value, size);
   if (tag.type == "boolean") return copyScalar(std::get<ASBoolean>(tag.value), value, size);

@@ -10,7 +10,7 @@ using doc::Document;
 using doc::kNoArt;
 
 // A null prep is no art; anything else must be live art.
-AIErr resolvePrep(Document& d, AIArtHandle prep, ArtId* id) {
+[[nodiscard]] AIErr resolvePrep(Document& d, AIArtHandle prep, ArtId* id) {
   *id = kNoArt;
   if (!prep) return kNoErr;
   *id = d.resolve(prep);
@@ -21,7 +21,7 @@ bool creatable(int16_t type) {
   return type == kGroupArt || type == kPathArt || type == kCompoundPathArt || type == kPluginArt;
 }
 
-AIErr relative(const char* call, AIArtHandle art, AIArtHandle* out, ArtId doc::ArtNode::*link) {
+[[nodiscard]] AIErr relative(const char* call, AIArtHandle art, AIArtHandle* out, ArtId doc::ArtNode::*link) {
   if (!out) return kBadParameterErr;
   *out = nullptr;
   return withArt(call, art, [&](Document& d, ArtId id) {

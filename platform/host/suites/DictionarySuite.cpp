@@ -12,7 +12,7 @@ using doc::EntryValue;
 // Runs f on the dictionary behind ref: read as it is, or written (an art's
 // dictionary is then recorded for undo first).
 template <bool write, typename F>
-AIErr withDictionary(const char* call, AIDictionaryRef ref, F&& f) {
+[[nodiscard]] AIErr withDictionary(const char* call, AIDictionaryRef ref, F&& f) {
   if (!Host::onHostThread()) [[unlikely]] Host::callOffHostThread(call);
   Host* h = Host::current();
   if (!h) return kCantHappenErr;
@@ -45,7 +45,7 @@ AIErr writeDictionary(const char* call, AIDictionaryRef ref, F&& f) {
 }
 
 template <typename T>
-AIErr getValue(const char* call, AIDictionaryRef ref, const char* key, int32_t type, T* value) {
+[[nodiscard]] AIErr getValue(const char* call, AIDictionaryRef ref, const char* key, int32_t type, T* value) {
   if (!key || !value) return kBadParameterErr;
   return readDictionary(call, ref, [&](const Dictionary& dict) {
     auto it = dict.find(key);
@@ -56,7 +56,7 @@ AIErr getValue(const char* call, AIDictionaryRef ref, const char* key, int32_t t
   });
 }
 
-AIErr setValue(const char* call, AIDictionaryRef ref, const char* key, EntryValue value) {
+[[nodiscard]] AIErr setValue(const char* call, AIDictionaryRef ref, const char* key, EntryValue value) {
   if (!key) return kBadParameterErr;
   return writeDictionary(call, ref, [&](Dictionary& dict) {
     dict[key] = std::move(value);
@@ -65,7 +65,7 @@ AIErr setValue(const char* call, AIDictionaryRef ref, const char* key, EntryValu
 }
 
 template <typename T>
-AIErr entryValue(AIEntryRef entry, int32_t type, T* value) {
+[[nodiscard]] AIErr entryValue(AIEntryRef entry, int32_t type, T* value) {
   if (!value) return kBadParameterErr;
   const EntryValue* e = host().dictionaries().entry(entry);
   if (!e) return kBadParameterErr;
@@ -74,7 +74,7 @@ AIErr entryValue(AIEntryRef entry, int32_t type, T* value) {
   return kNoErr;
 }
 
-AIErr newEntry(EntryValue value, AIEntryRef* entry) {
+[[nodiscard]] AIErr newEntry(EntryValue value, AIEntryRef* entry) {
   if (!entry) return kBadParameterErr;
   *entry = host().dictionaries().newEntry(std::move(value));
   return kNoErr;

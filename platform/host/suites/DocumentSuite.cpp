@@ -56,7 +56,7 @@ long viewPixelOf(double x) {
 }
 
 template <typename F>
-AIErr withView(const char* call, AIDocumentViewHandle view, F&& f) {
+[[nodiscard]] AIErr withView(const char* call, AIDocumentViewHandle view, F&& f) {
   return withDocument(call, [&](Document& d) { return view == Host::frontView() ? f(d.view()) : kBadParameterErr; });
 }
 

@@ -11,7 +11,7 @@ using doc::kNoArt;
 AILayerHandle layerHandle(const Document& d, ArtId group) { return reinterpret_cast<AILayerHandle>(d.handle(group)); }
 
 template <typename F>
-AIErr withLayer(const char* call, AILayerHandle layer, F&& f) {
+[[nodiscard]] AIErr withLayer(const char* call, AILayerHandle layer, F&& f) {
   return withDocument(call, [&](Document& d) -> AIErr {
     ArtId id = d.resolve(reinterpret_cast<AIArtHandle>(layer));
     if (id == kNoArt || !d.node(id).layerGroup) return kBadParameterErr;
@@ -19,14 +19,14 @@ AIErr withLayer(const char* call, AILayerHandle layer, F&& f) {
   });
 }
 
-AIErr setFlag(const char* call, AILayerHandle layer, int32_t attribute, bool set) {
+[[nodiscard]] AIErr setFlag(const char* call, AILayerHandle layer, int32_t attribute, bool set) {
   return withLayer(call, layer, [&](Document& d, ArtId id) {
     d.setUserAttr(id, attribute, set ? attribute : 0);
     return kNoErr;
   });
 }
 
-AIErr getFlag(const char* call, AILayerHandle layer, int32_t attribute, ASBoolean* clear) {
+[[nodiscard]] AIErr getFlag(const char* call, AILayerHandle layer, int32_t attribute, ASBoolean* clear) {
   if (!clear) return kBadParameterErr;
   return withLayer(call, layer, [&](Document& d, ArtId id) {
     *clear = !(d.node(id).props->attributes & attribute);

@@ -10,7 +10,7 @@ using doc::ArtId;
 using doc::Document;
 
 // The list is one block: a pointer to the handles, then the handles.
-AIErr makeList(Document& d, const std::vector<ArtId>& found, AIArtHandle*** matches, int32_t* count) {
+[[nodiscard]] AIErr makeList(Document& d, const std::vector<ArtId>& found, AIArtHandle*** matches, int32_t* count) {
   if (found.empty()) return kNoErr;
   void* block = nullptr;
   size_t size = sizeof(AIArtHandle*) + found.size() * sizeof(AIArtHandle);
@@ -23,7 +23,7 @@ AIErr makeList(Document& d, const std::vector<ArtId>& found, AIArtHandle*** matc
   return kNoErr;
 }
 
-AIErr match(const char* call, const AIMatchingArtSpec* specs, int16_t specCount, AIArtHandle*** matches,
+[[nodiscard]] AIErr match(const char* call, const AIMatchingArtSpec* specs, int16_t specCount, AIArtHandle*** matches,
             int32_t* count) {
   if (!matches || !count || specCount < 0 || (specCount && !specs)) return kBadParameterErr;
   *matches = nullptr;

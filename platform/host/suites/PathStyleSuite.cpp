@@ -97,7 +97,7 @@ std::vector<ArtId> selectedPaths(const Document& d) {
   return d.matching(&spec, 1);
 }
 
-AIErr checkStyle(const AIPathStyle& s) {
+[[nodiscard]] AIErr checkStyle(const AIPathStyle& s) {
   auto kindOk = [](int32_t kind) { return kind >= kGrayColor && kind <= kNoneColor; };
   if (!kindOk(s.fill.color.kind) || !kindOk(s.stroke.color.kind)) return kBadParameterErr;
   if (s.stroke.dash.length < 0 || s.stroke.dash.length > kMaxDashComponents) return kBadParameterErr;

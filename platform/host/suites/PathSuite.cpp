@@ -15,7 +15,7 @@ using doc::SegmentSelection;
 constexpr size_t kMaxSegments = 32767;
 
 template <typename F>
-AIErr withPath(const char* call, AIArtHandle path, F&& f) {
+[[nodiscard]] AIErr withPath(const char* call, AIArtHandle path, F&& f) {
   return withArt(call, path, [&](Document& d, ArtId id) -> AIErr {
     if (!doc::hasPathGeometry(d.node(id).kind)) return kWrongArtTypeErr;
     return f(d, id);

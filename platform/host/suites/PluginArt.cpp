@@ -11,7 +11,7 @@ using doc::ArtId;
 using doc::Document;
 
 template <typename F>
-AIErr withPluginArt(const char* call, AIArtHandle art, F&& f) {
+[[nodiscard]] AIErr withPluginArt(const char* call, AIArtHandle art, F&& f) {
   return withArt(call, art, [&](Document& d, ArtId id) -> AIErr {
     if (d.node(id).kind != kPluginArt) return kWrongArtTypeErr;
     return f(d, id);
@@ -24,7 +24,7 @@ doc::PluginObjectData& editData(Document& d, ArtId id) {
   return d.editProps(id).plugin;
 }
 
-AIErr partOf(const char* call, AIArtHandle art, AIArtHandle* part, ArtId doc::ArtNode::*which) {
+[[nodiscard]] AIErr partOf(const char* call, AIArtHandle art, AIArtHandle* part, ArtId doc::ArtNode::*which) {
   if (!part) return kBadParameterErr;
   return withPluginArt(call, art, [&](Document& d, ArtId id) {
     *part = d.handle(d.node(id).*which);

@@ -7,15 +7,15 @@
 
 namespace kxhost {
 
-AIErr useAIPluginGroup(AIArtHandle art, AIPluginGroupHandle entry);
-AIErr getPluginArtPluginGroup(AIArtHandle art, AIPluginGroupHandle* entry);
-AIErr getPluginArtEditArt(AIArtHandle art, AIArtHandle* editArt);
-AIErr getPluginArtResultArt(AIArtHandle art, AIArtHandle* resultArt);
-AIErr getPluginArtVersion(AIArtHandle art, AIReal* version);
-AIErr setPluginArtVersion(AIArtHandle art, AIReal version);
-AIErr getPluginArtDataCount(AIArtHandle art, size_t* count);
-AIErr setPluginArtDataCount(AIArtHandle art, size_t count);
-AIErr getPluginArtDataRange(AIArtHandle art, void* data, size_t start, size_t count);
-AIErr setPluginArtDataRange(AIArtHandle art, const void* data, size_t start, size_t count);
+[[nodiscard]] AIErr useAIPluginGroup(AIArtHandle art, AIPluginGroupHandle entry);
+[[nodiscard]] AIErr getPluginArtPluginGroup(AIArtHandle art, AIPluginGroupHandle* entry);
+[[nodiscard]] AIErr getPluginArtEditArt(AIArtHandle art, AIArtHandle* editArt);
+[[nodiscard]] AIErr getPluginArtResultArt(AIArtHandle art, AIArtHandle* resultArt);
+[[nodiscard]] AIErr getPluginArtVersion(AIArtHandle art, AIReal* version);
+[[nodiscard]] AIErr setPluginArtVersion(AIArtHandle art, AIReal version);
+[[nodiscard]] AIErr getPluginArtDataCount(AIArtHandle art, size_t* count);
+[[nodiscard]] AIErr setPluginArtDataCount(AIArtHandle art, size_t count);
+[[nodiscard]] AIErr getPluginArtDataRange(AIArtHandle art, void* data, size_t start, size_t count);
+[[nodiscard]] AIErr setPluginArtDataRange(AIArtHandle art, const void* data, size_t start, size_t count);
 
 }  // namespace kxhost

@@ -14,7 +14,7 @@ using doc::Document;
 using doc::Gradient;
 
 template <typename F>
-AIErr withCustomColor(const char* call, AICustomColorHandle handle, F&& f) {
+[[nodiscard]] AIErr withCustomColor(const char* call, AICustomColorHandle handle, F&& f) {
   return withDocument(call, [&](Document& d) -> AIErr {
     CustomColor* c = d.resources().customColors.get(handle);
     return c ? f(d, *c) : kBadParameterErr;
@@ -22,7 +22,7 @@ AIErr withCustomColor(const char* call, AICustomColorHandle handle, F&& f) {
 }
 
 template <typename F>
-AIErr withGradient(const char* call, AIGradientHandle handle, F&& f) {
+[[nodiscard]] AIErr withGradient(const char* call, AIGradientHandle handle, F&& f) {
   return withDocument(call, [&](Document& d) -> AIErr {
     Gradient* g = d.resources().gradients.get(handle);
     return g ? f(*g) : kBadParameterErr;

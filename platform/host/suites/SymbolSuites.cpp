@@ -11,7 +11,7 @@ using doc::Document;
 using doc::kNoArt;
 
 // The art of prep, which may be null (kNoArt) for the placing calls.
-AIErr prepArt(const Document& d, AIArtHandle prep, ArtId& id) {
+[[nodiscard]] AIErr prepArt(const Document& d, AIArtHandle prep, ArtId& id) {
   id = kNoArt;
   if (!prep) return kNoErr;
   id = d.resolve(prep);
@@ -19,7 +19,7 @@ AIErr prepArt(const Document& d, AIArtHandle prep, ArtId& id) {
 }
 
 template <typename Place>
-AIErr placeArt(const char* call, AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, AIArtHandle* made,
+[[nodiscard]] AIErr placeArt(const char* call, AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, AIArtHandle* made,
                Place&& place) {
   if (!made) return kBadParameterErr;
   *made = nullptr;
@@ -107,10 +107,10 @@ extern const AISymbolPaletteSuite kSymbolPaletteSuite = {
     },
     [](AISymbolHandle symbol) -> ASBoolean {
       bool selected = false;
-      withDocument("IsSymbolSelected", [&](Document& d) {
+      ignoreError(withDocument("IsSymbolSelected", [&](Document& d) {
         for (AISymbolHandle s : doc::selectedSymbols(d)) selected = selected || s == symbol;
         return kNoErr;
-      });
+      }), DropReason::nobodyToAnswer);
       return selected;
     },
 };

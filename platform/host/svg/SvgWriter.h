@@ -19,6 +19,6 @@ namespace kxhost {
 void writeDocumentSvg(const doc::Document& document, TextOut& out, const std::function<void(TextOut&)>& inside);
 std::string documentSvg(const doc::Document& document);
 // kFileNotFoundErr when the file cannot be written.
-AIErr saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file);
+[[nodiscard]] AIErr saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file);
 
 }  // namespace kxhost

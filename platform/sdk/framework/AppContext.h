@@ -11,7 +11,7 @@ class AppContext {
     if (sAIAppContext && sAIAppContext->PushAppContext(plugin, &context_)) context_ = nullptr;
   }
   ~AppContext() {
-    if (context_) sAIAppContext->PopAppContext(context_);
+    if (context_) ignoreError(sAIAppContext->PopAppContext(context_), DropReason::nobodyToAnswer);
   }
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;

@@ -62,11 +62,11 @@ namespace {
 struct Route {
   const char* caller;
   const char* selector;
-  AIErr (*call)(Plugin& plugin, void* message);
+  AIErr (*call)(Plugin& plugin, void* message) KX_NODISCARD;
 };
 
 template <typename Message, AIErr (Plugin::*operation)(Message*)>
-AIErr call(Plugin& plugin, void* message) {
+[[nodiscard]] AIErr call(Plugin& plugin, void* message) {
   return (plugin.*operation)(static_cast<Message*>(message));
 }
 

@@ -22,34 +22,34 @@ class Plugin {
 
   // Acquires the suites, gives the host the plug-in name and registers the
   // framework's own application-started notifier.
-  virtual AIErr StartupPlugin(SPInterfaceMessage* message);
+  [[nodiscard]] virtual AIErr StartupPlugin(SPInterfaceMessage* message);
   // Called for every application-started notification the plug-in receives.
-  virtual AIErr PostStartupPlugin();
+  [[nodiscard]] virtual AIErr PostStartupPlugin();
   // Releases the suites. Called once; the object is deleted right after.
-  virtual AIErr ShutdownPlugin(SPInterfaceMessage* message);
+  [[nodiscard]] virtual AIErr ShutdownPlugin(SPInterfaceMessage* message);
   // Routes one message to the operations below; '!MSG' when nothing handles it.
-  virtual AIErr Message(const char* caller, const char* selector, void* message);
+  [[nodiscard]] virtual AIErr Message(const char* caller, const char* selector, void* message);
   virtual void SetGlobal(Plugin* plugin);
-  virtual AIErr Notify(AINotifierMessage* message);
+  [[nodiscard]] virtual AIErr Notify(AINotifierMessage* message);
   // The operations of the messages below answer '!MSG' unless the plug-in
   // handles them.
-  virtual AIErr GoAction(DoActionMessage* message);
-  virtual AIErr GoMenuItem(AIMenuMessage* message);
-  virtual AIErr UpdateMenuItem(AIMenuMessage* message);
-  virtual AIErr GetFilterParameters(AIFilterMessage* message);
-  virtual AIErr GoFilter(AIFilterMessage* message);
-  virtual AIErr PluginGroupNotify(AIPluginGroupMessage* message);
-  virtual AIErr PluginGroupUpdate(AIPluginGroupMessage* message);
-  virtual AIErr EditTool(AIToolMessage* message);
-  virtual AIErr TrackToolCursor(AIToolMessage* message);
-  virtual AIErr ToolMouseDown(AIToolMessage* message);
-  virtual AIErr ToolMouseDrag(AIToolMessage* message);
-  virtual AIErr ToolMouseUp(AIToolMessage* message);
-  virtual AIErr SelectTool(AIToolMessage* message);
-  virtual AIErr DeselectTool(AIToolMessage* message);
-  virtual AIErr EditLiveEffectParameters(AILiveEffectEditParamMessage* message);
-  virtual AIErr GoLiveEffect(AILiveEffectGoMessage* message);
-  virtual AIErr LiveEffectInterpolate(AILiveEffectInterpParamMessage* message);
+  [[nodiscard]] virtual AIErr GoAction(DoActionMessage* message);
+  [[nodiscard]] virtual AIErr GoMenuItem(AIMenuMessage* message);
+  [[nodiscard]] virtual AIErr UpdateMenuItem(AIMenuMessage* message);
+  [[nodiscard]] virtual AIErr GetFilterParameters(AIFilterMessage* message);
+  [[nodiscard]] virtual AIErr GoFilter(AIFilterMessage* message);
+  [[nodiscard]] virtual AIErr PluginGroupNotify(AIPluginGroupMessage* message);
+  [[nodiscard]] virtual AIErr PluginGroupUpdate(AIPluginGroupMessage* message);
+  [[nodiscard]] virtual AIErr EditTool(AIToolMessage* message);
+  [[nodiscard]] virtual AIErr TrackToolCursor(AIToolMessage* message);
+  [[nodiscard]] virtual AIErr ToolMouseDown(AIToolMessage* message);
+  [[nodiscard]] virtual AIErr ToolMouseDrag(AIToolMessage* message);
+  [[nodiscard]] virtual AIErr ToolMouseUp(AIToolMessage* message);
+  [[nodiscard]] virtual AIErr SelectTool(AIToolMessage* message);
+  [[nodiscard]] virtual AIErr DeselectTool(AIToolMessage* message);
+  [[nodiscard]] virtual AIErr EditLiveEffectParameters(AILiveEffectEditParamMessage* message);
+  [[nodiscard]] virtual AIErr GoLiveEffect(AILiveEffectGoMessage* message);
+  [[nodiscard]] virtual AIErr LiveEffectInterpolate(AILiveEffectInterpParamMessage* message);
 
   SPPluginRef GetPluginRef() const { return fPluginRef; }
   const char* GetPluginName() const { return fPluginName; }
@@ -64,7 +64,7 @@ class Plugin {
   virtual void ReportError(AIErr error, const char* caller, const char* selector, void* message);
   // Calls the operation of a (caller, selector) pair the framework knows;
   // '!MSG' for any other pair.
-  AIErr Dispatch(const char* caller, const char* selector, void* message);
+  [[nodiscard]] AIErr Dispatch(const char* caller, const char* selector, void* message);
 
   SPPluginRef fPluginRef;
   char fPluginName[64];

@@ -6,7 +6,7 @@
 
 namespace {
 
-AIErr startup(SPInterfaceMessage* message) {
+[[nodiscard]] AIErr startup(SPInterfaceMessage* message) {
   Plugin* plugin = AllocatePlugin(message->d.self);
   if (!plugin) return kOutOfMemoryErr;
   message->d.globals = plugin;
@@ -18,7 +18,7 @@ AIErr startup(SPInterfaceMessage* message) {
   return err;
 }
 
-AIErr shutdown(Plugin* plugin, SPInterfaceMessage* message) {
+[[nodiscard]] AIErr shutdown(Plugin* plugin, SPInterfaceMessage* message) {
   AIErr err = plugin->ShutdownPlugin(message);
   delete plugin;
   message->d.globals = nullptr;

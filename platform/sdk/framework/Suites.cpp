@@ -170,7 +170,7 @@ AIErr AcquireSuites(SPBasicSuite* basic, std::span<const SuiteVersion> table, bo
 
 void ReleaseSuites() {
   for (auto it = gHeld.rbegin(); it != gHeld.rend(); ++it) {
-    if (sSPBasic) sSPBasic->ReleaseSuite(it->name, it->version);
+    if (sSPBasic) ignoreError(sSPBasic->ReleaseSuite(it->name, it->version), DropReason::nobodyToAnswer);
     *it->pointer = nullptr;
   }
   gHeld.clear();

@@ -124,6 +124,6 @@ struct SuiteVersion {
 // refused suite is asked for once more at its alternative version. Stops at the
 // first suite that cannot be had, releases what it took, and returns the host's
 // code; a name the framework does not know is kBadParameterErr.
-AIErr AcquireSuites(SPBasicSuite* basic, std::span<const SuiteVersion> table, bool retryAlternative);
+[[nodiscard]] AIErr AcquireSuites(SPBasicSuite* basic, std::span<const SuiteVersion> table, bool retryAlternative);
 // Releases what AcquireSuites took and clears the pointers.
 void ReleaseSuites();

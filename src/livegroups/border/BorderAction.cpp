@@ -37,7 +37,7 @@ constexpr ActionKey kBorderKeys[] = {
     {kShadowTint, kActionRealType, 9},  {kShadowOffset, kActionRealType, 10}, {kShadowAngle, kActionRealType, 11},
 };
 
-AIErr storeBorder(AIActionParamValueRef value) {
+[[nodiscard]] AIErr storeBorder(AIActionParamValueRef value) {
   const BorderPGParams& r = *gBorGpp;
   ActionParamWriter out(value);
   int32_t style = r.borderStyle;
@@ -58,7 +58,7 @@ AIErr storeBorder(AIActionParamValueRef value) {
   return out.result();
 }
 
-AIErr readBorder(AIActionParamValueRef value) {
+[[nodiscard]] AIErr readBorder(AIActionParamValueRef value) {
   gBorGpp = static_cast<BorderPGParams*>(g->pgParams[pgBlockIndex[kPGBorder]]);
   BorderPGParams& r = *gBorGpp;
   const ActionParamReader in(value);

@@ -9,8 +9,8 @@
 extern const char* const borderActStr[18];
 
 // Registers the action event with the host at start-up.
-AIErr registerAction_Bor(SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerAction_Bor(SPInterfaceMessage* message);
 // While the host records, records the working record as a Border action.
-AIErr storeActionParams_Bor(SPPluginRef plugin);
+[[nodiscard]] AIErr storeActionParams_Bor(SPPluginRef plugin);
 // Plays a recorded Border action back on the selection.
-AIErr doAction_Bor(DoActionMessage* message);
+[[nodiscard]] AIErr doAction_Bor(DoActionMessage* message);

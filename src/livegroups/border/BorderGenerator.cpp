@@ -52,13 +52,13 @@ BorderPlan plan(const BorderPGParams& p, const StrokeMeasure& measure, int32_t c
   return plan;
 }
 
-AIErr copyOf(AIArtHandle source, AIArtHandle into, int16_t order, AIArtHandle* copy) {
+[[nodiscard]] AIErr copyOf(AIArtHandle source, AIArtHandle into, int16_t order, AIArtHandle* copy) {
   return sAIArt->DuplicateArt(source, order, into, copy);
 }
 
 // From the widest copy at the bottom to the narrowest, each shifted a step
 // less, under a copy that keeps the source's own fill.
-AIErr outside(const GeneratorArt& art, BorderPlan& p, bool shadow) {
+[[nodiscard]] AIErr outside(const GeneratorArt& art, BorderPlan& p, bool shadow) {
   Vector shift = p.full;
   const Vector awayFromLight = {-p.shadow.x, -p.shadow.y};
   for (int32_t i = 0; i < p.count; ++i, p.advance()) {
@@ -83,7 +83,7 @@ AIErr outside(const GeneratorArt& art, BorderPlan& p, bool shadow) {
 
 // From the narrowest copy on top to the widest, each shifted a step further;
 // only the widest keeps its fill.
-AIErr inside(const GeneratorArt& art, BorderPlan& p, bool shadow) {
+[[nodiscard]] AIErr inside(const GeneratorArt& art, BorderPlan& p, bool shadow) {
   Vector shift = p.step;
   for (int32_t i = 0; i < p.count; ++i, p.advance()) {
     const double w = double(i + 1) / p.count;
@@ -106,7 +106,7 @@ AIErr inside(const GeneratorArt& art, BorderPlan& p, bool shadow) {
 }
 
 // The work group goes under clipping copies of the source, in a clipping group.
-AIErr clip(const GeneratorArt& art) {
+[[nodiscard]] AIErr clip(const GeneratorArt& art) {
   AIArtHandle group = nullptr;
   if (AIErr err = sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, art.resultArt, &group)) return err;
   if (AIErr err = constructClippingPaths(group, art.copy)) return err;

@@ -5,4 +5,4 @@
 #include "livegroups/common/LiveEffect.h"
 
 // record is the object's BorderPGParams.
-AIErr generateBorder(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateBorder(const GeneratorArt& art, const void* record);

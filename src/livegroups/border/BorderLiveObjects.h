@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Border object.
-AIErr applyBorder();
+[[nodiscard]] AIErr applyBorder();
 // flag 1 expands the selected Border objects, anything else releases them.
-AIErr releaseBorder(int flag);
+[[nodiscard]] AIErr releaseBorder(int flag);
 // Stores the working record in every selected Border object.
-AIErr liveUpdateBorder();
+[[nodiscard]] AIErr liveUpdateBorder();

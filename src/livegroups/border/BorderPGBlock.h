@@ -10,7 +10,7 @@ extern const BorderPGParams kBorderPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.
-AIErr setupDefaultParms_BorderPG(SPPluginRef plugin, BorderPGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_BorderPG(SPPluginRef plugin, BorderPGParams* rec);
 // The header line carries the record's preset name only with withName.
 void setPresetBlockData_BorderPG(char* text, BorderPGParams* rec, unsigned char withName);
 // A missing tag leaves its field, but a text without L predates the switch and

@@ -11,37 +11,37 @@
 BorderPGCtrlr::BorderPGCtrlr(BorderPGParams* record)
     : LiveEffectPGCtrlr(kPGBorder, record->header, gPresetFileName[kPresetFileBorder], storeActionParams_Bor),
       fParams(record) {
-  setupDefaultParms_BorderPG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_BorderPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_BorderPGViewController(pluginBundle()));
 }
 
 void BorderPGCtrlr::set_borderStyle(short style) { setChoice(style, fParams->borderStyle); }
 
-AIErr BorderPGCtrlr::set_brightness(double* percent) {
-  return setPercent(percent, kBorderBrightnessRange, fParams->brightness);
+void BorderPGCtrlr::set_brightness(double* percent) {
+  setPercent(percent, kBorderBrightnessRange, fParams->brightness);
 }
 
 void BorderPGCtrlr::set_brightnessReverse_f(unsigned char on) { setSwitch(on, fParams->brightnessReverse_f); }
 
 void BorderPGCtrlr::set_stepStyle(short style) { setChoice(style, fParams->stepStyle); }
 
-AIErr BorderPGCtrlr::set_step(long& count) { return setCount(count, kBorderStepRange, fParams->step); }
+void BorderPGCtrlr::set_step(long& count) { setCount(count, kBorderStepRange, fParams->step); }
 
 void BorderPGCtrlr::set_autoStrokeStyle_f(unsigned char on) { setSwitch(on, fParams->autoStrokeStyle_f); }
 
-AIErr BorderPGCtrlr::set_offset(double* percent) { return setPercent(percent, kBorderOffsetRange, fParams->offset); }
+void BorderPGCtrlr::set_offset(double* percent) { setPercent(percent, kBorderOffsetRange, fParams->offset); }
 
-AIErr BorderPGCtrlr::set_angle(double* degrees) { return setAngle(degrees, kBorderAngleRange, fParams->angle); }
+void BorderPGCtrlr::set_angle(double* degrees) { setAngle(degrees, kBorderAngleRange, fParams->angle); }
 
 void BorderPGCtrlr::set_shadow_f(unsigned char on) { setSwitch(on, fParams->shadow_f); }
 
-AIErr BorderPGCtrlr::set_shadow(double* percent) { return setPercent(percent, kBorderShadowRange, fParams->shadow); }
+void BorderPGCtrlr::set_shadow(double* percent) { setPercent(percent, kBorderShadowRange, fParams->shadow); }
 
 AIErr BorderPGCtrlr::set_shadowOffset(const ai::UnicodeString& text, unsigned int precision,
                                       ai::UnicodeString& shown) {
   return setLength(text, precision, shown, kBorderShadowOffsetRange, fParams->shadowOffset);
 }
 
-AIErr BorderPGCtrlr::set_shadowAngle(double* degrees) {
-  return setAngle(degrees, kBorderAngleRange, fParams->shadowAngle);
+void BorderPGCtrlr::set_shadowAngle(double* degrees) {
+  setAngle(degrees, kBorderAngleRange, fParams->shadowAngle);
 }

@@ -12,23 +12,23 @@ class BorderPGCtrlr : public LiveEffectPGCtrlr {
   // 0 Outside, 1 Inside.
   void set_borderStyle(short style);
   // Percent, -100..100.
-  AIErr set_brightness(double* percent);
+  void set_brightness(double* percent);
   void set_brightnessReverse_f(unsigned char on);
   // 0..2 automatic counts, 3 the count of set_step.
   void set_stepStyle(short style);
-  AIErr set_step(long& count);
+  void set_step(long& count);
   void set_autoStrokeStyle_f(unsigned char on);
   // Percent of the widest stroke, 0..4000.
-  AIErr set_offset(double* percent);
+  void set_offset(double* percent);
   // Degrees, -180..180.
-  AIErr set_angle(double* degrees);
+  void set_angle(double* degrees);
   void set_shadow_f(unsigned char on);
   // Percent, 0..100.
-  AIErr set_shadow(double* percent);
+  void set_shadow(double* percent);
   // A length with units, 0..4000 points.
-  AIErr set_shadowOffset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  [[nodiscard]] AIErr set_shadowOffset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
   // Degrees, -180..180.
-  AIErr set_shadowAngle(double* degrees);
+  void set_shadowAngle(double* degrees);
 
   BorderPGParams* record() const { return fParams; }
 

@@ -5,10 +5,10 @@
 #include "AIPluginGroup.h"
 #include "BorderPGParams.h"
 
-AIErr goNotify_Bor(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Bor(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Bor(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Bor(AIPluginGroupMessage* message);
 
-AIErr updateBorder(ArtObject* object);
+[[nodiscard]] AIErr updateBorder(ArtObject* object);
 // Stores the working record's values in the object, through scratch.
-AIErr setBorderObjectData(ArtObject* object, BorderPGParams* scratch);
+[[nodiscard]] AIErr setBorderObjectData(ArtObject* object, BorderPGParams* scratch);

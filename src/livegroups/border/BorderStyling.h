@@ -14,5 +14,5 @@ enum BorderFillMode : int16_t {
 // off, w of 1 or more keeps it), the stroke colour shaded toward the fill by
 // the weight g and, with tint 0 or more, first given that ink level; the clip
 // flag set to clip. The builds that reset stroke alignment centre the strokes.
-AIErr setArtStyle(AIArtHandle art, double w, double g, BorderFillMode mode, bool clip, double tint);
+[[nodiscard]] AIErr setArtStyle(AIArtHandle art, double w, double g, BorderFillMode mode, bool clip, double tint);
 

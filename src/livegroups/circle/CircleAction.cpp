@@ -29,7 +29,7 @@ constexpr ActionKey kCircleKeys[] = {
     {kOvalRatio, kActionRealType, 7},
 };
 
-AIErr storeCircle(AIActionParamValueRef value) {
+[[nodiscard]] AIErr storeCircle(AIActionParamValueRef value) {
   const CirclePGParams& r = *gCirGpp;
   ActionParamWriter out(value);
   out.integer(kCopyNum, r.copyNum);
@@ -44,7 +44,7 @@ AIErr storeCircle(AIActionParamValueRef value) {
   return out.result();
 }
 
-AIErr readCircle(AIActionParamValueRef value) {
+[[nodiscard]] AIErr readCircle(AIActionParamValueRef value) {
   gCirGpp = static_cast<CirclePGParams*>(g->pgParams[pgBlockIndex[kPGCircle]]);
   CirclePGParams& r = *gCirGpp;
   const ActionParamReader in(value);

@@ -10,8 +10,8 @@ extern const char* const circleActStr[17];
 inline constexpr int kCircleDatumNames = 8;
 
 // Registers the action event with the host at start-up.
-AIErr registerAction_Cir(SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerAction_Cir(SPInterfaceMessage* message);
 // While the host records, records the working record as a Circle action.
-AIErr storeActionParams_Cir(SPPluginRef plugin);
+[[nodiscard]] AIErr storeActionParams_Cir(SPPluginRef plugin);
 // Plays a recorded Circle action back on the selection.
-AIErr doAction_Cir(DoActionMessage* message);
+[[nodiscard]] AIErr doAction_Cir(DoActionMessage* message);

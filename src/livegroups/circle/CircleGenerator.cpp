@@ -19,7 +19,7 @@ AIRealPoint datumPoint(const AIRealRect& b, int32_t index) {
   return {xs[index % 3], ys[index / 3]};
 }
 
-AIErr circleAround(AIArtHandle workGroup, AIArtHandle source, const CirclePGParams& p) {
+[[nodiscard]] AIErr circleAround(AIArtHandle workGroup, AIArtHandle source, const CirclePGParams& p) {
   AIRealRect b{};
   if (AIErr err = sAIArt->GetArtTransformBounds(source, nullptr, kNoStrokeBounds, &b)) return err;
   const AIRealPoint c = {AIReal((b.left + b.right) / 2), AIReal((b.top + b.bottom) / 2)};

@@ -5,4 +5,4 @@
 #include "livegroups/common/LiveEffect.h"
 
 // record is the object's CirclePGParams.
-AIErr generateCircle(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateCircle(const GeneratorArt& art, const void* record);

@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Circle object.
-AIErr applyCircle();
+[[nodiscard]] AIErr applyCircle();
 // flag 1 expands the selected Circle objects, anything else releases them.
-AIErr releaseCircle(int flag);
+[[nodiscard]] AIErr releaseCircle(int flag);
 // Stores the working record in every selected Circle object.
-AIErr liveUpdateCircle();
+[[nodiscard]] AIErr liveUpdateCircle();

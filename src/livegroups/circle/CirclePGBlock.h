@@ -10,7 +10,7 @@ extern const CirclePGParams kCirclePGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.
-AIErr setupDefaultParms_CirclePG(SPPluginRef plugin, CirclePGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_CirclePG(SPPluginRef plugin, CirclePGParams* rec);
 // The header line carries the record's preset name only with withName.
 void setPresetBlockData_CirclePG(char* text, CirclePGParams* rec, unsigned char withName);
 // The Default Setting block (-2) gives the defaults without reading the text;

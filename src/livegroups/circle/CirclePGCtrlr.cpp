@@ -11,11 +11,11 @@
 CirclePGCtrlr::CirclePGCtrlr(CirclePGParams* record)
     : LiveEffectPGCtrlr(kPGCircle, record->header, gPresetFileName[kPresetFileCircle], storeActionParams_Cir),
       fParams(record) {
-  setupDefaultParms_CirclePG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_CirclePG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_CirclePGViewController(pluginBundle()));
 }
 
-AIErr CirclePGCtrlr::set_copyNum(long& count) { return setCount(count, kCircleCopyRange, fParams->copyNum); }
+void CirclePGCtrlr::set_copyNum(long& count) { setCount(count, kCircleCopyRange, fParams->copyNum); }
 
 void CirclePGCtrlr::set_keepAngle_f(unsigned char on) { setSwitch(on, fParams->keepAngle_f); }
 
@@ -31,4 +31,4 @@ AIErr CirclePGCtrlr::set_vrtOffset(const ai::UnicodeString& text, unsigned int p
 
 void CirclePGCtrlr::set_crossHairs_f(unsigned char on) { setSwitch(on, fParams->crossHairs_f); }
 
-AIErr CirclePGCtrlr::set_ovalRatio(double* percent) { return setPercent(percent, kCircleOvalRange, fParams->ovalRatio); }
+void CirclePGCtrlr::set_ovalRatio(double* percent) { setPercent(percent, kCircleOvalRange, fParams->ovalRatio); }

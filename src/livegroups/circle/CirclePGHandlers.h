@@ -5,10 +5,10 @@
 #include "AIPluginGroup.h"
 #include "CirclePGParams.h"
 
-AIErr goNotify_Cir(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Cir(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Cir(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Cir(AIPluginGroupMessage* message);
 
-AIErr updateCircle(ArtObject* object);
+[[nodiscard]] AIErr updateCircle(ArtObject* object);
 // Stores the working record's values in the object, through scratch.
-AIErr setCircleObjectData(ArtObject* object, CirclePGParams* scratch);
+[[nodiscard]] AIErr setCircleObjectData(ArtObject* object, CirclePGParams* scratch);

@@ -23,7 +23,7 @@ class ActionParamWriter {
   // A real without a unit.
   void real(ActionParamKeyID key, double number);
   void text(ActionParamKeyID key, const std::string& text);
-  AIErr result() const { return err_; }
+  [[nodiscard]] AIErr result() const { return err_; }
 
  private:
   void keep(AIErr err) {
@@ -36,7 +36,7 @@ class ActionParamWriter {
 // A key an older action lacks takes its fallback: only the host's "no such
 // key" says so; any other error of the read is answered.
 template <typename Field, typename Value>
-AIErr olderActionTakes(AIErr read, Field& field, Value fallback) {
+[[nodiscard]] AIErr olderActionTakes(AIErr read, Field& field, Value fallback) {
   if (read != kActionNoSuchKeyErr) return read;
   field = static_cast<Field>(fallback);
   return kNoErr;
@@ -47,18 +47,18 @@ class ActionParamReader {
   explicit ActionParamReader(AIActionParamValueRef value) : value_(value) {}
 
   // A number outside 0 .. count - 1 takes the fallback.
-  AIErr choice(ActionParamKeyID key, int count, int fallback, int32_t& field) const;
+  [[nodiscard]] AIErr choice(ActionParamKeyID key, int count, int fallback, int32_t& field) const;
   // The ranges are the record's.
-  AIErr percent(ActionParamKeyID key, RealRange fractions, AIReal& fraction) const;
-  AIErr angle(ActionParamKeyID key, RealRange radians, AIReal& field) const;
-  AIErr distance(ActionParamKeyID key, RealRange points, AIReal& field) const;
-  AIErr flag(ActionParamKeyID key, uint8_t& field) const;
-  AIErr integer(ActionParamKeyID key, IntRange range, int32_t& field) const;
+  [[nodiscard]] AIErr percent(ActionParamKeyID key, RealRange fractions, AIReal& fraction) const;
+  [[nodiscard]] AIErr angle(ActionParamKeyID key, RealRange radians, AIReal& field) const;
+  [[nodiscard]] AIErr distance(ActionParamKeyID key, RealRange points, AIReal& field) const;
+  [[nodiscard]] AIErr flag(ActionParamKeyID key, uint8_t& field) const;
+  [[nodiscard]] AIErr integer(ActionParamKeyID key, IntRange range, int32_t& field) const;
   // A real with or without a unit, taken as it is.
-  AIErr real(ActionParamKeyID key, RealRange range, AIReal& field) const;
-  AIErr text(ActionParamKeyID key, std::string& field) const;
+  [[nodiscard]] AIErr real(ActionParamKeyID key, RealRange range, AIReal& field) const;
+  [[nodiscard]] AIErr text(ActionParamKeyID key, std::string& field) const;
 
  private:
-  AIErr unitReal(ActionParamKeyID key, RealRange range, double& value) const;
+  [[nodiscard]] AIErr unitReal(ActionParamKeyID key, RealRange range, double& value) const;
   AIActionParamValueRef value_;
 };

@@ -9,9 +9,9 @@
 inline constexpr int32_t kCopyTransformOptions = 0x40F;
 
 // options are the host's transform option bits.
-AIErr transformLeaves(AIArtHandle art, const AIRealMatrix& matrix, int32_t options);
+[[nodiscard]] AIErr transformLeaves(AIArtHandle art, const AIRealMatrix& matrix, int32_t options);
 // Moves the objects only.
-AIErr translateArt(AIArtHandle art, AIReal dx, AIReal dy);
+[[nodiscard]] AIErr translateArt(AIArtHandle art, AIReal dx, AIReal dy);
 
 // A shift of generated copies, in points.
 struct Vector {
@@ -22,4 +22,4 @@ struct Vector {
 // length points along angle (radians), through the host's real math.
 Vector polar(double length, double angle);
 // Moves the objects by the vector, only when asked.
-AIErr moveBy(AIArtHandle art, bool when, const Vector& by);
+[[nodiscard]] AIErr moveBy(AIArtHandle art, bool when, const Vector& by);

@@ -6,7 +6,7 @@
 namespace {
 
 // A path or compound path as its clipping group's mask, unpainted.
-AIErr makeClipMask(AIArtHandle art) {
+[[nodiscard]] AIErr makeClipMask(AIArtHandle art) {
   AIPathStyle style{};
   if (AIErr err = sAIPathStyle->GetPathStyle(art, &style)) return err;
   style.fillPaint = false;
@@ -16,7 +16,7 @@ AIErr makeClipMask(AIArtHandle art) {
 }
 
 // Copies every path inside the art to the bottom of the compound path.
-AIErr copyPaths(AIArtHandle compound, AIArtHandle art) {
+[[nodiscard]] AIErr copyPaths(AIArtHandle compound, AIArtHandle art) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
   if (type == kPathArt) {

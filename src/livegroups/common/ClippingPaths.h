@@ -6,4 +6,4 @@
 // without stroke or fill: a path, compound path or old text is copied whole;
 // a group becomes one compound path of its paths (the host's compound paths
 // hold paths only). Other art adds nothing.
-AIErr constructClippingPaths(AIArtHandle dest, AIArtHandle src);
+[[nodiscard]] AIErr constructClippingPaths(AIArtHandle dest, AIArtHandle src);

@@ -22,7 +22,7 @@ ShadeRule cutoutShade(double s);
 ShadeRule embossShade(double v);
 
 // The host's error of a spot colour's conversion is answered, the colour left.
-AIErr shadeColor(AIColor& color, const ShadeRule& rule);
+[[nodiscard]] AIErr shadeColor(AIColor& color, const ShadeRule& rule);
 // The same on a fill or stroke, whose overprint goes off (not on an error).
-AIErr shadeFill(AIFillStyle& fill, const ShadeRule& rule);
-AIErr shadeStroke(AIStrokeStyle& stroke, const ShadeRule& rule);
+[[nodiscard]] AIErr shadeFill(AIFillStyle& fill, const ShadeRule& rule);
+[[nodiscard]] AIErr shadeStroke(AIStrokeStyle& stroke, const ShadeRule& rule);

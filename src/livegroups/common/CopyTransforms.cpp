@@ -23,7 +23,7 @@ class Steps {
     return *this;
   }
   const AIRealMatrix& matrix() const { return m_; }
-  AIErr applyTo(AIArtHandle art) const { return transformLeaves(art, m_, kCopyTransformOptions); }
+  [[nodiscard]] AIErr applyTo(AIArtHandle art) const { return transformLeaves(art, m_, kCopyTransformOptions); }
 
  private:
   AIRealMatrix m_{};

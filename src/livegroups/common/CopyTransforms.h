@@ -20,27 +20,27 @@ struct CopyTransform {
 // rotate by rot2, translate by (tx, ty), translate by centre. A step that is
 // the identity (a zero turn, a scale of 1 by 1) is left out.
 AIRealMatrix copyTransformMatrix(const CopyTransform& t, const AIRealPoint& centre);
-AIErr transformCopy(AIArtHandle art, const CopyTransform& t, const AIRealPoint& centre);
+[[nodiscard]] AIErr transformCopy(AIArtHandle art, const CopyTransform& t, const AIRealPoint& centre);
 // The same with the running rotation rot1 turned in two steps when it lies
 // next to a whole multiple of pi: first 0.1 alone, then the rest with rot1
 // less 0.1.
-AIErr transformCopyAvoidingMultiplesOfPi(AIArtHandle art, const CopyTransform& t, const AIRealPoint& centre);
+[[nodiscard]] AIErr transformCopyAvoidingMultiplesOfPi(AIArtHandle art, const CopyTransform& t, const AIRealPoint& centre);
 
 // The rotating generators' transforms.
 
 // About p: rotate by a, then scale by (sx, sy).
-AIErr turnAbout(AIArtHandle art, AIRealPoint p, double a, double sx, double sy);
+[[nodiscard]] AIErr turnAbout(AIArtHandle art, AIRealPoint p, double a, double sx, double sy);
 // The copy's centre c goes to p + S(1, r)·R(a)·(c - p); the copy keeps its
 // orientation and is scaled vertically by r.
-AIErr circleKeepingAngle(AIArtHandle art, AIRealPoint p, AIRealPoint c, double a, double r);
+[[nodiscard]] AIErr circleKeepingAngle(AIArtHandle art, AIRealPoint p, AIRealPoint c, double a, double r);
 // The copy is scaled by (sx, sy) about q, pushed out from p along x by dist
 // and turned by a about p: q lands at p + R(a)·(q - p + (dist, 0)). With
 // keepAngle the copy is turned back by a about q first, keeping its
 // orientation.
-AIErr pushOutAndTurn(AIArtHandle art, double dist, double a, double sx, double sy, AIRealPoint p, AIRealPoint q,
+[[nodiscard]] AIErr pushOutAndTurn(AIArtHandle art, double dist, double a, double sx, double sy, AIRealPoint p, AIRealPoint q,
                      bool keepAngle);
 // pushOutAndTurn without keepAngle, where a lies next to a multiple of pi in
 // two steps: the push and the scale with a turn of 0.1 first, the rest of the
 // turn about p second. With keepAngle, once.
-AIErr pushOutAndTurnAvoidingPi(AIArtHandle art, double dist, double a, double sx, double sy, AIRealPoint p,
+[[nodiscard]] AIErr pushOutAndTurnAvoidingPi(AIArtHandle art, double dist, double a, double sx, double sy, AIRealPoint p,
                                AIRealPoint q, bool keepAngle);

@@ -11,6 +11,6 @@ inline constexpr AIErr kOldTextInside = -2;
 // kOtherLiveObjectInside for plug-in art of a class other than own anywhere
 // inside the container; with findOldText, kOldTextInside for old text met
 // before. 0 when neither is found.
-AIErr scanDescendants(AIPluginGroupHandle own, bool findOldText, AIArtHandle container);
+[[nodiscard]] AIErr scanDescendants(AIPluginGroupHandle own, bool findOldText, AIArtHandle container);
 // Whether art lies somewhere inside container.
-AIErr isInside(AIArtHandle art, AIArtHandle container, bool& inside);
+[[nodiscard]] AIErr isInside(AIArtHandle art, AIArtHandle container, bool& inside);

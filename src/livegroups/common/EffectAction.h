@@ -25,20 +25,20 @@ struct EffectAction {
   const char* const* texts;
   std::span<const ActionKey> keys;
   // Sets the keys from the working record.
-  AIErr (*store)(AIActionParamValueRef value);
+  AIErr (*store)(AIActionParamValueRef value) KX_NODISCARD;
   // Reads the keys into the working record, each held to its setter's range;
   // the first error that ends the playback is answered.
-  AIErr (*read)(AIActionParamValueRef value);
-  AIErr (*release)(int flag);
-  AIErr (*apply)();
+  AIErr (*read)(AIActionParamValueRef value) KX_NODISCARD;
+  AIErr (*release)(int flag) KX_NODISCARD;
+  AIErr (*apply)() KX_NODISCARD;
 };
 
 // Without the host's action manager nothing is registered and 0 answered.
-AIErr registerEffectAction(const EffectAction& action, SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerEffectAction(const EffectAction& action, SPInterfaceMessage* message);
 // Records the working record while the host records; otherwise 0.
-AIErr storeEffectAction(const EffectAction& action);
+[[nodiscard]] AIErr storeEffectAction(const EffectAction& action);
 // Reads the event's values; when they could all be read, releases the
 // selected objects of the effect and applies it anew. The document is left
 // alone on a read error; that error, or the first of the release and the
 // apply, is answered.
-AIErr playEffectAction(const EffectAction& action, DoActionMessage* message);
+[[nodiscard]] AIErr playEffectAction(const EffectAction& action, DoActionMessage* message);

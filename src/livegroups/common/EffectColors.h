@@ -5,4 +5,4 @@
 
 // Turns a custom colour, with its tint, into its process colour through the
 // host's custom colour suite; the host's error leaves the colour as it was.
-AIErr toProcess(AIColor& color);
+[[nodiscard]] AIErr toProcess(AIColor& color);

@@ -6,6 +6,6 @@
 #include "AIGradient.h"
 
 // The gradient's stops, in order.
-AIErr gradientStops(AIGradientHandle gradient, std::vector<AIGradientStop>& stops);
+[[nodiscard]] AIErr gradientStops(AIGradientHandle gradient, std::vector<AIGradientStop>& stops);
 // A gradient of the document with this type and these stops, or null.
-AIErr findGradient(int16_t type, const std::vector<AIGradientStop>& stops, AIGradientHandle& found);
+[[nodiscard]] AIErr findGradient(int16_t type, const std::vector<AIGradientStop>& stops, AIGradientHandle& found);

@@ -55,10 +55,10 @@ struct LiveEffect {
   void (*completeObjectData)(void* record);
   // Builds the result from the copy and the object's record; null builds
   // nothing beyond the empty work group.
-  AIErr (*generate)(const GeneratorArt& art, const void* record);
+  AIErr (*generate)(const GeneratorArt& art, const void* record) KX_NODISCARD;
   // Stores in a new object what its text does not hold (the symbol path's
   // symbols), right after the text; null for nothing.
-  AIErr (*storeObjectExtras)(AIArtHandle object) = nullptr;
+  AIErr (*storeObjectExtras)(AIArtHandle object) KX_NODISCARD = nullptr;
 };
 
 // The working record behind a global record pointer.

@@ -8,7 +8,7 @@
 
 namespace {
 
-AIErr fillPluginGroup(const LiveEffect& effect, AIArtHandle object, AIArtHandle source, void* scratch) {
+[[nodiscard]] AIErr fillPluginGroup(const LiveEffect& effect, AIArtHandle object, AIArtHandle source, void* scratch) {
   if (AIErr err = sAIPluginGroup->UseAIPluginGroup(object, g->pgHandles[effect.index])) return err;
   if (AIErr err = setLiveObjectData(effect, object, scratch)) return err;
   if (effect.storeObjectExtras)
@@ -25,15 +25,15 @@ AIErr fillPluginGroup(const LiveEffect& effect, AIArtHandle object, AIArtHandle 
 // A new live object of the effect right above the source, the source moved
 // into its edit art. One that cannot be made whole goes again: no empty live
 // object is left behind.
-AIErr appendPluginGroup(const LiveEffect& effect, AIArtHandle source, void* scratch) {
+[[nodiscard]] AIErr appendPluginGroup(const LiveEffect& effect, AIArtHandle source, void* scratch) {
   AIArtHandle object = nullptr;
   if (AIErr err = sAIArt->NewArt(kPluginArt, kPlaceAbove, source, &object)) return err;
   const AIErr err = fillPluginGroup(effect, object, source, scratch);
-  if (err) sAIArt->DisposeArt(object);
+  if (err) ignoreError(sAIArt->DisposeArt(object), DropReason::cleanupAfterFirstError);
   return err;
 }
 
-AIErr holdsOldText(const SelectedArtList& list, bool& found) {
+[[nodiscard]] AIErr holdsOldText(const SelectedArtList& list, bool& found) {
   found = false;
   for (int32_t k = 1; k < list.count && !found; ++k) {
     int16_t type = kUnknownArt;
@@ -49,7 +49,7 @@ class ApplyWalk {
  public:
   explicit ApplyWalk(const LiveEffect& effect) : effect_(effect), scratch_(effect.recordSize) {}
 
-  AIErr run() {
+  [[nodiscard]] AIErr run() {
     if (AIErr err = list_.fetch()) return err;
     if (effect_.refusesOldText) {
       bool oldText = false;
@@ -60,7 +60,7 @@ class ApplyWalk {
       Verdict verdict = Verdict::pass;
       if (AIErr err = judge(art, verdict)) return err;
       if (verdict == Verdict::refuse) {
-        sAIUser->MessageAlert(kOtherLiveEffectAlert);
+        ignoreError(sAIUser->MessageAlert(kOtherLiveEffectAlert), DropReason::alertCannotReport);
         return kNoErr;
       }
       if (verdict == Verdict::pass) continue;
@@ -75,7 +75,7 @@ class ApplyWalk {
   }
 
  private:
-  AIErr judge(AIArtHandle art, Verdict& verdict) {
+  [[nodiscard]] AIErr judge(AIArtHandle art, Verdict& verdict) {
     AIArtHandle parent = nullptr;
     int16_t type = kUnknownArt;
     if (AIErr err = sAIArt->GetArtParent(art, &parent); err || !parent) return err;
@@ -104,7 +104,7 @@ class ApplyWalk {
     }
   }
 
-  AIErr judgeContainer(AIArtHandle art, int16_t type, Verdict& verdict) {
+  [[nodiscard]] AIErr judgeContainer(AIArtHandle art, int16_t type, Verdict& verdict) {
     const bool group = type == kGroupArt;
     if (group || effect_.scan == GroupScan::plain) {
       ASBoolean layerGroup = false;

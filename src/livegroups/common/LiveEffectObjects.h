@@ -15,20 +15,20 @@ inline constexpr const char* kOtherLiveEffectAlert =
 // alone; another effect's shows the alert and ends the walk without an error,
 // the objects wrapped before it staying. Entries inside a wrapped group are
 // stepped over.
-AIErr applyLiveEffect(const LiveEffect& effect);
+[[nodiscard]] AIErr applyLiveEffect(const LiveEffect& effect);
 // flag 1 expands every selected live object of the effect, anything else
 // releases it. The first error ends the walk.
-AIErr releaseLiveEffect(const LiveEffect& effect, int flag);
+[[nodiscard]] AIErr releaseLiveEffect(const LiveEffect& effect, int flag);
 // Stores the working record in every selected live object of the effect and
 // lets the host idle after each, so that it regenerates them.
-AIErr liveUpdateLiveEffect(const LiveEffect& effect);
+[[nodiscard]] AIErr liveUpdateLiveEffect(const LiveEffect& effect);
 // Disposes of every child of a live object's result art.
-AIErr emptyResultArt(AIArtHandle result);
+[[nodiscard]] AIErr emptyResultArt(AIArtHandle result);
 // Copies the working record's fields (not its header) into scratch, completes
 // it, and stores it as the object's text with the effect's own writer.
-AIErr setLiveObjectData(const LiveEffect& effect, ArtObject* object, void* scratch);
+[[nodiscard]] AIErr setLiveObjectData(const LiveEffect& effect, ArtObject* object, void* scratch);
 // Rebuilds the object's result art from its text and a converted copy of its
 // source. Text that cannot be read leaves the result art alone. An error on
 // the way ends the generation with an empty result and is answered; the copy
 // is disposed of on every path (unless the effect keeps it).
-AIErr updateLiveObject(const LiveEffect& effect, ArtObject* object);
+[[nodiscard]] AIErr updateLiveObject(const LiveEffect& effect, ArtObject* object);

@@ -20,13 +20,13 @@ class LiveEffectPGCtrlr : public PGCtrlr {
   // Takes the view out of the panel and keeps the working record as the Last Setting.
   ~LiveEffectPGCtrlr() override;
 
-  AIErr parmsFromPGArt(ArtObject* art) override;
+  [[nodiscard]] AIErr parmsFromPGArt(ArtObject* art) override;
   // Releases the selected objects of the effect, applies it to the selection
   // and records the action. The first error ends the command and is answered.
-  AIErr applyPG() override;
-  AIErr releasePG() override;
-  AIErr expandPG() override;
-  AIErr updatePG() override;
+  [[nodiscard]] AIErr applyPG() override;
+  [[nodiscard]] AIErr releasePG() override;
+  [[nodiscard]] AIErr expandPG() override;
+  [[nodiscard]] AIErr updatePG() override;
 
  protected:
   // Once the working record is filled: keeps it as the base's record and shows the view.

@@ -9,7 +9,7 @@
 namespace {
 
 template <class Each>
-AIErr forEachSelectedObject(const LiveEffect& effect, Each each) {
+[[nodiscard]] AIErr forEachSelectedObject(const LiveEffect& effect, Each each) {
   return forEachSelectedLiveObject(g->pgHandles[effect.index], each);
 }
 
@@ -21,7 +21,7 @@ AIErr releaseLiveEffect(const LiveEffect& effect, int flag) {
   });
   // A release or expand that fails part-way is taken back whole: no object
   // is left half released, nor locked by the toggle that unlocks it.
-  if (err) sAIUndo->UndoChanges();
+  if (err) ignoreError(sAIUndo->UndoChanges(), DropReason::cleanupAfterFirstError);
   return err;
 }
 

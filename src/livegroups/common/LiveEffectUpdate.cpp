@@ -10,7 +10,7 @@
 
 namespace {
 
-AIErr duplicateSource(const LiveEffect& effect, AIArtHandle source, AIArtHandle workGroup, AIArtHandle* copy) {
+[[nodiscard]] AIErr duplicateSource(const LiveEffect& effect, AIArtHandle source, AIArtHandle workGroup, AIArtHandle* copy) {
   if (effect.sourceCopy == SourceCopy::belowSource) return sAIArt->DuplicateArt(source, kPlaceBelow, source, copy);
   return sAIArt->DuplicateArt(source, kPlaceInsideOnTop, workGroup, copy);
 }
@@ -36,7 +36,7 @@ AIErr setLiveObjectData(const LiveEffect& effect, ArtObject* object, void* scrat
 namespace {
 
 // Builds the object's result anew from a copy of its source.
-AIErr regenerate(const LiveEffect& effect, GeneratorArt& art, void* record) {
+[[nodiscard]] AIErr regenerate(const LiveEffect& effect, GeneratorArt& art, void* record) {
   if (AIErr err = emptyResultArt(art.resultArt)) return err;
   if (AIErr err = sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, art.resultArt, &art.workGroup)) return err;
   AIArtHandle source = nullptr;
@@ -62,6 +62,6 @@ AIErr updateLiveObject(const LiveEffect& effect, ArtObject* object) {
   if (AIErr err = sAIPluginGroup->GetPluginArtResultArt(object, &art.resultArt)) return err;
   const AIErr err = regenerate(effect, art, local.get());
   // A failed update leaves an empty result, never half of a new one.
-  if (err) emptyResultArt(art.resultArt);
+  if (err) ignoreError(emptyResultArt(art.resultArt), DropReason::cleanupAfterFirstError);
   return err;
 }

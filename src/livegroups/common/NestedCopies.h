@@ -7,5 +7,5 @@
 #include "AIArt.h"
 
 // leaf(dest, art) makes art's copies inside dest; the first error ends the walk.
-AIErr constructNested(AIArtHandle dest, AIArtHandle src,
+[[nodiscard]] AIErr constructNested(AIArtHandle dest, AIArtHandle src,
                       const std::function<AIErr(AIArtHandle dest, AIArtHandle art)>& leaf);

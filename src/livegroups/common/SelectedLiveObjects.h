@@ -7,7 +7,7 @@
 // Calls each with every selected plug-in object of the class; the first error
 // ends the walk.
 template <class Each>
-AIErr forEachSelectedLiveObject(AIPluginGroupHandle liveClass, Each each) {
+[[nodiscard]] AIErr forEachSelectedLiveObject(AIPluginGroupHandle liveClass, Each each) {
   SelectedArtList list;
   if (AIErr err = list.fetch()) return err;
   for (int32_t k = 1; k < list.count; ++k) {

@@ -8,7 +8,7 @@
 // Calls each(art) for the copy and every sibling below it; the first error
 // ends the walk.
 template <class Each>
-AIErr forEachInChain(AIArtHandle copy, Each each) {
+[[nodiscard]] AIErr forEachInChain(AIArtHandle copy, Each each) {
   for (AIArtHandle art = copy; art;) {
     if (AIErr err = each(art)) return err;
     if (AIErr err = sAIArt->GetArtSibling(art, &art)) return err;

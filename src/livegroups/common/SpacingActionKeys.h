@@ -7,7 +7,7 @@
 #include "SpacingStyle.h"
 
 // The style key: any number is read, every one but 0 meaning points.
-inline AIErr readSpacingStyle(const ActionParamReader& in, ActionParamKeyID key, int32_t& style) {
+[[nodiscard]] inline AIErr readSpacingStyle(const ActionParamReader& in, ActionParamKeyID key, int32_t& style) {
   constexpr IntRange kAnyCode = {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
   if (AIErr err = in.integer(key, kAnyCode, style)) return err;
   style = style != kSpacingRelative;
@@ -22,7 +22,7 @@ inline void storeSpacing(ActionParamWriter& out, ActionParamKeyID key, int32_t s
 }
 
 // Held to the style's range.
-inline AIErr readSpacing(const ActionParamReader& in, ActionParamKeyID key, int32_t style,
+[[nodiscard]] inline AIErr readSpacing(const ActionParamReader& in, ActionParamKeyID key, int32_t style,
                          const SpacingRanges& ranges, AIReal& field) {
   if (style == kSpacingRelative) return in.percent(key, ranges.relative, field);
   return in.distance(key, ranges.absolute, field);

@@ -15,12 +15,12 @@ constexpr const char* kNothingToMeasure =
 // A side of no length takes the other side's.
 AIReal lengthOr(AIReal length, AIReal other) { return length != 0 ? length : other; }
 
-AIErr boundsOf(AIArtHandle art, bool plain, int32_t options, AIRealRect& bounds) {
+[[nodiscard]] AIErr boundsOf(AIArtHandle art, bool plain, int32_t options, AIRealRect& bounds) {
   if (plain) return sAIArt->GetArtBounds(art, &bounds);
   return sAIArt->GetArtTransformBounds(art, nullptr, options, &bounds);
 }
 
-AIErr convertOne(short style, AIReal extent, AIReal& value, RealRange range) {
+[[nodiscard]] AIErr convertOne(short style, AIReal extent, AIReal& value, RealRange range) {
   if (extent == 0) return kNoSpacingBounds;
   const double converted = style == kSpacingRelative ? double(value) / extent : double(value) * extent;
   value = static_cast<AIReal>(clamped(converted, range));
@@ -111,5 +111,5 @@ void reportSpacingSwitchError(AIErr err) {
     qvr::report_error(err);
     return;
   }
-  if (sAIUser) sAIUser->ErrorAlert(kNothingToMeasure);
+  if (sAIUser) ignoreError(sAIUser->ErrorAlert(kNothingToMeasure), DropReason::alertCannotReport);
 }

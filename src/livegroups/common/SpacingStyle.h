@@ -25,12 +25,12 @@ struct SpacingRanges {
 // plug-in art, walked from the list's first entry: the host's plain bounds,
 // or its transform bounds with the options. kNoSpacingBounds when the list
 // has fewer than two entries or nothing was united.
-AIErr getSelectedSpacingBounds(bool plain, int32_t options, AIRealRect* bounds);
+[[nodiscard]] AIErr getSelectedSpacingBounds(bool plain, int32_t options, AIRealRect* bounds);
 // Tiling's: plain bounds.
-AIErr getSelectedBounds_Til(AIRealRect* bounds);
+[[nodiscard]] AIErr getSelectedBounds_Til(AIRealRect* bounds);
 // Frame's and Generation's: the geometric bounds, stroke left out.
-AIErr getSelectedBounds_Fra(AIRealRect* bounds);
-AIErr getSelectedBounds_Gen(AIRealRect* bounds);
+[[nodiscard]] AIErr getSelectedBounds_Fra(AIRealRect* bounds);
+[[nodiscard]] AIErr getSelectedBounds_Gen(AIRealRect* bounds);
 
 // The lengths (h for the first value, v for the second) a spacing converts by,
 // taken from the selection.
@@ -40,22 +40,22 @@ using SpacingExtents = std::function<AIErr(AIRealPoint& extents)>;
 // (counterclockwise) or height (clockwise) for both values; Generation's
 // geometric width for both. A side of no length (a line) takes the other
 // side's, so only a selection with neither gives zero extents.
-AIErr spacingExtents_Til(AIRealPoint& extents);
+[[nodiscard]] AIErr spacingExtents_Til(AIRealPoint& extents);
 SpacingExtents spacingExtents_Fra(int32_t roundStyle);
-AIErr spacingExtents_Gen(AIRealPoint& extents);
+[[nodiscard]] AIErr spacingExtents_Gen(AIRealPoint& extents);
 
 // Converts the two values into the units of style: divided by the extents
 // when it is relative, multiplied otherwise, then held to that style's range.
 // An error of extents, or a zero extent, leaves the values and is answered
 // (kNoSpacingBounds for a zero extent). Runs inside a host context.
-AIErr convertMoveValue(short style, AIRealPoint* values, const SpacingExtents& extents, const SpacingRanges& ranges);
+[[nodiscard]] AIErr convertMoveValue(short style, AIRealPoint* values, const SpacingExtents& extents, const SpacingRanges& ranges);
 
 // The style switch every spacing controller shares. The same style reports
 // no change (changed 0) and does nothing. Otherwise the values are converted;
 // on success the style is stored, changed is 1 and store runs with them. A
 // conversion that fails is answered and changes nothing (changed 0): the
 // record keeps its style and values, which fit each other.
-AIErr switchMoveStyle(short style, int32_t& recordStyle, AIRealPoint* values, unsigned char* changed,
+[[nodiscard]] AIErr switchMoveStyle(short style, int32_t& recordStyle, AIRealPoint* values, unsigned char* changed,
                       const SpacingExtents& extents, const SpacingRanges& ranges,
                       const std::function<void(const AIRealPoint& values)>& store);
 

@@ -19,4 +19,4 @@ void storeStepKeys(ActionParamWriter& out, int32_t stepStyle, int32_t step, cons
 // leading whole number of 'step' (its read error ends the playback and is
 // answered), held to steps; text without one leaves step as it was. The
 // automatic styles leave a count of 3.
-AIErr readStepKeys(const ActionParamReader& in, IntRange steps, int32_t& stepStyle, int32_t& step);
+[[nodiscard]] AIErr readStepKeys(const ActionParamReader& in, IntRange steps, int32_t& stepStyle, int32_t& step);

@@ -26,7 +26,7 @@ using StepCountRule = std::function<int32_t(double width)>;
 // Makes the paint of every path of the art usable (with round caps and joins
 // when autoStrokeStyle), then takes each stroked path into measure. Groups and
 // compound paths are walked, other art adds nothing; a host error ends the walk.
-AIErr getStepFromStroke(AIArtHandle art, bool autoStrokeStyle, const StepCountRule& rule, StrokeMeasure& measure);
+[[nodiscard]] AIErr getStepFromStroke(AIArtHandle art, bool autoStrokeStyle, const StepCountRule& rule, StrokeMeasure& measure);
 
 // Shades the stroke colour toward the fill colour: weight 1 keeps the stroke,
 // 0 gives the fill. With tint 0 or more, first the stroke's colour (or the
@@ -34,8 +34,8 @@ AIErr getStepFromStroke(AIArtHandle art, bool autoStrokeStyle, const StepCountRu
 // channels its complement. Both colours must be of one kind; spot colours are
 // first turned into their process colours, which then stand as both paints.
 // Pattern, gradient and no colour stay. A shaded stroke loses its overprint.
-AIErr setArtStroke(AIStrokeStyle& stroke, AIFillStyle& fill, double weight, bool toFill, double tint);
+[[nodiscard]] AIErr setArtStroke(AIStrokeStyle& stroke, AIFillStyle& fill, double weight, bool toFill, double tint);
 
 // The builds that reset stroke alignment centre the path's stroke; the others
 // leave it.
-AIErr centreStrokeWhereBuildDoes(AIArtHandle path);
+[[nodiscard]] AIErr centreStrokeWhereBuildDoes(AIArtHandle path);

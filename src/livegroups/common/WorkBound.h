@@ -11,14 +11,14 @@ inline constexpr double kMaxAnchorsPerRegeneration = 10'000'000;
 
 // Paths count their anchors, groups and compound paths what they hold, any
 // other art one.
-AIErr countAnchors(AIArtHandle art, int64_t& anchors);
+[[nodiscard]] AIErr countAnchors(AIArtHandle art, int64_t& anchors);
 // kOutOfMemoryErr when copies of art holding these anchors would pass the
 // bound; a count of 0 or less, or NaN, makes nothing and passes.
-AIErr checkWork(double copies, int64_t anchors);
+[[nodiscard]] AIErr checkWork(double copies, int64_t anchors);
 // The same for copies of the source.
-AIErr checkWorkBound(double copies, AIArtHandle source);
+[[nodiscard]] AIErr checkWorkBound(double copies, AIArtHandle source);
 // The same for copies of every art of the source chain that starts at copy.
-AIErr checkChainWorkBound(double copiesPerArt, AIArtHandle copy);
+[[nodiscard]] AIErr checkChainWorkBound(double copiesPerArt, AIArtHandle copy);
 
 // What one run has made so far, charged before (or as) it is made. Charges
 // may come from the worker pool.
@@ -26,9 +26,9 @@ class WorkBudget {
  public:
   // kOutOfMemoryErr once the anchors charged, these included, pass the bound;
   // from then on every charge answers it.
-  AIErr charge(int64_t anchors);
+  [[nodiscard]] AIErr charge(int64_t anchors);
   // Counts the anchors of art and charges them.
-  AIErr chargeArt(AIArtHandle art);
+  [[nodiscard]] AIErr chargeArt(AIArtHandle art);
   bool passed() const { return passed_.load(std::memory_order_relaxed); }
 
  private:

@@ -23,7 +23,7 @@ constexpr ActionKey kCutoutKeys[] = {
     {kStep, kActionIntegerType, 4},
 };
 
-AIErr storeCutout(AIActionParamValueRef value) {
+[[nodiscard]] AIErr storeCutout(AIActionParamValueRef value) {
   const CutoutPGParams& r = *gCutGpp;
   ActionParamWriter out(value);
   out.percent(kShade, r.contrast);
@@ -33,7 +33,7 @@ AIErr storeCutout(AIActionParamValueRef value) {
   return out.result();
 }
 
-AIErr readCutout(AIActionParamValueRef value) {
+[[nodiscard]] AIErr readCutout(AIActionParamValueRef value) {
   gCutGpp = static_cast<CutoutPGParams*>(g->pgParams[pgBlockIndex[kPGCutout]]);
   CutoutPGParams& r = *gCutGpp;
   const ActionParamReader in(value);

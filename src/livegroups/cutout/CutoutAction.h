@@ -7,8 +7,8 @@
 extern const char* const cutoutActStr[6];
 
 // Registers the action event with the host at start-up.
-AIErr registerAction_Cut(SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerAction_Cut(SPInterfaceMessage* message);
 // While the host records, records the working record as a Cutout action.
-AIErr storeActionParams_Cut(SPPluginRef plugin);
+[[nodiscard]] AIErr storeActionParams_Cut(SPPluginRef plugin);
 // Plays a recorded Cutout action back on the selection; every key is needed.
-AIErr doAction_Cut(DoActionMessage* message);
+[[nodiscard]] AIErr doAction_Cut(DoActionMessage* message);

@@ -21,10 +21,10 @@ struct Bands {
   AIRealPoint v;
 };
 
-AIErr translate(AIArtHandle art, AIRealPoint v) { return translateArt(art, v.h, v.v); }
+[[nodiscard]] AIErr translate(AIArtHandle art, AIRealPoint v) { return translateArt(art, v.h, v.v); }
 
 // One clipped band group for a path, compound path or old text.
-AIErr constructBands(AIArtHandle dest, AIArtHandle src, const Bands& b) {
+[[nodiscard]] AIErr constructBands(AIArtHandle dest, AIArtHandle src, const Bands& b) {
   if (AIErr err = makeupNonStrokePathArtStyle(src)) return err;
   AIArtHandle band = nullptr;
   if (AIErr err = sAIArt->NewArt(kGroupArt, kPlaceInsideOnBottom, dest, &band)) return err;

@@ -5,4 +5,4 @@
 #include "livegroups/common/LiveEffect.h"
 
 // record is the object's CutoutPGParams.
-AIErr generateCutout(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateCutout(const GeneratorArt& art, const void* record);

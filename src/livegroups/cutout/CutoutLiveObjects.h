@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Cutout object.
-AIErr applyCutout();
+[[nodiscard]] AIErr applyCutout();
 // flag 1 expands the selected Cutout objects, anything else releases them.
-AIErr releaseCutout(int flag);
+[[nodiscard]] AIErr releaseCutout(int flag);
 // Stores the working record in every selected Cutout object.
-AIErr liveUpdateCutout();
+[[nodiscard]] AIErr liveUpdateCutout();

@@ -10,7 +10,7 @@ extern const CutoutPGParams kCutoutPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.
-AIErr setupDefaultParms_CutoutPG(SPPluginRef plugin, CutoutPGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_CutoutPG(SPPluginRef plugin, CutoutPGParams* rec);
 // The header line carries the record's preset name only with withName.
 void setPresetBlockData_CutoutPG(char* text, CutoutPGParams* rec, unsigned char withName);
 // A missing tag leaves its field; every value read is held to the panel's

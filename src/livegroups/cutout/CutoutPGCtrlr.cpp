@@ -11,18 +11,18 @@
 CutoutPGCtrlr::CutoutPGCtrlr(CutoutPGParams* record)
     : LiveEffectPGCtrlr(kPGCutout, record->header, gPresetFileName[kPresetFileCutout], storeActionParams_Cut),
       fParams(record) {
-  setupDefaultParms_CutoutPG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_CutoutPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_CutoutPGViewController(pluginBundle()));
 }
 
-AIErr CutoutPGCtrlr::set_contrast(double* percent) {
-  return setPercent(percent, kCutoutContrastRange, fParams->contrast);
+void CutoutPGCtrlr::set_contrast(double* percent) {
+  setPercent(percent, kCutoutContrastRange, fParams->contrast);
 }
 
 AIErr CutoutPGCtrlr::set_offset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown) {
   return setLength(text, precision, shown, kCutoutOffsetRange, fParams->offset);
 }
 
-AIErr CutoutPGCtrlr::set_angle(double* degrees) { return setAngle(degrees, kCutoutAngleRange, fParams->angle); }
+void CutoutPGCtrlr::set_angle(double* degrees) { setAngle(degrees, kCutoutAngleRange, fParams->angle); }
 
-AIErr CutoutPGCtrlr::set_step(long& count) { return setCount(count, kCutoutStepRange, fParams->step); }
+void CutoutPGCtrlr::set_step(long& count) { setCount(count, kCutoutStepRange, fParams->step); }

@@ -10,13 +10,13 @@ class CutoutPGCtrlr : public LiveEffectPGCtrlr {
   explicit CutoutPGCtrlr(CutoutPGParams* record);
 
   // Percent, 0..100.
-  AIErr set_contrast(double* percent);
+  void set_contrast(double* percent);
   // A length with units, 0..4000 points.
-  AIErr set_offset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  [[nodiscard]] AIErr set_offset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
   // Degrees, -180..180.
-  AIErr set_angle(double* degrees);
+  void set_angle(double* degrees);
   // 1..1000 bands.
-  AIErr set_step(long& count);
+  void set_step(long& count);
 
   CutoutPGParams* record() const { return fParams; }
 

@@ -5,10 +5,10 @@
 #include "AIPluginGroup.h"
 #include "CutoutPGParams.h"
 
-AIErr goNotify_Cut(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Cut(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Cut(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Cut(AIPluginGroupMessage* message);
 
-AIErr updateCutout(ArtObject* object);
+[[nodiscard]] AIErr updateCutout(ArtObject* object);
 // Stores the working record's values in the object, through scratch.
-AIErr setCutoutObjectData(ArtObject* object, CutoutPGParams* scratch);
+[[nodiscard]] AIErr setCutoutObjectData(ArtObject* object, CutoutPGParams* scratch);

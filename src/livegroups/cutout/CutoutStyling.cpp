@@ -9,7 +9,7 @@ namespace {
 
 constexpr AIReal kMiterLimit = 4;
 
-AIErr shadePaints(AIPathStyle& style, double s) {
+[[nodiscard]] AIErr shadePaints(AIPathStyle& style, double s) {
   const ShadeRule rule = cutoutShade(s);
   if (style.fillPaint)
     if (AIErr err = shadeFill(style.fill, rule)) return err;

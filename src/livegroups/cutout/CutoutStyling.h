@@ -7,4 +7,4 @@
 // butt caps, round joins when roundJoins and mitred ones otherwise, miter
 // limit 4; fill and stroke shaded by s. Path-like art only has its paints
 // shaded; other art stays.
-AIErr setArtStyle(AIArtHandle art, double w, bool roundJoins, bool clip, double s);
+[[nodiscard]] AIErr setArtStyle(AIArtHandle art, double w, bool roundJoins, bool clip, double s);

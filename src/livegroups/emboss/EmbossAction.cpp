@@ -28,7 +28,7 @@ constexpr ActionKey kEmbossKeys[] = {
     {kAngle, kActionRealType, 4},    {kReverse, kActionBooleanType, 5}, {kStep, kActionIntegerType, 6},
 };
 
-AIErr storeEmboss(AIActionParamValueRef value) {
+[[nodiscard]] AIErr storeEmboss(AIActionParamValueRef value) {
   const EmbossPGParams& r = *gEmbGpp;
   ActionParamWriter out(value);
   // A style from outside its table generates as Normal and is recorded so.
@@ -43,7 +43,7 @@ AIErr storeEmboss(AIActionParamValueRef value) {
   return out.result();
 }
 
-AIErr readEmboss(AIActionParamValueRef value) {
+[[nodiscard]] AIErr readEmboss(AIActionParamValueRef value) {
   gEmbGpp = static_cast<EmbossPGParams*>(g->pgParams[pgBlockIndex[kPGEmboss]]);
   EmbossPGParams& r = *gEmbGpp;
   const ActionParamReader in(value);

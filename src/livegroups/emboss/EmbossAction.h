@@ -7,8 +7,8 @@
 extern const char* const embossActStr[10];
 
 // Registers the action event with the host at start-up.
-AIErr registerAction_Emb(SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerAction_Emb(SPInterfaceMessage* message);
 // While the host records, records the working record as an Emboss action.
-AIErr storeActionParams_Emb(SPPluginRef plugin);
+[[nodiscard]] AIErr storeActionParams_Emb(SPPluginRef plugin);
 // Plays a recorded Emboss action back on the selection; every key is needed.
-AIErr doAction_Emb(DoActionMessage* message);
+[[nodiscard]] AIErr doAction_Emb(DoActionMessage* message);

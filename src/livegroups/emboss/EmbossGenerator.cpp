@@ -20,14 +20,14 @@ struct Copies {
 };
 
 // A copy at the bottom of the container, shaded by v and moved by d.
-AIErr shadedCopy(AIArtHandle container, AIArtHandle source, double v, AIRealPoint d) {
+[[nodiscard]] AIErr shadedCopy(AIArtHandle container, AIArtHandle source, double v, AIRealPoint d) {
   AIArtHandle copy = nullptr;
   if (AIErr err = sAIArt->DuplicateArt(source, kPlaceInsideOnBottom, container, &copy)) return err;
   if (AIErr err = setArtStyle(copy, v)) return err;
   return translateArt(copy, d.h, d.v);
 }
 
-AIErr constructCopies(AIArtHandle container, AIArtHandle source, const Copies& c) {
+[[nodiscard]] AIErr constructCopies(AIArtHandle container, AIArtHandle source, const Copies& c) {
   for (int32_t i = 1; i <= c.count; ++i) {
     const double part = double(i) / c.count;
     const AIRealPoint d = {AIReal(c.light.h * part), AIReal(c.light.v * part)};

@@ -6,4 +6,4 @@
 
 // record is the object's EmbossPGParams. Art other than groups, paths,
 // compound paths and old text gets nothing, not even its unchanged copy.
-AIErr generateEmboss(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateEmboss(const GeneratorArt& art, const void* record);

@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Emboss object.
-AIErr applyEmboss();
+[[nodiscard]] AIErr applyEmboss();
 // flag 1 expands the selected Emboss objects, anything else releases them.
-AIErr releaseEmboss(int flag);
+[[nodiscard]] AIErr releaseEmboss(int flag);
 // Stores the working record in every selected Emboss object.
-AIErr liveUpdateEmboss();
+[[nodiscard]] AIErr liveUpdateEmboss();

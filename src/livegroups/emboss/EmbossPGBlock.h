@@ -10,7 +10,7 @@ extern const EmbossPGParams kEmbossPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.
-AIErr setupDefaultParms_EmbossPG(SPPluginRef plugin, EmbossPGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_EmbossPG(SPPluginRef plugin, EmbossPGParams* rec);
 // The header line carries the record's preset name only with withName.
 void setPresetBlockData_EmbossPG(char* text, EmbossPGParams* rec, unsigned char withName);
 // A missing tag leaves its field; every value read is held to the panel's

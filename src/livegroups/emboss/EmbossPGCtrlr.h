@@ -12,14 +12,14 @@ class EmbossPGCtrlr : public LiveEffectPGCtrlr {
   // 0 Normal, 1 Highlight Only, 2 Shadow Only.
   void set_embossStyle(short style);
   // Percent, 0..100.
-  AIErr set_contrast(double* percent);
+  void set_contrast(double* percent);
   // A length with units, 0..4000 points.
-  AIErr set_offset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  [[nodiscard]] AIErr set_offset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
   // Degrees, -180..180.
-  AIErr set_angle(double* degrees);
+  void set_angle(double* degrees);
   void set_reverseEmobss_f(unsigned char on);
   // 1..1000 copies of each kind.
-  AIErr set_step(long& count);
+  void set_step(long& count);
 
   EmbossPGParams* record() const { return fParams; }
 

@@ -5,10 +5,10 @@
 #include "AIPluginGroup.h"
 #include "EmbossPGParams.h"
 
-AIErr goNotify_Emb(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Emb(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Emb(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Emb(AIPluginGroupMessage* message);
 
-AIErr updateEmboss(ArtObject* object);
+[[nodiscard]] AIErr updateEmboss(ArtObject* object);
 // Stores the working record's values in the object, through scratch.
-AIErr setEmbossObjectData(ArtObject* object, EmbossPGParams* scratch);
+[[nodiscard]] AIErr setEmbossObjectData(ArtObject* object, EmbossPGParams* scratch);

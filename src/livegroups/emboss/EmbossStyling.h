@@ -5,4 +5,4 @@
 // Shades the fill and stroke colours of every path (and path-like art) of
 // the art by v: below 0 lighter, above 0 darker. Paths lose even-odd fill;
 // paint on or off and strokes stay. Other art stays.
-AIErr setArtStyle(AIArtHandle art, double v);
+[[nodiscard]] AIErr setArtStyle(AIArtHandle art, double v);

@@ -37,7 +37,7 @@ constexpr ActionKey kExplosionKeys[] = {
     {kOpacity, kActionRealType, 10},       {kSameSequence, kActionBooleanType, 11}, {kSeed, kActionIntegerType, -1},
 };
 
-AIErr storeExplosion(AIActionParamValueRef value) {
+[[nodiscard]] AIErr storeExplosion(AIActionParamValueRef value) {
   const ExplosionPGParams& r = *gExpGpp;
   ActionParamWriter out(value);
   out.integer(kCopyNum, r.copyNum);
@@ -59,7 +59,7 @@ AIErr storeExplosion(AIActionParamValueRef value) {
   return out.result();
 }
 
-AIErr readExplosion(AIActionParamValueRef value) {
+[[nodiscard]] AIErr readExplosion(AIActionParamValueRef value) {
   gExpGpp = static_cast<ExplosionPGParams*>(g->pgParams[pgBlockIndex[kPGExplosion]]);
   ExplosionPGParams& r = *gExpGpp;
   const ActionParamReader in(value);

@@ -10,8 +10,8 @@ inline constexpr int kExplosionStepKindNames = 12;
 inline constexpr int kExplosionTransparencyNames = 15;
 
 // Registers the action event with the host at start-up.
-AIErr registerAction_Exp(SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerAction_Exp(SPInterfaceMessage* message);
 // While the host records, records the working record as an Explosion action.
-AIErr storeActionParams_Exp(SPPluginRef plugin);
+[[nodiscard]] AIErr storeActionParams_Exp(SPPluginRef plugin);
 // Plays a recorded Explosion action back on the selection.
-AIErr doAction_Exp(DoActionMessage* message);
+[[nodiscard]] AIErr doAction_Exp(DoActionMessage* message);

@@ -29,7 +29,7 @@ double bent(double r, int32_t stepKind) {
 }
 
 // Groups, paths and compound paths take the opacity 1 - t.
-AIErr fade(AIArtHandle copy, double t) {
+[[nodiscard]] AIErr fade(AIArtHandle copy, double t) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(copy, &type)) return err;
   if (type != kGroupArt && type != kPathArt && type != kCompoundPathArt) return kNoErr;
@@ -40,7 +40,7 @@ class Burst {
  public:
   Burst(const ExplosionPGParams& p, AIArtHandle workGroup) : p_(p), workGroup_(workGroup) {}
 
-  AIErr around(AIArtHandle source) {
+  [[nodiscard]] AIErr around(AIArtHandle source) {
     AIRealRect b{};
     if (AIErr err = sAIArt->GetArtTransformBounds(source, nullptr, kNoStrokeBounds, &b)) return err;
     q_ = {b.left, AIReal((b.top + b.bottom) / 2)};
@@ -60,7 +60,7 @@ class Burst {
   bool fading() const { return p_.opacity < 1; }
 
   // In place; the near-pi rule turns it by 0.1 and back.
-  AIErr first(AIArtHandle source) {
+  [[nodiscard]] AIErr first(AIArtHandle source) {
     AIArtHandle copy = nullptr;
     if (AIErr err = sAIArt->DuplicateArt(source, kPlaceInsideOnBottom, workGroup_, &copy)) return err;
     if (fading()) {
@@ -72,7 +72,7 @@ class Burst {
     return pushOutAndTurnAvoidingPi(copy, 0, 0, 1, 1, p0_, q_, false);
   }
 
-  AIErr scattered(AIArtHandle source, double base) {
+  [[nodiscard]] AIErr scattered(AIArtHandle source, double base) {
     AIArtHandle copy = nullptr;
     if (AIErr err = sAIArt->DuplicateArt(source, kPlaceInsideOnBottom, workGroup_, &copy)) return err;
     const double r1 = draw();

@@ -7,4 +7,4 @@
 #include "livegroups/common/LiveEffect.h"
 
 // record is the object's ExplosionPGParams.
-AIErr generateExplosion(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateExplosion(const GeneratorArt& art, const void* record);

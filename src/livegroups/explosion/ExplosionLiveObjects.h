@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Explosion object.
-AIErr applyExplosion();
+[[nodiscard]] AIErr applyExplosion();
 // flag 1 expands the selected Explosion objects, anything else releases them.
-AIErr releaseExplosion(int flag);
+[[nodiscard]] AIErr releaseExplosion(int flag);
 // Stores the working record in every selected Explosion object.
-AIErr liveUpdateExplosion();
+[[nodiscard]] AIErr liveUpdateExplosion();

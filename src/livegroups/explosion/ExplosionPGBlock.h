@@ -11,7 +11,7 @@ extern const ExplosionPGParams kExplosionPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults
 // with a seed from the clock; without that block the file is made anew from
 // them, and that answer is returned.
-AIErr setupDefaultParms_ExplosionPG(SPPluginRef plugin, ExplosionPGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_ExplosionPG(SPPluginRef plugin, ExplosionPGParams* rec);
 // Lines A to J, then K and L; the header carries the preset name only with withName.
 void setPresetBlockData_ExplosionPG(char* text, ExplosionPGParams* rec, unsigned char withName);
 // The Default Setting block (-2) gives the defaults with a seed from the clock,

@@ -11,14 +11,14 @@
 ExplosionPGCtrlr::ExplosionPGCtrlr(ExplosionPGParams* record)
     : LiveEffectPGCtrlr(kPGExplosion, record->header, gPresetFileName[kPresetFileExplosion], storeActionParams_Exp),
       fParams(record) {
-  setupDefaultParms_ExplosionPG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_ExplosionPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_ExplosionPGViewController(pluginBundle()));
 }
 
-AIErr ExplosionPGCtrlr::set_copyNum(long& count) { return setCount(count, kExplosionCopyRange, fParams->copyNum); }
+void ExplosionPGCtrlr::set_copyNum(long& count) { setCount(count, kExplosionCopyRange, fParams->copyNum); }
 
-AIErr ExplosionPGCtrlr::set_rndAngle(double* degrees) {
-  return setAngle(degrees, kExplosionAngleRange, fParams->rndAngle);
+void ExplosionPGCtrlr::set_rndAngle(double* degrees) {
+  setAngle(degrees, kExplosionAngleRange, fParams->rndAngle);
 }
 
 void ExplosionPGCtrlr::set_keepAngle_f(unsigned char on) { setSwitch(on, fParams->keepAngle_f); }
@@ -37,14 +37,14 @@ void ExplosionPGCtrlr::set_crossHairs_f(unsigned char on) { setSwitch(on, fParam
 
 void ExplosionPGCtrlr::set_stepKind(short kind) { setChoice(kind, fParams->stepKind); }
 
-AIErr ExplosionPGCtrlr::set_perspective(double* percent) {
-  return setPercent(percent, kExplosionPerspectiveRange, fParams->perspective);
+void ExplosionPGCtrlr::set_perspective(double* percent) {
+  setPercent(percent, kExplosionPerspectiveRange, fParams->perspective);
 }
 
 void ExplosionPGCtrlr::set_transparencyStyle(short style) { setChoice(style, fParams->transparencyStyle); }
 
-AIErr ExplosionPGCtrlr::set_opacity(double* percent) {
-  return setPercent(percent, kExplosionOpacityRange, fParams->opacity);
+void ExplosionPGCtrlr::set_opacity(double* percent) {
+  setPercent(percent, kExplosionOpacityRange, fParams->opacity);
 }
 
 void ExplosionPGCtrlr::set_reProRandom_f(unsigned char on) { setSwitch(on, fParams->reProRandom_f); }

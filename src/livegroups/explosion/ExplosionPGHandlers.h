@@ -5,11 +5,11 @@
 #include "AIPluginGroup.h"
 #include "ExplosionPGParams.h"
 
-AIErr goNotify_Exp(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Exp(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Exp(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Exp(AIPluginGroupMessage* message);
 
-AIErr updateExplosion(ArtObject* object);
+[[nodiscard]] AIErr updateExplosion(ArtObject* object);
 // Stores the working record's values in the object, through scratch, with the
 // seed its rule gives.
-AIErr setExplosionObjectData(ArtObject* object, ExplosionPGParams* scratch);
+[[nodiscard]] AIErr setExplosionObjectData(ArtObject* object, ExplosionPGParams* scratch);

@@ -32,7 +32,7 @@ constexpr ActionKey kFrameKeys[] = {
     {kStyleRatio, kActionRealType, 6},     {kCornerArrange, kActionBooleanType, 7}, {kRoundStyle, kActionEnumType, 8},
 };
 
-AIErr storeFrame(AIActionParamValueRef value) {
+[[nodiscard]] AIErr storeFrame(AIActionParamValueRef value) {
   const FramePGParams& r = *gFraGpp;
   ActionParamWriter out(value);
   out.integer(kHrzCopy, r.hrzCopy);
@@ -48,7 +48,7 @@ AIErr storeFrame(AIActionParamValueRef value) {
   return out.result();
 }
 
-AIErr readFrame(AIActionParamValueRef value) {
+[[nodiscard]] AIErr readFrame(AIActionParamValueRef value) {
   gFraGpp = static_cast<FramePGParams*>(g->pgParams[pgBlockIndex[kPGFrame]]);
   FramePGParams& r = *gFraGpp;
   const ActionParamReader in(value);

@@ -8,8 +8,8 @@
 extern const char* const frameActStr[11];
 
 // Registers the action event with the host at start-up.
-AIErr registerAction_Fra(SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerAction_Fra(SPInterfaceMessage* message);
 // While the host records, records the working record as a Frame action.
-AIErr storeActionParams_Fra(SPPluginRef plugin);
+[[nodiscard]] AIErr storeActionParams_Fra(SPPluginRef plugin);
 // Plays a recorded Frame action back on the selection.
-AIErr doAction_Fra(DoActionMessage* message);
+[[nodiscard]] AIErr doAction_Fra(DoActionMessage* message);

@@ -96,13 +96,13 @@ std::vector<FrameCopy> clockwise(const FramePGParams& p, double w, double h) {
   return walk.copies;
 }
 
-AIErr placeCopy(AIArtHandle copy, const FrameCopy& c, const AIRealPoint& centre) {
+[[nodiscard]] AIErr placeCopy(AIArtHandle copy, const FrameCopy& c, const AIRealPoint& centre) {
   if (!c.inTwoSteps || c.turn == 0) return transformCopy(copy, {.tx = c.dx, .ty = c.dy, .rot1 = c.turn}, centre);
   if (AIErr err = transformCopy(copy, {.rot1 = c.turn / 2}, centre)) return err;
   return transformCopy(copy, {.tx = c.dx, .ty = c.dy, .rot1 = c.turn / 2}, centre);
 }
 
-AIErr frameOf(AIArtHandle piece, AIArtHandle into, const FramePGParams& p) {
+[[nodiscard]] AIErr frameOf(AIArtHandle piece, AIArtHandle into, const FramePGParams& p) {
   AIRealRect b{};
   if (AIErr err = sAIArt->GetArtTransformBounds(piece, nullptr, kNoStrokeBounds, &b)) return err;
   const AIRealPoint centre = {(b.left + b.right) / 2, (b.top + b.bottom) / 2};

@@ -21,4 +21,4 @@ struct FrameCopy {
 std::vector<FrameCopy> frameCopies(const FramePGParams& p, double w, double h);
 
 // record is the object's FramePGParams.
-AIErr generateFrame(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateFrame(const GeneratorArt& art, const void* record);

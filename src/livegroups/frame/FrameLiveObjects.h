@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Frame object.
-AIErr applyFrame();
+[[nodiscard]] AIErr applyFrame();
 // flag 1 expands the selected Frame objects, anything else releases them.
-AIErr releaseFrame(int flag);
+[[nodiscard]] AIErr releaseFrame(int flag);
 // Stores the working record in every selected Frame object.
-AIErr liveUpdateFrame();
+[[nodiscard]] AIErr liveUpdateFrame();

@@ -9,7 +9,7 @@ extern const FramePGParams kFramePGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.
-AIErr setupDefaultParms_FramePG(SPPluginRef plugin, FramePGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_FramePG(SPPluginRef plugin, FramePGParams* rec);
 // The header line carries the record's preset name only with withName.
 void setPresetBlockData_FramePG(char* text, FramePGParams* rec, unsigned char withName);
 // Index -2 (Default Settings) gives the defaults whatever the text holds.

@@ -11,13 +11,13 @@
 FramePGCtrlr::FramePGCtrlr(FramePGParams* record)
     : LiveEffectPGCtrlr(kPGFrame, record->header, gPresetFileName[kPresetFileFrame], storeActionParams_Fra),
       fParams(record) {
-  setupDefaultParms_FramePG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_FramePG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_FramePGViewController(pluginBundle()));
 }
 
-AIErr FramePGCtrlr::set_hrzCopy(long& count) { return setCount(count, kFrameCopyRange, fParams->hrzCopy); }
+void FramePGCtrlr::set_hrzCopy(long& count) { setCount(count, kFrameCopyRange, fParams->hrzCopy); }
 
-AIErr FramePGCtrlr::set_vrtCopy(long& count) { return setCount(count, kFrameCopyRange, fParams->vrtCopy); }
+void FramePGCtrlr::set_vrtCopy(long& count) { setCount(count, kFrameCopyRange, fParams->vrtCopy); }
 
 void FramePGCtrlr::set_keepAngle_f(unsigned char on) { setSwitch(on, fParams->keepAngle_f); }
 
@@ -32,12 +32,12 @@ AIErr FramePGCtrlr::set_moveStyleAndConvert(short style, AIRealPoint* values, un
                          });
 }
 
-AIErr FramePGCtrlr::set_moveRelative(double* percent) {
-  return setPercent(percent, kFrameMoveRanges.relative, fParams->move);
+void FramePGCtrlr::set_moveRelative(double* percent) {
+  setPercent(percent, kFrameMoveRanges.relative, fParams->move);
 }
 
-AIErr FramePGCtrlr::set_cornerMoveRelative(double* percent) {
-  return setPercent(percent, kFrameMoveRanges.relative, fParams->cornerMove);
+void FramePGCtrlr::set_cornerMoveRelative(double* percent) {
+  setPercent(percent, kFrameMoveRanges.relative, fParams->cornerMove);
 }
 
 AIErr FramePGCtrlr::set_moveAbsolute(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown) {
@@ -49,8 +49,8 @@ AIErr FramePGCtrlr::set_cornerMoveAbsolute(const ai::UnicodeString& text, unsign
   return setLength(text, precision, shown, kFrameMoveRanges.absolute, fParams->cornerMove);
 }
 
-AIErr FramePGCtrlr::set_styleRatio(double* percent) {
-  return setPercent(percent, kFrameStyleRatioRange, fParams->styleRatio);
+void FramePGCtrlr::set_styleRatio(double* percent) {
+  setPercent(percent, kFrameStyleRatioRange, fParams->styleRatio);
 }
 
 void FramePGCtrlr::set_roundStyle(short style) {

@@ -5,10 +5,10 @@
 #include "AIPluginGroup.h"
 #include "FramePGParams.h"
 
-AIErr goNotify_Fra(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Fra(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Fra(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Fra(AIPluginGroupMessage* message);
 
-AIErr updateFrame(ArtObject* object);
+[[nodiscard]] AIErr updateFrame(ArtObject* object);
 // Stores the working record's values in the object, through scratch.
-AIErr setFrameObjectData(ArtObject* object, FramePGParams* scratch);
+[[nodiscard]] AIErr setFrameObjectData(ArtObject* object, FramePGParams* scratch);

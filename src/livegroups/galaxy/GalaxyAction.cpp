@@ -47,7 +47,7 @@ constexpr ActionKey kGalaxyKeys[] = {
     {kSameSequence, kActionBooleanType, 16}, {kSeed, kActionIntegerType, -1},
 };
 
-AIErr storeGalaxy(AIActionParamValueRef value) {
+[[nodiscard]] AIErr storeGalaxy(AIActionParamValueRef value) {
   const GalaxyPGParams& r = *gGalGpp;
   ActionParamWriter out(value);
   out.integer(kBranches, r.countPerRound);
@@ -72,9 +72,9 @@ AIErr storeGalaxy(AIActionParamValueRef value) {
 }
 
 // A stacking is any number from 0: 0 above, the others below.
-AIErr readStacking(const ActionParamReader& in, int32_t& field) { return in.choice(kStacking, INT32_MAX, 0, field); }
+[[nodiscard]] AIErr readStacking(const ActionParamReader& in, int32_t& field) { return in.choice(kStacking, INT32_MAX, 0, field); }
 
-AIErr readGalaxy(AIActionParamValueRef value) {
+[[nodiscard]] AIErr readGalaxy(AIActionParamValueRef value) {
   gGalGpp = static_cast<GalaxyPGParams*>(g->pgParams[pgBlockIndex[kPGGalaxy]]);
   GalaxyPGParams& r = *gGalGpp;
   const ActionParamReader in(value);

@@ -9,8 +9,8 @@ extern const char* const galaxyActStr[19];
 inline constexpr int kGalaxyStackingNames = 17;
 
 // Registers the action event with the host at start-up.
-AIErr registerAction_Gal(SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerAction_Gal(SPInterfaceMessage* message);
 // While the host records, records the working record as a Galaxy action.
-AIErr storeActionParams_Gal(SPPluginRef plugin);
+[[nodiscard]] AIErr storeActionParams_Gal(SPPluginRef plugin);
 // Plays a recorded Galaxy action back on the selection.
-AIErr doAction_Gal(DoActionMessage* message);
+[[nodiscard]] AIErr doAction_Gal(DoActionMessage* message);

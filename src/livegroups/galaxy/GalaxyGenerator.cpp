@@ -30,7 +30,7 @@ class Spiral {
  public:
   Spiral(const GalaxyPGParams& p, AIArtHandle workGroup) : p_(p), workGroup_(workGroup) {}
 
-  AIErr around(AIArtHandle source) {
+  [[nodiscard]] AIErr around(AIArtHandle source) {
     AIRealRect b{};
     if (AIErr err = sAIArt->GetArtTransformBounds(source, nullptr, kNoStrokeBounds, &b)) return err;
     c_ = {AIReal((b.left + b.right) / 2), AIReal((b.top + b.bottom) / 2)};
@@ -56,7 +56,7 @@ class Spiral {
     return s;
   }
 
-  AIErr grow(AIArtHandle source, int32_t branch) {
+  [[nodiscard]] AIErr grow(AIArtHandle source, int32_t branch) {
     const Branch s = start(branch);
     const int32_t m = p_.segmentNum;
     const double steps = m > 1 ? m - 1 : 1;

@@ -7,4 +7,4 @@
 #include "livegroups/common/LiveEffect.h"
 
 // record is the object's GalaxyPGParams.
-AIErr generateGalaxy(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateGalaxy(const GeneratorArt& art, const void* record);

@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Galaxy object.
-AIErr applyGalaxy();
+[[nodiscard]] AIErr applyGalaxy();
 // flag 1 expands the selected Galaxy objects, anything else releases them.
-AIErr releaseGalaxy(int flag);
+[[nodiscard]] AIErr releaseGalaxy(int flag);
 // Stores the working record in every selected Galaxy object.
-AIErr liveUpdateGalaxy();
+[[nodiscard]] AIErr liveUpdateGalaxy();

@@ -11,7 +11,7 @@ extern const GalaxyPGParams kGalaxyPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults
 // with a seed from the clock; without that block the file is made anew from
 // them, and that answer is returned.
-AIErr setupDefaultParms_GalaxyPG(SPPluginRef plugin, GalaxyPGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_GalaxyPG(SPPluginRef plugin, GalaxyPGParams* rec);
 // The header line carries the record's preset name only with withName.
 void setPresetBlockData_GalaxyPG(char* text, GalaxyPGParams* rec, unsigned char withName);
 // Q first (missing: -1), and with seedOnly nothing more; then A to P, a

@@ -11,30 +11,30 @@
 GalaxyPGCtrlr::GalaxyPGCtrlr(GalaxyPGParams* record)
     : LiveEffectPGCtrlr(kPGGalaxy, record->header, gPresetFileName[kPresetFileGalaxy], storeActionParams_Gal),
       fParams(record) {
-  setupDefaultParms_GalaxyPG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_GalaxyPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_GalaxyPGViewController(pluginBundle()));
 }
 
-AIErr GalaxyPGCtrlr::set_countPerRound(long& count) {
-  return setCount(count, kGalaxyBranchRange, fParams->countPerRound);
+void GalaxyPGCtrlr::set_countPerRound(long& count) {
+  setCount(count, kGalaxyBranchRange, fParams->countPerRound);
 }
 
-AIErr GalaxyPGCtrlr::set_rndAngle(double* degrees) {
-  return setAngle(degrees, kGalaxyDeviationAngleRange, fParams->rndAngle);
+void GalaxyPGCtrlr::set_rndAngle(double* degrees) {
+  setAngle(degrees, kGalaxyDeviationAngleRange, fParams->rndAngle);
 }
 
-AIErr GalaxyPGCtrlr::set_segmentNum(long& count) { return setCount(count, kGalaxyCopyRange, fParams->segmentNum); }
+void GalaxyPGCtrlr::set_segmentNum(long& count) { setCount(count, kGalaxyCopyRange, fParams->segmentNum); }
 
-AIErr GalaxyPGCtrlr::set_segRotRange(double* degrees) {
-  return setAngle(degrees, kGalaxyTurnDeviationRange, fParams->segRotRange);
+void GalaxyPGCtrlr::set_segRotRange(double* degrees) {
+  setAngle(degrees, kGalaxyTurnDeviationRange, fParams->segRotRange);
 }
 
-AIErr GalaxyPGCtrlr::set_twistAngle(double* degrees) {
-  return setAngle(degrees, kGalaxyTwistRange, fParams->twistAngle);
+void GalaxyPGCtrlr::set_twistAngle(double* degrees) {
+  setAngle(degrees, kGalaxyTwistRange, fParams->twistAngle);
 }
 
-AIErr GalaxyPGCtrlr::set_twistAngleRange(double* degrees) {
-  return setAngle(degrees, kGalaxyTurnDeviationRange, fParams->twistAngleRange);
+void GalaxyPGCtrlr::set_twistAngleRange(double* degrees) {
+  setAngle(degrees, kGalaxyTurnDeviationRange, fParams->twistAngleRange);
 }
 
 void GalaxyPGCtrlr::set_keepAngle_f(unsigned char on) { setSwitch(on, fParams->keepAngle_f); }
@@ -61,12 +61,12 @@ AIErr GalaxyPGCtrlr::set_maxRadiusRange(const ai::UnicodeString& text, unsigned 
   return setLength(text, precision, shown, kGalaxyDeviationRange, fParams->maxRadiusRange);
 }
 
-AIErr GalaxyPGCtrlr::set_perspective(double* percent) {
-  return setPercent(percent, kGalaxyPerspectiveRange, fParams->perspective);
+void GalaxyPGCtrlr::set_perspective(double* percent) {
+  setPercent(percent, kGalaxyPerspectiveRange, fParams->perspective);
 }
 
-AIErr GalaxyPGCtrlr::set_rndSize(double* percent) {
-  return setPercent(percent, kGalaxySizeDeviationRange, fParams->rndSize);
+void GalaxyPGCtrlr::set_rndSize(double* percent) {
+  setPercent(percent, kGalaxySizeDeviationRange, fParams->rndSize);
 }
 
 void GalaxyPGCtrlr::set_paintOrder(short order) { setChoice(order, fParams->paintOrder); }

@@ -5,11 +5,11 @@
 #include "AIPluginGroup.h"
 #include "GalaxyPGParams.h"
 
-AIErr goNotify_Gal(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Gal(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Gal(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Gal(AIPluginGroupMessage* message);
 
-AIErr updateGalaxy(ArtObject* object);
+[[nodiscard]] AIErr updateGalaxy(ArtObject* object);
 // Stores the working record's values in the object, through scratch, with the
 // seed its rule gives.
-AIErr setGalaxyObjectData(ArtObject* object, GalaxyPGParams* scratch);
+[[nodiscard]] AIErr setGalaxyObjectData(ArtObject* object, GalaxyPGParams* scratch);

@@ -30,7 +30,7 @@ constexpr ActionKey kGenerationKeys[] = {
     {kStacking, kActionEnumType, 6},
 };
 
-AIErr storeGeneration(AIActionParamValueRef value) {
+[[nodiscard]] AIErr storeGeneration(AIActionParamValueRef value) {
   const GenerationPGParams& r = *gGenGpp;
   ActionParamWriter out(value);
   out.integer(kCopyNum, r.copyNum);
@@ -44,7 +44,7 @@ AIErr storeGeneration(AIActionParamValueRef value) {
   return out.result();
 }
 
-AIErr readGeneration(AIActionParamValueRef value) {
+[[nodiscard]] AIErr readGeneration(AIActionParamValueRef value) {
   gGenGpp = static_cast<GenerationPGParams*>(g->pgParams[pgBlockIndex[kPGGeneration]]);
   GenerationPGParams& r = *gGenGpp;
   const ActionParamReader in(value);

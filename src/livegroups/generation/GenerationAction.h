@@ -8,8 +8,8 @@
 extern const char* const generationActStr[9];
 
 // Registers the action event with the host at start-up.
-AIErr registerAction_Gen(SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerAction_Gen(SPInterfaceMessage* message);
 // While the host records, records the working record as a Generation action.
-AIErr storeActionParams_Gen(SPPluginRef plugin);
+[[nodiscard]] AIErr storeActionParams_Gen(SPPluginRef plugin);
 // Plays a recorded Generation action back on the selection.
-AIErr doAction_Gen(DoActionMessage* message);
+[[nodiscard]] AIErr doAction_Gen(DoActionMessage* message);

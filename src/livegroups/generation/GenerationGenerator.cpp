@@ -17,7 +17,7 @@ bool fits(const GenerationCopy& c, double extent) {
   return finiteInReals(c.size * extent) && finiteInReals(c.dx) && finiteInReals(c.dy);
 }
 
-AIErr chainOf(AIArtHandle piece, AIArtHandle into, const GenerationPGParams& p) {
+[[nodiscard]] AIErr chainOf(AIArtHandle piece, AIArtHandle into, const GenerationPGParams& p) {
   AIRealRect b{};
   if (AIErr err = sAIArt->GetArtTransformBounds(piece, nullptr, kNoStrokeBounds, &b)) return err;
   const AIRealPoint centre = {(b.left + b.right) / 2, (b.top + b.bottom) / 2};

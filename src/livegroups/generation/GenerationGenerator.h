@@ -21,4 +21,4 @@ struct GenerationCopy {
 std::vector<GenerationCopy> generationChain(const GenerationPGParams& p, double width, double extent);
 
 // record is the object's GenerationPGParams.
-AIErr generateGeneration(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateGeneration(const GeneratorArt& art, const void* record);

@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Generation object.
-AIErr applyGeneration();
+[[nodiscard]] AIErr applyGeneration();
 // flag 1 expands the selected Generation objects, anything else releases them.
-AIErr releaseGeneration(int flag);
+[[nodiscard]] AIErr releaseGeneration(int flag);
 // Stores the working record in every selected Generation object.
-AIErr liveUpdateGeneration();
+[[nodiscard]] AIErr liveUpdateGeneration();

@@ -9,7 +9,7 @@ extern const GenerationPGParams kGenerationPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.
-AIErr setupDefaultParms_GenerationPG(SPPluginRef plugin, GenerationPGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_GenerationPG(SPPluginRef plugin, GenerationPGParams* rec);
 // The header line carries the record's preset name only with withName.
 void setPresetBlockData_GenerationPG(char* text, GenerationPGParams* rec, unsigned char withName);
 // Every tag present is read, whatever the index; a missing tag leaves its

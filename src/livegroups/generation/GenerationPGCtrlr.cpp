@@ -12,11 +12,11 @@ GenerationPGCtrlr::GenerationPGCtrlr(GenerationPGParams* record)
     : LiveEffectPGCtrlr(kPGGeneration, record->header, gPresetFileName[kPresetFileGeneration],
                         storeActionParams_Gen),
       fParams(record) {
-  setupDefaultParms_GenerationPG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_GenerationPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_GenerationPGViewController(pluginBundle()));
 }
 
-AIErr GenerationPGCtrlr::set_copyNum(long& count) { return setCount(count, kGenerationCopyRange, fParams->copyNum); }
+void GenerationPGCtrlr::set_copyNum(long& count) { setCount(count, kGenerationCopyRange, fParams->copyNum); }
 
 AIErr GenerationPGCtrlr::set_moveStyleAndConvert(short style, double* spacing, unsigned char* changed) {
   AIRealPoint values = {AIReal(*spacing), AIReal(*spacing)};
@@ -29,8 +29,8 @@ AIErr GenerationPGCtrlr::set_moveStyleAndConvert(short style, double* spacing, u
   return err;
 }
 
-AIErr GenerationPGCtrlr::set_moveRelative(double* percent) {
-  return setPercent(percent, kGenerationMoveRanges.relative, fParams->move);
+void GenerationPGCtrlr::set_moveRelative(double* percent) {
+  setPercent(percent, kGenerationMoveRanges.relative, fParams->move);
 }
 
 AIErr GenerationPGCtrlr::set_moveAbsolute(const ai::UnicodeString& text, unsigned int precision,
@@ -38,14 +38,14 @@ AIErr GenerationPGCtrlr::set_moveAbsolute(const ai::UnicodeString& text, unsigne
   return setLength(text, precision, shown, kGenerationMoveRanges.absolute, fParams->move);
 }
 
-AIErr GenerationPGCtrlr::set_sizeRatio(double* percent) {
-  return setPercent(percent, kGenerationSizeRatioRange, fParams->sizeRatio);
+void GenerationPGCtrlr::set_sizeRatio(double* percent) {
+  setPercent(percent, kGenerationSizeRatioRange, fParams->sizeRatio);
 }
 
-AIErr GenerationPGCtrlr::set_angle(double* degrees) { return setAngle(degrees, kGenerationAngleRange, fParams->angle); }
+void GenerationPGCtrlr::set_angle(double* degrees) { setAngle(degrees, kGenerationAngleRange, fParams->angle); }
 
-AIErr GenerationPGCtrlr::set_rotRatio(double* degrees) {
-  return setAngle(degrees, kGenerationRotRatioRange, fParams->rotRatio);
+void GenerationPGCtrlr::set_rotRatio(double* degrees) {
+  setAngle(degrees, kGenerationRotRatioRange, fParams->rotRatio);
 }
 
 void GenerationPGCtrlr::set_paintOrder(short order) { setChoice(order, fParams->paintOrder); }

@@ -11,21 +11,21 @@ class GenerationPGCtrlr : public LiveEffectPGCtrlr {
   explicit GenerationPGCtrlr(GenerationPGParams* record);
 
   // 2..1000 copies.
-  AIErr set_copyNum(long& count);
+  void set_copyNum(long& count);
   // spacing comes in the units of the style being left and goes back
   // converted; -1 when the selection gives nothing to measure (the style
   // switched, the spacing as it was).
-  AIErr set_moveStyleAndConvert(short style, double* spacing, unsigned char* changed);
+  [[nodiscard]] AIErr set_moveStyleAndConvert(short style, double* spacing, unsigned char* changed);
   // Percent of the width, -1000..1000.
-  AIErr set_moveRelative(double* percent);
+  void set_moveRelative(double* percent);
   // A length with units, -1000..1000 points.
-  AIErr set_moveAbsolute(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  [[nodiscard]] AIErr set_moveAbsolute(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
   // Percent, -1000..1000.
-  AIErr set_sizeRatio(double* percent);
+  void set_sizeRatio(double* percent);
   // Degrees, -180..180.
-  AIErr set_angle(double* degrees);
+  void set_angle(double* degrees);
   // Degrees, -3600..3600.
-  AIErr set_rotRatio(double* degrees);
+  void set_rotRatio(double* degrees);
   // 0 Above, 1 Below.
   void set_paintOrder(short order);
 

@@ -5,10 +5,10 @@
 #include "AIPluginGroup.h"
 #include "GenerationPGParams.h"
 
-AIErr goNotify_Gen(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Gen(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Gen(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Gen(AIPluginGroupMessage* message);
 
-AIErr updateGeneration(ArtObject* object);
+[[nodiscard]] AIErr updateGeneration(ArtObject* object);
 // Stores the working record's values in the object, through scratch.
-AIErr setGenerationObjectData(ArtObject* object, GenerationPGParams* scratch);
+[[nodiscard]] AIErr setGenerationObjectData(ArtObject* object, GenerationPGParams* scratch);

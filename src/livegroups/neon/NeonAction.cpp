@@ -52,7 +52,7 @@ constexpr ActionKey kNeonKeys[] = {
     {kShadowAngle, kActionRealType, 16},
 };
 
-AIErr storeNeon(AIActionParamValueRef value) {
+[[nodiscard]] AIErr storeNeon(AIActionParamValueRef value) {
   const NeonPGParams& r = *gNeoGpp;
   ActionParamWriter out(value);
   out.integer(kTracks, r.trackNum);
@@ -74,7 +74,7 @@ AIErr storeNeon(AIActionParamValueRef value) {
   return out.result();
 }
 
-AIErr readNeon(AIActionParamValueRef value) {
+[[nodiscard]] AIErr readNeon(AIActionParamValueRef value) {
   gNeoGpp = static_cast<NeonPGParams*>(g->pgParams[pgBlockIndex[kPGNeon]]);
   NeonPGParams& r = *gNeoGpp;
   const ActionParamReader in(value);

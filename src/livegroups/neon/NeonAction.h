@@ -8,8 +8,8 @@
 extern const char* const neonActStr[20];
 
 // Registers the action event with the host at start-up.
-AIErr registerAction_Neo(SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerAction_Neo(SPInterfaceMessage* message);
 // While the host records, records the working record as a Neon action.
-AIErr storeActionParams_Neo(SPPluginRef plugin);
+[[nodiscard]] AIErr storeActionParams_Neo(SPPluginRef plugin);
 // Plays a recorded Neon action back on the selection.
-AIErr doAction_Neo(DoActionMessage* message);
+[[nodiscard]] AIErr doAction_Neo(DoActionMessage* message);

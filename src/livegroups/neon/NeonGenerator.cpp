@@ -18,7 +18,7 @@ namespace {
 constexpr double kNoTint = -1;
 constexpr double kNoFade = -1;
 
-AIErr scaleOpacity(AIArtHandle art, double factor) {
+[[nodiscard]] AIErr scaleOpacity(AIArtHandle art, double factor) {
   AIReal opacity = 1;
   if (AIErr err = sAIBlendStyle->GetOpacity(art, &opacity)) return err;
   return sAIBlendStyle->SetOpacity(art, AIReal(opacity * factor));
@@ -83,7 +83,7 @@ NeonPlan plan(const NeonPGParams& p, const StrokeMeasure& measure, int32_t count
   return plan;
 }
 
-AIErr copyOnTop(const GeneratorArt& art, AIArtHandle* copy) {
+[[nodiscard]] AIErr copyOnTop(const GeneratorArt& art, AIArtHandle* copy) {
   return sAIArt->DuplicateArt(art.copy, kPlaceInsideOnTop, art.workGroup, copy);
 }
 
@@ -91,16 +91,16 @@ AIErr copyOnTop(const GeneratorArt& art, AIArtHandle* copy) {
 double copiesMade(const NeonPGParams& p, int32_t count) {
   double copies = double(count) * (p.shadow_f ? 2 : 1);
   if (p.luster_f)
-    forEachLusterCopy(count, p.lusterRatio, p.lusterBrightness, p.lusterContrast, [&copies](double, double) {
+    ignoreError(forEachLusterCopy(count, p.lusterRatio, p.lusterBrightness, p.lusterContrast, [&copies](double, double) {
       ++copies;
       return kNoErr;
-    });
+    }), DropReason::cannotFail);
   return copies;
 }
 
 // Under the tube, from the widest copy to the narrowest, each fainter the
 // further out it lies.
-AIErr luster(const GeneratorArt& art, const NeonPGParams& p, int32_t count) {
+[[nodiscard]] AIErr luster(const GeneratorArt& art, const NeonPGParams& p, int32_t count) {
   return forEachLusterCopy(count, p.lusterRatio, p.lusterBrightness, p.lusterContrast,
                            [&](double widthFactor, double level) {
                              AIArtHandle glow = nullptr;
@@ -116,7 +116,7 @@ AIErr luster(const GeneratorArt& art, const NeonPGParams& p, int32_t count) {
 // From the widest copy to the narrowest, each a step further along the
 // offset; with the shadow each step's tinted copy lies under its untinted one,
 // which lies a step further still.
-AIErr tube(const GeneratorArt& art, const NeonPGParams& p, const NeonPlan& plan) {
+[[nodiscard]] AIErr tube(const GeneratorArt& art, const NeonPGParams& p, const NeonPlan& plan) {
   Vector shift = plan.step;
   return forEachNeonStep(plan.count, plan.tracks, p.brightness, p.contrast,
                          [&](int32_t i, double widthFactor, double weight) {

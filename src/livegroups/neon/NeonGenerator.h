@@ -7,4 +7,4 @@
 #include "livegroups/common/LiveEffect.h"
 
 // record is the object's NeonPGParams.
-AIErr generateNeon(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateNeon(const GeneratorArt& art, const void* record);

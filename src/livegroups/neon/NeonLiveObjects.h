@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Neon object.
-AIErr applyNeon();
+[[nodiscard]] AIErr applyNeon();
 // flag 1 expands the selected Neon objects, anything else releases them.
-AIErr releaseNeon(int flag);
+[[nodiscard]] AIErr releaseNeon(int flag);
 // Stores the working record in every selected Neon object.
-AIErr liveUpdateNeon();
+[[nodiscard]] AIErr liveUpdateNeon();

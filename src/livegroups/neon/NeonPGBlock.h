@@ -10,7 +10,7 @@ extern const NeonPGParams kNeonPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.
-AIErr setupDefaultParms_NeonPG(SPPluginRef plugin, NeonPGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_NeonPG(SPPluginRef plugin, NeonPGParams* rec);
 // The header line carries the record's preset name only with withName; the
 // lines follow in tag order A..Q, not in the record's order.
 void setPresetBlockData_NeonPG(char* text, NeonPGParams* rec, unsigned char withName);

@@ -10,33 +10,33 @@ class NeonPGCtrlr : public LiveEffectPGCtrlr {
   explicit NeonPGCtrlr(NeonPGParams* record);
 
   // 1..1000 runs of the colour ramp.
-  AIErr set_trackNum(long& count);
+  void set_trackNum(long& count);
   // Percent, -100..100.
-  AIErr set_brightness(double* percent);
+  void set_brightness(double* percent);
   // Percent, 0..1000.
-  AIErr set_contrast(double* percent);
+  void set_contrast(double* percent);
   // 0..2 automatic counts, 3 the count of set_step.
   void set_stepStyle(short style);
-  AIErr set_step(long& count);
+  void set_step(long& count);
   // Percent of the widest stroke, 0..4000.
-  AIErr set_offset(double* percent);
+  void set_offset(double* percent);
   // Degrees, -180..180.
-  AIErr set_angle(double* degrees);
+  void set_angle(double* degrees);
   void set_luster_f(unsigned char on);
   // Percent, 0..400.
-  AIErr set_lusterRatio(double* percent);
+  void set_lusterRatio(double* percent);
   // Percent, -100..100.
-  AIErr set_lusterBrightness(double* percent);
+  void set_lusterBrightness(double* percent);
   // Percent, 0..100.
-  AIErr set_lusterContrast(double* percent);
+  void set_lusterContrast(double* percent);
   void set_shadow_f(unsigned char on);
   // Percent, 0..100.
-  AIErr set_shadow(double* percent);
+  void set_shadow(double* percent);
   void set_shadowReverse_f(unsigned char on);
   // A length with units, 0..4000 points.
-  AIErr set_shadowOffset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  [[nodiscard]] AIErr set_shadowOffset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
   // Degrees, -180..180.
-  AIErr set_shadowAngle(double* degrees);
+  void set_shadowAngle(double* degrees);
   void set_autoStrokeStyle_f(unsigned char on);
 
   NeonPGParams* record() const { return fParams; }

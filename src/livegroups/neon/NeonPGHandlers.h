@@ -5,10 +5,10 @@
 #include "AIPluginGroup.h"
 #include "NeonPGParams.h"
 
-AIErr goNotify_Neo(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Neo(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Neo(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Neo(AIPluginGroupMessage* message);
 
-AIErr updateNeon(ArtObject* object);
+[[nodiscard]] AIErr updateNeon(ArtObject* object);
 // Stores the working record's values in the object, through scratch.
-AIErr setNeonObjectData(ArtObject* object, NeonPGParams* scratch);
+[[nodiscard]] AIErr setNeonObjectData(ArtObject* object, NeonPGParams* scratch);

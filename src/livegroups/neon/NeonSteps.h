@@ -15,12 +15,12 @@ int32_t neonStepCount(int32_t stepStyle, int32_t tracks, double width);
 // width factor 1, down to 1 / (2 count - 1); the ramp position runs from 0 to 1
 // and back once per track. count is at least tracks + 1. The first error ends
 // the walk.
-AIErr forEachNeonStep(int32_t count, int32_t tracks, double arc, double contrast,
+[[nodiscard]] AIErr forEachNeonStep(int32_t count, int32_t tracks, double arc, double contrast,
                       const std::function<AIErr(int32_t i, double widthFactor, double weight)>& each);
 
 // The luster copies under count main copies: each(widthFactor, level) for every
 // copy, from the widest, 1 + 2 ratio less one width step, down to 1 + 2 ratio
 // / m; a copy's opacity is scaled by 1 - level. Their levels follow the ramp
 // (arc, contrast); at most m - 1 copies, m = max(3, round(2 count ratio)).
-AIErr forEachLusterCopy(int32_t count, double ratio, double arc, double contrast,
+[[nodiscard]] AIErr forEachLusterCopy(int32_t count, double ratio, double arc, double contrast,
                         const std::function<AIErr(double widthFactor, double level)>& each);

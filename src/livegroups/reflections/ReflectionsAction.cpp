@@ -26,7 +26,7 @@ constexpr ActionKey kReflectionsKeys[] = {
     {kAxisNum, kActionIntegerType, 4},
 };
 
-AIErr storeReflections(AIActionParamValueRef value) {
+[[nodiscard]] AIErr storeReflections(AIActionParamValueRef value) {
   const ReflectionsPGParams& r = *gRefGpp;
   ActionParamWriter out(value);
   int32_t style = r.axisStyle;
@@ -39,7 +39,7 @@ AIErr storeReflections(AIActionParamValueRef value) {
   return out.result();
 }
 
-AIErr readReflections(AIActionParamValueRef value) {
+[[nodiscard]] AIErr readReflections(AIActionParamValueRef value) {
   gRefGpp = static_cast<ReflectionsPGParams*>(g->pgParams[pgBlockIndex[kPGReflections]]);
   ReflectionsPGParams& r = *gRefGpp;
   const ActionParamReader in(value);

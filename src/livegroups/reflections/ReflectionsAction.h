@@ -10,8 +10,8 @@ extern const char* const reflectionsActStr[9];
 inline constexpr int kReflectorNames = 5;
 
 // Registers the action event with the host at start-up.
-AIErr registerAction_Ref(SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerAction_Ref(SPInterfaceMessage* message);
 // While the host records, records the working record as a Reflections action.
-AIErr storeActionParams_Ref(SPPluginRef plugin);
+[[nodiscard]] AIErr storeActionParams_Ref(SPPluginRef plugin);
 // Plays a recorded Reflections action back on the selection.
-AIErr doAction_Ref(DoActionMessage* message);
+[[nodiscard]] AIErr doAction_Ref(DoActionMessage* message);

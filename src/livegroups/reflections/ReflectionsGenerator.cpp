@@ -40,7 +40,7 @@ class Images {
  public:
   Images(const GeneratorArt& art, AIRealPoint m) : art_(art), m_(m) {}
 
-  AIErr mirrored(Mirror mirror, AIArtHandle* image = nullptr) {
+  [[nodiscard]] AIErr mirrored(Mirror mirror, AIArtHandle* image = nullptr) {
     AIArtHandle copy = nullptr;
     if (AIErr err = below(art_.copy, &copy)) return err;
     if (AIErr err = turnAbout(copy, m_, kQuarterTurn, 1, 1)) return err;
@@ -48,23 +48,23 @@ class Images {
     return turnAbout(copy, m_, kQuarterTurn, mirror.sx, mirror.sy);
   }
 
-  AIErr rotatedSource(double a) { return rotated(art_.copy, a); }
+  [[nodiscard]] AIErr rotatedSource(double a) { return rotated(art_.copy, a); }
 
-  AIErr rotated(AIArtHandle of, double a) {
+  [[nodiscard]] AIErr rotated(AIArtHandle of, double a) {
     AIArtHandle copy = nullptr;
     if (AIErr err = below(of, &copy)) return err;
     return rotateAvoidingMultiplesOfPi(a, [&](double angle, bool) { return turnAbout(copy, m_, angle, 1, 1); });
   }
 
  private:
-  AIErr below(AIArtHandle of, AIArtHandle* copy) {
+  [[nodiscard]] AIErr below(AIArtHandle of, AIArtHandle* copy) {
     return sAIArt->DuplicateArt(of, kPlaceInsideOnBottom, art_.workGroup, copy);
   }
   const GeneratorArt& art_;
   AIRealPoint m_;
 };
 
-AIErr radial(Images& images, int32_t n) {
+[[nodiscard]] AIErr radial(Images& images, int32_t n) {
   AIArtHandle mirror = nullptr;
   if (AIErr err = images.mirrored(kAcrossVertical, &mirror)) return err;
   for (int32_t i = 1; i < n; ++i) {

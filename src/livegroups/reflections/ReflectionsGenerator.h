@@ -5,4 +5,4 @@
 #include "livegroups/common/LiveEffect.h"
 
 // record is the object's ReflectionsPGParams.
-AIErr generateReflections(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateReflections(const GeneratorArt& art, const void* record);

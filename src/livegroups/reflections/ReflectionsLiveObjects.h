@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Reflections object.
-AIErr applyReflections();
+[[nodiscard]] AIErr applyReflections();
 // flag 1 expands the selected Reflections objects, anything else releases them.
-AIErr releaseReflections(int flag);
+[[nodiscard]] AIErr releaseReflections(int flag);
 // Stores the working record in every selected Reflections object.
-AIErr liveUpdateReflections();
+[[nodiscard]] AIErr liveUpdateReflections();

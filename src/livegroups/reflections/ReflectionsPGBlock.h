@@ -10,7 +10,7 @@ extern const ReflectionsPGParams kReflectionsPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.
-AIErr setupDefaultParms_ReflectionsPG(SPPluginRef plugin, ReflectionsPGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_ReflectionsPG(SPPluginRef plugin, ReflectionsPGParams* rec);
 // The header line carries the record's preset name only with withName.
 void setPresetBlockData_ReflectionsPG(char* text, ReflectionsPGParams* rec, unsigned char withName);
 // A missing tag leaves its field, whatever the block. Every value read is held

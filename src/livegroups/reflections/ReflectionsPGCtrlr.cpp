@@ -12,7 +12,7 @@ ReflectionsPGCtrlr::ReflectionsPGCtrlr(ReflectionsPGParams* record)
     : LiveEffectPGCtrlr(kPGReflections, record->header, gPresetFileName[kPresetFileReflections],
                         storeActionParams_Ref),
       fParams(record) {
-  setupDefaultParms_ReflectionsPG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_ReflectionsPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_ReflectionsPGViewController(pluginBundle()));
 }
 
@@ -28,4 +28,4 @@ AIErr ReflectionsPGCtrlr::set_vrtOffset(const ai::UnicodeString& text, unsigned 
   return setLength(text, precision, shown, kReflectionsOffsetRange, fParams->vrtOffset);
 }
 
-AIErr ReflectionsPGCtrlr::set_axisNum(long& count) { return setCount(count, kReflectionsAxisRange, fParams->axisNum); }
+void ReflectionsPGCtrlr::set_axisNum(long& count) { setCount(count, kReflectionsAxisRange, fParams->axisNum); }

@@ -11,10 +11,10 @@ class ReflectionsPGCtrlr : public LiveEffectPGCtrlr {
   // 0 Horizontal, 1 Vertical, 2 Both H and V, 3 Radial.
   void set_axisStyle(short style);
   // Lengths with units, -1000..1000 points.
-  AIErr set_hrzOffset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
-  AIErr set_vrtOffset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  [[nodiscard]] AIErr set_hrzOffset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  [[nodiscard]] AIErr set_vrtOffset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
   // 1..4000.
-  AIErr set_axisNum(long& count);
+  void set_axisNum(long& count);
 
   ReflectionsPGParams* record() const { return fParams; }
 

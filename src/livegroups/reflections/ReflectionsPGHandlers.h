@@ -5,10 +5,10 @@
 #include "AIPluginGroup.h"
 #include "ReflectionsPGParams.h"
 
-AIErr goNotify_Ref(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Ref(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Ref(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Ref(AIPluginGroupMessage* message);
 
-AIErr updateReflections(ArtObject* object);
+[[nodiscard]] AIErr updateReflections(ArtObject* object);
 // Stores the working record's values in the object, through scratch.
-AIErr setReflectionsObjectData(ArtObject* object, ReflectionsPGParams* scratch);
+[[nodiscard]] AIErr setReflectionsObjectData(ArtObject* object, ReflectionsPGParams* scratch);

@@ -23,7 +23,7 @@ constexpr ActionKey kShadowKeys[] = {
     {kTransparency, kActionRealType, 4},
 };
 
-AIErr storeShadow(AIActionParamValueRef value) {
+[[nodiscard]] AIErr storeShadow(AIActionParamValueRef value) {
   const ShadowPGParams& r = *gShaGpp;
   ActionParamWriter out(value);
   out.percent(kDensity, r.shadowDensity);
@@ -33,7 +33,7 @@ AIErr storeShadow(AIActionParamValueRef value) {
   return out.result();
 }
 
-AIErr readShadow(AIActionParamValueRef value) {
+[[nodiscard]] AIErr readShadow(AIActionParamValueRef value) {
   gShaGpp = static_cast<ShadowPGParams*>(g->pgParams[pgBlockIndex[kPGShadow]]);
   ShadowPGParams& r = *gShaGpp;
   const ActionParamReader in(value);

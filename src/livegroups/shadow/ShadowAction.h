@@ -7,8 +7,8 @@
 extern const char* const shadowActStr[6];
 
 // Registers the action event with the host at start-up.
-AIErr registerAction_Sha(SPInterfaceMessage* message);
+[[nodiscard]] AIErr registerAction_Sha(SPInterfaceMessage* message);
 // While the host records, records the working record as a Shadow action.
-AIErr storeActionParams_Sha(SPPluginRef plugin);
+[[nodiscard]] AIErr storeActionParams_Sha(SPPluginRef plugin);
 // Plays a recorded Shadow action back on the selection; every key is needed.
-AIErr doAction_Sha(DoActionMessage* message);
+[[nodiscard]] AIErr doAction_Sha(DoActionMessage* message);

@@ -20,7 +20,7 @@ bool isShadowed(int16_t type) {
 
 // The shaded copy at the bottom of dest, moved by v with its fills' and
 // strokes' gradients and patterns.
-AIErr constructPGArt(AIArtHandle dest, AIArtHandle src, const ShadowPGParams& p, AIRealPoint v,
+[[nodiscard]] AIErr constructPGArt(AIArtHandle dest, AIArtHandle src, const ShadowPGParams& p, AIRealPoint v,
                      ShadowCopyMode mode) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(src, &type); err || !isShadowed(type)) return err;

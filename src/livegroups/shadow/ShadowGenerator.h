@@ -6,4 +6,4 @@
 
 // record is the object's ShadowPGParams. Art other than groups, paths,
 // compound paths and old text gets no shaded copies, only the unchanged one.
-AIErr generateShadow(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateShadow(const GeneratorArt& art, const void* record);

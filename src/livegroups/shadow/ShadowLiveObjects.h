@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Shadow object.
-AIErr applyDropShadow();
+[[nodiscard]] AIErr applyDropShadow();
 // flag 1 expands the selected Shadow objects, anything else releases them.
-AIErr releaseDropShadow(int flag);
+[[nodiscard]] AIErr releaseDropShadow(int flag);
 // Stores the working record in every selected Shadow object.
-AIErr liveUpdateDropShadow();
+[[nodiscard]] AIErr liveUpdateDropShadow();

@@ -11,20 +11,20 @@
 ShadowPGCtrlr::ShadowPGCtrlr(ShadowPGParams* record)
     : LiveEffectPGCtrlr(kPGShadow, record->header, gPresetFileName[kPresetFileShadow], storeActionParams_Sha),
       fParams(record) {
-  setupDefaultParms_ShadowPG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_ShadowPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_ShadowPGViewController(pluginBundle()));
 }
 
-AIErr ShadowPGCtrlr::set_shadowDensity(double* percent) {
-  return setPercent(percent, kShadowDensityRange, fParams->shadowDensity);
+void ShadowPGCtrlr::set_shadowDensity(double* percent) {
+  setPercent(percent, kShadowDensityRange, fParams->shadowDensity);
 }
 
 AIErr ShadowPGCtrlr::set_offset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown) {
   return setLength(text, precision, shown, kShadowOffsetRange, fParams->offset);
 }
 
-AIErr ShadowPGCtrlr::set_angle(double* degrees) { return setAngle(degrees, kShadowAngleRange, fParams->angle); }
+void ShadowPGCtrlr::set_angle(double* degrees) { setAngle(degrees, kShadowAngleRange, fParams->angle); }
 
-AIErr ShadowPGCtrlr::set_transparency(double* percent) {
-  return setPercent(percent, kShadowTransparencyRange, fParams->transparency);
+void ShadowPGCtrlr::set_transparency(double* percent) {
+  setPercent(percent, kShadowTransparencyRange, fParams->transparency);
 }

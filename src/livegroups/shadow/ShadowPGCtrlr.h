@@ -10,13 +10,13 @@ class ShadowPGCtrlr : public LiveEffectPGCtrlr {
   explicit ShadowPGCtrlr(ShadowPGParams* record);
 
   // Percent, 0..100.
-  AIErr set_shadowDensity(double* percent);
+  void set_shadowDensity(double* percent);
   // A length with units, 0..4000 points.
-  AIErr set_offset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  [[nodiscard]] AIErr set_offset(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
   // Degrees, -180..180.
-  AIErr set_angle(double* degrees);
+  void set_angle(double* degrees);
   // Percent, 0..100.
-  AIErr set_transparency(double* percent);
+  void set_transparency(double* percent);
 
   ShadowPGParams* record() const { return fParams; }
 

@@ -5,10 +5,10 @@
 #include "AIPluginGroup.h"
 #include "ShadowPGParams.h"
 
-AIErr goNotify_Sha(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Sha(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Sha(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Sha(AIPluginGroupMessage* message);
 
-AIErr updateDropShadow(ArtObject* object);
+[[nodiscard]] AIErr updateDropShadow(ArtObject* object);
 // Stores the working record's values in the object, through scratch.
-AIErr setDropShadowObjectData(ArtObject* object, ShadowPGParams* scratch);
+[[nodiscard]] AIErr setDropShadowObjectData(ArtObject* object, ShadowPGParams* scratch);

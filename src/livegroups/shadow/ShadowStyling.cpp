@@ -22,7 +22,7 @@ void mixChannel(AIReal& stroke, AIReal fill, double m, double add) {
 }
 
 // The overlap copy's stroke, shaded toward the fill the path had.
-AIErr setArtStroke2(AIStrokeStyle& stroke, AIFillStyle fill, double s, double t) {
+[[nodiscard]] AIErr setArtStroke2(AIStrokeStyle& stroke, AIFillStyle fill, double s, double t) {
   AIColor& c = stroke.color;
   if (c.kind != fill.color.kind) return kNoErr;
   if (c.kind == kCustomColor) {

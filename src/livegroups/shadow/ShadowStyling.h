@@ -13,4 +13,4 @@ enum ShadowCopyMode : int16_t {
 // 1 + s t, gaining s t (1 - t) / 2; the stroke mixed toward the path's own
 // fill (weight s t on the stroke), left alone when the two are of different
 // kinds. Other art stays.
-AIErr setArtStyle(AIArtHandle art, double s, double t, ShadowCopyMode mode);
+[[nodiscard]] AIErr setArtStyle(AIArtHandle art, double s, double t, ShadowCopyMode mode);

@@ -61,7 +61,7 @@ class PieceGrid {
   PieceGrid(const TilingPGParams& p, AIArtHandle piece, AIArtHandle workGroup)
       : p_(p), piece_(piece), workGroup_(workGroup), columnWise_(p.offsetDir != 0) {}
 
-  AIErr lay() {
+  [[nodiscard]] AIErr lay() {
     AIRealRect b{};
     if (AIErr err = sAIArt->GetArtTransformBounds(piece_, nullptr, kNoStrokeBounds, &b)) return err;
     bounds_ = b;
@@ -96,7 +96,7 @@ class PieceGrid {
   int16_t lineOrder() const { return order(columnWise_ ? p_.paintOrder : p_.paintOrderV); }
   int16_t cellOrder() const { return order(columnWise_ ? p_.paintOrderV : p_.paintOrder); }
 
-  AIErr lines() {
+  [[nodiscard]] AIErr lines() {
     double innerCum = 0, lineCum = 0, rotation = 0, lineSize = 1;
     for (int32_t l = 0; l < line_.count; ++l) {
       AIArtHandle group = nullptr;
@@ -180,7 +180,7 @@ class PieceGrid {
     return transformCopyAvoidingMultiplesOfPi(copy, t, centre_);
   }
 
-  AIErr rectangle() {
+  [[nodiscard]] AIErr rectangle() {
     AIRealRect r{};
     if (columnWise_) {
       r = {bounds_.left, static_cast<AIReal>(farInner_), static_cast<AIReal>(farLine_),

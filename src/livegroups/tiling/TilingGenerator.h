@@ -6,9 +6,9 @@
 
 // record is the object's TilingPGParams. The host's random generator is
 // reseeded from the record's seed for every piece.
-AIErr generateTiling(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr generateTiling(const GeneratorArt& art, const void* record);
 
 // The unpainted closed rectangle (left, top), (left, bottom), (right, bottom),
 // (right, top) on top inside group; path is handed back even when a later
 // call failed.
-AIErr makeRectPath(AIArtHandle group, const AIRealRect& rect, AIArtHandle* path);
+[[nodiscard]] AIErr makeRectPath(AIArtHandle group, const AIRealRect& rect, AIArtHandle* path);

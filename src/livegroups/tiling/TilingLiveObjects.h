@@ -4,8 +4,8 @@
 #include "AIErrors.h"
 
 // Wraps every eligible selected object in a new Tiling object.
-AIErr applyTile();
+[[nodiscard]] AIErr applyTile();
 // flag 1 expands the selected Tiling objects, anything else releases them.
-AIErr releaseTile(int flag);
+[[nodiscard]] AIErr releaseTile(int flag);
 // Stores the working record in every selected Tiling object.
-AIErr liveUpdateTile();
+[[nodiscard]] AIErr liveUpdateTile();

@@ -9,7 +9,7 @@ extern const TilingPGParams kTilingPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults, and that answer
 // is returned.
-AIErr setupDefaultParms_TilingPG(SPPluginRef plugin, TilingPGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_TilingPG(SPPluginRef plugin, TilingPGParams* rec);
 // The header line carries the record's preset name only with withName.
 void setPresetBlockData_TilingPG(char* text, TilingPGParams* rec, unsigned char withName);
 // Reads f first (missing: -1) and stops there with seedOnly. Otherwise a

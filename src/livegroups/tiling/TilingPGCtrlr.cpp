@@ -11,14 +11,14 @@
 
 TilingPGCtrlr::TilingPGCtrlr(TilingPGParams* record)
     : LiveEffectPGCtrlr(kPGTiling, record->header, gPresetFileName[kPresetFileTiling], nullptr), fParams(record) {
-  setupDefaultParms_TilingPG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_TilingPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_TilingPGViewController(pluginBundle()));
 }
 
-AIErr TilingPGCtrlr::set_hrzCopy(long& count) { return setCount(count, kTilingCopyRange, fParams->hrzCopy); }
-AIErr TilingPGCtrlr::set_vrtCopy(long& count) { return setCount(count, kTilingCopyRange, fParams->vrtCopy); }
+void TilingPGCtrlr::set_hrzCopy(long& count) { setCount(count, kTilingCopyRange, fParams->hrzCopy); }
+void TilingPGCtrlr::set_vrtCopy(long& count) { setCount(count, kTilingCopyRange, fParams->vrtCopy); }
 
-AIErr TilingPGCtrlr::set_offset(double* percent) { return setPercent(percent, kTilingOffsetRange, fParams->offset); }
+void TilingPGCtrlr::set_offset(double* percent) { setPercent(percent, kTilingOffsetRange, fParams->offset); }
 
 void TilingPGCtrlr::set_offsetDir(short direction) { setChoice(direction, fParams->offsetDir); }
 
@@ -39,24 +39,24 @@ void TilingPGCtrlr::set_vrtLastSize_f(unsigned char on) { setSwitch(on, fParams-
 void TilingPGCtrlr::set_hrzLastRot_f(unsigned char on) { setSwitch(on, fParams->hrzLastRot_f); }
 void TilingPGCtrlr::set_vrtLastRot_f(unsigned char on) { setSwitch(on, fParams->vrtLastRot_f); }
 
-AIErr TilingPGCtrlr::set_scaleMin(double* percent) {
+void TilingPGCtrlr::set_scaleMin(double* percent) {
   const RealRange range = percentOf(kTilingScaleRange);
   if (*percent >= range.min && *percent <= range.max) *percent = std::min(*percent, 100.0 * fParams->scaleMax);
-  return setPercent(percent, kTilingScaleRange, fParams->scaleMin);
+  setPercent(percent, kTilingScaleRange, fParams->scaleMin);
 }
 
-AIErr TilingPGCtrlr::set_scaleMax(double* percent) {
+void TilingPGCtrlr::set_scaleMax(double* percent) {
   const RealRange range = percentOf(kTilingScaleRange);
   if (*percent >= range.min && *percent <= range.max) *percent = std::max(*percent, 100.0 * fParams->scaleMin);
-  return setPercent(percent, kTilingScaleRange, fParams->scaleMax);
+  setPercent(percent, kTilingScaleRange, fParams->scaleMax);
 }
 
-AIErr TilingPGCtrlr::set_hrzMoveRelative(double* percent) {
-  return setPercent(percent, kTilingMoveRanges.relative, fParams->hrzMove);
+void TilingPGCtrlr::set_hrzMoveRelative(double* percent) {
+  setPercent(percent, kTilingMoveRanges.relative, fParams->hrzMove);
 }
 
-AIErr TilingPGCtrlr::set_vrtMoveRelative(double* percent) {
-  return setPercent(percent, kTilingMoveRanges.relative, fParams->vrtMove);
+void TilingPGCtrlr::set_vrtMoveRelative(double* percent) {
+  setPercent(percent, kTilingMoveRanges.relative, fParams->vrtMove);
 }
 
 AIErr TilingPGCtrlr::set_hrzMoveAbsolute(const ai::UnicodeString& text, unsigned int precision,
@@ -69,29 +69,29 @@ AIErr TilingPGCtrlr::set_vrtMoveAbsolute(const ai::UnicodeString& text, unsigned
   return setLength(text, precision, shown, kTilingMoveRanges.absolute, fParams->vrtMove);
 }
 
-AIErr TilingPGCtrlr::set_hrzPosRnd(double* percent) { return setPercent(percent, kTilingRandomRange, fParams->hrzPosRnd); }
-AIErr TilingPGCtrlr::set_vrtPosRnd(double* percent) { return setPercent(percent, kTilingRandomRange, fParams->vrtPosRnd); }
-AIErr TilingPGCtrlr::set_hrzSizeRnd(double* percent) {
-  return setPercent(percent, kTilingRandomRange, fParams->hrzSizeRnd);
+void TilingPGCtrlr::set_hrzPosRnd(double* percent) { setPercent(percent, kTilingRandomRange, fParams->hrzPosRnd); }
+void TilingPGCtrlr::set_vrtPosRnd(double* percent) { setPercent(percent, kTilingRandomRange, fParams->vrtPosRnd); }
+void TilingPGCtrlr::set_hrzSizeRnd(double* percent) {
+  setPercent(percent, kTilingRandomRange, fParams->hrzSizeRnd);
 }
-AIErr TilingPGCtrlr::set_vrtSizeRnd(double* percent) {
-  return setPercent(percent, kTilingRandomRange, fParams->vrtSizeRnd);
+void TilingPGCtrlr::set_vrtSizeRnd(double* percent) {
+  setPercent(percent, kTilingRandomRange, fParams->vrtSizeRnd);
 }
 
-AIErr TilingPGCtrlr::set_angleRnd(double* degrees) { return setAngle(degrees, kTilingAngleRndRange, fParams->angleRnd); }
+void TilingPGCtrlr::set_angleRnd(double* degrees) { setAngle(degrees, kTilingAngleRndRange, fParams->angleRnd); }
 
 void TilingPGCtrlr::set_paintOrder(short order) { setChoice(order, fParams->paintOrder); }
 void TilingPGCtrlr::set_paintOrderV(short order) { setChoice(order, fParams->paintOrderV); }
 
-AIErr TilingPGCtrlr::set_hrzLastSize(double* percent) {
-  return setPercent(percent, kTilingLastSizeRange, fParams->hrzLastSize);
+void TilingPGCtrlr::set_hrzLastSize(double* percent) {
+  setPercent(percent, kTilingLastSizeRange, fParams->hrzLastSize);
 }
-AIErr TilingPGCtrlr::set_vrtLastSize(double* percent) {
-  return setPercent(percent, kTilingLastSizeRange, fParams->vrtLastSize);
+void TilingPGCtrlr::set_vrtLastSize(double* percent) {
+  setPercent(percent, kTilingLastSizeRange, fParams->vrtLastSize);
 }
 
-AIErr TilingPGCtrlr::set_hrzLastRot(double* degrees) { return setAngle(degrees, kTilingLastRotRange, fParams->hrzLastRot); }
-AIErr TilingPGCtrlr::set_vrtLastRot(double* degrees) { return setAngle(degrees, kTilingLastRotRange, fParams->vrtLastRot); }
+void TilingPGCtrlr::set_hrzLastRot(double* degrees) { setAngle(degrees, kTilingLastRotRange, fParams->hrzLastRot); }
+void TilingPGCtrlr::set_vrtLastRot(double* degrees) { setAngle(degrees, kTilingLastRotRange, fParams->vrtLastRot); }
 
 AIErr TilingPGCtrlr::set_moveStyleAndConvert(short style, AIRealPoint* values, unsigned char* changed) {
   return switchMoveStyle(style, fParams->moveStyle, values, changed, spacingExtents_Til, kTilingMoveRanges,

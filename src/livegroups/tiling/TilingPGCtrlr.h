@@ -11,10 +11,10 @@ class TilingPGCtrlr : public LiveEffectPGCtrlr {
   explicit TilingPGCtrlr(TilingPGParams* record);
 
   // 1..1000 columns and rows.
-  AIErr set_hrzCopy(long& count);
-  AIErr set_vrtCopy(long& count);
+  void set_hrzCopy(long& count);
+  void set_vrtCopy(long& count);
   // Percent of the pitch, -1000..1000.
-  AIErr set_offset(double* percent);
+  void set_offset(double* percent);
   // 0 rows shifted horizontally, 1 columns vertically.
   void set_offsetDir(short direction);
   void set_offsetAddition_f(unsigned char on);
@@ -35,35 +35,35 @@ class TilingPGCtrlr : public LiveEffectPGCtrlr {
   void set_vrtLastRot_f(unsigned char on);
   // Percent, -1000..1000; the minimum is then kept at most the maximum, the
   // maximum at least the minimum.
-  AIErr set_scaleMin(double* percent);
-  AIErr set_scaleMax(double* percent);
+  void set_scaleMin(double* percent);
+  void set_scaleMax(double* percent);
   // Percent of the width or height, -1000..1000.
-  AIErr set_hrzMoveRelative(double* percent);
-  AIErr set_vrtMoveRelative(double* percent);
+  void set_hrzMoveRelative(double* percent);
+  void set_vrtMoveRelative(double* percent);
   // Lengths with units, -1000..1000 points.
-  AIErr set_hrzMoveAbsolute(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
-  AIErr set_vrtMoveAbsolute(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  [[nodiscard]] AIErr set_hrzMoveAbsolute(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  [[nodiscard]] AIErr set_vrtMoveAbsolute(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
   // Percent, 0..100.
-  AIErr set_hrzPosRnd(double* percent);
-  AIErr set_vrtPosRnd(double* percent);
-  AIErr set_hrzSizeRnd(double* percent);
-  AIErr set_vrtSizeRnd(double* percent);
+  void set_hrzPosRnd(double* percent);
+  void set_vrtPosRnd(double* percent);
+  void set_hrzSizeRnd(double* percent);
+  void set_vrtSizeRnd(double* percent);
   // Degrees, 0..180.
-  AIErr set_angleRnd(double* degrees);
+  void set_angleRnd(double* degrees);
   // 0 each later copy above, 1 below.
   void set_paintOrder(short order);
   void set_paintOrderV(short order);
   // Percent, -1000..1000.
-  AIErr set_hrzLastSize(double* percent);
-  AIErr set_vrtLastSize(double* percent);
+  void set_hrzLastSize(double* percent);
+  void set_vrtLastSize(double* percent);
   // Degrees, -3600..3600.
-  AIErr set_hrzLastRot(double* degrees);
-  AIErr set_vrtLastRot(double* degrees);
+  void set_hrzLastRot(double* degrees);
+  void set_vrtLastRot(double* degrees);
   // values (horizontal h, vertical v) come in the units of the style being
   // left and go back converted by the selection's width and height; -1 when
   // the selection gives nothing to measure (the style switched, the values
   // as they were).
-  AIErr set_moveStyleAndConvert(short style, AIRealPoint* values, unsigned char* changed);
+  [[nodiscard]] AIErr set_moveStyleAndConvert(short style, AIRealPoint* values, unsigned char* changed);
 
   TilingPGParams* record() const { return fParams; }
 

@@ -5,10 +5,10 @@
 #include "AIPluginGroup.h"
 #include "TilingPGParams.h"
 
-AIErr goNotify_Til(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Til(AIPluginGroupMessage* message);
 // Rebuilds the object's result art.
-AIErr goUpdate_Til(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Til(AIPluginGroupMessage* message);
 
-AIErr updateTile(ArtObject* object);
+[[nodiscard]] AIErr updateTile(ArtObject* object);
 // Stores the working record's values in the object, through scratch.
-AIErr setTileObjectData(ArtObject* object, TilingPGParams* scratch);
+[[nodiscard]] AIErr setTileObjectData(ArtObject* object, TilingPGParams* scratch);

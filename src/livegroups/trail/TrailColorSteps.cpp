@@ -64,7 +64,7 @@ struct Paint {
 };
 
 // A custom colour as its process colour, a gray one as process black ink.
-AIErr toFour(AIColor& color) {
+[[nodiscard]] AIErr toFour(AIColor& color) {
   if (color.kind == kCustomColor)
     if (AIErr err = toProcess(color)) return err;
   if (color.kind == kGrayColor) color = fourOfGray(color.c.g.gray);
@@ -72,7 +72,7 @@ AIErr toFour(AIColor& color) {
 }
 
 // Answers the member's verdict: true when the style copy is to be written back.
-AIErr stepPaint(Paint p, Model model, bool storedTarget, double c, bool& write) {
+[[nodiscard]] AIErr stepPaint(Paint p, Model model, bool storedTarget, double c, bool& write) {
   const TrailPGParams& w = *gTraGpp;
   write = true;
   if (p.mode == kTrailModeNone) {
@@ -126,7 +126,7 @@ AIErr stepPaint(Paint p, Model model, bool storedTarget, double c, bool& write) 
   return kNoErr;
 }
 
-AIErr stepFill(AIPathStyle& style, Model model, bool storedTarget, double c) {
+[[nodiscard]] AIErr stepFill(AIPathStyle& style, Model model, bool storedTarget, double c) {
   const TrailPGParams& w = *gTraGpp;
   AIPathStyle copy = style;
   bool write = false;
@@ -137,7 +137,7 @@ AIErr stepFill(AIPathStyle& style, Model model, bool storedTarget, double c) {
   return kNoErr;
 }
 
-AIErr stepStroke(AIPathStyle& style, const AIPathStyle& unstepped, Model model, bool storedTarget, double c) {
+[[nodiscard]] AIErr stepStroke(AIPathStyle& style, const AIPathStyle& unstepped, Model model, bool storedTarget, double c) {
   const TrailPGParams& w = *gTraGpp;
   AIPathStyle copy = style;
   bool write = false;
@@ -152,7 +152,7 @@ Model modelOfStop(AIColorTag kind) {
   return kind == kThreeColor ? Model::three : kind == kGrayColor ? Model::gray : Model::four;
 }
 
-AIErr makeGradient(AIGradientHandle old, int16_t type, const std::vector<AIGradientStop>& stops,
+[[nodiscard]] AIErr makeGradient(AIGradientHandle old, int16_t type, const std::vector<AIGradientStop>& stops,
                    AIGradientHandle& made) {
   char name[256] = {};
   if (AIErr err = sAIGradient->GetGradientName(old, name, sizeof name)) return err;
@@ -172,7 +172,7 @@ AIErr makeGradient(AIGradientHandle old, int16_t type, const std::vector<AIGradi
 
 // A gradient paint gets the gradient of its stops stepped; the gradient it
 // had stays as it is.
-AIErr stepGradient(AIPathStyle& style, const AIPathStyle& unstepped, bool fill, double c) {
+[[nodiscard]] AIErr stepGradient(AIPathStyle& style, const AIPathStyle& unstepped, bool fill, double c) {
   AIColor& paint = fill ? style.fill.color : style.stroke.color;
   const AIGradientHandle old = paint.c.b.gradient;
   int16_t type = 0;
@@ -202,7 +202,7 @@ AIErr stepGradient(AIPathStyle& style, const AIPathStyle& unstepped, bool fill, 
 }
 
 // One paint by its colour's kind; gradient tells whether it was a gradient.
-AIErr stepOnePaint(AIPathStyle& style, const AIPathStyle& unstepped, bool fill, bool storedTarget, double c,
+[[nodiscard]] AIErr stepOnePaint(AIPathStyle& style, const AIPathStyle& unstepped, bool fill, bool storedTarget, double c,
                    bool& gradient) {
   const TrailPGParams& w = *gTraGpp;
   AIBoolean& painted = fill ? style.fillPaint : style.strokePaint;

@@ -15,13 +15,13 @@ void ReductFourColor_Tra(AIColor& color, double k);
 // other-paint mode (a gradient's stops). The stroke members take the other
 // paint from unstepped, the style before the fill was stepped. Each changes
 // style only when it completes; a spot colour's conversion error is answered.
-AIErr transFillGrayColor(AIPathStyle& style, bool storedTarget, double c);
-AIErr transFillThreeColor(AIPathStyle& style, bool storedTarget, double c);
-AIErr transFillFourColor(AIPathStyle& style, bool storedTarget, double c);
-AIErr transStrokeGrayColor(AIPathStyle& style, const AIPathStyle& unstepped, bool storedTarget, double c);
-AIErr transStrokeThreeColor(AIPathStyle& style, const AIPathStyle& unstepped, bool storedTarget, double c);
-AIErr transStrokeFourColor(AIPathStyle& style, const AIPathStyle& unstepped, bool storedTarget, double c);
+[[nodiscard]] AIErr transFillGrayColor(AIPathStyle& style, bool storedTarget, double c);
+[[nodiscard]] AIErr transFillThreeColor(AIPathStyle& style, bool storedTarget, double c);
+[[nodiscard]] AIErr transFillFourColor(AIPathStyle& style, bool storedTarget, double c);
+[[nodiscard]] AIErr transStrokeGrayColor(AIPathStyle& style, const AIPathStyle& unstepped, bool storedTarget, double c);
+[[nodiscard]] AIErr transStrokeThreeColor(AIPathStyle& style, const AIPathStyle& unstepped, bool storedTarget, double c);
+[[nodiscard]] AIErr transStrokeFourColor(AIPathStyle& style, const AIPathStyle& unstepped, bool storedTarget, double c);
 
 // Steps a path's fill and then its stroke; a gradient paint gets a stepped
 // gradient (an identical one already in the document is reused).
-AIErr stepPathColors(AIPathStyle& style, double c);
+[[nodiscard]] AIErr stepPathColors(AIPathStyle& style, double c);

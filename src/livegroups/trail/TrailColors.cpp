@@ -24,12 +24,12 @@ bool hasNegative(const AIColor& c) {
 
 AIColorTag kindOfModel(int16_t model) { return model == 0 ? kGrayColor : model == 1 ? kThreeColor : kFourColor; }
 
-AIErr readStyle(ArtObject* art, AIPathStyle& style) {
+[[nodiscard]] AIErr readStyle(ArtObject* art, AIPathStyle& style) {
   return art ? GetPathStyle_qvr(art, &style) : GetCurrentPathStyle_qvr(&style, nullptr, nullptr);
 }
 
 // One paint of a style into a target and its mode.
-AIErr takePaint(bool painted, const AIColor& paint, AIColor& target, int32_t& mode) {
+[[nodiscard]] AIErr takePaint(bool painted, const AIColor& paint, AIColor& target, int32_t& mode) {
   if (painted && (paint.kind == kPattern || paint.kind == kGradient)) return kNoErr;
   if (!painted) {
     target.kind = kTrailObjectColor;
@@ -54,7 +54,7 @@ struct Target {
   AIColor& color;
   int32_t& mode;
   int32_t objectMode;
-  AIErr (*fromStyle)(TrailPGParams&, ArtObject*);
+  AIErr (*fromStyle)(TrailPGParams&, ArtObject*) KX_NODISCARD;
 };
 
 bool pick(Target t) {
@@ -74,7 +74,7 @@ bool pick(Target t) {
   return true;
 }
 
-AIErr choose(TrailPGParams& r, Target t, int choice, bool option, bool& changed) {
+[[nodiscard]] AIErr choose(TrailPGParams& r, Target t, int choice, bool option, bool& changed) {
   int16_t model = 0;
   changed = choice >= 1 && choice <= 5;
   switch (choice) {

@@ -7,7 +7,7 @@
 
 // The document's colour model (0 gray, 1 RGB, others process), or the host's
 // error when it cannot say.
-AIErr trailColorModel(int16_t& model);
+[[nodiscard]] AIErr trailColorModel(int16_t& model);
 // White in the document's model, or gray white without one.
 AIColor trailWhite();
 
@@ -23,12 +23,12 @@ void ResetFourColor_Tra(AIColor& color);
 // the mode none; a pattern, a gradient or a negative component changes
 // nothing; a spot colour is taken as its process colour. Answers the error of
 // reading the style or converting the spot colour.
-AIErr SetToFillColor(TrailPGParams& record, ArtObject* art = nullptr);
-AIErr SetToStrokeColor(TrailPGParams& record, ArtObject* art = nullptr);
+[[nodiscard]] AIErr SetToFillColor(TrailPGParams& record, ArtObject* art = nullptr);
+[[nodiscard]] AIErr SetToStrokeColor(TrailPGParams& record, ArtObject* art = nullptr);
 
 // The panel's colour buttons: 1..5 the fill target's colour (the current
 // fill's, or picked with option), object, white, black and none; 6..10 the
 // same for the stroke; 11 swaps the targets. changed tells whether the record
 // changed. White or black without the document's model changes nothing and
 // answers the host's error.
-AIErr setupToColor_Tra(TrailPGParams& record, int kind, bool option, bool& changed);
+[[nodiscard]] AIErr setupToColor_Tra(TrailPGParams& record, int kind, bool option, bool& changed);

@@ -38,7 +38,7 @@ bool near0(double x) { return x > -kHalfTurnTolerance && x < kHalfTurnTolerance;
 
 // A turn by half a circle at equal sizes leaves the gradient's matrix
 // degenerate for the host: it is turned in two quarter steps instead.
-AIErr transformGradients(AIArtHandle path, const AIRealMatrix& m) {
+[[nodiscard]] AIErr transformGradients(AIArtHandle path, const AIRealMatrix& m) {
   const AIReal sx = std::abs(gCurrentSize_Tra.h), sy = std::abs(gCurrentSize_Tra.v);
   if (!(near0(m.a + sx) && near0(m.b) && near0(m.c) && near0(m.d + sy)))
     return sAITransformArt->TransformArt(path, &m, 1, kGradientOptions);
@@ -50,14 +50,15 @@ AIErr transformGradients(AIArtHandle path, const AIRealMatrix& m) {
 
 // A stored gray target takes the model of the paint it is stepped against,
 // when both stored targets are gray.
-void adaptTargets(const AIPathStyle& style, TrailPGParams& w) {
-  if (w.color2.kind != kGrayColor) return;
+[[nodiscard]] AIErr adaptTargets(const AIPathStyle& style, TrailPGParams& w) {
+  if (w.color2.kind != kGrayColor) return kNoErr;
   const AIReal gray1 = w.color1.c.g.gray, gray2 = w.color2.c.g.gray;
   if (style.fill.color.kind == kThreeColor && w.color1.kind == kGrayColor) {
     w.color1.kind = kThreeColor;
     w.color1.c.rgb = {1 - gray1, 1 - gray1, 1 - gray1};
   } else if (style.fill.color.kind == kFourColor) {
-    if (w.color1.kind == kCustomColor) toProcess(w.color1);
+    if (w.color1.kind == kCustomColor)
+      if (AIErr err = toProcess(w.color1)) return err;
     if (w.color1.kind == kGrayColor) {
       w.color1.kind = kFourColor;
       w.color1.c.f = {0, 0, 0, gray1};
@@ -70,9 +71,10 @@ void adaptTargets(const AIPathStyle& style, TrailPGParams& w) {
     w.color2.kind = kFourColor;
     w.color2.c.f = {0, 0, 0, gray2};
   }
+  return kNoErr;
 }
 
-AIErr moveSegments(AIArtHandle path, const AIRealMatrix& m) {
+[[nodiscard]] AIErr moveSegments(AIArtHandle path, const AIRealMatrix& m) {
   int16_t count = 0;
   if (AIErr err = sAIPath->GetPathSegmentCount(path, &count)) return err;
   if (count <= 0) return kNoErr;
@@ -83,7 +85,7 @@ AIErr moveSegments(AIArtHandle path, const AIRealMatrix& m) {
   return sAIPath->SetPathSegments(path, 0, count, segments.data());
 }
 
-AIErr rampOpacity(AIArtHandle path, const TrailPGParams& w) {
+[[nodiscard]] AIErr rampOpacity(AIArtHandle path, const TrailPGParams& w) {
   if (!(w.opacity < 1)) return kNoErr;
   const double c = std::min(1.0, gCurrentTint_Tra);
   AIReal opacity = 1;
@@ -111,7 +113,7 @@ AIRealMatrix copyMatrix(AIRealPoint s, const TrailStep& e) {
   return m;
 }
 
-AIErr makeCopies(AIArtHandle source, AIArtHandle into, const TrailPGParams& p, AIRealPoint s,
+[[nodiscard]] AIErr makeCopies(AIArtHandle source, AIArtHandle into, const TrailPGParams& p, AIRealPoint s,
                  const TrailStep* table, int16_t n) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(source, &type)) return err;
@@ -131,7 +133,7 @@ AIErr makeCopies(AIArtHandle source, AIArtHandle into, const TrailPGParams& p, A
   return kNoErr;
 }
 
-AIErr trailOf(AIArtHandle source, AIArtHandle into, const TrailPGParams& p) {
+[[nodiscard]] AIErr trailOf(AIArtHandle source, AIArtHandle into, const TrailPGParams& p) {
   TrailPGParams& w = *gTraGpp;
   std::memcpy(reinterpret_cast<char*>(&w) + sizeof(PresetRecordHeader),
               reinterpret_cast<const char*>(&p) + sizeof(PresetRecordHeader),
@@ -195,7 +197,7 @@ AIErr transformPath_Tra(AIArtHandle path, const AIRealMatrix& matrix, bool geome
     if (AIErr err = sAITransformArt->TransformArt(path, &matrix, 1, kPatternOptions)) return err;
     if (AIErr err = sAIPathStyle->GetPathStyle(path, &style)) return err;
   }
-  adaptTargets(style, w);
+  if (AIErr err = adaptTargets(style, w)) return err;
   if (gCurrentTint_Tra == 0 && w.startTint == 1) return kNoErr;
   if (AIErr err = stepPathColors(style, std::min(1.0, gCurrentTint_Tra))) return err;
   return sAIPathStyle->SetPathStyle(path, &style);

@@ -22,8 +22,8 @@ void fillTrailSteps(const TrailPGParams& p, int32_t stepKind, AIRealPoint s, Tra
 
 // Moves every segment of the path by matrix and, unless geometryOnly, ramps
 // its opacity and steps its colours by the copy being made.
-AIErr transformPath_Tra(AIArtHandle path, const AIRealMatrix& matrix, bool geometryOnly);
+[[nodiscard]] AIErr transformPath_Tra(AIArtHandle path, const AIRealMatrix& matrix, bool geometryOnly);
 
 // record is the object's TrailPGParams; its fields are copied into the
 // working record, which the colour stepping reads.
-AIErr updateTrail(const GeneratorArt& art, const void* record);
+[[nodiscard]] AIErr updateTrail(const GeneratorArt& art, const void* record);

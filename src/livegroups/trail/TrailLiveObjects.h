@@ -5,8 +5,8 @@
 
 // Wraps every eligible selected object in a new Trail object; a selection
 // holding old text gets none.
-AIErr applyTrail();
+[[nodiscard]] AIErr applyTrail();
 // flag 1 expands the selected Trail objects, anything else releases them.
-AIErr releaseTrail(int flag);
+[[nodiscard]] AIErr releaseTrail(int flag);
 // Stores the working record in every selected Trail object.
-AIErr liveUpdateTrail();
+[[nodiscard]] AIErr liveUpdateTrail();

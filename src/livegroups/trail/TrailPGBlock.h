@@ -10,7 +10,7 @@ extern const TrailPGParams kTrailPGDefaults;
 // From the "Last Setting" block of the record's preset file over the defaults;
 // without that block the file is made anew from the defaults (the targets
 // white in the document's model), and that answer is returned.
-AIErr setupDefaultParms_TrailPG(SPPluginRef plugin, TrailPGParams* rec);
+[[nodiscard]] AIErr setupDefaultParms_TrailPG(SPPluginRef plugin, TrailPGParams* rec);
 // Lines in tag order A..S; the header line carries the record's preset name
 // only with withName.
 void setPresetBlockData_TrailPG(char* text, TrailPGParams* rec, unsigned char withName);

@@ -13,45 +13,42 @@
 
 TrailPGCtrlr::TrailPGCtrlr(TrailPGParams* record)
     : LiveEffectPGCtrlr(kPGTrail, record->header, gPresetFileName[kPresetFileTrail], nullptr), fParams(record) {
-  setupDefaultParms_TrailPG(gPlugin->GetPluginRef(), fParams);
+  ignoreError(setupDefaultParms_TrailPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
   startupEffect(fParams, new KALDORIX5_TrailPGViewController(pluginBundle()));
 }
 
-AIErr TrailPGCtrlr::set_paintOrder(short order) {
+void TrailPGCtrlr::set_paintOrder(short order) {
   if (order == 0 || order == 1) fParams->paintOrder = order;
   updateWhenLive();
-  return kNoErr;
 }
 
-AIErr TrailPGCtrlr::set_startTint(double* percent) { return setPercent(percent, kTrailTintRange, fParams->startTint); }
+void TrailPGCtrlr::set_startTint(double* percent) { setPercent(percent, kTrailTintRange, fParams->startTint); }
 
-AIErr TrailPGCtrlr::set_step(long& count) { return setCount(count, kTrailStepRange, fParams->step); }
+void TrailPGCtrlr::set_step(long& count) { setCount(count, kTrailStepRange, fParams->step); }
 
 void TrailPGCtrlr::set_stepKind(short kind) { setChoice(kind, fParams->stepKind); }
 
-AIErr TrailPGCtrlr::set_endTint(double* percent) { return setPercent(percent, kTrailTintRange, fParams->endTint); }
+void TrailPGCtrlr::set_endTint(double* percent) { setPercent(percent, kTrailTintRange, fParams->endTint); }
 
-AIErr TrailPGCtrlr::set_opacity(double* percent) { return setPercent(percent, kTrailTintRange, fParams->opacity); }
+void TrailPGCtrlr::set_opacity(double* percent) { setPercent(percent, kTrailTintRange, fParams->opacity); }
 
-AIErr TrailPGCtrlr::set_angle(double* degrees) { return setAngle(degrees, kTrailAngleRange, fParams->angle); }
+void TrailPGCtrlr::set_angle(double* degrees) { setAngle(degrees, kTrailAngleRange, fParams->angle); }
 
-AIErr TrailPGCtrlr::set_size(double* percent) {
+void TrailPGCtrlr::set_size(double* percent) {
   *percent = clamped(*percent, percentOf(kTrailSizeRange));
   fParams->hrzSize = fParams->vrtSize = static_cast<AIReal>(*percent / 100);
   updateWhenLive();
-  return kNoErr;
 }
 
-AIErr TrailPGCtrlr::set_hrzSize(double* percent) { return setPercent(percent, kTrailSizeRange, fParams->hrzSize); }
+void TrailPGCtrlr::set_hrzSize(double* percent) { setPercent(percent, kTrailSizeRange, fParams->hrzSize); }
 
-AIErr TrailPGCtrlr::set_vrtSize(double* percent) { return setPercent(percent, kTrailSizeRange, fParams->vrtSize); }
+void TrailPGCtrlr::set_vrtSize(double* percent) { setPercent(percent, kTrailSizeRange, fParams->vrtSize); }
 
-AIErr TrailPGCtrlr::setDirection(double* degrees, AIReal& field) {
+void TrailPGCtrlr::setDirection(double* degrees, AIReal& field) {
   *degrees = clamped(*degrees, degreesOf(kTrailDirectionRange));
   field = static_cast<AIReal>(radiansFromDegrees(*degrees));
   updateTrailVectors(*fParams);
   updateWhenLive();
-  return kNoErr;
 }
 
 AIErr TrailPGCtrlr::setTrailLength(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown,
@@ -68,13 +65,13 @@ AIErr TrailPGCtrlr::setTrailLength(const ai::UnicodeString& text, unsigned int p
   return kNoErr;
 }
 
-AIErr TrailPGCtrlr::set_centerAngle(double* degrees) { return setDirection(degrees, fParams->centerAngle); }
+void TrailPGCtrlr::set_centerAngle(double* degrees) { setDirection(degrees, fParams->centerAngle); }
 
 AIErr TrailPGCtrlr::set_centerLen(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown) {
   return setTrailLength(text, precision, shown, fParams->centerLen);
 }
 
-AIErr TrailPGCtrlr::set_offsetAngle(double* degrees) { return setDirection(degrees, fParams->offsetAngle); }
+void TrailPGCtrlr::set_offsetAngle(double* degrees) { setDirection(degrees, fParams->offsetAngle); }
 
 AIErr TrailPGCtrlr::set_offsetLen(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown) {
   return setTrailLength(text, precision, shown, fParams->offsetLen);

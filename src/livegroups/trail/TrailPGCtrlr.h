@@ -11,27 +11,27 @@ class TrailPGCtrlr : public LiveEffectPGCtrlr {
   explicit TrailPGCtrlr(TrailPGParams* record);
 
   // 0 on top, 1 below; another value keeps the stacking there is.
-  AIErr set_paintOrder(short order);
+  void set_paintOrder(short order);
   // Percent, 0..100.
-  AIErr set_startTint(double* percent);
+  void set_startTint(double* percent);
   // 1..1000 copies.
-  AIErr set_step(long& count);
+  void set_step(long& count);
   // 0 bunched at the start, 1 even, 2 bunched at the end.
   void set_stepKind(short kind);
-  AIErr set_endTint(double* percent);
-  AIErr set_opacity(double* percent);
+  void set_endTint(double* percent);
+  void set_opacity(double* percent);
   // Degrees, -32768..32768.
-  AIErr set_angle(double* degrees);
+  void set_angle(double* degrees);
   // Percent, -32768..32767: both sizes, or one.
-  AIErr set_size(double* percent);
-  AIErr set_hrzSize(double* percent);
-  AIErr set_vrtSize(double* percent);
+  void set_size(double* percent);
+  void set_hrzSize(double* percent);
+  void set_vrtSize(double* percent);
   // Degrees, -180..180, and lengths with units, 0..32768 points; each
   // recomputes its vector.
-  AIErr set_centerAngle(double* degrees);
-  AIErr set_centerLen(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
-  AIErr set_offsetAngle(double* degrees);
-  AIErr set_offsetLen(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  void set_centerAngle(double* degrees);
+  [[nodiscard]] AIErr set_centerLen(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
+  void set_offsetAngle(double* degrees);
+  [[nodiscard]] AIErr set_offsetLen(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown);
   void set_crossHairs_f(unsigned char on);
 
   // The start tint, in percent, that suits count copies: 100 for none.
@@ -44,8 +44,8 @@ class TrailPGCtrlr : public LiveEffectPGCtrlr {
   TrailPGParams* record() const { return fParams; }
 
  private:
-  AIErr setDirection(double* degrees, AIReal& field);
-  AIErr setTrailLength(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown,
+  void setDirection(double* degrees, AIReal& field);
+  [[nodiscard]] AIErr setTrailLength(const ai::UnicodeString& text, unsigned int precision, ai::UnicodeString& shown,
                        AIReal& field);
 
   TrailPGParams* fParams;

@@ -5,9 +5,9 @@
 #include "AIPluginGroup.h"
 #include "TrailPGParams.h"
 
-AIErr goNotify_Tra(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goNotify_Tra(AIPluginGroupMessage* message);
 // Rebuilds the object's result art while the object is selected; an object
 // not selected keeps its result art.
-AIErr goUpdate_Tra(AIPluginGroupMessage* message);
+[[nodiscard]] AIErr goUpdate_Tra(AIPluginGroupMessage* message);
 // Stores the working record's values in the object, through scratch.
-AIErr setTrailObjectData(ArtObject* object, TrailPGParams* scratch);
+[[nodiscard]] AIErr setTrailObjectData(ArtObject* object, TrailPGParams* scratch);

@@ -10,7 +10,7 @@
 #include "AITypes.h"
 
 // The Craft scale and twirl with the Broom record's falloff.
-AIErr transRadialProc2_BmT(AIRealPoint* point, double radius, AIRealPoint offset);
-AIErr transTwirlProc2_BmT(AIRealPoint* point, double radius, AIRealPoint offset);
+[[nodiscard]] AIErr transRadialProc2_BmT(AIRealPoint* point, double radius, AIRealPoint offset);
+[[nodiscard]] AIErr transTwirlProc2_BmT(AIRealPoint* point, double radius, AIRealPoint offset);
 
 int32_t transformPath_BmT(std::span<AIPathSegment> source, AIRealPoint reference);

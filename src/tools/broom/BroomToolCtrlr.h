@@ -20,7 +20,7 @@ class BroomToolCtrlr : public ToolCtrlr, public RecordPanelSetters<BroomToolCtrl
   void set_group_f(unsigned char on);
 
   // The radius, for the label beside an Option-drag.
-  AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
+  [[nodiscard]] AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
 
   BroomToolParams& record() const { return *record_; }
 

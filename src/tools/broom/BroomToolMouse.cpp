@@ -18,20 +18,20 @@ BrushDrag broomDrag(kBroom);
 // Whole paths, each written as it was moved; the selection is left alone.
 constexpr PathWrite kWholePath = {true, false};
 
-AIErr moveWith(PreviewDrag& selection, AIArtHandle path, AIRealPoint reference, bool* transformed) {
+[[nodiscard]] AIErr moveWith(PreviewDrag& selection, AIArtHandle path, AIRealPoint reference, bool* transformed) {
   return selection.runOnPath(
       path, [reference](std::span<AIPathSegment> source, bool) { return transformPath_BmT(source, reference); },
       transformed, kWholePath);
 }
 
-AIErr moveOnItsOwn(PreviewDrag& selection, AIArtHandle path, bool* transformed) {
+[[nodiscard]] AIErr moveOnItsOwn(PreviewDrag& selection, AIArtHandle path, bool* transformed) {
   AIRealPoint reference;
   if (AIErr err = referencePoint(path, &reference)) return err;
   return moveWith(selection, path, reference, transformed);
 }
 
 // Every path inside container, depth first, with the container's reference.
-AIErr moveInside(PreviewDrag& selection, AIArtHandle container, AIRealPoint reference, bool* transformed) {
+[[nodiscard]] AIErr moveInside(PreviewDrag& selection, AIArtHandle container, AIRealPoint reference, bool* transformed) {
   return forEachChild(container, [&](AIArtHandle child) {
     int16_t type = kUnknownArt;
     if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
@@ -60,7 +60,7 @@ bool isFullySelected(AIArtHandle art, AIErr* err) {
 // From entry 1 on (entry 0 is the layer of the first selected object): paths
 // on their own; with group_f a fully selected group or compound path moves as
 // one, and the entries inside it are not visited again.
-AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
+[[nodiscard]] AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
   const uint8_t asGroups = gBmTpp->group_f;
   AIArtHandle* arts = *g->matchingArts;
   for (int32_t i = 1; i < selection.gCount; ++i) {

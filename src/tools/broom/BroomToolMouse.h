@@ -2,8 +2,8 @@
 #pragma once
 #include "AITool.h"
 
-AIErr broomTool_mDown(AIToolMessage* message);
-AIErr broomTool_mDrag(AIToolMessage* message);
-AIErr broomTool_mUp(AIToolMessage* message);
+[[nodiscard]] AIErr broomTool_mDown(AIToolMessage* message);
+[[nodiscard]] AIErr broomTool_mDrag(AIToolMessage* message);
+[[nodiscard]] AIErr broomTool_mUp(AIToolMessage* message);
 // Frees what a drag holds, also one that no mouse-up ended.
 void broomTool_end();

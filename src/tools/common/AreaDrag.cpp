@@ -23,13 +23,13 @@ AIErr referencePoint(AIArtHandle art, AIRealPoint* centre) {
 
 void showCursor(int16_t cursor) {
   g->cursorID = cursor;
-  setCursor_qvr(cursor);
+  ignoreError(setCursor_qvr(cursor), DropReason::optional);
 }
 
 void seedRoughRandom(int64_t seed) { sAIRandom->SetRndSeed(static_cast<int32_t>(static_cast<uint32_t>(seed))); }
 
 void reportResizedArea() {
   if (!g->optionDrag_f) return;
-  notifyForSendDataToFlashUI();
+  ignoreError(notifyForSendDataToFlashUI(), DropReason::optional);
   g->optionDrag_f = 0;
 }

@@ -13,10 +13,10 @@ inline constexpr int16_t kLensCursor = 16057;
 
 // Before a step draws its oval: the previous step is undone (its oval with
 // it), or before the first step the mouse-down oval goes. 0 or the host's code.
-AIErr clearPreviousStep();
+[[nodiscard]] AIErr clearPreviousStep();
 
 // The centre of the art's bounds.
-AIErr referencePoint(AIArtHandle art, AIRealPoint* centre);
+[[nodiscard]] AIErr referencePoint(AIArtHandle art, AIRealPoint* centre);
 
 // Shows the cursor and keeps it in g->cursorID.
 void showCursor(int16_t cursor);

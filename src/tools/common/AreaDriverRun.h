@@ -58,5 +58,5 @@ class AreaRefitSteps {
 };
 
 // The driver over the paths among arts, as refitPathRounds runs them.
-AIErr refitAreaPaths(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const AreaDriver& driver,
+[[nodiscard]] AIErr refitAreaPaths(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const AreaDriver& driver,
                      AreaSplits& splits, bool* written, bool selects = true);

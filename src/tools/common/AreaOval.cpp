@@ -29,7 +29,7 @@ void drawAreaOval(AIArtHandle* art, AIRealPoint c, double rx, double ry) {
       {at(c, -rx, 0), at(c, -rx, -ky), at(c, -rx, ky), false},
   };
   if (sAIPath->SetPathSegments(path, 0, 4, oval)) return;
-  sAIPath->SetPathClosed(path, true);
+  ignoreError(sAIPath->SetPathClosed(path, true), DropReason::optional);
 }
 
 AIErr disposeAreaOval(AIArtHandle* art) {

@@ -11,4 +11,4 @@ void drawAreaOval(AIArtHandle* art, AIRealPoint centre, double rx, double ry);
 
 // Disposes *art, if any, and clears it: 0 or the host's code, for an oval
 // left in the document is no longer feedback.
-AIErr disposeAreaOval(AIArtHandle* art);
+[[nodiscard]] AIErr disposeAreaOval(AIArtHandle* art);

@@ -52,22 +52,22 @@ struct CraftStep_CfT;
 
 // Each answers 0 (accepted, or nothing to do), kRefitSplitStatus,
 // kRefitNotFiniteStatus, or the procedure's own error (the pair untouched).
-AIErr transPointsOnBezier2_WpT(int16_t kind, WarpPointProc procedure, AIPathSegment pair[2], uint8_t check,
+[[nodiscard]] AIErr transPointsOnBezier2_WpT(int16_t kind, WarpPointProc procedure, AIPathSegment pair[2], uint8_t check,
                                double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr transPointsOnBezier2_WvT(int16_t kind, WavePointProc procedure, AIPathSegment pair[2], uint8_t check,
+[[nodiscard]] AIErr transPointsOnBezier2_WvT(int16_t kind, WavePointProc procedure, AIPathSegment pair[2], uint8_t check,
                                double halfWidth, AIRealPoint offset, double cycle);
 // Straight pieces get handles only at anchors inside the area rectangle beside
 // g->currentPoint (g->currentPoint is its bottom right corner).
-AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegment pair[2], uint8_t check,
+[[nodiscard]] AIErr transPointsOnBezier2_LnT(int16_t kind, LensPointProc procedure, AIPathSegment pair[2], uint8_t check,
                                AIRealPoint areaSize, double amount, int16_t cycle);
 // Straight pieces get handles only at anchors closer than radius to the craft
 // centre (g->currentPoint with g->centerIsCurrent_f, else g->downPoint).
-AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
+[[nodiscard]] AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSegment pair[2], uint8_t check,
                                double radius, AIRealPoint offset);
 
 // The Lens and Craft refits given the piece's anchors known beforehand, with
 // their step worked out once for every piece (lensStep_LnT, craftStep_CfT).
-AIErr transPointsOnBezier2_LnT(int16_t kind, const LensStep_LnT& step, AIPathSegment pair[2], uint8_t check,
+[[nodiscard]] AIErr transPointsOnBezier2_LnT(int16_t kind, const LensStep_LnT& step, AIPathSegment pair[2], uint8_t check,
                                piece_refit::PieceAnchors& anchors);
-AIErr transPointsOnBezier2_CfT(int16_t kind, const CraftStep_CfT& step, AIPathSegment pair[2], uint8_t check,
+[[nodiscard]] AIErr transPointsOnBezier2_CfT(int16_t kind, const CraftStep_CfT& step, AIPathSegment pair[2], uint8_t check,
                                piece_refit::PieceAnchors& anchors);

@@ -24,7 +24,7 @@ constexpr double kCentreSlack = 0.1;
 constexpr double kRoughDensityStep = 0.1;
 constexpr double kRoughSizeStep = 0.5;
 
-AIErr addPointAtHit(AIRealPoint cursor) {
+[[nodiscard]] AIErr addPointAtHit(AIRealPoint cursor) {
   AIHitRef hit = nullptr;
   if (AIErr err = sAIHitTest->HitTest(nullptr, &cursor, kCurveHitRequest, &hit)) return err;
   AIToolHitData data{};
@@ -32,7 +32,7 @@ AIErr addPointAtHit(AIRealPoint cursor) {
   int16_t type = kUnknownArt;
   if (!err && data.type == kSegmentHit && !(err = sAIArt->GetArtType(data.object, &type)) && type == kPathArt)
     err = addHitPoint(&data);
-  sAIHitTest->ReleaseHitRef(hit);
+  if (AIErr released = sAIHitTest->ReleaseHitRef(hit); !err) err = released;
   return err;
 }
 
@@ -170,8 +170,8 @@ AIErr BrushDrag::drag(AIToolMessage* message, int16_t transform, AIReal& radius,
     }
 
   bool transformed = false;
-  const AIErr err = paths(selection_, &transformed);
-  selection_.endStep(err, transformed);
+  const AIErr stepErr = paths(selection_, &transformed);
+  const AIErr err = selection_.endStep(stepErr, transformed);
   g->lastPoint = g->currentPoint;
   if (tool_.stepsFromScratch && !transformed) g->first_f = 1;
   return err;

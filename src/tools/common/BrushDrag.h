@@ -51,29 +51,29 @@ class BrushDrag {
 
   // 0, '!sel' in brush mode when nothing suitable is selected, or the host's
   // code (add-point mode: the hit test's).
-  AIErr mouseDown(AIToolMessage* message, double radius);
+  [[nodiscard]] AIErr mouseDown(AIToolMessage* message, double radius);
   // transform is the record's kind (Craft and Broom); radius the record's,
   // which a resize step changes.
   // trace: the Craft and Broom records' (Roughening samples nothing).
-  AIErr drag(AIToolMessage* message, int16_t transform, AIReal& radius, const BrushPaths& paths,
+  [[nodiscard]] AIErr drag(AIToolMessage* message, int16_t transform, AIReal& radius, const BrushPaths& paths,
              const BrushTrace* trace = nullptr);
   // With a trace to run, asks the trace question when the drag changed paths
   // and ended no resize (Craft and Broom: away from the mouse-down point, not
   // Craft's Shift+Option).
-  AIErr mouseUp(AIToolMessage* message, const TraceRun& traceRun = nullptr);
+  [[nodiscard]] AIErr mouseUp(AIToolMessage* message, const TraceRun& traceRun = nullptr);
   // The Craft and Broom trace: the free trace's samples ending at cursor, or
   // the drag's move, scale or twirl grown by the profile.
-  AIErr traceMoves(int16_t transform, const BrushTrace& trace, AIRealPoint cursor, const BrushCopy& copy, bool command);
+  [[nodiscard]] AIErr traceMoves(int16_t transform, const BrushTrace& trace, AIRealPoint cursor, const BrushCopy& copy, bool command);
   PreviewDrag& selection() { return selection_; }
   // Frees what the operation holds: also what one left that had no mouse-up.
   void endOperation();
 
  private:
-  AIErr resize(AIToolMessage* message, AIReal& radius);
+  [[nodiscard]] AIErr resize(AIToolMessage* message, AIReal& radius);
   void lockAxis(int32_t modifiers);
   void accumulate(int16_t transform, int32_t modifiers);
-  AIErr sample(int16_t transform, const BrushTrace& trace);
-  AIErr movePoints(int16_t transform, const TraceKind& kind, double traceStep, AIRealPoint cursor);
+  [[nodiscard]] AIErr sample(int16_t transform, const BrushTrace& trace);
+  [[nodiscard]] AIErr movePoints(int16_t transform, const TraceKind& kind, double traceStep, AIRealPoint cursor);
 
   BrushTool tool_;
   PreviewDrag selection_;

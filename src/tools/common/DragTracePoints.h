@@ -8,9 +8,9 @@
 
 // A free trace ends at the last drag step's point (g->currentPoint), when it
 // took a sample at all.
-AIErr finishFreeTrace(TraceBuffer<AIRealPoint>& trace);
+[[nodiscard]] AIErr finishFreeTrace(TraceBuffer<AIRealPoint>& trace);
 
 // Entries 0 to n: the drag point moved from the unchanged state (entry 0) to
 // the final drag (entry n) by the profile, along v in the vertical variant
 // (h stays the final one), along h in the horizontal one.
-AIErr interpolateDragPoints(TraceBuffer<AIRealPoint>& trace, int32_t n, TraceProfile profile, bool horizontal);
+[[nodiscard]] AIErr interpolateDragPoints(TraceBuffer<AIRealPoint>& trace, int32_t n, TraceProfile profile, bool horizontal);

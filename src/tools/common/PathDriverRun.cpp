@@ -37,7 +37,7 @@ AIErr allocateSegments(size_t count, const char* name, AIPathSegment** block) {
 }
 
 void disposeSegments(AIPathSegment*& block) {
-  if (block) sAIBlockAlloc->DisposeBlock(block);
+  if (block) ignoreError(sAIBlockAlloc->DisposeBlock(block), DropReason::nobodyToAnswer);
   block = nullptr;
 }
 
@@ -187,7 +187,7 @@ struct PathRound {
 
   // A pass here alone (a long path can be refit in shares on the pool), each
   // step over all its paths before the next.
-  AIErr passHere() {
+  [[nodiscard]] AIErr passHere() {
     next = first;
     claiming = slots.size();
     for (size_t w = 0; w < slots.size(); ++w) pack(w);
@@ -217,7 +217,7 @@ struct PathRound {
   }
 
   // A pass on the pool, joined before it returns.
-  AIErr passOnPool() {
+  [[nodiscard]] AIErr passOnPool() {
     next = first;
     taken = first;
     nextFinish = first;

@@ -19,12 +19,12 @@ struct DriverPath {
 
 // Reads the path's segments into copy (room for 32767, any path's count); a path of
 // fewer than two segments reads none, and its count says so.
-AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath* path);
+[[nodiscard]] AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath* path);
 // Writes the driver's answer from out and, unless told not to (the Broom leaves
 // the selection alone), selects the whole path. *written turns true once the
 // path starts to change, also when a later write fails, so that the caller
 // knows there is something to undo.
-AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written, bool selects = true);
+[[nodiscard]] AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written, bool selects = true);
 
 // A worker's buffers: source holds the copies of the paths a round reads
 // (kSlotSources), out the worker's refits one after another, each with room
@@ -37,7 +37,7 @@ struct RefitSlot {
 };
 
 // A block of count segments from the host.
-AIErr allocateSegments(size_t count, const char* name, AIPathSegment** block);
+[[nodiscard]] AIErr allocateSegments(size_t count, const char* name, AIPathSegment** block);
 // Gives a block back to the host; a null one is left.
 void disposeSegments(AIPathSegment*& block);
 
@@ -54,7 +54,7 @@ using PathRefit = std::function<int32_t(std::span<AIPathSegment> source, bool cl
 // in their order, selected as writeDriverPath selects, each as soon as it is
 // refit while the workers go on with later paths. Stops at the first error:
 // no later path is written.
-AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefit& refit,
+[[nodiscard]] AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefit& refit,
                       bool* written, bool selects = true);
 
 // A driver whose refit needs the host's thread before and after it (the area
@@ -80,5 +80,5 @@ struct PathRefitSteps {
   std::function<int32_t(AIPathSegment* out, int32_t count, int32_t read)> after;
 };
 
-AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefitSteps& steps,
+[[nodiscard]] AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefitSteps& steps,
                       bool* written, bool selects = true);

@@ -18,7 +18,7 @@
 // called without them) leaves them unknown.
 class PieceRefit {
  public:
-  virtual AIErr refit(AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) const = 0;
+  [[nodiscard]] virtual AIErr refit(AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) const = 0;
 
  protected:
   ~PieceRefit() = default;
@@ -28,7 +28,7 @@ template <class Refit>
 class RefitWith final : public PieceRefit {
  public:
   explicit RefitWith(Refit refit) : refit_(std::move(refit)) {}
-  AIErr refit(AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) const override {
+  [[nodiscard]] AIErr refit(AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) const override {
     if constexpr (std::is_invocable_v<const Refit&, AIPathSegment*, uint8_t, piece_refit::PieceAnchors&>)
       return refit_(pair, check, anchors);
     else
@@ -65,7 +65,7 @@ struct PieceArea {
 // The pre-split of source's pieces at area.split (the closing piece too when
 // closed), in piece order; answers how many pieces reach into area.reach: the
 // refit's work. The curves are divided by the host: on its thread only.
-AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
+[[nodiscard]] AIErr findAreaSplits(std::span<const AIPathSegment> source, bool closed, const PieceArea& area,
                      std::vector<AreaSplit>& found, int32_t* reaching);
 
 // rect grown by a margin wider than the rounding of the points a refit

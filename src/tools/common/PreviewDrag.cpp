@@ -33,7 +33,7 @@ bool isPath(AIArtHandle art, AIErr* err) {
 
 // The union of the paths' bounds without their strokes; bounds is left alone
 // when there is no path.
-AIErr unionOfPathBounds(AIArtHandle* arts, int32_t count, AIRealRect* bounds) {
+[[nodiscard]] AIErr unionOfPathBounds(AIArtHandle* arts, int32_t count, AIRealRect* bounds) {
   bool any = false;
   for (int32_t i = 0; i < count; ++i) {
     AIErr err = kNoErr;
@@ -107,7 +107,7 @@ void PreviewDrag::freeBuffers() {
 void PreviewDrag::endOperation() {
   trace.release();
   freeBuffers();
-  if (g->matchingArts) sAIBlockAlloc->DisposeBlock(g->matchingArts);
+  if (g->matchingArts) ignoreError(sAIBlockAlloc->DisposeBlock(g->matchingArts), DropReason::nobodyToAnswer);
   g->matchingArts = nullptr;
 }
 
@@ -118,7 +118,7 @@ AIErr PreviewDrag::gatherSelection() {
   if (AIErr err = sAIMatchingArt->GetMatchingArt(kSelectedKinds, int16_t(std::size(kSelectedKinds)), &list, &count))
     return err;
   if (count == 0) {
-    if (list) sAIBlockAlloc->DisposeBlock(list);
+    if (list) ignoreError(sAIBlockAlloc->DisposeBlock(list), DropReason::cleanupAfterFirstError);
     return kNoSelectionErr;
   }
   g->matchingArts = list;
@@ -143,7 +143,7 @@ AIErr PreviewDrag::endStep(AIErr err, bool transformed) {
   // left to see or to keep at mouse-up. The area tools' oval goes with it.
   if (err && transformed) {
     g->feedbackArt = nullptr;
-    sAIUndo->UndoChanges();
+    ignoreError(sAIUndo->UndoChanges(), DropReason::cleanupAfterFirstError);
   }
   // Whatever changed, the next step has to undo.
   if (transformed || !err) g->first_f = 0;
@@ -190,7 +190,7 @@ AIErr PreviewDrag::step(AIToolMessage* message, const PreviewDragSettings& setti
   const int32_t modifiers = message->event.modifiers;
   const bool horizontal = (modifiers & kToolModifierOption) != 0;
   g->currentPoint = snapped(message->cursor, modifiers);
-  toolTrackCursor(message);
+  ignoreError(toolTrackCursor(message), DropReason::optional);
 
   if (isClick(message)) {
     freeBuffers();

@@ -63,26 +63,26 @@ struct PreviewDrag {
   TraceBuffer<AIRealPoint> trace;
 
   // 0, '!sel' when nothing suitable is selected, or the host's code.
-  AIErr mouseDown(AIToolMessage* message);
-  AIErr drag(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewDriver& driver);
+  [[nodiscard]] AIErr mouseDown(AIToolMessage* message);
+  [[nodiscard]] AIErr drag(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewDriver& driver);
   // The same step with the paths refit on the worker pool when there is
   // enough work; the document it leaves is the same as with one thread.
-  AIErr drag(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit);
+  [[nodiscard]] AIErr drag(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit);
   // Discards the drag with the modifier bit kToolModifierDiscard, even when
   // the cursor came back to the mouse-down point. Otherwise, with trace on
   // (a trace to run) and the cursor away from the mouse-down point, asks the
   // trace question; the last step is the tool's result unless the user said
   // yes.
-  AIErr mouseUp(AIToolMessage* message, const TraceRun& trace = nullptr);
+  [[nodiscard]] AIErr mouseUp(AIToolMessage* message, const TraceRun& trace = nullptr);
   // The Warp and Wave copies: entry k of trace loaded as the drag point, the
   // copy's paths refit for it in the variant of the last completed step.
-  AIErr tracePoints(const PreviewRefit& refit, const TracePlan& plan, bool command);
+  [[nodiscard]] AIErr tracePoints(const PreviewRefit& refit, const TracePlan& plan, bool command);
 
   // The parts.
   // Ends any earlier operation, then keeps the selected art in
   // g->matchingArts and gCount: 0, '!sel' when nothing suitable is selected,
   // or the host's code.
-  AIErr gatherSelection();
+  [[nodiscard]] AIErr gatherSelection();
   // The drag state of a new operation: nothing done yet, the down point,
   // last point and current point at the cursor, the down time, no trace.
   void startOperation(const AIToolMessage* message);
@@ -93,33 +93,33 @@ struct PreviewDrag {
   // when there is enough work (the document it leaves is the same as with
   // one thread); stops at the first error. *transformed turns true once a
   // path changed.
-  AIErr runOnPaths(const AreaDriver& driver, bool* transformed);
+  [[nodiscard]] AIErr runOnPaths(const AreaDriver& driver, bool* transformed);
   // Runs the driver on one path the tool chose itself.
-  AIErr runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write);
+  [[nodiscard]] AIErr runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write);
   // An area tool's driver on one path (a trace copy's), as runOnPaths runs it.
-  AIErr runOnPath(AIArtHandle art, const AreaDriver& driver, bool* transformed);
+  [[nodiscard]] AIErr runOnPath(AIArtHandle art, const AreaDriver& driver, bool* transformed);
   // After a step's paths: the next step undoes whatever changed; the output
   // buffer (g->segmentBuffer) is kept exactly while the step changed a path.
   // Answers err.
-  AIErr endStep(AIErr err, bool transformed);
+  [[nodiscard]] AIErr endStep(AIErr err, bool transformed);
   // Frees what an operation holds: also what one left that had no mouse-up.
   void endOperation();
   void freeBuffers();
 
  private:
-  AIErr step(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit, bool parallel);
+  [[nodiscard]] AIErr step(AIToolMessage* message, const PreviewDragSettings& settings, const PreviewRefit& refit, bool parallel);
   // A free trace's sample of the step's drag point, when it lies far enough
   // from the previous one.
-  AIErr sample(const PreviewDragSettings& settings);
-  AIErr transformPaths(bool prepared, bool horizontal, const PreviewRefit& refit, bool* transformed);
+  [[nodiscard]] AIErr sample(const PreviewDragSettings& settings);
+  [[nodiscard]] AIErr transformPaths(bool prepared, bool horizontal, const PreviewRefit& refit, bool* transformed);
   // The slots' buffers, the first one's output being g->segmentBuffer: taken
   // by the first step that has paths to transform and kept for the steps
   // after it, so that a step allocates nothing.
-  AIErr takeBuffers(size_t slots);
+  [[nodiscard]] AIErr takeBuffers(size_t slots);
   // Gives back g->segmentBuffer alone, the first slot's output.
   void releaseOutput();
 
-  AIErr runAreaDriver(std::span<const AIArtHandle> arts, const AreaDriver& driver, bool* transformed);
+  [[nodiscard]] AIErr runAreaDriver(std::span<const AIArtHandle> arts, const AreaDriver& driver, bool* transformed);
 
   std::vector<RefitSlot> slots_;
   // Each path's area pre-split in a round, kept with the buffers.

@@ -124,7 +124,7 @@ inline int outsideOf(const MappedProbe* probes, int from) {
 // Fits the piece pair from its mapped probes: the first probe that failed, in
 // mapping order, answers for the piece.
 template <class Member>
-AIErr fitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, const MappedProbe* mapped) {
+[[nodiscard]] AIErr fitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, const MappedProbe* mapped) {
   for (int k = kStart; k < kThird1; ++k)
     if (mapped[k].status) return mapped[k].status;
   AIPathSegment& a = pair[0];
@@ -172,7 +172,7 @@ AIErr fitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, const
 // One piece on its own: probes mapped in order until one fails, an anchor
 // known beforehand taken as it was mapped.
 template <class Member>
-AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, PieceAnchors& anchors) {
+[[nodiscard]] AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, PieceAnchors& anchors) {
   if (member.exitsEarly()) return kNoErr;
   MappedProbe probes[kProbes];
   probesOf(member, pair[0], pair[1], probes);
@@ -197,7 +197,7 @@ AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, Pie
 }
 
 template <class Member>
-AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check) {
+[[nodiscard]] AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check) {
   PieceAnchors unknown;
   return refitPiece(member, pair, check, unknown);
 }
@@ -232,13 +232,13 @@ struct WarpMember : EverywhereMember {
   double tolerance(double chord) const {
     return kind >= 15 && kind <= 20 ? std::clamp(chord / 100, 0.01, 0.1) : std::clamp(chord / 100, 0.1, 1.0);
   }
-  AIErr map(AIRealPoint* point) const { return procedure(point, width, offset, perspective_f); }
+  [[nodiscard]] AIErr map(AIRealPoint* point) const { return procedure(point, width, offset, perspective_f); }
 };
 
 template <auto Map, WarpPointProc Procedure>
 struct WarpMemberOf : WarpMember {
   static constexpr WarpPointProc kProcedure = Procedure;
-  AIErr map(AIRealPoint* point) const { return Map(point, width, offset, perspective_f); }
+  [[nodiscard]] AIErr map(AIRealPoint* point) const { return Map(point, width, offset, perspective_f); }
 };
 
 struct WaveMember : EverywhereMember {
@@ -252,13 +252,13 @@ struct WaveMember : EverywhereMember {
   double tolerance(double) const {
     return kind == 4 ? std::clamp(1 / cycle, 0.01, 0.1) : std::clamp(1 / cycle, 0.05, 0.5);
   }
-  AIErr map(AIRealPoint* point) const { return procedure(point, halfWidth, offset, cycle); }
+  [[nodiscard]] AIErr map(AIRealPoint* point) const { return procedure(point, halfWidth, offset, cycle); }
 };
 
 template <auto Map, WavePointProc Procedure>
 struct WaveMemberOf : WaveMember {
   static constexpr WavePointProc kProcedure = Procedure;
-  AIErr map(AIRealPoint* point) const { return Map(point, halfWidth, offset, cycle); }
+  [[nodiscard]] AIErr map(AIRealPoint* point) const { return Map(point, halfWidth, offset, cycle); }
 };
 
 struct LensMember : AreaMember {
@@ -271,7 +271,7 @@ struct LensMember : AreaMember {
     return kind == 2 ? std::clamp(1.0 / (cycle == 0 ? 1 : cycle), 0.01, 0.1) : std::clamp(chord / 100, 0.01, 0.1);
   }
   bool makesHandleAt(const AIRealPoint& anchor) const { return insideRealRect(anchor, lensArea_LnT(step->centre, step->areaSize)); }
-  AIErr map(AIRealPoint* point) const { return step->map(point, *step); }
+  [[nodiscard]] AIErr map(AIRealPoint* point) const { return step->map(point, *step); }
 };
 
 struct CraftMember : AreaMember {
@@ -285,7 +285,7 @@ struct CraftMember : AreaMember {
     return std::clamp(push * chord / 100, 0.01, 1.0);
   }
   bool makesHandleAt(const AIRealPoint& anchor) const { return distance(anchor, step->centre) < step->radius; }
-  AIErr map(AIRealPoint* point) const { return step->map(point, *step); }
+  [[nodiscard]] AIErr map(AIRealPoint* point) const { return step->map(point, *step); }
 };
 
 // The live 3D path: points are mapped relative to the record's core through
@@ -317,11 +317,11 @@ struct SpaceMember : EverywhereMember {
     }
   }
   static double waveTolerance(double cycle) { return std::clamp(cycle == 0 ? 1 : 1 / cycle, 0.05, 0.5); }
-  AIErr map(AIRealPoint* point) const {
+  [[nodiscard]] AIErr map(AIRealPoint* point) const {
     double z = 0;
     return map3DPoint(record, point, &z);
   }
-  AIErr mapAnchor(AIRealPoint* point) const {
+  [[nodiscard]] AIErr mapAnchor(AIRealPoint* point) const {
     double z = 0;
     AIErr err = map3DPoint(record, point, &z);
     if (!err) *depth = std::max(*depth, z);

@@ -17,10 +17,10 @@ void* allocateToolRecord(const ToolRecordKind& kind, size_t size) {
 void fillToolRecord(const ToolRecordKind& kind, void* record) {
   auto& header = *static_cast<PresetRecordHeader*>(record);
   std::snprintf(header.fileName, sizeof header.fileName, "%s", gPresetFileName[kind.file]);
-  kind.setupDefaultParms(gPlugin->GetPluginRef(), record);
+  ignoreError(kind.setupDefaultParms(gPlugin->GetPluginRef(), record), DropReason::nobodyToAnswer);
 }
 
 void saveAndFreeToolRecord(void* record) {
   keepLastSetting(gPlugin->GetPluginRef(), record);
-  sAIBlockAlloc->DisposeBlock(record);
+  ignoreError(sAIBlockAlloc->DisposeBlock(record), DropReason::nobodyToAnswer);
 }

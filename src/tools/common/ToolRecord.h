@@ -15,7 +15,7 @@
 struct ToolRecordKind {
   const char* typeName;
   PresetFileIndex file;
-  AIErr (*setupDefaultParms)(SPPluginRef plugin, void* record);
+  AIErr (*setupDefaultParms)(SPPluginRef plugin, void* record) KX_NODISCARD;
 };
 
 // Allocates and names the block; throws the host's error when it cannot.

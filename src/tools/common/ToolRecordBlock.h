@@ -44,7 +44,7 @@ void resetToDefaults(Record& record, const Record& defaults) {
 // anew from the defaults, and that answer is returned. While presets are
 // disabled the record keeps the defaults.
 template <class Record>
-AIErr setupToolRecord(SPPluginRef plugin, Record& record, const Record& defaults) {
+[[nodiscard]] AIErr setupToolRecord(SPPluginRef plugin, Record& record, const Record& defaults) {
   resetToDefaults(record, defaults);
   const AIErr err = readPresetData(plugin, &record, kPresetLastSetting);
   if (err == kNoErr) return kNoErr;

@@ -20,7 +20,7 @@ void TraceBufferBase::restart(AIRealPoint downPoint) {
 }
 
 void TraceBufferBase::release() {
-  if (gTraceBuff) sAIBlockAlloc->DisposeBlock(gTraceBuff);
+  if (gTraceBuff) ignoreError(sAIBlockAlloc->DisposeBlock(gTraceBuff), DropReason::nobodyToAnswer);
   gTraceBuff = nullptr;
   gTraceCount = 0;
   gCurrTraceBuffBlockSize = 0;
@@ -38,11 +38,12 @@ AIErr TraceBufferBase::makeRoom(int32_t entries) {
   HostBlock block(entrySize_ * size_t(capacity), first ? "g buffer for trace" : "g buffer2 for trace");
   if (AIErr err = block.error()) return err;
   char* grown = block.release();
+  AIErr disposed = kNoErr;
   if (gTraceBuff) {
     std::memcpy(grown, gTraceBuff, entrySize_ * size_t(gTraceCount));
-    sAIBlockAlloc->DisposeBlock(gTraceBuff);
+    disposed = sAIBlockAlloc->DisposeBlock(gTraceBuff);
   }
   gTraceBuff = grown;
   gCurrTraceBuffBlockSize = capacity;
-  return kNoErr;
+  return disposed;
 }

@@ -50,7 +50,7 @@ class TraceBufferBase {
   // Room for that many more entries: 501 at first, then a hundred more at a
   // time. An allocation failure answers the host's code and leaves the
   // entries as they were.
-  AIErr makeRoom(int32_t entries);
+  [[nodiscard]] AIErr makeRoom(int32_t entries);
 
  protected:
   explicit TraceBufferBase(size_t entrySize) : entrySize_(entrySize) {}
@@ -74,7 +74,7 @@ class TraceBuffer : public TraceBufferBase {
   std::span<Entry> entries() const { return {static_cast<Entry*>(gTraceBuff), size_t(gTraceCount)}; }
 
   // Adds the entries, growing the buffer first when they do not fit.
-  AIErr append(std::initializer_list<Entry> added) {
+  [[nodiscard]] AIErr append(std::initializer_list<Entry> added) {
     if (AIErr err = makeRoom(int32_t(added.size()))) return err;
     for (const Entry& e : added) static_cast<Entry*>(gTraceBuff)[gTraceCount++] = e;
     return kNoErr;

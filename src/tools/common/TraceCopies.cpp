@@ -20,7 +20,7 @@ namespace {
 
 bool isContainer(int16_t type) { return type == kGroupArt || type == kCompoundPathArt || type == kPluginArt; }
 
-AIErr isTopLevel(AIArtHandle art, AIArtHandle container, bool* topLevel) {
+[[nodiscard]] AIErr isTopLevel(AIArtHandle art, AIArtHandle container, bool* topLevel) {
   AIArtHandle parent = nullptr;
   AIErr err = sAIArt->GetArtParent(art, &parent);
   *topLevel = !err && parent == container;
@@ -30,7 +30,7 @@ AIErr isTopLevel(AIArtHandle art, AIArtHandle container, bool* topLevel) {
 // Entry 0 of the list is the container of the selection. One group or
 // compound path, or one other object alone, is the source itself; anything
 // else is first gathered, in its stacking order, into a new group above it.
-AIErr assembleSource(AIArtHandle* arts, int32_t count, AIArtHandle* source, bool* grouped) {
+[[nodiscard]] AIErr assembleSource(AIArtHandle* arts, int32_t count, AIArtHandle* source, bool* grouped) {
   *source = nullptr;
   *grouped = false;
   if (count < 2) return kNoErr;
@@ -71,7 +71,7 @@ struct TraceSource {
 
 // The list gives each layer's selected objects after that layer's group, the
 // first layer's group being entry 0: each layer's part is a source of its own.
-AIErr assembleSources(AIArtHandle* arts, int32_t count, std::vector<TraceSource>* sources) {
+[[nodiscard]] AIErr assembleSources(AIArtHandle* arts, int32_t count, std::vector<TraceSource>* sources) {
   for (int32_t start = 0, end = 0; start < count; start = end) {
     for (end = start + 1; end < count; ++end) {
       ASBoolean layerGroup = false;
@@ -87,7 +87,7 @@ AIErr assembleSources(AIArtHandle* arts, int32_t count, std::vector<TraceSource>
 
 // Without Command a copy goes just above the previous one; with it into a new
 // layer above the current one, which becomes current.
-AIErr placeCopy(AIArtHandle from, AIArtHandle above, bool command, bool newLayer, AIArtHandle* copy) {
+[[nodiscard]] AIErr placeCopy(AIArtHandle from, AIArtHandle above, bool command, bool newLayer, AIArtHandle* copy) {
   if (!command) return sAIArt->DuplicateArt(from, kPlaceAbove, above, copy);
   if (newLayer) {
     AILayerHandle current = nullptr, layer = nullptr;
@@ -98,7 +98,7 @@ AIErr placeCopy(AIArtHandle from, AIArtHandle above, bool command, bool newLayer
   return sAIArt->DuplicateArt(from, kPlaceAboveAll, nullptr, copy);
 }
 
-AIErr removeCopy(AIArtHandle copy, bool command) {
+[[nodiscard]] AIErr removeCopy(AIArtHandle copy, bool command) {
   if (!command) return sAIArt->DisposeArt(copy);
   AILayerHandle layer = nullptr;
   if (AIErr err = sAIArt->GetLayerOfArt(copy, &layer)) return err;
@@ -108,14 +108,14 @@ AIErr removeCopy(AIArtHandle copy, bool command) {
 // Calls each(child) for the children a container passes on: plug-in art's
 // those of its edit art.
 template <class Each>
-AIErr forEachPassedChild(AIArtHandle art, int16_t type, Each each) {
+[[nodiscard]] AIErr forEachPassedChild(AIArtHandle art, int16_t type, Each each) {
   AIArtHandle holder = art;
   if (type == kPluginArt)
     if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(art, &holder)) return err;
   return forEachChild(holder, each);
 }
 
-AIErr isSelected(AIArtHandle art, bool* selected) {
+[[nodiscard]] AIErr isSelected(AIArtHandle art, bool* selected) {
   int32_t attr = 0;
   AIErr err = sAIArt->GetArtUserAttr(art, kArtSelected, &attr);
   *selected = !err && (attr & kArtSelected);
@@ -127,7 +127,7 @@ struct ReferenceWalk {
   bool grouped, groupAsOne;
   const TraceReferenceDriver& driver;
 
-  AIErr visit(AIArtHandle art, std::optional<AIRealPoint> received) const {
+  [[nodiscard]] AIErr visit(AIArtHandle art, std::optional<AIRealPoint> received) const {
     AIArtHandle parent = nullptr;
     if (AIErr err = sAIArt->GetArtParent(art, &parent)) return err;
     const bool topLevel = grouped ? parent == root : art == root;
@@ -200,7 +200,7 @@ int64_t copiesOf(const TracePlan& plan) {
   return forward + std::max(plan.count - 1 - plan.first, 0) + (plan.replaces ? 0 : 1);
 }
 
-AIErr layCopies(const TracePlan& plan, const TraceDriver& driver, std::vector<TraceSource>& sources, bool command,
+[[nodiscard]] AIErr layCopies(const TracePlan& plan, const TraceDriver& driver, std::vector<TraceSource>& sources, bool command,
                 WorkBudget& made) {
   // An entry's copies, one beside each source; with Command all in one new layer.
   bool copied = false;
@@ -263,7 +263,8 @@ AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t 
   const AIErr err = sized ? sized : layCopies(plan, driver, sources, command, made);
   // A trace that fails, past the bound or on a host error, keeps no copy,
   // nor the groups it gathered.
-  if (err || made.passed()) sAIUndo->UndoChanges();
+  if (err) ignoreError(sAIUndo->UndoChanges(), DropReason::cleanupAfterFirstError);
+  else if (made.passed()) return sAIUndo->UndoChanges();
   return err;
 }
 

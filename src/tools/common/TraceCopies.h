@@ -21,7 +21,7 @@ using TraceRun = std::function<AIErr(bool command)>;
 
 // Asks the trace question; on yes undoes the preview and runs the trace when
 // the mouse-down gathered art. Anything but yes keeps the preview.
-AIErr askAndTrace(const TraceRun& run, int32_t modifiers);
+[[nodiscard]] AIErr askAndTrace(const TraceRun& run, int32_t modifiers);
 
 enum class TraceProfile : int16_t { kLinear, kEaseIn, kEaseOut };
 // f(k / n): t, t² or 1 − (t − 1)².
@@ -65,15 +65,15 @@ struct TraceDriver {
 // at once, and so does the work bound (the anchors of every source's copies,
 // counted before they are laid and as they are transformed): the trace is
 // then taken back whole, the drag with it, and the error answered.
-AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t count, bool command);
+[[nodiscard]] AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t count, bool command);
 
 // Runs driver on every selected path of a copy: through groups, compound
 // paths and the edit art of plug-in art.
 using TracePathDriver = std::function<AIErr(AIArtHandle path)>;
-AIErr createTransformPaths(AIArtHandle copy, const TracePathDriver& driver);
+[[nodiscard]] AIErr createTransformPaths(AIArtHandle copy, const TracePathDriver& driver);
 
 // The same for the drivers that move or scale whole objects about a
 // reference point: a path's own centre, or with groupAsOne that of the
 // top-level container it lies in.
 using TraceReferenceDriver = std::function<AIErr(AIArtHandle path, AIRealPoint reference)>;
-AIErr createOptTransformPaths(AIArtHandle copy, bool grouped, bool groupAsOne, const TraceReferenceDriver& driver);
+[[nodiscard]] AIErr createOptTransformPaths(AIArtHandle copy, bool grouped, bool groupAsOne, const TraceReferenceDriver& driver);

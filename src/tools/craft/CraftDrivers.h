@@ -33,7 +33,7 @@ inline auto craftRefit_CfT(const CraftMotion_CfT& m) {
 // route over them, tools/common/AreaDriverRun.h); without a record, 0 and
 // nothing run.
 template <class Route>
-AIErr transformPath2_CfT(Route&& route) {
+[[nodiscard]] AIErr transformPath2_CfT(Route&& route) {
   CraftMotion_CfT motion;
   if (!craftMotion_CfT(&motion)) return kNoErr;
   const auto refit = craftRefit_CfT(motion);

@@ -47,13 +47,13 @@ struct CraftStep_CfT {
 CraftStep_CfT craftStep_CfT(CraftPointProc procedure, double radius, AIRealPoint offset, int16_t resist);
 
 // The procedures' bodies over a step.
-AIErr radialMove_CfT(AIRealPoint* point, const CraftStep_CfT& step);
-AIErr radialScale_CfT(AIRealPoint* point, const CraftStep_CfT& step);
-AIErr twirl_CfT(AIRealPoint* point, const CraftStep_CfT& step);
+[[nodiscard]] AIErr radialMove_CfT(AIRealPoint* point, const CraftStep_CfT& step);
+[[nodiscard]] AIErr radialScale_CfT(AIRealPoint* point, const CraftStep_CfT& step);
+[[nodiscard]] AIErr twirl_CfT(AIRealPoint* point, const CraftStep_CfT& step);
 
 // Moves by falloff times offset (kinds 0 and 1).
-AIErr transRadialProc_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
+[[nodiscard]] AIErr transRadialProc_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
 // Scales about the centre by max(0, 1 + falloff * offset.h) (kind 2).
-AIErr transRadialProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
+[[nodiscard]] AIErr transRadialProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
 // Turns about the centre by falloff times g->twirlAngle (kind 3).
-AIErr transTwirlProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset);
+[[nodiscard]] AIErr transTwirlProc2_CfT(AIRealPoint* point, double radius, AIRealPoint offset);

@@ -19,7 +19,7 @@ class CraftToolCtrlr : public ToolCtrlr, public RecordPanelSetters<CraftToolCtrl
   void set_radius(const std::string& text, int precision, std::string& out);
 
   // The radius, for the label beside an Option-drag.
-  AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
+  [[nodiscard]] AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
 
   CraftToolParams& record() const { return *record_; }
 

@@ -13,7 +13,7 @@ constexpr BrushTool kCraft = {16054, 16055, true, true, 0.05, false};
 BrushDrag craftDrag(kCraft);
 
 // The step's paths on the worker pool.
-AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
+[[nodiscard]] AIErr moveSelection(PreviewDrag& selection, bool* transformed) {
   return transformPath2_CfT(
       [&selection, transformed](const AreaDriver& driver) { return selection.runOnPaths(driver, transformed); });
 }

@@ -2,8 +2,8 @@
 #pragma once
 #include "AITool.h"
 
-AIErr craftTool_mDown(AIToolMessage* message);
-AIErr craftTool_mDrag(AIToolMessage* message);
-AIErr craftTool_mUp(AIToolMessage* message);
+[[nodiscard]] AIErr craftTool_mDown(AIToolMessage* message);
+[[nodiscard]] AIErr craftTool_mDrag(AIToolMessage* message);
+[[nodiscard]] AIErr craftTool_mUp(AIToolMessage* message);
 // Frees what a drag holds, also one that no mouse-up ended.
 void craftTool_end();

@@ -13,7 +13,7 @@
 // area route over them, tools/common/AreaDriverRun.h), and answers route's
 // result.
 template <class Route>
-AIErr transformPath_LnT(Route&& route, int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount,
+[[nodiscard]] AIErr transformPath_LnT(Route&& route, int16_t kind, double fishEyeAmount, double lupeAmount, double twirlAmount,
                         int16_t twirlCycle, AIRealPoint areaSize) {
   LensDistortion_LnT distortion{};
   const bool distorts =

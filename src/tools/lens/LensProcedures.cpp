@@ -65,7 +65,7 @@ double poleOffset(double radius, double amount) { return radius * (0.5 / amount 
 
 // The bodies run for every point of a step: each is flattened, the frame
 // and the placing inlined into it.
-[[gnu::flatten]] AIErr positiveFishEye(AIRealPoint* point, const LensStep_LnT& step) {
+[[nodiscard]] [[gnu::flatten]] AIErr positiveFishEye(AIRealPoint* point, const LensStep_LnT& step) {
   LensPoint lens;
   if (!inLens(*point, step, &lens)) return kOutsideToolAreaStatus;
   const double a = std::min(1.0, step.amount), big = lens.radius;
@@ -83,7 +83,7 @@ double poleOffset(double radius, double amount) { return radius * (0.5 / amount 
   return kNoErr;
 }
 
-[[gnu::flatten]] AIErr negativeFishEye(AIRealPoint* point, const LensStep_LnT& step) {
+[[nodiscard]] [[gnu::flatten]] AIErr negativeFishEye(AIRealPoint* point, const LensStep_LnT& step) {
   LensPoint lens;
   if (!inLens(*point, step, &lens)) return kOutsideToolAreaStatus;
   const double a = std::max(-1.0, step.amount), big = lens.radius, r = lens.r;
@@ -100,7 +100,7 @@ double poleOffset(double radius, double amount) { return radius * (0.5 / amount 
   return kNoErr;
 }
 
-[[gnu::flatten]] AIErr lupe(AIRealPoint* point, const LensStep_LnT& step) {
+[[nodiscard]] [[gnu::flatten]] AIErr lupe(AIRealPoint* point, const LensStep_LnT& step) {
   if (step.flat) return kOutsideToolAreaStatus;
   LensPoint lens = lensFrame(*point, step);
   const AIRealPoint& c = step.centre;
@@ -116,14 +116,14 @@ double poleOffset(double radius, double amount) { return radius * (0.5 / amount 
   return scaleBy(lens.r > lens.radius * step.lupeK ? lens.radius / lens.r : step.lupeScale);
 }
 
-[[gnu::flatten]] AIErr twirl(AIRealPoint* point, const LensStep_LnT& step) {
+[[nodiscard]] [[gnu::flatten]] AIErr twirl(AIRealPoint* point, const LensStep_LnT& step) {
   LensPoint lens;
   if (!inLens(*point, step, &lens)) return kOutsideToolAreaStatus;
   turn(point, step, lens, -(1 - lens.r / lens.radius) * step.amount);
   return kNoErr;
 }
 
-[[gnu::flatten]] AIErr repeatedTwirl(AIRealPoint* point, const LensStep_LnT& step) {
+[[nodiscard]] [[gnu::flatten]] AIErr repeatedTwirl(AIRealPoint* point, const LensStep_LnT& step) {
   LensPoint lens;
   if (!inLens(*point, step, &lens)) return kOutsideToolAreaStatus;
   const double u = lens.r / lens.radius, half = step.amount * u / 2;
@@ -133,7 +133,7 @@ double poleOffset(double radius, double amount) { return radius * (0.5 / amount 
   return kNoErr;
 }
 
-AIErr otherProcedure(AIRealPoint* point, const LensStep_LnT& step) {
+[[nodiscard]] AIErr otherProcedure(AIRealPoint* point, const LensStep_LnT& step) {
   return step.procedure(point, step.areaSize, step.amount, step.cycle);
 }
 

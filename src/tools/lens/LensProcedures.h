@@ -12,20 +12,20 @@
 
 // A bulge (amount 0..1: 1 magnifies the centre twice) or a pinch (amount
 // -1..0: -1 halves the centre); the rim stays.
-AIErr transPositiveFishEyeProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
-AIErr transNegativeFishEyeProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
+[[nodiscard]] AIErr transPositiveFishEyeProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
+[[nodiscard]] AIErr transNegativeFishEyeProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
 // Magnifies the area amount times inside R / sqrt(amount) and presses the
 // ring outside it onto the rim.
-AIErr transLupeProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
+[[nodiscard]] AIErr transLupeProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
 // Turns the centre by -amount radians, the rim not at all.
-AIErr transTwirlProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
+[[nodiscard]] AIErr transTwirlProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
 // Swings cycle half-waves between the centre and the rim, both kept.
-AIErr transRepTwirlProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
+[[nodiscard]] AIErr transRepTwirlProc_LnT(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
 
 // Scales the segment's anchor and handles about reference by the optical
 // amounts at the lens centre, easing to 1 at the rim. A null reference does
 // nothing; a reference on or beyond the rim answers kOutsideToolAreaStatus.
-AIErr transOpticalProc_LnT(const AIRealPoint* reference, AIPathSegment* segment, AIRealPoint areaSize,
+[[nodiscard]] AIErr transOpticalProc_LnT(const AIRealPoint* reference, AIPathSegment* segment, AIRealPoint areaSize,
                            AIRealPoint opticalAmount);
 
 // A lens for one step: its centre (g->areaCenter, taken once on the host's

@@ -28,7 +28,7 @@ class LensToolCtrlr : public ToolCtrlr, public RecordPanelSetters<LensToolCtrlr>
   void set_group_f(unsigned char on);
 
   // The area's width and height, for the label beside an Option-drag.
-  AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
+  [[nodiscard]] AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
 
   LensToolParams& record() const { return *record_; }
 

@@ -60,7 +60,7 @@ bool isTopLevel(AIArtHandle art, AIArtHandle first, AIErr* err) {
 // Whole paths scaled about a reference point, each written as it was scaled.
 constexpr PathWrite kWholePath = {true, true};
 
-AIErr scalePath(const LensToolParams& r, AIArtHandle path, AIRealPoint reference, bool* transformed) {
+[[nodiscard]] AIErr scalePath(const LensToolParams& r, AIArtHandle path, AIRealPoint reference, bool* transformed) {
   return lensDrag.runOnPath(
       path,
       [&](std::span<AIPathSegment> source, bool) {
@@ -71,7 +71,7 @@ AIErr scalePath(const LensToolParams& r, AIArtHandle path, AIRealPoint reference
 
 // The optical kind scales each path as a whole about a reference point: its
 // own centre, or with group_f that of the top-level container it lies in.
-AIErr scaleObjects(const LensToolParams& r, bool* transformed) {
+[[nodiscard]] AIErr scaleObjects(const LensToolParams& r, bool* transformed) {
   AIArtHandle* arts = *g->matchingArts;
   AIRealPoint containerReference{};
   bool haveContainer = false;
@@ -100,17 +100,17 @@ AIErr scaleObjects(const LensToolParams& r, bool* transformed) {
 
 // Kinds 0 to 2 through their driver.
 template <class Route>
-AIErr withDistortion(const LensToolParams& r, Route&& route) {
+[[nodiscard]] AIErr withDistortion(const LensToolParams& r, Route&& route) {
   return transformPath_LnT(std::forward<Route>(route), r.transform, r.fishEyeAmount, r.lupeAmount, r.twirlAmount,
                            r.twirlCycle, r.areaSize);
 }
 
-AIErr distortSelection(const LensToolParams& r, bool* transformed) {
+[[nodiscard]] AIErr distortSelection(const LensToolParams& r, bool* transformed) {
   return withDistortion(r,
                         [transformed](const AreaDriver& driver) { return lensDrag.runOnPaths(driver, transformed); });
 }
 
-AIErr transformSelection(const LensToolParams& r, bool* transformed) {
+[[nodiscard]] AIErr transformSelection(const LensToolParams& r, bool* transformed) {
   if (r.transform == kLensOptical) return scaleObjects(r, transformed);
   return distortSelection(r, transformed);
 }
@@ -120,7 +120,7 @@ bool isNeutral(const LensToolParams& r) {
 }
 
 // A free trace samples the drag point with the area size.
-AIErr sampleLens(const LensToolParams& r) {
+[[nodiscard]] AIErr sampleLens(const LensToolParams& r) {
   if (!lensTrace.isFarFromSample(g->currentPoint, r.traceLeave)) return kNoErr;
   const AIRealPoint p = g->currentPoint;
   if (AIErr err = lensTrace.append({{p.h, p.v, r.areaSize.h, r.areaSize.v}})) return err;
@@ -143,7 +143,7 @@ LensTraceEntry interpolatedLens(const LensToolParams& r, double f) {
   }
 }
 
-AIErr lensTracePoints(const LensToolParams& r, const TraceKind& kind) {
+[[nodiscard]] AIErr lensTracePoints(const LensToolParams& r, const TraceKind& kind) {
   if (kind.free) {
     const AIRealPoint p = g->currentPoint;
     return lensTrace.exists() ? lensTrace.append({{p.h, p.v, r.areaSize.h, r.areaSize.v}}) : kNoErr;
@@ -177,7 +177,7 @@ void loadLens(LensToolParams& r, const TraceKind& kind, const LensTraceEntry& e)
   }
 }
 
-AIErr transformLensCopy(const LensToolParams& r, AIArtHandle copy, bool grouped) {
+[[nodiscard]] AIErr transformLensCopy(const LensToolParams& r, AIArtHandle copy, bool grouped) {
   bool transformed = false;
   if (r.transform == kLensOptical)
     return createOptTransformPaths(copy, grouped, r.group_f, [&](AIArtHandle path, AIRealPoint reference) {
@@ -190,7 +190,7 @@ AIErr transformLensCopy(const LensToolParams& r, AIArtHandle copy, bool grouped)
 
 // The copies change the record's area and amounts; they are the user's again
 // afterwards, also when the trace stopped on an error.
-AIErr traceLens(bool command) {
+[[nodiscard]] AIErr traceLens(bool command) {
   LensToolParams& r = *gLnTpp;
   if (isNeutral(r)) return kNoErr;
   const TraceKind kind = readTraceKind(r.traceKind, 1);

@@ -2,8 +2,8 @@
 #pragma once
 #include "AITool.h"
 
-AIErr lensTool_mDown(AIToolMessage* message);
-AIErr lensTool_mDrag(AIToolMessage* message);
-AIErr lensTool_mUp(AIToolMessage* message);
+[[nodiscard]] AIErr lensTool_mDown(AIToolMessage* message);
+[[nodiscard]] AIErr lensTool_mDrag(AIToolMessage* message);
+[[nodiscard]] AIErr lensTool_mUp(AIToolMessage* message);
 // Frees what a drag holds, also one that no mouse-up ended.
 void lensTool_end();

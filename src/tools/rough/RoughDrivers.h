@@ -22,7 +22,7 @@ enum RoughStyle : int16_t { kRoughLine = 0, kRoughCurve = 1 };
 // a third of the chord; answers kRefitSplitStatus while the chord is longer
 // than max(1, 72 / density) and either anchor lies closer than radius to the
 // down point, else 0. With check off it answers 0 after giving the handles.
-AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check = 1);
+[[nodiscard]] AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check = 1);
 
 // Whether the anchor lies closer than radius to the down point: it moves,
 // and draws one random number.
@@ -58,7 +58,7 @@ inline auto roughCut_RhT(double radius) {
 // tools/common/AreaDriverRun.h), which leaves every path when roughStep_RhT
 // says so.
 template <class Route>
-AIErr transformPath_RhT(Route&& route) {
+[[nodiscard]] AIErr transformPath_RhT(Route&& route) {
   RoughStep_RhT step{};
   const bool roughens = roughStep_RhT(&step);
   const auto cut = roughCut_RhT(step.radius);

@@ -25,7 +25,7 @@ class RoughToolCtrlr : public ToolCtrlr {
   void set_traceChangeRndSeed_f(unsigned char on);
 
   // The radius, for the label beside an Option-drag.
-  AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
+  [[nodiscard]] AIErr getCurrentValuesInfo(ai::UnicodeString& text) override;
 
   RoughToolParams& record() const { return *record_; }
 

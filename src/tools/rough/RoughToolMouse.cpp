@@ -14,7 +14,7 @@ constexpr BrushTool kRough = {16056, 16056, true, false, 0, false};
 BrushDrag roughDrag(kRough);
 
 // The step's paths cut on the worker pool.
-AIErr roughenSelection(PreviewDrag& selection, bool* transformed) {
+[[nodiscard]] AIErr roughenSelection(PreviewDrag& selection, bool* transformed) {
   return transformPath_RhT(
       [&selection, transformed](const AreaDriver& driver) { return selection.runOnPaths(driver, transformed); });
 }
@@ -22,7 +22,7 @@ AIErr roughenSelection(PreviewDrag& selection, bool* transformed) {
 // The size amount grown by the profile. Each copy draws fresh random numbers
 // with traceChangeRndSeed_f, except the last, which repeats the drag's own
 // pattern; without it every copy draws the drag's sequence.
-AIErr traceRough(bool command) {
+[[nodiscard]] AIErr traceRough(bool command) {
   const RoughToolParams& r = *gRhTpp;
   const TraceKind kind = readTraceKind(r.traceKind, 0);
   const int32_t n = traceStepCount(r.traceStep);

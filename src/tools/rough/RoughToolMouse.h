@@ -2,8 +2,8 @@
 #pragma once
 #include "AITool.h"
 
-AIErr roughTool_mDown(AIToolMessage* message);
-AIErr roughTool_mDrag(AIToolMessage* message);
-AIErr roughTool_mUp(AIToolMessage* message);
+[[nodiscard]] AIErr roughTool_mDown(AIToolMessage* message);
+[[nodiscard]] AIErr roughTool_mDrag(AIToolMessage* message);
+[[nodiscard]] AIErr roughTool_mUp(AIToolMessage* message);
 // Frees what a drag holds, also one that no mouse-up ended.
 void roughTool_end();

@@ -78,7 +78,7 @@ double sideOf(double position, double origin) { return position > origin ? 1 : -
 
 // Inlined into the named procedures and the refit's mapping loop.
 template <class Axes, class Shape>
-[[gnu::always_inline]] inline AIErr warpPoint(AIRealPoint* point, double width, AIRealPoint offset,
+[[nodiscard]] [[gnu::always_inline]] inline AIErr warpPoint(AIRealPoint* point, double width, AIRealPoint offset,
                                               uint8_t perspective_f) {
   AIRealPoint origin = gOrgPoint;
   const double o = Axes::along(origin), d = Axes::across(offset);

@@ -15,27 +15,27 @@ extern AIRealPoint gOrgPoint;   // the reference point
 extern double gDragXformRatio;  // scales the displacement
 extern double gDragPersRatio;   // scales the perspective push
 
-AIErr transEdgeOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr transCenterOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr transBendProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr transEdgeWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr transCenterWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr transWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr transSpiralProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr transEdgeSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr transCenterSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr transSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr transEdgeOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr transCenterOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr transBendProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr transEdgeWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr transCenterWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr transWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr transSpiralProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr transEdgeSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr transCenterSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr transSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
 
-AIErr hrz_transEdgeOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr hrz_transCenterOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr hrz_transBendProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr hrz_transEdgeWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr hrz_transCenterWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr hrz_transWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr hrz_transSpiralProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr hrz_transEdgeSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr hrz_transCenterSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-AIErr hrz_transSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr hrz_transEdgeOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr hrz_transCenterOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr hrz_transBendProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr hrz_transEdgeWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr hrz_transCenterWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr hrz_transWaveProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr hrz_transSpiralProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr hrz_transEdgeSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr hrz_transCenterSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
+[[nodiscard]] AIErr hrz_transSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
 
 // The path refit with transPointsOnBezier2_WpT's refit of each piece, the
 // procedure inlined when it is one of the above: the same output, faster.

@@ -28,7 +28,7 @@ PreviewRefit refitFor(const WarpToolParams& r, WarpDrag& drag) {
           }};
 }
 
-AIErr traceWarp(bool command) {
+[[nodiscard]] AIErr traceWarp(bool command) {
   const WarpToolParams& r = *gWpTpp;
   const TraceKind kind = readTraceKind(r.traceKind, 1);
   if (AIErr err =

@@ -2,8 +2,8 @@
 #pragma once
 #include "AITool.h"
 
-AIErr warpTool_mDown(AIToolMessage* message);
-AIErr warpTool_mDrag(AIToolMessage* message);
-AIErr warpTool_mUp(AIToolMessage* message);
+[[nodiscard]] AIErr warpTool_mDown(AIToolMessage* message);
+[[nodiscard]] AIErr warpTool_mDrag(AIToolMessage* message);
+[[nodiscard]] AIErr warpTool_mUp(AIToolMessage* message);
 // Frees what a drag holds, also one that no mouse-up ended.
 void warpTool_end();

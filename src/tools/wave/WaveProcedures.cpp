@@ -28,7 +28,7 @@ double phase(double position, double origin, double halfWidth, double cycle) {
 
 // A stretch across about the origin, strongest at the drag point.
 template <class Axes>
-[[gnu::always_inline]] inline AIErr centerWavePoint(AIRealPoint* point, double halfWidth, AIRealPoint offset,
+[[nodiscard]] [[gnu::always_inline]] inline AIErr centerWavePoint(AIRealPoint* point, double halfWidth, AIRealPoint offset,
                                                     double cycle) {
   AIRealPoint origin = gOrgPoint;
   const double a = std::abs(phase(Axes::along(*point), Axes::along(origin), halfWidth, cycle));
@@ -44,7 +44,7 @@ template <class Axes>
 
 // A shift across by the drag, following the cosine.
 template <class Axes>
-[[gnu::always_inline]] inline AIErr wavePoint(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle) {
+[[nodiscard]] [[gnu::always_inline]] inline AIErr wavePoint(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle) {
   AIRealPoint origin = gOrgPoint;
   const double a = std::abs(phase(Axes::along(*point), Axes::along(origin), halfWidth, cycle));
   AIReal& across = Axes::across(*point);
@@ -55,7 +55,7 @@ template <class Axes>
 // The position along becomes the side view of a coil of radius halfWidth,
 // turned by the drag point's position along; the drag across sets its pitch.
 template <class Axes>
-[[gnu::always_inline]] inline AIErr spiralPoint(AIRealPoint* point, double halfWidth, AIRealPoint offset,
+[[nodiscard]] [[gnu::always_inline]] inline AIErr spiralPoint(AIRealPoint* point, double halfWidth, AIRealPoint offset,
                                                 double cycle) {
   AIRealPoint origin = gOrgPoint, centre = gBoundsCenter, current = g->currentPoint;
   const double o = Axes::along(origin);

@@ -17,14 +17,14 @@ extern double gDragRatio;          // scales the displacement
 extern AIRealPoint gBoundsCenter;  // the centre of the selection's bounds
 }  // namespace wave_source
 
-AIErr transCenterWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
-AIErr transWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
+[[nodiscard]] AIErr transCenterWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
+[[nodiscard]] AIErr transWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
 // Reads g->currentPoint: moving the drag point along turns the coil.
-AIErr transSpiralProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
+[[nodiscard]] AIErr transSpiralProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
 
-AIErr hrz_transCenterWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
-AIErr hrz_transWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
-AIErr hrz_transSpiralProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
+[[nodiscard]] AIErr hrz_transCenterWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
+[[nodiscard]] AIErr hrz_transWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
+[[nodiscard]] AIErr hrz_transSpiralProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
 
 // The path refit with transPointsOnBezier2_WvT's refit of each piece, the
 // procedure inlined when it is one of the above: the same output, faster.

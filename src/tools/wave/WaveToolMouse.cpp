@@ -24,7 +24,7 @@ PreviewRefit refitFor(const WaveToolParams& r, WaveDrag& drag) {
           }};
 }
 
-AIErr traceWave(bool command) {
+[[nodiscard]] AIErr traceWave(bool command) {
   const WaveToolParams& r = *gWvTpp;
   const bool spiral = r.transform == kWaveSpiral;
   const bool onePeriod = r.traceKind == kWaveOnePeriodTrace;

@@ -2,8 +2,8 @@
 #pragma once
 #include "AITool.h"
 
-AIErr waveTool_mDown(AIToolMessage* message);
-AIErr waveTool_mDrag(AIToolMessage* message);
-AIErr waveTool_mUp(AIToolMessage* message);
+[[nodiscard]] AIErr waveTool_mDown(AIToolMessage* message);
+[[nodiscard]] AIErr waveTool_mDrag(AIToolMessage* message);
+[[nodiscard]] AIErr waveTool_mUp(AIToolMessage* message);
 // Frees what a drag holds, also one that no mouse-up ended.
 void waveTool_end();

@@ -15,4 +15,4 @@ inline constexpr int16_t kWaveFirstInterpolatedTrace = 2;
 // a period being the bounds' size over cycle (the spiral: over pi · cycle).
 // An entry that reached the limit is first taken a period back: every Wave
 // kind repeats with the period, so the copy is the same.
-AIErr wavePeriodPoints(TraceBuffer<AIRealPoint>& trace, int32_t n, double cycle, bool spiral, bool horizontal);
+[[nodiscard]] AIErr wavePeriodPoints(TraceBuffer<AIRealPoint>& trace, int32_t n, double cycle, bool spiral, bool horizontal);

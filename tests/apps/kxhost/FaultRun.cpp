@@ -164,7 +164,7 @@ ScriptRun runScript(const fs::path& script, const kxhost::InjectedFailures::Call
   run.firstCallsOfLines = failures.firstCallsOfSteps();
   run.callsOfLines = failures.spansOfSteps();
   failures.clear();
-  plugin.host.quitApplication();
+  EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
   appkit::Clock::release();
   return run;
 }

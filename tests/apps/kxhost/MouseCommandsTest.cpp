@@ -161,7 +161,7 @@ TEST_F(MouseScript, RefusesBadLines) {
   for (const BadMouseLine& b : lines) {
     EXPECT_FALSE(run(b.line)) << b.line;
     EXPECT_EQ(output.str(), b.message) << b.line;
-    host.deselectTool();
+    ASSERT_EQ(host.deselectTool(), kNoErr);
   }
 }
 

@@ -70,7 +70,7 @@ TEST_F(PanelControls, SetAFieldAPopupAndACheckboxThroughTheirActions) {
 
 TEST_F(PanelControls, SlideASlider) {
   sample.panel = makePanel("sample");
-  sAIPanel->SetTitle(sample.panel, "Sample");
+  ASSERT_EQ(sAIPanel->SetTitle(sample.panel, "Sample"), kNoErr);
   view = std::make_unique<KALDORIX5_SamplePGViewController>(bundle);
   view->setFPG(&sample);
   showIn(*view, sample.panel);
@@ -81,7 +81,7 @@ TEST_F(PanelControls, SlideASlider) {
 
 TEST_F(PanelControls, ClickASegment) {
   sample.panel = makePanel("sample");
-  sAIPanel->SetTitle(sample.panel, "Sample");
+  ASSERT_EQ(sAIPanel->SetTitle(sample.panel, "Sample"), kNoErr);
   view = std::make_unique<KALDORIX5_SamplePGViewController>(bundle);
   view->setFPG(&sample);
   showIn(*view, sample.panel);

@@ -74,7 +74,7 @@ TEST_F(DocumentTest, LayerGroupsHaveNoParentAndCannotBeDisposedOrMoved) {
   EXPECT_EQ(art.ReorderArt(layer, kPlaceAbove, p), kCantPlaceArtErr);
   AILayerHandle of = nullptr, first = nullptr;
   EXPECT_EQ(art.GetLayerOfArt(p, &of), kNoErr);
-  layers.GetNthLayer(0, &first);
+  ASSERT_EQ(layers.GetNthLayer(0, &first), kNoErr);
   EXPECT_EQ(of, first);
 }
 
@@ -102,15 +102,15 @@ TEST_F(DocumentTest, DuplicateCopiesEverythingDeeplyUnderNewHandles) {
   AIArtHandle top = newRect(0, 0, 1, 1, kPlaceInsideOnBottom, group);
   newRect(5, 5, 6, 6, kPlaceInsideOnBottom, group);
   AIPathStyle s{};
-  style.GetPathStyle(top, &s);
+  ASSERT_EQ(style.GetPathStyle(top, &s), kNoErr);
   s.stroke.width = 7;
-  style.SetPathStyle(top, &s);
+  ASSERT_EQ(style.SetPathStyle(top, &s), kNoErr);
   AIDictionaryRef dict = nullptr;
-  art.GetDictionary(top, &dict);
-  dictionary.SetIntegerEntry(dict, "n", 42);
-  dictionary.Release(dict);
+  ASSERT_EQ(art.GetDictionary(top, &dict), kNoErr);
+  ASSERT_EQ(dictionary.SetIntegerEntry(dict, "n", 42), kNoErr);
+  ASSERT_EQ(dictionary.Release(dict), kNoErr);
   const char* value = "tagged";
-  kxhost::kArtTagSuite.SetTag(group, "name", "string", value);
+  ASSERT_EQ(kxhost::kArtTagSuite.SetTag(group, "name", "string", value), kNoErr);
 
   AIArtHandle copy = nullptr;
   ASSERT_EQ(art.DuplicateArt(group, kPlaceAbove, group, &copy), kNoErr);
@@ -120,13 +120,13 @@ TEST_F(DocumentTest, DuplicateCopiesEverythingDeeplyUnderNewHandles) {
   EXPECT_NE(copied[0], top);
   EXPECT_EQ(segmentsOf(copied[1])[0].p.h, 5);
   AIPathStyle copiedStyle{};
-  style.GetPathStyle(copied[0], &copiedStyle);
+  ASSERT_EQ(style.GetPathStyle(copied[0], &copiedStyle), kNoErr);
   EXPECT_EQ(copiedStyle.stroke.width, 7);
-  art.GetDictionary(copied[0], &dict);
+  ASSERT_EQ(art.GetDictionary(copied[0], &dict), kNoErr);
   int32_t n = 0;
   EXPECT_EQ(dictionary.GetIntegerEntry(dict, "n", &n), kNoErr);
   EXPECT_EQ(n, 42);
-  dictionary.Release(dict);
+  ASSERT_EQ(dictionary.Release(dict), kNoErr);
   char tag[16];
   EXPECT_EQ(kxhost::kArtTagSuite.GetTag(copy, "name", "string", tag, sizeof tag), kNoErr);
   EXPECT_STREQ(tag, "tagged");
@@ -145,19 +145,19 @@ TEST_F(DocumentTest, PluginArtShowsNoChildrenAndComesWithEditAndResultGroups) {
 
 TEST_F(DocumentTest, LayersListFromTheTopAndTheCurrentOneTakesNewArt) {
   AILayerHandle first = nullptr, second = nullptr, nth = nullptr, current = nullptr;
-  layers.GetNthLayer(0, &first);
+  ASSERT_EQ(layers.GetNthLayer(0, &first), kNoErr);
   ASSERT_EQ(layers.InsertLayer(first, kPlaceAbove, &second), kNoErr);
   int32_t count = 0;
-  layers.CountLayers(&count);
+  ASSERT_EQ(layers.CountLayers(&count), kNoErr);
   EXPECT_EQ(count, 2);
-  layers.GetNthLayer(0, &nth);
+  ASSERT_EQ(layers.GetNthLayer(0, &nth), kNoErr);
   EXPECT_EQ(nth, second);
-  layers.GetCurrentLayer(&current);
+  ASSERT_EQ(layers.GetCurrentLayer(&current), kNoErr);
   EXPECT_EQ(current, first);
   ASSERT_EQ(layers.SetCurrentLayer(second), kNoErr);
   AIArtHandle p = newRect(0, 0, 1, 1, kPlaceAboveAll);
   AILayerHandle of = nullptr;
-  art.GetLayerOfArt(p, &of);
+  ASSERT_EQ(art.GetLayerOfArt(p, &of), kNoErr);
   EXPECT_EQ(of, second);
   char title[32];
   EXPECT_EQ(layers.GetLayerTitle(second, title, sizeof title), kNoErr);

@@ -10,9 +10,9 @@ namespace {
 // only reaches 75.
 AIArtHandle arch(const AIArtSuite& art, const AIPathSuite& path) {
   AIArtHandle made = nullptr;
-  art.NewArt(kPathArt, kPlaceAboveAll, nullptr, &made);
+  EXPECT_EQ(art.NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), kNoErr);
   AIPathSegment s[2] = {{{0, 0}, {0, 0}, {0, 100}, false}, {{100, 0}, {100, 100}, {100, 0}, false}};
-  path.SetPathSegments(made, 0, 2, s);
+  EXPECT_EQ(path.SetPathSegments(made, 0, 2, s), kNoErr);
   return made;
 }
 
@@ -25,10 +25,10 @@ void expectRect(const AIRealRect& r, double left, double top, double right, doub
 
 void setStroke(const AIPathStyleSuite& style, AIArtHandle a, bool paint, AIReal width) {
   AIPathStyle s{};
-  style.GetPathStyle(a, &s);
+  ASSERT_EQ(style.GetPathStyle(a, &s), kNoErr);
   s.strokePaint = paint;
   s.stroke.width = width;
-  style.SetPathStyle(a, &s);
+  ASSERT_EQ(style.SetPathStyle(a, &s), kNoErr);
 }
 
 TEST_F(DocumentTest, GeometricBoundsFollowTheCurveNotItsHandles) {
@@ -43,12 +43,12 @@ TEST_F(DocumentTest, GeometricBoundsFollowTheCurveNotItsHandles) {
 
 TEST_F(DocumentTest, ExtremaInsideBothCoordinatesAreFound) {
   AIArtHandle s = nullptr;
-  art.NewArt(kPathArt, kPlaceAboveAll, nullptr, &s);
+  ASSERT_EQ(art.NewArt(kPathArt, kPlaceAboveAll, nullptr, &s), kNoErr);
   // An S-curve overshooting left and right of its ends.
   AIPathSegment segs[2] = {{{0, 0}, {0, 0}, {-90, 30}, false}, {{0, 60}, {90, 30}, {0, 60}, false}};
-  path.SetPathSegments(s, 0, 2, segs);
+  ASSERT_EQ(path.SetPathSegments(s, 0, 2, segs), kNoErr);
   AIRealRect r{};
-  art.GetArtTransformBounds(s, nullptr, kNoStrokeBounds, &r);
+  ASSERT_EQ(art.GetArtTransformBounds(s, nullptr, kNoStrokeBounds, &r), kNoErr);
   // x(t) = 270 t (1 - t) (2t - 1): extremes at t = (3 ± √3) / 6, where |x| = 45 / √3.
   EXPECT_NEAR(r.left, -25.98076, 1e-3);
   EXPECT_NEAR(r.right, 25.98076, 1e-3);
@@ -86,7 +86,7 @@ TEST_F(DocumentTest, AnUnpaintedStrokeAddsNothing) {
   AIArtHandle r = newRect(0, 0, 10, 20);
   setStroke(style, r, false, 4);
   AIRealRect b{};
-  art.GetArtBounds(r, &b);
+  ASSERT_EQ(art.GetArtBounds(r, &b), kNoErr);
   expectRect(b, 0, 20, 10, 0);
 }
 
@@ -97,14 +97,14 @@ TEST_F(DocumentTest, GroupsUniteTheirChildrenAndClippingGroupsTheirMasks) {
   setStroke(style, wide, false, 0);
   setStroke(style, mask, false, 0);
   AIRealRect b{};
-  art.GetArtTransformBounds(group, nullptr, kNoStrokeBounds, &b);
+  ASSERT_EQ(art.GetArtTransformBounds(group, nullptr, kNoStrokeBounds, &b), kNoErr);
   expectRect(b, 0, 50, 100, -5);
-  art.SetArtUserAttr(mask, kArtIsClipMask, kArtIsClipMask);
-  kxhost::kGroupSuite.SetGroupClipped(group, true);
-  art.GetArtTransformBounds(group, nullptr, kNoStrokeBounds, &b);
+  ASSERT_EQ(art.SetArtUserAttr(mask, kArtIsClipMask, kArtIsClipMask), kNoErr);
+  ASSERT_EQ(kxhost::kGroupSuite.SetGroupClipped(group, true), kNoErr);
+  ASSERT_EQ(art.GetArtTransformBounds(group, nullptr, kNoStrokeBounds, &b), kNoErr);
   expectRect(b, 20, 50, 30, -5);
   AIArtHandle empty = newGroup();
-  art.GetArtBounds(empty, &b);
+  ASSERT_EQ(art.GetArtBounds(empty, &b), kNoErr);
   expectRect(b, 0, 0, 0, 0);
 }
 
@@ -113,7 +113,7 @@ TEST_F(DocumentTest, TransformBoundsMapTheCurveFirst) {
   AIRealMatrix quarter{};
   math.AIRealMatrixSetRotate(&quarter, AIReal(M_PI / 2));
   AIRealRect r{};
-  art.GetArtTransformBounds(a, &quarter, kNoStrokeBounds, &r);
+  ASSERT_EQ(art.GetArtTransformBounds(a, &quarter, kNoStrokeBounds, &r), kNoErr);
   expectRect(r, -75, 100, 0, 0);
 }
 
@@ -146,36 +146,36 @@ const BoundsChange kBoundsChanges[] = {
     {"SegmentWritten",
      [](BoundsAfterAChange& t, AIArtHandle a, AIArtHandle) {
        const AIPathSegment moved = BoundsAfterAChange::corner(200, 10);
-       t.path.SetPathSegments(a, 1, 1, &moved);
+       EXPECT_EQ(t.path.SetPathSegments(a, 1, 1, &moved), kNoErr);
      },
      true},
     {"CountGrown",
      [](BoundsAfterAChange& t, AIArtHandle a, AIArtHandle) {
-       t.path.SetPathSegmentCount(a, 3);
+       EXPECT_EQ(t.path.SetPathSegmentCount(a, 3), kNoErr);
        const AIPathSegment below = BoundsAfterAChange::corner(100, -50);
-       t.path.SetPathSegments(a, 2, 1, &below);
+       EXPECT_EQ(t.path.SetPathSegments(a, 2, 1, &below), kNoErr);
      },
      true},
     {"Closed",
      [](BoundsAfterAChange& t, AIArtHandle a, AIArtHandle) {
        // Handles that only the closing curve uses reach down.
        const AIPathSegment s[2] = {{{0, 0}, {0, -200}, {0, 100}, false}, {{100, 0}, {100, 100}, {100, -200}, false}};
-       t.path.SetPathSegments(a, 0, 2, s);
+       EXPECT_EQ(t.path.SetPathSegments(a, 0, 2, s), kNoErr);
        t.boundsOf(a);
-       t.path.SetPathClosed(a, true);
+       EXPECT_EQ(t.path.SetPathClosed(a, true), kNoErr);
      },
      true},
     {"Moved",
      [](BoundsAfterAChange& t, AIArtHandle a, AIArtHandle) {
        AIRealMatrix m{};
        t.math.AIRealMatrixSetTranslate(&m, 10, 20);
-       t.transform.TransformArt(a, &m, 1, kTransformObjects);
+       EXPECT_EQ(t.transform.TransformArt(a, &m, 1, kTransformObjects), kNoErr);
      },
      true},
     {"TheCopyChanged",
      [](BoundsAfterAChange& t, AIArtHandle, AIArtHandle copy) {
        const AIPathSegment moved = BoundsAfterAChange::corner(500, 500);
-       t.path.SetPathSegments(copy, 0, 1, &moved);
+       EXPECT_EQ(t.path.SetPathSegments(copy, 0, 1, &moved), kNoErr);
        t.boundsOf(copy);
      },
      false},
@@ -183,9 +183,9 @@ const BoundsChange kBoundsChanges[] = {
      [](BoundsAfterAChange& t, AIArtHandle a, AIArtHandle) {
        t.document.undo().commit();
        const AIPathSegment moved = BoundsAfterAChange::corner(-300, 0);
-       t.path.SetPathSegments(a, 0, 1, &moved);
+       EXPECT_EQ(t.path.SetPathSegments(a, 0, 1, &moved), kNoErr);
        t.boundsOf(a);
-       t.undo.UndoChanges();
+       EXPECT_EQ(t.undo.UndoChanges(), kNoErr);
      },
      false},
 };
@@ -197,7 +197,7 @@ TEST_P(BoundsAfterAChange, AreThoseOfTheNewSegments) {
   ASSERT_EQ(art.DuplicateArt(a, kPlaceAbove, a, &copy), kNoErr);
   GetParam().change(*this, a, copy);
   AIBoolean closed = false;
-  path.GetPathClosed(a, &closed);
+  ASSERT_EQ(path.GetPathClosed(a, &closed), kNoErr);
   const AIRealRect fresh = boundsOf(newPath(segmentsOf(a), closed, kPlaceAboveAll));
   for (int again = 0; again < 2; ++again) {
     const AIRealRect r = boundsOf(a);
@@ -216,14 +216,14 @@ INSTANTIATE_TEST_SUITE_P(Changes, BoundsAfterAChange, ::testing::ValuesIn(kBound
 
 TEST_F(DocumentTest, PluginArtTakesTheBoundsOfItsResultArt) {
   AIArtHandle plugin = nullptr;
-  art.NewArt(kPluginArt, kPlaceAboveAll, nullptr, &plugin);
+  ASSERT_EQ(art.NewArt(kPluginArt, kPlaceAboveAll, nullptr, &plugin), kNoErr);
   const auto& node = document.node(document.resolve(plugin));
   AIArtHandle edit = document.handle(node.edit), result = document.handle(node.result);
   newRect(0, 0, 5, 5, kPlaceInsideOnTop, edit);
   AIArtHandle made = newRect(10, 10, 40, 20, kPlaceInsideOnTop, result);
   setStroke(style, made, false, 0);
   AIRealRect b{};
-  art.GetArtBounds(plugin, &b);
+  ASSERT_EQ(art.GetArtBounds(plugin, &b), kNoErr);
   expectRect(b, 10, 20, 40, 10);
 }
 

@@ -52,15 +52,15 @@ class CopyOnWrite : public DocumentTest {
     s.segments = segmentsOf(p);
     for (int16_t i = 0; i < int16_t(s.segments.size()); ++i) {
       int16_t selected = 0;
-      path.GetPathSegmentSelected(p, i, &selected);
+      EXPECT_EQ(path.GetPathSegmentSelected(p, i, &selected), kNoErr);
       s.selection.push_back(selected);
     }
     AIBoolean closed = false;
-    path.GetPathClosed(p, &closed);
+    EXPECT_EQ(path.GetPathClosed(p, &closed), kNoErr);
     s.closed = closed;
-    style.GetPathStyle(p, &s.style);
+    EXPECT_EQ(style.GetPathStyle(p, &s.style), kNoErr);
     char name[64] = {};
-    art.GetArtName(p, name, sizeof name);
+    EXPECT_EQ(art.GetArtName(p, name, sizeof name), kNoErr);
     s.name = name;
     s.attributes = attrs(p);
     return s;
@@ -185,7 +185,7 @@ TEST_F(CopyOnWrite, ADuplicateSharesItsDictionaryUntilOneOfThemIsWritten) {
     AIDictionaryRef read = nullptr;
     EXPECT_EQ(art.GetDictionary(of, &read), kNoErr);
     EXPECT_EQ(dictionary.GetIntegerEntry(read, "count", &value), kNoErr);
-    dictionary.Release(read);
+    EXPECT_EQ(dictionary.Release(read), kNoErr);
     return value;
   };
   EXPECT_EQ(count(original), 3);

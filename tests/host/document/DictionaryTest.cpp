@@ -9,7 +9,7 @@ class Dictionaries : public DocumentTest {
     owner = newRect(0, 0, 1, 1);
     ASSERT_EQ(art.GetDictionary(owner, &dict), kNoErr);
   }
-  void TearDown() override { dictionary.Release(dict); }
+  void TearDown() override { EXPECT_EQ(dictionary.Release(dict), kNoErr); }
   AIArtHandle owner = nullptr;
   AIDictionaryRef dict = nullptr;
 };
@@ -44,7 +44,7 @@ TEST_F(Dictionaries, KeepEachTypeAndRefuseTheOthers) {
   EXPECT_EQ(dictionary.GetIntegerEntry(dict, "missing", &i), kNoSuchKeyErr);
   EXPECT_EQ(dictionary.GetStringEntry(dict, "text", text, 3), kOutputTooShortErr);
   int32_t count = 0;
-  dictionary.Size(dict, &count);
+  ASSERT_EQ(dictionary.Size(dict, &count), kNoErr);
   EXPECT_EQ(count, 6);
   char key[8];
   EXPECT_EQ(dictionary.GetNthKey(dict, 0, key, sizeof key), kNoErr);
@@ -66,17 +66,17 @@ TEST_F(Dictionaries, EntriesAreCountedValues) {
   EXPECT_EQ(value, 16);
   AIReal wrong = 0;
   EXPECT_EQ(dictionary.EntryToReal(read, &wrong), kEntryTypeErr);
-  dictionary.EntryRelease(read);
+  ASSERT_EQ(dictionary.EntryRelease(read), kNoErr);
   EXPECT_EQ(dictionary.Get(dict, "nothing", &read), kNoSuchKeyErr);
 }
 
 TEST_F(Dictionaries, OfDisposedArtAreRefusedAndComeBackWithIt) {
-  dictionary.SetIntegerEntry(dict, "kept", 1);
+  ASSERT_EQ(dictionary.SetIntegerEntry(dict, "kept", 1), kNoErr);
   document.undo().commit();
-  art.DisposeArt(owner);
+  ASSERT_EQ(art.DisposeArt(owner), kNoErr);
   int32_t value = 0;
   EXPECT_EQ(dictionary.GetIntegerEntry(dict, "kept", &value), kInvalidArtErr);
-  undo.UndoChanges();
+  ASSERT_EQ(undo.UndoChanges(), kNoErr);
   EXPECT_EQ(dictionary.GetIntegerEntry(dict, "kept", &value), kNoErr);
   EXPECT_EQ(value, 1);
 }
@@ -84,8 +84,8 @@ TEST_F(Dictionaries, OfDisposedArtAreRefusedAndComeBackWithIt) {
 TEST_F(Dictionaries, FreeOnesLiveUntilTheirLastRelease) {
   AIDictionaryRef free = nullptr;
   ASSERT_EQ(dictionary.CreateDictionary(&free), kNoErr);
-  dictionary.SetRealEntry(free, "bendRatio", 0.5);
-  dictionary.AddRef(free);
+  ASSERT_EQ(dictionary.SetRealEntry(free, "bendRatio", 0.5), kNoErr);
+  ASSERT_EQ(dictionary.AddRef(free), kNoErr);
   EXPECT_EQ(dictionary.Release(free), kNoErr);
   EXPECT_TRUE(dictionary.IsKnown(free, "bendRatio"));
   EXPECT_EQ(dictionary.Release(free), kNoErr);
@@ -106,7 +106,7 @@ TEST_F(DocumentTest, ArtTagsHaveATypeAndAreMissedCleanly) {
   const int32_t three = 3;
   ASSERT_EQ(tags.SetTag(g, "n", "integer", &three), kNoErr);
   int32_t count = 0;
-  tags.CountTags(g, &count);
+  ASSERT_EQ(tags.CountTags(g, &count), kNoErr);
   EXPECT_EQ(count, 2);
   EXPECT_EQ(tags.RemoveTag(g, "n"), kNoErr);
   EXPECT_EQ(tags.RemoveTag(g, "n"), kTagNotFoundErr);

@@ -49,18 +49,18 @@ class DocumentTest : public ::testing::Test {
   std::vector<AIArtHandle> children(AIArtHandle container) {
     std::vector<AIArtHandle> out;
     AIArtHandle child = nullptr;
-    art.GetArtFirstChild(container, &child);
+    EXPECT_EQ(art.GetArtFirstChild(container, &child), kNoErr);
     while (child) {
       out.push_back(child);
-      art.GetArtSibling(child, &child);
+      EXPECT_EQ(art.GetArtSibling(child, &child), kNoErr);
     }
     return out;
   }
   AIArtHandle layerGroup(int32_t n = 0) {
     AILayerHandle layer = nullptr;
-    layers.GetNthLayer(n, &layer);
+    EXPECT_EQ(layers.GetNthLayer(n, &layer), kNoErr);
     AIArtHandle group = nullptr;
-    layers.GetLayerGroup(layer, &group);
+    EXPECT_EQ(layers.GetLayerGroup(layer, &group), kNoErr);
     return group;
   }
   std::vector<AIArtHandle> selectedArt() {
@@ -68,7 +68,7 @@ class DocumentTest : public ::testing::Test {
     int32_t count = 0;
     EXPECT_EQ(matching.GetSelectedArt(&list, &count), kNoErr);
     std::vector<AIArtHandle> out(list ? *list : nullptr, list ? *list + count : nullptr);
-    if (list) host.blocks().dispose(list);
+    if (list) { EXPECT_EQ(host.blocks().dispose(list), kNoErr); }
     return out;
   }
   void select(AIArtHandle a) { ASSERT_EQ(art.SetArtUserAttr(a, kArtSelected, kArtSelected), kNoErr); }
@@ -79,9 +79,9 @@ class DocumentTest : public ::testing::Test {
   }
   std::vector<AIPathSegment> segmentsOf(AIArtHandle p) {
     int16_t n = 0;
-    path.GetPathSegmentCount(p, &n);
+    EXPECT_EQ(path.GetPathSegmentCount(p, &n), kNoErr);
     std::vector<AIPathSegment> out(n);
-    if (n) path.GetPathSegments(p, 0, n, out.data());
+    if (n) { EXPECT_EQ(path.GetPathSegments(p, 0, n, out.data()), kNoErr); }
     return out;
   }
 };

@@ -39,9 +39,9 @@ TEST_F(HitTest, TheClosingCurveIsSegmentZeroAndTheTopmostPathWins) {
   EXPECT_EQ(hit.segment, 0) << "the closing curve";
   EXPECT_EQ(hitAt({75, 100.5}).object, below);
   EXPECT_EQ(hitAt({0, 60}, below).object, below) << "within the art given";
-  art.SetArtUserAttr(above, kArtHidden, kArtHidden);
+  ASSERT_EQ(art.SetArtUserAttr(above, kArtHidden, kArtHidden), kNoErr);
   EXPECT_EQ(hitAt({0, 60}).object, below);
-  art.SetArtUserAttr(below, kArtLocked, kArtLocked);
+  ASSERT_EQ(art.SetArtUserAttr(below, kArtLocked, kArtLocked), kNoErr);
   EXPECT_EQ(hitAt({0, 60}).type, kNothingHit);
 }
 

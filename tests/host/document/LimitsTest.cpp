@@ -19,7 +19,7 @@ TEST_F(DocumentTest, PastTheArtLimitTheHostAnswersOutOfMemory) {
   EXPECT_EQ(art.NewArt(kPathArt, kPlaceAboveAll, nullptr, &refused), kOutOfMemoryErr);
   EXPECT_EQ(refused, nullptr);
   EXPECT_EQ(art.DuplicateArt(group, kPlaceAbove, group, &copy), kOutOfMemoryErr);
-  limits->GetMaxArtCount(&limit);
+  ASSERT_EQ(limits->GetMaxArtCount(&limit), kNoErr);
   EXPECT_EQ(size_t(limit), document.maxArtCount());
 }
 
@@ -64,12 +64,12 @@ TEST_F(DocumentTest, TheConverterOutlinesTextFramesAndLeavesTheRestAlone) {
   ASSERT_EQ(kxhost::kArtConverterSuite.ConvertToOutlines(&handle), kNoErr);
   EXPECT_FALSE(document.isLive(text));
   int16_t type = 0;
-  art.GetArtType(handle, &type);
+  ASSERT_EQ(art.GetArtType(handle, &type), kNoErr);
   EXPECT_EQ(type, kGroupArt);
   std::vector<AIArtHandle> letters = children(handle);
   EXPECT_EQ(letters.size(), 7u);  // the space makes no outline
   AIRealRect b{};
-  art.GetArtTransformBounds(handle, nullptr, kNoStrokeBounds, &b);
+  ASSERT_EQ(art.GetArtTransformBounds(handle, nullptr, kNoStrokeBounds, &b), kNoErr);
   EXPECT_GT(b.left, 100);
   EXPECT_GT(b.bottom, 49);
 

@@ -79,10 +79,10 @@ TEST_F(DocumentTest, GradientsKeepTheirStopsInRampOrderAndAtLeastTwo) {
   middle.color.c.rgb = {1, 0, 0};
   ASSERT_EQ(gradients.InsertGradientStop(g, 2, &middle), kNoErr);
   int16_t count = 0;
-  gradients.GetGradientStopCount(g, &count);
+  ASSERT_EQ(gradients.GetGradientStopCount(g, &count), kNoErr);
   EXPECT_EQ(count, 3);
   AIGradientStop read{};
-  gradients.GetNthGradientStop(g, 1, &read);
+  ASSERT_EQ(gradients.GetNthGradientStop(g, 1, &read), kNoErr);
   EXPECT_EQ(read.rampPoint, 50);
   EXPECT_EQ(gradients.DeleteGradientStop(g, 1), kNoErr);
   EXPECT_EQ(gradients.DeleteGradientStop(g, 1), kBadParameterErr);

@@ -20,9 +20,9 @@ TEST_F(DocumentTest, SelectedArtComesInDocumentOrderContainersFirst) {
 TEST_F(DocumentTest, TheTopLayerIsListedFirst) {
   AIArtHandle lower = newRect(0, 0, 1, 1);
   AILayerHandle base = nullptr, upper = nullptr;
-  layers.GetNthLayer(0, &base);
-  layers.InsertLayer(base, kPlaceAbove, &upper);
-  layers.SetCurrentLayer(upper);
+  ASSERT_EQ(layers.GetNthLayer(0, &base), kNoErr);
+  ASSERT_EQ(layers.InsertLayer(base, kPlaceAbove, &upper), kNoErr);
+  ASSERT_EQ(layers.SetCurrentLayer(upper), kNoErr);
   AIArtHandle higher = newRect(0, 0, 1, 1);
   select(lower);
   select(higher);
@@ -68,11 +68,11 @@ TEST_F(DocumentTest, OwnAttributesAreKeptApartFromTheSelection) {
   ASSERT_EQ(art.SetArtUserAttr(p, kArtLocked | kArtGuide, kArtLocked | kArtGuide), kNoErr);
   select(p);
   int32_t value = 0;
-  art.GetArtUserAttr(p, kArtLocked | kArtGuide | kArtSelected, &value);
+  ASSERT_EQ(art.GetArtUserAttr(p, kArtLocked | kArtGuide | kArtSelected, &value), kNoErr);
   EXPECT_EQ(value, kArtLocked | kArtGuide) << "locked art is not selected";
   ASSERT_EQ(art.SetArtUserAttr(p, kArtLocked, 0), kNoErr);
   select(p);
-  art.GetArtUserAttr(p, kArtLocked | kArtGuide | kArtSelected, &value);
+  ASSERT_EQ(art.GetArtUserAttr(p, kArtLocked | kArtGuide | kArtSelected, &value), kNoErr);
   EXPECT_EQ(value, kArtGuide | kArtSelected);
 }
 
@@ -88,15 +88,15 @@ TEST_F(DocumentTest, LockingOrHidingDeselectsWhenAnnounced) {
     ASSERT_EQ(art.SetArtUserAttr(kept, bit, 0), kNoErr);
     ASSERT_EQ(art.SetArtUserAttr(locked, bit, bit), kNoErr);
     int32_t value = 0;
-    art.GetArtUserAttr(locked, kArtSelected, &value);
+    ASSERT_EQ(art.GetArtUserAttr(locked, kArtSelected, &value), kNoErr);
     EXPECT_EQ(value, 0) << "never reported selected";
     const AIMatchingArtSpec selected{kPathArt, kArtSelected, kArtSelected};
     EXPECT_EQ(document.matching(&selected, 1).size(), 1u) << bit;
     document.deselectLockedAndHidden();
     ASSERT_EQ(art.SetArtUserAttr(locked, bit, 0), kNoErr);
-    art.GetArtUserAttr(locked, kArtSelected, &value);
+    ASSERT_EQ(art.GetArtUserAttr(locked, kArtSelected, &value), kNoErr);
     EXPECT_EQ(value, 0) << "deselected for good";
-    art.GetArtUserAttr(kept, kArtSelected, &value);
+    ASSERT_EQ(art.GetArtUserAttr(kept, kArtSelected, &value), kNoErr);
     EXPECT_EQ(value, kArtSelected);
     ASSERT_EQ(art.DisposeArt(kept), kNoErr);
     ASSERT_EQ(art.DisposeArt(locked), kNoErr);
@@ -107,7 +107,7 @@ TEST_F(DocumentTest, MatchingArtByKindListsOnlyThatKindAndNeverThePartsOfPluginA
   AIArtHandle group = newGroup();
   AIArtHandle inGroup = newRect(0, 0, 1, 1, kPlaceInsideOnTop, group);
   AIArtHandle plugin = nullptr;
-  art.NewArt(kPluginArt, kPlaceAboveAll, nullptr, &plugin);
+  ASSERT_EQ(art.NewArt(kPluginArt, kPlaceAboveAll, nullptr, &plugin), kNoErr);
   AIArtHandle edit = document.handle(document.node(document.resolve(plugin)).edit);
   AIArtHandle hidden = newRect(0, 0, 1, 1, kPlaceInsideOnTop, edit);
   select(inGroup);
@@ -120,7 +120,7 @@ TEST_F(DocumentTest, MatchingArtByKindListsOnlyThatKindAndNeverThePartsOfPluginA
   ASSERT_EQ(count, 2);
   EXPECT_EQ((*list)[0], plugin);
   EXPECT_EQ((*list)[1], inGroup);
-  host.blocks().dispose(list);
+  ASSERT_EQ(host.blocks().dispose(list), kNoErr);
 }
 
 TEST_F(DocumentTest, NoMatchGivesNoList) {
@@ -134,10 +134,10 @@ TEST_F(DocumentTest, NoMatchGivesNoList) {
 
 TEST_F(DocumentTest, SelectionChangesAreAnnouncedOnce) {
   AIArtHandle p = newRect(0, 0, 1, 1);
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   select(p);
   EXPECT_TRUE(document.pending().selectionChanged);
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_FALSE(document.pending().selectionChanged);
 }
 

@@ -16,25 +16,25 @@ class TransformOptions : public DocumentTest, public ::testing::WithParamInterfa
 TEST_P(TransformOptions, TouchWhatTheBitsSay) {
   const TransformCase& c = GetParam();
   AIGradientHandle gradient = nullptr;
-  kxhost::kGradientSuite.NewGradient(&gradient);
+  ASSERT_EQ(kxhost::kGradientSuite.NewGradient(&gradient), kNoErr);
   AIArtHandle filled = newRect(0, 0, 10, 10);
   AIArtHandle patterned = newRect(0, 0, 10, 10);
   AIPathStyle s{};
-  style.GetPathStyle(filled, &s);
+  ASSERT_EQ(style.GetPathStyle(filled, &s), kNoErr);
   s.fill.color.kind = s.stroke.color.kind = kGradient;
   s.fill.color.c.b = s.stroke.color.c.b = {gradient, {1, 0, 0, 1, 0, 0}};
   s.stroke.width = 2;
-  style.SetPathStyle(filled, &s);
+  ASSERT_EQ(style.SetPathStyle(filled, &s), kNoErr);
   s.fill.color.kind = s.stroke.color.kind = kPattern;
   s.fill.color.c.p = s.stroke.color.c.p = {nullptr, {1, 0, 0, 1, 0, 0}};
-  style.SetPathStyle(patterned, &s);
+  ASSERT_EQ(style.SetPathStyle(patterned, &s), kNoErr);
 
   const AIRealMatrix move{2, 0, 0, 2, 5, 0};
   ASSERT_EQ(transform.TransformArt(filled, &move, 3, c.flags), kNoErr);
   ASSERT_EQ(transform.TransformArt(patterned, &move, 3, c.flags), kNoErr);
   AIPathStyle f{}, p{};
-  style.GetPathStyle(filled, &f);
-  style.GetPathStyle(patterned, &p);
+  ASSERT_EQ(style.GetPathStyle(filled, &f), kNoErr);
+  ASSERT_EQ(style.GetPathStyle(patterned, &p), kNoErr);
   EXPECT_EQ(segmentsOf(filled)[1].p.h == 25, c.anchors);
   EXPECT_EQ(f.fill.color.c.b.matrix.tx == 5, c.fillGradient);
   EXPECT_EQ(f.stroke.color.c.b.matrix.tx == 5, c.strokeGradient);

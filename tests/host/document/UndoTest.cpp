@@ -21,7 +21,7 @@ class Undo : public DocumentTest {
 TEST_F(Undo, RemovesArtMadeSince) {
   AIArtHandle made = newRect(0, 0, 5, 5);
   AIArtHandle copy = nullptr;
-  art.DuplicateArt(group, kPlaceAbove, group, &copy);
+  ASSERT_EQ(art.DuplicateArt(group, kPlaceAbove, group, &copy), kNoErr);
   ASSERT_EQ(undo.UndoChanges(), kNoErr);
   EXPECT_FALSE(art.ValidArt(made, false));
   EXPECT_FALSE(art.ValidArt(copy, false));
@@ -39,9 +39,9 @@ TEST_F(Undo, BringsDisposedArtBackUnderTheSameHandles) {
 }
 
 TEST_F(Undo, RestoresTheStackingOrder) {
-  art.ReorderArt(a, kPlaceAboveAll, nullptr);
-  art.ReorderArt(b, kPlaceInsideOnBottom, group);
-  art.ReorderArt(inGroup, kPlaceBelow, a);
+  ASSERT_EQ(art.ReorderArt(a, kPlaceAboveAll, nullptr), kNoErr);
+  ASSERT_EQ(art.ReorderArt(b, kPlaceInsideOnBottom, group), kNoErr);
+  ASSERT_EQ(art.ReorderArt(inGroup, kPlaceBelow, a), kNoErr);
   ASSERT_EQ(undo.UndoChanges(), kNoErr);
   EXPECT_EQ(children(layerGroup()), (std::vector<AIArtHandle>{group, b, a}));
   EXPECT_EQ(children(group), std::vector<AIArtHandle>{inGroup});
@@ -50,47 +50,47 @@ TEST_F(Undo, RestoresTheStackingOrder) {
 TEST_F(Undo, RestoresPathsStylesAttributesAndDictionaries) {
   std::vector<AIPathSegment> before = segmentsOf(a);
   AIPathSegment moved = corner(99, 99);
-  path.SetPathSegments(a, 1, 1, &moved);
-  path.SetPathSegmentCount(a, 2);
-  path.SetPathClosed(a, false);
+  ASSERT_EQ(path.SetPathSegments(a, 1, 1, &moved), kNoErr);
+  ASSERT_EQ(path.SetPathSegmentCount(a, 2), kNoErr);
+  ASSERT_EQ(path.SetPathClosed(a, false), kNoErr);
   AIPathStyle s{}, original{};
-  style.GetPathStyle(b, &original);
+  ASSERT_EQ(style.GetPathStyle(b, &original), kNoErr);
   s = original;
   s.stroke.width = 12;
   s.fill.color.kind = kNoneColor;
-  style.SetPathStyle(b, &s);
+  ASSERT_EQ(style.SetPathStyle(b, &s), kNoErr);
   select(inGroup);
-  art.SetArtUserAttr(b, kArtLocked, kArtLocked);
+  ASSERT_EQ(art.SetArtUserAttr(b, kArtLocked, kArtLocked), kNoErr);
   AIDictionaryRef dict = nullptr;
-  art.GetDictionary(a, &dict);
-  dictionary.SetStringEntry(dict, "k", "v");
-  kxhost::kBlendStyleSuite.SetOpacity(b, 0.5);
+  ASSERT_EQ(art.GetDictionary(a, &dict), kNoErr);
+  ASSERT_EQ(dictionary.SetStringEntry(dict, "k", "v"), kNoErr);
+  ASSERT_EQ(kxhost::kBlendStyleSuite.SetOpacity(b, 0.5), kNoErr);
 
   ASSERT_EQ(undo.UndoChanges(), kNoErr);
   std::vector<AIPathSegment> after = segmentsOf(a);
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(after[1].p.h, before[1].p.h);
   AIBoolean closed = false;
-  path.GetPathClosed(a, &closed);
+  ASSERT_EQ(path.GetPathClosed(a, &closed), kNoErr);
   EXPECT_TRUE(closed);
-  style.GetPathStyle(b, &s);
+  ASSERT_EQ(style.GetPathStyle(b, &s), kNoErr);
   EXPECT_EQ(s.stroke.width, original.stroke.width);
   EXPECT_EQ(s.fill.color.kind, original.fill.color.kind);
   EXPECT_EQ(attrs(inGroup) & kArtSelected, 0);
   EXPECT_EQ(attrs(b) & kArtLocked, 0);
   EXPECT_FALSE(dictionary.IsKnown(dict, "k"));
-  dictionary.Release(dict);
+  ASSERT_EQ(dictionary.Release(dict), kNoErr);
   AIReal opacity = 0;
-  kxhost::kBlendStyleSuite.GetOpacity(b, &opacity);
+  ASSERT_EQ(kxhost::kBlendStyleSuite.GetOpacity(b, &opacity), kNoErr);
   EXPECT_EQ(opacity, 1);
 }
 
 TEST_F(Undo, RecordingGoesOnAfterAnUndo) {
   AIArtHandle first = newRect(0, 0, 1, 1);
-  undo.UndoChanges();
+  ASSERT_EQ(undo.UndoChanges(), kNoErr);
   AIArtHandle second = newRect(0, 0, 2, 2);
-  art.DisposeArt(a);
-  undo.UndoChanges();
+  ASSERT_EQ(art.DisposeArt(a), kNoErr);
+  ASSERT_EQ(undo.UndoChanges(), kNoErr);
   EXPECT_FALSE(art.ValidArt(first, false));
   EXPECT_FALSE(art.ValidArt(second, false));
   EXPECT_TRUE(art.ValidArt(a, false));
@@ -99,26 +99,26 @@ TEST_F(Undo, RecordingGoesOnAfterAnUndo) {
 TEST_F(Undo, AContextWithNoNetChangeLeavesNoStep) {
   size_t steps = document.undo().stepCount();
   newRect(0, 0, 1, 1);
-  undo.UndoChanges();
-  host.idle();
+  ASSERT_EQ(undo.UndoChanges(), kNoErr);
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(document.undo().stepCount(), steps);
   newRect(0, 0, 1, 1);
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(document.undo().stepCount(), steps + 1);
 }
 
 TEST_F(Undo, ArtMadeAndDisposedAgainInAContextIsNoChange) {
   size_t steps = document.undo().stepCount();
   AIArtHandle feedback = newRect(0, 0, 1, 1);
-  path.SetPathSegments(feedback, 0, 1, &segmentsOf(b)[0]);
+  ASSERT_EQ(path.SetPathSegments(feedback, 0, 1, &segmentsOf(b)[0]), kNoErr);
   ASSERT_EQ(art.DisposeArt(feedback), kNoErr);
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(document.undo().stepCount(), steps);
   // Together with a real change it is part of the step.
   feedback = newRect(0, 0, 1, 1);
-  art.DisposeArt(feedback);
-  art.DisposeArt(a);
-  host.idle();
+  ASSERT_EQ(art.DisposeArt(feedback), kNoErr);
+  ASSERT_EQ(art.DisposeArt(a), kNoErr);
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(document.undo().stepCount(), steps + 1);
   ASSERT_TRUE(document.undo().undoLastStep());
   EXPECT_TRUE(art.ValidArt(a, false));
@@ -144,30 +144,30 @@ const CancellingContext kCancellingContexts[] = {
      [](NetChange& n, bool differ) {
        std::vector<AIPathSegment> segments = n.segmentsOf(n.a);
        if (differ) segments[2].p.h = std::nextafter(segments[2].p.h, AIReal(100));
-       n.path.SetPathSegments(n.a, 0, int16_t(segments.size()), segments.data());
+       EXPECT_EQ(n.path.SetPathSegments(n.a, 0, int16_t(segments.size()), segments.data()), kNoErr);
        AIPathStyle s{};
-       n.style.GetPathStyle(n.b, &s);
-       n.style.SetPathStyle(n.b, &s);
+       EXPECT_EQ(n.style.GetPathStyle(n.b, &s), kNoErr);
+       EXPECT_EQ(n.style.SetPathStyle(n.b, &s), kNoErr);
      }},
     {"MovedThereAndBack",
      [](NetChange& n, bool differ) {
-       n.art.ReorderArt(n.a, kPlaceAboveAll, nullptr);
-       n.art.ReorderArt(n.b, kPlaceInsideOnBottom, n.group);
-       n.art.ReorderArt(n.b, kPlaceBelow, n.group);
-       n.art.ReorderArt(n.a, differ ? kPlaceAbove : kPlaceBelow, n.b);
+       EXPECT_EQ(n.art.ReorderArt(n.a, kPlaceAboveAll, nullptr), kNoErr);
+       EXPECT_EQ(n.art.ReorderArt(n.b, kPlaceInsideOnBottom, n.group), kNoErr);
+       EXPECT_EQ(n.art.ReorderArt(n.b, kPlaceBelow, n.group), kNoErr);
+       EXPECT_EQ(n.art.ReorderArt(n.a, differ ? kPlaceAbove : kPlaceBelow, n.b), kNoErr);
      }},
     {"ReplacedByAnEqualCopy",
      [](NetChange& n, bool differ) {
        // The group at the top, or the copy that replaced it.
        const AIArtHandle top = n.children(n.layerGroup()).front();
        AIArtHandle copy = nullptr;
-       n.art.DuplicateArt(top, kPlaceAbove, top, &copy);
-       n.art.DisposeArt(top);
+       EXPECT_EQ(n.art.DuplicateArt(top, kPlaceAbove, top, &copy), kNoErr);
+       EXPECT_EQ(n.art.DisposeArt(top), kNoErr);
        if (differ) {
          AIArtHandle inside = n.children(copy).front();
          AIPathSegment moved = n.segmentsOf(inside)[0];
          moved.corner = !moved.corner;
-         n.path.SetPathSegments(inside, 0, 1, &moved);
+         EXPECT_EQ(n.path.SetPathSegments(inside, 0, 1, &moved), kNoErr);
        }
      }},
 };
@@ -175,10 +175,10 @@ const CancellingContext kCancellingContexts[] = {
 TEST_P(NetChange, AContextWhoseChangesCancelOutLeavesNoStep) {
   const size_t steps = document.undo().stepCount();
   GetParam().change(*this, false);
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(document.undo().stepCount(), steps);
   GetParam().change(*this, true);
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   EXPECT_EQ(document.undo().stepCount(), steps + 1);
 }
 
@@ -225,12 +225,12 @@ TEST_P(DragSteps, EachPathHoldsItsOwnWrite) {
       if (w.at)
         for (int16_t i = 0; i < w.count; ++i) want[i] = corner(w.at + i, w.at - i);
       ASSERT_EQ(path.SetPathSegmentCount(paths[w.path], w.count), kNoErr);
-      if (w.at) ASSERT_EQ(path.SetPathSegments(paths[w.path], 0, w.count, want.data()), kNoErr);
+      if (w.at) { ASSERT_EQ(path.SetPathSegments(paths[w.path], 0, w.count, want.data()), kNoErr); }
     }
     for (size_t k = 0; k < std::size(paths); ++k) {
       EXPECT_TRUE(sameSegments(segmentsOf(paths[k]), expected[k])) << "path " << k;
       AIBoolean closed = false;
-      path.GetPathClosed(paths[k], &closed);
+      ASSERT_EQ(path.GetPathClosed(paths[k], &closed), kNoErr);
       EXPECT_TRUE(closed) << "path " << k;
     }
     EXPECT_TRUE(sameSegments(segmentsOf(copy), original[0]));
@@ -248,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Undo, TheUsersUndoRevertsAWholeStep) {
-  art.DisposeArt(b);
+  ASSERT_EQ(art.DisposeArt(b), kNoErr);
   AIArtHandle made = newRect(0, 0, 1, 1);
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   ASSERT_TRUE(document.undo().undoLastStep());
   EXPECT_TRUE(art.ValidArt(b, false));
   EXPECT_FALSE(art.ValidArt(made, false));
@@ -262,11 +262,11 @@ TEST_F(Undo, ArtMadeAndReshapedInTheContextIsSimplyRemoved) {
   AIArtHandle made = newRect(0, 0, 1, 1);
   for (int i = 0; i < 100; ++i) {
     AIPathSegment s = corner(AIReal(i), 0);
-    path.SetPathSegments(made, 0, 1, &s);
+    ASSERT_EQ(path.SetPathSegments(made, 0, 1, &s), kNoErr);
   }
-  path.SetPathSegments(a, 0, 1, &segmentsOf(b)[0]);
-  path.SetPathSegments(a, 1, 1, &segmentsOf(b)[1]);
-  undo.UndoChanges();
+  ASSERT_EQ(path.SetPathSegments(a, 0, 1, &segmentsOf(b)[0]), kNoErr);
+  ASSERT_EQ(path.SetPathSegments(a, 1, 1, &segmentsOf(b)[1]), kNoErr);
+  ASSERT_EQ(undo.UndoChanges(), kNoErr);
   EXPECT_EQ(segmentsOf(a)[0].p.h, 0);
   EXPECT_FALSE(art.ValidArt(made, false));
 }
@@ -278,7 +278,7 @@ namespace {
 TEST_F(Undo, TakesBackTheColourModelAndTheRulerUnits) {
   ASSERT_EQ(document.setColorModel(kDocCMYKColorModel), kNoErr);
   ASSERT_EQ(document.setRulerUnits(kInchesUnits), kNoErr);
-  host.idle();
+  ASSERT_EQ(host.idle(), kNoErr);
   ASSERT_TRUE(host.undoLastStep());
   EXPECT_EQ(document.colorModel(), kDocRGBColorModel);
   EXPECT_EQ(document.rulerUnits(), kPointsUnits);

@@ -104,7 +104,7 @@ std::string build() {
   custom.kind = kCustomColor;
   custom.c.c = {doc.resources().customColors.add({"Orange", spot}), 0.5};
   ArtId compound;
-  doc.newArt(kCompoundPathArt, kPlaceBelowAll, kNoArt, &compound);
+  EXPECT_EQ(doc.newArt(kCompoundPathArt, kPlaceBelowAll, kNoArt, &compound), kNoErr);
   AIPathStyle holed = d.style(true, custom, false, gray(1), 1);
   holed.evenodd = true;
   d.rect(compound, 100, 50, 160, 110, holed);
@@ -147,18 +147,18 @@ std::string build() {
 
   // Plug-in art shows its result art, not its edit art.
   ArtId plugin;
-  doc.newArt(kPluginArt, kPlaceBelowAll, kNoArt, &plugin);
+  EXPECT_EQ(doc.newArt(kPluginArt, kPlaceBelowAll, kNoArt, &plugin), kNoErr);
   d.rect(doc.node(plugin).edit, 0, 140, 10, 150, s);
   d.rect(doc.node(plugin).result, 20, 140, 60, 160, d.style(true, rgb(1, 0.8, 0), false, gray(1), 1));
 
   // Text and placed art.
   ArtId text;
-  doc.newArt(kTextFrameArt, kPlaceBelowAll, kNoArt, &text);
+  EXPECT_EQ(doc.newArt(kTextFrameArt, kPlaceBelowAll, kNoArt, &text), kNoErr);
   doc.editProps(text).text = "A&B <text>";
   doc.editProps(text).matrix = {1, 0, 0, 1, 100, 140};
   doc.editProps(text).style = d.style(true, gray(1), false, gray(1), 1);
   ArtId placed;
-  doc.newArt(kPlacedArt, kPlaceBelowAll, kNoArt, &placed);
+  EXPECT_EQ(doc.newArt(kPlacedArt, kPlaceBelowAll, kNoArt, &placed), kNoErr);
   doc.editProps(placed).size = {40, 20};
   doc.editProps(placed).matrix = {1, 0, 0, 1, 250, 140};
   return kxhost::documentSvg(doc);
@@ -180,17 +180,17 @@ TEST(SvgWriter, WritesEveryStyleFeatureOfASmallDocument) {
 TEST(SvgWriter, WritesTheTopOfTheStackingOrderLast) {
   Document doc;
   ArtId lower, upper, group, inner;
-  doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &lower);
+  ASSERT_EQ(doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &lower), kNoErr);
   doc.editGeometry(lower).segments = {corner(1, 1), corner(2, 2)};
-  doc.newArt(kGroupArt, kPlaceAboveAll, kNoArt, &group);
-  doc.newArt(kPathArt, kPlaceInsideOnTop, group, &inner);
+  ASSERT_EQ(doc.newArt(kGroupArt, kPlaceAboveAll, kNoArt, &group), kNoErr);
+  ASSERT_EQ(doc.newArt(kPathArt, kPlaceInsideOnTop, group, &inner), kNoErr);
   doc.editGeometry(inner).segments = {corner(3, 3), corner(4, 4)};
-  doc.newArt(kPathArt, kPlaceInsideOnTop, group, &upper);
+  ASSERT_EQ(doc.newArt(kPathArt, kPlaceInsideOnTop, group, &upper), kNoErr);
   doc.editGeometry(upper).segments = {corner(5, 5), corner(6, 6)};
   ArtId layer, onLayer;
   ASSERT_EQ(doc.insertLayer(kNoArt, kPlaceAboveAll, &layer), kNoErr);
   ASSERT_EQ(doc.setCurrentLayer(layer), kNoErr);
-  doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &onLayer);
+  ASSERT_EQ(doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &onLayer), kNoErr);
   doc.editGeometry(onLayer).segments = {corner(7, 7), corner(8, 8)};
   std::string svg = kxhost::documentSvg(doc);
   size_t previous = 0;
@@ -205,7 +205,7 @@ TEST(SvgWriter, WritesTheTopOfTheStackingOrderLast) {
 TEST(SvgWriter, FlipsTheYAxis) {
   Document doc;
   ArtId p;
-  doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &p);
+  ASSERT_EQ(doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &p), kNoErr);
   doc.editGeometry(p).segments = {corner(0, 0), corner(10, 100)};
   std::string svg = kxhost::documentSvg(doc);
   EXPECT_NE(svg.find("d=\"M0 0 C0 0 10 -100 10 -100\""), std::string::npos) << svg;
@@ -215,7 +215,7 @@ TEST(SvgWriter, FlipsTheYAxis) {
 TEST(SvgWriter, HidesGuidesWhenTheViewDoes) {
   Document doc;
   ArtId p;
-  doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &p);
+  ASSERT_EQ(doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &p), kNoErr);
   doc.editGeometry(p).segments = {corner(0, 0), corner(10, 0)};
   doc.editProps(p).attributes |= kArtGuide;
   EXPECT_NE(kxhost::documentSvg(doc).find("class=\"guide\""), std::string::npos);

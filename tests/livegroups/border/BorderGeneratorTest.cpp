@@ -59,7 +59,7 @@ class BorderGeneration : public LiveEffectDocument {
     EXPECT_EQ(result.size(), 1u);
     if (result.empty()) return result;
     ASBoolean clipped = false;
-    sAIGroup->GetGroupClipped(result[0], &clipped);
+    EXPECT_EQ(sAIGroup->GetGroupClipped(result[0], &clipped), kNoErr);
     EXPECT_TRUE(clipped);
     const auto inClip = children(result[0]);
     EXPECT_EQ(inClip.size(), 2u);

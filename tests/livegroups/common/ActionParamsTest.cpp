@@ -18,7 +18,7 @@ class ActionKeys : public LiveEffectDocument {
     ASSERT_EQ(sAIActionManager->NewActionParamValue(&value), kNoErr);
   }
   void TearDown() override {
-    sAIActionManager->DeleteActionParamValue(value);
+    ASSERT_EQ(sAIActionManager->DeleteActionParamValue(value), kNoErr);
     LiveEffectDocument::TearDown();
   }
   AIActionParamValueRef value = nullptr;

@@ -17,9 +17,9 @@ class LifeCycle : public LiveEffectDocument {
  protected:
   std::string storedText(AIArtHandle object) {
     size_t count = 0;
-    sAIPluginGroup->GetPluginArtDataCount(object, &count);
+    EXPECT_EQ(sAIPluginGroup->GetPluginArtDataCount(object, &count), kNoErr);
     std::string text(count, '\0');
-    sAIPluginGroup->GetPluginArtDataRange(object, text.data(), 0, count);
+    EXPECT_EQ(sAIPluginGroup->GetPluginArtDataRange(object, text.data(), 0, count), kNoErr);
     return text;
   }
   std::string workingRecordText() {
@@ -39,7 +39,7 @@ TEST_F(LifeCycle, OneSelectedPathBecomesOneBorderObjectInItsPlace) {
   AIArtHandle below = square(0, 0, 10);
   AIArtHandle path = square(20, 0, 10);
   AIArtHandle above = square(40, 0, 10);
-  sAIArt->SetArtUserAttr(path, kArtLocked, 0);
+  ASSERT_EQ(sAIArt->SetArtUserAttr(path, kArtLocked, 0), kNoErr);
   select(path);
 
   ASSERT_EQ(applyBorder(), kNoErr);
@@ -52,7 +52,7 @@ TEST_F(LifeCycle, OneSelectedPathBecomesOneBorderObjectInItsPlace) {
   EXPECT_EQ(classOf(object), g->pgHandles[kPGBorder]);
   EXPECT_EQ(sourceOf(object), path);
   int32_t locked = 0;
-  sAIArt->GetArtUserAttr(path, kArtLocked, &locked);
+  ASSERT_EQ(sAIArt->GetArtUserAttr(path, kArtLocked, &locked), kNoErr);
   EXPECT_EQ(locked, 0);
   EXPECT_EQ(storedText(object), workingRecordText());
 
@@ -293,7 +293,7 @@ TEST_F(LifeCycle, CutoutAndEmbossLeaveTheSourceLocked) {
     ASSERT_EQ(sAIArt->SetArtUserAttr(path, kArtLocked, kArtLocked), kNoErr);
     ASSERT_EQ(applyLiveEffect(*liveEffectOf(effect)), kNoErr);
     int32_t locked = 0;
-    sAIArt->GetArtUserAttr(path, kArtLocked, &locked);
+    ASSERT_EQ(sAIArt->GetArtUserAttr(path, kArtLocked, &locked), kNoErr);
     EXPECT_EQ(locked, kArtLocked) << effect;
     ASSERT_EQ(sAIArt->DisposeArt(layerArt()[0]), kNoErr);
   }

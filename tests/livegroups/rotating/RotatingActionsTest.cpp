@@ -104,7 +104,7 @@ TEST_F(RotatingActions, GalaxyPlayedWithNoCopiesPerBranchMakesOneABranch) {
   r.crossHairs_f = 0;
   r.reProRandom_f = 1;
   plugin.host.actions().setRecording(true);
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   ASSERT_EQ(recorded().size(), 1u);
   ActionParamValue v = recorded()[0].values;
   EXPECT_EQ(v.get(kActionFourCC("styl"), kActionEnumType)->text, "Above");
@@ -123,7 +123,7 @@ TEST_F(RotatingActions, ReflectionsRecordsOnlyWhatItsReflectorUsesAndReadsOnlyTh
   gRefGpp->vrtOffset = 3;
   gRefGpp->axisNum = 9;
   plugin.host.actions().setRecording(true);
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   ASSERT_EQ(recorded().size(), 1u);
   const ActionParamValue& v = recorded()[0].values;
   EXPECT_EQ(v.get(kActionFourCC("axSt"), kActionEnumType)->text, "Horizontal");
@@ -144,7 +144,7 @@ TEST_F(RotatingActions, ExplosionsOptionalKeysDefaultAndItsSeedComesBack) {
   gExpGpp->stepKind = kExplosionUniform;
   gExpGpp->seed = 4242;
   plugin.host.actions().setRecording(true);
-  gPlugin->pgCtrlr->applyPG();
+  ASSERT_EQ(gPlugin->pgCtrlr->applyPG(), kNoErr);
   ASSERT_EQ(recorded().size(), 1u);
   ActionParamValue kept;
   for (const auto& [k, value] : recorded()[0].values.entries())

@@ -39,8 +39,8 @@ class RotatingDocument : public LiveEffectDocument {
   // The live object that holds the source.
   static AIArtHandle objectAbove(AIArtHandle source) {
     AIArtHandle edit = nullptr, object = nullptr;
-    sAIArt->GetArtParent(source, &edit);
-    sAIArt->GetArtParent(edit, &object);
+    EXPECT_EQ(sAIArt->GetArtParent(source, &edit), kNoErr);
+    EXPECT_EQ(sAIArt->GetArtParent(edit, &object), kNoErr);
     return object;
   }
   // The work group's children from the top.

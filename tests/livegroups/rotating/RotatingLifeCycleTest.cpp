@@ -17,9 +17,9 @@ class RotatingObjects : public RotatingDocument {
   // The seed stored in an object's text, after its tag.
   std::string storedTag(AIArtHandle object, const char* tag) {
     size_t count = 0;
-    sAIPluginGroup->GetPluginArtDataCount(object, &count);
+    EXPECT_EQ(sAIPluginGroup->GetPluginArtDataCount(object, &count), kNoErr);
     std::string text(count, '\0');
-    sAIPluginGroup->GetPluginArtDataRange(object, text.data(), 0, count);
+    EXPECT_EQ(sAIPluginGroup->GetPluginArtDataRange(object, text.data(), 0, count), kNoErr);
     const size_t at = text.find(std::string("\r") + tag + "\t");
     return at == std::string::npos ? "" : text.substr(at + 3, text.find('\r', at + 1) - at - 3);
   }
@@ -92,9 +92,9 @@ TEST_F(RotatingObjects, AGalaxyWithoutASeedInItsTextUsesMinusOne) {
   AIArtHandle stored = applied(square(0, 0, 10), applyGalaxy);
   AIArtHandle cut = applied(square(0, 0, 10), applyGalaxy);
   size_t count = 0;
-  sAIPluginGroup->GetPluginArtDataCount(cut, &count);
+  ASSERT_EQ(sAIPluginGroup->GetPluginArtDataCount(cut, &count), kNoErr);
   std::string text(count, '\0');
-  sAIPluginGroup->GetPluginArtDataRange(cut, text.data(), 0, count);
+  ASSERT_EQ(sAIPluginGroup->GetPluginArtDataRange(cut, text.data(), 0, count), kNoErr);
   text.erase(text.find("\rQ\t") + 1);
   ASSERT_EQ(sAIPluginGroup->SetPluginArtDataCount(cut, text.size()), kNoErr);
   ASSERT_EQ(sAIPluginGroup->SetPluginArtDataRange(cut, text.data(), 0, text.size()), kNoErr);

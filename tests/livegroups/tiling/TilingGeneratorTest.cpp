@@ -70,7 +70,7 @@ TEST_F(TilingGrid, TheDefaultsLayEightRowsOfEightFromTheSourceAndARectangleRound
   const AIPathStyle style = styleOf(rectangle());
   EXPECT_FALSE(style.fillPaint || style.strokePaint);
   ASBoolean clipped = true;
-  sAIGroup->GetGroupClipped(workGroup, &clipped);
+  ASSERT_EQ(sAIGroup->GetGroupClipped(workGroup, &clipped), kNoErr);
   EXPECT_FALSE(clipped);
 }
 
@@ -186,7 +186,7 @@ TEST_F(TilingGrid, TheRectangleCanClipTheGrid) {
   p.clippingMask_f = 1;
   ASSERT_EQ(generate(), kNoErr);
   ASBoolean clipped = false;
-  sAIGroup->GetGroupClipped(workGroup, &clipped);
+  ASSERT_EQ(sAIGroup->GetGroupClipped(workGroup, &clipped), kNoErr);
   EXPECT_TRUE(clipped);
   int32_t attributes = 0;
   ASSERT_EQ(sAIArt->GetArtUserAttr(rectangle(), kArtIsClipMask, &attributes), kNoErr);

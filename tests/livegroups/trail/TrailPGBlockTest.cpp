@@ -193,7 +193,7 @@ TEST_P(TrailDefaults, TargetWhiteInTheDocumentsModel) {
   ASSERT_EQ(sAIDocument->SetDocumentColorModel(GetParam().model), kNoErr);
   TrailPGParams r{};
   std::snprintf(r.header.fileName, sizeof r.header.fileName, "KALDORIX4_PST_Trail_test.txt");
-  setupDefaultParms_TrailPG(nullptr, &r);
+  ASSERT_EQ(setupDefaultParms_TrailPG(nullptr, &r), kNoErr);
   EXPECT_EQ(r.color1.kind, GetParam().kind);
   EXPECT_EQ(r.color2.kind, GetParam().kind);
   EXPECT_EQ(r.step, 25);
@@ -212,7 +212,7 @@ TEST_F(TrailBlock, DefaultsWithoutADocumentAreGrayWhite) {
   plugin.host.closeDocument();
   TrailPGParams r{};
   std::snprintf(r.header.fileName, sizeof r.header.fileName, "KALDORIX4_PST_Trail_test.txt");
-  setupDefaultParms_TrailPG(nullptr, &r);
+  ASSERT_EQ(setupDefaultParms_TrailPG(nullptr, &r), kNoErr);
   EXPECT_EQ(r.color1.kind, kGrayColor);
   EXPECT_FLOAT_EQ(r.color1.c.g.gray, 0);
   EXPECT_EQ(r.color2.kind, kGrayColor);

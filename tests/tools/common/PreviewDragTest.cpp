@@ -67,7 +67,7 @@ TYPED_TEST(PreviewDragTest, ReleasingBesideTheDownPointKeepsOrDiscardsTheTinyPre
       this->expectUntouched(paths, "discarded");
     else
       this->expectSingleTransforms(paths, false, "kept");
-    for (const DocPath& p : paths) sAIArt->DisposeArt(p.art);
+    for (const DocPath& p : paths) EXPECT_EQ(sAIArt->DisposeArt(p.art), kNoErr);
   }
 }
 
@@ -226,7 +226,7 @@ TYPED_TEST(PreviewDragTest, AStepThatFailsIsUndoneByTheNext) {
     }
     ASSERT_EQ(this->host.mouseUp({170, 470}, kToolModifierDiscard), kNoErr);
     this->expectUntouched(paths, c.name);
-    for (const DocPath& p : paths) sAIArt->DisposeArt(p.art);
+    for (const DocPath& p : paths) EXPECT_EQ(sAIArt->DisposeArt(p.art), kNoErr);
   }
 }
 
@@ -243,7 +243,7 @@ TYPED_TEST(PreviewDragTest, AFailedStepLeavesThePathsAsBeforeTheDragAndMouseUpKe
     this->expectUntouched(paths, std::string(c.name) + ", after the failed step");
     ASSERT_EQ(this->host.mouseUp({170, 470}), kNoErr);
     this->expectUntouched(paths, std::string(c.name) + ", kept");
-    for (const DocPath& p : paths) sAIArt->DisposeArt(p.art);
+    for (const DocPath& p : paths) EXPECT_EQ(sAIArt->DisposeArt(p.art), kNoErr);
   }
 }
 

@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, CurrentValuesInfo,
 
 TEST_F(ToolCtrlrTest, TheValuesInfoFollowsTheDocumentsUnits) {
   ASSERT_EQ(plugin.host.document()->setRulerUnits(kMillimetersUnits), kNoErr);
-  plugin.host.idle();
+  ASSERT_EQ(plugin.host.idle(), kNoErr);
   ai::UnicodeString text;
   ASSERT_EQ(select(kRoughTool).getCurrentValuesInfo(text), kNoErr);
   EXPECT_EQ(text.as_UTF8(), "35.278 mm");

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "support/ExpectNoError.h"
 #include "AILayer.h"
 #include "AITool.h"
 #include "ToolMouseTest.h"
@@ -43,7 +44,7 @@ class TraceCopiesTest : public ToolMouseTest<Tool> {
   // The art stacked above art, nearest first.
   static std::vector<AIArtHandle> above(AIArtHandle art) {
     std::vector<AIArtHandle> out;
-    for (sAIArt->GetArtPriorSibling(art, &art); art; sAIArt->GetArtPriorSibling(art, &art)) out.push_back(art);
+    for (expectNoError(sAIArt->GetArtPriorSibling(art, &art)); art; expectNoError(sAIArt->GetArtPriorSibling(art, &art))) out.push_back(art);
     return out;
   }
   // What a plain drag from kDown to point makes of the shape.
@@ -73,7 +74,7 @@ class TraceCopiesTest : public ToolMouseTest<Tool> {
   size_t artCount() { return this->host.document()->artCount(); }
   int32_t layerCount() {
     int32_t n = 0;
-    sAILayer->CountLayers(&n);
+    EXPECT_EQ(sAILayer->CountLayers(&n), kNoErr);
     return n;
   }
 };
@@ -210,7 +211,7 @@ TYPED_TEST(TraceCopiesTest, ASelectionOnTwoLayersIsTracedInEach) {
     ASSERT_EQ(sAILayer->GetLayerGroup(layer, &group), kNoErr);
     ASSERT_EQ(sAIArt->GetArtFirstChild(group, &copy), kNoErr);
     std::vector<std::vector<AIPathSegment>> copies;
-    for (; copy; sAIArt->GetArtSibling(copy, &copy)) copies.push_back(this->segmentsOf(copy));
+    for (; copy; expectNoError(sAIArt->GetArtSibling(copy, &copy))) copies.push_back(this->segmentsOf(copy));
     ASSERT_EQ(copies.size(), 2u) << "both sources' copies in layer " << n;
     const AIRealPoint point = points[1 - n];
     // The first source's copy went in first; the second's above it.
@@ -290,14 +291,14 @@ TYPED_TEST(TraceCopiesTest, WithCommandEachCopyLandsInALayerOfItsOwn) {
     ASSERT_EQ(sAILayer->GetLayerGroup(layer, &group), kNoErr);
     ASSERT_EQ(sAIArt->GetArtFirstChild(group, &copy), kNoErr);
     AIArtHandle more = nullptr;
-    sAIArt->GetArtSibling(copy, &more);
+    EXPECT_EQ(sAIArt->GetArtSibling(copy, &more), kNoErr);
     EXPECT_EQ(more, nullptr) << "one copy in layer " << n;
     const auto rise = static_cast<AIReal>(40.0 * (3 - n) / 3);
     EXPECT_TRUE(this->close(this->segmentsOf(copy), this->dragTo(shape, {kEnd.h, kDown.v + rise}))) << n;
   }
   AILayerHandle current = nullptr, top = nullptr;
-  sAILayer->GetCurrentLayer(&current);
-  sAILayer->GetNthLayer(0, &top);
+  EXPECT_EQ(sAILayer->GetCurrentLayer(&current), kNoErr);
+  EXPECT_EQ(sAILayer->GetNthLayer(0, &top), kNoErr);
   EXPECT_EQ(current, top) << "the last copy's layer is current";
 }
 
@@ -374,16 +375,16 @@ TEST_F(ReplacingTrace, TheSpiralsCopiesStartAtTheDownPointAndReplaceTheSelection
     EXPECT_EQ(artCount(), art + 4) << transform << ": five copies for one source";
     AIArtHandle lowest = nullptr;
     if (below)
-      sAIArt->GetArtPriorSibling(below, &lowest);
+      ASSERT_EQ(sAIArt->GetArtPriorSibling(below, &lowest), kNoErr);
     else
-      sAIArt->GetArtLastChild(host.document()->handle(host.document()->currentLayer()), &lowest);
+      ASSERT_EQ(sAIArt->GetArtLastChild(host.document()->handle(host.document()->currentLayer()), &lowest), kNoErr);
     std::vector<AIArtHandle> copies = above(lowest);
     copies.insert(copies.begin(), lowest);
     ASSERT_GE(copies.size(), 5u);
     for (size_t k = 0; k < 5; ++k)
       EXPECT_TRUE(same(segmentsOf(copies[k]), dragTo(shape, {kEnd.h, static_cast<AIReal>(kDown.v + 10 * k)})))
           << transform << ", copy " << k;
-    for (size_t k = 0; k < 5; ++k) sAIArt->DisposeArt(copies[k]);
+    for (size_t k = 0; k < 5; ++k) ASSERT_EQ(sAIArt->DisposeArt(copies[k]), kNoErr);
   }
 }
 
@@ -394,14 +395,14 @@ TEST_F(ReplacingTrace, WithCommandTheFirstCopyStaysInTheCurrentLayer) {
   selectedShape();
   const int32_t layers = layerCount();
   AILayerHandle current = nullptr;
-  sAILayer->GetCurrentLayer(&current);
+  ASSERT_EQ(sAILayer->GetCurrentLayer(&current), kNoErr);
   AIArtHandle group = nullptr;
-  sAILayer->GetLayerGroup(current, &group);
+  ASSERT_EQ(sAILayer->GetLayerGroup(current, &group), kNoErr);
   traceTo(kEnd, kToolModifierCommand);
   EXPECT_EQ(layerCount(), layers + 3) << "four copies, three new layers";
   AIArtHandle first = nullptr, more = nullptr;
   ASSERT_EQ(sAIArt->GetArtFirstChild(group, &first), kNoErr);
-  sAIArt->GetArtSibling(first, &more);
+  ASSERT_EQ(sAIArt->GetArtSibling(first, &more), kNoErr);
   EXPECT_NE(first, nullptr);
   EXPECT_EQ(more, nullptr) << "the selection gone, the first copy alone in the current layer";
 }
@@ -420,9 +421,9 @@ TEST_F(OnePeriodTrace, StepsAWholePeriodAndReplacesTheSelection) {
   EXPECT_FALSE(sAIArt->ValidArt(shape.art, false));
   EXPECT_EQ(artCount(), art + 4) << "five copies for one source";
   AIArtHandle top = nullptr;
-  sAIArt->GetArtFirstChild(host.document()->handle(host.document()->currentLayer()), &top);
+  ASSERT_EQ(sAIArt->GetArtFirstChild(host.document()->handle(host.document()->currentLayer()), &top), kNoErr);
   std::vector<AIArtHandle> copies;
-  for (AIArtHandle a = top; a && copies.size() < 5; sAIArt->GetArtSibling(a, &a)) copies.insert(copies.begin(), a);
+  for (AIArtHandle a = top; a && copies.size() < 5; expectNoError(sAIArt->GetArtSibling(a, &a))) copies.insert(copies.begin(), a);
   const double period = (g->bounds.right - g->bounds.left) / 2;
   for (size_t k = 0; k < copies.size(); ++k) {
     const auto h = static_cast<AIReal>(kEnd.h + period * double(k + 1) / 5);

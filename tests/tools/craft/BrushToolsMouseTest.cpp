@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "support/ExpectNoError.h"
 #include "AITool.h"
 #include "AreaPaths.h"
 #include "ToolMouseTest.h"
@@ -349,7 +350,7 @@ TEST_F(BroomMouse, ScaleAddsAQuarterOfTheRiseAndAPathOutsideStays) {
 // Trace copies of the brushes.
 std::vector<AIArtHandle> copiesAbove(AIArtHandle art) {
   std::vector<AIArtHandle> out;
-  for (sAIArt->GetArtPriorSibling(art, &art); art; sAIArt->GetArtPriorSibling(art, &art)) out.push_back(art);
+  for (expectNoError(sAIArt->GetArtPriorSibling(art, &art)); art; expectNoError(sAIArt->GetArtPriorSibling(art, &art))) out.push_back(art);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/ExpectNoError.h"
 #include "AITool.h"
 #include "AreaPaths.h"
 #include "ToolMouseTest.h"
@@ -222,7 +223,7 @@ TEST_F(LensToolMouse, OpticalScalesEachPathOrTheGroupAboutOneReference) {
         EXPECT_NEAR(now[0].p.h, 200 + (paths[k].source[0].p.h - 200) * scale, 1e-3) << "the group's centre";
       }
     }
-    sAIArt->DisposeArt(group);
+    ASSERT_EQ(sAIArt->DisposeArt(group), kNoErr);
     settle();
   }
 }
@@ -256,7 +257,7 @@ TEST_F(LensToolMouse, AnInterpolatedTraceGrowsTheLensAmountAndRestoresTheRecord)
     ASSERT_EQ(host.mouseUp({260, 520}), kNoErr);
     expectUntouched(paths, "the unchanged state");
     std::vector<AIArtHandle> copies;
-    for (AIArtHandle a = paths[0].art; sAIArt->GetArtPriorSibling(a, &a), a;) copies.push_back(a);
+    for (AIArtHandle a = paths[0].art; expectNoError(sAIArt->GetArtPriorSibling(a, &a)), a;) copies.push_back(a);
     ASSERT_EQ(copies.size(), 4u) << c.transform;
     for (size_t k = 0; k < copies.size(); ++k) {
       const double f = double(k + 1) / 4;
@@ -281,7 +282,7 @@ TEST_F(LensToolMouse, AFreeTraceCopiesTheLensAtEachSample) {
   ASSERT_EQ(host.mouseDrag({285, 525}), kNoErr);
   ASSERT_EQ(host.mouseUp({285, 525}), kNoErr);
   std::vector<AIArtHandle> copies;
-  for (AIArtHandle a = paths[0].art; sAIArt->GetArtPriorSibling(a, &a), a;) copies.push_back(a);
+  for (AIArtHandle a = paths[0].art; expectNoError(sAIArt->GetArtPriorSibling(a, &a)), a;) copies.push_back(a);
   ASSERT_EQ(copies.size(), 2u) << "the Option step's sample and the last drag point";
   const AIRealPoint at[] = {{280, 530}, {285, 525}};
   for (size_t k = 0; k < 2; ++k) {
@@ -307,7 +308,7 @@ TEST_F(LensToolMouse, ATracePastTheWorkBoundKeepsNoCopy) {
     const AIErr err = host.mouseUp({260, 520});
     settle();
     int64_t made = 0;
-    for (AIArtHandle a = paths[0].art; sAIArt->GetArtPriorSibling(a, &a), a;) EXPECT_EQ(countAnchors(a, made), kNoErr);
+    for (AIArtHandle a = paths[0].art; expectNoError(sAIArt->GetArtPriorSibling(a, &a)), a;) EXPECT_EQ(countAnchors(a, made), kNoErr);
     return std::pair{err, made};
   };
   const auto [laid, made] = trace(kMaxAnchorsPerRegeneration);

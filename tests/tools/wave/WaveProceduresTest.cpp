@@ -72,7 +72,7 @@ TEST_F(WaveProcedure, CentreWaveLeavesTheOriginLineBitForBitAndANonFinitePhaseNo
   wave_source::gOrgPoint = {0, 20};
   for (AIReal v : {AIReal(20), AIReal(60)}) {
     AIRealPoint p = {huge, v};
-    transCenterWaveProc_WvT(&p, std::numeric_limits<double>::min(), {0, 10}, 1);
+    ASSERT_EQ(transCenterWaveProc_WvT(&p, std::numeric_limits<double>::min(), {0, 10}, 1), kNoErr);
     EXPECT_FALSE(std::isfinite(p.v)) << v;
   }
 }
