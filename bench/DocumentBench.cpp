@@ -162,7 +162,7 @@ void saveAndCount(benchmark::State& state, kxhost::Host& host) {
 void SaveOfAFlatDocumentOf1000000Anchors(benchmark::State& state) {
   Fixture f;
   for (int i = 0; i < 1000; ++i) f.path(1000);
-  f.host.idle();
+  mustSucceed(f.host.idle());
   saveAndCount(state, f.host);
 }
 BENCHMARK(SaveOfAFlatDocumentOf1000000Anchors)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -173,11 +173,11 @@ void SaveOfAGroupNested3000Deep(benchmark::State& state) {
   AIArtHandle into = nullptr;
   for (int i = 0; i < 3000; ++i) {
     AIArtHandle group = nullptr;
-    kxhost::kArtSuite.NewArt(kGroupArt, into ? kPlaceInsideOnBottom : kPlaceAboveAll, into, &group);
+    mustSucceed(kxhost::kArtSuite.NewArt(kGroupArt, into ? kPlaceInsideOnBottom : kPlaceAboveAll, into, &group));
     f.path(4, group);
     into = group;
   }
-  f.host.idle();
+  mustSucceed(f.host.idle());
   saveAndCount(state, f.host);
 }
 BENCHMARK(SaveOfAGroupNested3000Deep)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -119,7 +119,7 @@ TEST(InjectedFailures, NamesSharingASlotCountApartFromThreads) {
   static char names[kNames][8192];
   for (int n = 0; n < kNames; ++n) std::snprintf(names[n], sizeof names[n], "Shared%d", n);
   InjectedFailures failures;
-  failures.take(static_cast<const char*>(names[0]));
+  ASSERT_EQ(failures.take(static_cast<const char*>(names[0])), kNoErr);
   failures.add("Shared4", kOutOfMemoryErr, 777);
   std::atomic<int> failed{0};
   std::vector<std::thread> threads;
