@@ -48,8 +48,8 @@ AIRealPoint along(const AIRealPoint& from, double length, double direction) {
 
 // The random displacement of the anchor across the path, from the number
 // drawn for it.
-AIRealPoint roughMove(const AIPathSegment& s, AIReal drawn) {
-  const double disp = (double(drawn) - 0.5) * std::abs(g->roughAmount[1]);
+AIRealPoint roughMove(const AIPathSegment& s, double size, AIReal drawn) {
+  const double disp = (double(drawn) - 0.5) * std::abs(size);
   double gamma;
   if (samePoint(s.in, s.p)) {
     gamma = angle(s.p, s.out) + kPi / 2;
@@ -72,12 +72,13 @@ void offsetPoint(AIRealPoint& p, const AIRealPoint& move) {
 
 }  // namespace
 
-AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check) {
-  const double density = std::abs(g->roughAmount[0]);
+AIErr checkSegmentInArea(AIPathSegment pair[2], const RoughStep_RhT& step, uint8_t check) {
+  const double density = std::abs(step.density);
   if (density == 0) return kNoErr;
   AIPathSegment& a = pair[0];
   AIPathSegment& b = pair[1];
-  const AIRealPoint& down = g->downPoint;
+  const AIRealPoint down = step.down;
+  const double radius = step.radius;
   if (!closerThan(a.p, down, radius) && !closerThan(b.p, down, radius)) return kNoErr;
   const AIRealPoint p0 = a.p, p1 = a.out, p2 = b.in, p3 = b.p;
   const double cut = std::max(1.0, kCutLength / density);
@@ -92,31 +93,31 @@ AIErr checkSegmentInArea(AIPathSegment pair[2], double radius, uint8_t check) {
   return check && chord > cut ? kRefitSplitStatus : kNoErr;
 }
 
-bool inRoughBrush_RhT(const AIPathSegment& segment, double radius) {
-  return closerThan(segment.p, g->downPoint, radius);
+bool inRoughBrush_RhT(const AIPathSegment& segment, const RoughStep_RhT& step) {
+  return closerThan(segment.p, step.down, step.radius);
 }
 
-void transLineSytleRoughProc_RhT(AIPathSegment* segment, AIReal drawn) {
-  offsetPoint(segment->p, roughMove(*segment, drawn));
+void transLineSytleRoughProc_RhT(AIPathSegment* segment, const RoughStep_RhT& step, AIReal drawn) {
+  offsetPoint(segment->p, roughMove(*segment, step.size, drawn));
   segment->in = segment->out = segment->p;
 }
 
-void transCurveSytleRoughProc_RhT(AIPathSegment* segment, AIReal drawn) {
-  const AIRealPoint move = roughMove(*segment, drawn);
+void transCurveSytleRoughProc_RhT(AIPathSegment* segment, const RoughStep_RhT& step, AIReal drawn) {
+  const AIRealPoint move = roughMove(*segment, step.size, drawn);
   for (AIRealPoint* p : {&segment->p, &segment->in, &segment->out}) offsetPoint(*p, move);
 }
 
 bool roughStep_RhT(RoughStep_RhT* step) {
   if (!gRhTpp) return false;
-  *step = {gRhTpp->roughStyle, gRhTpp->radius};
-  return !(movesAnchors(*step) && g->roughAmount[0] == 0 && g->roughAmount[1] == 0);
+  *step = {gRhTpp->roughStyle, gRhTpp->radius, g->downPoint, g->roughAmount[0], g->roughAmount[1]};
+  return !(movesAnchors(*step) && step->density == 0 && step->size == 0);
 }
 
-PieceArea roughPieceArea_RhT(double radius) {
-  const AIRealRect area = brushArea(g->areaCenter, radius);
+PieceArea roughPieceArea_RhT(const RoughStep_RhT& step) {
+  const AIRealRect area = brushArea(g->areaCenter, step.radius);
   // The cut and the moves leave an anchor outside the square about the down
   // point alone.
-  AIRealRect reach = brushArea(g->downPoint, radius);
+  AIRealRect reach = brushArea(step.down, step.radius);
   reach = {std::min(reach.left, area.left), std::max(reach.top, area.top), std::max(reach.right, area.right),
            std::min(reach.bottom, area.bottom)};
   return {area, reachAround(reach)};
@@ -125,7 +126,7 @@ PieceArea roughPieceArea_RhT(double radius) {
 int32_t roughDrawsWanted_RhT(const RoughStep_RhT& step, const AIPathSegment* out, int32_t count) {
   if (!movesAnchors(step)) return 0;
   int32_t wanted = 0;
-  for (int32_t k = 0; k < count; ++k) wanted += inRoughBrush_RhT(out[k], step.radius);
+  for (int32_t k = 0; k < count; ++k) wanted += inRoughBrush_RhT(out[k], step);
   return wanted;
 }
 
@@ -139,5 +140,5 @@ void moveRoughAnchors_RhT(const RoughStep_RhT& step, AIPathSegment* out, int32_t
   const auto procedure = step.style == kRoughLine ? transLineSytleRoughProc_RhT : transCurveSytleRoughProc_RhT;
   size_t next = 0;
   for (int32_t k = 0; k < count && next < drawn.size(); ++k)
-    if (inRoughBrush_RhT(out[k], step.radius)) procedure(&out[k], drawn[next++]);
+    if (inRoughBrush_RhT(out[k], step)) procedure(&out[k], step, drawn[next++]);
 }
