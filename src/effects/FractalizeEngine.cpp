@@ -224,7 +224,12 @@ AIErr checkSegmentLen(const FractalFilterParams& record, const AIRealBezier& bez
   AIReal length = 0;
   if (AIErr err = sAIRealBezier->Length(&bezier, kFlatness, &length)) return err;
   const double step = fractalMeasures(record).step;
-  const auto q = static_cast<int64_t>(std::trunc(double(length) / step));
+  const double pieces = std::trunc(double(length) / step);
+  // A length that is no number, or more pieces than one run may make, answers
+  // the work bound's error before anything is made; any other count fits.
+  if (!std::isfinite(pieces)) return kOutOfMemoryErr;
+  if (AIErr err = checkWork(pieces, 1)) return err;
+  const auto q = static_cast<int64_t>(pieces);
   cuts->length = length;
   if (record.constantSize) {
     cuts->cuts = q;

@@ -41,7 +41,9 @@ struct FractalMeasures {
 FractalMeasures fractalMeasures(const FractalFilterParams& record);
 
 // One Bezier segment's length (flatness 0.001), the number of cuts it gets
-// before gaps, and the length of its pieces.
+// before gaps, and the length of its pieces. A length that is not finite, or
+// more pieces of the step's length than the work bound allows (WorkBound.h),
+// answers kOutOfMemoryErr and measures nothing.
 struct SegmentCuts {
   double length;
   int64_t cuts;

@@ -11,6 +11,7 @@
 #include "core/Angles.h"
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
+#include "livegroups/common/FiniteExtents.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ class PathWalk {
     if (AIErr err = sAIPath->GetPathSegments(path, 0, n, s.data())) return err;
     if (AIErr err = sAIPath->GetPathClosed(path, &closed_)) return err;
     if (AIErr err = sAIPath->GetPathLength(path, &length_, kPathFlatness)) return err;
+    // A path whose length passes the largest real is walked by no copy (FiniteExtents.h).
+    if (AIErr err = checkFinite({length_})) return err;
     curves_.clear();
     for (int16_t i = 0; i < n; ++i) {
       const AIPathSegment& a = s[size_t(i)];
@@ -81,6 +84,7 @@ class PathWalk {
         if (AIErr err = sAIRealBezier->Length(&part, kSegmentFlatness, &before)) return err;
       }
       if (AIErr err = sAIRealBezier->Length(&b, kSegmentFlatness, &whole)) return err;
+      if (AIErr err = checkFinite({before, whole})) return err;
       const double target = (gLeftGap != 0 ? gLeftGap : s) + before;
       if (target > whole) {
         gLeftGap = target - whole;

@@ -16,7 +16,9 @@ using _PreArrangeInfo_Mbr_ = SymbolInfo_Mbr;
 inline constexpr int kMaxCopiesPerPath_Mbr = 32767;
 
 // Fills table[0 .. *count - 1]; *ratio is the path's length over the walked
-// length when the end is fitted, else 1. A path without anchors gets none.
+// length when the end is fitted, else 1. A path without anchors gets none; a
+// path, or a Bezier of it, whose length is not finite answers kBadParameterErr
+// (FiniteExtents.h), as does arrangeAlongPath.
 [[nodiscard]] AIErr preArrangeAlongPath(SPPluginRef plugin, ArtObject* path, short* count, _PreArrangeInfo_Mbr_* table,
                           double* ratio);
 // Places the count copies of the table along the path, duplicating

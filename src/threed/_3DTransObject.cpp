@@ -14,6 +14,7 @@
 #include "core/LiveObjectRelease.h"
 #include "core/SelectedArtList.h"
 #include "livegroups/common/DescendantScan.h"
+#include "livegroups/common/FiniteExtents.h"
 #include "livegroups/common/LiveEffectObjects.h"
 #include "livegroups/common/SelectedLiveObjects.h"
 #include "livegroups/common/WorkBound.h"
@@ -120,7 +121,9 @@ enum class Verdict { pass, move, refuse };
   if (!workGroup) return kNoSelectionErr;
   if (AIErr err = checkWorkBound(1, workGroup)) return err;
   if (AIErr err = sAIArt->DuplicateArt(workGroup, paintOrder, prep, copy)) return err;
-  return sAIArtConverter->ConvertToOutlines(copy);
+  if (AIErr err = sAIArtConverter->ConvertToOutlines(copy)) return err;
+  // A work group whose extents pass the largest real is not transformed (FiniteExtents.h).
+  return checkSourceExtents(*copy);
 }
 
 // What an expand keeps is plain art: the transformed copy of the work group

@@ -22,7 +22,11 @@ extern AIArtHandle currentPGArtHandle;
 // idle after each; mode 1 prepares each for a drag (the last one is dragged).
 [[nodiscard]] AIErr liveUpdate3DTrans(unsigned char mode);
 // Rebuilds the result art from a converted copy of the work group; nothing
-// while the rotate tool's outline stands in for it.
+// while the rotate tool's outline stands in for it. A failure leaves the result
+// empty: a work group whose extents pass the largest real answers
+// kBadParameterErr before anything is made (FiniteExtents.h), a transform
+// that overflows '!oVf' (_3DTransform.h), a point the host refuses as not
+// finite its bad-parameter error.
 [[nodiscard]] AIErr update3DTrans(ArtObject* object);
 // Bracket an apply: each clears the group handle.
 [[nodiscard]] AIErr start3DTransObject(ArtObject** group, _3DTFilterParams* record);

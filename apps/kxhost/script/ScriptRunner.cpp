@@ -6,6 +6,7 @@
 #include <istream>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -32,6 +33,7 @@
 #include "UserChoices.h"
 #include "appkit/Application.h"
 #include "document/ArtGeometry.h"
+#include "document/Finite.h"
 #include "document/Matrix.h"
 
 namespace kxscript {
@@ -62,6 +64,12 @@ void expectCount(const std::vector<std::string>& w, size_t low, size_t high, con
 
 void check(AIErr err, const std::string& doing) {
   if (err) throw ScriptError("the host refused to " + doing + " (error " + kxhost::codeText(err) + ")");
+}
+
+// The host stores no real that is not finite: a shape whose
+// points lie past the largest real of this build is refused before it is made.
+void refuseNonFinite(const kxhost::doc::PathGeometry& geometry, const std::string& name) {
+  finiteOrRefuse(kxhost::doc::finiteSegments(geometry.segments.data(), geometry.segments.size()), "the path '" + name + "'");
 }
 
 // A control byte is no part of any command; the tab and a line's closing
@@ -350,6 +358,7 @@ ArtId ScriptRunner::make(const std::string& name, int16_t kind) {
 }
 
 ArtId ScriptRunner::makePath(const std::string& name, kxhost::doc::PathGeometry geometry) {
+  refuseNonFinite(geometry, name);
   ArtId id = make(name, kPathArt);
   document().editGeometry(id) = std::move(geometry);
   document().resizeSegmentSelection(id);
@@ -414,6 +423,7 @@ void ScriptRunner::pathData(const Words& w) {
     makePath(w[1], std::move(paths[0]));
     return;
   }
+  for (const auto& geometry : paths) refuseNonFinite(geometry, w[1]);
   Document& d = document();
   ArtId compound = make(w[1], kCompoundPathArt);
   for (auto& geometry : paths) {
@@ -426,11 +436,13 @@ void ScriptRunner::pathData(const Words& w) {
 
 void ScriptRunner::text(const Words& w) {
   expectCount(w, 5, 6, "text NAME X Y \"TEXT\" [SIZE]");
+  const AIRealMatrix matrix = kxhost::doc::translateMatrix(toReal(w[2], "an x"), toReal(w[3], "a y"));
+  const std::optional<AIReal> size = w.size() == 6 ? std::optional(toReal(w[5], "a size")) : std::nullopt;
   ArtId id = make(w[1], kTextFrameArt);
   auto& p = document().editProps(id);
-  p.matrix = kxhost::doc::translateMatrix(toNumber(w[2], "an x"), toNumber(w[3], "a y"));
+  p.matrix = matrix;
   p.text = w[4];
-  if (w.size() == 6) p.fontSize = AIReal(toNumber(w[5], "a size"));
+  if (size) p.fontSize = *size;
   p.style = kxhost::doc::defaultPathStyle();
   p.style.fill.color.c.g.gray = 1;
   p.style.strokePaint = false;
@@ -438,10 +450,12 @@ void ScriptRunner::text(const Words& w) {
 
 void ScriptRunner::placed(const Words& w) {
   expectCount(w, 6, 6, "placed NAME LEFT BOTTOM WIDTH HEIGHT");
+  const AIRealMatrix matrix = kxhost::doc::translateMatrix(toReal(w[2], "a left"), toReal(w[3], "a bottom"));
+  const AIRealPoint size = {toReal(w[4], "a width"), toReal(w[5], "a height")};
   ArtId id = make(w[1], kPlacedArt);
   auto& p = document().editProps(id);
-  p.matrix = kxhost::doc::translateMatrix(toNumber(w[2], "a left"), toNumber(w[3], "a bottom"));
-  p.size = {AIReal(toNumber(w[4], "a width")), AIReal(toNumber(w[5], "a height"))};
+  p.matrix = matrix;
+  p.size = size;
 }
 
 void ScriptRunner::container(const Words& w) {
@@ -493,7 +507,7 @@ void ScriptRunner::resource(const Words& w) {
     size_t colon = w[i].find(':');
     if (colon == std::string::npos) throw ScriptError("expected OFFSET:COLOUR, found '" + w[i] + "'");
     AIGradientStop stop{};
-    stop.rampPoint = AIReal(toNumber(w[i].substr(0, colon), "an offset from 0 to 100"));
+    stop.rampPoint = toReal(w[i].substr(0, colon), "an offset from 0 to 100");
     stop.midPoint = AIReal(0.5);
     stop.opacity = 1;
     stop.color = parseColor(w[i].substr(colon + 1), d, {0, 0, 0, 0});
@@ -520,13 +534,14 @@ void ScriptRunner::style(const Words& w) {
     std::function<void(kxhost::doc::ArtProps&)> set;
     if (key == "fill" || key == "stroke") {
       AIColor color = parseColor(value, d, bounds);
+      finiteOrRefuse(kxhost::doc::finite(color), "the " + key + " of '" + w[1] + "'");
       bool fill = key == "fill";
       set = [=](auto& p) {
         (fill ? p.style.fillPaint : p.style.strokePaint) = color.kind != kNoneColor;
         (fill ? p.style.fill.color : p.style.stroke.color) = color;
       };
     } else if (key == "width" || key == "miter" || key == "dashoffset") {
-      AIReal v = AIReal(toNumber(value, "a length"));
+      AIReal v = toReal(value, "a length");
       if (v < 0) throw ScriptError(key + " cannot be negative");
       set = [v, field = key](auto& p) {
         (field == "width"   ? p.style.stroke.width
@@ -554,7 +569,7 @@ void ScriptRunner::style(const Words& w) {
         for (size_t start = 0; start <= value.size();) {
           size_t comma = value.find(',', start);
           if (dash.length == kMaxDashComponents) throw ScriptError("a dash has at most 6 lengths");
-          dash.array[dash.length++] = AIReal(toNumber(value.substr(start, comma - start), "a dash length"));
+          dash.array[dash.length++] = toReal(value.substr(start, comma - start), "a dash length");
           if (comma == std::string::npos) break;
           start = comma + 1;
         }
@@ -597,7 +612,8 @@ void ScriptRunner::transform(const Words& w) {
     m = kxhost::doc::concat(kxhost::doc::concat(kxhost::doc::translateMatrix(-cx, -cy), about),
                             kxhost::doc::translateMatrix(cx, cy));
   }
-  kxhost::doc::transformArt(d, named(w[1]), m, 1, 0x40F);
+  // The host's only refusal: art carried past the largest real, left as it was.
+  finiteOrRefuse(kxhost::doc::transformArt(d, named(w[1]), m, 1, 0x40F) == kNoErr, "'" + w[1] + "' " + w[0] + "d");
 }
 
 void ScriptRunner::select(const Words& w) {

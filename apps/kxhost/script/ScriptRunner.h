@@ -94,7 +94,11 @@
 //
 // Every alert and question is printed as it is shown, after the number of the
 // line that showed it; an error alert nobody expected fails the script.
-// After each line the host is idle: the plug-in hears of what changed.
+// After each line the host is idle: the plug-in hears of what changed. A line
+// that would put a real past the largest of the build into the document (a
+// shape's point, a move, scale or rotation, a style's width or gradient)
+// fails and changes nothing: the host stores no value that is not finite
+// (document/Finite.h).
 #pragma once
 #include <filesystem>
 #include <functional>

@@ -46,4 +46,14 @@ double toNumber(const std::string& word, const char* what) {
   return value;
 }
 
+AIReal toReal(const std::string& word, const char* what) {
+  const AIReal value = AIReal(toNumber(word, what));
+  if (!std::isfinite(value)) throw ScriptError(std::string("expected ") + what + ", found '" + word + "'");
+  return value;
+}
+
+void finiteOrRefuse(bool finite, const std::string& what) {
+  if (!finite) throw ScriptError(what + " lies past the largest real of this build");
+}
+
 }  // namespace kxscript

@@ -1,7 +1,11 @@
 #include "ArtGeometry.h"
 
+#include <cmath>
+#include <vector>
+
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
+#include "Finite.h"
 #include "Matrix.h"
 #include "Symbols.h"
 #include "TextLayout.h"
@@ -129,31 +133,110 @@ Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t
   return boundsWithin(doc, id, matrix, flags, 0);
 }
 
-void transformArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
+namespace {
+
+bool colorStaysFinite(const AIColor& color, const AIRealMatrix& m, bool gradients, bool patterns) {
+  if (gradients && color.kind == kGradient) return finite(concat(color.c.b.matrix, m));
+  if (patterns && color.kind == kPattern) return finite(concat(color.c.p.transform, m));
+  return true;
+}
+
+// A transform worked out whole before anything changes: the new segments of
+// every path in the order of the walk, and whether every real it would store
+// is finite.
+struct TransformPlan {
+  std::vector<AIPathSegment> segments;
+  bool finite = true;
+};
+
+void planPath(const std::vector<AIPathSegment>& from, const AIRealMatrix& m, TransformPlan& plan) {
+  plan.segments.reserve(plan.segments.size() + from.size());
+  bool bad = false;
+  for (const AIPathSegment& s : from) {
+    const AIPathSegment& to = plan.segments.emplace_back(
+        AIPathSegment{apply(m, s.p), apply(m, s.in), apply(m, s.out), s.corner});
+    bad |= !std::isfinite(to.p.h) | !std::isfinite(to.p.v) | !std::isfinite(to.in.h) | !std::isfinite(to.in.v) |
+           !std::isfinite(to.out.h) | !std::isfinite(to.out.v);
+  }
+  if (bad) plan.finite = false;
+}
+
+// What transformStyle and moveArt would store, planned in their order.
+void plan(const Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags, TransformPlan& p) {
   const ArtNode& n = doc.node(id);
   if (isContainerKind(n.kind)) {
-    for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) transformArt(doc, c, m, lineScale, flags);
+    for (ArtId c = n.first; c != kNoArt && p.finite; c = doc.node(c).next) plan(doc, c, m, lineScale, flags, p);
+    return;
+  }
+  if (n.kind == kPluginArt) {
+    plan(doc, n.edit, m, lineScale, flags, p);
+    if (p.finite) plan(doc, n.result, m, lineScale, flags, p);
+    return;
+  }
+  if (hasPathGeometry(n.kind) || n.kind == kTextFrameArt) {
+    const AIPathStyle& s = n.props->style;
+    if (!colorStaysFinite(s.fill.color, m, flags & kTransformFillGradients, flags & kTransformFillPatterns) ||
+        !colorStaysFinite(s.stroke.color, m, flags & kTransformStrokeGradients, flags & kTransformStrokePatterns) ||
+        ((flags & kScaleLines) && lineScale != 1 && !std::isfinite(AIReal(s.stroke.width * lineScale))))
+      p.finite = false;
+  }
+  if (!(flags & kTransformObjects)) return;
+  if (hasPathGeometry(n.kind))
+    planPath(n.geometry->segments, m, p);
+  else if (!finite(concat(n.props->matrix, m)))
+    p.finite = false;
+}
+
+// Stores what the plan worked out; next walks the plan's segments.
+void moveArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags,
+             const AIPathSegment*& next) {
+  const ArtNode& n = doc.node(id);
+  if (isContainerKind(n.kind)) {
+    for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) moveArt(doc, c, m, lineScale, flags, next);
     return;
   }
   if (n.kind == kPluginArt) {
     ArtId edit = n.edit, result = n.result;
-    transformArt(doc, edit, m, lineScale, flags);
-    transformArt(doc, result, m, lineScale, flags);
+    moveArt(doc, edit, m, lineScale, flags, next);
+    moveArt(doc, result, m, lineScale, flags, next);
     return;
   }
   if (hasPathGeometry(n.kind) || n.kind == kTextFrameArt) transformStyle(doc, id, m, lineScale, flags);
   if (!(flags & kTransformObjects)) return;
   if (hasPathGeometry(doc.node(id).kind)) {
-    if (doc.node(id).geometry->segments.empty()) return;
-    for (AIPathSegment& s : doc.editGeometry(id).segments) {
-      s.p = apply(m, s.p);
-      s.in = apply(m, s.in);
-      s.out = apply(m, s.out);
-    }
+    const size_t count = doc.node(id).geometry->segments.size();
+    if (count == 0) return;
+    doc.replaceSegments(id, next, count);
+    next += count;
   } else {
     ArtProps& p = doc.editProps(id);
     p.matrix = concat(p.matrix, m);
   }
+}
+
+}  // namespace
+
+bool transformStaysFinite(const Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
+  if (!finite(m) || !std::isfinite(lineScale)) return false;
+  TransformPlan p;
+  plan(doc, id, m, lineScale, flags, p);
+  return p.finite;
+}
+
+AIErr transformArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
+  if (!finite(m) || !std::isfinite(lineScale)) return kBadParameterErr;
+  // The new segments are worked out once, then stored, in a buffer kept for
+  // the next transform unless it grew large (the document is used from one thread).
+  static TransformPlan p;
+  constexpr size_t kKeptSegments = size_t(1) << 16;
+  p.segments.clear();
+  p.finite = true;
+  plan(doc, id, m, lineScale, flags, p);
+  const AIPathSegment* next = p.segments.data();
+  if (p.finite) moveArt(doc, id, m, lineScale, flags, next);
+  const bool moved = p.finite;
+  if (p.segments.capacity() > kKeptSegments) p.segments = {};
+  return moved ? kNoErr : kBadParameterErr;
 }
 
 }  // namespace kxhost::doc

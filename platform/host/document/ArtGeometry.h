@@ -18,7 +18,12 @@ Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t
 // text frame in their own space.
 Box localBox(const ArtNode& node);
 
-// Transforms the art by matrix as the AITransformArtOption flags say.
-void transformArt(Document& doc, ArtId id, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags);
+// Whether transformArt would keep every real of the art finite: the matrix,
+// the line scale and each point, handle, object matrix, gradient or pattern
+// matrix and scaled stroke width the transform stores (Finite.h).
+bool transformStaysFinite(const Document& doc, ArtId id, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags);
+// Transforms the art by matrix as the AITransformArtOption flags say; when
+// transformStaysFinite does not hold, answers kBadParameterErr and changes nothing.
+AIErr transformArt(Document& doc, ArtId id, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags);
 
 }  // namespace kxhost::doc

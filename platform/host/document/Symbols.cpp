@@ -104,11 +104,13 @@ AIErr expandSymbolInstance(Document& doc, ArtId instance) {
   if (art == kNoArt) return kNoErr;
   const AIRealMatrix matrix = n.props->matrix;
   const AIReal opacity = n.props->opacity;
+  constexpr int32_t kOptions = kTransformObjects | kTransformFillGradients | kTransformFillPatterns |
+                               kTransformStrokePatterns | kTransformStrokeGradients;
+  // Art the instance would carry past the largest real is refused before anything is made.
+  if (!transformStaysFinite(doc, art, matrix, 1, kOptions)) return kBadParameterErr;
   ArtId copy;
   if (AIErr err = doc.duplicateArt(art, kPlaceAbove, instance, &copy)) return err;
-  transformArt(doc, copy, matrix, 1,
-               kTransformObjects | kTransformFillGradients | kTransformFillPatterns | kTransformStrokePatterns |
-                   kTransformStrokeGradients);
+  if (AIErr err = transformArt(doc, copy, matrix, 1, kOptions)) return err;
   if (opacity < 1) doc.editProps(copy).opacity *= opacity;
   return doc.disposeArt(instance);
 }

@@ -30,7 +30,8 @@ AISymbolHandle findSymbol(const Document& doc, const std::string& name);
 [[nodiscard]] AIErr newSymbolInstance(Document& doc, AISymbolHandle symbol, int16_t paintOrder, ArtId prep, ArtId* instance);
 // Puts a copy of the symbol's art, transformed by the instance's matrix and
 // faded by its opacity, in the instance's place. An instance whose symbol is
-// gone is left as it is.
+// gone is left as it is; one whose matrix would carry the art past the
+// largest real is refused with kBadParameterErr, nothing made (Finite.h).
 [[nodiscard]] AIErr expandSymbolInstance(Document& doc, ArtId instance);
 // The symbols selected in the Symbols panel that still exist, in the order
 // chosen.

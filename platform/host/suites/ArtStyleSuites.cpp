@@ -1,10 +1,12 @@
 // Groups as clipping groups, opacity, art tags, the art converter and the paint
 // style suite (stroke alignment, colour picker).
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "../SuiteSupport.h"
 #include "DocumentSuites.h"
+#include "document/Finite.h"
 #include "document/Outlines.h"
 
 namespace kxhost {
@@ -22,9 +24,11 @@ using doc::Document;
     tag.value = *static_cast<const int32_t*>(value);
   else if (t == "boolean")
     tag.value = *static_cast<const ASBoolean*>(value);
-  else if (t == "real")
-    tag.value = *static_cast<const AIReal*>(value);
-  else
+  else if (t == "real") {
+    const AIReal real = *static_cast<const AIReal*>(value);
+    if (!std::isfinite(real)) return kBadParameterErr;
+    tag.value = real;
+  } else
     return kBadParameterErr;
   tag.type = t;
   return kNoErr;

@@ -1,5 +1,6 @@
 #include "../SuiteSupport.h"
 #include "DocumentSuites.h"
+#include "document/Finite.h"
 
 namespace kxhost {
 namespace {
@@ -57,7 +58,7 @@ template <typename T>
 }
 
 [[nodiscard]] AIErr setValue(const char* call, AIDictionaryRef ref, const char* key, EntryValue value) {
-  if (!key) return kBadParameterErr;
+  if (!key || !doc::finite(value)) return kBadParameterErr;
   return writeDictionary(call, ref, [&](Dictionary& dict) {
     dict[key] = std::move(value);
     return kNoErr;
@@ -75,7 +76,7 @@ template <typename T>
 }
 
 [[nodiscard]] AIErr newEntry(EntryValue value, AIEntryRef* entry) {
-  if (!entry) return kBadParameterErr;
+  if (!entry || !doc::finite(value)) return kBadParameterErr;
   *entry = host().dictionaries().newEntry(std::move(value));
   return kNoErr;
 }

@@ -1,4 +1,6 @@
-// The tables of the document's suites, offered by hostSuiteOffers().
+// The tables of the document's suites, offered by hostSuiteOffers(). Every call
+// that would store a real that is not finite answers kBadParameterErr and
+// changes nothing (document/Finite.h).
 #pragma once
 #include "AIArt.h"
 #include "AIArtConverter.h"

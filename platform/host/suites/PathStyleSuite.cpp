@@ -2,6 +2,7 @@
 
 #include "../SuiteSupport.h"
 #include "DocumentSuites.h"
+#include "document/Finite.h"
 
 namespace kxhost {
 namespace {
@@ -120,6 +121,7 @@ extern const AIPathStyleSuite kPathStyleSuite = {
       return withArt("SetPathStyle", art, [&](Document& d, ArtId id) {
         if (!doc::hasPathStyle(d.node(id).kind)) return kWrongArtTypeErr;
         if (AIErr err = checkStyle(*style)) return err;
+        if (!doc::finite(*style)) return kBadParameterErr;
         setStyle(d, id, *style);
         return kNoErr;
       });
@@ -145,7 +147,10 @@ extern const AIPathStyleSuite kPathStyleSuite = {
       return withDocument("SetCurrentPathStyle", [&](Document& d) {
         if (AIErr err = checkStyle(*style)) return err;
         AIPathStyleMap m = map ? *map : fullMap();
-        d.currentStyle() = merged(d.currentStyle(), *style, m);
+        // Only the fields the map takes reach the document.
+        const AIPathStyle current = merged(d.currentStyle(), *style, m);
+        if (!doc::finite(current)) return kBadParameterErr;
+        d.currentStyle() = current;
         for (ArtId path : selectedPaths(d)) setStyle(d, path, merged(styleOf(d, path), *style, m));
         return kNoErr;
       });

@@ -4,6 +4,7 @@
 #include "../SuiteSupport.h"
 #include "../BezierMath.h"
 #include "DocumentSuites.h"
+#include "document/Finite.h"
 
 namespace kxhost {
 namespace {
@@ -68,6 +69,7 @@ extern const AIPathSuite kPathSuite = {
         size_t now = segmentsOf(d, id).size();
         if (start < 0 || count < 0 || size_t(start) > now || (count && !segments)) return kBadParameterErr;
         if (size_t(start) + count > kMaxSegments) return kBadParameterErr;
+        if (!doc::finiteSegments(segments, size_t(count))) return kBadParameterErr;
         if (count == 0) return kNoErr;
         // Segments that cover the whole path are written once, not over a copy.
         if (start == 0 && size_t(count) >= now) {
@@ -84,6 +86,7 @@ extern const AIPathSuite kPathSuite = {
         size_t now = segmentsOf(d, id).size();
         if (after < -1 || size_t(after + 1) > now || count < 0 || (count && !segments)) return kBadParameterErr;
         if (now + count > kMaxSegments) return kBadParameterErr;
+        if (!doc::finiteSegments(segments, size_t(count))) return kBadParameterErr;
         std::vector<AIPathSegment>& s = d.editGeometry(id).segments;
         s.insert(s.begin() + (after + 1), segments, segments + count);
         SegmentSelection& sel = d.editSelection(id);

@@ -1,6 +1,7 @@
 #include "PluginArt.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "../SuiteSupport.h"
 
@@ -67,6 +68,7 @@ AIErr getPluginArtVersion(AIArtHandle art, AIReal* version) {
 }
 
 AIErr setPluginArtVersion(AIArtHandle art, AIReal version) {
+  if (!std::isfinite(version)) return kBadParameterErr;
   return withPluginArt("SetPluginArtVersion", art, [&](Document& d, ArtId id) {
     editData(d, id).version = version;
     return kNoErr;

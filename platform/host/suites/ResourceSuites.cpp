@@ -5,6 +5,7 @@
 #include "../SuiteSupport.h"
 #include "DocumentSuites.h"
 #include "document/ColorConversion.h"
+#include "document/Finite.h"
 
 namespace kxhost {
 namespace {
@@ -29,11 +30,15 @@ template <typename F>
   });
 }
 
-bool validCustom(const AICustomColor* c) { return c && (c->kind == kCustomFourColor || c->kind == kCustomThreeColor); }
+bool validCustom(const AICustomColor* c) {
+  return c && (c->kind == kCustomFourColor || c->kind == kCustomThreeColor) && doc::finite(*c);
+}
 
 bool validStopColor(const AIColor& c) {
   return c.kind == kGrayColor || c.kind == kFourColor || c.kind == kThreeColor || c.kind == kCustomColor;
 }
+
+bool validStop(const AIGradientStop* stop) { return stop && validStopColor(stop->color) && doc::finite(*stop); }
 
 void sortStops(Gradient& g) {
   std::stable_sort(g.stops.begin(), g.stops.end(),
@@ -219,7 +224,7 @@ extern const AIGradientSuite kGradientSuite = {
       });
     },
     [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
-      if (!stop || !validStopColor(stop->color)) return kBadParameterErr;
+      if (!validStop(stop)) return kBadParameterErr;
       return withGradient("SetNthGradientStop", gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) >= g.stops.size()) return kBadParameterErr;
         g.stops[n] = *stop;
@@ -228,7 +233,7 @@ extern const AIGradientSuite kGradientSuite = {
       });
     },
     [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
-      if (!stop || !validStopColor(stop->color)) return kBadParameterErr;
+      if (!validStop(stop)) return kBadParameterErr;
       return withGradient("InsertGradientStop", gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) > g.stops.size()) return kBadParameterErr;
         g.stops.insert(g.stops.begin() + n, *stop);

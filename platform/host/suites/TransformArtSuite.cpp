@@ -8,8 +8,7 @@ extern const AITransformArtSuite kTransformArtSuite = {
     [](AIArtHandle art, const AIRealMatrix* matrix, AIReal lineScale, int32_t flags) {
       if (!matrix) return kBadParameterErr;
       return withArt("TransformArt", art, [&](doc::Document& d, doc::ArtId id) {
-        doc::transformArt(d, id, *matrix, lineScale, flags);
-        return kNoErr;
+        return doc::transformArt(d, id, *matrix, lineScale, flags);
       });
     },
 };

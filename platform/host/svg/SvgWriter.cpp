@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -137,6 +139,11 @@ class Writer {
       bounds.add(100, 100);
     }
     bounds.outset(kMargin);
+    // Art near the largest real is framed within half of it each way, so that
+    // the viewBox, its width and height stay finite.
+    constexpr double kFarthest = std::numeric_limits<double>::max() / 2;
+    for (double* edge : {&bounds.left, &bounds.bottom, &bounds.right, &bounds.top})
+      *edge = std::isnan(*edge) ? 0 : std::clamp(*edge, -kFarthest, kFarthest);
     std::ostringstream out;
     double width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

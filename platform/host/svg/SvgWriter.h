@@ -4,7 +4,9 @@
 // dashes, guides drawn as guides while the view shows them, and plug-in art
 // drawn by its result art; a stroke-width profile is drawn as the outline of
 // its stroke (ProfiledStroke.h). The document's y axis points up: it is
-// flipped into SVG's. Hidden art is not drawn.
+// flipped into SVG's. Hidden art is not drawn. The viewBox and the size are
+// finite whatever the art: art near the largest real is framed within half of
+// it each way.
 #pragma once
 #include <filesystem>
 #include <functional>

@@ -1,8 +1,10 @@
 #include "ArtMoves.h"
 
+#include "FiniteExtents.h"
 #include "core/ArtChildren.h"
 
 AIErr transformLeaves(AIArtHandle art, const AIRealMatrix& matrix, int32_t options) {
+  if (AIErr err = checkFiniteMatrix(matrix)) return err;
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
   if (type != kGroupArt && type != kCompoundPathArt) return sAITransformArt->TransformArt(art, &matrix, 1, options);

@@ -8,7 +8,9 @@
 // strokes' gradients and patterns.
 inline constexpr int32_t kCopyTransformOptions = 0x40F;
 
-// options are the host's transform option bits.
+// options are the host's transform option bits. A matrix that is not finite
+// (offsets worked out past the largest real) answers kBadParameterErr and
+// moves nothing (FiniteExtents.h).
 [[nodiscard]] AIErr transformLeaves(AIArtHandle art, const AIRealMatrix& matrix, int32_t options);
 // Moves the objects only.
 [[nodiscard]] AIErr translateArt(AIArtHandle art, AIReal dx, AIReal dy);

@@ -30,5 +30,9 @@ inline constexpr const char* kOtherLiveEffectAlert =
 // Rebuilds the object's result art from its text and a converted copy of its
 // source. Text that cannot be read leaves the result art alone. An error on
 // the way ends the generation with an empty result and is answered; the copy
-// is disposed of on every path (unless the effect keeps it).
+// is disposed of on every path (unless the effect keeps it). Art near the
+// largest real is answered so too (FiniteExtents.h): a source whose extents
+// are not finite answers kBadParameterErr before anything is made, and so does
+// a generator whose copies would reach past the largest real, as the host
+// refuses them.
 [[nodiscard]] AIErr updateLiveObject(const LiveEffect& effect, ArtObject* object);

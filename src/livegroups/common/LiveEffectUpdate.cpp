@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "AIArtConverter.h"
+#include "FiniteExtents.h"
 #include "LiveEffectObjects.h"
 #include "ScratchRecord.h"
 #include "core/KALDORIX4Globals.h"
@@ -44,6 +45,8 @@ namespace {
   if (AIErr err = sAIArt->GetArtFirstChild(art.editArt, &source); err || !source) return err;
   if (AIErr err = duplicateSource(effect, source, art.workGroup, &art.copy)) return err;
   AIErr err = sAIArtConverter->ConvertToOutlines(&art.copy);
+  // A source whose extents pass the largest real makes nothing (FiniteExtents.h).
+  if (!err && effect.generate) err = checkSourceExtents(art.copy);
   if (!err && effect.generate) err = effect.generate(art, record);
   if (effect.sourceCopy == SourceCopy::keptInWorkGroup) return err;
   const AIErr disposal = sAIArt->DisposeArt(art.copy);

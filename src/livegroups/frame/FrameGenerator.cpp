@@ -6,6 +6,7 @@
 #include "core/Angles.h"
 #include "framework/Suites.h"
 #include "livegroups/common/CopyTransforms.h"
+#include "livegroups/common/FiniteExtents.h"
 #include "livegroups/common/SourceChain.h"
 #include "livegroups/common/WorkBound.h"
 
@@ -107,7 +108,11 @@ std::vector<FrameCopy> clockwise(const FramePGParams& p, double w, double h) {
   if (AIErr err = sAIArt->GetArtTransformBounds(piece, nullptr, kNoStrokeBounds, &b)) return err;
   const AIRealPoint centre = {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
   const int16_t order = p.paintOrder == 0 ? kPlaceInsideOnTop : kPlaceInsideOnBottom;
-  for (const FrameCopy& c : frameCopies(p, b.right - b.left, b.top - b.bottom)) {
+  const std::vector<FrameCopy> copies = frameCopies(p, b.right - b.left, b.top - b.bottom);
+  // Offsets past the largest real make nothing (FiniteExtents.h).
+  for (const FrameCopy& c : copies)
+    if (AIErr err = checkFinite({c.dx, c.dy})) return err;
+  for (const FrameCopy& c : copies) {
     AIArtHandle copy = nullptr;
     if (AIErr err = sAIArt->DuplicateArt(piece, order, into, &copy)) return err;
     if (AIErr err = placeCopy(copy, c, centre)) return err;

@@ -12,6 +12,7 @@
 #include "core/NumberUtils.h"
 #include "framework/Suites.h"
 #include "livegroups/common/CopyTransforms.h"
+#include "livegroups/common/FiniteExtents.h"
 #include "livegroups/common/SourceChain.h"
 #include "livegroups/common/SpacingStyle.h"
 #include "livegroups/common/WorkBound.h"
@@ -77,6 +78,8 @@ class PieceGrid {
     shift_ = p_.offset_f ? p_.offset : 0;
     jitterOn_ = {x.pitch * p_.hrzPosRnd, y.pitch * p_.vrtPosRnd, p_.hrzSizeRnd, p_.vrtSizeRnd, p_.angleRnd};
     if (inner_.count < 1 || line_.count < 1) return kNoErr;
+    // Gaps and pitches past the largest real make nothing (FiniteExtents.h).
+    if (AIErr err = checkFinite({x.gap, x.pitch, y.gap, y.pitch, jitterOn_.dx, jitterOn_.dy})) return err;
 
     std::optional<HostBlock> table;
     if (p_.scaling_f) {

@@ -14,6 +14,7 @@
 #include "core/PresetRecordHeader.h"
 #include "framework/Suites.h"
 #include "livegroups/common/EffectColors.h"
+#include "livegroups/common/FiniteExtents.h"
 #include "livegroups/common/SourceChain.h"
 #include "livegroups/common/WorkBound.h"
 
@@ -150,6 +151,9 @@ AIRealMatrix copyMatrix(AIRealPoint s, const TrailStep& e) {
   if (block.error()) return block.error();
   auto* table = reinterpret_cast<TrailStep*>(block.get());
   fillTrailSteps(p, w.stepKind, s, table, n);
+  // Steps past the largest real make nothing (FiniteExtents.h).
+  for (int16_t k = 0; n >= 1 && k <= n; ++k)
+    if (AIErr err = checkFinite({table[k].h, table[k].v, table[k].hrzSize, table[k].vrtSize})) return err;
   if (n >= 1)
     if (AIErr err = makeCopies(source, into, p, s, table, n)) return err;
   return p.crossHairs_f ? makeCrossHairs(into, s) : kNoErr;

@@ -1,6 +1,8 @@
 // Scripts run against the stand-in host.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "Host.h"
@@ -164,5 +166,43 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptLine{"NoSuchGradient", "rect a 0 0 1 1\nstyle a fill=gradient(None)\n",
                               "line 2: no gradient named 'None'\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Lines that would put a real past the largest into the document fail and
+// leave it as it was: the saved file is the one before the line.
+class PastTheLargestReal : public Script, public ::testing::WithParamInterface<BadScriptLine> {};
+
+TEST_P(PastTheLargestReal, FailsTheLineAndChangesNothing) {
+  const std::string before = (home.path() / "before.svg").string(), after = (home.path() / "after.svg").string();
+  ASSERT_TRUE(run("rect far 1e308 0 1e307 1e307\nrect near 0 0 10 10\nsave \"" + before + "\"\n")) << output.str();
+  EXPECT_FALSE(run(GetParam().script));
+  EXPECT_EQ(output.str(), GetParam().report);
+  ASSERT_TRUE(run("save \"" + after + "\"\n")) << output.str();
+  std::ifstream a(before), b(after);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kxhost, PastTheLargestReal,
+    ::testing::Values(
+        BadScriptLine{"RectWiderThanTheReals", "rect r 1e308 0 1e308 1\n",
+                      "line 1: the path 'r' lies past the largest real of this build\n"},
+        BadScriptLine{"RelativePathData", "path p \"M 1e308 0 l 1e308 0\"\n",
+                      "line 1: the path 'p' lies past the largest real of this build\n"},
+        BadScriptLine{"CompoundPathData", "path p \"M 0 0 L 1 1 M 1e308 0 l 1e308 0\"\n",
+                      "line 1: the path 'p' lies past the largest real of this build\n"},
+        BadScriptLine{"Move", "move far 1e308 0\n", "line 1: 'far' moved lies past the largest real of this build\n"},
+        BadScriptLine{"Scale", "scale far 4\n", "line 1: 'far' scaled lies past the largest real of this build\n"},
+        BadScriptLine{"Rotate", "rotate far 45\n", "line 1: 'far' rotated lies past the largest real of this build\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A gradient laid over art wider than the reals would need a matrix past them.
+TEST_F(Script, AGradientOverArtWiderThanTheRealsIsRefused) {
+  ASSERT_TRUE(run("path wide \"M -1.7e308 0 L 1.7e308 0 L 1.7e308 1 Z\"\ngradient g linear 0:#000000 100:#ffffff\n"))
+      << output.str();
+  const AIPathStyle before = host.document()->node(named("wide")).props->style;
+  EXPECT_FALSE(run("style wide fill=gradient(g)\n"));
+  EXPECT_EQ(output.str(), "line 1: the fill of 'wide' lies past the largest real of this build\n");
+  EXPECT_EQ(host.document()->node(named("wide")).props->style.fill.color.kind, before.fill.color.kind);
+}
 
 }  // namespace

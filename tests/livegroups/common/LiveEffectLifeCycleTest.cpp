@@ -2,6 +2,7 @@
 // live update and the host's regeneration, through Border's functions and,
 // where effects differ, through the rows of the others.
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "LiveEffectDocument.h"
@@ -230,6 +231,30 @@ TEST_F(LifeCycle, AHostFailureInTheGeneratorReachesTheHostAndTheCopyIsGone) {
   select(object);
   ASSERT_EQ(liveUpdateBorder(), kNoErr);
   EXPECT_EQ(children(children(resultArt(object))[0]).size(), 4u);
+}
+
+// Host rule 15: a source whose extents pass the largest real makes nothing; the
+// update answers the host's bad-parameter error with an empty result, the old
+// drawing gone with it, and the next update draws again.
+TEST_F(LifeCycle, ASourcePastTheLargestRealAnswersTheBadParameterErrorWithAnEmptyResult) {
+  AIArtHandle path = square(0, 0, 10);
+  select(path);
+  ASSERT_EQ(applyBorder(), kNoErr);
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  AIArtHandle object = layerArt()[0];
+  ASSERT_FALSE(children(children(resultArt(object))[0]).empty());
+  const std::vector<AIPathSegment> was = segmentsOf(path);
+  std::vector<AIPathSegment> wide = was;
+  const AIReal far = std::numeric_limits<AIReal>::max();
+  for (AIPathSegment& s : wide) s.p.h = s.in.h = s.out.h = s.p.h > 5 ? far : -far;
+  ASSERT_EQ(sAIPath->SetPathSegments(path, 0, int16_t(wide.size()), wide.data()), kNoErr);
+  EXPECT_EQ(hostUpdates(), kBadParameterErr);
+  EXPECT_EQ(children(editArt(object)), std::vector<AIArtHandle>{path});
+  EXPECT_TRUE(children(resultArt(object)).empty()) << "no half of a new result, nor the old one, stays";
+
+  ASSERT_EQ(sAIPath->SetPathSegments(path, 0, int16_t(was.size()), was.data()), kNoErr);
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  EXPECT_FALSE(children(children(resultArt(object))[0]).empty());
 }
 
 // Each call of wrapping the source, after the object is made, failing in turn.
