@@ -1,8 +1,10 @@
 #include "ArtEquality.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 
@@ -40,6 +42,15 @@ bool sameColor(const AIColor& a, const AIColor& b) {
   }
 }
 
+// The hot comparison of undo's net change: the three points' reals to the bit
+// in one compare. The points lie packed; the field list holds nothing else.
+static_assert(offsetof(AIPathSegment, in) == sizeof(AIRealPoint) &&
+              offsetof(AIPathSegment, out) == 2 * sizeof(AIRealPoint) && sizeof(AIRealPoint) == 2 * sizeof(AIReal) &&
+              std::tuple_size_v<decltype(Fields<AIPathSegment>::list)> == 4);
+bool sameSegment(const AIPathSegment& a, const AIPathSegment& b) {
+  return std::memcmp(&a.p, &b.p, 3 * sizeof(AIRealPoint)) == 0 && a.corner == b.corner;
+}
+
 bool sameEntry(const EntryValue& a, const EntryValue& b) { return a.type == b.type && same(a.value, b.value); }
 
 // Any field of a record undo compares: records by their field lists, reals
@@ -49,6 +60,8 @@ bool same(const T& a, const T& b) {
   const auto sameOf = [](const auto& x, const auto& y) { return same(x, y); };
   if constexpr (std::is_same_v<T, AIReal>)
     return sameBits(a, b);
+  else if constexpr (std::is_same_v<T, AIPathSegment>)
+    return sameSegment(a, b);
   else if constexpr (std::is_same_v<T, AIColor>)
     return sameColor(a, b);
   else if constexpr (std::is_same_v<T, Dictionary>)

@@ -1,7 +1,11 @@
 #include "ArtGeometry.h"
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <limits>
 
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
@@ -141,73 +145,72 @@ bool colorStaysFinite(const AIColor& color, const AIRealMatrix& m, bool gradient
   return true;
 }
 
-// A transform worked out whole before anything changes: the new segments of
-// every path in the order of the walk, and whether every real it would store
-// is finite.
-struct TransformPlan {
-  std::vector<AIPathSegment> segments;
-  bool finite = true;
-};
-
-void planPath(const std::vector<AIPathSegment>& from, const AIRealMatrix& m, TransformPlan& plan) {
-  plan.segments.reserve(plan.segments.size() + from.size());
-  bool bad = false;
-  for (const AIPathSegment& s : from) {
-    const AIPathSegment& to = plan.segments.emplace_back(
-        AIPathSegment{apply(m, s.p), apply(m, s.in), apply(m, s.out), s.corner});
-    bad |= !std::isfinite(to.p.h) | !std::isfinite(to.p.v) | !std::isfinite(to.in.h) | !std::isfinite(to.in.v) |
-           !std::isfinite(to.out.h) | !std::isfinite(to.out.v);
-  }
-  if (bad) plan.finite = false;
+bool pointStaysFinite(const AIRealMatrix& m, const AIRealPoint& p) {
+  const AIRealPoint q = apply(m, p);
+  return std::isfinite(q.h) && std::isfinite(q.v);
 }
 
-// What transformStyle and moveArt would store, planned in their order.
-void plan(const Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags, TransformPlan& p) {
+// Whether every real the transform would store stays finite. It reads only,
+// so a refused transform changes nothing and an accepted one moves in place.
+bool staysFinite(const Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
   const ArtNode& n = doc.node(id);
   if (isContainerKind(n.kind)) {
-    for (ArtId c = n.first; c != kNoArt && p.finite; c = doc.node(c).next) plan(doc, c, m, lineScale, flags, p);
-    return;
+    for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next)
+      if (!staysFinite(doc, c, m, lineScale, flags)) return false;
+    return true;
   }
-  if (n.kind == kPluginArt) {
-    plan(doc, n.edit, m, lineScale, flags, p);
-    if (p.finite) plan(doc, n.result, m, lineScale, flags, p);
-    return;
-  }
+  if (n.kind == kPluginArt)
+    return staysFinite(doc, n.edit, m, lineScale, flags) && staysFinite(doc, n.result, m, lineScale, flags);
   if (hasPathGeometry(n.kind) || n.kind == kTextFrameArt) {
     const AIPathStyle& s = n.props->style;
     if (!colorStaysFinite(s.fill.color, m, flags & kTransformFillGradients, flags & kTransformFillPatterns) ||
         !colorStaysFinite(s.stroke.color, m, flags & kTransformStrokeGradients, flags & kTransformStrokePatterns) ||
         ((flags & kScaleLines) && lineScale != 1 && !std::isfinite(AIReal(s.stroke.width * lineScale))))
-      p.finite = false;
+      return false;
   }
-  if (!(flags & kTransformObjects)) return;
-  if (hasPathGeometry(n.kind))
-    planPath(n.geometry->segments, m, p);
-  else if (!finite(concat(n.props->matrix, m)))
-    p.finite = false;
+  if (!(flags & kTransformObjects)) return true;
+  if (!hasPathGeometry(n.kind)) return finite(concat(n.props->matrix, m));
+  // The largest coordinate bounds every mapped one; only a path whose bound
+  // comes near the largest real is checked point by point.
+  AIReal most[6] = {};
+  for (const AIPathSegment& seg : n.geometry->segments) {
+    AIReal reals[6];
+    static_assert(sizeof reals == 3 * sizeof(AIRealPoint) && offsetof(AIPathSegment, out) == 2 * sizeof(AIRealPoint));
+    std::memcpy(reals, &seg.p, sizeof reals);
+    for (int k = 0; k < 6; ++k) most[k] = std::max(most[k], std::fabs(reals[k]));
+  }
+  const AIReal largest = *std::max_element(std::begin(most), std::end(most));
+  const double reach = std::max(std::fabs(double(m.a)) + std::fabs(double(m.c)),
+                                std::fabs(double(m.b)) + std::fabs(double(m.d))) * double(largest) +
+                       std::max(std::fabs(double(m.tx)), std::fabs(double(m.ty)));
+  if (reach <= double(std::numeric_limits<AIReal>::max()) / 2) return true;
+  bool finite = true;
+  for (const AIPathSegment& seg : n.geometry->segments)
+    finite &= pointStaysFinite(m, seg.p) & pointStaysFinite(m, seg.in) & pointStaysFinite(m, seg.out);
+  return finite;
 }
 
-// Stores what the plan worked out; next walks the plan's segments.
-void moveArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags,
-             const AIPathSegment*& next) {
+void moveArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
   const ArtNode& n = doc.node(id);
   if (isContainerKind(n.kind)) {
-    for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) moveArt(doc, c, m, lineScale, flags, next);
+    for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) moveArt(doc, c, m, lineScale, flags);
     return;
   }
   if (n.kind == kPluginArt) {
     ArtId edit = n.edit, result = n.result;
-    moveArt(doc, edit, m, lineScale, flags, next);
-    moveArt(doc, result, m, lineScale, flags, next);
+    moveArt(doc, edit, m, lineScale, flags);
+    moveArt(doc, result, m, lineScale, flags);
     return;
   }
   if (hasPathGeometry(n.kind) || n.kind == kTextFrameArt) transformStyle(doc, id, m, lineScale, flags);
   if (!(flags & kTransformObjects)) return;
   if (hasPathGeometry(doc.node(id).kind)) {
-    const size_t count = doc.node(id).geometry->segments.size();
-    if (count == 0) return;
-    doc.replaceSegments(id, next, count);
-    next += count;
+    if (doc.node(id).geometry->segments.empty()) return;
+    for (AIPathSegment& s : doc.editGeometry(id).segments) {
+      s.p = apply(m, s.p);
+      s.in = apply(m, s.in);
+      s.out = apply(m, s.out);
+    }
   } else {
     ArtProps& p = doc.editProps(id);
     p.matrix = concat(p.matrix, m);
@@ -217,26 +220,13 @@ void moveArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, i
 }  // namespace
 
 bool transformStaysFinite(const Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
-  if (!finite(m) || !std::isfinite(lineScale)) return false;
-  TransformPlan p;
-  plan(doc, id, m, lineScale, flags, p);
-  return p.finite;
+  return finite(m) && std::isfinite(lineScale) && staysFinite(doc, id, m, lineScale, flags);
 }
 
 AIErr transformArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
-  if (!finite(m) || !std::isfinite(lineScale)) return kBadParameterErr;
-  // The new segments are worked out once, then stored, in a buffer kept for
-  // the next transform unless it grew large (the document is used from one thread).
-  static TransformPlan p;
-  constexpr size_t kKeptSegments = size_t(1) << 16;
-  p.segments.clear();
-  p.finite = true;
-  plan(doc, id, m, lineScale, flags, p);
-  const AIPathSegment* next = p.segments.data();
-  if (p.finite) moveArt(doc, id, m, lineScale, flags, next);
-  const bool moved = p.finite;
-  if (p.segments.capacity() > kKeptSegments) p.segments = {};
-  return moved ? kNoErr : kBadParameterErr;
+  if (!transformStaysFinite(doc, id, m, lineScale, flags)) return kBadParameterErr;
+  moveArt(doc, id, m, lineScale, flags);
+  return kNoErr;
 }
 
 }  // namespace kxhost::doc
