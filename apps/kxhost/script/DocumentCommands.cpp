@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 #include "FileText.h"
 #include "ScriptError.h"
@@ -35,21 +36,25 @@ void openDocumentFile(kxhost::Host& host, const std::vector<std::string>& w, std
   out << "opened " << w[1] << "\n";
 }
 
-namespace {
-
-void nameTree(const kxhost::doc::Document& d, kxhost::doc::ArtId container, std::map<std::string, AIArtHandle>& names) {
-  for (kxhost::doc::ArtId id = d.node(container).first; id != kxhost::doc::kNoArt; id = d.node(id).next) {
-    const kxhost::doc::ArtNode& n = d.node(id);
-    if (!n.props->name.empty()) names.emplace(n.props->name, d.handle(id));
-    nameTree(d, n.kind == kPluginArt ? n.edit : id, names);
-  }
-}
-
-}  // namespace
-
+// Each art before its members, the first name given winning, with a stack
+// of its own: a deep tree costs no C++ stack.
 void nameArt(const kxhost::doc::Document& d, std::map<std::string, AIArtHandle>& names) {
   names.clear();
-  for (kxhost::doc::ArtId layer : d.layers()) nameTree(d, layer, names);
+  for (kxhost::doc::ArtId layer : d.layers()) {
+    // The next art of each container open.
+    std::vector<kxhost::doc::ArtId> next{d.node(layer).first};
+    while (!next.empty()) {
+      const kxhost::doc::ArtId id = next.back();
+      if (id == kxhost::doc::kNoArt) {
+        next.pop_back();
+        continue;
+      }
+      const kxhost::doc::ArtNode& n = d.node(id);
+      next.back() = n.next;
+      if (!n.props->name.empty()) names.emplace(n.props->name, d.handle(id));
+      next.push_back(d.node(n.kind == kPluginArt ? n.edit : id).first);
+    }
+  }
 }
 
 }  // namespace kxscript

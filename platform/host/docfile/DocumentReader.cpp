@@ -1,8 +1,8 @@
 // Reads the document's records back (see DocumentWriter.cpp) into a new
 // document. The text is untrusted: every word is checked for its kind and
-// range, every count against what follows and what the host allows, the
-// nesting is bounded, and the first fault is thrown with its line; the
-// document is handed over only when the whole text was read.
+// range, every count against what follows and what the host allows, and the
+// first fault is thrown with its line; the document is handed over only when
+// the whole text was read.
 #include <algorithm>
 #include <iterator>
 #include <variant>
@@ -52,7 +52,7 @@ class Reader {
       else if (d_->insertLayer(layers.back(), kPlaceBelow, &layer)) fail("the layer cannot be made");
       if (integer(1, kGroupArt, kGroupArt, "layer kind") != kGroupArt) fail("a layer is a group");
       layers.push_back(layer);
-      body(layer, 1);
+      art(layer);
       next();
     }
     if (layers.empty()) fail("a document needs a layer");
@@ -282,7 +282,7 @@ class Reader {
       doc::Symbol& symbol = *table.get(symbols_[size_t(integer(1, 0, int64_t(symbols_.size()) - 1, "symbol"))]);
       if (symbol.art != kNoArt) fail("the symbol '" + symbol.name + "' is defined twice");
       expectLine("art");
-      child(d_->layers().front(), 1);
+      art(child(d_->layers().front()));
       symbol.art = d_->node(d_->layers().front()).last;
       d_->detach(symbol.art);
     }
@@ -398,8 +398,8 @@ class Reader {
     d_->editSelection(id) = std::move(selection);
   }
 
-  // One "art" record and its lines: the art made at the bottom of container.
-  void child(ArtId container, int depth) {
+  // One "art" record: the art made at the bottom of container.
+  ArtId child(ArtId container) {
     expectWords(2);
     const int16_t kind = int16_t(integer(1, kGroupArt, kSymbolArt, "art kind"));
     ArtId made = kNoArt;
@@ -407,97 +407,113 @@ class Reader {
       fail(err == kOutOfMemoryErr ? "the document holds more art than the host allows"
                                   : "art of kind " + std::to_string(kind) + " cannot lie there");
     numbered_.push_back(d_->handle(made));
-    body(made, depth + 1);
+    return made;
   }
 
-  // A plug-in object's edit or result art, up to its "end".
-  void part(ArtId group, int depth) {
-    for (next(); word(0) == "art"; next()) child(group, depth);
-    if (word(0) != "end" || words_.size() != 1) fail("unknown record '" + std::string(word(0)) + "'");
-  }
-
-  // The lines of one art object up to its "end", its contents included.
-  void body(ArtId id, int depth) {
-    if (depth > kMaxDepth) fail("art nested deeper than " + std::to_string(kMaxDepth));
-    const int16_t kind = d_->node(id).kind;
-    const bool container = doc::isContainerKind(kind) || d_->node(id).layerGroup;
-    // Fetched anew each time: making art may move the nodes.
-    const auto props = [this, id]() -> doc::ArtProps& { return d_->editProps(id); };
+  // Art read up to its "end": an object, or a plug-in object's edit or result
+  // art (a part).
+  struct Open {
+    ArtId id;
+    bool part = false;
     bool propsRead = false;
-    for (next();; next()) {
+  };
+
+  // The lines of one art object up to its "end", its contents included. The
+  // art still open is kept on a stack of its own, so that the nesting is
+  // bounded by the file's size, never by the reader's stack.
+  void art(ArtId root) {
+    std::vector<Open> open{{root}};
+    while (!open.empty()) {
+      next();
+      Open& o = open.back();
       const std::string_view r = word(0);
-      if (r == "props") {
-        expectWords(8);
-        at_ = 1;
-        doc::ArtProps& p = props();
-        p.attributes = int32_t(takeInteger(INT32_MIN, INT32_MAX, "attributes"));
-        p.strokeAlignment = int32_t(takeInteger(0, 2, "stroke alignment"));
-        p.opacity = takeReal("opacity");
-        p.clipped = takeFlag("clipping switch");
-        p.fontSize = takeReal("font size");
-        p.name = text(6, "name");
-        p.text = text(7, "text");
-        propsRead = true;
-      } else if (r == "style" && (doc::hasPathStyle(kind) || kind == kTextFrameArt)) {
-        style(props().style);
-      } else if (r == "matrix") {
-        expectWords(9);
-        at_ = 1;
-        props().matrix = takeMatrix();
-        props().size.h = takeReal("width");
-        props().size.v = takeReal("height");
-      } else if (r == "tag") {
-        tag(props());
-      } else if (r == "widths") {
-        widths(props());
-      } else if (r == "instance" && kind == kSymbolArt) {
-        expectWords(2);
-        at_ = 1;
-        props().symbol = resource(symbols_, "symbol");
-      } else if (r == "plugin" && kind == kPluginArt) {
-        expectWords(4);
-        const std::string name = text(1, "class name");
-        AIPluginGroupHandle group = nullptr;
-        if (!name.empty()) {
-          group = classes_.classNamed ? classes_.classNamed(name) : nullptr;
-          if (!group) fail("no plug-in class '" + name + "' is registered");
-        }
-        doc::ArtProps& p = props();
-        p.plugin.pluginGroup = group;
-        p.plugin.version = real(2, "data version");
-        std::string bytes;
-        if (word(3).size() > 2 * kMaxDataBytes + 2 || !readBytes(word(3), bytes)) fail("the data is not hexadecimal bytes");
-        p.plugin.bytes.assign(bytes.begin(), bytes.end());
-      } else if (r == "effect") {
-        expectWords(2);
-        props().liveEffects.push_back({text(1, "effect name"), {}, {}});
-      } else if (r == "param" || r == "info") {
-        auto& effects = props().liveEffects;
-        if (effects.empty()) fail("'" + std::string(r) + "' before any 'effect'");
-        const int64_t which = int64_t(effects.size() - 1) * 2 + (r == "info");
-        entry(r == "param" ? effects.back().parameters : effects.back().instanceInfo, id, which);
-      } else if (r == "path" && doc::hasPathGeometry(kind)) {
-        path(id);
-      } else if (r == "dictionary") {
+      const doc::ArtNode& n = d_->node(o.id);
+      if (o.part) {
+        if (r == "art") open.push_back({child(o.id)});
+        else if (r == "end" && words_.size() == 1) open.pop_back();
+        else fail("unknown record '" + std::string(r) + "'");
+      } else if (r == "art" && (doc::isContainerKind(n.kind) || n.layerGroup)) {
+        open.push_back({child(o.id)});
+      } else if (n.kind == kPluginArt && (r == "edit" || r == "result")) {
         expectWords(1);
-        d_->editDictionary(id);
-      } else if (r == "entry") {
-        if (!d_->node(id).hasDictionary) fail("'entry' before 'dictionary'");
-        entry(d_->editDictionary(id), id, -1);
-      } else if (kind == kPluginArt && (r == "edit" || r == "result")) {
-        expectWords(1);
-        const doc::ArtNode& n = d_->node(id);
-        part(r == "edit" ? n.edit : n.result, depth);
-      } else if (r == "art" && container) {
-        child(id, depth);
+        open.push_back({r == "edit" ? n.edit : n.result, true});
       } else if (r == "end") {
         expectWords(1);
-        break;
+        if (!o.propsRead) fail("art without its 'props'");
+        open.pop_back();
       } else {
-        fail("unknown record '" + std::string(r) + "' in art of kind " + std::to_string(kind));
+        ownLine(o.id, o.propsRead);
       }
     }
-    if (!propsRead) fail("art without its 'props'");
+  }
+
+  // A line of the art's own, not of its contents.
+  void ownLine(ArtId id, bool& propsRead) {
+    const int16_t kind = d_->node(id).kind;
+    // Fetched anew each time: making art may move the nodes.
+    const auto props = [this, id]() -> doc::ArtProps& { return d_->editProps(id); };
+    const std::string_view r = word(0);
+    if (r == "props") {
+      expectWords(8);
+      at_ = 1;
+      doc::ArtProps& p = props();
+      p.attributes = int32_t(takeInteger(INT32_MIN, INT32_MAX, "attributes"));
+      p.strokeAlignment = int32_t(takeInteger(0, 2, "stroke alignment"));
+      p.opacity = takeReal("opacity");
+      p.clipped = takeFlag("clipping switch");
+      p.fontSize = takeReal("font size");
+      p.name = text(6, "name");
+      p.text = text(7, "text");
+      propsRead = true;
+    } else if (r == "style" && (doc::hasPathStyle(kind) || kind == kTextFrameArt)) {
+      style(props().style);
+    } else if (r == "matrix") {
+      expectWords(9);
+      at_ = 1;
+      props().matrix = takeMatrix();
+      props().size.h = takeReal("width");
+      props().size.v = takeReal("height");
+    } else if (r == "tag") {
+      tag(props());
+    } else if (r == "widths") {
+      widths(props());
+    } else if (r == "instance" && kind == kSymbolArt) {
+      expectWords(2);
+      at_ = 1;
+      props().symbol = resource(symbols_, "symbol");
+    } else if (r == "plugin" && kind == kPluginArt) {
+      expectWords(4);
+      const std::string name = text(1, "class name");
+      AIPluginGroupHandle group = nullptr;
+      if (!name.empty()) {
+        group = classes_.classNamed ? classes_.classNamed(name) : nullptr;
+        if (!group) fail("no plug-in class '" + name + "' is registered");
+      }
+      doc::ArtProps& p = props();
+      p.plugin.pluginGroup = group;
+      p.plugin.version = real(2, "data version");
+      std::string bytes;
+      if (word(3).size() > 2 * kMaxDataBytes + 2 || !readBytes(word(3), bytes)) fail("the data is not hexadecimal bytes");
+      p.plugin.bytes.assign(bytes.begin(), bytes.end());
+    } else if (r == "effect") {
+      expectWords(2);
+      props().liveEffects.push_back({text(1, "effect name"), {}, {}});
+    } else if (r == "param" || r == "info") {
+      auto& effects = props().liveEffects;
+      if (effects.empty()) fail("'" + std::string(r) + "' before any 'effect'");
+      const int64_t which = int64_t(effects.size() - 1) * 2 + (r == "info");
+      entry(r == "param" ? effects.back().parameters : effects.back().instanceInfo, id, which);
+    } else if (r == "path" && doc::hasPathGeometry(kind)) {
+      path(id);
+    } else if (r == "dictionary") {
+      expectWords(1);
+      d_->editDictionary(id);
+    } else if (r == "entry") {
+      if (!d_->node(id).hasDictionary) fail("'entry' before 'dictionary'");
+      entry(d_->editDictionary(id), id, -1);
+    } else {
+      fail("unknown record '" + std::string(r) + "' in art of kind " + std::to_string(kind));
+    }
   }
 
   void resolveArtEntries() {

@@ -11,6 +11,5 @@ inline constexpr const char* kOpenElement = "<kxhost:document xmlns:kxhost=\"urn
 inline constexpr const char* kCloseElement = "]]></kxhost:document>";
 // What a file may hold, past which it is refused rather than read.
 inline constexpr size_t kMaxFileBytes = size_t(1) << 30;
-inline constexpr int kMaxDepth = 256;
 
 }  // namespace kxhost::docfile

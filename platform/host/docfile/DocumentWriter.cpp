@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "DocumentFile.h"
 #include "DocumentRecords.h"
@@ -101,19 +102,63 @@ class Writer {
  private:
   Line line(std::string_view record) { return Line(out_, record); }
 
-  // Numbers every art in the order written, for art named in dictionaries.
-  void number(ArtId id) {
+  // What is left to write of the objects open, the last first: an object, a
+  // container's contents from one child on, or a line of a record alone. A
+  // deep tree costs a step a level here, never the C++ stack.
+  struct Next {
+    enum Kind { object, contents, line } kind;
+    ArtId id;
+    const char* record;
+  };
+
+  // What follows an object's own lines: its contents (a plug-in object's edit
+  // and result art, each up to its "end"), then its "end".
+  void pushAfterOwnLines(std::vector<Next>& next, ArtId id) const {
     const ArtNode& n = d_.node(id);
-    if (!n.layerGroup) numbers_.emplace(d_.handle(id), int64_t(numbers_.size()));
-    const auto children = [&](ArtId container) {
-      for (ArtId c = d_.node(container).first; c != kNoArt; c = d_.node(c).next) number(c);
+    const auto contents = [&](ArtId container) {
+      if (ArtId first = d_.node(container).first; first != kNoArt) next.push_back({Next::contents, first, "art"});
     };
+    next.push_back({Next::line, kNoArt, "end"});
     if (n.kind == kPluginArt) {
-      children(n.edit);
-      children(n.result);
+      next.push_back({Next::line, kNoArt, "end"});
+      contents(n.result);
+      next.push_back({Next::line, kNoArt, "result"});
+      next.push_back({Next::line, kNoArt, "end"});
+      contents(n.edit);
+      next.push_back({Next::line, kNoArt, "edit"});
     } else {
-      children(id);
+      contents(id);
     }
+  }
+
+  // Walks the object and its contents in the order written: each object is
+  // handed to visit, each record written alone to lineAlone.
+  template <typename Visit, typename LineAlone>
+  void walk(const char* record, ArtId root, Visit visit, LineAlone lineAlone) {
+    std::vector<Next> next{{Next::object, root, record}};
+    while (!next.empty()) {
+      const Next here = next.back();
+      next.pop_back();
+      if (here.kind == Next::line) {
+        lineAlone(here.record);
+      } else if (here.kind == Next::contents) {
+        if (ArtId after = d_.node(here.id).next; after != kNoArt) next.push_back({Next::contents, after, "art"});
+        next.push_back({Next::object, here.id, here.record});
+      } else {
+        visit(here.record, here.id);
+        pushAfterOwnLines(next, here.id);
+      }
+    }
+  }
+
+  // Numbers every art in the order written, for art named in dictionaries.
+  void number(ArtId root) {
+    walk(
+        "art", root,
+        [this](const char*, ArtId id) {
+          if (!d_.node(id).layerGroup) numbers_.emplace(d_.handle(id), int64_t(numbers_.size()));
+        },
+        [](const char*) {});
   }
 
   // Taken only when a dictionary names art: few documents need it.
@@ -241,7 +286,12 @@ class Writer {
     }
   }
 
-  void node(const char* record, ArtId id) {
+  void node(const char* record, ArtId root) {
+    walk(
+        record, root, [this](const char* r, ArtId id) { ownLines(r, id); }, [this](const char* r) { line(r); });
+  }
+
+  void ownLines(const char* record, ArtId id) {
     const ArtNode& n = d_.node(id);
     const doc::ArtProps& p = *n.props;
     line(record).integer(n.kind);
@@ -280,20 +330,6 @@ class Writer {
       line("dictionary");
       dictionary("entry", n.dictionary);
     }
-    const auto children = [&](ArtId container) {
-      for (ArtId c = d_.node(container).first; c != kNoArt; c = d_.node(c).next) node("art", c);
-    };
-    if (n.kind == kPluginArt) {
-      line("edit");
-      children(n.edit);
-      line("end");
-      line("result");
-      children(n.result);
-      line("end");
-    } else {
-      children(id);
-    }
-    line("end");
   }
 
   const Document& d_;

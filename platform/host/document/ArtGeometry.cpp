@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
@@ -99,42 +101,87 @@ Box localBox(const ArtNode& node) {
 
 namespace {
 
-Box boundsWithin(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t flags, int symbolDepth) {
-  const ArtNode& n = doc.node(id);
-  Box box;
-  if (isContainerKind(n.kind)) {
-    bool clip = n.props->clipped;
-    for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) {
-      int32_t attributes = doc.node(c).props->attributes;
-      if (attributes & (kArtHidden | kArtGuide)) continue;
-      if (clip && !(attributes & kArtIsClipMask)) continue;
-      box.add(boundsWithin(doc, c, matrix, clip ? flags | kNoStrokeBounds : flags, symbolDepth));
+// How bounds are taken: through the matrix (none: in the art's own space),
+// with the flags, so many symbol instances deep.
+struct Within {
+  std::optional<AIRealMatrix> matrix;
+  int32_t flags;
+  int symbolDepth;
+  const AIRealMatrix* pointer() const { return matrix ? &*matrix : nullptr; }
+};
+
+// The bounds of art that holds no members; false, with id the container, for
+// art that does (a group, a plug-in object's result, a symbol's art).
+bool leafBounds(const Document& doc, ArtId& id, Within& within, Box& box) {
+  for (;;) {
+    const ArtNode& n = doc.node(id);
+    if (isContainerKind(n.kind)) return false;
+    if (n.kind == kPluginArt) {
+      id = n.result;
+      continue;
     }
-    return box;
+    box = {};
+    if (hasPathGeometry(n.kind)) {
+      box = pathBounds(doc, n, within.pointer(), within.flags);
+      return true;
+    }
+    if (n.kind == kSymbolArt) {
+      const ArtId art = symbolArt(doc, n.props->symbol);
+      if (art == kNoArt || within.symbolDepth >= kSymbolNestingLimit) return true;
+      within.matrix = within.matrix ? concat(n.props->matrix, *within.matrix) : n.props->matrix;
+      ++within.symbolDepth;
+      id = art;
+      continue;
+    }
+    Box local = localBox(n);
+    if (local.empty()) return true;
+    AIRealMatrix m = within.matrix ? concat(n.props->matrix, *within.matrix) : n.props->matrix;
+    for (Point corner : {Point{local.left, local.bottom}, Point{local.right, local.bottom}, Point{local.left, local.top},
+                         Point{local.right, local.top}}) {
+      AIRealPoint q = apply(m, {AIReal(corner.x), AIReal(corner.y)});
+      box.add(q.h, q.v);
+    }
+    return true;
   }
-  if (n.kind == kPluginArt) return boundsWithin(doc, n.result, matrix, flags, symbolDepth);
-  if (hasPathGeometry(n.kind)) return pathBounds(doc, n, matrix, flags);
-  if (n.kind == kSymbolArt) {
-    const ArtId art = symbolArt(doc, n.props->symbol);
-    if (art == kNoArt || symbolDepth >= kSymbolNestingLimit) return box;
-    const AIRealMatrix m = matrix ? concat(n.props->matrix, *matrix) : n.props->matrix;
-    return boundsWithin(doc, art, &m, flags, symbolDepth + 1);
-  }
-  Box local = localBox(n);
-  if (local.empty()) return box;
-  AIRealMatrix m = matrix ? concat(n.props->matrix, *matrix) : n.props->matrix;
-  for (Point corner : {Point{local.left, local.bottom}, Point{local.right, local.bottom}, Point{local.left, local.top},
-                       Point{local.right, local.top}}) {
-    AIRealPoint q = apply(m, {AIReal(corner.x), AIReal(corner.y)});
-    box.add(q.h, q.v);
-  }
-  return box;
 }
+
+// A container being bounded: its members' box so far and the next member.
+struct OpenContainer {
+  ArtId next;
+  bool clip;
+  Within within;
+  Box box;
+};
 
 }  // namespace
 
+// The containers open are kept on a stack of their own, each with its own
+// box, so that a deep tree costs no C++ stack.
 Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t flags) {
-  return boundsWithin(doc, id, matrix, flags, 0);
+  Within within{matrix ? std::optional<AIRealMatrix>(*matrix) : std::nullopt, flags, 0};
+  Box leaf;
+  if (leafBounds(doc, id, within, leaf)) return leaf;
+  std::vector<OpenContainer> open{{doc.node(id).first, bool(doc.node(id).props->clipped), within, {}}};
+  for (;;) {
+    OpenContainer& o = open.back();
+    if (o.next == kNoArt) {
+      const Box done = o.box;
+      open.pop_back();
+      if (open.empty()) return done;
+      open.back().box.add(done);
+      continue;
+    }
+    ArtId member = o.next;
+    o.next = doc.node(member).next;
+    const int32_t attributes = doc.node(member).props->attributes;
+    if (attributes & (kArtHidden | kArtGuide)) continue;
+    if (o.clip && !(attributes & kArtIsClipMask)) continue;
+    Within w{o.within.matrix, o.clip ? o.within.flags | kNoStrokeBounds : o.within.flags, o.within.symbolDepth};
+    if (leafBounds(doc, member, w, leaf))
+      o.box.add(leaf);
+    else
+      open.push_back({doc.node(member).first, bool(doc.node(member).props->clipped), w, {}});
+  }
 }
 
 namespace {

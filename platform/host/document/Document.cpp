@@ -173,28 +173,47 @@ AIErr Document::reorderArt(ArtId id, int16_t paintOrder, ArtId prep) {
   return kNoErr;
 }
 
-ArtId Document::copyTree(ArtId source) {
+ArtId Document::copyNode(ArtId source) {
   ArtId copy = store_.allocate(store_.node(source).kind);
-  {
-    const ArtNode& s = store_.node(source);
-    ArtNode& c = store_.node(copy);
-    c.layerGroup = false;
-    c.props = s.props;
-    c.geometry = s.geometry;
-    c.segmentSelection = s.segmentSelection;
-    c.dictionary = s.dictionary;
-    c.hasDictionary = s.hasDictionary;
-  }
-  for (ArtId child = store_.node(source).first; child != kNoArt; child = store_.node(child).next)
-    store_.link(copyTree(child), copy, kNoArt);
-  for (ArtId ArtNode::*part : {&ArtNode::edit, &ArtNode::result}) {
-    ArtId from = store_.node(source).*part;
-    if (from == kNoArt) continue;
-    ArtId to = copyTree(from);
-    store_.node(to).parent = copy;
-    store_.node(copy).*part = to;
-  }
+  const ArtNode& s = store_.node(source);
+  ArtNode& c = store_.node(copy);
+  c.layerGroup = false;
+  c.props = s.props;
+  c.geometry = s.geometry;
+  c.segmentSelection = s.segmentSelection;
+  c.dictionary = s.dictionary;
+  c.hasDictionary = s.hasDictionary;
   return copy;
+}
+
+// Each object is copied before its members, its members before its edit and
+// result art, with a stack of their own: a deep tree costs no C++ stack.
+ArtId Document::copyTree(ArtId source) {
+  struct Pending {
+    ArtId source;
+    ArtId into;
+    ArtId ArtNode::*part;  // null: a member of into, below the others
+  };
+  ArtId root = kNoArt;
+  std::vector<Pending> pending{{source, kNoArt, nullptr}};
+  while (!pending.empty()) {
+    const Pending p = pending.back();
+    pending.pop_back();
+    const ArtId copy = copyNode(p.source);
+    if (p.into == kNoArt) {
+      root = copy;
+    } else if (p.part) {
+      store_.node(copy).parent = p.into;
+      store_.node(p.into).*p.part = copy;
+    } else {
+      store_.link(copy, p.into, kNoArt);
+    }
+    const ArtNode& s = store_.node(p.source);
+    for (ArtId ArtNode::*part : {&ArtNode::result, &ArtNode::edit})
+      if (s.*part != kNoArt) pending.push_back({s.*part, copy, part});
+    for (ArtId child = s.last; child != kNoArt; child = store_.node(child).prev) pending.push_back({child, copy, nullptr});
+  }
+  return root;
 }
 
 AIErr Document::duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* copy) {

@@ -164,6 +164,7 @@ class Document {
 
  private:
   [[nodiscard]] AIErr place(int16_t paintOrder, ArtId prep, ArtId moving, int16_t kind, ArtId* parent, ArtId* before) const;
+  ArtId copyNode(ArtId source);
   ArtId copyTree(ArtId source);
   // Room: the segments the value is about to hold.
   void giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count, size_t room);
@@ -173,6 +174,8 @@ class Document {
   bool selected(ArtId id) const;
   bool fullySelected(ArtId id) const;
   void setSelected(ArtId id, bool on);
+  // The art's own selection bits and segments, not its members'.
+  void setOwnSelected(ArtId id, bool on);
   void makeLayer(ArtId before, const char* title, ArtId* layer);
   void afterUndo();
 

@@ -1,6 +1,7 @@
 // User attributes, the selection and matching art.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "AIPath.h"
 #include "Document.h"
@@ -16,29 +17,44 @@ bool isContainer(const ArtNode& n) { return isContainerKind(n.kind); }
 
 }  // namespace
 
+// The walks below keep the members left on a stack of their own, so that a
+// deep tree costs no C++ stack; a leaf costs no stack at all.
+
 bool Document::selected(ArtId id) const {
-  const ArtNode& n = store_.node(id);
-  if (isContainer(n)) {
-    for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next)
-      if (selected(c)) return true;
-    return false;
+  std::vector<ArtId> left;
+  for (;;) {
+    const ArtNode& n = store_.node(id);
+    if (isContainer(n)) {
+      for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) left.push_back(c);
+    } else if (n.props->attributes & kArtSelected) {
+      return true;
+    } else if (n.kind == kPluginArt) {
+      left.push_back(n.edit);
+    }
+    if (left.empty()) return false;
+    id = left.back();
+    left.pop_back();
   }
-  if (n.kind == kPluginArt) return (n.props->attributes & kArtSelected) || selected(n.edit);
-  return n.props->attributes & kArtSelected;
 }
 
 bool Document::fullySelected(ArtId id) const {
-  const ArtNode& n = store_.node(id);
-  if (isContainer(n)) {
-    if (n.first == kNoArt) return false;
-    for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next)
-      if (!fullySelected(c)) return false;
-    return true;
+  std::vector<ArtId> left;
+  for (;;) {
+    const ArtNode& n = store_.node(id);
+    if (isContainer(n)) {
+      if (n.first == kNoArt) return false;
+      for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) left.push_back(c);
+    } else if (n.kind == kPluginArt) {
+      if (!selected(id)) return false;
+    } else if (!(n.props->attributes & kArtSelected) ||
+               !std::all_of(n.segmentSelection->begin(), n.segmentSelection->end(),
+                            [](int16_t s) { return s == kSegmentPointSelected; })) {
+      return false;
+    }
+    if (left.empty()) return true;
+    id = left.back();
+    left.pop_back();
   }
-  if (n.kind == kPluginArt) return selected(id);
-  if (!(n.props->attributes & kArtSelected)) return false;
-  return std::all_of(n.segmentSelection->begin(), n.segmentSelection->end(),
-                     [](int16_t s) { return s == kSegmentPointSelected; });
 }
 
 int32_t Document::userAttr(ArtId id) const {
@@ -55,15 +71,34 @@ bool Document::lockedOrHidden(ArtId id) const {
   return false;
 }
 
+// Leaves in order; a plug-in object's own bits after its edit art's.
 void Document::setSelected(ArtId id, bool on) {
-  const ArtNode& n = store_.node(id);
-  if (on && (n.props->attributes & kUnselectableBits)) return;
-  if (isContainer(n)) {
-    for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) setSelected(c, on);
-    return;
+  struct Next {
+    ArtId id;
+    bool own;
+  };
+  std::vector<Next> left;
+  for (Next here{id, false};; here = left.back(), left.pop_back()) {
+    const ArtNode& n = store_.node(here.id);
+    if (here.own) {
+      setOwnSelected(here.id, on);
+    } else if (!on || !(n.props->attributes & kUnselectableBits)) {
+      // Plug-in art is selected as a whole: its edit art's contents with it.
+      if (isContainer(n)) {
+        for (ArtId c = n.last; c != kNoArt; c = store_.node(c).prev) left.push_back({c, false});
+      } else if (n.kind == kPluginArt && n.edit != kNoArt) {
+        left.push_back({here.id, true});
+        left.push_back({n.edit, false});
+      } else {
+        setOwnSelected(here.id, on);
+      }
+    }
+    if (left.empty()) return;
   }
-  // Plug-in art is selected as a whole: its edit art's contents with it.
-  if (n.kind == kPluginArt && n.edit != kNoArt) setSelected(n.edit, on);
+}
+
+void Document::setOwnSelected(ArtId id, bool on) {
+  const ArtNode& n = store_.node(id);
   if (bool(n.props->attributes & kArtSelected) != on) {
     ArtProps& p = selectionProps(id);
     p.attributes = on ? (p.attributes | kArtSelected) : (p.attributes & ~kArtSelected);
@@ -116,16 +151,30 @@ void Document::resizeSegmentSelection(ArtId path) {
 }
 
 std::vector<ArtId> Document::matching(const AIMatchingArtSpec* specs, size_t count) const {
+  // Every node in the order listed, each container before its members, with
+  // whether it or art around it is locked or hidden.
+  std::vector<std::pair<ArtId, bool>> listed;
+  for (ArtId layer : layers()) {
+    std::vector<std::pair<ArtId, bool>> left{{layer, false}};
+    while (!left.empty()) {
+      const auto [id, around] = left.back();
+      left.pop_back();
+      const ArtNode& n = store_.node(id);
+      const bool unselectable = around || (n.props->attributes & kUnselectableBits);
+      listed.emplace_back(id, unselectable);
+      if (isContainer(n))
+        for (ArtId c = n.last; c != kNoArt; c = store_.node(c).prev) left.emplace_back(c, unselectable);
+    }
+  }
   // The selection of every node, worked out once from the leaves up.
   std::vector<int32_t> attrs(store_.slotCount(), 0);
-  auto work = [&](auto&& self, ArtId id, bool unselectable) -> void {
+  for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
+    const auto [id, unselectable] = *it;
     const ArtNode& n = store_.node(id);
     int32_t own = n.props->attributes & ~kSelectionBits;
-    unselectable = unselectable || (own & kUnselectableBits);
     if (isContainer(n)) {
       bool any = false, all = n.first != kNoArt;
       for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) {
-        self(self, c, unselectable);
         any = any || (attrs[c] & kArtSelected);
         all = all && (attrs[c] & kArtFullySelected);
       }
@@ -133,24 +182,17 @@ std::vector<ArtId> Document::matching(const AIMatchingArtSpec* specs, size_t cou
     } else {
       attrs[id] = unselectable ? own : userAttr(id);
     }
-  };
+  }
   std::vector<ArtId> out;
-  auto list = [&](auto&& self, ArtId id) -> void {
-    const ArtNode& n = store_.node(id);
+  for (const auto& [id, unused] : listed) {
+    const int16_t kind = store_.node(id).kind;
     for (size_t s = 0; s < count; ++s) {
       const AIMatchingArtSpec& spec = specs[s];
-      bool kind = spec.type == kAnyArt || spec.type == n.kind;
-      if (kind && (attrs[id] & spec.whichAttr) == (spec.attr & spec.whichAttr)) {
+      if ((spec.type == kAnyArt || spec.type == kind) && (attrs[id] & spec.whichAttr) == (spec.attr & spec.whichAttr)) {
         out.push_back(id);
         break;
       }
     }
-    if (isContainer(n))
-      for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) self(self, c);
-  };
-  for (ArtId layer : layers()) {
-    work(work, layer, false);
-    list(list, layer);
   }
   return out;
 }

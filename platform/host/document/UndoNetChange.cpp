@@ -167,16 +167,26 @@ class UndoLog::NetChange {
   }
 
   // An object as it was against one as it is: the same one (its own changes
-  // are judged on their own), or an equal copy.
+  // are judged on their own), or an equal copy. The pairs left to compare
+  // are kept on a stack of their own: a deep tree costs no C++ stack.
   bool sameArt(ArtId was, ArtId is) const {
     if (was == is) return true;
-    if (was == kNoArt || is == kNoArt) return false;
-    const ArtNode& old = store_.node(was);
-    const ArtNode& now = store_.node(is);
-    if (old.kind != now.kind || old.layerGroup != now.layerGroup || !sameContent(was, is)) return false;
-    if (!sameArt(old.edit, now.edit) || !sameArt(old.result, now.result)) return false;
-    const std::vector<ArtId> a = children(was, true), b = children(is, false);
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [this](ArtId x, ArtId y) { return sameArt(x, y); });
+    std::vector<std::pair<ArtId, ArtId>> left{{was, is}};
+    while (!left.empty()) {
+      const auto [a, b] = left.back();
+      left.pop_back();
+      if (a == b) continue;
+      if (a == kNoArt || b == kNoArt) return false;
+      const ArtNode& old = store_.node(a);
+      const ArtNode& now = store_.node(b);
+      if (old.kind != now.kind || old.layerGroup != now.layerGroup || !sameContent(a, b)) return false;
+      const std::vector<ArtId> x = children(a, true), y = children(b, false);
+      if (x.size() != y.size()) return false;
+      left.emplace_back(old.edit, now.edit);
+      left.emplace_back(old.result, now.result);
+      for (size_t i = 0; i < x.size(); ++i) left.emplace_back(x[i], y[i]);
+    }
+    return true;
   }
 
   const UndoLog& log_;

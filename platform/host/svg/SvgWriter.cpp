@@ -178,7 +178,48 @@ class Writer {
     return *defs_;
   }
 
-  void art(TextOut& out, ArtId id, int depth) {
+  // What is left to write of the art open, the last first: art, a group's
+  // members from one on (written top first, up the list), or the end of a
+  // group opened. A deep tree costs a step a level here, never the C++ stack.
+  struct Next {
+    enum Kind { art, members, close, closeLiveEffect, closeInstance } kind;
+    ArtId id;
+    int depth;
+    bool skipMasks = false;
+  };
+
+  void art(TextOut& out, ArtId root, int rootDepth) {
+    std::vector<Next> next{{Next::art, root, rootDepth}};
+    while (!next.empty()) {
+      const Next here = next.back();
+      next.pop_back();
+      switch (here.kind) {
+        case Next::art:
+          open(out, here.id, here.depth, next);
+          break;
+        case Next::members: {
+          const ArtNode& m = doc_.node(here.id);
+          if (m.prev != kNoArt) next.push_back({Next::members, m.prev, here.depth, here.skipMasks});
+          if (!(here.skipMasks && (m.props->attributes & kArtIsClipMask))) next.push_back({Next::art, here.id, here.depth});
+          break;
+        }
+        case Next::closeInstance:
+          --symbolDepth_;
+          out << indentOf(here.depth) << "</g>\n";
+          break;
+        case Next::closeLiveEffect:
+          out << indentOf(here.depth) << "</g>\n";
+          liveResults_.push_back(here.id);
+          break;
+        case Next::close:
+          out << indentOf(here.depth) << "</g>\n";
+          break;
+      }
+    }
+  }
+
+  // Writes the art, or opens it with what is left of it pushed.
+  void open(TextOut& out, ArtId id, int depth, std::vector<Next>& next) {
     const ArtNode& n = doc_.node(id);
     if (n.props->attributes & kArtHidden) return;
     bool guide = n.props->attributes & kArtGuide;
@@ -187,38 +228,34 @@ class Writer {
     out.pieceEnded();
     if (n.liveEffectResult != kNoArt && doc_.isLive(n.liveEffectResult)) {
       out << indent << "<g class=\"live-effect\">\n";
-      art(out, n.liveEffectResult, depth + 1);
-      out << indent << "</g>\n";
-      liveResults_.push_back(n.liveEffectResult);
+      next.push_back({Next::closeLiveEffect, n.liveEffectResult, depth});
+      next.push_back({Next::art, n.liveEffectResult, depth + 1});
       return;
     }
     if (n.kind == kGroupArt)
-      group(out, id, depth);
+      group(out, id, depth, next);
     else if (n.kind == kCompoundPathArt || doc::hasPathGeometry(n.kind))
       shape(out, id, guide, indent);
     else if (n.kind == kPluginArt) {
       out << indent << "<g class=\"plugin-art\"" << opacity(n) << ">\n";
-      art(out, n.result, depth + 1);
-      out << indent << "</g>\n";
+      next.push_back({Next::close, kNoArt, depth});
+      next.push_back({Next::art, n.result, depth + 1});
     } else if (n.kind == kSymbolArt)
-      instance(out, n, depth);
+      instance(out, n, depth, next);
     else if (n.kind == kTextFrameArt)
       text(out, n, indent);
     else
       opaque(out, n, indent);
   }
 
-  void group(TextOut& out, ArtId id, int depth) {
+  void group(TextOut& out, ArtId id, int depth, std::vector<Next>& next) {
     const ArtNode& n = doc_.node(id);
     std::string attributes = opacity(n);
     if (n.layerGroup) attributes += " data-layer=\"" + escaped(n.props->name) + "\"";
     if (n.props->clipped) attributes += " clip-path=\"url(#" + clipPath(n) + ")\"";
     out << indentOf(depth) << "<g" << attributes << ">\n";
-    for (ArtId c = n.last; c != kNoArt; c = doc_.node(c).prev) {
-      if (n.props->clipped && (doc_.node(c).props->attributes & kArtIsClipMask)) continue;
-      art(out, c, depth + 1);
-    }
-    out << indentOf(depth) << "</g>\n";
+    next.push_back({Next::close, kNoArt, depth});
+    if (n.last != kNoArt) next.push_back({Next::members, n.last, depth + 1, bool(n.props->clipped)});
   }
 
   // A path's data, or a compound path's: its parts' data one after another.
@@ -376,16 +413,15 @@ class Writer {
 
   // The symbol's art drawn through the instance's matrix; nothing when the
   // symbol is gone.
-  void instance(TextOut& out, const ArtNode& n, int depth) {
+  void instance(TextOut& out, const ArtNode& n, int depth, std::vector<Next>& next) {
     const ArtId art = doc::symbolArt(doc_, n.props->symbol);
     if (art == kNoArt || symbolDepth_ >= doc::kSymbolNestingLimit) return;
     // The art's points are written flipped already: flip, map, flip back.
     out << indentOf(depth) << "<g class=\"symbol-instance\" transform=\"" << flipped(n.props->matrix, true) << "\""
         << opacity(n) << ">\n";
     ++symbolDepth_;
-    this->art(out, art, depth + 1);
-    --symbolDepth_;
-    out << indentOf(depth) << "</g>\n";
+    next.push_back({Next::closeInstance, kNoArt, depth});
+    next.push_back({Next::art, art, depth + 1});
   }
 
   // Placed, raster and mesh art: a crossed box where the object lies.

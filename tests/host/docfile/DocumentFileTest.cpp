@@ -274,11 +274,15 @@ std::string replaced(std::string s, const std::string& from, const std::string& 
   return at == std::string::npos ? s : s.replace(at, from.size(), to);
 }
 
-std::string nested(int depth) {
-  std::string records = "kxdocument 1\ndocument 0 1 0\nlayer 1\nprops 0 0 0x1p+0 0 0x1.8p+3 s: s:\n";
-  for (int k = 0; k < depth; ++k) records += "art 1\nprops 0 0 0x1p+0 0 0x1.8p+3 s: s:\n";
-  for (int k = 0; k <= depth; ++k) records += "end\n";
-  return records + "eof\n";
+// A file of groups nested depth deep, the innermost one's props short of its
+// text: the error names that line, deep as it lies.
+std::string damagedDeepInside(int depth) {
+  std::string file = "<svg >\n<kxhost:document xmlns:kxhost=\"urn:x-kxhost:document\" version=\"1\"><![CDATA[\n"
+                     "kxdocument 1\ndocument 0 1 0\nlayer 1\nprops 0 0 0x1p+0 0 0x1.8p+3 s: s:\n";
+  for (int k = 0; k < depth; ++k)
+    file += k + 1 < depth ? "art 1\nprops 0 0 0x1p+0 0 0x1.8p+3 s: s:\n" : "art 1\nprops 0 0 0x1p+0 0 0x1.8p+3 s:\n";
+  for (int k = 0; k <= depth; ++k) file += "end\n";
+  return file + "eof\n]]></kxhost:document>";
 }
 
 const Damage kDamages[] = {
@@ -297,7 +301,8 @@ const Damage kDamages[] = {
      "the font size '0x1p+99999' is not a real of this build"},
     {"HugeCount", [](std::string s) { return replaced(s, "path 0 3", "path 0 99999999999999999999"); },
      "the segment count '99999999999999999999' is not a whole number from 0 to 32767"},
-    {"DeepNesting", [](std::string) { return nested(300); }, "art nested deeper than 256"},
+    {"DamagedDeepInside", [](std::string) { return damagedDeepInside(3000); },
+     "line 6006: 'props' needs 7 values, not 6"},
     {"EntryOfTheWrongType", [](std::string s) { return replaced(s, "s:int 1 i:-3", "s:int 1 s:three"); },
      "the entry's value is not of its type 1"},
     {"ArtEntryOutOfTheFile", [](std::string s) { return replaced(s, "s:art 6 a:", "s:art 6 a:9999"); },
@@ -329,10 +334,7 @@ class DamagedFile : public ::testing::TestWithParam<Damage> {};
 TEST_P(DamagedFile, IsRefusedWithOneErrorAndNoDocument) {
   const Damage& c = GetParam();
   const std::string saved = kxhost::documentFile(*everything(), kClasses);
-  std::string spoiled = c.spoil(saved);
-  if (std::string(c.name) == "DeepNesting")
-    spoiled = "<svg >\n<kxhost:document xmlns:kxhost=\"urn:x-kxhost:document\" version=\"1\"><![CDATA[\n" + spoiled +
-              "]]></kxhost:document>";
+  const std::string spoiled = c.spoil(saved);
   ASSERT_NE(spoiled, saved);
   try {
     kxhost::readDocumentFile(spoiled, kClasses);
@@ -364,13 +366,16 @@ ArtId strokedPath(Document& d, ArtId into, int anchors) {
   return id;
 }
 
-// Groups nested depth deep, a small path in each.
+// Groups nested depth deep, a small path in each, made from the inside out:
+// art made deep down costs a walk up to its layer.
 std::unique_ptr<Document> nestedGroups(int depth) {
   auto d = std::make_unique<Document>();
-  ArtId into = kNoArt;
+  ArtId inner = kNoArt;
   for (int i = 0; i < depth; ++i) {
-    into = make(*d, kGroupArt, into);
-    strokedPath(*d, into, 3);
+    const ArtId group = make(*d, kGroupArt, kNoArt);
+    strokedPath(*d, group, 3);
+    if (inner != kNoArt) EXPECT_EQ(d->reorderArt(inner, kPlaceInsideOnBottom, group), kNoErr);
+    inner = group;
   }
   return d;
 }
@@ -403,13 +408,30 @@ TEST(DocumentFile, WritesTheBytesOfTheFileMadeInMemory) {
   EXPECT_EQ(kxhost::documentFile(*kxhost::readDocumentFile(saved, kClasses), kClasses), saved);
 }
 
-TEST(DocumentFile, IndentsNestingUpToABoundAndOpensDeepArtAgain) {
+TEST(DocumentFile, IndentsNestingUpToABound) {
   EXPECT_EQ(widestIndent(kxhost::documentFile(*nestedGroups(20), kClasses)),
             widestIndent(kxhost::documentFile(*nestedGroups(10), kClasses)) + 20)
       << "two spaces a level while shallow";
-  const std::string deep = kxhost::documentFile(*nestedGroups(200), kClasses);
-  EXPECT_EQ(widestIndent(deep), widestIndent(kxhost::documentFile(*nestedGroups(100), kClasses)));
-  EXPECT_EQ(kxhost::documentFile(*kxhost::readDocumentFile(deep, kClasses), kClasses), deep);
+  EXPECT_EQ(widestIndent(kxhost::documentFile(*nestedGroups(200), kClasses)),
+            widestIndent(kxhost::documentFile(*nestedGroups(100), kClasses)));
+}
+
+// Nesting deeper than the C++ stack could take a level a frame is written
+// and read with stacks of the walks' own.
+TEST(DocumentFile, AGroupNested3000DeepOpensToTheSameBytes) {
+  const std::string saved = kxhost::documentFile(*nestedGroups(3000), kClasses);
+  EXPECT_EQ(kxhost::documentFile(*kxhost::readDocumentFile(saved, kClasses), kClasses), saved);
+}
+
+// Opening this one too would take long: art made deep down costs a walk up
+// to its layer.
+TEST(DocumentFile, AGroupNested100000DeepSaves) {
+  const std::string saved = kxhost::documentFile(*nestedGroups(100000), kClasses);
+  size_t groups = 0, drawn = 0;
+  for (size_t at = 0; (at = saved.find("\nart 1\n", at)) != std::string::npos; ++at) ++groups;
+  for (size_t at = 0; (at = saved.find("<g>\n", at)) != std::string::npos; ++at) ++drawn;
+  EXPECT_EQ(groups, 100000u);
+  EXPECT_EQ(drawn, 100000u);
 }
 
 struct Unwritable {

@@ -1,6 +1,7 @@
 // Undo of every kind of change (host rule 5).
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "DocumentFixture.h"
 
@@ -269,6 +270,39 @@ TEST_F(Undo, ArtMadeAndReshapedInTheContextIsSimplyRemoved) {
   ASSERT_EQ(undo.UndoChanges(), kNoErr);
   EXPECT_EQ(segmentsOf(a)[0].p.h, 0);
   EXPECT_FALSE(art.ValidArt(made, false));
+}
+
+// A group nested deeper than the C++ stack could take a level a frame, made
+// from the inside out (art made deep down costs a walk up to its layer):
+// copying, comparing, disposing and undoing it keep stacks of their own.
+TEST_F(Undo, ADeepGroupIsCopiedComparedDisposedAndBroughtBack) {
+  constexpr int kDepth = 100000;
+  AIArtHandle deep = newRect(0, 0, 1, 1);
+  for (int i = 0; i < kDepth; ++i) {
+    AIArtHandle outer = newGroup();
+    ASSERT_EQ(art.ReorderArt(deep, kPlaceInsideOnTop, outer), kNoErr);
+    deep = outer;
+  }
+  ASSERT_EQ(host.idle(), kNoErr);
+  const size_t steps = document.undo().stepCount();
+  // A copy put in its place is no change; one that differs at the bottom is.
+  AIArtHandle replaced = nullptr, copy = nullptr;
+  for (bool differ : {false, true}) {
+    ASSERT_EQ(art.DuplicateArt(deep, kPlaceAbove, deep, &copy), kNoErr);
+    if (differ) {
+      AIArtHandle bottom = copy;
+      for (int i = 0; i < kDepth; ++i) ASSERT_EQ(art.GetArtFirstChild(bottom, &bottom), kNoErr);
+      const AIPathSegment moved = corner(5, 5);
+      ASSERT_EQ(path.SetPathSegments(bottom, 0, 1, &moved), kNoErr);
+    }
+    ASSERT_EQ(art.DisposeArt(deep), kNoErr);
+    ASSERT_EQ(host.idle(), kNoErr);
+    EXPECT_EQ(document.undo().stepCount(), steps + (differ ? 1 : 0)) << differ;
+    replaced = std::exchange(deep, copy);
+  }
+  ASSERT_TRUE(host.undoLastStep());
+  EXPECT_TRUE(art.ValidArt(replaced, false));
+  EXPECT_FALSE(art.ValidArt(copy, false));
 }
 
 }  // namespace
