@@ -1,6 +1,8 @@
 // The Fractalize filter and the four live effects, handed to their effect
 // controllers. Before the application has started there is no controller and a
 // message does nothing.
+#include <algorithm>
+
 #include "AIErrors.h"
 #include "ErrorReport.h"
 #include "KALDORIX4Plugin.h"
@@ -47,7 +49,13 @@ AIErr KALDORIX4Plugin::EditLiveEffectParameters(AILiveEffectEditParamMessage* me
 
 AIErr KALDORIX4Plugin::GoLiveEffect(AILiveEffectGoMessage* message) {
   EffectCtrlr* controller = liveEffectController(message->effect);
-  return controller ? reported(controller->goLiveEffect(message)) : kNoErr;
+  return controller ? reportedOncePerAction(controller->goLiveEffect(message)) : kNoErr;
+}
+
+AIErr KALDORIX4Plugin::reportedOncePerAction(AIErr err) {
+  if (!err || std::find(runErrorsShown_.begin(), runErrorsShown_.end(), err) != runErrorsShown_.end()) return err;
+  runErrorsShown_.push_back(err);
+  return reported(err);
 }
 
 AIErr KALDORIX4Plugin::LiveEffectInterpolate(AILiveEffectInterpParamMessage* message) {

@@ -139,9 +139,11 @@ template <typename Handler>
 
 // The framework's pairs first; the annotation messages are the plug-in's own.
 AIErr KALDORIX4Plugin::Message(const char* caller, const char* selector, void* message) {
+  ++messageDepth_;
   AIErr err = guarded([&] { return Dispatch(caller, selector, message); });
   if (err == kUnhandledMsgErr && std::strcmp(caller, kCallerAIAnnotation) == 0)
     err = guarded([&] { return annotate(selector, static_cast<AIAnnotatorMessage*>(message)); });
+  if (--messageDepth_ == 0) runErrorsShown_.clear();
   if (err && err != kUnhandledMsgErr) ReportError(err, caller, selector, message);
   return err;
 }

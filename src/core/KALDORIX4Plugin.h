@@ -2,6 +2,8 @@
 // preset controller and the effect controllers, and turns host messages into
 // the features' operations.
 #pragma once
+#include <vector>
+
 #include "AIAnnotator.h"
 #include "AIPanel.h"
 #include "AIPanelFlyoutMenu.h"
@@ -111,6 +113,14 @@ class KALDORIX4Plugin : public Plugin {
   void deletePGCtrlr();
   void deleteToolCtrlr();
   void deleteHelpCtrlr();
+  // A live run's error, shown unless a run showed it already in the same
+  // action of the person: the runs one action makes (an effect's dialog
+  // previews at each change, each a run) fail alike.
+  [[nodiscard]] AIErr reportedOncePerAction(AIErr err);
+
+  // Messages under way, nested: the outermost is the person's action.
+  int messageDepth_ = 0;
+  std::vector<AIErr> runErrorsShown_;
 };
 
 extern KALDORIX4Plugin* gPlugin;

@@ -281,15 +281,15 @@ TEST_P(FractalizeLongLines, TheLiveEffectAnswersTheWorkBoundsErrorAndDrawsNothin
                      "\nstyle s stroke=#1f4e9c width=1.5 fill=none\nselect s\nanchors s\n"))
       << output.str();
   const std::string before = output.str();
-  // The run's error is shown (at each run the apply makes); the effect is not attached.
+  // The run's error is shown once, though the apply's dialog runs the effect
+  // at its opening and again at each change; the effect is not attached.
   EXPECT_FALSE(script("window \"KALDORIX5: Fractalize Effect\"\n  popup presetPopUpBtn \"Default Settings\"\n"
                       "  click okBtn\nend\nmenu \"KALDORIX4\"\n"));
   EXPECT_EQ(withoutErrorAlerts(output.str()), "menu KALDORIX4: the plug-in answered 'STOP' (cancelled)\n");
   std::vector<std::string> errors;
   for (const auto& alert : plugin.host.user().shown())
     if (alert.kind == kxhost::ShownAlert::Kind::error) errors.push_back(alert.text);
-  EXPECT_FALSE(errors.empty());
-  for (const std::string& error : errors) EXPECT_EQ(error, qvr::error_alert_text(kOutOfMemoryErr));
+  EXPECT_EQ(errors, std::vector<std::string>{qvr::error_alert_text(kOutOfMemoryErr)});
   ASSERT_TRUE(script("effects s\nanchors s\n"));
   EXPECT_EQ(output.str(), "s: 0 live effects\n" + before);
   expectSavedFileOpensAgain();
