@@ -168,19 +168,31 @@ void SaveOfAFlatDocumentOf1000000Anchors(benchmark::State& state) {
 BENCHMARK(SaveOfAFlatDocumentOf1000000Anchors)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Groups 3,000 deep, a path of 4 anchors in each.
-void SaveOfAGroupNested3000Deep(benchmark::State& state) {
-  Fixture f;
-  AIArtHandle into = nullptr;
-  for (int i = 0; i < 3000; ++i) {
-    AIArtHandle group = nullptr;
-    mustSucceed(kxhost::kArtSuite.NewArt(kGroupArt, into ? kPlaceInsideOnBottom : kPlaceAboveAll, into, &group));
-    f.path(4, group);
-    into = group;
+struct DeepGroupFixture : Fixture {
+  DeepGroupFixture() {
+    AIArtHandle into = nullptr;
+    for (int i = 0; i < 3000; ++i) {
+      AIArtHandle group = nullptr;
+      mustSucceed(kxhost::kArtSuite.NewArt(kGroupArt, into ? kPlaceInsideOnBottom : kPlaceAboveAll, into, &group));
+      path(4, group);
+      into = group;
+    }
+    mustSucceed(host.idle());
   }
-  mustSucceed(f.host.idle());
+};
+
+void SaveOfAGroupNested3000Deep(benchmark::State& state) {
+  DeepGroupFixture f;
   saveAndCount(state, f.host);
 }
 BENCHMARK(SaveOfAGroupNested3000Deep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void OpenOfAGroupNested3000Deep(benchmark::State& state) {
+  DeepGroupFixture f;
+  const std::string file = kxhost::documentFile(*f.host.document(), kLiveClasses);
+  for (auto _ : state) benchmark::DoNotOptimize(kxhost::readDocumentFile(file, kLiveClasses));
+}
+BENCHMARK(OpenOfAGroupNested3000Deep)->Unit(benchmark::kMillisecond);
 
 // What the disk takes: the flat document's bytes (155 MiB) written with
 // plain 1 MiB writes, as dd would.

@@ -187,31 +187,48 @@ ArtId Document::copyNode(ArtId source) {
 }
 
 // Each object is copied before its members, its members before its edit and
-// result art, with a stack of their own: a deep tree costs no C++ stack.
+// result art, with a stack of the objects open: a deep tree costs no C++
+// stack.
 ArtId Document::copyTree(ArtId source) {
-  struct Pending {
+  enum class Next : uint8_t { members, edit, result, done };
+  struct Open {
     ArtId source;
-    ArtId into;
-    ArtId ArtNode::*part;  // null: a member of into, below the others
+    ArtId copy;
+    ArtId member;  // the next member to copy
+    Next next;
   };
-  ArtId root = kNoArt;
-  std::vector<Pending> pending{{source, kNoArt, nullptr}};
-  while (!pending.empty()) {
-    const Pending p = pending.back();
-    pending.pop_back();
-    const ArtId copy = copyNode(p.source);
-    if (p.into == kNoArt) {
-      root = copy;
-    } else if (p.part) {
-      store_.node(copy).parent = p.into;
-      store_.node(p.into).*p.part = copy;
+  const ArtId root = copyNode(source);
+  std::vector<Open> open{{source, root, store_.node(source).first, Next::members}};
+  while (!open.empty()) {
+    Open& o = open.back();
+    ArtId from = kNoArt;
+    ArtId ArtNode::*part = nullptr;
+    if (o.member != kNoArt) {
+      from = o.member;
+      o.member = store_.node(from).next;
+    } else if (o.next == Next::members) {
+      o.next = Next::edit;
+      part = &ArtNode::edit;
+    } else if (o.next == Next::edit) {
+      o.next = Next::result;
+      part = &ArtNode::result;
     } else {
-      store_.link(copy, p.into, kNoArt);
+      open.pop_back();
+      continue;
     }
-    const ArtNode& s = store_.node(p.source);
-    for (ArtId ArtNode::*part : {&ArtNode::result, &ArtNode::edit})
-      if (s.*part != kNoArt) pending.push_back({s.*part, copy, part});
-    for (ArtId child = s.last; child != kNoArt; child = store_.node(child).prev) pending.push_back({child, copy, nullptr});
+    if (part) from = store_.node(o.source).*part;
+    if (from == kNoArt) continue;
+    const ArtId into = o.copy;
+    const ArtId copy = copyNode(from);
+    if (part) {
+      store_.node(copy).parent = into;
+      store_.node(into).*part = copy;
+    } else {
+      store_.link(copy, into, kNoArt);
+    }
+    const ArtNode& n = store_.node(from);
+    if (n.first != kNoArt || n.edit != kNoArt || n.result != kNoArt)
+      open.push_back({from, copy, n.first, Next::members});
   }
   return root;
 }

@@ -171,6 +171,7 @@ class Document {
   void markEditOwners(ArtId id);
   // The properties for a change of the selection, which marks nothing.
   ArtProps& selectionProps(ArtId id);
+  ArtId nextOpenMember(std::vector<ArtId>& open) const;
   bool selected(ArtId id) const;
   bool fullySelected(ArtId id) const;
   void setSelected(ArtId id, bool on);

@@ -17,33 +17,39 @@ bool isContainer(const ArtNode& n) { return isContainerKind(n.kind); }
 
 }  // namespace
 
-// The walks below keep the members left on a stack of their own, so that a
-// deep tree costs no C++ stack; a leaf costs no stack at all.
+// The walks below keep the next member of each container open on a stack of
+// their own, so that a deep tree costs no C++ stack; a leaf costs no stack.
+
+// The next art of a walk: the next member of the innermost container open.
+ArtId Document::nextOpenMember(std::vector<ArtId>& open) const {
+  if (open.empty()) return kNoArt;
+  const ArtId id = open.back();
+  if ((open.back() = store_.node(id).next) == kNoArt) open.pop_back();
+  return id;
+}
 
 bool Document::selected(ArtId id) const {
-  std::vector<ArtId> left;
-  for (;;) {
+  std::vector<ArtId> open;
+  for (; id != kNoArt; id = nextOpenMember(open)) {
     const ArtNode& n = store_.node(id);
     if (isContainer(n)) {
-      for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) left.push_back(c);
+      if (n.first != kNoArt) open.push_back(n.first);
     } else if (n.props->attributes & kArtSelected) {
       return true;
     } else if (n.kind == kPluginArt) {
-      left.push_back(n.edit);
+      open.push_back(n.edit);
     }
-    if (left.empty()) return false;
-    id = left.back();
-    left.pop_back();
   }
+  return false;
 }
 
 bool Document::fullySelected(ArtId id) const {
-  std::vector<ArtId> left;
-  for (;;) {
+  std::vector<ArtId> open;
+  for (; id != kNoArt; id = nextOpenMember(open)) {
     const ArtNode& n = store_.node(id);
     if (isContainer(n)) {
       if (n.first == kNoArt) return false;
-      for (ArtId c = n.first; c != kNoArt; c = store_.node(c).next) left.push_back(c);
+      open.push_back(n.first);
     } else if (n.kind == kPluginArt) {
       if (!selected(id)) return false;
     } else if (!(n.props->attributes & kArtSelected) ||
@@ -51,10 +57,8 @@ bool Document::fullySelected(ArtId id) const {
                             [](int16_t s) { return s == kSegmentPointSelected; })) {
       return false;
     }
-    if (left.empty()) return true;
-    id = left.back();
-    left.pop_back();
   }
+  return true;
 }
 
 int32_t Document::userAttr(ArtId id) const {
