@@ -31,12 +31,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A default folder named from the current folder, as a file given on the
-// command line is, so that what a run prints does not depend on the machine.
+// A default folder within the current folder named from it, as a file given
+// on the command line is, so that what a run prints does not depend on the
+// machine; one elsewhere by its whole name, never by a climb out of here.
 fs::path nearName(const fs::path& folder) {
   std::error_code error;
   const fs::path here = fs::current_path(error);
-  return error ? folder : folder.lexically_proximate(here);
+  if (error) return folder;
+  const fs::path near = folder.lexically_relative(here);
+  return near.empty() || *near.begin() == ".." ? folder : near;
 }
 
 // What the user does once the application has started.

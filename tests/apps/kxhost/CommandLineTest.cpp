@@ -30,6 +30,7 @@ struct Case {
   int exitCode;
   std::string printed = "";  // a line stdout must hold, when given
   Home home = Home::missing;
+  const char* runIn = nullptr;  // the current folder, when not the case's
 };
 
 const char* const kApplyBorder =
@@ -155,6 +156,12 @@ const Case kCases[] = {
     {"SingleBuildHandedOver", "kxhost", "--build KALDORIX5_CS6 --script SCRIPT", "echo handed\n", "", 0, "handed"},
     {"DoubleBuildHandedBack", "kxhost_cs6", "--build KALDORIX5-CC2020 --script SCRIPT", "echo back\n", "", 0,
      "back"},
+    {"DefaultsWithinTheFolderNamedFromIt", "kxhost", "--help", "", "", 0, "                 (default plugins)",
+     Home::missing, KX_BUILD_DIR},
+    {"DefaultsElsewhereByTheirWholeNames", "kxhost", "--help", "", "", 0,
+     "                 (default " KX_BUILD_DIR "/plugins)"},
+    {"PluginsElsewhereLoadedByTheirWholeName", "kxhost", "--script SCRIPT", "echo a\n", "", 0,
+     "loading " KX_BUILD_DIR "/plugins/KALDORIX5-CC/KALDORIX5-CC.so"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -204,8 +211,9 @@ TEST_P(CommandLine, NamesTheErrorAndExits) {
   if (size_t at = arguments.find("SCRIPT"); at != std::string::npos) arguments.replace(at, 6, "case.kx");
   if (arguments.find("--root") == std::string::npos) arguments = "--root home " + arguments;
   const auto out = folder.path() / "out", err = folder.path() / "err";
-  const std::string command = "cd " + folder.path().string() + " && " + runAs + KX_BIN_DIR "/" + c.program +
-                              " --quiet " + arguments + " >out 2>err";
+  const std::string command = "cd " + (c.runIn ? std::string(c.runIn) : folder.path().string()) + " && " + runAs +
+                              KX_BIN_DIR "/" + c.program + " --quiet " + arguments + " >" + out.string() + " 2>" +
+                              err.string();
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << command;
   EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << contents(out) << contents(err);
