@@ -1,13 +1,42 @@
 #include "Globals.h"
 
 #include <new>
+#if KX_GLOBALS_THREAD_CHECK
+#include <cstdio>
+#include <cstdlib>
+// Under a sanitizer the fault also shows where g was used.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KX_SANITIZER_STACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KX_SANITIZER_STACK 1
+#endif
+#endif
+#if KX_SANITIZER_STACK
+#include <sanitizer/common_interface_defs.h>
+#endif
+#endif
 
 #include "AIErrors.h"
 #include "ParameterRecords.h"
 #include "PresetFolders.h"
 #include "framework/Suites.h"
 
+#if KX_GLOBALS_THREAD_CHECK
+constinit HostThreadGlobals g;
+
+void HostThreadGlobals::usedOffHostThread() {
+  std::fprintf(stderr,
+               "KALDORIX5: g was used from a thread other than the host's; the plug-in's globals are read and "
+               "written only on the host's thread (a worker takes values)\n");
+#if KX_SANITIZER_STACK
+  __sanitizer_print_stack_trace();
+#endif
+  std::abort();
+}
+#else
 KALDORIX4Globals* g = nullptr;
+#endif
 
 _3DTFilterParams* g3DTGpp = nullptr;
 BorderPGParams* gBorGpp = nullptr;

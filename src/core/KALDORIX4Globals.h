@@ -1,8 +1,16 @@
 // The globals record: everything more than one feature shares. Allocated from
 // the host's block allocator at start-up and freed at shutdown; between the two
-// `g` is never null. Main thread only.
+// `g` is never null. Read and written on the host's thread only: the workers
+// of a round get values taken here (a drag's or a step's), never `g`. Where
+// KX_GLOBALS_THREAD_CHECK is on (the sanitizer and ThreadSanitizer builds),
+// every use of `g` is checked against the thread that set it up, and a use
+// from any other ends the process naming the fault; elsewhere `g` is the bare
+// pointer.
 #pragma once
 #include <cstdint>
+#if KX_GLOBALS_THREAD_CHECK
+#include <pthread.h>
+#endif
 
 #include "AITypes.h"
 #include "KALDORIX4Indices.h"
@@ -111,7 +119,42 @@ struct KALDORIX4Globals {
   uint8_t selectingTool_f;
 };
 
+#if KX_GLOBALS_THREAD_CHECK
+// The pointer, checked on every use.
+class HostThreadGlobals {
+ public:
+  // Setting the record up (from null) makes the calling thread the host's.
+  HostThreadGlobals& operator=(KALDORIX4Globals* record) {
+    if (!record_) {
+      host_ = pthread_self();
+      hostKnown_ = true;
+    }
+    check();
+    record_ = record;
+    return *this;
+  }
+  KALDORIX4Globals* operator->() const {
+    check();
+    return record_;
+  }
+  KALDORIX4Globals& operator*() const { return *operator->(); }
+  operator KALDORIX4Globals*() const { return operator->(); }
+
+ private:
+  void check() const {
+    if (hostKnown_ && !pthread_equal(pthread_self(), host_)) [[unlikely]]
+      usedOffHostThread();
+  }
+  [[noreturn, gnu::cold]] static void usedOffHostThread();
+
+  KALDORIX4Globals* record_ = nullptr;
+  pthread_t host_{};
+  bool hostKnown_ = false;
+};
+extern HostThreadGlobals g;
+#else
 extern KALDORIX4Globals* g;
+#endif
 
 // Each live effect's working record, in block order; set and cleared with pgParams.
 extern _3DTFilterParams* g3DTGpp;

@@ -10,6 +10,7 @@
 #include "livegroups/border/BorderPGParams.h"
 #include "symbolpath/MetaBrushPGParams.h"
 #include "threed/_3DTFilterParams.h"
+#include "tools/common/WorkerPool.h"
 
 TEST(Globals, StartValuesAfterStartUp) {
   InProcessPlugin p;
@@ -37,6 +38,37 @@ TEST(Globals, StartValuesAfterStartUp) {
   EXPECT_NE(gPlugin->presetCtrlr, nullptr);
   EXPECT_EQ(p.host.quitApplication(), kNoErr);
   EXPECT_EQ(g, nullptr);
+}
+
+// The globals belong to the host's thread, the one that set them up: where
+// the check is built in, a worker of a round that reads, writes or tests g
+// ends the process naming the fault; the host's thread goes on using them.
+TEST(Globals, AWorkerUsingThemEndsTheProcess) {
+#if !KX_GLOBALS_THREAD_CHECK
+  GTEST_SKIP() << "built without KX_GLOBALS_THREAD_CHECK";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  InProcessPlugin p;
+  ASSERT_EQ(p.start(), kNoErr);
+  const struct {
+    const char* use;
+    void (*onWorker)();
+  } cases[] = {
+      {"read", [] { (void)g->currentPoint; }},
+      {"write", [] { g->downPoint.h = 1; }},
+      {"test", [] { (void)(g != nullptr); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.use);
+    const auto secondWorkerUses = [&c](size_t k) {
+      if (k == 1) c.onWorker();
+    };
+    EXPECT_DEATH(WorkerPool(2).run(2, secondWorkerUses), "g was used from a thread other than the host's");
+  }
+  g->downPoint = {3, 4};
+  EXPECT_EQ(g->downPoint.v, 4);
+  EXPECT_EQ(p.host.quitApplication(), kNoErr);
+#endif
 }
 
 TEST(Globals, RecordsAreAllocatedInBlockOrderBehindTheirPointers) {

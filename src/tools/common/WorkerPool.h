@@ -1,7 +1,11 @@
 // A few threads started once for the whole plug-in, as many as the process has
 // cores to run on (at most kMaxWorkers), that run a drag step's or a 3D
-// transform's paths beside the thread the host called in on. That thread is worker 0 and works too; suites are
-// called only from it, never from the others.
+// transform's paths beside the thread the host called in on. That thread is
+// worker 0 and works too; suites are called only from it, and the globals `g`
+// used only there: the others get values taken on it. Where
+// KX_GLOBALS_THREAD_CHECK is on (the sanitizer builds), a use of `g` on
+// another thread ends the process (KALDORIX4Globals.h), as the host ends it
+// for a document suite called there.
 #pragma once
 #include <condition_variable>
 #include <cstddef>

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <type_traits>
 
-#include "WarpProcedures.h"
 #include "core/KALDORIX4Globals.h"
 #include "tools/common/DragAxes.h"
 
@@ -105,12 +104,13 @@ bool setUpDrag(int16_t kind, double marginRatio, uint8_t perspective_f, WarpDrag
   Axes::across(origin) = static_cast<AIReal>(row.across == Across::centre ? (low + high) / 2
                                              : row.across == Across::low  ? low
                                                                           : high);
-  gOrgPoint = origin;
-  gDragXformRatio = row.ofBaseRatio ? row.scale * baseRatio : row.scale;
+  const WarpStep_WpT step = {origin, row.ofBaseRatio ? row.scale * baseRatio : row.scale, baseRatio / 2};
+  gOrgPoint = step.origin;
+  gDragXformRatio = step.xformRatio;
 
   AIRealPoint offset = {0, 0};
   Axes::across(offset) = static_cast<AIReal>(row.across == Across::high ? -d : d);
-  *drag = {std::is_same_v<Axes, VerticalDrag> ? row.vertical : row.horizontal, width, offset};
+  *drag = {std::is_same_v<Axes, VerticalDrag> ? row.vertical : row.horizontal, width, offset, step};
   return true;
 }
 
@@ -134,7 +134,7 @@ bool hrz_setUpDrag_WpT(int16_t kind, double marginRatio, uint8_t perspective_f, 
 
 int32_t refitDrag_WpT(const WarpDrag& drag, int16_t kind, uint8_t perspective_f, std::span<AIPathSegment> source,
                       bool closed, AIPathSegment* out) {
-  return refitPath_WpT(kind, drag.procedure, source, closed, out, drag.width, drag.offset, perspective_f);
+  return refitPath_WpT(kind, drag.procedure, drag.step, source, closed, out, drag.width, drag.offset, perspective_f);
 }
 
 int32_t transformPath2_WpT(std::span<AIPathSegment> source, bool closed, int16_t kind, double marginRatio,

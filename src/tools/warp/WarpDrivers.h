@@ -7,6 +7,7 @@
 #include <span>
 
 #include "AITypes.h"
+#include "WarpProcedures.h"
 #include "tools/common/BezierRefit.h"
 
 constexpr int16_t kWarpTransformCount = 22;
@@ -16,18 +17,19 @@ struct WarpDrag {
   WarpPointProc procedure;
   double width;
   AIRealPoint offset;
+  WarpStep_WpT step;
 };
 
-// Sets gOrgPoint, gDragXformRatio and gDragPersRatio for a drag step and gives
-// the procedure and its arguments. False when the step does nothing: bounds
-// without width and height, a kind outside 0..21, the kind's guard for this
-// drag, or no width to work over.
+// Gives the procedure, its arguments and the step for a drag step, and sets
+// gOrgPoint, gDragXformRatio and gDragPersRatio to the step's. False when the
+// step does nothing: bounds without width and height, a kind outside 0..21,
+// the kind's guard for this drag, or no width to work over.
 bool setUpDrag_WpT(int16_t kind, double marginRatio, uint8_t perspective_f, WarpDrag* drag);
 bool hrz_setUpDrag_WpT(int16_t kind, double marginRatio, uint8_t perspective_f, WarpDrag* drag);
 
 // Rebuilds a path for a drag step set up as above into out (room for
-// kSegmentBufferCount). It writes no globals: paths may be rebuilt on several
-// threads at once.
+// kSegmentBufferCount). It reads and writes no globals: paths may be rebuilt
+// on several threads at once.
 int32_t refitDrag_WpT(const WarpDrag& drag, int16_t kind, uint8_t perspective_f, std::span<AIPathSegment> source,
                       bool closed, AIPathSegment* out);
 

@@ -78,16 +78,16 @@ double sideOf(double position, double origin) { return position > origin ? 1 : -
 
 // Inlined into the named procedures and the refit's mapping loop.
 template <class Axes, class Shape>
-[[nodiscard]] [[gnu::always_inline]] inline AIErr warpPoint(AIRealPoint* point, double width, AIRealPoint offset,
-                                              uint8_t perspective_f) {
-  AIRealPoint origin = gOrgPoint;
+[[nodiscard]] [[gnu::always_inline]] inline AIErr warpPoint(AIRealPoint* point, const WarpStep_WpT& step, double width,
+                                                            AIRealPoint offset, uint8_t perspective_f) {
+  AIRealPoint origin = step.origin;
   const double o = Axes::along(origin), d = Axes::across(offset);
   AIReal& along = Axes::along(*point);
   AIReal& across = Axes::across(*point);
   double position = along, u = ratioAlong(position, o, width), side = sideOf(position, o), strength = 1;
   if constexpr (Shape::kPushes) {
     if (perspective_f) {
-      const double k = std::clamp(d * gDragPersRatio, 0.0, 1.0);
+      const double k = std::clamp(d * step.persRatio, 0.0, 1.0);
       position = o + side * width * Shape::push(u, k);
       along = static_cast<AIReal>(position);
       double reach = width;
@@ -99,81 +99,95 @@ template <class Axes, class Shape>
       side = sideOf(position, o);
     }
   }
-  double shift = d * gDragXformRatio * Shape::profile(u, side) * strength;
+  double shift = d * step.xformRatio * Shape::profile(u, side) * strength;
   if (Shape::kStretches) shift *= across - Axes::across(origin);
   across = static_cast<AIReal>(across + shift);
   return kNoErr;
 }
 
+// The step of a procedure called on its own.
+WarpStep_WpT sourceStep() { return {gOrgPoint, gDragXformRatio, gDragPersRatio}; }
+
+// A member of the path refit carries its step; the Named twins map through
+// the procedure's body over it.
+struct WarpStepMember : piece_refit::WarpMember {
+  WarpStep_WpT step;
+};
+
 template <class Axes, class Shape, WarpPointProc Procedure>
-using Named = piece_refit::WarpMemberOf<warpPoint<Axes, Shape>, Procedure>;
+struct Named : WarpStepMember {
+  static constexpr WarpPointProc kProcedure = Procedure;
+  [[nodiscard]] AIErr map(AIRealPoint* point) const {
+    return warpPoint<Axes, Shape>(point, step, width, offset, perspective_f);
+  }
+};
 
 }  // namespace
 
 AIErr transEdgeOvalProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<VerticalDrag, EdgeOval>(p, w, o, f);
+  return warpPoint<VerticalDrag, EdgeOval>(p, sourceStep(), w, o, f);
 }
 AIErr transCenterOvalProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<VerticalDrag, CenterOval>(p, w, o, f);
+  return warpPoint<VerticalDrag, CenterOval>(p, sourceStep(), w, o, f);
 }
 AIErr transBendProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<VerticalDrag, Bend>(p, w, o, f);
+  return warpPoint<VerticalDrag, Bend>(p, sourceStep(), w, o, f);
 }
 AIErr transEdgeWaveProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<VerticalDrag, EdgeWave>(p, w, o, f);
+  return warpPoint<VerticalDrag, EdgeWave>(p, sourceStep(), w, o, f);
 }
 AIErr transCenterWaveProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<VerticalDrag, CenterWave>(p, w, o, f);
+  return warpPoint<VerticalDrag, CenterWave>(p, sourceStep(), w, o, f);
 }
 AIErr transWaveProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<VerticalDrag, Wave>(p, w, o, f);
+  return warpPoint<VerticalDrag, Wave>(p, sourceStep(), w, o, f);
 }
 AIErr transSpiralProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<VerticalDrag, Spiral>(p, w, o, f);
+  return warpPoint<VerticalDrag, Spiral>(p, sourceStep(), w, o, f);
 }
 AIErr transEdgeSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<VerticalDrag, EdgeSlant>(p, w, o, f);
+  return warpPoint<VerticalDrag, EdgeSlant>(p, sourceStep(), w, o, f);
 }
 AIErr transCenterSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<VerticalDrag, CenterSlant>(p, w, o, f);
+  return warpPoint<VerticalDrag, CenterSlant>(p, sourceStep(), w, o, f);
 }
 AIErr transSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<VerticalDrag, Slant>(p, w, o, f);
+  return warpPoint<VerticalDrag, Slant>(p, sourceStep(), w, o, f);
 }
 
 AIErr hrz_transEdgeOvalProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<HorizontalDrag, EdgeOval>(p, w, o, f);
+  return warpPoint<HorizontalDrag, EdgeOval>(p, sourceStep(), w, o, f);
 }
 AIErr hrz_transCenterOvalProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<HorizontalDrag, CenterOval>(p, w, o, f);
+  return warpPoint<HorizontalDrag, CenterOval>(p, sourceStep(), w, o, f);
 }
 AIErr hrz_transBendProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<HorizontalDrag, Bend>(p, w, o, f);
+  return warpPoint<HorizontalDrag, Bend>(p, sourceStep(), w, o, f);
 }
 AIErr hrz_transEdgeWaveProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<HorizontalDrag, EdgeWave>(p, w, o, f);
+  return warpPoint<HorizontalDrag, EdgeWave>(p, sourceStep(), w, o, f);
 }
 AIErr hrz_transCenterWaveProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<HorizontalDrag, CenterWave>(p, w, o, f);
+  return warpPoint<HorizontalDrag, CenterWave>(p, sourceStep(), w, o, f);
 }
 AIErr hrz_transWaveProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<HorizontalDrag, Wave>(p, w, o, f);
+  return warpPoint<HorizontalDrag, Wave>(p, sourceStep(), w, o, f);
 }
 AIErr hrz_transSpiralProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<HorizontalDrag, Spiral>(p, w, o, f);
+  return warpPoint<HorizontalDrag, Spiral>(p, sourceStep(), w, o, f);
 }
 AIErr hrz_transEdgeSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<HorizontalDrag, EdgeSlant>(p, w, o, f);
+  return warpPoint<HorizontalDrag, EdgeSlant>(p, sourceStep(), w, o, f);
 }
 AIErr hrz_transCenterSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<HorizontalDrag, CenterSlant>(p, w, o, f);
+  return warpPoint<HorizontalDrag, CenterSlant>(p, sourceStep(), w, o, f);
 }
 AIErr hrz_transSlantProc_WpT(AIRealPoint* p, double w, AIRealPoint o, uint8_t f) {
-  return warpPoint<HorizontalDrag, Slant>(p, w, o, f);
+  return warpPoint<HorizontalDrag, Slant>(p, sourceStep(), w, o, f);
 }
 
-int32_t refitPath_WpT(int16_t kind, WarpPointProc procedure, std::span<AIPathSegment> source, bool closed,
-                      AIPathSegment* out, double width, AIRealPoint offset, uint8_t perspective_f) {
+int32_t refitPath_WpT(int16_t kind, WarpPointProc procedure, const WarpStep_WpT& step, std::span<AIPathSegment> source,
+                      bool closed, AIPathSegment* out, double width, AIRealPoint offset, uint8_t perspective_f) {
   return refitPathInlined<
       Named<VerticalDrag, EdgeOval, transEdgeOvalProc_WpT>, Named<VerticalDrag, CenterOval, transCenterOvalProc_WpT>,
       Named<VerticalDrag, Bend, transBendProc_WpT>, Named<VerticalDrag, EdgeWave, transEdgeWaveProc_WpT>,
@@ -188,5 +202,5 @@ int32_t refitPath_WpT(int16_t kind, WarpPointProc procedure, std::span<AIPathSeg
       Named<HorizontalDrag, EdgeSlant, hrz_transEdgeSlantProc_WpT>,
       Named<HorizontalDrag, CenterSlant, hrz_transCenterSlantProc_WpT>,
       Named<HorizontalDrag, Slant, hrz_transSlantProc_WpT>>(
-      piece_refit::WarpMember{{}, kind, procedure, width, offset, perspective_f}, source, closed, out);
+      WarpStepMember{{{}, kind, procedure, width, offset, perspective_f}, step}, source, closed, out);
 }

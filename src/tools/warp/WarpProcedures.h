@@ -10,10 +10,20 @@
 #include "AITypes.h"
 #include "tools/common/BezierRefit.h"
 
-// Set by the Warp drivers before each run.
-extern AIRealPoint gOrgPoint;   // the reference point
-extern double gDragXformRatio;  // scales the displacement
-extern double gDragPersRatio;   // scales the perspective push
+// What the points of a drag step read beside the procedure's arguments, taken
+// once on the host's thread (setUpDrag_WpT), so that the workers mapping the
+// step's points read no globals.
+struct WarpStep_WpT {
+  AIRealPoint origin;  // the reference point
+  double xformRatio;   // scales the displacement
+  double persRatio;    // scales the perspective push
+};
+
+// The same values for the procedures called on their own (the host's thread
+// only): set by the Warp drivers before each run.
+extern AIRealPoint gOrgPoint;
+extern double gDragXformRatio;
+extern double gDragPersRatio;
 
 [[nodiscard]] AIErr transEdgeOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
 [[nodiscard]] AIErr transCenterOvalProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
@@ -38,6 +48,7 @@ extern double gDragPersRatio;   // scales the perspective push
 [[nodiscard]] AIErr hrz_transSlantProc_WpT(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
 
 // The path refit with transPointsOnBezier2_WpT's refit of each piece, the
-// procedure inlined when it is one of the above: the same output, faster.
-int32_t refitPath_WpT(int16_t kind, WarpPointProc procedure, std::span<AIPathSegment> source, bool closed,
-                      AIPathSegment* out, double width, AIRealPoint offset, uint8_t perspective_f);
+// procedure inlined over the step when it is one of the above: the same
+// output, faster, on any thread.
+int32_t refitPath_WpT(int16_t kind, WarpPointProc procedure, const WarpStep_WpT& step, std::span<AIPathSegment> source,
+                      bool closed, AIPathSegment* out, double width, AIRealPoint offset, uint8_t perspective_f);

@@ -23,8 +23,10 @@ PreviewRefit refitFor(const WarpToolParams& r, WarpDrag& drag) {
             return horizontal ? hrz_setUpDrag_WpT(r.transform, r.marginRatio, r.perspective_f, &drag)
                               : setUpDrag_WpT(r.transform, r.marginRatio, r.perspective_f, &drag);
           },
-          [&r, &drag](std::span<AIPathSegment> source, bool closed, bool, AIPathSegment* out) {
-            return refitDrag_WpT(drag, r.transform, r.perspective_f, source, closed, out);
+          // On the workers: the tool's record is read here, not there.
+          [&drag, kind = r.transform, perspective_f = r.perspective_f](std::span<AIPathSegment> source, bool closed,
+                                                                       bool, AIPathSegment* out) {
+            return refitDrag_WpT(drag, kind, perspective_f, source, closed, out);
           }};
 }
 

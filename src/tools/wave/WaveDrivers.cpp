@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "WaveProcedures.h"
 #include "core/Angles.h"
 #include "core/KALDORIX4Globals.h"
 #include "tools/common/DragAxes.h"
 
 namespace {
-
-using wave_source::gBoundsCenter;
-using wave_source::gDragRatio;
-using wave_source::gOrgPoint;
 
 // About 1/pi: the coil's ends rise and fall by about the drag.
 constexpr double kCoilPitch = 0.3185;
@@ -56,9 +51,8 @@ bool setUpDrag(int16_t kind, double cycle, WaveDrag* drag) {
   AIRealPoint centre;
   Axes::along(centre) = static_cast<AIReal>((alongLow + alongHigh) / 2);
   Axes::across(centre) = static_cast<AIReal>((low + high) / 2);
-  gBoundsCenter = centre;
 
-  double halfWidth = (alongHigh - alongLow) / 2, squeeze = 1;
+  double halfWidth = (alongHigh - alongLow) / 2, squeeze = 1, dragRatio;
   AIRealPoint origin = centre;
   if (kind == kWaveSpiral) {
     // A cycle of 0 leaves every piece as it is (the refit's early exit).
@@ -66,19 +60,22 @@ bool setUpDrag(int16_t kind, double cycle, WaveDrag* drag) {
       squeeze = 1 / (kPi * cycle);
       halfWidth *= squeeze;
     }
-    gDragRatio = cycle != 0 ? kCoilPitch / cycle : 0;
+    dragRatio = cycle != 0 ? kCoilPitch / cycle : 0;
   } else {
     Axes::along(origin) = Axes::along(current);
     Axes::across(origin) = static_cast<AIReal>(row.across == Across::centre ? (low + high) / 2
                                                : row.across == Across::low  ? low
                                                                             : high);
-    gDragRatio = row.ofBaseRatio ? row.scale * baseRatio : row.scale;
+    dragRatio = row.ofBaseRatio ? row.scale * baseRatio : row.scale;
   }
-  gOrgPoint = origin;
+  const WaveStep_WvT step = {origin, dragRatio, centre, current};
+  wave_source::gOrgPoint = step.origin;
+  wave_source::gDragRatio = step.dragRatio;
+  wave_source::gBoundsCenter = step.centre;
 
   AIRealPoint offset = {0, 0};
   Axes::across(offset) = static_cast<AIReal>(row.across == Across::high ? -d : d);
-  *drag = {std::is_same_v<Axes, VerticalDrag> ? row.vertical : row.horizontal, halfWidth, offset, squeeze};
+  *drag = {std::is_same_v<Axes, VerticalDrag> ? row.vertical : row.horizontal, halfWidth, offset, squeeze, step};
   return true;
 }
 
@@ -94,10 +91,10 @@ template <class Axes>
 int32_t refitDrag(const WaveDrag& drag, int16_t kind, double cycle, std::span<AIPathSegment> source, bool closed,
                   AIPathSegment* out) {
   if (drag.squeeze != 1) {
-    AIRealPoint centre = gBoundsCenter;
+    AIRealPoint centre = drag.step.centre;
     squeezeAlong<Axes>(source, drag.squeeze, Axes::along(centre));
   }
-  return refitPath_WvT(kind, drag.procedure, source, closed, out, drag.halfWidth, drag.offset, cycle);
+  return refitPath_WvT(kind, drag.procedure, drag.step, source, closed, out, drag.halfWidth, drag.offset, cycle);
 }
 
 template <class Axes>

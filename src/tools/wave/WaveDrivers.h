@@ -8,6 +8,7 @@
 #include <span>
 
 #include "AITypes.h"
+#include "WaveProcedures.h"
 #include "tools/common/BezierRefit.h"
 
 constexpr int16_t kWaveTransformCount = 5;
@@ -21,18 +22,19 @@ struct WaveDrag {
   AIRealPoint offset;
   // The coil's squeeze along, about the bounds' centre (1: none).
   double squeeze;
+  WaveStep_WvT step;
 };
 
-// Sets wave_source's values for a drag step and gives the procedure and its
-// arguments. False when the step does nothing: bounds without width and
+// Gives the procedure, its arguments and the step for a drag step, and sets
+// wave_source's values to the step's. False when the step does nothing: bounds without width and
 // height, bounds without extent along (width for a vertical drag, height for
 // a horizontal one), or a kind outside 0..4.
 bool setUpDrag_WvT(int16_t kind, double cycle, WaveDrag* drag);
 bool hrz_setUpDrag_WvT(int16_t kind, double cycle, WaveDrag* drag);
 
 // Rebuilds a path for a drag step set up as above (horizontal: by the hrz_
-// twin) into out (room for kSegmentBufferCount). It writes no globals: paths
-// may be rebuilt on several threads at once.
+// twin) into out (room for kSegmentBufferCount). It reads and writes no
+// globals: paths may be rebuilt on several threads at once.
 int32_t refitDrag_WvT(const WaveDrag& drag, int16_t kind, double cycle, bool horizontal,
                       std::span<AIPathSegment> source, bool closed, AIPathSegment* out);
 

@@ -10,11 +10,23 @@
 #include "AITypes.h"
 #include "tools/common/BezierRefit.h"
 
-// Set by the Wave drivers before each run; apart from the Warp tool's values.
+// What the points of a drag step read beside the procedure's arguments, taken
+// once on the host's thread (setUpDrag_WvT), so that the workers mapping the
+// step's points read no globals.
+struct WaveStep_WvT {
+  AIRealPoint origin;   // the reference point
+  double dragRatio;     // scales the displacement
+  AIRealPoint centre;   // the centre of the selection's bounds
+  AIRealPoint current;  // the drag point: moving it along turns the coil
+};
+
+// The same values for the procedures called on their own (the host's thread
+// only): set by the Wave drivers before each run, the drag point being
+// g->currentPoint.
 namespace wave_source {
-extern AIRealPoint gOrgPoint;      // the reference point
-extern double gDragRatio;          // scales the displacement
-extern AIRealPoint gBoundsCenter;  // the centre of the selection's bounds
+extern AIRealPoint gOrgPoint;
+extern double gDragRatio;
+extern AIRealPoint gBoundsCenter;
 }  // namespace wave_source
 
 [[nodiscard]] AIErr transCenterWaveProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
@@ -27,6 +39,7 @@ extern AIRealPoint gBoundsCenter;  // the centre of the selection's bounds
 [[nodiscard]] AIErr hrz_transSpiralProc_WvT(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
 
 // The path refit with transPointsOnBezier2_WvT's refit of each piece, the
-// procedure inlined when it is one of the above: the same output, faster.
-int32_t refitPath_WvT(int16_t kind, WavePointProc procedure, std::span<AIPathSegment> source, bool closed,
-                      AIPathSegment* out, double halfWidth, AIRealPoint offset, double cycle);
+// procedure inlined over the step when it is one of the above: the same
+// output, faster, on any thread.
+int32_t refitPath_WvT(int16_t kind, WavePointProc procedure, const WaveStep_WvT& step, std::span<AIPathSegment> source,
+                      bool closed, AIPathSegment* out, double halfWidth, AIRealPoint offset, double cycle);

@@ -19,8 +19,10 @@ PreviewRefit refitFor(const WaveToolParams& r, WaveDrag& drag) {
             return horizontal ? hrz_setUpDrag_WvT(r.transform, r.cycle, &drag)
                               : setUpDrag_WvT(r.transform, r.cycle, &drag);
           },
-          [&r, &drag](std::span<AIPathSegment> source, bool closed, bool horizontal, AIPathSegment* out) {
-            return refitDrag_WvT(drag, r.transform, r.cycle, horizontal, source, closed, out);
+          // On the workers: the tool's record is read here, not there.
+          [&drag, kind = r.transform, cycle = r.cycle](std::span<AIPathSegment> source, bool closed, bool horizontal,
+                                                       AIPathSegment* out) {
+            return refitDrag_WvT(drag, kind, cycle, horizontal, source, closed, out);
           }};
 }
 

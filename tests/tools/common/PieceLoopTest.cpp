@@ -318,8 +318,10 @@ TEST_F(PieceLoop, ThePiecesOutsideTheReachAndRangesRefitApartChangeNothing) {
     for (const NamedArea& lens : lenses) {
       g->areaCenter = lens.centre;
       const AIRealRect area = lens.rect();
-      auto twirl = RefitWith([&lens](AIPathSegment pair[2], uint8_t check) {
-        return transPointsOnBezier2_LnT(2, transTwirlProc_LnT, pair, check, lens.size, 2, 1);
+      // Taken here: the shares refit on the workers, which read no globals.
+      const LensStep_LnT step = lensStep_LnT(transTwirlProc_LnT, lens.size, 2, 1);
+      auto twirl = RefitWith([&step](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
+        return transPointsOnBezier2_LnT(2, step, pair, check, anchors);
       });
       const std::string what = shape.name + std::string(", lens ") + lens.name;
       std::vector<AIPathSegment> source = shape.segments;

@@ -106,7 +106,8 @@ TEST_P(InlinedWarpRefit, GivesTheScalarRefitsSegments) {
           expectSameRefit(
               placed(unit, frame, horizontal),
               [&](std::span<AIPathSegment> s, AIPathSegment* out) {
-                return refitPath_WpT(kind, drag.procedure, s, unit.closed, out, drag.width, drag.offset, perspective_f);
+                return refitPath_WpT(kind, drag.procedure, drag.step, s, unit.closed, out, drag.width, drag.offset,
+                                     perspective_f);
               },
               [&](std::span<AIPathSegment> s, AIPathSegment* out) {
                 return referenceRefit(s, unit.closed, out, refit);
@@ -135,7 +136,8 @@ TEST_P(InlinedWaveRefit, GivesTheScalarRefitsSegments) {
           expectSameRefit(
               placed(unit, frame, horizontal),
               [&](std::span<AIPathSegment> s, AIPathSegment* out) {
-                return refitPath_WvT(kind, drag.procedure, s, unit.closed, out, drag.halfWidth, drag.offset, cycle);
+                return refitPath_WvT(kind, drag.procedure, drag.step, s, unit.closed, out, drag.halfWidth, drag.offset,
+                                     cycle);
               },
               [&](std::span<AIPathSegment> s, AIPathSegment* out) {
                 return referenceRefit(s, unit.closed, out, refit);
@@ -186,7 +188,7 @@ TEST_F(LongPathRefit, WarpAndWaveGiveTheScalarRefitsSegments) {
         expectSameLongRefit(
             path,
             [&](std::span<AIPathSegment> s, AIPathSegment* out) {
-              return refitPath_WpT(kind, drag.procedure, s, unit.closed, out, drag.width, drag.offset, 1);
+              return refitPath_WpT(kind, drag.procedure, drag.step, s, unit.closed, out, drag.width, drag.offset, 1);
             },
             [&](std::span<AIPathSegment> s, AIPathSegment* out) { return referenceRefit(s, unit.closed, out, refit); });
       }
@@ -201,7 +203,8 @@ TEST_F(LongPathRefit, WarpAndWaveGiveTheScalarRefitsSegments) {
         expectSameLongRefit(
             path,
             [&](std::span<AIPathSegment> s, AIPathSegment* out) {
-              return refitPath_WvT(kind, drag.procedure, s, unit.closed, out, drag.halfWidth, drag.offset, 2.5);
+              return refitPath_WvT(kind, drag.procedure, drag.step, s, unit.closed, out, drag.halfWidth, drag.offset,
+                                   2.5);
             },
             [&](std::span<AIPathSegment> s, AIPathSegment* out) { return referenceRefit(s, unit.closed, out, refit); });
       }

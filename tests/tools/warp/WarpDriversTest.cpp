@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -70,8 +71,36 @@ TEST_P(WarpKindSetUp, SetsOriginRatioAndOffset) {
   EXPECT_DOUBLE_EQ(gOrgPoint.v, row.originV);
   EXPECT_DOUBLE_EQ(gDragXformRatio, row.ratio);
   EXPECT_DOUBLE_EQ(gDragPersRatio, 0.0025);
+  // The refit's own copy.
+  EXPECT_TRUE(drag.step.origin.h == gOrgPoint.h && drag.step.origin.v == gOrgPoint.v);
+  EXPECT_EQ(drag.step.xformRatio, gDragXformRatio);
+  EXPECT_EQ(drag.step.persRatio, gDragPersRatio);
   EXPECT_DOUBLE_EQ(drag.width, 275);
   EXPECT_TRUE(drag.offset.h == 0 && drag.offset.v == 40);
+}
+
+// A step's refits may run on the workers while the host's thread goes on: they
+// read the step they were handed, not what the next step sets up.
+TEST_P(WarpKindSetUp, TheRefitReadsItsStepNotTheNextOne) {
+  const KindRow& row = GetParam();
+  const std::vector<AIPathSegment> path = {corner(120, 180), corner(300, 260), corner(480, 150)};
+  dragTo(row.sign * 40);
+  const uint8_t perspective_f = 1;
+  WarpDrag drag;
+  ASSERT_TRUE(setUpDrag_WpT(row.kind, kMargin, perspective_f, &drag));
+  const auto refit = [&] {
+    std::vector<AIPathSegment> source = path, out(kSegmentBufferCount);
+    out.resize(size_t(std::max(0, refitDrag_WpT(drag, row.kind, perspective_f, source, false, out.data()))));
+    return out;
+  };
+  const std::vector<AIPathSegment> handed = refit();
+  ASSERT_GE(handed.size(), path.size());
+  dragTo(row.sign * 90, {0, 90, 60, 10}, 20);
+  WarpDrag next;
+  ASSERT_TRUE(setUpDrag_WpT(row.kind, 0.5, perspective_f, &next));
+  const std::vector<AIPathSegment> after = refit();
+  ASSERT_EQ(after.size(), handed.size());
+  EXPECT_TRUE(std::equal(after.begin(), after.end(), handed.begin(), sameSegment));
 }
 
 TEST_P(WarpKindSetUp, GuardsLeaveThePathUnwritten) {

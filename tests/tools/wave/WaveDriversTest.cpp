@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -56,9 +57,37 @@ TEST_P(WaveKindSetUp, SetsOriginRatioHalfWidthAndOffset) {
   EXPECT_DOUBLE_EQ(wave_source::gBoundsCenter.h, 300);
   EXPECT_DOUBLE_EQ(wave_source::gBoundsCenter.v, 200);
   EXPECT_DOUBLE_EQ(wave_source::gDragRatio, row.ratio);
+  // The refit's own copy, the drag point with it.
+  EXPECT_TRUE(drag.step.origin.h == wave_source::gOrgPoint.h && drag.step.origin.v == wave_source::gOrgPoint.v);
+  EXPECT_TRUE(drag.step.centre.h == 300 && drag.step.centre.v == 200);
+  EXPECT_EQ(drag.step.dragRatio, wave_source::gDragRatio);
+  EXPECT_TRUE(drag.step.current.h == 250 && drag.step.current.v == 190);
   EXPECT_DOUBLE_EQ(drag.halfWidth, row.halfWidth);
   EXPECT_DOUBLE_EQ(drag.squeeze, row.kind == 4 ? 1 / (std::numbers::pi * kCycle) : 1);
   EXPECT_TRUE(drag.offset.h == 0 && drag.offset.v == row.sign * 40);
+}
+
+// A step's refits may run on the workers while the host's thread goes on: they
+// read the step they were handed, not what the next step sets up.
+TEST_P(WaveKindSetUp, TheRefitReadsItsStepNotTheNextOne) {
+  const KindRow& row = GetParam();
+  const std::vector<AIPathSegment> path = {corner(120, 180), corner(300, 260), corner(480, 150)};
+  dragTo(40);
+  WaveDrag drag;
+  ASSERT_TRUE(setUpDrag_WvT(row.kind, kCycle, &drag));
+  const auto refit = [&] {
+    std::vector<AIPathSegment> source = path, out(kSegmentBufferCount);
+    out.resize(size_t(std::max(0, refitDrag_WvT(drag, row.kind, kCycle, false, source, false, out.data()))));
+    return out;
+  };
+  const std::vector<AIPathSegment> handed = refit();
+  ASSERT_GE(handed.size(), path.size());
+  dragTo(-70, {0, 90, 60, 10}, 20);
+  WaveDrag next;
+  ASSERT_TRUE(setUpDrag_WvT(row.kind, 0.5, &next));
+  const std::vector<AIPathSegment> after = refit();
+  ASSERT_EQ(after.size(), handed.size());
+  EXPECT_TRUE(std::equal(after.begin(), after.end(), handed.begin(), sameSegment));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, WaveKindSetUp, ::testing::ValuesIn(kRows),
