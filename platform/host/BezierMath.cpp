@@ -15,6 +15,12 @@ constexpr int kMaxNewtonSteps = 100;
 constexpr double kRelativeTolerance = 1e-12;
 // Quadratures one length may take at most, whatever the curve.
 constexpr int kMaxQuadratures = 4096;
+// A curve's differences and speeds reach a few times its largest coordinate,
+// past the largest double for a curve near it. Such a curve is measured a
+// power of two smaller, which is exact, and its length scaled back; smaller
+// curves are measured as they are.
+constexpr double kLargestMeasuredAsIs = 0x1p1016;
+constexpr int kScaleExponent = 16;
 
 struct LengthBudget {
   double floor;  // the tolerance below which rounding makes further halving useless
@@ -72,6 +78,18 @@ double hullLength(const Cubic& c) {
          std::hypot(c.p3.h - c.p2.h, c.p3.v - c.p2.v);
 }
 
+bool measuredSmaller(const Cubic& c) {
+  return std::max({std::abs(c.p0.h), std::abs(c.p0.v), std::abs(c.p1.h), std::abs(c.p1.v), std::abs(c.p2.h),
+                   std::abs(c.p2.v), std::abs(c.p3.h), std::abs(c.p3.v)}) > kLargestMeasuredAsIs;
+}
+
+Cubic scaledDown(const Cubic& c) {
+  const auto down = [](CubicPoint p) {
+    return CubicPoint{std::ldexp(p.h, -kScaleExponent), std::ldexp(p.v, -kScaleExponent)};
+  };
+  return {down(c.p0), down(c.p1), down(c.p2), down(c.p3)};
+}
+
 }  // namespace
 
 CubicPoint cubicPointAt(const Cubic& c, double t) {
@@ -102,11 +120,15 @@ void divideCubic(const Cubic& c, double t, Cubic& first, Cubic& second) {
 
 double cubicArcLength(const Cubic& c, double from, double to, double tolerance) {
   if (to <= from) return 0;
+  if (measuredSmaller(c))
+    return std::ldexp(cubicArcLength(scaledDown(c), from, to, std::ldexp(tolerance, -kScaleExponent)), kScaleExponent);
   LengthBudget budget{kRelativeTolerance * hullLength(c)};
   return adaptiveLength(c, from, to, gaussLength(c, from, to), tolerance, 0, budget);
 }
 
 double cubicTAtLength(const Cubic& c, double length, double tolerance) {
+  if (measuredSmaller(c))
+    return cubicTAtLength(scaledDown(c), std::ldexp(length, -kScaleExponent), std::ldexp(tolerance, -kScaleExponent));
   double total = cubicArcLength(c, 0, 1, tolerance / 2);
   if (length <= 0) return 0;
   if (length >= total) return 1;

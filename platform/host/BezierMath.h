@@ -22,6 +22,8 @@ void divideCubic(const Cubic& c, double t, Cubic& first, Cubic& second);
 // The arc length from parameter `from` to `to` (from <= to), within tolerance
 // or within a part in 1e12 of the curve's size, whichever is larger, and in a
 // bounded number of evaluations: a very long curve costs what a short one does.
+// Finite whenever the length is below the largest double, however near it the
+// curve's coordinates lie.
 double cubicArcLength(const Cubic& c, double from, double to, double tolerance);
 // The parameter where the arc length from p0 reaches length, within tolerance
 // of that length.

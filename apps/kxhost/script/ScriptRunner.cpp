@@ -360,8 +360,7 @@ ArtId ScriptRunner::make(const std::string& name, int16_t kind) {
 ArtId ScriptRunner::makePath(const std::string& name, kxhost::doc::PathGeometry geometry) {
   refuseNonFinite(geometry, name);
   ArtId id = make(name, kPathArt);
-  document().editGeometry(id) = std::move(geometry);
-  document().resizeSegmentSelection(id);
+  document().setGeometry(id, std::move(geometry.segments), geometry.closed);
   return id;
 }
 
@@ -429,8 +428,7 @@ void ScriptRunner::pathData(const Words& w) {
   for (auto& geometry : paths) {
     ArtId part;
     check(d.newArt(kPathArt, kPlaceInsideOnBottom, compound, &part), "make a path");
-    d.editGeometry(part) = std::move(geometry);
-    d.resizeSegmentSelection(part);
+    d.setGeometry(part, std::move(geometry.segments), geometry.closed);
   }
 }
 

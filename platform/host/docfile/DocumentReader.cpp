@@ -382,8 +382,7 @@ class Reader {
     expectWords(3);
     const bool closed = integer(1, 0, 1, "closed switch") != 0;
     const size_t count = size_t(integer(2, 0, kMaxPathSegments, "segment count"));
-    doc::PathGeometry g;
-    g.closed = closed;
+    std::vector<AIPathSegment> segments;
     doc::SegmentSelection selection;
     for (size_t k = 0; k < count; ++k) {
       expectLine("seg", 9);
@@ -392,9 +391,9 @@ class Reader {
       for (AIReal* v : {&s.p.h, &s.p.v, &s.in.h, &s.in.v, &s.out.h, &s.out.v}) *v = takeReal("coordinate");
       s.corner = AIBoolean(takeFlag("corner switch"));
       selection.push_back(int16_t(takeInteger(0, 3, "segment selection")));
-      g.segments.push_back(s);
+      segments.push_back(s);
     }
-    d_->editGeometry(id) = std::move(g);
+    d_->setGeometry(id, std::move(segments), closed);
     d_->editSelection(id) = std::move(selection);
   }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -217,25 +215,20 @@ bool staysFinite(const Document& doc, ArtId id, const AIRealMatrix& m, AIReal li
   }
   if (!(flags & kTransformObjects)) return true;
   if (!hasPathGeometry(n.kind)) return finite(concat(n.props->matrix, m));
-  // The largest coordinate bounds every mapped one; only a path whose bound
-  // comes near the largest real is checked point by point.
-  AIReal most[6] = {};
-  for (const AIPathSegment& seg : n.geometry->segments) {
-    AIReal reals[6];
-    static_assert(sizeof reals == 3 * sizeof(AIRealPoint) && offsetof(AIPathSegment, out) == 2 * sizeof(AIRealPoint));
-    std::memcpy(reals, &seg.p, sizeof reals);
-    for (int k = 0; k < 6; ++k) most[k] = std::max(most[k], std::fabs(reals[k]));
-  }
-  const AIReal largest = *std::max_element(std::begin(most), std::end(most));
-  const double reach = std::max(std::fabs(double(m.a)) + std::fabs(double(m.c)),
-                                std::fabs(double(m.b)) + std::fabs(double(m.d))) * double(largest) +
-                       std::max(std::fabs(double(m.tx)), std::fabs(double(m.ty)));
-  if (reach <= double(std::numeric_limits<AIReal>::max()) / 2) return true;
+  // The bound kept with the path bounds every mapped coordinate; only a path
+  // whose bound comes near the largest real is checked point by point.
+  if (mappedBound(m, coordinateBound(n.geometry)) <= std::numeric_limits<AIReal>::max() / 2) return true;
   bool finite = true;
   for (const AIPathSegment& seg : n.geometry->segments)
     finite &= pointStaysFinite(m, seg.p) & pointStaysFinite(m, seg.in) & pointStaysFinite(m, seg.out);
   return finite;
 }
+
+// The bound after a move follows from the matrix and the bound before, and
+// grows looser with each turn. Loose far below the largest real, it never
+// sends the check to the points; past this the move maps the points' own
+// largest coordinate instead.
+constexpr AIReal kLooseBoundLimit = std::numeric_limits<AIReal>::max() / 65536;
 
 void moveArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
   const ArtNode& n = doc.node(id);
@@ -253,7 +246,11 @@ void moveArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, i
   if (!(flags & kTransformObjects)) return;
   if (hasPathGeometry(doc.node(id).kind)) {
     if (doc.node(id).geometry->segments.empty()) return;
-    for (AIPathSegment& s : doc.editGeometry(id).segments) {
+    const CopyOnWrite<PathGeometry>& before = doc.node(id).geometry;
+    AIReal bound = mappedBound(m, coordinateBound(before));
+    if (bound > kLooseBoundLimit)
+      bound = mappedBound(m, largestCoordinate(before->segments.data(), before->segments.size()));
+    for (AIPathSegment& s : doc.editGeometry(id, bound).segments) {
       s.p = apply(m, s.p);
       s.in = apply(m, s.in);
       s.out = apply(m, s.out);

@@ -6,6 +6,7 @@
 // and undoing cost a reference per object, neither its anchors nor its style.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "AIArt.h"
 #include "AIPathStyle.h"
 #include "ArtDictionary.h"
+#include "CoordinateBound.h"
 #include "CopyOnWrite.h"
 #include "DictionaryValue.h"
 
@@ -71,7 +73,15 @@ struct ArtProps {
 struct PathGeometry {
   std::vector<AIPathSegment> segments;
   bool closed = false;
+  CoordinateBound bound;
 };
+
+// No coordinate of the geometry is larger in magnitude: the bound kept with
+// it while it holds, else infinity.
+inline AIReal coordinateBound(const CopyOnWrite<PathGeometry>& geometry) {
+  if (geometry->segments.empty()) return 0;
+  return geometry->bound.stamp == geometry.stamp() ? geometry->bound.most : std::numeric_limits<AIReal>::infinity();
+}
 
 using SegmentSelection = std::vector<int16_t>;  // AIPathSegmentSelection per segment
 

@@ -275,6 +275,18 @@ PathGeometry& Document::editGeometry(ArtId id) {
   return store_.node(id).geometry.edit();
 }
 
+PathGeometry& Document::editGeometry(ArtId id, AIReal boundAfter) {
+  PathGeometry& g = editGeometry(id);
+  g.bound = {boundAfter, store_.node(id).geometry.stamp()};
+  return g;
+}
+
+void Document::keepCoordinateBound(ArtId id, AIReal most) {
+  CopyOnWrite<PathGeometry>& geometry = store_.node(id).geometry;
+  PathGeometry& g = geometry.edit();
+  g.bound = {most, geometry.stamp()};
+}
+
 // The value an undo snapshot or a duplicate shares stays as it is: the art's
 // new one is built in storage of its own, a spare one where there is.
 void Document::giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count, size_t room) {
@@ -295,6 +307,15 @@ void Document::replaceSegments(ArtId id, const AIPathSegment* segments, size_t c
     geometry.edit().segments.assign(segments, segments + count);
   else
     giveOwnSegments(id, segments, count, count);
+  keepCoordinateBound(id, largestCoordinate(segments, count));
+  resizeSegmentSelection(id);
+}
+
+void Document::setGeometry(ArtId id, std::vector<AIPathSegment> segments, bool closed) {
+  PathGeometry& g = editGeometry(id);
+  g.segments = std::move(segments);
+  g.closed = closed;
+  keepCoordinateBound(id, largestCoordinate(g.segments.data(), g.segments.size()));
   resizeSegmentSelection(id);
 }
 
@@ -304,9 +325,12 @@ void Document::resizeSegments(ArtId id, size_t count) {
   CopyOnWrite<PathGeometry>& geometry = store_.node(id).geometry;
   const std::vector<AIPathSegment>& now = geometry->segments;
   const AIPathSegment fill = now.empty() ? AIPathSegment{} : now.back();
+  // Segments dropped or copies of the last one bring in no larger coordinate.
+  const AIReal bound = coordinateBound(geometry);
   // Only the segments kept are copied out of a shared value.
   if (geometry.holders() != 1) giveOwnSegments(id, now.data(), std::min(count, now.size()), count);
   geometry.edit().segments.resize(count, fill);
+  keepCoordinateBound(id, bound);
   resizeSegmentSelection(id);
 }
 

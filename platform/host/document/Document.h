@@ -86,11 +86,17 @@ class Document {
   // Properties, geometry and segment selection shared with a duplicate or a
   // snapshot are copied here, so the others keep theirs.
   ArtProps& editProps(ArtId id);
+  // The bound on the path's coordinates kept with its geometry
+  // (CoordinateBound.h) lapses here, unless the change gives one: boundAfter,
+  // no coordinate of the path being larger in magnitude once it is made.
   PathGeometry& editGeometry(ArtId id);
+  PathGeometry& editGeometry(ArtId id, AIReal boundAfter);
   SegmentSelection& editSelection(ArtId id);
   // New segments for the whole path (closed stays): the old ones are not
   // copied first. The selection follows the new length.
   void replaceSegments(ArtId id, const AIPathSegment* segments, size_t count);
+  // New geometry for the whole path; the selection follows the new length.
+  void setGeometry(ArtId id, std::vector<AIPathSegment> segments, bool closed);
   // A new count: segments past it are dropped, new ones copy the last one.
   void resizeSegments(ArtId id, size_t count);
   Dictionary& editDictionary(ArtId id);
@@ -168,6 +174,8 @@ class Document {
   ArtId copyTree(ArtId source);
   // Room: the segments the value is about to hold.
   void giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count, size_t room);
+  // After a change to the art's geometry: no coordinate of it is larger in magnitude than most.
+  void keepCoordinateBound(ArtId id, AIReal most);
   void markEditOwners(ArtId id);
   // The properties for a change of the selection, which marks nothing.
   ArtProps& selectionProps(ArtId id);

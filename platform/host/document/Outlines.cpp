@@ -21,11 +21,10 @@ AIPathSegment corner(const AIRealMatrix& m, double x, double y) {
     ArtProps& p = doc.editProps(path);
     p.style = props->style;
     p.attributes = props->attributes & ~(kArtIsClipMask | kArtSelected);
-    PathGeometry& g = doc.editGeometry(path);
-    g.segments = {corner(props->matrix, b.left, b.bottom), corner(props->matrix, b.right, b.bottom),
-                  corner(props->matrix, b.right, b.top), corner(props->matrix, b.left, b.top)};
-    g.closed = true;
-    doc.resizeSegmentSelection(path);
+    doc.setGeometry(path,
+                    {corner(props->matrix, b.left, b.bottom), corner(props->matrix, b.right, b.bottom),
+                     corner(props->matrix, b.right, b.top), corner(props->matrix, b.left, b.top)},
+                    true);
     if (props->attributes & kArtSelected) doc.setUserAttr(path, kArtSelected, kArtSelected);
   }
   return doc.disposeArt(text);

@@ -2,7 +2,8 @@
 // equality (ArtEquality.cpp) and the value bytes (ValueBytes.cpp) and, field by
 // field, by the tests of the document file: a field added to a record and not
 // to its list fails the count check below, and one in its list is compared,
-// counted and carried through the file or fails those tests.
+// counted and carried through the file or fails those tests. A field worked
+// out from the others is listed apart, as derived: none of these walk it.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -46,6 +47,10 @@ struct Fields<LiveEffectInstance> {
 template <>
 struct Fields<PathGeometry> {
   static constexpr auto list = std::tuple{&PathGeometry::segments, &PathGeometry::closed};
+  // Kept only to spare the transform's check a pass over the segments: equal
+  // paths may hold different bounds (one kept, one lapsed), so it is neither
+  // compared nor saved, and reading a file works it out again.
+  static constexpr auto derived = std::tuple{&PathGeometry::bound};
 };
 template <>
 struct Fields<AIPathSegment> {
@@ -113,10 +118,18 @@ constexpr size_t aggregateFieldCount() {
 }
 
 // An array field is initialized entry by entry, each counting once.
+template <typename Record, typename List>
+constexpr size_t initializedValues(const List& list) {
+  return std::apply([](auto... member) { return (size_t(0) + ... + std::max<size_t>(1, std::extent_v<
+      std::remove_reference_t<decltype(std::declval<Record&>().*member)>>)); }, list);
+}
+
 template <typename Record>
 constexpr size_t initializedValues() {
-  return std::apply([](auto... member) { return (size_t(0) + ... + std::max<size_t>(1, std::extent_v<
-      std::remove_reference_t<decltype(std::declval<Record&>().*member)>>)); }, Fields<Record>::list);
+  if constexpr (requires { Fields<Record>::derived; })
+    return initializedValues<Record>(Fields<Record>::list) + initializedValues<Record>(Fields<Record>::derived);
+  else
+    return initializedValues<Record>(Fields<Record>::list);
 }
 
 template <typename Record>

@@ -25,6 +25,11 @@ template <typename F>
 
 const std::vector<AIPathSegment>& segmentsOf(Document& d, ArtId id) { return d.node(id).geometry->segments; }
 
+// The path's bound on its coordinates once segments come in whose largest is added.
+AIReal boundAdding(Document& d, ArtId id, AIReal added) {
+  return std::max(doc::coordinateBound(d.node(id).geometry), added);
+}
+
 // The curve from anchor a to anchor b.
 Cubic curveBetween(const AIPathSegment& a, const AIPathSegment& b) {
   return {{a.p.h, a.p.v}, {a.out.h, a.out.v}, {b.in.h, b.in.v}, {b.p.h, b.p.v}};
@@ -77,7 +82,8 @@ extern const AIPathSuite kPathSuite = {
           return kNoErr;
         }
         if (size_t(start) + count > now) d.resizeSegments(id, size_t(start) + count);
-        std::copy_n(segments, count, d.editGeometry(id).segments.begin() + start);
+        const AIReal bound = boundAdding(d, id, doc::largestCoordinate(segments, count));
+        std::copy_n(segments, count, d.editGeometry(id, bound).segments.begin() + start);
         return kNoErr;
       });
     },
@@ -87,7 +93,8 @@ extern const AIPathSuite kPathSuite = {
         if (after < -1 || size_t(after + 1) > now || count < 0 || (count && !segments)) return kBadParameterErr;
         if (now + count > kMaxSegments) return kBadParameterErr;
         if (!doc::finiteSegments(segments, size_t(count))) return kBadParameterErr;
-        std::vector<AIPathSegment>& s = d.editGeometry(id).segments;
+        const AIReal bound = boundAdding(d, id, doc::largestCoordinate(segments, count));
+        std::vector<AIPathSegment>& s = d.editGeometry(id, bound).segments;
         s.insert(s.begin() + (after + 1), segments, segments + count);
         SegmentSelection& sel = d.editSelection(id);
         sel.insert(sel.begin() + (after + 1), count, kSegmentNotSelected);
@@ -98,7 +105,7 @@ extern const AIPathSuite kPathSuite = {
       return withPath("DeletePathSegments", path, [&](Document& d, ArtId id) {
         size_t now = segmentsOf(d, id).size();
         if (start < 0 || count < 0 || size_t(start) + count > now) return kBadParameterErr;
-        std::vector<AIPathSegment>& s = d.editGeometry(id).segments;
+        std::vector<AIPathSegment>& s = d.editGeometry(id, boundAdding(d, id, 0)).segments;
         s.erase(s.begin() + start, s.begin() + start + count);
         SegmentSelection& sel = d.editSelection(id);
         sel.erase(sel.begin() + start, sel.begin() + start + count);
@@ -114,7 +121,7 @@ extern const AIPathSuite kPathSuite = {
     },
     [](AIArtHandle path, AIBoolean closed) {
       return withPath("SetPathClosed", path, [&](Document& d, ArtId id) {
-        if (d.node(id).geometry->closed != bool(closed)) d.editGeometry(id).closed = closed;
+        if (d.node(id).geometry->closed != bool(closed)) d.editGeometry(id, boundAdding(d, id, 0)).closed = closed;
         return kNoErr;
       });
     },

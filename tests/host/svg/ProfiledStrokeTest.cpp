@@ -31,8 +31,7 @@ AIColor red() {
 ArtId strokedPath(Document& doc, std::vector<AIPathSegment> segments, bool closed, std::vector<AIReal> profile) {
   ArtId id;
   EXPECT_EQ(doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &id), kNoErr);
-  doc.editGeometry(id) = {std::move(segments), closed};
-  doc.resizeSegmentSelection(id);
+  doc.setGeometry(id, std::move(segments), closed);
   AIPathStyle s = kxhost::doc::defaultPathStyle();
   s.fillPaint = false;
   s.strokePaint = true;

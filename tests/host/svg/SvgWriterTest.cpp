@@ -43,8 +43,7 @@ class SmallDocument {
   ArtId path(ArtId into, std::vector<AIPathSegment> segments, bool closed, const AIPathStyle& style) {
     ArtId id;
     EXPECT_EQ(doc.newArt(kPathArt, into == kNoArt ? kPlaceBelowAll : kPlaceInsideOnBottom, into, &id), kNoErr);
-    doc.editGeometry(id) = {std::move(segments), closed};
-    doc.resizeSegmentSelection(id);
+    doc.setGeometry(id, std::move(segments), closed);
     doc.editProps(id).style = style;
     return id;
   }
