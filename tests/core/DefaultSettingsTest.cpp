@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <map>
 
+#include "ErrorFunction.h"
 #include "PresetTestSupport.h"
 #include "core/PresetData.h"
 #include "core/PresetFileNames.h"
@@ -54,7 +54,7 @@ namespace fs = std::filesystem;
 
 // Writes one default file into the user settings folder the way the feature
 // does when it finds no preset file: its built-in defaults, then newPresetFile.
-using DefaultFileMaker = std::function<AIErr(PresetFileIndex file)>;
+using DefaultFileMaker = ErrorFunction<AIErr(PresetFileIndex file)>;
 
 // A file that belongs to no feature.
 struct HeaderOnlyRecord {

@@ -15,6 +15,7 @@
 #include "effects/LensEffectEngine.h"
 #include "effects/WarpEffectEngine.h"
 #include "effects/WaveEffectEngine.h"
+#include "ErrorFunction.h"
 #include "tools/AreaPaths.h"
 #include "tools/warp/WarpDrivers.h"
 #include "tools/wave/WaveDrivers.h"
@@ -171,7 +172,7 @@ TEST_F(DistortionEffectEngine, ALargeGroupComesOutAsEachPathAlone) {
   AIRealPoint lensSize{};
   const struct {
     const char* what;
-    std::function<AIErr(AIArtHandle)> setUp, run;
+    ErrorFunction<AIErr(AIArtHandle)> setUp, run;
     std::function<int32_t(std::span<AIPathSegment>)> driver;
   } cases[] = {
       {"warp", [&](AIArtHandle art) { return setupWarpBounds(&warp, art); },

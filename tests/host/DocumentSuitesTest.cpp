@@ -1,11 +1,11 @@
 #include <cmath>
-#include <functional>
 #include <thread>
 
 #include "AIAppContext.h"
 #include "AIArt.h"
 #include "AIDocument.h"
 #include "AIDocumentView.h"
+#include "ErrorFunction.h"
 #include "FakePlugin.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(DocumentSuites, CalledFromAnotherThreadEndTheProcessNamingTheFunction) {
   ASSERT_EQ(arts->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path), kNoErr);
   const struct {
     const char* function;
-    std::function<AIErr()> call;
+    ErrorFunction<AIErr()> call;
   } cases[] = {
       {"GetDocumentRulerUnits",
        [&] {

@@ -78,7 +78,7 @@ class LiveEffectDocument : public DocumentPlugin {
   std::vector<AIArtHandle> layerArt() { return children(document().handle(document().currentLayer())); }
   static AIArtHandle editArt(AIArtHandle object) { return partOf(object, sAIPluginGroup->GetPluginArtEditArt); }
   static AIArtHandle resultArt(AIArtHandle object) { return partOf(object, sAIPluginGroup->GetPluginArtResultArt); }
-  static AIArtHandle partOf(AIArtHandle object, AIErr (*get)(AIArtHandle, AIArtHandle*)) {
+  static AIArtHandle partOf(AIArtHandle object, AIErr (*get)(AIArtHandle, AIArtHandle*) KX_NODISCARD) {
     AIArtHandle art = nullptr;
     EXPECT_EQ(get(object, &art), kNoErr);
     return art;
