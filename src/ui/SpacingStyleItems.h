@@ -3,13 +3,13 @@
 // style, and switching the style converts the shown values through the
 // controller.
 #pragma once
-#include <string>
 #include <span>
+#include <string>
 
 #include "AIErrors.h"
 #include "AITypes.h"
-#include "core/PanelRanges.h"
 #include "ErrorFunction.h"
+#include "core/PanelRanges.h"
 
 namespace appkit {
 class PopUpButton;

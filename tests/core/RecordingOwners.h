@@ -36,4 +36,4 @@ struct OwnerStandIns {
 
 OwnerStandIns& standIns();
 // Records a call of owner and gives its scripted answer.
-AIErr recordCall(const std::string& owner, const void* message = nullptr);
+[[nodiscard]] AIErr recordCall(const std::string& owner, const void* message = nullptr);

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "DistortionEffectTestSupport.h"
+#include "ErrorFunction.h"
 #include "effects/DistortionEffectBlocks.h"
 #include "effects/DistortionEffectRun.h"
 #include "effects/LensEffectEngine.h"
 #include "effects/WarpEffectEngine.h"
 #include "effects/WaveEffectEngine.h"
-#include "ErrorFunction.h"
 #include "tools/AreaPaths.h"
 #include "tools/warp/WarpDrivers.h"
 #include "tools/wave/WaveDrivers.h"

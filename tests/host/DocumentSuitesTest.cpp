@@ -65,7 +65,7 @@ TEST_F(DocumentSuites, CalledFromAnotherThreadEndTheProcessNamingTheFunction) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.function);
-    EXPECT_DEATH(std::thread([&] { (void)c.call(); }).join(),
+    EXPECT_DEATH(std::thread([&] { ignoreError(c.call(), DropReason::nobodyToAnswer); }).join(),
                  std::string(c.function) + " was called from a thread other than the host's");
   }
   for (const auto& c : cases) EXPECT_EQ(c.call(), kNoErr) << c.function;

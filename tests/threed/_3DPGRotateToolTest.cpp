@@ -208,7 +208,7 @@ TEST_F(RotateTool, AnOverflowIsShownAtEachStepAndTheDragGoesOn) {
   g->whichRot = 1;
   select(newPath({corner(100, 100), corner(100, 300)}, false));
   ASSERT_EQ(apply3DTrans(), kNoErr);
-  hostUpdates();
+  ASSERT_EQ(hostUpdates(), kNoErr);
   AIArtHandle object = onlyObject();
   ASSERT_NE(object, nullptr);
   ASSERT_EQ(plugin.host.selectTool(kRotateTool), kNoErr);

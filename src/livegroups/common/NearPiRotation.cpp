@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "AIErrors.h"
-#include "core/Angles.h"
 #include "ErrorFunction.h"
+#include "core/Angles.h"
 
 namespace {
 

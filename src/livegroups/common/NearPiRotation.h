@@ -16,4 +16,5 @@ inline constexpr double kNearPiFirstTurn = 0.1;
 // (0.1, true), every other factor of the transform to be left neutral, then
 // with (angle - 0.1, false); otherwise once with (angle, false). The first
 // error is answered.
-[[nodiscard]] AIErr rotateAvoidingMultiplesOfPi(double angle, const ErrorFunction<AIErr(double angle, bool rotationOnly)>& transform);
+[[nodiscard]] AIErr rotateAvoidingMultiplesOfPi(double angle,
+                                                const ErrorFunction<AIErr(double angle, bool rotationOnly)>& transform);

@@ -1,7 +1,7 @@
 #include "NestedCopies.h"
 
-#include "core/ArtChildren.h"
 #include "ErrorFunction.h"
+#include "core/ArtChildren.h"
 
 AIErr constructNested(AIArtHandle dest, AIArtHandle src,
                       const ErrorFunction<AIErr(AIArtHandle dest, AIArtHandle art)>& leaf) {

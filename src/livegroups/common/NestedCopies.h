@@ -8,4 +8,4 @@
 
 // leaf(dest, art) makes art's copies inside dest; the first error ends the walk.
 [[nodiscard]] AIErr constructNested(AIArtHandle dest, AIArtHandle src,
-                      const ErrorFunction<AIErr(AIArtHandle dest, AIArtHandle art)>& leaf);
+                                    const ErrorFunction<AIErr(AIArtHandle dest, AIArtHandle art)>& leaf);

@@ -16,11 +16,11 @@ int32_t neonStepCount(int32_t stepStyle, int32_t tracks, double width);
 // and back once per track. count is at least tracks + 1. The first error ends
 // the walk.
 [[nodiscard]] AIErr forEachNeonStep(int32_t count, int32_t tracks, double arc, double contrast,
-                      const ErrorFunction<AIErr(int32_t i, double widthFactor, double weight)>& each);
+                                    const ErrorFunction<AIErr(int32_t i, double widthFactor, double weight)>& each);
 
 // The luster copies under count main copies: each(widthFactor, level) for every
 // copy, from the widest, 1 + 2 ratio less one width step, down to 1 + 2 ratio
 // / m; a copy's opacity is scaled by 1 - level. Their levels follow the ramp
 // (arc, contrast); at most m - 1 copies, m = max(3, round(2 count ratio)).
 [[nodiscard]] AIErr forEachLusterCopy(int32_t count, double ratio, double arc, double contrast,
-                        const ErrorFunction<AIErr(double widthFactor, double level)>& each);
+                                      const ErrorFunction<AIErr(double widthFactor, double level)>& each);

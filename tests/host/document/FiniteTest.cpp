@@ -10,9 +10,9 @@
 
 #include "AIExpand.h"
 #include "DocumentFixture.h"
+#include "ErrorFunction.h"
 #include "docfile/DocumentFile.h"
 #include "document/Symbols.h"
-#include "ErrorFunction.h"
 #include "suites/PluginArt.h"
 #include "svg/SvgWriter.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ErrorFunction.h"
 #include "core/BlockData.h"
 #include "core/PresetTestSupport.h"
-#include "ErrorFunction.h"
 #include "livegroups/cutout/CutoutPGBlock.h"
 #include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/shadow/ShadowPGBlock.h"

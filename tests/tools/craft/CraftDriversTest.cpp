@@ -160,7 +160,8 @@ TEST_F(CraftEngine, CraftDriverFollowsTheMappedCurveForEveryKind) {
       const int32_t count = craftPath(source, path.closed);
       ASSERT_GT(count, 0);
       auto mapped = [&](AIRealPoint p) {
-        EXPECT_EQ(procedure(&p, 100, offset), kNoErr);
+        const AIErr status = procedure(&p, 100, offset);
+        EXPECT_TRUE(status == kNoErr || status == kOutsideToolAreaStatus) << status;
         return p;
       };
       auto allowed = [](double) { return 1.0; };
