@@ -1,6 +1,8 @@
 // A 3D record at a kind's defaults with its derived fields filled for given
 // bounds, as a transform fills them before mapping a point.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 #include "core/Angles.h"
