@@ -1,6 +1,7 @@
 #!/bin/sh
 # Sets up, builds and runs every test: once plainly, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer; then fuzzes the preset file readers and the
+# and UndefinedBehaviorSanitizer, the sanitizer build's sources also searched
+# for dropped error results; then fuzzes the preset file readers and the
 # other readers for a short fixed time. The sanitizer build is the fuzz build:
 # one clang build serves both. KX_JOBS limits the parallel jobs. Each stage
 # prints its time ("== stage NAME: N s"); scripts/ci-time.sh times the whole on
@@ -24,6 +25,7 @@ stage "plain build" sh -c "cmake --preset plain >/dev/null && cmake --build buil
 stage "plain tests" ctest --test-dir build --output-on-failure -j "$jobs"
 
 stage "sanitizer build" sh -c "cmake --preset sanitize >/dev/null && cmake --build build-sanitize -j $jobs"
+stage "dropped errors" env KX_JOBS="$jobs" scripts/check-dropped-errors.sh
 stage "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

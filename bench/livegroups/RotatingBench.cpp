@@ -18,8 +18,9 @@ namespace {
 
 // Regenerates the one object apply made, round after round.
 template <class Regenerate>
-void regenerateEach(benchmark::State& state, EffectBenchDocument& doc, AIErr (*apply)(), Regenerate regenerate) {
-  apply();
+void regenerateEach(benchmark::State& state, EffectBenchDocument& doc, AIErr (*apply)() KX_NODISCARD,
+                    Regenerate regenerate) {
+  mustSucceed(apply());
   AIArtHandle object = doc.layerArt()[0];
   for (auto _ : state) {
     benchmark::DoNotOptimize(regenerate(object));

@@ -44,9 +44,9 @@ class ShadingObject {
 };
 
 template <class Record>
-void named(Record* record, const char* file, AIErr (*setup)(SPPluginRef, Record*)) {
+void named(Record* record, const char* file, AIErr (*setup)(SPPluginRef, Record*) KX_NODISCARD) {
   std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", file);
-  setup(nullptr, record);
+  mustSucceed(setup(nullptr, record));
 }
 
 void regenerate(benchmark::State& state, ShadingObject& doc, double copies) {

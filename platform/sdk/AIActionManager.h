@@ -16,7 +16,7 @@ typedef struct _t_AIActionParamValue* AIActionParamValueRef;
 // Keys and key types are four-character codes ('real', 'enum', ...).
 typedef uint32_t ActionParamKeyID;
 typedef uint32_t ActionParamTypeID;
-typedef AIErr (*AIActionCallbackProc)(void* userData, AIActionParamValueRef parameters);
+typedef AIErr (*AIActionCallbackProc)(void* userData, AIActionParamValueRef parameters) KX_NODISCARD;
 // What a real key's number means, for the host's display ('#Prc' ...).
 typedef uint32_t ActionParamUnitID;
 

@@ -10,9 +10,18 @@ typedef double AIReal;
 #endif
 
 typedef int32_t AIErr;
-// [[nodiscard]] for a suite's function pointer, where gcc ignores the standard
-// attribute; a call that drops the error then fails the build.
+// [[nodiscard]] for a function pointer, where gcc ignores the standard
+// attribute; a call that drops the error then fails the build. On a pointer
+// typedef only gcc honours it, clang on a declared pointer (a suite's member, a
+// parameter) too.
 #define KX_NODISCARD __attribute__((warn_unused_result))
+// The same for a member function pointer, which only gcc honours (clang warns
+// that it ignores it): the gcc build checks those calls.
+#ifdef __clang__
+#define KX_NODISCARD_MEMBER
+#else
+#define KX_NODISCARD_MEMBER KX_NODISCARD
+#endif
 typedef unsigned char ASBoolean;
 typedef unsigned char AIBoolean;
 typedef int32_t ai_int32;

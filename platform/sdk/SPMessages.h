@@ -28,6 +28,6 @@ struct SPAccessMessage {
 };
 
 extern "C" {
-typedef AIErr (*PluginMainProc)(const char* caller, const char* selector, void* message);
+typedef AIErr (*PluginMainProc)(const char* caller, const char* selector, void* message) KX_NODISCARD;
 }
 #define kPluginMainName "PluginMain"

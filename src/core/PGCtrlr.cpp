@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ErrorFunction.h"
 #include "ErrorReport.h"
 #include "KALDORIX4Globals.h"
 #include "KALDORIX4Plugin.h"
@@ -75,7 +76,7 @@ void PGCtrlr::callbackLoadPresetData(short index) {
   ignoreError(sAIDocument->RedrawDocument(), DropReason::optional);
 }
 
-AIErr PGCtrlr::inAppContext(const std::function<AIErr()>& command) {
+AIErr PGCtrlr::inAppContext(const ErrorFunction<AIErr()>& command) {
   ai::AppContext context(gPlugin ? gPlugin->GetPluginRef() : nullptr);
   return command();
 }

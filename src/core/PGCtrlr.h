@@ -6,10 +6,10 @@
 // A derived controller creates its record and view, then calls startupPanel.
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "AIArt.h"
 #include "AIErrors.h"
+#include "ErrorFunction.h"
 #include "KALDORIX4PanelCtrlr.h"
 #include "PanelRanges.h"
 #include "framework/UnicodeString.h"
@@ -49,7 +49,7 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
   [[nodiscard]] virtual AIErr getCurrentValuesInfo(ai::UnicodeString& text);
   // The panel's way to run one of the commands below: the error it answers is
   // shown to the person once, as an error alert.
-  void runCommand(AIErr (PGCtrlr::*command)());
+  void runCommand(AIErr (PGCtrlr::*command)() KX_NODISCARD_MEMBER);
   // With live update on, stores the working record in the selected objects.
   void updateWhenLive();
   // The commands on the selected objects of the effect; each answers the
@@ -67,7 +67,7 @@ class PGCtrlr : public KALDORIX4PanelCtrlr {
  protected:
   // A command touches the document from a panel: it runs inside an
   // application context. Answers the command's error.
-  [[nodiscard]] static AIErr inAppContext(const std::function<AIErr()>& command);
+  [[nodiscard]] static AIErr inAppContext(const ErrorFunction<AIErr()>& command);
   // What every effect's controller does once its working record is filled:
   // links the view to this controller, loads it, keeps it and shows it in
   // the live-effect panel.

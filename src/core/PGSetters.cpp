@@ -20,7 +20,7 @@ void PGCtrlr::endEffectPanel() {
   if (gPlugin && params) keepLastSetting(gPlugin->GetPluginRef(), params);
 }
 
-void PGCtrlr::runCommand(AIErr (PGCtrlr::*command)()) { qvr::report_error((this->*command)()); }
+void PGCtrlr::runCommand(AIErr (PGCtrlr::*command)() KX_NODISCARD_MEMBER) { qvr::report_error((this->*command)()); }
 
 void PGCtrlr::updateWhenLive() {
   if (liveUpdate_f) runCommand(&PGCtrlr::updatePG);

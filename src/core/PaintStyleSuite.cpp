@@ -1,5 +1,6 @@
 #include "PaintStyleSuite.h"
 
+#include "ErrorFunction.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -8,7 +9,7 @@ constexpr int32_t kPaintStyleVersion = 1009;
 
 }  // namespace
 
-AIErr withPaintStyleSuite(const std::function<AIErr(const AIPaintStyleSuite&)>& call) {
+AIErr withPaintStyleSuite(const ErrorFunction<AIErr(const AIPaintStyleSuite&)>& call) {
   const void* suite = nullptr;
   if (AIErr err = sSPBasic->AcquireSuite(kAIPaintStyleSuite, kPaintStyleVersion, &suite)) return err;
   AIErr err = call(*static_cast<const AIPaintStyleSuite*>(suite));

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Handler = AIErr (*)(AIPluginGroupMessage*);
+using Handler KX_NODISCARD = AIErr (*)(AIPluginGroupMessage*);
 
 struct ClassHandlers {
   PGTitleIndex effect;

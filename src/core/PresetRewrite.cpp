@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 
+#include "ErrorFunction.h"
 #include "HostBlock.h"
 #include "PresetErrors.h"
 #include "PresetFile.h"
@@ -16,7 +16,7 @@ namespace {
 
 // Writes the blocks that follow the header, the scanner standing on block 0;
 // an error puts the file back as it was.
-using BlockCopier = std::function<AIErr(PresetFileScanner& scan, PresetFileWriter& writer)>;
+using BlockCopier = ErrorFunction<AIErr(PresetFileScanner& scan, PresetFileWriter& writer)>;
 
 auto putTo(PresetFileWriter& writer) {
   return [&writer](char c) { writer.put(c); };

@@ -28,7 +28,7 @@ constexpr int kNoCursor = -1;
 // The tools in the order their handles are compared.
 const ToolIndex kToolOrder[] = {kToolWarp, kToolWave, kToolLens, kToolCraft, kToolRough, kToolBroom, kTool3DRotate};
 
-using MouseHandler = AIErr (*)(AIToolMessage*);
+using MouseHandler KX_NODISCARD = AIErr (*)(AIToolMessage*);
 
 struct DistortionTool {
   ToolIndex tool;

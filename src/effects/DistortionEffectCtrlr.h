@@ -16,7 +16,7 @@
 template <class Record>
 class DistortionEffectCtrlr : public EffectCtrlr {
  public:
-  using SetupDefaults = AIErr (*)(SPPluginRef, void*);
+  using SetupDefaults KX_NODISCARD = AIErr (*)(SPPluginRef, void*);
 
   ~DistortionEffectCtrlr() override { ignoreError(updatePresetData(gPlugin->GetPluginRef(), record, kPresetLastSetting), DropReason::nobodyToAnswer); }
 
@@ -28,7 +28,7 @@ class DistortionEffectCtrlr : public EffectCtrlr {
                         const EffectKeys& keys, const char* prefix)
       : record(working), runDefaults_(runDefaults), keys_(keys), prefix_(prefix) {
     std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", gPresetFileName[file]);
-    setup(gPlugin->GetPluginRef(), record);
+    ignoreError(setup(gPlugin->GetPluginRef(), record), DropReason::nobodyToAnswer);
     params = record;
     parmsPtr = record;
   }

@@ -10,7 +10,7 @@
 // The set-up a kind takes: Simple Rotation's for kind 0 and every kind outside
 // 1..11, a plain first rotation about the centre for any other kind with
 // whichRot 0, else the kind's own.
-using _3DSetup = AIErr (*)(_3DTFilterParams* record);
+using _3DSetup KX_NODISCARD = AIErr (*)(_3DTFilterParams* record);
 _3DSetup setupOfKind_3DT(int16_t kind, int16_t whichRot);
 
 [[nodiscard]] AIErr setup3DSpec(_3DTFilterParams* record);

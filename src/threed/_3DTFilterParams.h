@@ -39,7 +39,7 @@ struct AIReal2DPoint {
 
 struct _3DTFilterParams;
 // Maps one point relative to the core in place; 0 or '!oVf'.
-using _3DPointProc = AIErr (*)(const _3DTFilterParams* record, AIReal3DPoint* point);
+using _3DPointProc KX_NODISCARD = AIErr (*)(const _3DTFilterParams* record, AIReal3DPoint* point);
 
 // Parameter record of the live 3D path: the working record of its panel and
 // rotate tool, the local record of a regeneration, and (its stored fields, as

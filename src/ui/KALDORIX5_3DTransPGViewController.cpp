@@ -230,14 +230,14 @@ void KALDORIX5_3DTransPGViewController::zRotAction(appkit::Object* sender) {
 
 void KALDORIX5_3DTransPGViewController::coreOfstRatioHAction(appkit::Object* sender) {
   pgpanel::commitNumber(
-      sender, [this](double* v) { return controller().set_coreOfstRatioH(v); }, coreRatio[0].field,
-      coreRatio[0].stepper);
+      sender, [this](double* v) { ignoreError(controller().set_coreOfstRatioH(v), DropReason::nobodyToAnswer); },
+      coreRatio[0].field, coreRatio[0].stepper);
 }
 
 void KALDORIX5_3DTransPGViewController::coreOfstRatioVAction(appkit::Object* sender) {
   pgpanel::commitNumber(
-      sender, [this](double* v) { return controller().set_coreOfstRatioV(v); }, coreRatio[1].field,
-      coreRatio[1].stepper);
+      sender, [this](double* v) { ignoreError(controller().set_coreOfstRatioV(v), DropReason::nobodyToAnswer); },
+      coreRatio[1].field, coreRatio[1].stepper);
 }
 
 void KALDORIX5_3DTransPGViewController::whichRotAction(appkit::Object*) {

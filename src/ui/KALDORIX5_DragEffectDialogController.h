@@ -116,7 +116,7 @@ class KALDORIX5_DragEffectDialogController : public KALDORIX5_EffectDialogContro
   }
 
  protected:
-  using RealSetter = AIErr (Ctrlr::*)(double*);
+  using RealSetter KX_NODISCARD_MEMBER = AIErr (Ctrlr::*)(double*);
 
   Ctrlr* controller() const { return dynamic_cast<Ctrlr*>(fEffect); }
 
@@ -147,7 +147,7 @@ class KALDORIX5_DragEffectDialogController : public KALDORIX5_EffectDialogContro
     auto* control = dynamic_cast<appkit::Control*>(sender);
     if (!control || !controller()) return;
     double value = KALDORIX5_QVRUIUtils::valueOfSender(control, slider, stepsPerUnit);
-    (controller()->*setter)(&value);
+    ignoreError((controller()->*setter)(&value), DropReason::nobodyToAnswer);
     showEffectValue(value, field, stepper, slider);
   }
 

@@ -49,9 +49,9 @@ KALDORIX5_FractalizeDialogController::KALDORIX5_FractalizeDialogController(const
     showReversible(index + 1);
   });
   auto toggle = [this](const char* action, appkit::Button*& button,
-                       AIErr (FractalizeEffectCtrlr::*setter)(unsigned char)) {
+                       AIErr (FractalizeEffectCtrlr::*setter)(unsigned char) KX_NODISCARD_MEMBER) {
     addAction(action, [this, &button, setter](appkit::Object*) {
-      if (controller()) (controller()->*setter)(isOn(button));
+      if (controller()) ignoreError((controller()->*setter)(isOn(button)), DropReason::nobodyToAnswer);
     });
   };
   toggle("reverseH_fAction:", reverseH_f, &FractalizeEffectCtrlr::set_reverseH_f);
@@ -114,7 +114,7 @@ void KALDORIX5_FractalizeDialogController::realAction(appkit::Object* sender, Re
   auto* control = dynamic_cast<appkit::Control*>(sender);
   if (!control || !controller()) return;
   double value = control->doubleValue();
-  (controller()->*setter)(&value);
+  ignoreError((controller()->*setter)(&value), DropReason::nobodyToAnswer);
   KALDORIX5_QVRUIUtils::storeNoUintsValue(value, kPrecision, field, stepper);
 }
 

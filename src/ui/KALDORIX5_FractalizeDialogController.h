@@ -29,7 +29,7 @@ class KALDORIX5_FractalizeDialogController : public KALDORIX5_EffectDialogContro
  private:
   FractalizeEffectCtrlr* controller() const;
   int16_t helpRow() const;
-  using RealSetter = AIErr (FractalizeEffectCtrlr::*)(double*);
+  using RealSetter KX_NODISCARD_MEMBER = AIErr (FractalizeEffectCtrlr::*)(double*);
   void realAction(appkit::Object* sender, RealSetter setter, appkit::TextField* field, appkit::Stepper* stepper);
   void showReversible(int32_t generator);
 

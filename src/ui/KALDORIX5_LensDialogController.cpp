@@ -135,7 +135,7 @@ void KALDORIX5_LensDialogController::realAction(appkit::Object* sender, RealSett
   auto* control = dynamic_cast<appkit::Control*>(sender);
   if (!control || !controller()) return;
   double value = KALDORIX5_QVRUIUtils::valueOfSender(control, row.slider);
-  (controller()->*setter)(&value);
+  ignoreError((controller()->*setter)(&value), DropReason::nobodyToAnswer);
   showEffectValue(value, row.field, row.stepper, row.slider);
 }
 
@@ -145,7 +145,7 @@ void KALDORIX5_LensDialogController::sizeAction(appkit::Object* sender, ValueRow
   if (!control || !controller()) return;
   double value = KALDORIX5_QVRUIUtils::valueOfSender(control, row.slider);
   if (!linked) {
-    (controller()->*setter)(&value);
+    ignoreError((controller()->*setter)(&value), DropReason::nobodyToAnswer);
     showEffectValue(value, row.field, row.stepper, row.slider);
     return;
   }

@@ -27,7 +27,7 @@ class KALDORIX5_LensDialogController : public KALDORIX5_EffectDialogController {
   void windowDidLoad() override;
 
  private:
-  using RealSetter = AIErr (LensEffectCtrlr::*)(double*);
+  using RealSetter KX_NODISCARD_MEMBER = AIErr (LensEffectCtrlr::*)(double*);
   struct ValueRow {
     appkit::TextField* field = nullptr;
     appkit::Stepper* stepper = nullptr;

@@ -3,12 +3,12 @@
 // style, and switching the style converts the shown values through the
 // controller.
 #pragma once
-#include <functional>
-#include <string>
 #include <span>
+#include <string>
 
 #include "AIErrors.h"
 #include "AITypes.h"
+#include "ErrorFunction.h"
 #include "core/PanelRanges.h"
 
 namespace appkit {
@@ -29,7 +29,7 @@ struct SpacingFieldPair {
 
 // The controller's switch: values (one per pair) come in the units of the
 // style being left and go back converted.
-using SpacingStyleSwitch = std::function<AIErr(short style, double* values, unsigned char* changed)>;
+using SpacingStyleSwitch = ErrorFunction<AIErr(short style, double* values, unsigned char* changed)>;
 
 // Shows the fields of style and hides the others; with values (fractions
 // for relative, points for absolute), fills the shown ones.
@@ -45,7 +45,7 @@ void moveStyleAction(std::span<const SpacingFieldPair> pairs, appkit::PopUpButto
                      const SpacingStyleSwitch& convert);
 // The same for the two spacings of Tiling and Frame, whose controllers take
 // them as one point (h the first, v the second).
-using SpacingPairSwitch = std::function<AIErr(short style, AIRealPoint* values, unsigned char* changed)>;
+using SpacingPairSwitch = ErrorFunction<AIErr(short style, AIRealPoint* values, unsigned char* changed)>;
 void moveStyleAction(std::span<const SpacingFieldPair, 2> pairs, appkit::PopUpButton& popup, RealRange absolute,
                      const SpacingPairSwitch& convert);
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <map>
 
+#include "ErrorFunction.h"
 #include "PresetTestSupport.h"
 #include "core/PresetData.h"
 #include "core/PresetFileNames.h"
@@ -16,27 +16,27 @@
 #include "effects/FractalFilterParams.h"
 #include "effects/FractalizeBlock.h"
 #include "livegroups/border/BorderPGBlock.h"
+#include "livegroups/circle/CirclePGBlock.h"
 #include "livegroups/circle/CirclePGParams.h"
 #include "livegroups/cutout/CutoutPGBlock.h"
-#include "livegroups/emboss/EmbossPGBlock.h"
-#include "livegroups/explosion/ExplosionPGParams.h"
-#include "livegroups/circle/CirclePGBlock.h"
 #include "livegroups/cutout/CutoutPGParams.h"
+#include "livegroups/emboss/EmbossPGBlock.h"
 #include "livegroups/emboss/EmbossPGParams.h"
 #include "livegroups/explosion/ExplosionPGBlock.h"
+#include "livegroups/explosion/ExplosionPGParams.h"
+#include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/frame/FramePGParams.h"
 #include "livegroups/galaxy/GalaxyPGBlock.h"
-#include "livegroups/generation/GenerationPGParams.h"
-#include "livegroups/neon/NeonPGBlock.h"
-#include "livegroups/reflections/ReflectionsPGParams.h"
-#include "livegroups/shadow/ShadowPGBlock.h"
-#include "livegroups/reflections/ReflectionsPGBlock.h"
-#include "livegroups/shadow/ShadowPGParams.h"
-#include "livegroups/tiling/TilingPGParams.h"
-#include "livegroups/frame/FramePGBlock.h"
 #include "livegroups/galaxy/GalaxyPGParams.h"
 #include "livegroups/generation/GenerationPGBlock.h"
+#include "livegroups/generation/GenerationPGParams.h"
+#include "livegroups/neon/NeonPGBlock.h"
+#include "livegroups/reflections/ReflectionsPGBlock.h"
+#include "livegroups/reflections/ReflectionsPGParams.h"
+#include "livegroups/shadow/ShadowPGBlock.h"
+#include "livegroups/shadow/ShadowPGParams.h"
 #include "livegroups/tiling/TilingPGBlock.h"
+#include "livegroups/tiling/TilingPGParams.h"
 #include "livegroups/trail/TrailPGBlock.h"
 #include "symbolpath/MetaBrushPGBlock.h"
 #include "threed/_3DTFilterBlock.h"
@@ -54,7 +54,7 @@ namespace fs = std::filesystem;
 
 // Writes one default file into the user settings folder the way the feature
 // does when it finds no preset file: its built-in defaults, then newPresetFile.
-using DefaultFileMaker = std::function<AIErr(PresetFileIndex file)>;
+using DefaultFileMaker = ErrorFunction<AIErr(PresetFileIndex file)>;
 
 // A file that belongs to no feature.
 struct HeaderOnlyRecord {

@@ -7,6 +7,7 @@
 
 #include "InProcessPlugin.h"
 #include "core/PathHelpers.h"
+#include "framework/Suites.h"
 
 namespace {
 

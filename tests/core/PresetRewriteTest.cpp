@@ -135,7 +135,7 @@ TEST_F(Rewrites, AnOldBackupDoesNotStandInTheWay) {
 struct RewriteFailureCase {
   const char* name;
   size_t bytesWritten;
-  AIErr (*operation)(const ai::FilePath& path);
+  AIErr (*operation)(const ai::FilePath& path) KX_NODISCARD;
 };
 
 class RewriteFailures : public Rewrites, public ::testing::WithParamInterface<RewriteFailureCase> {};

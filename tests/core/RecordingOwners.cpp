@@ -24,7 +24,9 @@ AIErr recordCall(const std::string& owner, const void* message) {
 
 namespace {
 
-AIErr reached(const std::string& owner, const void* message = nullptr) { return recordCall(owner, message); }
+[[nodiscard]] AIErr reached(const std::string& owner, const void* message = nullptr) {
+  return recordCall(owner, message);
+}
 
 }  // namespace
 
@@ -44,15 +46,17 @@ STAND_IN(_3DPGRotateTool_mUp, AIToolMessage)
 void _3DPGRotateTool_end() {}
 
 AIErr KALDORIX4Plugin::Draw3DPGAnnotator(AIAnnotatorMessage* message) { return reached("Draw3DPGAnnotator", message); }
-void _3DTransPGCtrlr::resetRotateToolButtonOnThePanel() { reached("resetRotateToolButtonOnThePanel"); }
+void _3DTransPGCtrlr::resetRotateToolButtonOnThePanel() {
+  ignoreError(reached("resetRotateToolButtonOnThePanel"), DropReason::nobodyToAnswer);
+}
 
 AIErr getPGEntry(bool convert, AIPluginGroupHandle* entry) {
-  reached(convert ? "getPGEntry(convert)" : "getPGEntry");
+  ignoreError(reached(convert ? "getPGEntry(convert)" : "getPGEntry"), DropReason::nobodyToAnswer);
   *entry = standIns().selectedClass;
   return kNoErr;
 }
 AIErr convertKALDORIX4to5LiveObject(AIArtHandle object, AIPluginGroupHandle* entry, LiveObjectConversion* outcome) {
-  reached("convertKALDORIX4to5LiveObject", object);
+  ignoreError(reached("convertKALDORIX4to5LiveObject", object), DropReason::nobodyToAnswer);
   if (standIns().conversion == kConverted) *entry = standIns().convertedClass;
   *outcome = static_cast<LiveObjectConversion>(standIns().conversion);
   return kNoErr;

@@ -2,12 +2,12 @@
 // later (the kxowners library). Linked into the routing tests in its place,
 // each records its call and answers what the test scripted.
 #pragma once
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "AITypes.h"
+#include "ErrorFunction.h"
 
 struct OwnerCall {
   std::string owner;      // with its arguments: "ShowPGPanel(1, toggle)"
@@ -18,7 +18,7 @@ struct OwnerCall {
 struct OwnerStandIns {
   std::vector<OwnerCall> calls;
   // What an owner answers (it may throw); 0 without a script.
-  std::map<std::string, std::function<AIErr()>> scripts;
+  std::map<std::string, ErrorFunction<AIErr()>> scripts;
   // The class getPGEntry finds selected.
   AIPluginGroupHandle selectedClass = nullptr;
   // What the conversion of a previous-generation object does, and the class it gives.
@@ -36,4 +36,4 @@ struct OwnerStandIns {
 
 OwnerStandIns& standIns();
 // Records a call of owner and gives its scripted answer.
-AIErr recordCall(const std::string& owner, const void* message = nullptr);
+[[nodiscard]] AIErr recordCall(const std::string& owner, const void* message = nullptr);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "AIDocument.h"
+#include "AIErrors.h"
 #include "InProcessPlugin.h"
 #include "RecordingOwners.h"
 #include "core/ControllerMakers.h"
@@ -42,21 +43,27 @@ class RecordingEffectCtrlr : public EffectCtrlr {
 class RecordingToolView : public KALDORIX5_ToolViewController {
  public:
   RecordingToolView() : KALDORIX5_ToolViewController("", nullptr) {}
-  void sendParameters(long reason) override { recordCall("tool view sendParameters(" + std::to_string(reason) + ")"); }
+  void sendParameters(long reason) override {
+    ignoreError(recordCall("tool view sendParameters(" + std::to_string(reason) + ")"), DropReason::nobodyToAnswer);
+  }
 };
 
 class RecordingPGView : public KALDORIX5_PGViewController {
  public:
   RecordingPGView() : KALDORIX5_PGViewController("", nullptr) {}
-  void sendParameters(long reason) override { recordCall("pg view sendParameters(" + std::to_string(reason) + ")"); }
-  void sendSelectedStatus(const _PGButtonState_*) override { recordCall("pg view sendSelectedStatus"); }
+  void sendParameters(long reason) override {
+    ignoreError(recordCall("pg view sendParameters(" + std::to_string(reason) + ")"), DropReason::nobodyToAnswer);
+  }
+  void sendSelectedStatus(const _PGButtonState_*) override {
+    ignoreError(recordCall("pg view sendSelectedStatus"), DropReason::nobodyToAnswer);
+  }
 };
 
 // A tool controller with the value text the test gives, that notes its end.
 class RecordingToolCtrlr : public ToolCtrlr {
  public:
   RecordingToolCtrlr() { viewController = new RecordingToolView; }
-  ~RecordingToolCtrlr() override { recordCall("tool controller deleted"); }
+  ~RecordingToolCtrlr() override { ignoreError(recordCall("tool controller deleted"), DropReason::nobodyToAnswer); }
   AIErr getCurrentValuesInfo(ai::UnicodeString& text) override {
     text = ai::UnicodeString(standIns().toolValue.c_str());
     return recordCall("getCurrentValuesInfo");
@@ -89,13 +96,13 @@ Controller* shownController() {
 // note their making ("make tool 2", "make pg 5") and show their panel.
 template <int Tool>
 ToolCtrlr* makeRecordingTool(void**) {
-  recordCall("make tool " + std::to_string(Tool));
+  ignoreError(recordCall("make tool " + std::to_string(Tool)), DropReason::nobodyToAnswer);
   return shownController<RecordingToolCtrlr>();
 }
 
 template <int Effect>
 PGCtrlr* makeRecordingPG(void*) {
-  recordCall("make pg " + std::to_string(Effect));
+  ignoreError(recordCall("make pg " + std::to_string(Effect)), DropReason::nobodyToAnswer);
   return shownController<RecordingPGCtrlr>();
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "AIAnnotator.h"
+#include "ErrorFunction.h"
 #include "RoutedPlugin.h"
 #include "core/LiveObjects.h"
 #include "framework/Error.h"
@@ -24,7 +25,7 @@ constexpr AIErr kHandlerErr = kx_fourcc("Xerr");
 
 struct RouteCase {
   std::string name;
-  std::function<AIErr(Host&)> message;
+  ErrorFunction<AIErr(Host&)> message;
   std::vector<std::string> reached;
   AIErr result = kNoErr;
   int16_t pgObjectIndex = kUnchecked;  // after the message
@@ -86,7 +87,7 @@ void select(Host& host, const char* title, AIErr answer = kNoErr) {
   standIns().calls.clear();
 }
 
-std::function<AIErr()> answer(AIErr code) {
+ErrorFunction<AIErr()> answer(AIErr code) {
   return [code] { return code; };
 }
 

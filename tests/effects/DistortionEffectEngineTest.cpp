@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DistortionEffectTestSupport.h"
+#include "ErrorFunction.h"
 #include "effects/DistortionEffectBlocks.h"
 #include "effects/DistortionEffectRun.h"
 #include "effects/LensEffectEngine.h"
@@ -171,7 +172,7 @@ TEST_F(DistortionEffectEngine, ALargeGroupComesOutAsEachPathAlone) {
   AIRealPoint lensSize{};
   const struct {
     const char* what;
-    std::function<AIErr(AIArtHandle)> setUp, run;
+    ErrorFunction<AIErr(AIArtHandle)> setUp, run;
     std::function<int32_t(std::span<AIPathSegment>)> driver;
   } cases[] = {
       {"warp", [&](AIArtHandle art) { return setupWarpBounds(&warp, art); },

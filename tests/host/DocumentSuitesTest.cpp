@@ -1,11 +1,11 @@
 #include <cmath>
-#include <functional>
 #include <thread>
 
 #include "AIAppContext.h"
 #include "AIArt.h"
 #include "AIDocument.h"
 #include "AIDocumentView.h"
+#include "ErrorFunction.h"
 #include "FakePlugin.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(DocumentSuites, CalledFromAnotherThreadEndTheProcessNamingTheFunction) {
   ASSERT_EQ(arts->NewArt(kPathArt, kPlaceAboveAll, nullptr, &path), kNoErr);
   const struct {
     const char* function;
-    std::function<AIErr()> call;
+    ErrorFunction<AIErr()> call;
   } cases[] = {
       {"GetDocumentRulerUnits",
        [&] {
@@ -65,7 +65,7 @@ TEST_F(DocumentSuites, CalledFromAnotherThreadEndTheProcessNamingTheFunction) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.function);
-    EXPECT_DEATH(std::thread([&] { (void)c.call(); }).join(),
+    EXPECT_DEATH(std::thread([&] { ignoreError(c.call(), DropReason::nobodyToAnswer); }).join(),
                  std::string(c.function) + " was called from a thread other than the host's");
   }
   for (const auto& c : cases) EXPECT_EQ(c.call(), kNoErr) << c.function;

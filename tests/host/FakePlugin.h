@@ -3,11 +3,11 @@
 // other message is recorded and answered by the test's function.
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "AIErrors.h"
+#include "ErrorFunction.h"
 #include "Host.h"
 #include "SPMessages.h"
 
@@ -31,9 +31,9 @@ class FakePlugin {
   }
 
   // Runs inside the start-up message; its result is the start-up's.
-  std::function<AIErr()> onStartup = [] { return kNoErr; };
+  ErrorFunction<AIErr()> onStartup = [] { return kNoErr; };
   // Answers each later message after it is recorded.
-  std::function<AIErr(const Received&, void* message)> onMessage = [](const Received&, void*) { return kNoErr; };
+  ErrorFunction<AIErr(const Received&, void* message)> onMessage = [](const Received&, void*) { return kNoErr; };
 
   SPPluginRef self = nullptr;  // as the host names the plug-in
   std::vector<Received> received;

@@ -226,7 +226,7 @@ struct SuiteCall {
   const char* function;
   const char* suite;
   int version;
-  AIErr (*call)(const void* table);
+  AIErr (*call)(const void* table) KX_NODISCARD;
 };
 
 void PrintTo(const SuiteCall& c, std::ostream* os) { *os << c.function; }

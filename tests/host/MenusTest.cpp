@@ -12,8 +12,8 @@ class Menus : public HostWithFakePlugin {
   AIMenuGroup group = nullptr;
   AIMenuItemHandle item = nullptr;
 
-  AIErr addItem(const char* name, const char* groupName, const char* text, int32_t options,
-                AIMenuItemHandle* out = nullptr) {
+  [[nodiscard]] AIErr addItem(const char* name, const char* groupName, const char* text, int32_t options,
+                              AIMenuItemHandle* out = nullptr) {
     const AIPlatformAddMenuItemData data{groupName, text};
     AIMenuItemHandle ignored = nullptr;
     return menu->AddMenuItem(plugin.self, name, &data, options, out ? out : &ignored);
@@ -77,9 +77,9 @@ TEST_F(Menus, ChoosingAnItemUpdatesTheItemsThatAskedThenSendsGoForIt) {
 
 TEST_F(Menus, AnItemIsFoundByNameOrByATextNoOtherItemShows) {
   plugin.onStartup = [&] {
-    addItem("first", "Window Utilities", "Same", 0);
-    addItem("second", "Window Utilities", "Same", 0);
-    addItem("third", "Window Utilities", "Own", 0);
+    EXPECT_EQ(addItem("first", "Window Utilities", "Same", 0), kNoErr);
+    EXPECT_EQ(addItem("second", "Window Utilities", "Same", 0), kNoErr);
+    EXPECT_EQ(addItem("third", "Window Utilities", "Own", 0), kNoErr);
     return kNoErr;
   };
   ASSERT_EQ(plugin.attach(), kNoErr);
@@ -92,10 +92,10 @@ TEST_F(Menus, AnItemIsFoundByNameOrByATextNoOtherItemShows) {
 TEST_F(Menus, SeparatorsSubmenuItemsAndDisabledItemsCannotBeChosen) {
   AIMenuItemHandle parent = nullptr;
   plugin.onStartup = [&] {
-    addItem("line", "Window Utilities", "-", 0);
-    addItem("parent", "Window Utilities", "Parent", 0, &parent);
+    EXPECT_EQ(addItem("line", "Window Utilities", "-", 0), kNoErr);
+    EXPECT_EQ(addItem("parent", "Window Utilities", "Parent", 0, &parent), kNoErr);
     EXPECT_EQ(menu->AddMenuGroupAsSubMenu("Parent sub", 0, parent, &group), kNoErr);
-    addItem("needs a path", "Window Utilities", "Needs a path", 0, &item);
+    EXPECT_EQ(addItem("needs a path", "Window Utilities", "Needs a path", 0, &item), kNoErr);
     return menu->UpdateMenuItemAutomatically(item, kAutoEnableMenuItemAction, 0, 0, kIfPath, 0, 0, 0);
   };
   ASSERT_EQ(plugin.attach(), kNoErr);
@@ -119,7 +119,7 @@ class AutomaticMenuUpdates : public Menus, public ::testing::WithParamInterface<
 TEST_P(AutomaticMenuUpdates, SetTheItemFromEveryCondition) {
   const AutoUpdateCase& c = GetParam();
   plugin.onStartup = [&] {
-    addItem("auto", "Window Utilities", "Auto", 0, &item);
+    EXPECT_EQ(addItem("auto", "Window Utilities", "Auto", 0, &item), kNoErr);
     const int32_t* k = c.conditions;
     return menu->UpdateMenuItemAutomatically(item, c.action, k[0], k[1], k[2], k[3], k[4], k[5]);
   };

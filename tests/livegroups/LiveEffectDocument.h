@@ -22,6 +22,12 @@ inline AIColor gray(AIReal ink) {
   c.c.g.gray = ink;
   return c;
 }
+inline AIColor four(AIReal cyan, AIReal magenta, AIReal yellow, AIReal black) {
+  AIColor c{};
+  c.kind = kFourColor;
+  c.c.f = {cyan, magenta, yellow, black};
+  return c;
+}
 class LiveEffectDocument : public DocumentPlugin {
  protected:
   void SetUp() override {
@@ -78,7 +84,7 @@ class LiveEffectDocument : public DocumentPlugin {
   std::vector<AIArtHandle> layerArt() { return children(document().handle(document().currentLayer())); }
   static AIArtHandle editArt(AIArtHandle object) { return partOf(object, sAIPluginGroup->GetPluginArtEditArt); }
   static AIArtHandle resultArt(AIArtHandle object) { return partOf(object, sAIPluginGroup->GetPluginArtResultArt); }
-  static AIArtHandle partOf(AIArtHandle object, AIErr (*get)(AIArtHandle, AIArtHandle*)) {
+  static AIArtHandle partOf(AIArtHandle object, AIErr (*get)(AIArtHandle, AIArtHandle*) KX_NODISCARD) {
     AIArtHandle art = nullptr;
     EXPECT_EQ(get(object, &art), kNoErr);
     return art;
@@ -99,7 +105,7 @@ class LiveEffectDocument : public DocumentPlugin {
     EXPECT_EQ(sAIArt->GetArtTransformBounds(art, nullptr, kNoStrokeBounds, &r), kNoErr);
     return r;
   }
-  AIErr hostUpdates() { return plugin.host.sendPluginGroupUpdates(); }
+  [[nodiscard]] AIErr hostUpdates() { return plugin.host.sendPluginGroupUpdates(); }
   std::vector<std::string> alerts() {
     std::vector<std::string> out;
     for (const auto& shown : plugin.host.user().shown()) out.push_back(shown.text);

@@ -29,7 +29,7 @@ class ShadingDocument : public LiveEffectDocument {
     defaults(gEmbGpp, "KALDORIX4_PST_Emboss.txt", setupDefaultParms_EmbossPG);
   }
   template <class Record>
-  static void defaults(Record* record, const char* file, AIErr (*setup)(SPPluginRef, Record*)) {
+  static void defaults(Record* record, const char* file, AIErr (*setup)(SPPluginRef, Record*) KX_NODISCARD) {
     std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", file);
     ASSERT_EQ(setup(nullptr, record), kNoErr);
   }

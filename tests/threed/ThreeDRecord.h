@@ -1,6 +1,8 @@
 // A 3D record at a kind's defaults with its derived fields filled for given
 // bounds, as a transform fills them before mapping a point.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 #include "core/Angles.h"
@@ -21,7 +23,7 @@ inline _3DTFilterParams defaultRecord(int16_t kind) {
 
 // Radians, matrices and bounds (as the paths table would give them), then the
 // kind's set-up; answers the set-up's. Needs the started core's globals.
-inline AIErr prepare(_3DTFilterParams& r, const AIRealRect& bounds) {
+[[nodiscard]] inline AIErr prepare(_3DTFilterParams& r, const AIRealRect& bounds) {
   const AIRealRect kept = g->pathsInfo.bounds;
   g->pathsInfo.bounds = bounds;
   setInnerParms(&r);

@@ -10,6 +10,7 @@
 #include "core/LiveObjectData.h"
 #include "core/ToolCtrlr.h"
 #include "threed/PathInfo.h"
+#include "threed/_3DMath.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST_F(RotateTool, AnOverflowIsShownAtEachStepAndTheDragGoesOn) {
   g->whichRot = 1;
   select(newPath({corner(100, 100), corner(100, 300)}, false));
   ASSERT_EQ(apply3DTrans(), kNoErr);
-  hostUpdates();
+  EXPECT_EQ(hostUpdates(), k3DOverflowErr) << "the object's regeneration overflows already";
   AIArtHandle object = onlyObject();
   ASSERT_NE(object, nullptr);
   ASSERT_EQ(plugin.host.selectTool(kRotateTool), kNoErr);

@@ -140,7 +140,7 @@ TEST_F(ToolEngineTest, NoTurnAndNoShapeKeepTheAnchors) {
       _3DTFilterParams r = defaultRecord(c.kind);
       c.change(r);
       TestPath path = placed(unit, kFrames[0], false);
-      prepare(r, boundsOf(kFrames[0]));
+      ASSERT_EQ(prepare(r, boundsOf(kFrames[0])), kNoErr);
       PathInfo source = {int32_t(path.segments.size()), path.closed, -k3DHuge, path.segments.data()};
       PathInfo result{};
       ASSERT_EQ(transformPath(&r, &source, &result), kNoErr);

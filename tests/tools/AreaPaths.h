@@ -33,10 +33,11 @@ inline int32_t refitAreaPath(const AreaDriver& driver, std::span<AIPathSegment> 
 template <class WithDriver>
 int32_t countThrough(WithDriver&& withDriver, std::span<AIPathSegment> source, bool closed) {
   int32_t count = 0;
-  withDriver([&](const AreaDriver& driver) {
-    count = refitAreaPath(driver, source, closed);
-    return kNoErr;
-  });
+  EXPECT_EQ(withDriver([&](const AreaDriver& driver) {
+              count = refitAreaPath(driver, source, closed);
+              return kNoErr;
+            }),
+            kNoErr);
   return count;
 }
 

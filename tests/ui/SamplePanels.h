@@ -79,7 +79,7 @@ class SamplePGCtrlr : public PGCtrlr {
   AIErr releasePG() override { return note("release"); }
   AIErr expandPG() override { return note("expand"); }
   AIErr updatePG() override { return note("update"); }
-  AIErr note(const std::string& what) {
+  [[nodiscard]] AIErr note(const std::string& what) {
     events.push_back(what);
     return kNoErr;
   }
@@ -118,12 +118,12 @@ class KALDORIX5_SamplePGViewController : public KALDORIX5_PGViewController {
   void amountAction(appkit::Control* sender) {
     double value = KALDORIX5_QVRUIUtils::valueOfSender(sender, amountSlider);
     controller().amount.set(&value);
-    controller().note("amount " + sender->stringValue());
+    ignoreError(controller().note("amount " + sender->stringValue()), DropReason::nobodyToAnswer);
     KALDORIX5_QVRUIUtils::storeNoUintsValue(value, 3, amount, amountStepper);
     amountSlider->setDoubleValue(value);
   }
   void cyclingAction(appkit::SegmentedControl* sender) {
-    controller().note("cycling " + std::to_string(sender->selectedSegment()));
+    ignoreError(controller().note("cycling " + std::to_string(sender->selectedSegment())), DropReason::nobodyToAnswer);
   }
 
  private:

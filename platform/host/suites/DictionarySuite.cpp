@@ -1,4 +1,5 @@
 #include "../SuiteSupport.h"
+#include "AIErrors.h"
 #include "DocumentSuites.h"
 #include "document/Finite.h"
 
@@ -36,12 +37,12 @@ template <bool write, typename F>
 }
 
 template <typename F>
-AIErr readDictionary(const char* call, AIDictionaryRef ref, F&& f) {
+[[nodiscard]] AIErr readDictionary(const char* call, AIDictionaryRef ref, F&& f) {
   return withDictionary<false>(call, ref, std::forward<F>(f));
 }
 
 template <typename F>
-AIErr writeDictionary(const char* call, AIDictionaryRef ref, F&& f) {
+[[nodiscard]] AIErr writeDictionary(const char* call, AIDictionaryRef ref, F&& f) {
   return withDictionary<true>(call, ref, std::forward<F>(f));
 }
 
@@ -93,11 +94,14 @@ extern const AIDictionarySuite kDictionarySuite = {
     [](AIDictionaryRef dictionary) { return host().dictionaries().release(dictionary); },
     [](AIDictionaryRef dictionary, const char* key) -> ASBoolean {
       bool known = false;
+      // A dictionary it cannot read knows no key: the answer has no room for the error.
       if (key)
-        readDictionary("IsKnown", dictionary, [&](const Dictionary& dict) {
-          known = dict.count(key) != 0;
-          return kNoErr;
-        });
+        ignoreError(readDictionary("IsKnown", dictionary,
+                                   [&](const Dictionary& dict) {
+                                     known = dict.count(key) != 0;
+                                     return kNoErr;
+                                   }),
+                    DropReason::nobodyToAnswer);
       return known;
     },
     [](AIDictionaryRef dictionary, int32_t* count) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "../SuiteSupport.h"
 #include "AIErrors.h"
 #include "DocumentSuites.h"
 #include "document/Matrix.h"

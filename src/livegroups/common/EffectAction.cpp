@@ -1,5 +1,6 @@
 #include "EffectAction.h"
 
+#include "AIErrors.h"
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
 
@@ -10,10 +11,9 @@ namespace {
 template <typename Ref>
 class Held {
  public:
-  using Dispose = AIErr (*AIActionManagerSuite::*)(Ref);
-  explicit Held(Dispose dispose) : dispose_(dispose) {}
+  explicit Held(AIErr (*dispose)(Ref)) : dispose_(dispose) {}
   ~Held() {
-    if (ref_) (sAIActionManager->*dispose_)(ref_);
+    if (ref_) ignoreError(dispose_(ref_), DropReason::nobodyToAnswer);
   }
   Held(const Held&) = delete;
   Held& operator=(const Held&) = delete;
@@ -23,11 +23,11 @@ class Held {
   AIErr dispose() {
     Ref ref = ref_;
     ref_ = nullptr;
-    return (sAIActionManager->*dispose_)(ref);
+    return dispose_(ref);
   }
 
  private:
-  Dispose dispose_;
+  AIErr (*dispose_)(Ref) KX_NODISCARD;
   Ref ref_ = nullptr;
 };
 
@@ -35,7 +35,7 @@ class Held {
 
 AIErr registerEffectAction(const EffectAction& action, SPInterfaceMessage* message) {
   if (!sAIActionManager) return kNoErr;
-  Held<AIActionParamTypeRef> type(&AIActionManagerSuite::DeleteActionParamType);
+  Held<AIActionParamTypeRef> type(sAIActionManager->DeleteActionParamType);
   if (AIErr err = sAIActionManager->NewActionParamType(type.out())) return err;
   if (!message || !message->d.self || !type.get()) return kNoErr;
   for (const ActionKey& key : action.keys) {
@@ -54,7 +54,7 @@ AIErr registerEffectAction(const EffectAction& action, SPInterfaceMessage* messa
 
 AIErr storeEffectAction(const EffectAction& action) {
   if (!sAIActionManager || !sAIActionManager->InRecordMode()) return kNoErr;
-  Held<AIActionParamValueRef> value(&AIActionManagerSuite::DeleteActionParamValue);
+  Held<AIActionParamValueRef> value(sAIActionManager->DeleteActionParamValue);
   if (AIErr err = sAIActionManager->NewActionParamValue(value.out())) return err;
   if (AIErr err = action.store(value.get())) return err;
   if (AIErr err = sAIActionManager->RecordActionEvent(action.eventName, kDialogNone, value.get())) return err;

@@ -13,7 +13,7 @@ class LiveEffectPGCtrlr : public PGCtrlr {
  public:
   // storeAction records the working record while the host records; null for
   // the effects without an action.
-  using StoreAction = AIErr (*)(SPPluginRef);
+  using StoreAction KX_NODISCARD = AIErr (*)(SPPluginRef);
 
   // Writes the preset file's name into the record's header.
   LiveEffectPGCtrlr(PGTitleIndex effect, PresetRecordHeader& header, const char* presetFile, StoreAction storeAction);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AIErrors.h"
+#include "ErrorFunction.h"
 #include "core/Angles.h"
 
 namespace {
@@ -19,7 +20,7 @@ bool isNearMultipleOfPi(double angle) {
 }
 
 AIErr rotateAvoidingMultiplesOfPi(double angle,
-                                  const std::function<AIErr(double angle, bool rotationOnly)>& transform) {
+                                  const ErrorFunction<AIErr(double angle, bool rotationOnly)>& transform) {
   if (!isNearMultipleOfPi(angle)) return transform(angle, false);
   if (AIErr err = transform(kNearPiFirstTurn, true)) return err;
   return transform(angle - kNearPiFirstTurn, false);

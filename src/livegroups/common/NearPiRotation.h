@@ -1,9 +1,9 @@
 // Rotating a copy by an angle that lies next to a whole multiple of pi goes in
 // two steps about the same centre; the rotating generators share the rule.
 #pragma once
-#include <functional>
 
 #include "AITypes.h"
+#include "ErrorFunction.h"
 
 // |angle| lies less than 0.001 from a whole multiple of pi, zero included.
 // The reduction is a remainder, so any finite angle is answered at once.
@@ -16,4 +16,5 @@ inline constexpr double kNearPiFirstTurn = 0.1;
 // (0.1, true), every other factor of the transform to be left neutral, then
 // with (angle - 0.1, false); otherwise once with (angle, false). The first
 // error is answered.
-[[nodiscard]] AIErr rotateAvoidingMultiplesOfPi(double angle, const std::function<AIErr(double angle, bool rotationOnly)>& transform);
+[[nodiscard]] AIErr rotateAvoidingMultiplesOfPi(double angle,
+                                                const ErrorFunction<AIErr(double angle, bool rotationOnly)>& transform);

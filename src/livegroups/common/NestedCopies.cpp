@@ -1,9 +1,10 @@
 #include "NestedCopies.h"
 
+#include "ErrorFunction.h"
 #include "core/ArtChildren.h"
 
 AIErr constructNested(AIArtHandle dest, AIArtHandle src,
-                      const std::function<AIErr(AIArtHandle dest, AIArtHandle art)>& leaf) {
+                      const ErrorFunction<AIErr(AIArtHandle dest, AIArtHandle art)>& leaf) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(src, &type)) return err;
   switch (type) {

@@ -2,10 +2,10 @@
 // becomes a new group at the bottom of its parent's, each path, compound path
 // or old text is handed to the generator, other art adds nothing.
 #pragma once
-#include <functional>
 
 #include "AIArt.h"
+#include "ErrorFunction.h"
 
 // leaf(dest, art) makes art's copies inside dest; the first error ends the walk.
 [[nodiscard]] AIErr constructNested(AIArtHandle dest, AIArtHandle src,
-                      const std::function<AIErr(AIArtHandle dest, AIArtHandle art)>& leaf);
+                                    const ErrorFunction<AIErr(AIArtHandle dest, AIArtHandle art)>& leaf);

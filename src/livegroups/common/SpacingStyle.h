@@ -6,6 +6,7 @@
 
 #include "AIArt.h"
 #include "AIErrors.h"
+#include "ErrorFunction.h"
 #include "tools/common/ToolRecordLimits.h"
 
 // What the conversion answers when the selection gives nothing to measure: an
@@ -34,7 +35,7 @@ struct SpacingRanges {
 
 // The lengths (h for the first value, v for the second) a spacing converts by,
 // taken from the selection.
-using SpacingExtents = std::function<AIErr(AIRealPoint& extents)>;
+using SpacingExtents = ErrorFunction<AIErr(AIRealPoint& extents)>;
 
 // The extents of each effect: Tiling's plain width and height; Frame's width
 // (counterclockwise) or height (clockwise) for both values; Generation's

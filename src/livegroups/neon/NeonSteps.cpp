@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ErrorFunction.h"
 #include "NeonPGLimits.h"
 #include "livegroups/common/StrokeBands.h"
 
@@ -40,7 +41,7 @@ int32_t neonStepCount(int32_t stepStyle, int32_t tracks, double width) {
 }
 
 AIErr forEachNeonStep(int32_t count, int32_t tracks, double arc, double contrast,
-                      const std::function<AIErr(int32_t i, double widthFactor, double weight)>& each) {
+                      const ErrorFunction<AIErr(int32_t i, double widthFactor, double weight)>& each) {
   const int32_t perTrack = count / tracks;
   double move = double(tracks) / (count - 1);
   double position = 0;
@@ -55,7 +56,7 @@ AIErr forEachNeonStep(int32_t count, int32_t tracks, double arc, double contrast
 }
 
 AIErr forEachLusterCopy(int32_t count, double ratio, double arc, double contrast,
-                        const std::function<AIErr(double widthFactor, double level)>& each) {
+                        const ErrorFunction<AIErr(double widthFactor, double level)>& each) {
   const auto m = static_cast<int32_t>(std::max(3.0, std::round(2.0 * count * ratio)));
   const double move = 1.0 / (m - 1);
   double position = 0;

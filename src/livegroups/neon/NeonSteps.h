@@ -1,9 +1,9 @@
 // How many copies Neon makes and how their width, colour and glow run.
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "AIErrors.h"
+#include "ErrorFunction.h"
 
 // The automatic copy count of a stroke width for a step style and a track
 // count (0 for the custom style and any other): thin strokes get a fixed count
@@ -16,11 +16,11 @@ int32_t neonStepCount(int32_t stepStyle, int32_t tracks, double width);
 // and back once per track. count is at least tracks + 1. The first error ends
 // the walk.
 [[nodiscard]] AIErr forEachNeonStep(int32_t count, int32_t tracks, double arc, double contrast,
-                      const std::function<AIErr(int32_t i, double widthFactor, double weight)>& each);
+                                    const ErrorFunction<AIErr(int32_t i, double widthFactor, double weight)>& each);
 
 // The luster copies under count main copies: each(widthFactor, level) for every
 // copy, from the widest, 1 + 2 ratio less one width step, down to 1 + 2 ratio
 // / m; a copy's opacity is scaled by 1 - level. Their levels follow the ramp
 // (arc, contrast); at most m - 1 copies, m = max(3, round(2 count ratio)).
 [[nodiscard]] AIErr forEachLusterCopy(int32_t count, double ratio, double arc, double contrast,
-                        const std::function<AIErr(double widthFactor, double level)>& each);
+                                      const ErrorFunction<AIErr(double widthFactor, double level)>& each);

@@ -43,10 +43,11 @@ struct PieceAnchors {
 
 }  // namespace piece_refit
 
-using WarpPointProc = AIErr (*)(AIRealPoint* point, double width, AIRealPoint offset, uint8_t perspective_f);
-using WavePointProc = AIErr (*)(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
-using LensPointProc = AIErr (*)(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
-using CraftPointProc = AIErr (*)(AIRealPoint* point, double radius, AIRealPoint offset);
+using WarpPointProc KX_NODISCARD = AIErr (*)(AIRealPoint* point, double width, AIRealPoint offset,
+                                             uint8_t perspective_f);
+using WavePointProc KX_NODISCARD = AIErr (*)(AIRealPoint* point, double halfWidth, AIRealPoint offset, double cycle);
+using LensPointProc KX_NODISCARD = AIErr (*)(AIRealPoint* point, AIRealPoint areaSize, double amount, int16_t cycle);
+using CraftPointProc KX_NODISCARD = AIErr (*)(AIRealPoint* point, double radius, AIRealPoint offset);
 struct LensStep_LnT;
 struct CraftStep_CfT;
 

@@ -11,9 +11,9 @@
 // replaces it by trace copies.
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "AITool.h"
+#include "ErrorFunction.h"
 #include "PreviewDrag.h"
 #include "TraceBuffer.h"
 #include "TraceCopies.h"
@@ -32,9 +32,9 @@ struct BrushTool {
 };
 
 // Runs the tool's driver over the gathered art for the step.
-using BrushPaths = std::function<AIErr(PreviewDrag& selection, bool* transformed)>;
+using BrushPaths = ErrorFunction<AIErr(PreviewDrag& selection, bool* transformed)>;
 // Transforms one trace copy; grouped: the source is a group the trace made.
-using BrushCopy = std::function<AIErr(PreviewDrag& selection, AIArtHandle copy, bool grouped)>;
+using BrushCopy = ErrorFunction<AIErr(PreviewDrag& selection, AIArtHandle copy, bool grouped)>;
 
 // What the Craft and Broom records say of their trace.
 struct BrushTrace {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "AIArt.h"
+#include "ErrorFunction.h"
 #include "RefitLimits.h"
 #include "WorkerPool.h"
 
@@ -65,7 +66,7 @@ struct PathRefitSteps {
   // Once a path is read: sets the anchors the refit works on (none: the
   // path's), which decide whether a round is worth the workers. An error it
   // answers ends the run as a failed read does.
-  std::function<AIErr(size_t path, std::span<const AIPathSegment> source, bool closed, int64_t* anchors)> before;
+  ErrorFunction<AIErr(size_t path, std::span<const AIPathSegment> source, bool closed, int64_t* anchors)> before;
   std::function<int32_t(size_t path, std::span<AIPathSegment> source, bool closed, AIPathSegment* out)> refit;
   // Once a path is refit, for every path refit (one it leaves too), here in
   // path order: takes from the host what finish needs (random numbers) and

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "AIArt.h"
+#include "ErrorFunction.h"
 
 inline constexpr const char* kTraceQuestion =
     "Depending on the object of Trace or the number of steps, a large number of paths will be created.\nProceed?\n"
@@ -17,7 +18,7 @@ inline constexpr const char* kTraceQuestion =
 
 // What a mouse-up runs once the user said yes and the preview is undone,
 // with the mouse-up's Command state: 0 or the first host error.
-using TraceRun = std::function<AIErr(bool command)>;
+using TraceRun = ErrorFunction<AIErr(bool command)>;
 
 // Asks the trace question; on yes undoes the preview and runs the trace when
 // the mouse-down gathered art. Anything but yes keeps the preview.
@@ -52,7 +53,7 @@ struct TracePlan {
 struct TraceDriver {
   std::function<void(int32_t k)> load;  // entry k into the drag state
   // Transforms one copy; grouped: the source is a group the trace made.
-  std::function<AIErr(AIArtHandle copy, bool grouped)> transform;
+  ErrorFunction<AIErr(AIArtHandle copy, bool grouped)> transform;
   std::function<bool(int32_t k)> stays;  // chains only
   // Before a copy of entry k is transformed; returning in the return pass.
   std::function<void(int32_t k, bool returning)> beforeTransform;
@@ -69,11 +70,11 @@ struct TraceDriver {
 
 // Runs driver on every selected path of a copy: through groups, compound
 // paths and the edit art of plug-in art.
-using TracePathDriver = std::function<AIErr(AIArtHandle path)>;
+using TracePathDriver = ErrorFunction<AIErr(AIArtHandle path)>;
 [[nodiscard]] AIErr createTransformPaths(AIArtHandle copy, const TracePathDriver& driver);
 
 // The same for the drivers that move or scale whole objects about a
 // reference point: a path's own centre, or with groupAsOne that of the
 // top-level container it lies in.
-using TraceReferenceDriver = std::function<AIErr(AIArtHandle path, AIRealPoint reference)>;
+using TraceReferenceDriver = ErrorFunction<AIErr(AIArtHandle path, AIRealPoint reference)>;
 [[nodiscard]] AIErr createOptTransformPaths(AIArtHandle copy, bool grouped, bool groupAsOne, const TraceReferenceDriver& driver);

@@ -33,7 +33,7 @@ int16_t craftResist_CfT();
 // no globals. map is the procedure's body over the step (the procedure itself
 // called as it is for one that is none of the Craft's own).
 struct CraftStep_CfT;
-using CraftStepProc = AIErr (*)(AIRealPoint* point, const CraftStep_CfT& step);
+using CraftStepProc KX_NODISCARD = AIErr (*)(AIRealPoint* point, const CraftStep_CfT& step);
 struct CraftStep_CfT {
   CraftStepProc map;
   CraftPointProc procedure;

@@ -36,7 +36,7 @@
 // over the step (the procedure itself called as it is for one that is none
 // of the Lens's own).
 struct LensStep_LnT;
-using LensStepProc = AIErr (*)(AIRealPoint* point, const LensStep_LnT& step);
+using LensStepProc KX_NODISCARD = AIErr (*)(AIRealPoint* point, const LensStep_LnT& step);
 struct LensStep_LnT {
   LensStepProc map;
   LensPointProc procedure;

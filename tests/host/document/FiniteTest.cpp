@@ -10,6 +10,7 @@
 
 #include "AIExpand.h"
 #include "DocumentFixture.h"
+#include "ErrorFunction.h"
 #include "docfile/DocumentFile.h"
 #include "document/Symbols.h"
 #include "suites/PluginArt.h"
@@ -87,7 +88,7 @@ class Finite : public DocumentTest {
 // One suite call that takes a real from the plug-in, given a value that is not finite.
 struct Refusal {
   const char* name;
-  std::function<AIErr(Finite&, AIReal)> call;
+  ErrorFunction<AIErr(Finite&, AIReal)> call;
 };
 
 const Refusal kRefusals[] = {
@@ -243,7 +244,7 @@ TEST_P(SuiteRefusals, TakeTheSameCallWithAFiniteValue) {
 // what the row starts from, step is the call the host refuses.
 struct Overflow {
   const char* name;
-  std::function<std::function<AIErr()>(Finite&)> set;
+  std::function<ErrorFunction<AIErr()>(Finite&)> set;
 };
 
 const Overflow kOverflows[] = {
@@ -329,7 +330,7 @@ const Overflow kOverflows[] = {
 class OverflowRefusals : public Finite, public ::testing::WithParamInterface<Overflow> {};
 
 TEST_P(OverflowRefusals, AnswerTheBadParameterErrorAndChangeNothing) {
-  const std::function<AIErr()> step = GetParam().set(*this);
+  const ErrorFunction<AIErr()> step = GetParam().set(*this);
   const std::string before = records();
   EXPECT_EQ(step(), kBadParameterErr);
   EXPECT_EQ(records(), before);

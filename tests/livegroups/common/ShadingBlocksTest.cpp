@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ErrorFunction.h"
 #include "core/BlockData.h"
 #include "core/PresetTestSupport.h"
 #include "livegroups/cutout/CutoutPGBlock.h"
@@ -27,13 +28,13 @@ const std::string k135 = real(2.356194490192345);
 struct Effect {
   const char* file;
   std::string defaultLines;
-  std::function<AIErr(void*)> setup;
+  ErrorFunction<AIErr(void*)> setup;
   std::function<void(char*, void*, unsigned char)> write;
   std::function<void(char*, void*)> read;
 };
 
 template <class Record>
-Effect effect(const char* file, std::string defaults, AIErr (*setup)(SPPluginRef, Record*),
+Effect effect(const char* file, std::string defaults, AIErr (*setup)(SPPluginRef, Record*) KX_NODISCARD,
               void (*write)(char*, Record*, unsigned char), void (*read)(char*, Record*, short)) {
   return {file, std::move(defaults), [setup](void* r) { return setup(nullptr, static_cast<Record*>(r)); },
           [write](char* t, void* r, unsigned char n) { write(t, static_cast<Record*>(r), n); },

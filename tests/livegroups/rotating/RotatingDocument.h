@@ -29,7 +29,7 @@ class RotatingDocument : public LiveEffectDocument {
 
   // Applies with apply() to the source alone and lets the host generate; the
   // object made.
-  AIArtHandle applied(AIArtHandle source, AIErr (*apply)()) {
+  AIArtHandle applied(AIArtHandle source, AIErr (*apply)() KX_NODISCARD) {
     select(source);
     EXPECT_EQ(apply(), kNoErr);
     EXPECT_EQ(hostUpdates(), kNoErr);

@@ -14,13 +14,6 @@
 
 namespace {
 
-AIColor four(AIReal c, AIReal m, AIReal y, AIReal k) {
-  AIColor color{};
-  color.kind = kFourColor;
-  color.c.f = {c, m, y, k};
-  return color;
-}
-
 AIColor colorOfKind(int32_t kind) {
   AIColor color{};
   color.kind = static_cast<AIColorTag>(kind);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 
+#include "ErrorFunction.h"
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
 #include "tools/common/BezierRefit.h"
@@ -12,7 +12,7 @@ namespace {
 
 // The refit members run one test procedure: these adapt it to each member's
 // signature. A test sets gMove before calling.
-std::function<AIErr(AIRealPoint*)> gMove;
+ErrorFunction<AIErr(AIRealPoint*)> gMove;
 int gCalls = 0;
 
 AIErr warpMove(AIRealPoint* p, double, AIRealPoint, uint8_t) { return ++gCalls, gMove(p); }
@@ -110,7 +110,7 @@ TEST_F(BezierRefit, HandlesFollowTheMappedTangents) {
 
 struct EarlyExit {
   std::string name;
-  std::function<AIErr(AIPathSegment*)> run;
+  ErrorFunction<AIErr(AIPathSegment*)> run;
 };
 
 TEST_F(BezierRefit, EarlyExitsLeaveThePairAndCallNoProcedure) {

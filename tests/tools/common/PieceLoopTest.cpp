@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "ErrorFunction.h"
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
 #include "tools/common/BezierRefit.h"
@@ -363,8 +363,8 @@ namespace {
 // refits mapping every anchor of every piece anew.
 struct AreaRefitCase {
   std::string name;
-  std::function<AIErr(AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors)> handedOn;
-  std::function<AIErr(AIPathSegment pair[2], uint8_t check)> mappedAnew;
+  ErrorFunction<AIErr(AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors)> handedOn;
+  ErrorFunction<AIErr(AIPathSegment pair[2], uint8_t check)> mappedAnew;
 };
 
 std::vector<AreaRefitCase> areaRefits(AIRealPoint lensSize, double radius) {

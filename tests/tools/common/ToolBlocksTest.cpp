@@ -32,7 +32,7 @@ struct ToolRow {
   const char* name;
   PresetFileIndex file;
   size_t size;
-  AIErr (*setupDefaultParms)(SPPluginRef, void*);
+  AIErr (*setupDefaultParms)(SPPluginRef, void*) KX_NODISCARD;
   // The lines of the default block.
   std::string defaults;
   // A full block of values in range, none of them the default.

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "AIErrors.h"
 #include "AreaPaths.h"
 #include "RefitProperty.h"
 #include "TestPaths.h"
@@ -159,7 +160,8 @@ TEST_F(CraftEngine, CraftDriverFollowsTheMappedCurveForEveryKind) {
       const int32_t count = craftPath(source, path.closed);
       ASSERT_GT(count, 0);
       auto mapped = [&](AIRealPoint p) {
-        procedure(&p, 100, offset);
+        const AIErr status = procedure(&p, 100, offset);
+        EXPECT_TRUE(status == kNoErr || status == kOutsideToolAreaStatus) << status;
         return p;
       };
       auto allowed = [](double) { return 1.0; };

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "AIErrors.h"
 #include "AreaPaths.h"
 #include "RefitProperty.h"
 #include "TestPaths.h"
@@ -54,7 +55,8 @@ TEST_P(LensDriver, FollowsTheMappedCurveWithinTheTolerance) {
     const int32_t count = lensPath(source, path.closed, row.kind, row.fishEye, row.lupe, row.twirl, row.cycle, kSize);
     ASSERT_GT(count, 0);
     auto mapped = [&](AIRealPoint p) {
-      row.procedure(&p, kSize, row.amount, row.cycle);
+      const AIErr status = row.procedure(&p, kSize, row.amount, row.cycle);
+      EXPECT_TRUE(status == kNoErr || status == kOutsideToolAreaStatus) << status;
       return p;
     };
     auto allowed = [](double) { return 0.1; };

@@ -172,7 +172,7 @@ struct StepCase {
   LensPointProc procedure;
   double amount;
   int16_t cycle;
-  AIErr (*measured)(AIRealPoint* point, AIRealPoint size, double amount, int16_t cycle);
+  AIErr (*measured)(AIRealPoint* point, AIRealPoint size, double amount, int16_t cycle) KX_NODISCARD;
   double innerBound;  // a second bound where the answer changes, as a share of R (0: none)
 };
 

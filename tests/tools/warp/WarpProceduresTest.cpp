@@ -109,10 +109,10 @@ TEST_F(WarpProcedure, HorizontalTwinsAreTheVerticalOnesWithTheAxesExchanged) {
       for (const AIRealPoint& p : points) {
         gOrgPoint = {-3, 20};
         AIRealPoint vertical = p;
-        c.vertical(&vertical, 100, {0, 10}, perspective_f);
+        EXPECT_EQ(c.vertical(&vertical, 100, {0, 10}, perspective_f), kNoErr);
         gOrgPoint = transposed(AIRealPoint{-3, 20});
         AIRealPoint horizontal = transposed(p);
-        c.horizontal(&horizontal, 100, {10, 0}, perspective_f);
+        EXPECT_EQ(c.horizontal(&horizontal, 100, {10, 0}, perspective_f), kNoErr);
         EXPECT_TRUE(transposed(horizontal).h == vertical.h && transposed(horizontal).v == vertical.v)
             << c.name << " at " << p.h << ", " << p.v;
       }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "AIErrors.h"
 #include "RefitProperty.h"
 #include "ToolEngineTest.h"
 #include "tools/warp/WarpDrivers.h"
@@ -57,7 +58,7 @@ TEST_P(WarpKindProperty, RefittedPathFollowsTheExactMapping) {
           ASSERT_TRUE(horizontal ? hrz_setUpDrag_WpT(kind, 0.1, perspective_f, &drag)
                                  : setUpDrag_WpT(kind, 0.1, perspective_f, &drag));
           auto mapped = [&](AIRealPoint p) {
-            drag.procedure(&p, drag.width, drag.offset, perspective_f);
+            EXPECT_EQ(drag.procedure(&p, drag.width, drag.offset, perspective_f), kNoErr);
             return p;
           };
           auto allowed = [&](double length) { return allowedDeviation(kind, length); };

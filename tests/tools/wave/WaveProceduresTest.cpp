@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "AIErrors.h"
 #include "TestPaths.h"
 #include "ToolEngineTest.h"
 #include "tools/common/BezierRefit.h"
@@ -123,12 +124,12 @@ TEST_F(WaveProcedure, HorizontalTwinsExchangeTheAxes) {
       wave_source::gBoundsCenter = {5, 22};
       g->currentPoint = {11, 30};
       AIRealPoint vertical = p;
-      twin.vertical(&vertical, 100, {0, 10}, 1.5);
+      EXPECT_EQ(twin.vertical(&vertical, 100, {0, 10}, 1.5), kNoErr);
       wave_source::gOrgPoint = transposed(wave_source::gOrgPoint);
       wave_source::gBoundsCenter = transposed(wave_source::gBoundsCenter);
       g->currentPoint = transposed(g->currentPoint);
       AIRealPoint horizontal = transposed(p);
-      twin.horizontal(&horizontal, 100, {10, 0}, 1.5);
+      EXPECT_EQ(twin.horizontal(&horizontal, 100, {10, 0}, 1.5), kNoErr);
       EXPECT_EQ(horizontal.h, vertical.v) << twin.name;
       EXPECT_EQ(horizontal.v, vertical.h) << twin.name;
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "AIErrors.h"
 #include "RefitProperty.h"
 #include "ToolEngineTest.h"
 #include "tools/wave/WaveDrivers.h"
@@ -63,7 +64,7 @@ TEST_P(WaveKindProperty, RefittedPathFollowsTheExactMapping) {
           ASSERT_TRUE(horizontal ? hrz_setUpDrag_WvT(kind, cycle, &drag) : setUpDrag_WvT(kind, cycle, &drag));
           auto mapped = [&](AIRealPoint p) {
             if (drag.squeeze != 1) p = squeezed(p, drag, horizontal);
-            drag.procedure(&p, drag.halfWidth, drag.offset, cycle);
+            EXPECT_EQ(drag.procedure(&p, drag.halfWidth, drag.offset, cycle), kNoErr);
             return p;
           };
           auto allowed = [&](double) { return allowedDeviation(kind, cycle); };
