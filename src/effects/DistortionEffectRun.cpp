@@ -150,6 +150,7 @@ AIErr walkEffectArt(AIArtHandle art, const EffectRefit& refit) {
     return made.charge(count > 0 ? count : int64_t(read)) ? int32_t(0) : count;
   };
   bool written = false;
-  if (AIErr err = refitPathRounds(paths, slots.slots(), steps, &written, false)) return err;
+  ArtPaths read(paths, &written, false);
+  if (AIErr err = refitPathRounds(read, slots.slots(), steps)) return err;
   return made.passed() ? kOutOfMemoryErr : kNoErr;
 }

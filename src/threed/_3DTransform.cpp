@@ -13,6 +13,7 @@
 #include "framework/Suites.h"
 #include "livegroups/common/WorkBound.h"
 #include "tools/common/BezierRefit.h"
+#include "tools/common/PathDriverRun.h"
 #include "tools/common/PieceLoopWith.h"
 #include "tools/common/RefitLimits.h"
 #include "tools/common/WorkerPool.h"
@@ -221,30 +222,20 @@ using piece_refit::SpaceMember;
   return kNoErr;
 }
 
-int32_t piecesOf(const PathInfo& path) {
-  const int32_t n = std::max(path.segCount, 0);
-  return n < 2 ? 0 : path.closed ? n : n - 1;
-}
-
-// Maps source into out (room for kSegmentBufferCount) through walked, a copy
-// of its segments that the refit overwrites; probes, when given, are its
-// pieces' probes mapped beforehand. Answers the count of out, 0 when the path
-// cannot be refitted; *depth gets the nearest mapped anchor's z.
-int32_t refitInto(const _3DTFilterParams* record, const PathInfo& source, AIPathSegment* walked, AIPathSegment* out,
-                  const MappedProbe* probes, double* depth, AIErr* memberError) {
-  // The refit overwrites the in handles of the copy it walks; a path left
-  // untransformed must come out as its source.
-  const int32_t n = std::max(source.segCount, 0);
-  if (n > 0) std::memcpy(walked, source.segs, sizeof(AIPathSegment) * size_t(n));
+// Refits path, a copy the refit overwrites, into out (room for
+// kSegmentBufferCount) through the record; probes, when given, are its
+// pieces' probes mapped beforehand. Answers the count of out, 0 when the
+// path cannot be refitted (the error of a member that failed in
+// *memberError); *depth gets the nearest mapped anchor's z. On any thread:
+// it reads the record and nothing else of the host's.
+int32_t refitSpacePath(const _3DTFilterParams& record, std::span<AIPathSegment> path, bool closed, AIPathSegment* out,
+                       const MappedProbe* probes, double* depth, AIErr* memberError) {
   *memberError = kNoErr;
   // A long path's shares each raise a depth of their own.
   std::array<double, WorkerPool::kMaxWorkers> depths;
   depths.fill(-k3DHuge);
-  const auto memberOf = [record, &depths](size_t share) { return SpaceMember{{}, record, &depths[share]}; };
-  const std::span<AIPathSegment> path(walked, size_t(n));
-  const auto mapped = [probes](int32_t i) { return probes + size_t(i) * piece_refit::kProbes; };
-  const int32_t count = probes ? fitMappedPath(memberOf, path, source.closed, out, mapped, memberError)
-                               : refitPathWithMembers(memberOf, path, source.closed, out, memberError);
+  const auto memberOf = [&record, &depths](size_t share) { return SpaceMember{{}, &record, &depths[share]}; };
+  const int32_t count = refitPathWith(memberOf, path, closed, out, memberError, probes);
   *depth = *std::max_element(depths.begin(), depths.end());
   return count;
 }
@@ -269,89 +260,98 @@ void copyRefit(const PathInfo& source, const AIPathSegment* out, int32_t count, 
   result->depth = count > 0 ? depth : source.depth;
 }
 
-// A path's answer from a round: where its refit was written and what it gave.
-struct RefitAnswer {
-  AIPathSegment* out;
-  int32_t count;
-  double depth;
-  AIErr error;
-};
+// The table as the reader and writer of the paths' one round (refitPathRounds),
+// and the steps of its refit. Every path joins, one the refit leaves too, and
+// stays where the table keeps it. Each path's answer is taken here in path
+// order up to the first failure (take): the member's error, the work bound's
+// charge, a result block that cannot grow; then stored into its block on any
+// thread (finish); the write reports the failure, which ends the run there,
+// the paths after it keeping what they held. The workers run only refit,
+// map, fit and finish, which read the record's copy taken here, the table's
+// blocks and the round's own arrays: never the globals or the caller's
+// record.
+class TableRound final : public RoundPaths {
+ public:
+  TableRound(const _3DTFilterParams& record, PI* table)
+      : record_(record), table_(table), sources_(table->sourcePaths), results_(table->resultPaths) {
+    // Each captures one pointer: the std::functions keep it without allocating.
+    steps_.refit = [this](size_t k, std::span<AIPathSegment> path, bool closed, AIPathSegment* out) {
+      return refitSpacePath(record_, path, closed, out, nullptr, &depths_[k], &errors_[k]);
+    };
+    steps_.mapRoom = [this](size_t probes, MappedProbe** room) { return mapRoom(probes, room); };
+    steps_.map = [this](size_t k, size_t w, std::span<const AIPathSegment> path, bool, int32_t first, int32_t count,
+                        MappedProbe* probes) {
+      piece_loop::mapPieces(SpaceMember{{}, &record_, &nearest_[w][k]}, path, first, count, probes);
+    };
+    steps_.fit = [this](size_t k, std::span<AIPathSegment> path, bool closed, AIPathSegment* out,
+                        const MappedProbe* probes) {
+      const int32_t count = refitSpacePath(record_, path, closed, out, probes, &depths_[k], &errors_[k]);
+      for (const auto& nearest : nearest_) depths_[k] = std::max(depths_[k], nearest[k]);
+      return count;
+    };
+    steps_.take = [this](size_t k, const AIPathSegment*, int32_t count) { take(k, count); };
+    steps_.finish = [this](size_t k, AIPathSegment* out, int32_t count) {
+      if (!failures_[k]) copyRefit(sources_[entries_[k]], out, count, depths_[k], &results_[entries_[k]]);
+    };
+  }
+  TableRound(const TableRound&) = delete;
+  TableRound& operator=(const TableRound&) = delete;
 
-// One round of paths, from first to the end of the round. Each worker takes
-// the next path as it comes free (pack) and writes its refit into its own
-// window behind the one before, until the window's packing room is used: the
-// paths are shared out as the workers finish, and the round waits for its
-// slowest worker once for many paths. A round of fewer paths than workers but enough
-// pieces (one long path) instead has every worker map an equal share of its
-// pieces (mapShare), then each path fitted from them by a worker of its own
-// (fitMapped); nearest[w][k] is the nearest anchor worker w mapped on the
-// round's path k.
-struct RefitRound {
-  const _3DTFilterParams* record;
-  const PathInfo* sources;
-  AIPathSegment* outs;
-  size_t window;  // the segments of each worker's window in outs
-  AIPathSegment* walks;
-  size_t longest;  // the segments of each worker's copy in walks
-  int32_t packedRoom;
-  int64_t first;
-  int64_t end;
-  std::atomic<int64_t> next;
-  std::array<RefitAnswer, kRoundPaths> answers;
-  // The answers stored, from first, into results, shared by storers workers.
-  PathInfo* results;
-  int64_t kept;
-  size_t storers;
-  // The mapped form's.
-  size_t pieces;
-  size_t workers;
-  MappedProbe* probes;
-  std::array<size_t, WorkerPool::kMaxWorkers> firstPiece;
-  std::array<std::array<double, WorkerPool::kMaxWorkers>, WorkerPool::kMaxWorkers> nearest;
+  const PathRefitSteps& steps() const { return steps_; }
 
-  // The paths the round answered, from first.
-  int64_t taken() const { return std::min(next.load(), end) - first; }
+  size_t size() const override { return size_t(table_->pathCount); }
+  bool copies() const override { return false; }
+  [[nodiscard]] AIErr read(size_t entry, std::span<AIPathSegment>, RoundPath* path, bool* joins) override {
+    entries_[path->place] = entry;
+    const PathInfo& source = sources_[entry];
+    path->segments = source.segs;
+    path->count = std::max(source.segCount, 0);
+    path->closed = source.closed;
+    *joins = true;
+    return kNoErr;
+  }
+  [[nodiscard]] AIErr write(const RoundPath& path, const AIPathSegment*, int32_t) override {
+    return failures_[path.place];
+  }
 
-  void pack(size_t w) {
-    AIPathSegment* const out = outs + w * window;
-    AIPathSegment* const walked = walks + w * longest;
-    for (int32_t used = 0; used <= packedRoom;) {
-      const int64_t i = next.fetch_add(1);
-      if (i >= end) return;
-      RefitAnswer& a = answers[size_t(i - first)];
-      a.out = out + used;
-      a.count = refitInto(record, sources[i], walked, a.out, nullptr, &a.depth, &a.error);
-      if (a.error) return;
-      used += std::max(a.count, 0);
-    }
+ private:
+  // The path's answer taken in path order: its failure, or its block made
+  // room for. Once a path has failed, those after it take nothing.
+  void take(size_t k, int32_t count) {
+    const PathInfo& source = sources_[entries_[k]];
+    AIErr& failure = failures_[k];
+    failure = failed_;
+    if (!failure) failure = errors_[k];
+    if (!failure) failure = made_.charge(count > 0 ? count : source.segCount);
+    if (!failure) failure = reserveRefit(source, count, &results_[entries_[k]]);
+    failed_ = failure;
   }
-  void mapShare(size_t w) {
-    const size_t from = pieces * w / workers, to = pieces * (w + 1) / workers;
-    for (size_t k = 0; k < size_t(end - first); ++k) {
-      nearest[w][k] = -k3DHuge;
-      const PathInfo& source = sources[first + int64_t(k)];
-      const size_t begin = std::max(from, firstPiece[k]), last = std::min(to, firstPiece[k] + size_t(piecesOf(source)));
-      if (begin >= last) continue;
-      const SpaceMember member{{}, record, &nearest[w][k]};
-      piece_loop::mapPieces(member, std::span<const AIPathSegment>(source.segs, size_t(source.segCount)),
-                            int32_t(begin - firstPiece[k]), int32_t(last - begin),
-                            probes + begin * piece_refit::kProbes);
-    }
+
+  // The probes of a round of few long paths, in a block kept with the table;
+  // the nearest anchors its mapping finds start unknown.
+  [[nodiscard]] AIErr mapRoom(size_t probes, MappedProbe** room) {
+    for (auto& nearest : nearest_) nearest.fill(-k3DHuge);
+    if (AIErr err = keepBlock(&table_->mappedProbes, sizeof(MappedProbe) * probes, "mapped probes")) return err;
+    *room = static_cast<MappedProbe*>(table_->mappedProbes);
+    return kNoErr;
   }
-  // The workers' shares of the answers stored after the round.
-  void store(size_t w) {
-    for (int64_t k = kept * int64_t(w) / int64_t(storers); k < kept * int64_t(w + 1) / int64_t(storers); ++k) {
-      const RefitAnswer& a = answers[size_t(k)];
-      copyRefit(sources[first + k], a.out, a.count, a.depth, &results[first + k]);
-    }
-  }
-  void fitMapped(size_t k) {
-    RefitAnswer& a = answers[k];
-    a.out = outs + k * window;
-    a.count = refitInto(record, sources[first + int64_t(k)], walks + k * longest, a.out,
-                        probes + firstPiece[k] * piece_refit::kProbes, &a.depth, &a.error);
-    for (size_t w = 0; w < workers; ++w) a.depth = std::max(a.depth, nearest[w][k]);
-  }
+
+  const _3DTFilterParams record_;
+  PI* const table_;
+  const PathInfo* const sources_;
+  PathInfo* const results_;
+  PathRefitSteps steps_;
+  WorkBudget made_;
+  // The first failure taken.
+  AIErr failed_ = kNoErr;
+  // By a path's place in its round: its entry in the table, its refit's
+  // depth and member error, and what was taken for it.
+  std::array<size_t, kRoundPaths> entries_{};
+  std::array<double, kRoundPaths> depths_{};
+  std::array<AIErr, kRoundPaths> errors_{};
+  std::array<AIErr, kRoundPaths> failures_{};
+  // nearest_[w][k]: the nearest anchor worker w mapped on the round's path k.
+  std::array<std::array<double, WorkerPool::kMaxWorkers>, WorkerPool::kMaxWorkers> nearest_;
 };
 
 }  // namespace
@@ -364,10 +364,14 @@ AIErr transformPath(_3DTFilterParams* record, const PathInfo* source, PathInfo* 
   if (AIErr err = walked.error()) return err;
   if (!walked.get()) return kOutOfMemoryErr;
   auto* out = reinterpret_cast<AIPathSegment*>(buffer.get());
+  // The refit overwrites the in handles of the copy it walks; a path left
+  // untransformed must come out as its source.
+  auto* path = reinterpret_cast<AIPathSegment*>(walked.get());
+  const int32_t n = std::max(source->segCount, 0);
+  if (n > 0) std::memcpy(path, source->segs, sizeof(AIPathSegment) * size_t(n));
   double depth = -k3DHuge;
   AIErr memberError = kNoErr;
-  const int32_t count =
-      refitInto(record, *source, reinterpret_cast<AIPathSegment*>(walked.get()), out, nullptr, &depth, &memberError);
+  const int32_t count = refitSpacePath(*record, {path, size_t(n)}, source->closed, out, nullptr, &depth, &memberError);
   if (memberError) return memberError;
   if (AIErr err = reserveRefit(*source, count, result)) return err;
   copyRefit(*source, out, count, depth, result);
@@ -375,11 +379,13 @@ AIErr transformPath(_3DTFilterParams* record, const PathInfo* source, PathInfo* 
 }
 
 // The working blocks are kept with the table, so that a drag's steps allocate
-// nothing once the results have room. With enough anchors the paths are refit
-// on the worker pool a round at a time and stored in their order up to the
-// first that fails, so that the table is the same as with one thread; a round of fewer paths than
-// workers but enough pieces (one long path) has its probes mapped by all the
-// workers first.
+// nothing once the results have room: each worker's output room and its copy
+// of the path it refits, the probes of a round of few long paths. The paths
+// go through the drags' one round (refitPathRounds), the table its reader and
+// writer: with enough anchors refit on the worker pool, and stored in their
+// order up to the first that fails, so that the table is the same as with
+// one thread; a round of fewer paths than workers but enough pieces (one long
+// path) has its probes mapped by all the workers first.
 AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
   const AIErr setup = setupOfKind_3DT(kind, record->whichRot)(record);
   if (setup != kNoErr && setup != k3DDegenerateRadius) return setup;
@@ -391,76 +397,20 @@ AIErr doTransform(_3DTFilterParams* record, PI* table, short kind) {
     anchors += std::max(table->sourcePaths[i].segCount, 0);
     longest = std::max(longest, table->sourcePaths[i].segCount);
   }
-  WorkerPool& pool = WorkerPool::shared();
-  const size_t workers = anchors >= kParallelAnchors ? pool.size() : 1;
+  const size_t workers = anchors >= kParallelAnchors ? WorkerPool::shared().size() : 1;
   const size_t slotCount = size_t(std::min<int64_t>(int64_t(workers), paths));
   const int32_t packedRoom = slotCount > 1 ? kPackedRoom : 0;
   const size_t window = size_t(kSegmentBufferCount + packedRoom);
   if (AIErr err = keepBlock(&table->refitOuts, sizeof(AIPathSegment) * window * slotCount, "transform sgs")) return err;
   if (AIErr err = keepBlock(&table->refitWalks, sizeof(AIPathSegment) * size_t(longest) * slotCount, "segs buffer"))
     return err;
-  const PathInfo* sources = table->sourcePaths;
-  RefitRound round{};
-  round.record = record;
-  round.sources = sources;
-  round.outs = static_cast<AIPathSegment*>(table->refitOuts);
-  round.window = window;
-  round.walks = static_cast<AIPathSegment*>(table->refitWalks);
-  round.longest = size_t(longest);
-  round.packedRoom = packedRoom;
-  round.workers = workers;
-  round.results = table->resultPaths;
-  // One reference each, so that the pool's calls allocate nothing.
-  const auto pack = [&round](size_t w) { round.pack(w); };
-  const auto mapShare = [&round](size_t w) { round.mapShare(w); };
-  const auto fitMapped = [&round](size_t k) { round.fitMapped(k); };
-  const auto store = [&round](size_t w) { round.store(w); };
-  WorkBudget made;
-  for (int64_t first = 0; first < paths; first += round.taken()) {
-    round.first = first;
-    round.end = std::min(paths, first + int64_t(kRoundPaths));
-    round.next = first;
-    size_t pieces = 0;
-    for (int64_t i = first; i < round.end && size_t(i - first) < workers; ++i) {
-      round.firstPiece[size_t(i - first)] = pieces;
-      pieces += size_t(piecesOf(sources[i]));
-    }
-    if (paths - first < int64_t(workers) && pieces >= size_t(kParallelAnchors)) {
-      if (AIErr err =
-              keepBlock(&table->mappedProbes, sizeof(MappedProbe) * piece_refit::kProbes * pieces, "mapped probes"))
-        return err;
-      round.probes = static_cast<MappedProbe*>(table->mappedProbes);
-      round.pieces = pieces;
-      pool.run(workers, mapShare);
-      round.next = round.end;
-      if (round.end - first > 1)
-        pool.run(size_t(round.end - first), fitMapped);
-      else
-        round.fitMapped(0);
-    } else if (slotCount > 1) {
-      pool.run(slotCount, pack);
-    } else {
-      round.pack(0);
-    }
-    // The answers are stored in path order up to the first that fails; the
-    // blocks are made room for here, the copies shared by the workers.
-    AIErr failed = kNoErr;
-    for (round.kept = 0; round.kept < round.taken(); ++round.kept) {
-      const RefitAnswer& a = round.answers[size_t(round.kept)];
-      const PathInfo& source = sources[first + round.kept];
-      failed = a.error;
-      if (!failed) failed = made.charge(a.count > 0 ? a.count : source.segCount);
-      if (!failed) failed = reserveRefit(source, a.count, &round.results[first + round.kept]);
-      if (failed) break;
-    }
-    round.storers = round.kept > 1 ? slotCount : 1;
-    if (round.storers > 1)
-      pool.run(round.storers, store);
-    else
-      round.store(0);
-    if (failed) return failed;
-  }
-  return kNoErr;
+  std::array<RefitSlot, WorkerPool::kMaxWorkers> slots;
+  for (size_t w = 0; w < slotCount; ++w)
+    slots[w] = {static_cast<AIPathSegment*>(table->refitWalks) + w * size_t(longest),
+                static_cast<AIPathSegment*>(table->refitOuts) + w * window, packedRoom};
+  // The workers read the record's copy, taken once its kind is set up.
+  TableRound round(*record, table);
+  return refitPathRounds(round, {slots.data(), slotCount}, round.steps());
 }
 
 int compare(const _3DStackItem* a, const _3DStackItem* b) {

@@ -36,9 +36,3 @@ PieceArea AreaRefitSteps::foundIn(size_t path) const {
   area.reaching = splits_[path].reaching;
   return area;
 }
-
-AIErr refitAreaPaths(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const AreaDriver& driver,
-                     AreaSplits& splits, bool* written, bool selects) {
-  const AreaRefitSteps steps(driver, splits);
-  return refitPathRounds(arts, slots, steps.steps(), written, selects);
-}

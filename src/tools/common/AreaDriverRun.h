@@ -56,7 +56,3 @@ class AreaRefitSteps {
   AreaSplits& splits_;
   PathRefitSteps steps_;
 };
-
-// The driver over the paths among arts, as refitPathRounds runs them.
-[[nodiscard]] AIErr refitAreaPaths(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const AreaDriver& driver,
-                     AreaSplits& splits, bool* written, bool selects = true);

@@ -28,10 +28,10 @@ AIErr transPointsOnBezier2_CfT(int16_t kind, CraftPointProc procedure, AIPathSeg
 
 AIErr transPointsOnBezier2_LnT(int16_t kind, const LensStep_LnT& step, AIPathSegment pair[2], uint8_t check,
                                PieceAnchors& anchors) {
-  return refitPiece(LensMember{{}, kind, &step}, pair, check, anchors);
+  return refitPiece(LensMember{{}, kind, &step}, pair, check, &anchors);
 }
 
 AIErr transPointsOnBezier2_CfT(int16_t kind, const CraftStep_CfT& step, AIPathSegment pair[2], uint8_t check,
                                PieceAnchors& anchors) {
-  return refitPiece(CraftMember{{}, kind, &step}, pair, check, anchors);
+  return refitPiece(CraftMember{{}, kind, &step}, pair, check, &anchors);
 }

@@ -23,6 +23,10 @@ constexpr AIErr kRefitNotFiniteStatus = kx_fourcc("!fin");
 
 namespace piece_refit {
 
+// A piece's probes, in the order the refit maps them: the start anchor, near
+// it, its handle, the end anchor, near it, its handle, then the thirds.
+enum Probe : int { kStart, kNearStartProbe, kStartHandle, kEnd, kNearEndProbe, kEndHandle, kThird1, kThird2, kProbes };
+
 // What mapping a probe answered: 0, kRefitNotFiniteStatus or the procedure's
 // error; a point outside the tool's area is counted, never an error.
 struct MappedProbe {

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 
 #include "RefitLimits.h"
 #include "WorkerPool.h"
@@ -41,26 +42,44 @@ void disposeSegments(AIPathSegment*& block) {
   block = nullptr;
 }
 
-AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefit& refit,
-                      bool* written, bool selects) {
-  PathRefitSteps steps;
-  // One pointer: the std::function keeps it without allocating.
-  steps.refit = [&refit](size_t, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
-    return refit(source, closed, out);
-  };
-  return refitPathRounds(arts, slots, steps, written, selects);
+AIErr ArtPaths::read(size_t entry, std::span<AIPathSegment> copy, RoundPath* path, bool* joins) {
+  *joins = false;
+  int16_t type = kUnknownArt;
+  if (AIErr err = sAIArt->GetArtType(arts_[entry], &type)) return err;
+  if (type != kPathArt) return kNoErr;
+  DriverPath read;
+  if (AIErr err = readDriverPath(arts_[entry], copy, &read)) return err;
+  *joins = read.count >= 2;
+  path->segments = copy.data();
+  path->count = read.count;
+  path->closed = read.closed;
+  return kNoErr;
+}
+
+AIErr ArtPaths::write(const RoundPath& path, const AIPathSegment* out, int32_t count) {
+  const DriverPath written = {arts_[path.entry], static_cast<int16_t>(path.count), path.closed, count};
+  return writeDriverPath(written, out, written_, selects_);
 }
 
 namespace {
 
-// A path read in a round: its copy in a slot's source, the work its refit
-// does, and where the refit was written.
-struct RoundPath {
-  DriverPath path;
+// A path read in a round: its copy in a slot's source (none: it stays where
+// its reader keeps it), the work its refit does, the first of its pieces
+// among the round's (a round of few long paths), where the refit was
+// written and its answer.
+struct ReadPath {
+  RoundPath path;
   AIPathSegment* source;
   int64_t worked;
+  size_t firstPiece;
   AIPathSegment* out;
+  int32_t count;
 };
+
+// The pieces of a path: one an anchor, the last to the first when closed.
+size_t piecesOf(const RoundPath& path) {
+  return path.count < 2 ? 0 : size_t(path.closed ? path.count : path.count - 1);
+}
 
 // Where a path of a pass stands. A stage is stored with release and loaded
 // with acquire, so that the thread that goes on with the path sees its
@@ -102,14 +121,17 @@ struct PassWorker {
 // waits for its slowest worker once for many short paths. In a pass on the
 // pool, the host's thread takes and writes each path in order as soon as
 // it is ready, while the workers go on refitting the pass's later paths and
-// finishing those taken.
+// finishing those taken. A round of few long paths has its probes mapped
+// first (mapShare), then each path fitted from them in its passes.
 struct PathRound {
   const PathRefitSteps& steps;
+  RoundPaths& reader;
   std::span<const RefitSlot> slots;
-  bool* written;
-  bool selects;
-  std::array<RoundPath, kRoundPaths> paths{};
+  std::array<ReadPath, kRoundPaths> paths{};
   size_t count = 0;
+  // The round's probes, mapped before its passes (null: each path refit).
+  piece_refit::MappedProbe* probes = nullptr;
+  size_t pieces = 0;
   std::atomic<size_t> next = 0;
   // The pass's first path.
   size_t first = 0;
@@ -144,10 +166,18 @@ struct PathRound {
       signal.moved();
       return false;
     }
-    RoundPath& p = paths[k];
+    ReadPath& p = paths[k];
     p.out = slot.out + worker.used;
-    p.path.written = steps.refit(k, {p.source, size_t(p.path.count)}, p.path.closed, p.out);
-    worker.used += std::max(p.path.written, 0);
+    // A path its reader keeps is refit from the worker's own copy.
+    AIPathSegment* source = p.source;
+    if (!source) {
+      source = slot.source;
+      if (p.path.count > 0) std::memcpy(source, p.path.segments, sizeof(AIPathSegment) * size_t(p.path.count));
+    }
+    const std::span<AIPathSegment> copy(source, size_t(p.path.count));
+    p.count = probes ? steps.fit(k, copy, p.path.closed, p.out, probes + p.firstPiece * piece_refit::kProbes)
+                     : steps.refit(k, copy, p.path.closed, p.out);
+    worker.used += std::max(p.count, 0);
     stages[k].store(kPathRefit, std::memory_order_release);
     signal.moved();
     return true;
@@ -166,7 +196,7 @@ struct PathRound {
     size_t k = nextFinish.load(std::memory_order_relaxed);
     while (k < taken.load(std::memory_order_acquire)) {
       if (!nextFinish.compare_exchange_weak(k, k + 1, std::memory_order_relaxed)) continue;
-      steps.finish(k, paths[k].out, paths[k].path.written);
+      steps.finish(k, paths[k].out, paths[k].count);
       stages[k].store(kPathFinished, std::memory_order_release);
       signal.moved();
       return true;
@@ -175,14 +205,48 @@ struct PathRound {
   }
 
   void take(size_t k) {
-    if (steps.take) steps.take(k, paths[k].out, paths[k].path.written);
+    if (steps.take) steps.take(k, paths[k].out, paths[k].count);
   }
 
   bool write(size_t k) {
-    RoundPath& p = paths[k];
-    if (steps.after) p.path.written = steps.after(p.out, p.path.written, p.path.count);
-    writeError = writeDriverPath(p.path, p.out, written, selects);
+    ReadPath& p = paths[k];
+    if (steps.after) p.count = steps.after(p.out, p.count, p.path.count);
+    writeError = reader.write(p.path, p.out, p.count);
     return writeError == kNoErr;
+  }
+
+  // Worker w's equal share of the round's pieces mapped, into the probes.
+  void mapShare(size_t w, size_t workers) {
+    const size_t from = pieces * w / workers, to = pieces * (w + 1) / workers;
+    for (size_t k = 0; k < count; ++k) {
+      const ReadPath& p = paths[k];
+      const size_t begin = std::max(from, p.firstPiece), last = std::min(to, p.firstPiece + piecesOf(p.path));
+      if (begin >= last) continue;
+      steps.map(k, w, {p.path.segments, size_t(p.path.count)}, p.path.closed, int32_t(begin - p.firstPiece),
+                int32_t(last - begin), probes + begin * piece_refit::kProbes);
+    }
+  }
+
+  // A round of fewer paths than the pool's workers but with enough pieces,
+  // when the steps map: the round's probes mapped by every worker.
+  [[nodiscard]] AIErr mapFew() {
+    probes = nullptr;
+    WorkerPool& pool = WorkerPool::shared();
+    if (!steps.map || !steps.fit || !steps.mapRoom || count == 0 || count >= pool.size() || WorkerPool::onWorker())
+      return kNoErr;
+    pieces = 0;
+    for (size_t k = 0; k < count; ++k) {
+      paths[k].firstPiece = pieces;
+      pieces += piecesOf(paths[k].path);
+    }
+    if (pieces < size_t(kParallelAnchors)) return kNoErr;
+    piece_refit::MappedProbe* room = nullptr;
+    if (AIErr err = steps.mapRoom(pieces * piece_refit::kProbes, &room)) return err;
+    probes = room;
+    // Two words: the pool's std::function keeps them without allocating.
+    const size_t workers = pool.size();
+    pool.run(workers, [this, workers](size_t w) { mapShare(w, workers); });
+    return kNoErr;
   }
 
   // A pass here alone (a long path can be refit in shares on the pool), each
@@ -203,7 +267,7 @@ struct PathRound {
   // refits are worth it.
   void finishHere(size_t end) {
     int64_t anchors = 0;
-    for (size_t k = first; k < end; ++k) anchors += std::max(paths[k].path.written, 0);
+    for (size_t k = first; k < end; ++k) anchors += std::max(paths[k].count, 0);
     nextFinish = first;
     taken = end;
     if (anchors >= kParallelAnchors && end - first > 1)
@@ -288,37 +352,39 @@ struct PathRound {
 
 }  // namespace
 
-AIErr refitPathRounds(std::span<const AIArtHandle> arts, std::span<const RefitSlot> slots, const PathRefitSteps& steps,
-                      bool* written, bool selects) {
+AIErr refitPathRounds(RoundPaths& reader, std::span<const RefitSlot> slots, const PathRefitSteps& steps) {
   slots = slots.first(std::min(slots.size(), WorkerPool::kMaxWorkers));
+  const bool copies = reader.copies();
   // Copies start in a slot's source while this much of it is used, so that
   // any path fits; one slot holds one a round.
   const size_t packedSources = slots.size() > 1 ? size_t(kPackedRoom) : 0;
-  PathRound round{steps, slots, written, selects};
+  PathRound round{steps, reader, slots};
 
-  for (size_t i = 0; i < arts.size();) {
+  const size_t entries = reader.size();
+  for (size_t i = 0; i < entries;) {
     AIErr readError = kNoErr;
     round.count = 0;
-    for (size_t slot = 0, used = 0; i < arts.size() && round.count < kRoundPaths && !readError; ++i) {
-      if (used > packedSources) {
+    for (size_t slot = 0, used = 0; i < entries && round.count < kRoundPaths && !readError; ++i) {
+      if (copies && used > packedSources) {
         if (++slot == slots.size()) break;
         used = 0;
       }
-      int16_t type = kUnknownArt;
-      readError = sAIArt->GetArtType(arts[i], &type);
-      if (readError || type != kPathArt) continue;
-      RoundPath& p = round.paths[round.count];
-      p.source = slots[slot].source + used;
-      readError = readDriverPath(arts[i], {p.source, kLongestPath}, &p.path);
-      if (!readError && p.path.count >= 2) {
-        p.worked = p.path.count;
-        if (steps.before)
-          readError = steps.before(round.count, {p.source, size_t(p.path.count)}, p.path.closed, &p.worked);
-        if (readError) continue;
-        used += size_t(p.path.count);
-        ++round.count;
-      }
+      ReadPath& p = round.paths[round.count];
+      p.source = copies ? slots[slot].source + used : nullptr;
+      p.path = {i, round.count};
+      bool joins = false;
+      const std::span<AIPathSegment> copy =
+          copies ? std::span<AIPathSegment>(p.source, kLongestPath) : std::span<AIPathSegment>();
+      readError = reader.read(i, copy, &p.path, &joins);
+      if (readError || !joins) continue;
+      p.worked = p.path.count;
+      if (steps.before)
+        readError = steps.before(round.count, {p.path.segments, size_t(p.path.count)}, p.path.closed, &p.worked);
+      if (readError) continue;
+      if (copies) used += size_t(p.path.count);
+      ++round.count;
     }
+    if (AIErr err = round.mapFew()) return err;
     // The round's paths refit in passes, as long as the workers' room holds
     // them, each written in order before the next. Within a round's work the
     // pool runs its workers one after another, so a pass there stays here.

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace piece_loop::detail;
+
 bool finite(const AIRealPoint& p) { return std::isfinite(p.h) && std::isfinite(p.v); }
 bool finite(const AIPathSegment& s) { return finite(s.p) && finite(s.in) && finite(s.out); }
 
@@ -55,20 +57,20 @@ bool controlPointsOutside(const AIPathSegment& a, const AIPathSegment& b, const 
   return right < rect.left || left > rect.right || top < rect.bottom || bottom > rect.top;
 }
 
-// Refits run's pieces of source into out as piece_loop::runPieces does:
+// Refits run's pieces of source into out as runPieces does:
 // split(out, j, i) pre-splits piece i, copied to out[j] and out[j + 1], and
 // answers the index of its end; a piece whose control points all lie outside
 // reach is taken as it is.
 template <class Split>
-piece_loop::RunEnd refitAreaRun(std::span<AIPathSegment> source, const piece_loop::PieceRun& run, AIPathSegment* out,
-                                const PieceRefit& refit, Split&& split, const AIRealRect& reach) {
+RunEnd refitAreaRun(std::span<AIPathSegment> source, const PieceRun& run, AIPathSegment* out, const PieceRefit& refit,
+                    Split&& split, const AIRealRect& reach) {
   const auto refitPiece = [&refit](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
     return refit.refit(pair, check, anchors);
   };
   using RefitPiece = decltype(refitPiece);
   struct Refitted {
     std::span<AIPathSegment> source;
-    const piece_loop::PieceRun& run;
+    const PieceRun& run;
     AIPathSegment* out;
     const RefitPiece& refitPiece;
     Split& split;
@@ -101,17 +103,18 @@ piece_loop::RunEnd refitAreaRun(std::span<AIPathSegment> source, const piece_loo
     }
     AIRealPoint carried(int32_t end) const { return out[end].in; }
   } piece{source, run, out, refitPiece, split, reach};
-  return piece_loop::runPieces(source, run, piece);
+  return runPieces(source, run, piece);
 }
 
-}  // namespace
-
-int32_t piece_loop::checkedCount(const AIPathSegment* out, int32_t count) {
+// Whether the result is to be written: at most kMaxDriverSegments segments, all finite.
+int32_t checkedCount(const AIPathSegment* out, int32_t count) {
   if (count > kMaxDriverSegments) return 0;
   for (int32_t k = 0; k < count; ++k)
     if (!finite(out[k])) return 0;
   return count;
 }
+
+}  // namespace
 
 int32_t piece_loop::finishedCount(AIPathSegment* out, bool closed, int32_t end) {
   if (end < 0) return 0;
@@ -161,17 +164,12 @@ AIRealRect reachAround(const AIRealRect& rect) {
           static_cast<AIReal>(rect.right + margin), static_cast<AIReal>(rect.bottom - margin)};
 }
 
-int32_t refitPathInShares(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                          const PieceArea& area, int32_t shares) {
+int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
+                  const PieceArea& area, int32_t shares) {
   const int32_t n = static_cast<int32_t>(source.size());
   if (n < 2 || !out) return 0;
-  const auto runShare = [&](size_t, const piece_loop::PieceRun& run, AIPathSegment* part, AIErr*) {
+  const auto runShare = [&](size_t, const PieceRun& run, AIPathSegment* part, AIErr*) {
     return refitAreaRun(source, run, part, refit, FoundSplits(*area.found), area.reach);
   };
-  return piece_loop::refitInShares(closed ? n : n - 1, closed, out, shares, runShare);
-}
-
-int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                  const PieceArea& area) {
-  return refitPathInShares(source, closed, out, refit, area, piece_loop::shareCount(area.reaching));
+  return refitInShares(closed ? n : n - 1, closed, out, shares > 0 ? shares : shareCount(area.reaching), runShare);
 }

@@ -81,10 +81,7 @@ AIRealRect reachAround(const AIRealRect& rect);
 // was: fewer than two segments, a result over kMaxDriverSegments, or a
 // mapping that is not finite; a refit that fails leaves its piece as it was.
 // On any thread; on the host's thread a path with enough pieces reaching
-// into the area is refit in shares on the worker pool (piece_loop::shareCount).
+// into the area is refit in shares on the worker pool. shares, when given
+// (at most the pool's size), is the count of shares instead: the same result.
 int32_t refitPath(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                  const PieceArea& area);
-// The same in the given count of shares (at most the pool's size), joined
-// into the same result.
-int32_t refitPathInShares(std::span<AIPathSegment> source, bool closed, AIPathSegment* out, const PieceRefit& refit,
-                          const PieceArea& area, int32_t shares);
+                  const PieceArea& area, int32_t shares = 0);

@@ -1,14 +1,15 @@
 // The piece loop templated on what refits a piece, so that a tool's member and
 // its point procedure are inlined. refitPathWith maps a path's probes a block
 // of pieces at a time, each anchor once, in one pass over arrays, and fits
-// them in a second; a piece that asks to be halved goes on through the
-// splitting loop. Its output is the same as the member's one-piece refit
+// them in a second, or fits probes mapped beforehand (mapPieces, so that a
+// long path's mapping can be shared out: the 3D engine's round of few long
+// paths); a piece that asks to be halved goes on through the splitting loop
+// (refitPieces). Its output is the same as the member's one-piece refit
 // taken piece by piece. A long path is refit in shares on the worker pool,
-// its segments joined after (refitInShares, which the area tools' refitPath
-// uses too): the same output again (its source's in handles are then left as
-// they were). Every run goes through one body, runPieces. fitMappedPath is
-// the fitting pass alone, over probes mapped beforehand (mapPieces), so that
-// a long path's mapping can be shared out by a caller.
+// its segments joined after (which the area tools' refitPath does too): the
+// same output again (its source's in handles are then left as they were).
+// Every run goes through one body; the parts of the loop are
+// piece_loop::detail's, for this header and PieceLoop.cpp alone.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -22,13 +23,17 @@
 #include "RefitMembers.h"
 #include "WorkerPool.h"
 
-namespace piece_loop {
+namespace piece_loop::detail {
 
 // A piece halved this often is taken without checking: a discontinuity never
 // meets its tolerance, and halving on would only fill the buffer.
 constexpr int kMaxHalvings = 24;
 // refitPieces' answer when a halving would write past the room it was given.
 constexpr int32_t kPastRoom = -2;
+
+}  // namespace piece_loop::detail
+
+namespace piece_loop {
 
 // Refits the pieces from out[k] to out[end], halving a piece where its refit
 // asks while the buffer has room, and leaves the transformed end anchor at
@@ -44,7 +49,7 @@ constexpr int32_t kPastRoom = -2;
 template <class Refit>
 int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& refit, AIErr* memberError = nullptr,
                     int32_t room = 0, piece_refit::PieceAnchors* anchors = nullptr, bool halving = false) {
-  using piece_refit::PieceAnchors;
+  using detail::kMaxHalvings, detail::kPastRoom, piece_refit::PieceAnchors;
   constexpr bool mapsAnchors = std::is_invocable_v<const Refit&, AIPathSegment*, uint8_t, PieceAnchors&>;
   // How often each piece waiting behind the current one was halved; the next
   // piece's depth on top. Depths grow toward the top, so kMaxHalvings bounds it.
@@ -104,12 +109,6 @@ int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& ref
   return end;
 }
 
-// Whether the result is to be written: at most kMaxDriverSegments segments, all finite.
-int32_t checkedCount(const AIPathSegment* out, int32_t count);
-
-// The pieces mapped together: enough to keep the arrays in the cache.
-constexpr int32_t kBlockPieces = 128;
-
 // Maps the probes of the pieces first..first + count - 1 of source (the last
 // one closing the path when it ends at anchor n) into probes, eight a piece in
 // the refit's order; each anchor is mapped once and copied into both pieces it
@@ -118,11 +117,11 @@ template <class Member>
 void mapPieces(const Member& member, std::span<const AIPathSegment> source, int32_t first, int32_t count,
                piece_refit::MappedProbe* probes) {
   // Declared here, so that a name of the includer's cannot make them ambiguous.
-  using piece_refit::kEnd, piece_refit::kInnerProbes, piece_refit::kProbes, piece_refit::kStart,
-      piece_refit::MappedProbe;
+  using piece_refit::kEnd, piece_refit::kProbes, piece_refit::kStart, piece_refit::MappedProbe,
+      piece_refit::detail::kInnerProbes, piece_refit::detail::mapAnchorProbe, piece_refit::detail::mapProbe;
   const int32_t n = static_cast<int32_t>(source.size());
   for (int32_t c = 0; c < count; ++c)
-    piece_refit::probesOf(member, source[first + c], source[(first + c + 1) % n], probes + c * kProbes);
+    piece_refit::detail::probesOf(member, source[first + c], source[(first + c + 1) % n], probes + c * kProbes);
   if (count > 0) mapAnchorProbe(member, probes[kStart]);
   for (int32_t c = 0; c < count; ++c) {
     MappedProbe* piece = probes + c * kProbes;
@@ -131,6 +130,18 @@ void mapPieces(const Member& member, std::span<const AIPathSegment> source, int3
     for (int k : kInnerProbes) mapProbe(member, piece[k]);
   }
 }
+
+// The count to write for a path whose pieces ended at out[end]: a closed
+// path's first anchor is its closing piece's end (keeping its out handle), an
+// open path's outer handles end retracted.
+int32_t finishedCount(AIPathSegment* out, bool closed, int32_t end);
+
+}  // namespace piece_loop
+
+namespace piece_loop::detail {
+
+// The pieces mapped together: enough to keep the arrays in the cache.
+constexpr int32_t kBlockPieces = 128;
 
 // The mapped probes of a block of pieces, eight a piece in the refit's order;
 // the anchors, each mapped once, are copied into the pieces they end.
@@ -141,7 +152,8 @@ class ProbeBlock {
   // last one closing the path when it ends at anchor n). The block's first
   // anchor comes from the block before when there was one.
   void map(const Member& member, std::span<const AIPathSegment> source, int32_t first, int32_t count, bool carried) {
-    using piece_refit::kEnd, piece_refit::kInnerProbes, piece_refit::kStart;
+    using piece_refit::kEnd, piece_refit::kStart, piece_refit::detail::kInnerProbes,
+        piece_refit::detail::mapAnchorProbe, piece_refit::detail::mapProbe;
     const int32_t n = static_cast<int32_t>(source.size());
     if (carried) anchors_[0] = anchors_[count_];
     for (int32_t c = carried ? 1 : 0; c <= count; ++c) {
@@ -149,7 +161,7 @@ class ProbeBlock {
       mapAnchorProbe(member, anchors_[c]);
     }
     for (int32_t c = 0; c < count; ++c)
-      piece_refit::probesOf(member, source[first + c], source[(first + c + 1) % n], piece(c));
+      piece_refit::detail::probesOf(member, source[first + c], source[(first + c + 1) % n], piece(c));
     for (int32_t c = 0; c < count; ++c)
       for (int k : kInnerProbes) mapProbe(member, piece(c)[k]);
     for (int32_t c = 0; c < count; ++c) {
@@ -270,7 +282,7 @@ RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed
               AIPathSegment* out, ProbesOf&& probesOf, AIErr* memberError) {
   const int32_t n = static_cast<int32_t>(source.size());
   const auto scalar = [&member](AIPathSegment pair[2], uint8_t check, piece_refit::PieceAnchors& anchors) {
-    return piece_refit::refitPiece(member, pair, check, anchors);
+    return piece_refit::refitPiece(member, pair, check, &anchors);
   };
   using Scalar = decltype(scalar);
   struct Fitted {
@@ -295,7 +307,7 @@ RunEnd fitRun(const Member& member, std::span<AIPathSegment> source, bool closed
       pair[0].in = carried;
       // The closing piece ends at the first anchor with its transformed out handle.
       if (closing) pair[1].out = out[0].out;
-      const AIErr status = probes ? piece_refit::fitPiece(member, pair, 1, probes) : kNoErr;
+      const AIErr status = probes ? piece_refit::detail::fitPiece(member, pair, 1, probes) : kNoErr;
       if (status == kRefitNotFiniteStatus) return -1;
       if (memberError && status != kNoErr && status != kRefitSplitStatus) {
         *memberError = status;
@@ -336,11 +348,6 @@ RunEnd refitRun(const Member& member, std::span<AIPathSegment> source, bool clos
   };
   return fitRun(member, source, closed, run, out, probesOf, memberError);
 }
-
-// The count to write for a path whose pieces ended at out[end]: a closed
-// path's first anchor is its closing piece's end (keeping its out handle), an
-// open path's outer handles end retracted.
-int32_t finishedCount(AIPathSegment* out, bool closed, int32_t end);
 
 // A path of this many pieces or more is refit in shares of at least this many.
 constexpr int32_t kSharePieces = 1024;
@@ -432,45 +439,38 @@ int32_t refitInShares(int32_t pieces, bool closed, AIPathSegment* out, int32_t s
   return finishedCount(out, closed, at - 1);
 }
 
-}  // namespace piece_loop
+}  // namespace piece_loop::detail
 
-// A path's refit without an area, for members of RefitMembers.h: share s of a long
-// path refits with memberOf(s), so that a member that raises something of its
-// own (the 3D depth) raises it apart in each share. With memberError, a refit
-// that fails ends the path (0, its first failure in piece order stored there).
-template <class MemberOf>
-int32_t refitPathWithMembers(const MemberOf& memberOf, std::span<AIPathSegment> source, bool closed,
-                             AIPathSegment* out, AIErr* memberError = nullptr) {
-  using namespace piece_loop;
+// A path's refit without an area, for members of RefitMembers.h. members is
+// the member, or memberOf(s) answering the member share s of a long path
+// refits with, so that a member that raises something of its own (the 3D
+// depth) raises it apart in each share. With memberError, a refit that fails
+// ends the path (0, its first failure in piece order stored there). mapped:
+// the path's probes mapped beforehand (mapPieces, kProbes a piece), fitted
+// without mapping again; none (null): mapped as the loop reaches them. On
+// any thread; on the host's thread a long path is refit in shares on the
+// worker pool.
+template <class Members, class Mapped = std::nullptr_t>
+int32_t refitPathWith(const Members& members, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
+                      AIErr* memberError = nullptr, Mapped mapped = nullptr) {
+  using namespace piece_loop::detail;
   const int32_t n = static_cast<int32_t>(source.size());
   if (n < 2 || !out) return 0;
   const int32_t pieces = closed ? n : n - 1;
-  const auto runShare = [&](size_t s, const PieceRun& run, AIPathSegment* part, AIErr* error) {
-    return refitRun(memberOf(s), source, closed, run, part, error);
+  const auto memberOf = [&members](size_t s) -> decltype(auto) {
+    if constexpr (std::is_invocable_v<const Members&, size_t>)
+      return members(s);
+    else
+      return (members);
   };
-  return refitInShares(pieces, closed, out, shareCount(pieces), runShare, memberError);
-}
-
-// refitPathWithMembers with one member for every share.
-template <class Member>
-int32_t refitPathWith(const Member& member, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
-                      AIErr* memberError = nullptr) {
-  const auto memberOf = [&member](size_t) -> const Member& { return member; };
-  return refitPathWithMembers(memberOf, source, closed, out, memberError);
-}
-
-// The fitting pass of refitPathWithMembers alone: probesOf(i) answers piece
-// i's eight probes, mapped beforehand (mapPieces), or null when the member
-// exits early (every piece kept).
-template <class MemberOf, class ProbesOf>
-int32_t fitMappedPath(const MemberOf& memberOf, std::span<AIPathSegment> source, bool closed, AIPathSegment* out,
-                      const ProbesOf& probesOf, AIErr* memberError = nullptr) {
-  using namespace piece_loop;
-  const int32_t n = static_cast<int32_t>(source.size());
-  if (n < 2 || !out) return 0;
-  const int32_t pieces = closed ? n : n - 1;
   const auto runShare = [&](size_t s, const PieceRun& run, AIPathSegment* part, AIErr* error) {
-    return fitRun(memberOf(s), source, closed, run, part, probesOf, error);
+    if constexpr (!std::is_null_pointer_v<Mapped>) {
+      if (mapped) {
+        const auto probesOf = [mapped](int32_t i) { return mapped + size_t(i) * piece_refit::kProbes; };
+        return fitRun(memberOf(s), source, closed, run, part, probesOf, error);
+      }
+    }
+    return refitRun(memberOf(s), source, closed, run, part, error);
   };
   return refitInShares(pieces, closed, out, shareCount(pieces), runShare, memberError);
 }

@@ -232,7 +232,9 @@ AIErr PreviewDrag::runOnPath(AIArtHandle art, const AreaDriver& driver, bool* tr
 
 AIErr PreviewDrag::runAreaDriver(std::span<const AIArtHandle> arts, const AreaDriver& driver, bool* transformed) {
   if (AIErr err = takeBuffers(WorkerPool::shared().size())) return err;
-  return refitAreaPaths(arts, slots_, driver, areaSplits_, transformed);
+  const AreaRefitSteps steps(driver, areaSplits_);
+  ArtPaths paths(arts, transformed);
+  return refitPathRounds(paths, slots_, steps.steps());
 }
 
 AIErr PreviewDrag::runOnPath(AIArtHandle art, const SegmentDriver& driver, bool* transformed, PathWrite write) {
@@ -246,10 +248,12 @@ AIErr PreviewDrag::runOnPath(AIArtHandle art, const SegmentDriver& driver, bool*
 }
 
 AIErr PreviewDrag::transformPaths(bool prepared, bool horizontal, const PreviewRefit& refit, bool* transformed) {
-  const PathRefit pathRefit = [&](std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
+  PathRefitSteps steps;
+  steps.refit = [&](size_t, std::span<AIPathSegment> source, bool closed, AIPathSegment* out) {
     return prepared ? refit.refit(source, closed, horizontal, out) : 0;
   };
-  return refitPathRounds({*g->matchingArts, size_t(gCount)}, slots_, pathRefit, transformed);
+  ArtPaths paths({*g->matchingArts, size_t(gCount)}, transformed);
+  return refitPathRounds(paths, slots_, steps);
 }
 
 AIErr PreviewDrag::mouseUp(AIToolMessage* message, const TraceRun& traceRun) {

@@ -8,8 +8,11 @@
 //        own, their segments joined after.
 // part   the stretch of the output buffer a share writes into: the buffer
 //        divided by the shares.
-// round  the paths read at once (at most kRoundPaths), their copies packed
-//        one after another in the workers' slots.
+// round  the paths read at once by its reader (at most kRoundPaths: the
+//        document's paths, the 3D engine's table; PathDriverRun.h), their
+//        copies packed one after another in the workers' slots; a round
+//        of fewer paths than workers with at least kParallelAnchors pieces
+//        may have every piece's probes mapped by all the workers first.
 // pass   the refits of a round the workers' room holds, each worker taking
 //        the next path as it comes free; written in path order before the
 //        next pass.

@@ -20,6 +20,9 @@
 
 namespace piece_refit {
 
+// The parts of a piece's refit, for the piece loop (PieceLoopWith.h) alone.
+namespace detail {
+
 struct Point {
   double h;
   double v;
@@ -53,9 +56,6 @@ inline AIRealPoint aimedHandle(const AIRealPoint& anchor, const AIRealPoint& pro
   return toReal({anchor.h + length * ch, anchor.v + length * cv});
 }
 
-// A piece's probes, in the order the refit maps them: the start anchor, near
-// it, its handle, the end anchor, near it, its handle, then the thirds.
-enum Probe : int { kStart, kNearStartProbe, kStartHandle, kEnd, kNearEndProbe, kEndHandle, kThird1, kThird2, kProbes };
 // The probes between the anchors.
 constexpr int kInnerProbes[] = {kNearStartProbe, kStartHandle, kNearEndProbe, kEndHandle, kThird1, kThird2};
 
@@ -169,11 +169,20 @@ template <class Member>
   return kNoErr;
 }
 
-// One piece on its own: probes mapped in order until one fails, an anchor
-// known beforehand taken as it was mapped.
+inline bool isNullOffset(const AIRealPoint& offset) { return offset.h == 0 && offset.v == 0; }
+
+}  // namespace detail
+
+// One piece on its own: probes mapped in order until one fails. Given
+// anchors, an anchor known beforehand is taken as it was mapped, and anchors
+// gets the piece's as mapped; without, each is mapped.
 template <class Member>
-[[nodiscard]] AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check, PieceAnchors& anchors) {
+[[nodiscard]] AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check,
+                               PieceAnchors* known = nullptr) {
+  using namespace detail;
   if (member.exitsEarly()) return kNoErr;
+  PieceAnchors unknown;
+  PieceAnchors& anchors = known ? *known : unknown;
   MappedProbe probes[kProbes];
   probesOf(member, pair[0], pair[1], probes);
   for (int k = kStart; k < kProbes; ++k) {
@@ -195,14 +204,6 @@ template <class Member>
   anchors.startKnown = true;
   return fitPiece(member, pair, check, probes);
 }
-
-template <class Member>
-[[nodiscard]] AIErr refitPiece(const Member& member, AIPathSegment pair[2], uint8_t check) {
-  PieceAnchors unknown;
-  return refitPiece(member, pair, check, unknown);
-}
-
-inline bool isNullOffset(const AIRealPoint& offset) { return offset.h == 0 && offset.v == 0; }
 
 // Warp and Wave map every point: straight pieces always get handles and both
 // ends become corners.
@@ -227,7 +228,7 @@ struct WarpMember : EverywhereMember {
   AIRealPoint offset;
   uint8_t perspective_f;
 
-  bool exitsEarly() const { return width == 0 || isNullOffset(offset); }
+  bool exitsEarly() const { return width == 0 || detail::isNullOffset(offset); }
   // The slants (15..20) are held to a tighter tolerance.
   double tolerance(double chord) const {
     return kind >= 15 && kind <= 20 ? std::clamp(chord / 100, 0.01, 0.1) : std::clamp(chord / 100, 0.1, 1.0);
@@ -248,7 +249,7 @@ struct WaveMember : EverywhereMember {
   AIRealPoint offset;
   double cycle;
 
-  bool exitsEarly() const { return halfWidth == 0 || cycle == 0 || isNullOffset(offset); }
+  bool exitsEarly() const { return halfWidth == 0 || cycle == 0 || detail::isNullOffset(offset); }
   double tolerance(double) const {
     return kind == 4 ? std::clamp(1 / cycle, 0.01, 0.1) : std::clamp(1 / cycle, 0.05, 0.5);
   }
@@ -278,13 +279,13 @@ struct CraftMember : AreaMember {
   int16_t kind;
   const CraftStep_CfT* step;
 
-  bool exitsEarly() const { return step->radius == 0 || isNullOffset(step->offset); }
+  bool exitsEarly() const { return step->radius == 0 || detail::isNullOffset(step->offset); }
   // A stronger push is allowed a looser fit.
   double tolerance(double chord) const {
     double push = std::max(std::abs(double(step->offset.h)), std::abs(double(step->offset.v)));
     return std::clamp(push * chord / 100, 0.01, 1.0);
   }
-  bool makesHandleAt(const AIRealPoint& anchor) const { return distance(anchor, step->centre) < step->radius; }
+  bool makesHandleAt(const AIRealPoint& anchor) const { return detail::distance(anchor, step->centre) < step->radius; }
   [[nodiscard]] AIErr map(AIRealPoint* point) const { return step->map(point, *step); }
 };
 

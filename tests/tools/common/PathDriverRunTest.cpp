@@ -123,7 +123,8 @@ TEST_P(PathDriverRounds, TakeAndWriteRunHereInPathOrderAndFinishBetween) {
   PathDriverSlots slots;
   RecordingDriver driver(size_t(c.paths), c.withFinish, c.slow);
   bool written = false;
-  ASSERT_EQ(refitPathRounds(arts, slots.slots, driver.steps, &written), kNoErr) << c.what;
+  ArtPaths paths(arts, &written);
+  ASSERT_EQ(refitPathRounds(paths, slots.slots, driver.steps), kNoErr) << c.what;
   EXPECT_TRUE(written);
   EXPECT_FALSE(driver.takenElsewhere) << c.what;
   EXPECT_FALSE(driver.writtenElsewhere) << c.what;
@@ -191,7 +192,8 @@ TEST_P(PathDriverWriteError, StopsTheRunAtTheFailedPath) {
   const std::map<std::string, int> before = host().failures().callCounts();
   host().failures().add("SetPathSegments", kOutOfMemoryErr, c.failing);
   bool written = false;
-  const AIErr err = refitPathRounds(arts, slots.slots, driver.steps, &written);
+  ArtPaths paths(arts, &written);
+  const AIErr err = refitPathRounds(paths, slots.slots, driver.steps);
   EXPECT_EQ(driver.inRefit.load(), 0) << "a worker still refits";
   host().failures().clear();
   failingReached = true;

@@ -63,7 +63,7 @@ int32_t refitInRanges(std::span<const AIPathSegment> source, bool closed, const 
                       const PieceArea& area, int ranges, std::vector<AIPathSegment>& out) {
   std::vector<AIPathSegment> copy(source.begin(), source.end());
   out.assign(kSegmentBufferCount, {});
-  return refitPathInShares(copy, closed, out.data(), refit, area, ranges);
+  return refitPath(copy, closed, out.data(), refit, area, ranges);
 }
 
 TEST_F(PieceLoop, APathOfFewerThanTwoAnchorsIsLeftAlone) {

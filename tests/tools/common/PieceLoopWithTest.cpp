@@ -361,7 +361,7 @@ TEST_F(LongPathRefit, EachShareMeasuresApartAndTogetherAsOneRun) {
     farthest.fill(-1);
     const auto memberOf = [&](size_t share) { return MeasuringMember{{{}, stepsBelow}, &farthest[share]}; };
     std::vector<AIPathSegment> source = straightLine(8192), out(kSegmentBufferCount);
-    const int32_t count = refitPathWithMembers(memberOf, std::span<AIPathSegment>(source), false, out.data());
+    const int32_t count = refitPathWith(memberOf, std::span<AIPathSegment>(source), false, out.data());
     std::vector<AIPathSegment> shared(out.begin(), out.begin() + count);
     double oneRunFarthest = -1;
     const MeasuringMember member{{{}, stepsBelow}, &oneRunFarthest};
