@@ -218,9 +218,6 @@ struct AreaMember {
   bool marksCorner(int outside) const { return outside < 3; }
 };
 
-// Each member maps through its procedure pointer; its ...Of<Map, Procedure>
-// twin stands for the member whose pointer is Procedure and maps through Map,
-// the procedure's body, named at compile time so that it is inlined.
 struct WarpMember : EverywhereMember {
   int16_t kind;
   WarpPointProc procedure;
@@ -236,12 +233,6 @@ struct WarpMember : EverywhereMember {
   [[nodiscard]] AIErr map(AIRealPoint* point) const { return procedure(point, width, offset, perspective_f); }
 };
 
-template <auto Map, WarpPointProc Procedure>
-struct WarpMemberOf : WarpMember {
-  static constexpr WarpPointProc kProcedure = Procedure;
-  [[nodiscard]] AIErr map(AIRealPoint* point) const { return Map(point, width, offset, perspective_f); }
-};
-
 struct WaveMember : EverywhereMember {
   int16_t kind;
   WavePointProc procedure;
@@ -254,12 +245,6 @@ struct WaveMember : EverywhereMember {
     return kind == 4 ? std::clamp(1 / cycle, 0.01, 0.1) : std::clamp(1 / cycle, 0.05, 0.5);
   }
   [[nodiscard]] AIErr map(AIRealPoint* point) const { return procedure(point, halfWidth, offset, cycle); }
-};
-
-template <auto Map, WavePointProc Procedure>
-struct WaveMemberOf : WaveMember {
-  static constexpr WavePointProc kProcedure = Procedure;
-  [[nodiscard]] AIErr map(AIRealPoint* point) const { return Map(point, halfWidth, offset, cycle); }
 };
 
 struct LensMember : AreaMember {
