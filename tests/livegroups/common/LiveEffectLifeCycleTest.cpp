@@ -233,7 +233,7 @@ TEST_F(LifeCycle, AHostFailureInTheGeneratorReachesTheHostAndTheCopyIsGone) {
   EXPECT_EQ(children(children(resultArt(object))[0]).size(), 4u);
 }
 
-// Host rule 15: a source whose extents pass the largest real makes nothing; the
+// A source whose extents pass the largest real makes nothing; the
 // update answers the host's bad-parameter error with an empty result, the old
 // drawing gone with it, and the next update draws again.
 TEST_F(LifeCycle, ASourcePastTheLargestRealAnswersTheBadParameterErrorWithAnEmptyResult) {
