@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "AITypes.h"
@@ -22,18 +21,33 @@ struct CoordinateBound {
   uint32_t stamp = 0;
 };
 
+// The largest magnitude of the segments' coordinates, anchors and handles;
+// infinity when one is not finite, so that the check before a write and the
+// bound it keeps take one pass.
 inline AIReal largestCoordinate(const AIPathSegment* segments, size_t count) {
-  // A maximum for each of a segment's six reals, so that they are gathered
-  // side by side rather than one after another.
-  static_assert(offsetof(AIPathSegment, in) == sizeof(AIRealPoint) &&
-                offsetof(AIPathSegment, out) == 2 * sizeof(AIRealPoint) && sizeof(AIRealPoint) == 2 * sizeof(AIReal));
-  AIReal most[6] = {};
+  // A lane for each of a segment's six reals, so that they are gathered side
+  // by side rather than one after another: the largest magnitude, and a sum
+  // of x - x, which is 0 for a finite x, NaN otherwise, and stays NaN.
+  struct Lane {
+    AIReal most = 0, spread = 0;
+    void add(AIReal x) {
+      most = std::max(most, std::fabs(x));
+      spread += x - x;
+    }
+  };
+  Lane ph, pv, inh, inv, outh, outv;
   for (size_t i = 0; i < count; ++i) {
-    AIReal reals[6];
-    std::memcpy(reals, &segments[i].p, sizeof reals);
-    for (int k = 0; k < 6; ++k) most[k] = std::max(most[k], std::fabs(reals[k]));
+    const AIPathSegment& s = segments[i];
+    ph.add(s.p.h);
+    pv.add(s.p.v);
+    inh.add(s.in.h);
+    inv.add(s.in.v);
+    outh.add(s.out.h);
+    outv.add(s.out.v);
   }
-  return *std::max_element(most, most + 6);
+  if (ph.spread + pv.spread + inh.spread + inv.spread + outh.spread + outv.spread != 0)
+    return std::numeric_limits<AIReal>::infinity();
+  return std::max({ph.most, pv.most, inh.most, inv.most, outh.most, outv.most});
 }
 
 // No coordinate that apply (Matrix.h) makes of coordinates within bound is

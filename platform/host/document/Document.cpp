@@ -299,7 +299,7 @@ void Document::giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t c
   geometry = std::move(fresh);
 }
 
-void Document::replaceSegments(ArtId id, const AIPathSegment* segments, size_t count) {
+void Document::replaceSegments(ArtId id, const AIPathSegment* segments, size_t count, AIReal largest) {
   markEditOwners(id);
   undo_.touchGeometry(id);
   CopyOnWrite<PathGeometry>& geometry = store_.node(id).geometry;
@@ -307,7 +307,7 @@ void Document::replaceSegments(ArtId id, const AIPathSegment* segments, size_t c
     geometry.edit().segments.assign(segments, segments + count);
   else
     giveOwnSegments(id, segments, count, count);
-  keepCoordinateBound(id, largestCoordinate(segments, count));
+  keepCoordinateBound(id, largest);
   resizeSegmentSelection(id);
 }
 

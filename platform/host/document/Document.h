@@ -93,8 +93,9 @@ class Document {
   PathGeometry& editGeometry(ArtId id, AIReal boundAfter);
   SegmentSelection& editSelection(ArtId id);
   // New segments for the whole path (closed stays): the old ones are not
-  // copied first. The selection follows the new length.
-  void replaceSegments(ArtId id, const AIPathSegment* segments, size_t count);
+  // copied first. The selection follows the new length. largest: their
+  // largest coordinate (largestCoordinate), found by the caller's check.
+  void replaceSegments(ArtId id, const AIPathSegment* segments, size_t count, AIReal largest);
   // New geometry for the whole path; the selection follows the new length.
   void setGeometry(ArtId id, std::vector<AIPathSegment> segments, bool closed);
   // A new count: segments past it are dropped, new ones copy the last one.

@@ -25,6 +25,7 @@
 #include "AIGradient.h"
 #include "AIPathStyle.h"
 #include "AITypes.h"
+#include "CoordinateBound.h"
 #include "DictionaryValue.h"
 
 namespace kxhost::doc {
@@ -39,9 +40,7 @@ inline bool finite(const AIRealMatrix& m) {
 inline bool finite(const AIPathSegment& s) { return finite(s.p) && finite(s.in) && finite(s.out); }
 
 inline bool finiteSegments(const AIPathSegment* segments, size_t count) {
-  for (size_t i = 0; i < count; ++i)
-    if (!finite(segments[i])) return false;
-  return true;
+  return !std::isinf(largestCoordinate(segments, count));
 }
 
 // The reals of the colour's kind, the only ones the document keeps of it.

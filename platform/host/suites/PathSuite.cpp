@@ -74,15 +74,16 @@ extern const AIPathSuite kPathSuite = {
         size_t now = segmentsOf(d, id).size();
         if (start < 0 || count < 0 || size_t(start) > now || (count && !segments)) return kBadParameterErr;
         if (size_t(start) + count > kMaxSegments) return kBadParameterErr;
-        if (!doc::finiteSegments(segments, size_t(count))) return kBadParameterErr;
+        const AIReal largest = doc::largestCoordinate(segments, size_t(count));
+        if (std::isinf(largest)) return kBadParameterErr;
         if (count == 0) return kNoErr;
         // Segments that cover the whole path are written once, not over a copy.
         if (start == 0 && size_t(count) >= now) {
-          d.replaceSegments(id, segments, size_t(count));
+          d.replaceSegments(id, segments, size_t(count), largest);
           return kNoErr;
         }
         if (size_t(start) + count > now) d.resizeSegments(id, size_t(start) + count);
-        const AIReal bound = boundAdding(d, id, doc::largestCoordinate(segments, count));
+        const AIReal bound = boundAdding(d, id, largest);
         std::copy_n(segments, count, d.editGeometry(id, bound).segments.begin() + start);
         return kNoErr;
       });
@@ -92,8 +93,9 @@ extern const AIPathSuite kPathSuite = {
         size_t now = segmentsOf(d, id).size();
         if (after < -1 || size_t(after + 1) > now || count < 0 || (count && !segments)) return kBadParameterErr;
         if (now + count > kMaxSegments) return kBadParameterErr;
-        if (!doc::finiteSegments(segments, size_t(count))) return kBadParameterErr;
-        const AIReal bound = boundAdding(d, id, doc::largestCoordinate(segments, count));
+        const AIReal largest = doc::largestCoordinate(segments, size_t(count));
+        if (std::isinf(largest)) return kBadParameterErr;
+        const AIReal bound = boundAdding(d, id, largest);
         std::vector<AIPathSegment>& s = d.editGeometry(id, bound).segments;
         s.insert(s.begin() + (after + 1), segments, segments + count);
         SegmentSelection& sel = d.editSelection(id);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
@@ -150,6 +151,36 @@ TEST_P(GeometryChange, KeepsABoundNoSmallerThanTheLargestCoordinate) {
 
 INSTANTIATE_TEST_SUITE_P(Host, GeometryChange, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The one pass that checks a write and finds its bound reads each of a
+// segment's six reals: one not finite anywhere answers infinity, and the
+// largest magnitude counts wherever it lies.
+TEST(LargestCoordinate, ReadsEachRealOfEverySegment) {
+  using Real = AIReal& (*)(AIPathSegment&);
+  const Real kReals[] = {
+      [](AIPathSegment& s) -> AIReal& { return s.p.h; },   [](AIPathSegment& s) -> AIReal& { return s.p.v; },
+      [](AIPathSegment& s) -> AIReal& { return s.in.h; },  [](AIPathSegment& s) -> AIReal& { return s.in.v; },
+      [](AIPathSegment& s) -> AIReal& { return s.out.h; }, [](AIPathSegment& s) -> AIReal& { return s.out.v; }};
+  const AIReal kNotFinite[] = {std::numeric_limits<AIReal>::infinity(), -std::numeric_limits<AIReal>::infinity(),
+                               std::numeric_limits<AIReal>::quiet_NaN()};
+  const std::vector<AIPathSegment> fine = {segment(1, 2, 3), segment(-40, 5, 1), segment(6, -7, 2)};
+  EXPECT_EQ(kxhost::doc::largestCoordinate(fine.data(), fine.size()), 41) << "the second's in handle";
+  for (size_t at = 0; at < fine.size(); ++at)
+    for (size_t real = 0; real < std::size(kReals); ++real) {
+      for (AIReal value : {AIReal(-1e30), kLargest, -kLargest}) {
+        std::vector<AIPathSegment> s = fine;
+        kReals[real](s[at]) = value;
+        EXPECT_EQ(kxhost::doc::largestCoordinate(s.data(), s.size()), std::fabs(value)) << at << " " << real;
+      }
+      for (AIReal value : kNotFinite) {
+        std::vector<AIPathSegment> s = fine;
+        kReals[real](s[at]) = value;
+        EXPECT_EQ(kxhost::doc::largestCoordinate(s.data(), s.size()), std::numeric_limits<AIReal>::infinity())
+            << at << " " << real << " " << value;
+        EXPECT_FALSE(kxhost::doc::finiteSegments(s.data(), s.size()));
+      }
+    }
+}
 
 TEST_F(PathBound, AChangeThatKeepsNoBoundLeavesNoneAndTheCheckReadsThePoints) {
   const ArtId id = document.resolve(start);
