@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ScriptError.h"
 #include "document/ArtGeometry.h"
@@ -76,12 +77,28 @@ void printLeaf(const Document& d, ArtId id, double opacity, std::ostream& out) {
   out << "\n";
 }
 
-void printLeaves(const Document& d, ArtId container, double opacity, std::ostream& out) {
-  for (ArtId c = d.node(container).first; c != kNoArt; c = d.node(c).next) {
+// The art in the container and in the groups it holds, each with the opacity
+// of the groups it lies in. The groups entered are kept on a stack of the
+// walk's own, each with its next member and its opacity: a deep tree costs
+// no C++ stack.
+void printLeaves(const Document& d, ArtId container, std::ostream& out) {
+  struct Open {
+    ArtId next;
+    double opacity;
+  };
+  std::vector<Open> open{{d.node(container).first, 1}};
+  while (!open.empty()) {
+    Open& o = open.back();
+    if (o.next == kNoArt) {
+      open.pop_back();
+      continue;
+    }
+    const ArtId c = o.next;
     const auto& n = d.node(c);
-    const double own = opacity * n.props->opacity;
+    o.next = n.next;
+    const double own = o.opacity * n.props->opacity;
     if (kxhost::doc::isContainerKind(n.kind))
-      printLeaves(d, c, own, out);
+      open.push_back({n.first, own});
     else
       printLeaf(d, c, own, out);
   }
@@ -118,7 +135,7 @@ void printResultArt(const Document& document, ArtId art, const std::string& name
   const ArtId object = liveObjectOf(document, art);
   if (object == kNoArt) throw ScriptError("the art named '" + name + "' is in no live object");
   out << "result " << name << ":\n";
-  printLeaves(document, document.node(object).result, 1, out);
+  printLeaves(document, document.node(object).result, out);
 }
 
 }  // namespace kxscript

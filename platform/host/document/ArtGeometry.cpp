@@ -9,6 +9,7 @@
 
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
+#include "ArtWalk.h"
 #include "Finite.h"
 #include "Matrix.h"
 #include "Symbols.h"
@@ -195,17 +196,9 @@ bool pointStaysFinite(const AIRealMatrix& m, const AIRealPoint& p) {
   return std::isfinite(q.h) && std::isfinite(q.v);
 }
 
-// Whether every real the transform would store stays finite. It reads only,
-// so a refused transform changes nothing and an accepted one moves in place.
-bool staysFinite(const Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
-  const ArtNode& n = doc.node(id);
-  if (isContainerKind(n.kind)) {
-    for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next)
-      if (!staysFinite(doc, c, m, lineScale, flags)) return false;
-    return true;
-  }
-  if (n.kind == kPluginArt)
-    return staysFinite(doc, n.edit, m, lineScale, flags) && staysFinite(doc, n.result, m, lineScale, flags);
+// Whether every real the transform would store in art that holds no other
+// stays finite.
+bool leafStaysFinite(const ArtNode& n, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
   if (hasPathGeometry(n.kind) || n.kind == kTextFrameArt) {
     const AIPathStyle& s = n.props->style;
     if (!colorStaysFinite(s.fill.color, m, flags & kTransformFillGradients, flags & kTransformFillPatterns) ||
@@ -224,24 +217,25 @@ bool staysFinite(const Document& doc, ArtId id, const AIRealMatrix& m, AIReal li
   return finite;
 }
 
+// The same for everything at and below id. It reads only, so a refused
+// transform changes nothing and an accepted one moves in place.
+bool staysFinite(const Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
+  return walkArt(doc, id, [&](ArtId at) {
+    const ArtNode& n = doc.node(at);
+    if (isContainerKind(n.kind) || n.kind == kPluginArt) return WalkOn::into;
+    return leafStaysFinite(n, m, lineScale, flags) ? WalkOn::past : WalkOn::stop;
+  });
+}
+
 // The bound after a move follows from the matrix and the bound before, and
 // grows looser with each turn. Loose far below the largest real, it never
 // sends the check to the points; past this the move maps the points' own
 // largest coordinate instead.
 constexpr AIReal kLooseBoundLimit = std::numeric_limits<AIReal>::max() / 65536;
 
-void moveArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
+// Moves art that holds no other.
+void moveLeaf(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
   const ArtNode& n = doc.node(id);
-  if (isContainerKind(n.kind)) {
-    for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) moveArt(doc, c, m, lineScale, flags);
-    return;
-  }
-  if (n.kind == kPluginArt) {
-    ArtId edit = n.edit, result = n.result;
-    moveArt(doc, edit, m, lineScale, flags);
-    moveArt(doc, result, m, lineScale, flags);
-    return;
-  }
   if (hasPathGeometry(n.kind) || n.kind == kTextFrameArt) transformStyle(doc, id, m, lineScale, flags);
   if (!(flags & kTransformObjects)) return;
   if (hasPathGeometry(doc.node(id).kind)) {
@@ -259,6 +253,15 @@ void moveArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, i
     ArtProps& p = doc.editProps(id);
     p.matrix = concat(p.matrix, m);
   }
+}
+
+void moveArt(Document& doc, ArtId id, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
+  walkArt(doc, id, [&](ArtId at) {
+    const int16_t kind = doc.node(at).kind;
+    if (isContainerKind(kind) || kind == kPluginArt) return WalkOn::into;
+    moveLeaf(doc, at, m, lineScale, flags);
+    return WalkOn::past;
+  });
 }
 
 }  // namespace

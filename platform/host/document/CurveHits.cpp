@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ArtWalk.h"
 #include "Bezier.h"
 
 namespace kxhost::doc {
@@ -63,14 +64,20 @@ CurveHit hitPath(const ArtNode& n, ArtId id, const AIRealPoint& p, double tolera
   return best;
 }
 
+// The first path at or inside id, in paint order's walk, that p hits; hidden
+// and locked art with all it holds passed over, and plug-in art's own.
 CurveHit hitArt(const Document& d, ArtId id, const AIRealPoint& p, double tolerance) {
-  const ArtNode& n = d.node(id);
-  if (n.props->attributes & (kArtHidden | kArtLocked)) return {};
-  if (hasPathGeometry(n.kind)) return hitPath(n, id, p, tolerance);
-  if (isContainerKind(n.kind))
-    for (ArtId c = n.first; c != kNoArt; c = d.node(c).next)
-      if (CurveHit hit = hitArt(d, c, p, tolerance); hit.type != kNothingHit) return hit;
-  return {};
+  CurveHit hit;
+  walkArt(d, id, [&](ArtId at) {
+    const ArtNode& n = d.node(at);
+    if (n.props->attributes & (kArtHidden | kArtLocked)) return WalkOn::past;
+    if (hasPathGeometry(n.kind)) {
+      hit = hitPath(n, at, p, tolerance);
+      return hit.type != kNothingHit ? WalkOn::stop : WalkOn::past;
+    }
+    return isContainerKind(n.kind) ? WalkOn::into : WalkOn::past;
+  });
+  return hit;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Outlines.h"
 
+#include "ArtWalk.h"
 #include "Finite.h"
 #include "Matrix.h"
 #include "TextLayout.h"
@@ -33,33 +34,30 @@ AIPathSegment corner(const AIRealMatrix& m, double x, double y) {
 // Whether every character box of every text frame at or inside id lies
 // within the largest real once placed.
 bool outlinesFinite(const Document& doc, ArtId id) {
-  const ArtNode& n = doc.node(id);
-  if (n.kind == kTextFrameArt) {
+  return walkArt(doc, id, [&](ArtId at) {
+    const ArtNode& n = doc.node(at);
+    if (n.kind != kTextFrameArt) return isContainerKind(n.kind) ? WalkOn::into : WalkOn::past;
     const AIRealMatrix& m = n.props->matrix;
     for (const Box& b : characterBoxes(n.props->text, n.props->fontSize))
       for (const AIPathSegment& s :
            {corner(m, b.left, b.bottom), corner(m, b.right, b.bottom), corner(m, b.right, b.top), corner(m, b.left, b.top)})
-        if (!finite(s)) return false;
-    return true;
-  }
-  if (!isContainerKind(n.kind)) return true;
-  for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next)
-    if (!outlinesFinite(doc, c)) return false;
-  return true;
+        if (!finite(s)) return WalkOn::stop;
+    return WalkOn::past;
+  });
 }
 
-AIErr convertWithin(Document& doc, ArtId id, ArtId* replacement) {
-  *replacement = id;
-  int16_t kind = doc.node(id).kind;
-  if (kind == kTextFrameArt) return outline(doc, id, replacement);
-  if (!isContainerKind(kind)) return kNoErr;
-  for (ArtId c = doc.node(id).first; c != kNoArt;) {
-    ArtId next = doc.node(c).next;
+// Outlines every text frame in the groups at and below id.
+AIErr convertWithin(Document& doc, ArtId id) {
+  AIErr err = kNoErr;
+  walkArt(doc, id, [&](ArtId at) {
+    const int16_t kind = doc.node(at).kind;
+    if (isContainerKind(kind)) return WalkOn::into;
+    if (kind != kTextFrameArt) return WalkOn::past;
     ArtId ignored;
-    if (AIErr err = convertWithin(doc, c, &ignored)) return err;
-    c = next;
-  }
-  return kNoErr;
+    err = outline(doc, at, &ignored);
+    return err ? WalkOn::stop : WalkOn::past;
+  });
+  return err;
 }
 
 }  // namespace
@@ -68,7 +66,8 @@ AIErr convertToOutlines(Document& doc, ArtId id, ArtId* replacement) {
   *replacement = id;
   // Outlines that would lie past the largest real are refused before anything is made.
   if (!outlinesFinite(doc, id)) return kBadParameterErr;
-  return convertWithin(doc, id, replacement);
+  if (doc.node(id).kind == kTextFrameArt) return outline(doc, id, replacement);
+  return convertWithin(doc, id);
 }
 
 }  // namespace kxhost::doc

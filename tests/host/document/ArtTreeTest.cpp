@@ -1,4 +1,6 @@
 // The art tree: placing, moving, copying and disposing art, and its handles.
+#include <limits>
+
 #include "DocumentFixture.h"
 
 namespace {
@@ -165,6 +167,50 @@ TEST_F(DocumentTest, LayersListFromTheTopAndTheCurrentOneTakesNewArt) {
   EXPECT_EQ(layers.DeleteLayer(second), kNoErr);
   EXPECT_EQ(layers.DeleteLayer(first), kCantPlaceArtErr);
   EXPECT_FALSE(art.ValidArt(p, false));
+}
+
+}  // namespace
+
+namespace {
+
+// A group nested deeper than the C++ stack could take a level a frame, made
+// from the inside out (art made deep down costs a walk up to its layer): the
+// transform and its check, the hit test and the outlines walk it with stacks
+// of their own.
+TEST_F(DocumentTest, ADeepGroupIsMovedHitAndOutlined) {
+  constexpr int kDepth = 100000;
+  AIArtHandle rect = newRect(0, 0, 10, 10);
+  AIArtHandle deep = newGroup();
+  ASSERT_EQ(art.ReorderArt(rect, kPlaceInsideOnTop, deep), kNoErr);
+  kxhost::doc::ArtId text = kxhost::doc::kNoArt;
+  ASSERT_EQ(document.newArt(kTextFrameArt, kPlaceInsideOnBottom, document.resolve(deep), &text), kNoErr);
+  document.editProps(text).text = "Deep";
+  const AIArtHandle textHandle = document.handle(text);
+  for (int i = 0; i < kDepth; ++i) {
+    AIArtHandle outer = newGroup();
+    ASSERT_EQ(art.ReorderArt(deep, kPlaceInsideOnTop, outer), kNoErr);
+    deep = outer;
+  }
+  AIRealRect before{}, after{};
+  ASSERT_EQ(art.GetArtBounds(rect, &before), kNoErr);
+  const AIRealMatrix right{1, 0, 0, 1, 100, 0};
+  ASSERT_EQ(transform.TransformArt(deep, &right, 1, kTransformObjects), kNoErr);
+  ASSERT_EQ(art.GetArtBounds(rect, &after), kNoErr);
+  EXPECT_EQ(after.left, before.left + 100);
+  const AIRealMatrix past{std::numeric_limits<AIReal>::max(), 0, 0, 1, 0, 0};
+  EXPECT_EQ(transform.TransformArt(deep, &past, 1, kTransformObjects), kBadParameterErr);
+
+  AIRealPoint onEdge{100, 5};
+  AIHitRef hit = nullptr;
+  ASSERT_EQ(kxhost::kHitTestSuite.HitTest(deep, &onEdge, kCurveHitRequest, &hit), kNoErr);
+  AIToolHitData data{};
+  ASSERT_EQ(kxhost::kHitTestSuite.GetHitData(hit, &data), kNoErr);
+  ASSERT_EQ(kxhost::kHitTestSuite.ReleaseHitRef(hit), kNoErr);
+  EXPECT_EQ(data.object, rect);
+
+  ASSERT_EQ(kxhost::kArtConverterSuite.ConvertToOutlines(&deep), kNoErr);
+  EXPECT_FALSE(art.ValidArt(textHandle, false)) << "outlined";
+  EXPECT_TRUE(art.ValidArt(rect, false));
 }
 
 }  // namespace
