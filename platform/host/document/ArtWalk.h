@@ -18,24 +18,24 @@ enum class WalkOn { into, past, stop };
 // visit ended the walk.
 template <class Visit>
 bool walkArt(const Document& doc, ArtId root, Visit visit) {
-  std::vector<ArtId> left{root};
-  while (!left.empty()) {
-    const ArtId id = left.back();
-    left.pop_back();
+  // Art that holds no other is walked without the stack.
+  std::vector<ArtId> left;
+  for (ArtId id = root;; id = left.back(), left.pop_back()) {
     const WalkOn on = visit(id);
     if (on == WalkOn::stop) return false;
-    if (on == WalkOn::past) continue;
-    const ArtNode& n = doc.node(id);
-    if (n.kind == kPluginArt) {
-      left.push_back(n.result);
-      left.push_back(n.edit);
-    } else if (isContainerKind(n.kind)) {
-      const size_t first = left.size();
-      for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) left.push_back(c);
-      std::reverse(left.begin() + first, left.end());
+    if (on == WalkOn::into) {
+      const ArtNode& n = doc.node(id);
+      if (n.kind == kPluginArt) {
+        left.push_back(n.result);
+        left.push_back(n.edit);
+      } else if (isContainerKind(n.kind)) {
+        const size_t first = left.size();
+        for (ArtId c = n.first; c != kNoArt; c = doc.node(c).next) left.push_back(c);
+        std::reverse(left.begin() + first, left.end());
+      }
     }
+    if (left.empty()) return true;
   }
-  return true;
 }
 
 }  // namespace kxhost::doc
