@@ -1,9 +1,10 @@
 // One list of fields for each record that undo compares, walked by the
 // equality (ArtEquality.cpp) and the value bytes (ValueBytes.cpp) and, field by
 // field, by the tests of the document file: a field added to a record and not
-// to its list fails the count check below, and one in its list is compared,
-// counted and carried through the file or fails those tests. A field worked
-// out from the others is listed apart, as derived: none of these walk it.
+// to its list, or a list naming a field twice, fails the build wherever the
+// record is walked, and one in its list is compared, counted and carried
+// through the file or fails those tests. A field worked out from the others
+// is listed apart, as derived: none of these walk it.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -117,46 +118,82 @@ constexpr size_t aggregateFieldCount() {
     return sizeof...(Values);
 }
 
+// The record and the field a member pointer names.
+template <typename MemberPointer>
+struct Member;
+template <typename Record, typename Field>
+struct Member<Field Record::*> {
+  using OfRecord = Record;
+  using Type = Field;
+};
+
 // An array field is initialized entry by entry, each counting once.
-template <typename Record, typename List>
+template <typename List>
 constexpr size_t initializedValues(const List& list) {
-  return std::apply([](auto... member) { return (size_t(0) + ... + std::max<size_t>(1, std::extent_v<
-      std::remove_reference_t<decltype(std::declval<Record&>().*member)>>)); }, list);
+  return std::apply(
+      [](auto... member) {
+        return (size_t(0) + ... + std::max<size_t>(1, std::extent_v<typename Member<decltype(member)>::Type>));
+      },
+      list);
 }
 
+// The record's fields, derived ones included, as listed.
 template <typename Record>
-constexpr size_t initializedValues() {
+constexpr auto everyListed() {
   if constexpr (requires { Fields<Record>::derived; })
-    return initializedValues<Record>(Fields<Record>::list) + initializedValues<Record>(Fields<Record>::derived);
+    return std::tuple_cat(Fields<Record>::list, Fields<Record>::derived);
   else
-    return initializedValues<Record>(Fields<Record>::list);
+    return Fields<Record>::list;
+}
+
+template <typename A, typename B>
+constexpr bool sameMember(A a, B b) {
+  if constexpr (std::is_same_v<A, B>)
+    return a == b;
+  else
+    return false;
+}
+
+// Each entry a field of Record, none listed twice: with the count below, the
+// list names every field exactly once.
+template <typename Record, typename List>
+constexpr bool listsEachOnce(const List& list) {
+  return std::apply(
+      [&list](auto... member) {
+        const auto timesListed = [&list](auto one) {
+          return std::apply([one](auto... listed) { return (0 + ... + int(sameMember(one, listed))); }, list);
+        };
+        return ((std::is_same_v<typename Member<decltype(member)>::OfRecord, Record> && timesListed(member) == 1) &&
+                ...);
+      },
+      list);
 }
 
 template <typename Record>
 constexpr bool listsEveryField() {
-  return aggregateFieldCount<Record>() == initializedValues<Record>();
+  return listsEachOnce<Record>(everyListed<Record>()) &&
+         aggregateFieldCount<Record>() == initializedValues(everyListed<Record>());
 }
 
 }  // namespace fields
 
-static_assert(fields::listsEveryField<ArtProps>() && fields::listsEveryField<PluginObjectData>() &&
-                  fields::listsEveryField<ArtTag>() && fields::listsEveryField<LiveEffectInstance>() &&
-                  fields::listsEveryField<PathGeometry>() && fields::listsEveryField<AIPathSegment>() &&
-                  fields::listsEveryField<AIRealPoint>() && fields::listsEveryField<AIRealMatrix>() &&
-                  fields::listsEveryField<AIPathStyle>() && fields::listsEveryField<AIFillStyle>() &&
-                  fields::listsEveryField<AIStrokeStyle>() && fields::listsEveryField<AIDashStyle>(),
-              "a record's field list names each of its fields");
+// The list of a record that is walked, checked once for each record.
+template <typename Record>
+constexpr const auto& fieldsOf() {
+  static_assert(fields::listsEveryField<Record>(), "a record's field list names each of its fields once");
+  return Fields<Record>::list;
+}
 
 // visit(field) for each field of the record.
 template <typename Record, typename Visit>
 void forEachField(Record& record, Visit&& visit) {
-  std::apply([&](auto... member) { (visit(record.*member), ...); }, Fields<std::remove_const_t<Record>>::list);
+  std::apply([&](auto... member) { (visit(record.*member), ...); }, fieldsOf<std::remove_const_t<Record>>());
 }
 
 // same(a's field, b's field) for each field, while it answers true.
 template <typename Record, typename Same>
 bool everyFieldSame(const Record& a, const Record& b, Same&& same) {
-  return std::apply([&](auto... member) { return (same(a.*member, b.*member) && ...); }, Fields<Record>::list);
+  return std::apply([&](auto... member) { return (same(a.*member, b.*member) && ...); }, fieldsOf<Record>());
 }
 
 }  // namespace kxhost::doc
