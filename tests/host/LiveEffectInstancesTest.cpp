@@ -1,4 +1,4 @@
-// Live-effect instances on art (host rule 6): applied to the selection with
+// Live-effect instances on art: applied to the selection with
 // the dictionary the plug-in fills, run on a detached copy after every
 // change, edited, interpolated, and undone with their message.
 #include "AILiveEffect.h"

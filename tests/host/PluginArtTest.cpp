@@ -1,5 +1,6 @@
 // Plug-in objects in the document: their parts and data, and the update
-// messages the host sends for them (host rule 4).
+// message the host sends an object whose edit art or data changed, once, when
+// the message that changed it returns.
 #include "AIPluginGroup.h"
 #include "AIUser.h"
 #include "FakePlugin.h"

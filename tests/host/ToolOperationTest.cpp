@@ -1,4 +1,4 @@
-// A tool operation is one undo context from mouse-down to mouse-up (host rule 5).
+// A tool operation is one undo context from mouse-down to mouse-up.
 #include "AIDocument.h"
 #include "AINotifier.h"
 #include "AITool.h"

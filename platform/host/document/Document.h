@@ -105,10 +105,11 @@ class Document {
   // identical value already held elsewhere is shared (PropsPool.h).
   void setProps(ArtId id, ArtProps&& props);
 
-  // Plug-in art whose edit art or data changed waits for its update message
-  // (host rule 4): changes inside an edit group mark the plug-in art that owns
-  // it, and every plug-in art around that. Changes made while an object is
-  // being updated do not mark that object.
+  // Plug-in art whose edit art or data changed waits for its update message,
+  // sent once when the message that changed it returns: changes inside an
+  // edit group mark the plug-in art that owns it, and every plug-in art around
+  // that. Changes made while an object is being updated do not mark that
+  // object.
   void markForUpdate(ArtId plugin);
   // The marked objects, in the order they were marked; the marks are cleared.
   std::vector<ArtId> takeMarkedForUpdate();

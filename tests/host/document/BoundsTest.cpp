@@ -1,4 +1,6 @@
-// Bounds of art (host rule 3).
+// Bounds of art: the visible bounds take in half the stroke outside the path,
+// the geometric ones follow the curves, not their handles; plug-in art has its
+// result's bounds, and groups unite their children's.
 #include <cmath>
 
 #include "AIPaintStyle.h"

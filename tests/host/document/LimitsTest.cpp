@@ -1,4 +1,6 @@
-// Resource limits and injected failures (host rule 11), and the art converter.
+// Limits and failures: past the art limit the host answers out of memory, any
+// call can be made to fail with the error a test gives, and without a document
+// the suites answer so. Then the art converter.
 #include "AILimits.h"
 #include "DocumentFixture.h"
 

@@ -1,4 +1,6 @@
-// The selection and the lists of matching art (host rules 1 and 2).
+// The selection and the lists of matching art: art in document order, a
+// container before its contents and selected with any of them; the fully
+// selected value selects a whole path.
 #include "DocumentFixture.h"
 
 namespace {

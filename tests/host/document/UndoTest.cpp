@@ -1,4 +1,5 @@
-// Undo of every kind of change (host rule 5).
+// Undo of every kind of change: an undo takes back the whole of its context's
+// changes, and a context whose changes cancel out leaves no step.
 #include <algorithm>
 #include <cmath>
 #include <utility>
