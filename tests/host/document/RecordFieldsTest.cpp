@@ -410,10 +410,40 @@ void expectOneStepUndoneAndCarried(Carriers& c, const std::function<void(ArtId)>
   EXPECT_EQ(c.file(), before) << "undo gives the file back";
 }
 
-// Each value of the field, in turn, on a document of its own.
+// Whether a value of the type holds a colour, by the field lists.
+template <typename T>
+constexpr bool holdsColor() {
+  if constexpr (std::is_same_v<T, AIColor>)
+    return true;
+  else if constexpr (kxhost::doc::HasFieldList<T>)
+    return std::apply(
+        [](auto... member) { return (holdsColor<typename fields::Member<decltype(member)>::Type>() || ...); },
+        kxhost::doc::Fields<T>::list);
+  else if constexpr (std::is_array_v<T>)
+    return holdsColor<std::remove_extent_t<T>>();
+  else if constexpr (kxhost::doc::IsVector<T>::value)
+    return holdsColor<typename T::value_type>();
+  else
+    return false;
+}
+
+template <typename Record>
+bool fieldHoldsColor(size_t field) {
+  Record record{};
+  bool holds = false;
+  size_t at = 0;
+  kxhost::doc::forEachField(record, [&](auto& value) {
+    if (at++ == field) holds = holdsColor<std::remove_reference_t<decltype(value)>>();
+  });
+  return holds;
+}
+
+// Each value of the field, in turn, on a document of its own; with each
+// base's colours where the field holds one.
 template <typename Record, typename Edit>
 void expectEachValueOfField(size_t field, Edit edit) {
-  for (int colorBase = 0; colorBase < kColorBases; ++colorBase) {
+  const int colorBases = fieldHoldsColor<Record>(field) ? kColorBases : 1;
+  for (int colorBase = 0; colorBase < colorBases; ++colorBase) {
     const int leaves = [&] {
       Carriers c(colorBase);
       Record record = edit(c, c.path);
