@@ -259,7 +259,9 @@ struct LeafWalk {
     std::visit(*this, t.value);
   }
 
+  // An entry's type names its value's kind: the two change together.
   void dictionary(Dictionary& d) {
+    static_assert(fields::aggregateFieldCount<EntryValue>() == 2, "an entry's fields are walked");
     for (auto entry = d.begin(); entry != d.end(); ++entry) {
       if (here()) {
         auto renamed = d.extract(entry);
