@@ -43,7 +43,7 @@ class EffectLastSetting : public ::testing::TestWithParam<EffectDialog> {
     ASSERT_TRUE(kxscript::ScriptRunner(plugin.host, out).run(script)) << out.str();
     plugin.host.user().clearShown();
   }
-  std::vector<std::string> errorAlerts() const {
+  std::vector<std::string> errorAlerts() {
     std::vector<std::string> texts;
     for (const auto& alert : plugin.host.user().shown())
       if (alert.kind == kxhost::ShownAlert::Kind::error) texts.push_back(alert.text);
@@ -60,7 +60,7 @@ TEST_P(EffectLastSetting, ThatCannotBeWrittenAtQuitShowsThePresetFileError) {
   ASSERT_TRUE(std::filesystem::remove(file));
   ASSERT_TRUE(std::filesystem::create_directory(file));
   ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
-  EXPECT_EQ(errorAlerts(), std::vector<std::string>{qvr::alert_text("Preset File Error!", kPresetOpenErr)});
+  EXPECT_EQ(errorAlerts(), std::vector<std::string>{qvr::alert_text("Preset File Error!", kPresetFileErr)});
 }
 
 TEST_P(EffectLastSetting, IsWrittenAtQuitWithoutAWord) {
