@@ -41,13 +41,13 @@ Point leftNormal(const Point p[4], double t) {
 
 bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// Near the largest real the curve's differences overflow: its point and
-// normal are then worked out on the curve scaled down by a power of two (exact,
-// the normal the same) and the point scaled back, clamped to the largest real.
 struct Sample {
   Point at, normal;
 };
 
+// Near the largest real the curve's differences overflow: its point and
+// normal are then worked out on the curve scaled down by a power of two (exact,
+// the normal the same) and the point scaled back, clamped to the largest real.
 Sample sampleAt(const Point p[4], double t) {
   Sample s{doc::bezierPoint(p, t), leftNormal(p, t)};
   if (finite(s.at) && finite(s.normal)) return s;
