@@ -28,6 +28,7 @@ const Meaning kMeanings[] = {
     {kOutputTooShortErr, "output too short"},
     {kCantMapCharErr, "a character cannot be mapped"},
     {kFileNotFoundErr, "file not found"},
+    {kIOErr, "I/O error"},
     {kNotAvailableErr, "not available"},
     {kNotANumberErr, "not a number"},
     {kResourceNotFoundErr, "resource not found"},

@@ -27,9 +27,9 @@ AIErr saveText(const std::filesystem::path& file, const std::function<void(TextO
   if (!stream) return kFileNotFoundErr;
   TextOut out(stream);
   write(out);
-  if (!out.finish()) return kFileNotFoundErr;
+  if (!out.finish()) return kIOErr;
   stream.close();
-  return stream.good() ? kNoErr : kFileNotFoundErr;
+  return stream.good() ? kNoErr : kIOErr;
 }
 
 }  // namespace kxhost

@@ -54,7 +54,7 @@ class TextOut {
 };
 
 // The file written as write makes its text: kFileNotFoundErr when it cannot
-// be opened or a write fails.
+// be opened, kIOErr when a write to it fails (a full disk).
 AIErr saveText(const std::filesystem::path& file, const std::function<void(TextOut&)>& write);
 
 }  // namespace kxhost

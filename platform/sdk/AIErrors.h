@@ -23,6 +23,7 @@ constexpr AIErr kNoDocumentErr = kx_fourcc("DOC?");
 constexpr AIErr kOutputTooShortErr = kx_fourcc("Shrt");  // encoding output did not fit
 constexpr AIErr kCantMapCharErr = kx_fourcc("!Map");     // encoding met an unmappable character
 constexpr AIErr kFileNotFoundErr = kx_fourcc("!FNF");
+constexpr AIErr kIOErr = kx_fourcc("ioEr");            // a file opened but not read or written whole
 constexpr AIErr kNotAvailableErr = kx_fourcc("nAvl");    // a feature this build does not provide yet
 constexpr AIErr kNotANumberErr = kx_fourcc("!Num");      // text that is no number
 constexpr AIErr kResourceNotFoundErr = kx_fourcc("!Rsc");  // a plug-in resource that is not there

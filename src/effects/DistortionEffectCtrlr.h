@@ -18,7 +18,7 @@ class DistortionEffectCtrlr : public EffectCtrlr {
  public:
   using SetupDefaults KX_NODISCARD = AIErr (*)(SPPluginRef, void*);
 
-  ~DistortionEffectCtrlr() override { ignoreError(updatePresetData(gPlugin->GetPluginRef(), record, kPresetLastSetting), DropReason::nobodyToAnswer); }
+  ~DistortionEffectCtrlr() override { keepLastSetting(gPlugin->GetPluginRef(), record); }
 
   Record* record;
   Record backupParams{};

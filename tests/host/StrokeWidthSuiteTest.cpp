@@ -1,5 +1,6 @@
 // Stroke widths along a path: a width profile between anchors, or the style's.
 #include "document/DocumentFixture.h"
+#include "document/WidthProfile.h"
 
 namespace {
 
@@ -43,6 +44,20 @@ TEST_F(DocumentTest, WithoutAProfileTheWidthIsTheStylesAndUnstrokedIsZero) {
   EXPECT_FLOAT_EQ(width, 0);
   EXPECT_EQ(strokes.GetWidthAtPoint(path, 4, 0, 0.01f, &width), kBadParameterErr);
   EXPECT_EQ(strokes.GetWidthAtPoint(newGroup(), 0, 0, 0.01f, &width), kWrongArtTypeErr);
+}
+
+// A profile is set whole, one width an anchor and none negative (the finite
+// check has its rows with the others'), or not at all.
+TEST_F(DocumentTest, AProfileIsSetWholeOrNotAtAll) {
+  const kxhost::doc::ArtId path = document.resolve(newRect(0, 0, 10, 10));
+  const std::vector<AIReal> widths{2, 4, 8, 6};
+  ASSERT_EQ(kxhost::doc::setWidthProfile(document, path, widths), kNoErr);
+  EXPECT_EQ(kxhost::doc::setWidthProfile(document, path, {2, 4, 8}), kBadParameterErr);
+  EXPECT_EQ(kxhost::doc::setWidthProfile(document, path, {2, -4, 8, 6}), kBadParameterErr);
+  EXPECT_EQ(kxhost::doc::setWidthProfile(document, document.resolve(newGroup()), {}), kWrongArtTypeErr);
+  EXPECT_EQ(document.node(path).props->widthProfile, widths);
+  ASSERT_EQ(kxhost::doc::setWidthProfile(document, path, {}), kNoErr);
+  EXPECT_TRUE(document.node(path).props->widthProfile.empty());
 }
 
 }  // namespace

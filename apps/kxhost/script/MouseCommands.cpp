@@ -44,8 +44,7 @@ Keys keysOf(const Words& w, size_t first, bool stepsAllowed, const char* usage) 
 }
 
 AIRealPoint pointAt(const Words& w, size_t first) {
-  return {static_cast<AIReal>(toNumber(w[first], "a coordinate")),
-          static_cast<AIReal>(toNumber(w[first + 1], "a coordinate"))};
+  return {toReal(w[first], "a coordinate"), toReal(w[first + 1], "a coordinate")};
 }
 
 // The host refuses mouse events without a selected tool. An error the plug-in
@@ -72,6 +71,8 @@ void dragWithTool(kxhost::Host& host, const Words& w) {
   if (w.size() < 5) throw ScriptError(std::string("usage: ") + usage);
   const AIRealPoint from = pointAt(w, 1), to = pointAt(w, 3);
   const Keys keys = keysOf(w, 5, true, usage);
+  // The steps go along the difference, in the build's reals.
+  finiteOrRefuse(std::isfinite(to.h - from.h) && std::isfinite(to.v - from.v), "the drag's span");
   Answers answers;
   answers.take(host.mouseDown(from, keys.held), "mouse down");
   for (int k = 1; k <= keys.steps; ++k) {

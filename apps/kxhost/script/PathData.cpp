@@ -1,10 +1,13 @@
 #include "PathData.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "ScriptError.h"
+#include "Tokens.h"
 
 namespace kxscript {
 namespace {
@@ -37,8 +40,10 @@ class Reader {
     skip();
     const char* begin = text_.c_str() + pos_;
     char* end = nullptr;
+    errno = 0;
     double v = std::strtod(begin, &end);
-    if (end == begin || !std::isfinite(v)) fail("a number");
+    if (end == begin || (!std::isfinite(v) && errno != ERANGE)) fail("a number");
+    finiteOrRefuse(std::isfinite(AIReal(v)), "path data: the number at character " + std::to_string(pos_ + 1));
     pos_ += size_t(end - begin);
     return v;
   }

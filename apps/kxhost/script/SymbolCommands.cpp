@@ -4,8 +4,10 @@
 #include "SymbolChanges.h"
 #include "Tokens.h"
 #include "document/ArtGeometry.h"
+#include "document/Finite.h"
 #include "document/Matrix.h"
 #include "document/Symbols.h"
+#include "document/WidthProfile.h"
 
 namespace kxscript {
 namespace {
@@ -34,12 +36,15 @@ void instance(Document& d, const Words& w, ScriptArt& art) {
     throw ScriptError("the name '" + w[1] + "' is taken");
   AISymbolHandle s = symbolNamed(d, w[2]);
   const double x = toNumber(w[3], "an x"), y = toNumber(w[4], "a y");
+  const kxhost::doc::Box box = kxhost::doc::artBounds(d, kxhost::doc::symbolArt(d, s), nullptr, kVisibleBounds);
+  const AIRealMatrix place = box.empty() ? AIRealMatrix{1, 0, 0, 1, 0, 0}
+                                         : kxhost::doc::translateMatrix(x - (box.left + box.right) / 2,
+                                                                        y - (box.bottom + box.top) / 2);
+  finiteOrRefuse(kxhost::doc::finite(place), "the instance '" + w[1] + "'");
   ArtId made;
   succeed(kxhost::doc::newSymbolInstance(d, s, kPlaceAboveAll, kNoArt, &made), "place an instance");
-  const kxhost::doc::Box box = kxhost::doc::artBounds(d, kxhost::doc::symbolArt(d, s), nullptr, kVisibleBounds);
   auto& props = d.editProps(made);
-  if (!box.empty())
-    props.matrix = kxhost::doc::translateMatrix(x - (box.left + box.right) / 2, y - (box.bottom + box.top) / 2);
+  props.matrix = place;
   props.name = w[1];
   art.names[w[1]] = d.handle(made);
 }
@@ -55,11 +60,11 @@ void profile(Document& d, const Words& w, ScriptArt& art) {
                       " widths given");
   std::vector<AIReal> widths;
   for (size_t i = 2; i < w.size(); ++i) {
-    const double width = toNumber(w[i], "a width");
+    const AIReal width = toReal(w[i], "a width");
     if (width < 0) throw ScriptError("a width cannot be negative: '" + w[i] + "'");
-    widths.push_back(AIReal(width));
+    widths.push_back(width);
   }
-  d.editProps(path).widthProfile = std::move(widths);
+  succeed(kxhost::doc::setWidthProfile(d, path, std::move(widths)), "set the widths");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Tokens.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -40,17 +41,16 @@ std::vector<std::string> tokenize(const std::string& line) {
 double toNumber(const std::string& word, const char* what) {
   const char* begin = word.c_str();
   char* end = nullptr;
-  double value = std::strtod(begin, &end);
-  if (word.empty() || *end != '\0' || !std::isfinite(value))
+  errno = 0;
+  const double value = std::strtod(begin, &end);
+  // A word that overflows is a number too large; "inf" or "nan" is no number.
+  if (word.empty() || *end != '\0' || (!std::isfinite(value) && errno != ERANGE))
     throw ScriptError(std::string("expected ") + what + ", found '" + word + "'");
+  finiteOrRefuse(std::isfinite(AIReal(value)), std::string(what) + " '" + word + "'");
   return value;
 }
 
-AIReal toReal(const std::string& word, const char* what) {
-  const AIReal value = AIReal(toNumber(word, what));
-  if (!std::isfinite(value)) throw ScriptError(std::string("expected ") + what + ", found '" + word + "'");
-  return value;
-}
+AIReal toReal(const std::string& word, const char* what) { return AIReal(toNumber(word, what)); }
 
 void finiteOrRefuse(bool finite, const std::string& what) {
   if (!finite) throw ScriptError(what + " lies past the largest real of this build");

@@ -11,10 +11,12 @@ namespace kxscript {
 
 // Throws ScriptError for an unclosed quote or parenthesis.
 std::vector<std::string> tokenize(const std::string& line);
-// A number, or ScriptError naming what was expected.
+// Every number of a script, or ScriptError naming what was expected: it must
+// be finite as a real of this build (the CS6 build's reals are single
+// precision), since the host stores no other; one past the largest is refused
+// by its value.
 double toNumber(const std::string& word, const char* what);
-// A number that is finite as a real of this build (the CS6 build's reals are
-// single precision), or ScriptError: the host stores no other.
+// The same, as a real of this build.
 AIReal toReal(const std::string& word, const char* what);
 // ScriptError unless the real of this build is finite: what is computed from
 // the script's numbers (a shape's points, a placement) lies past the largest.

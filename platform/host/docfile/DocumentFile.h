@@ -38,7 +38,7 @@ std::unique_ptr<doc::Document> readDocumentRecords(std::string_view records, con
 
 std::string documentFile(const doc::Document& document, const PluginClassNames& classes);
 // The file written as it is made, never whole in memory: kFileNotFoundErr
-// when it cannot be opened or a write fails.
+// when it cannot be opened, kIOErr when a write fails.
 AIErr saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
                        const std::filesystem::path& file);
 std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes);

@@ -52,4 +52,10 @@ bool finite(const AIGradientStop& stop) {
          finite(stop.color);
 }
 
+bool finite(const std::vector<AIReal>& reals) {
+  for (AIReal v : reals)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 }  // namespace kxhost::doc

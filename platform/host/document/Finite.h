@@ -10,7 +10,8 @@
 //     and pattern matrices, the stroke's width, dash and miter limit, the
 //     resolution;
 //   - real tags, plug-in art's version, dictionary reals and points (SetRealEntry,
-//     SetPointEntry, Set, RealToEntry), gradient stops and custom colours.
+//     SetPointEntry, Set, RealToEntry), gradient stops and custom colours;
+//   - a path's width profile (setWidthProfile, WidthProfile.h): every width.
 // The host's own steps that make geometry from stored art (text outlines, an
 // expanded symbol instance) refuse in the same way when their result would not
 // be finite. So the document never stores a non-finite value, and every file
@@ -20,6 +21,7 @@
 #pragma once
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "AICustomColor.h"
 #include "AIGradient.h"
@@ -54,5 +56,7 @@ bool finite(const EntryValue& entry);
 bool finite(const AICustomColor& color);
 // Its mid-point, ramp point, opacity and colour.
 bool finite(const AIGradientStop& stop);
+// Every real of the list (a width profile).
+bool finite(const std::vector<AIReal>& reals);
 
 }  // namespace kxhost::doc

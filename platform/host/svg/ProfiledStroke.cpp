@@ -1,6 +1,8 @@
 #include "ProfiledStroke.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "SvgNumber.h"
 #include "document/Bezier.h"
@@ -37,6 +39,32 @@ Point leftNormal(const Point p[4], double t) {
   return {-d.y / length, d.x / length};
 }
 
+bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+struct Sample {
+  Point at, normal;
+};
+
+// Near the largest real the curve's differences overflow: its point and
+// normal are then worked out on the curve scaled down by a power of two (exact,
+// the normal the same) and the point scaled back, clamped to the largest real.
+Sample sampleAt(const Point p[4], double t) {
+  Sample s{doc::bezierPoint(p, t), leftNormal(p, t)};
+  if (finite(s.at) && finite(s.normal)) return s;
+  constexpr double kDown = 0x1p-8;
+  Point q[4];
+  for (int k = 0; k < 4; ++k) q[k] = {p[k].x * kDown, p[k].y * kDown};
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const Point at = doc::bezierPoint(q, t);
+  return {{std::clamp(at.x / kDown, -kMax, kMax), std::clamp(at.y / kDown, -kMax, kMax)}, leftNormal(q, t)};
+}
+
+// Half the width off the curve; at the largest real it stays there.
+Point offset(Point at, Point normal, double half) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  return {std::clamp(at.x + normal.x * half, -kMax, kMax), std::clamp(at.y + normal.y * half, -kMax, kMax)};
+}
+
 void append(std::string& out, char command, Point p) {
   if (!out.empty()) out += ' ';
   out += command;
@@ -68,10 +96,10 @@ std::string profiledStrokeData(const doc::PathGeometry& path, const std::vector<
     const double from = widths[i], to = widths[(i + 1) % s.size()];
     for (int k = 0; k <= kSamplesPerCurve; ++k) {
       const double t = double(k) / kSamplesPerCurve;
-      const Point at = doc::bezierPoint(p, t), normal = leftNormal(p, t);
+      const Sample at = sampleAt(p, t);
       const double half = (from + (to - from) * t) / 2;
-      left.push_back({at.x + normal.x * half, at.y + normal.y * half});
-      right.push_back({at.x - normal.x * half, at.y - normal.y * half});
+      left.push_back(offset(at.at, at.normal, half));
+      right.push_back(offset(at.at, at.normal, -half));
     }
   }
   std::string d;

@@ -20,7 +20,7 @@ namespace kxhost {
 // inside, when given, writes what goes first inside the svg element.
 void writeDocumentSvg(const doc::Document& document, TextOut& out, const std::function<void(TextOut&)>& inside);
 std::string documentSvg(const doc::Document& document);
-// kFileNotFoundErr when the file cannot be written.
+// kFileNotFoundErr when the file cannot be opened, kIOErr when a write fails.
 [[nodiscard]] AIErr saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file);
 
 }  // namespace kxhost

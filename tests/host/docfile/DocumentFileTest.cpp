@@ -18,6 +18,7 @@
 #include "document/Document.h"
 #include "document/Symbols.h"
 #include "support/TempFolder.h"
+#include "svg/SvgWriter.h"
 
 namespace {
 
@@ -432,15 +433,19 @@ TEST(DocumentFile, AGroupNested100000DeepSaves) {
   EXPECT_EQ(drawn, 100000u);
 }
 
+// A file that cannot be opened is not found; one whose writes fail (a full
+// disk) is an I/O error.
 struct Unwritable {
   const char* what;
   std::filesystem::path file;
+  AIErr answer;
 };
 
 const Unwritable kUnwritable[] = {
-    {"a folder", std::filesystem::temp_directory_path()},
-    {"in a folder that is missing", std::filesystem::temp_directory_path() / "kx-no-such-folder" / "file.svg"},
-    {"a device whose writes fail", "/dev/full"},
+    {"a folder", std::filesystem::temp_directory_path(), kFileNotFoundErr},
+    {"in a folder that is missing", std::filesystem::temp_directory_path() / "kx-no-such-folder" / "file.svg",
+     kFileNotFoundErr},
+    {"a device whose writes fail", "/dev/full", kIOErr},
 };
 
 class UnwritableFile : public ::testing::TestWithParam<Unwritable> {};
@@ -448,7 +453,8 @@ class UnwritableFile : public ::testing::TestWithParam<Unwritable> {};
 TEST_P(UnwritableFile, IsAFailedSave) {
   if (GetParam().file.parent_path() == "/dev" && !std::filesystem::exists(GetParam().file))
     GTEST_SKIP() << "no such device here";
-  EXPECT_EQ(kxhost::saveDocumentFile(*nestedGroups(3), kClasses, GetParam().file), kFileNotFoundErr) << GetParam().what;
+  EXPECT_EQ(kxhost::saveDocumentFile(*nestedGroups(3), kClasses, GetParam().file), GetParam().answer) << GetParam().what;
+  EXPECT_EQ(kxhost::saveDocumentSvg(*nestedGroups(3), GetParam().file), GetParam().answer) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritableFile, ::testing::ValuesIn(kUnwritable),

@@ -13,6 +13,7 @@
 #include "ErrorFunction.h"
 #include "docfile/DocumentFile.h"
 #include "document/Symbols.h"
+#include "document/WidthProfile.h"
 #include "suites/PluginArt.h"
 #include "svg/SvgWriter.h"
 
@@ -85,7 +86,8 @@ class Finite : public DocumentTest {
   AIDictionaryRef dict = nullptr;
 };
 
-// One suite call that takes a real from the plug-in, given a value that is not finite.
+// One call that takes a real to store, given a value that is not finite: the
+// suites' calls from the plug-in, and the width profile kxhost sets.
 struct Refusal {
   const char* name;
   ErrorFunction<AIErr(Finite&, AIReal)> call;
@@ -206,6 +208,10 @@ const Refusal kRefusals[] = {
     {"SetPluginArtVersion",
      [](Finite& f, AIReal bad) {
        return kxhost::setPluginArtVersion(f.plugin, bad);
+     }},
+    {"SetWidthProfile",
+     [](Finite& f, AIReal bad) {
+       return kxhost::doc::setWidthProfile(f.document, f.document.resolve(f.rect), {1, 3, bad, 1});
      }},
 };
 

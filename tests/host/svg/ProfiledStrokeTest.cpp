@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,6 +133,52 @@ TEST(ProfiledStroke, DrawsAClosedPathAsABandOfTwoLoops) {
     for (const Point& p : l) EXPECT_NEAR(std::hypot(p.x, p.y), radius, 0.1);
   }
   EXPECT_LT(area(loops[0]) * area(loops[1]), 0) << "the loops wind against each other";
+}
+
+// Wherever the path's reals are finite so is its drawing: near the largest
+// real the curve's differences overflow, yet every point of the outline is a
+// number, within the largest real, on the side of the path it belongs to.
+TEST(ProfiledStroke, StaysFiniteAtTheLargestReal) {
+  constexpr AIReal kMax = std::numeric_limits<AIReal>::max();
+  struct Case {
+    const char* what;
+    std::vector<AIPathSegment> segments;
+    std::vector<AIReal> profile;
+  };
+  const Case cases[] = {
+      {"a line across the whole plane",
+       {{{-kMax, 0}, {-kMax, 0}, {-kMax, 0}, true}, {{kMax, 0}, {kMax, 0}, {kMax, 0}, true}},
+       {2, 10}},
+      {"a curve whose handles reach the far side",
+       {{{-kMax, -kMax}, {-kMax, -kMax}, {kMax, -kMax}, false}, {{kMax, kMax}, {-kMax, kMax}, {kMax, kMax}, false}},
+       {4, 4}},
+      {"a line at the edge, the widest stroke",
+       {{{kMax, -kMax}, {kMax, -kMax}, {kMax, -kMax}, true}, {{kMax, kMax}, {kMax, kMax}, {kMax, kMax}, true}},
+       {kMax, kMax}},
+  };
+  for (const Case& c : cases) {
+    Document doc;
+    strokedPath(doc, c.segments, false, c.profile);
+    const std::string svg = kxhost::documentSvg(doc);
+    EXPECT_EQ(svg.find("nan"), std::string::npos) << c.what << "\n" << svg;
+    EXPECT_EQ(svg.find("inf"), std::string::npos) << c.what << "\n" << svg;
+    const std::vector<Loop> loops = outline(svg);
+    ASSERT_EQ(loops.size(), 1u) << c.what << "\n" << svg;
+    ASSERT_EQ(loops[0].size(), 2u * 17) << c.what;
+    for (const Point& p : loops[0]) {
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.what;
+      EXPECT_LE(std::abs(p.x), kMax) << c.what;
+      EXPECT_LE(std::abs(p.y), kMax) << c.what;
+    }
+  }
+  // The line across the plane: its sides one above it, one below.
+  Document doc;
+  strokedPath(doc, cases[0].segments, false, cases[0].profile);
+  const Loop side = outline(kxhost::documentSvg(doc))[0];
+  EXPECT_NEAR(side[0].y, 1, 1e-9);
+  EXPECT_NEAR(side[16].y, 5, 1e-9);
+  EXPECT_NEAR(side[17].y, -5, 1e-9);
+  EXPECT_NEAR(side[33].y, -1, 1e-9);
 }
 
 // Without a profile of one width an anchor the stroke is the style's.
