@@ -76,6 +76,19 @@ struct Kind {
   const char* many;
 };
 
+// Whether the command that takes controls of kind T works this one: a field
+// is one a person can type into.
+template <class T>
+bool works(appkit::Control& control) {
+  return dynamic_cast<T*>(&control) != nullptr;
+}
+
+template <>
+bool works<appkit::TextField>(appkit::Control& control) {
+  auto* field = dynamic_cast<appkit::TextField*>(&control);
+  return field && field->isEditable();
+}
+
 // The control of that identifier and kind in the panel of that title; none
 // names those of that kind the panel has.
 template <class T>
@@ -84,9 +97,10 @@ T& panelControl(kxhost::Host& host, const std::string& title, const std::string&
   if (T* control = dynamic_cast<T*>(container.findView(identifier))) return *control;
   std::string names;
   for (appkit::Control* control : identifiedControls(container))
-    if (dynamic_cast<T*>(control)) names += (names.empty() ? "" : ", ") + control->identifier();
-  throw ScriptError(std::string("no ") + kind.one + " '" + identifier + "' in the panel '" + title + "' (" +
-                    (names.empty() ? std::string("it has no ") + kind.many : std::string("its ") + kind.many + ": " + names) +
+    if (works<T>(*control)) names += (names.empty() ? "" : ", ") + control->identifier();
+  const std::string known =
+      names.empty() ? std::string("it has no ") + kind.many : "its " + std::string(kind.many) + ": " + names;
+  throw ScriptError(std::string("no ") + kind.one + " '" + identifier + "' in the panel '" + title + "' (" + known +
                     ")");
 }
 
@@ -234,7 +248,8 @@ void chooseRadioCell(kxhost::Host& host, const Words& w) {
 
 void chooseSegment(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "segment TITLE CONTROL LABEL");
-  auto& segments = panelControl<appkit::SegmentedControl>(host, w[1], w[2], {"segmented control", "segmented controls"});
+  auto& segments =
+      panelControl<appkit::SegmentedControl>(host, w[1], w[2], {"segmented control", "segmented controls"});
   for (long k = 0; k < segments.segmentCount(); ++k) {
     if (segments.label(k) != w[3]) continue;
     if (!segments.clickSegment(k)) refused(w[2]);
