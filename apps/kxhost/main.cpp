@@ -74,8 +74,8 @@ void usage(std::FILE* to) {
                "              [--menu ITEM]... [--tool TOOL]... [--open FILE] [--script FILE]\n"
                "Loads a build of the plug-in, starts it, plays the steps given, quits it and\n"
                "says what the plug-in did; exits 0 when all went well, 1 when a step failed,\n"
-               "2 for wrong arguments or files that cannot be read (the plug-in is not\n"
-               "loaded then).\n"
+               "2 for wrong arguments or files it cannot use: a script that cannot be read, a\n"
+               "document that cannot be read or is damaged (the plug-in is not loaded then).\n"
                "  --build NAME   the build to load: KALDORIX5-CC (default), KALDORIX5-CC2019,\n"
                "                 KALDORIX5-CC2020 or KALDORIX5_CS6 (run by kxhost_cs6, which\n"
                "                 lies beside kxhost)\n"
@@ -100,7 +100,9 @@ void usage(std::FILE* to) {
                "  --tool TOOL    selects the tool of that name\n"
                "  --open FILE    opens a document saved by a script's save\n"
                "  --script FILE  runs the script once the application has started\n"
-               "                 (see examples/ and apps/kxhost/script/ScriptRunner.h)\n"
+               "                 (see examples/ and apps/kxhost/script/ScriptRunner.h); the\n"
+               "                 names of a panel's controls (applyPG, shadow_f) are their\n"
+               "                 identifiers, which the line `panel TITLE controls` lists\n"
                "  --help, -h     prints this\n",
                nearName(KX_PLUGIN_ROOT).c_str(), nearName(KX_DEFAULT_HOME).c_str());
 }

@@ -42,7 +42,9 @@
 //   pick COLOUR|cancel                the colour picker's next answer
 //   name TEXT|keep|cancel             the next text prompt's answer (keep: the text proposed)
 //   folder PATH|cancel                the next folder choice
-//   panel TITLE                       prints whether a panel shows, its size and help page
+//   panel TITLE [controls]            prints whether a panel shows, its size and help page;
+//                                     with controls, its controls by identifier: the
+//                                     names the commands below take (applyPG, shadow_f)
 //   press TITLE CONTROL [option] [command]   clicks a button of a panel
 //   link TITLE PAGE                   follows a link of the page a panel shows
 //   flyout TITLE ITEM                 chooses an item of a panel's menu
