@@ -136,9 +136,10 @@ class ScriptRunner {
   // fails that line. An error alert no "expect alert" foresaw is said when
   // shown and fails the script, which goes on as the person would once the
   // alert is closed. At the end, answers queued and never taken, alerts
-  // expected and never shown and questions answered "no" for lack of one are
-  // listed with the line that queued, expected or asked them, and fail the
-  // script. A leading UTF-8 byte-order mark is skipped.
+  // expected and never shown (unless the expectations are the caller's) and
+  // questions answered "no" for lack of one are listed with the line that
+  // queued, expected or asked them, and fail the script. A leading UTF-8
+  // byte-order mark is skipped.
   bool run(std::istream& script);
   // Called after each line that went well, with its number; answering false
   // ends the run there, as if the script ended.
