@@ -22,7 +22,8 @@ and writes to the output folder each script's drawing, what it printed
 beside the drawing it made or what it printed. An example that fails is marked
 on the page with what it printed and named on the terminal with its errors; the
 others still run. Exits 0 when every example ran clean, 1 when one failed or
-the build did, 2 for wrong arguments.
+the build did, 2 for wrong arguments (an output folder that cannot be made or
+written among them).
   --build NAME    the build to run (default KALDORIX5-CC), one of
                   $listed
   --examples DIR  the folder of scripts to run (default examples)
@@ -100,7 +101,15 @@ if [ -n "$built" ] && [ ! -x "$built/bin/kxhost" ]; then
   exit 2
 fi
 
-mkdir -p "$output"
+# An output folder that cannot be made or written is a wrong argument too.
+if ! made=$(mkdir -p "$output" 2>&1); then
+  echo "demo: cannot make the output folder $shown: ${made##*: }" >&2
+  exit 2
+fi
+if [ ! -w "$output" ]; then
+  echo "demo: cannot write in the output folder $shown" >&2
+  exit 2
+fi
 # A page left there is always a whole run's: this run's once it has finished.
 rm -f "$output/index.html"
 if [ -n "$built" ]; then

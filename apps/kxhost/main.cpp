@@ -24,6 +24,7 @@
 #include "Host.h"
 #include "PresetSetupReport.h"
 #include "RegistrationReport.h"
+#include "script/AlertExpectations.h"
 #include "script/ScriptRunner.h"
 #include "script/UserChoices.h"
 
@@ -73,8 +74,8 @@ void usage(std::FILE* to) {
                "              [--menu ITEM]... [--tool TOOL]... [--open FILE] [--script FILE]\n"
                "Loads a build of the plug-in, starts it, plays the steps given, quits it and\n"
                "says what the plug-in did; exits 0 when all went well, 1 when a step failed,\n"
-               "2 for wrong arguments or files that cannot be read (the plug-in is not\n"
-               "loaded then).\n"
+               "2 for wrong arguments or files it cannot use: a script that cannot be read, a\n"
+               "document that cannot be read or is damaged (the plug-in is not loaded then).\n"
                "  --build NAME   the build to load: KALDORIX5-CC (default), KALDORIX5-CC2019,\n"
                "                 KALDORIX5-CC2020 or KALDORIX5_CS6 (run by kxhost_cs6, which\n"
                "                 lies beside kxhost)\n"
@@ -99,7 +100,9 @@ void usage(std::FILE* to) {
                "  --tool TOOL    selects the tool of that name\n"
                "  --open FILE    opens a document saved by a script's save\n"
                "  --script FILE  runs the script once the application has started\n"
-               "                 (see examples/ and apps/kxhost/script/ScriptRunner.h)\n"
+               "                 (see examples/ and apps/kxhost/script/ScriptRunner.h); the\n"
+               "                 names of a panel's controls (applyPG, shadow_f) are their\n"
+               "                 identifiers, which the line `panel TITLE controls` lists\n"
                "  --help, -h     prints this\n",
                nearName(KX_PLUGIN_ROOT).c_str(), nearName(KX_DEFAULT_HOME).c_str());
 }
@@ -221,11 +224,14 @@ int handOver(int argc, char** argv) {
 
 fs::path pluginFile(const Arguments& args) { return args.plugins / args.build / (args.build + ".so"); }
 
-// A document file named on the command line, looked at before the plug-in starts.
-void checkDocumentReadable(const fs::path& file) {
+// A document file named on the command line, read before the plug-in starts:
+// all but the plug-in's class names, which it registers when it starts.
+std::string readDocument(const fs::path& file) {
   try {
-    kxhost::checkReadable(file);
-  } catch (const kxhost::FileReadError& e) {
+    std::string text = kxhost::documentFileText(file);
+    kxhost::checkDocumentFile(text);
+    return text;
+  } catch (const kxhost::DocumentFileError& e) {
     throw kxhost::FileReadError("cannot open '" + file.string() + "': " + e.what());
   }
 }
@@ -303,8 +309,14 @@ bool reportFailuresNotMade(const Arguments& args, const kxhost::InjectedFailures
   return missed;
 }
 
-// The arguments, and every file they name read or looked at, before the plug-in starts.
-std::optional<int> prepare(int argc, char** argv, Arguments& args, std::string& script) {
+// The files the arguments name, read.
+struct Files {
+  std::string script;
+  std::string document;
+};
+
+// The arguments, and every file they name read, before the plug-in starts.
+std::optional<int> prepare(int argc, char** argv, Arguments& args, Files& files) {
   try {
     args = parse(argc, argv);
     if (args.help) {
@@ -315,8 +327,8 @@ std::optional<int> prepare(int argc, char** argv, Arguments& args, std::string& 
     const fs::path file = pluginFile(args);
     if (!fs::exists(file)) throw ArgumentError{"no plug-in build at " + file.string(), false};
     prepareHome(args.root);
-    if (!args.script.empty()) script = kxscript::readScript(args.script);
-    if (!args.open.empty()) checkDocumentReadable(args.open);
+    if (!args.script.empty()) files.script = kxscript::readScript(args.script);
+    if (!args.open.empty()) files.document = readDocument(args.open);
     return std::nullopt;
   } catch (const ArgumentError& e) {
     std::fprintf(stderr, "kxhost: %s\n", e.message.c_str());
@@ -329,22 +341,26 @@ std::optional<int> prepare(int argc, char** argv, Arguments& args, std::string& 
 
 int run(int argc, char** argv) {
   Arguments args;
-  std::string script;
-  if (std::optional<int> done = prepare(argc, argv, args, script)) return *done;
+  Files files;
+  if (std::optional<int> done = prepare(argc, argv, args, files)) return *done;
   const fs::path file = pluginFile(args);
 
   // Alerts shown outside a script's lines, named with what was running; an
-  // error alert among them fails the run.
+  // error alert among them fails the run unless the script expects it: the
+  // expectations it begins with are in force from start-up, and those still
+  // waiting at its end cover the alerts shown at quit.
+  kxscript::AlertExpectations expected;
+  expected.readAhead(files.script);
   std::string doing = "start-up";
   bool failed = false;
   kxhost::Host host({.root = args.root, .displayScaling = args.displayScale});
   host.menuConditions = [&host] { return host.documentMenuFacts(); };
   if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
   for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);
-  host.user().watchShown([&doing, &failed](const kxhost::ShownAlert& alert) {
+  host.user().watchShown([&doing, &failed, &expected](const kxhost::ShownAlert& alert) {
     if (alert.kind == kxhost::ShownAlert::Kind::colorPicker) return;
     const std::string said = doing + ": " + kxhost::alertText(alert);
-    if (alert.kind != kxhost::ShownAlert::Kind::error) {
+    if (alert.kind != kxhost::ShownAlert::Kind::error || expected.meet(alert)) {
       std::printf("%s\n", said.c_str());
       return;
     }
@@ -376,7 +392,7 @@ int run(int argc, char** argv) {
   if (!args.open.empty()) {
     doing = "--open " + args.open.string();
     try {
-      host.openDocument(args.open);
+      host.openDocumentText(files.document);
       std::printf("opened %s\n", args.open.c_str());
     } catch (const kxhost::DocumentFileError& e) {
       std::fprintf(stderr, "kxhost: cannot open '%s': %s\n", args.open.c_str(), e.what());
@@ -385,13 +401,17 @@ int run(int argc, char** argv) {
     }
   }
   if (opened && !args.script.empty()) {
-    std::istringstream in(script);
-    if (!kxscript::ScriptRunner(host, std::cout, std::cerr).run(in)) failed = true;
+    std::istringstream in(files.script);
+    if (!kxscript::ScriptRunner(host, std::cout, std::cerr, expected).run(in)) failed = true;
   }
   std::printf("quitting\n");
   doing = "quit";
   AIErr err = host.quitApplication();
   if (err) std::fprintf(stderr, "kxhost: shutdown: %s\n", kxhost::codeText(err).c_str());
+  for (const std::string& said : expected.unmet()) {
+    std::fprintf(stderr, "%s\n", said.c_str());
+    failed = true;
+  }
   if (reportFailuresNotMade(args, host.failures())) return 1;
   if (!host.leakedBlocks().empty()) {
     std::fprintf(stderr, "kxhost: %zu block(s) not freed by the plug-in\n", host.leakedBlocks().size());

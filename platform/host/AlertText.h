@@ -10,8 +10,9 @@
 
 namespace kxhost {
 
-// A code as a word: a number (4294967188 or -108) or four characters (PARM);
-// nothing for any other word.
+// A code as a word: a number (4294967188 or -108) or four printable
+// characters (PARM); nothing for any other word, one that begins with a digit
+// or a minus sign and is no number included.
 std::optional<AIErr> codeOfWord(const std::string& word);
 // The code on an error alert's last line; nothing when that line holds none.
 std::optional<AIErr> alertCode(const std::string& text);

@@ -51,8 +51,6 @@ void checkCanMakeFilesIn(const std::filesystem::path& folder) {
   ::unlink(probe.c_str());
 }
 
-void checkReadable(const std::filesystem::path& file) { const OpenFile opened(file); }
-
 std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge) {
   OpenFile in(file);
   std::string text;

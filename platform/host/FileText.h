@@ -20,9 +20,6 @@ class FileWriteError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Throws FileReadError with the reason alone when file cannot be opened for
-// reading (a folder cannot).
-void checkReadable(const std::filesystem::path& file);
 // Throws FileReadError with the reason alone; a file of more than maxBytes is
 // refused with tooLarge as its reason.
 std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge);

@@ -5,9 +5,7 @@
 #include "AIDocument.h"
 #include "AIPluginGroup.h"
 #include "AISymbol.h"
-#include "FileText.h"
 #include "Host.h"
-#include "docfile/DocumentRecords.h"
 
 namespace kxhost {
 namespace {
@@ -38,14 +36,10 @@ PluginClassNames Host::pluginClassNames() const {
           }};
 }
 
-void Host::openDocument(const std::filesystem::path& file) {
-  std::string text;
-  try {
-    text = readFileText(file, docfile::kMaxFileBytes, "the file is larger than a document can be");
-  } catch (const FileReadError& e) {
-    throw DocumentFileError(e.what());
-  }
-  std::unique_ptr<doc::Document> read = readDocumentFile(text, pluginClassNames());
+void Host::openDocument(const std::filesystem::path& file) { openDocumentText(documentFileText(file)); }
+
+void Host::openDocumentText(std::string_view file) {
+  std::unique_ptr<doc::Document> read = readDocumentFile(file, pluginClassNames());
   closeDocument();
   document_ = std::move(read);
   ignoreError(postNotification(kAIDocumentOpenedNotifier), DropReason::nobodyToAnswer);

@@ -14,7 +14,6 @@
 #include "AIPreference.h"
 #include "AIRuntime.h"
 #include "AIUser.h"
-#include "AlertText.h"
 #include "DataFilterSuite.h"
 #include "FolderDialogSuite.h"
 #include "RealBezierSuite.h"
@@ -162,26 +161,27 @@ const AIRuntimeSuite kRuntime = {
     },
 };
 
+// What the user is shown is said by whoever watches the user (kxhost, with
+// the script line), so the log does not say it again; it keeps what a
+// question was answered.
 const AIUserSuite kUser = {
     [](const char* text) {
       if (AIErr err = host().failures().take("ErrorAlert")) return err;
       if (!text) return kBadParameterErr;
       host().user().showError(text);
-      host().log(alertText({ShownAlert::Kind::error, text}));
       return kNoErr;
     },
     [](const char* text) {
       if (AIErr err = host().failures().take("MessageAlert")) return err;
       if (!text) return kBadParameterErr;
       host().user().showMessage(text);
-      host().log(alertText({ShownAlert::Kind::message, text}));
       return kNoErr;
     },
     [](const char* text, ASBoolean* yes) {
       if (AIErr err = host().failures().take("YesNoAlert")) return err;
       if (!text || !yes) return kBadParameterErr;
       *yes = host().user().ask(text);
-      host().log(std::string("question: ") + text + (*yes ? " -> yes" : " -> no"));
+      host().log(std::string("answered ") + (*yes ? "yes" : "no"));
       return kNoErr;
     },
     [](SPPluginRef plugin, AIResourceManagerHandle* manager) {

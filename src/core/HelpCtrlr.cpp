@@ -56,7 +56,7 @@ HelpCtrlr::~HelpCtrlr() {
 
 void HelpCtrlr::startupPanel() {
   appkit::ViewController* controller = panelViewController();
-  if (!controller || !panel) return;
+  if (!controller) return;
   qvr::FirstError errors;
   errors.keep(sAIPanel->SetTitle(panel, kHelpTitle));
   gHelpCtrlr = this;

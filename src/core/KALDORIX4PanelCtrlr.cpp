@@ -83,7 +83,7 @@ void KALDORIX4PanelCtrlr::endPanel() {
 }
 
 appkit::ViewController* KALDORIX4PanelCtrlr::panelViewController() const {
-  return dynamic_cast<appkit::ViewController*>(viewController);
+  return panel ? dynamic_cast<appkit::ViewController*>(viewController) : nullptr;
 }
 
 void KALDORIX4PanelCtrlr::startupSharedPanel(const char* title, double heightTrim) {

@@ -32,7 +32,8 @@ class KALDORIX4PanelCtrlr : public KALDORIX4Ctrlr {
   AISize viewSize = {};
 
  protected:
-  // The view controller as a panel's, or null.
+  // The view controller as a panel's; null as well when the host made no
+  // panel, whose failure was said once already, so nothing is set up in it.
   appkit::ViewController* panelViewController() const;
   // The panel view: titles the panel, fills the flyout's preset items, puts
   // the view in, sizes the panel to it less heightTrim and shows it.

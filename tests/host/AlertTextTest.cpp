@@ -59,6 +59,9 @@ TEST(CodeOfWord, TakesNumbersOfEitherSignAndFourCharacters) {
       {"PARM", kBadParameterErr},      {"-2147483648", INT32_MIN},     {"-2147483649", std::nullopt},
       {"4294967296", std::nullopt},    {"PAR", std::nullopt},           {"", std::nullopt},
       {"12345678901", std::nullopt},
+      // Begun as a number, a word is read as one: a mistyped -108 names no code.
+      {"-1O8", std::nullopt},          {"1O8A", std::nullopt},          {"-", std::nullopt},
+      {"EPN ", kPluginStartupErr},     {"PA\tM", std::nullopt},         {"PA\xC3\x9F", std::nullopt},
   };
   for (const Word& w : words) EXPECT_EQ(kxhost::codeOfWord(w.word), w.code) << w.word;
 }

@@ -2,7 +2,8 @@
 # scripts/demo.sh on a copy of the examples with one script that fails: every
 # example still runs, the failed one is marked on the page and named on the
 # terminal with its error, the page is this run's, and the demo exits 1. Wrong
-# options are refused before anything is built or written. Runs the kxhost
+# options, an output folder that cannot be made among them, are refused with
+# exit 2 before anything is built or written. Runs the kxhost
 # already built, building nothing.
 # usage: demo-test.sh SOURCE_DIR BUILD_DIR WORK_DIR
 set -u
@@ -83,6 +84,8 @@ option_case 2 "demo: no kxhost built in $work/nowhere (bin/kxhost)" --output "$u
 option_case 2 "demo: no example scripts (*.kx) in $work/empty" --output "$untouched" --built "$built" \
   --examples "$work/empty"
 [ -e "$untouched" ] && problem "a refused run wrote its output folder"
+option_case 2 "demo: cannot make the output folder $work/stdout/out: Not a directory" --output "$work/stdout/out" \
+  --built "$built"
 
 [ "$problems" -eq 0 ] || exit 1
 echo "demo.sh: all cases hold"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PanelControls.h"
 #include "ScriptError.h"
 #include "Tokens.h"
 #include "appkit/Application.h"
@@ -69,12 +70,38 @@ T& control(appkit::Window& window, const std::string& identifier) {
   }
 }
 
-// The control of that identifier and kind in the panel of that title.
+// A kind of control as a message names it: one, and more than one.
+struct Kind {
+  const char* one;
+  const char* many;
+};
+
+// Whether the command that takes controls of kind T works this one: a field
+// is one a person can type into.
 template <class T>
-T& panelControl(kxhost::Host& host, const std::string& title, const std::string& identifier, const char* kind) {
-  T* control = dynamic_cast<T*>(shownPanelTitled(host, title).container().findView(identifier));
-  if (!control) throw ScriptError(std::string("no ") + kind + " '" + identifier + "' in the panel '" + title + "'");
-  return *control;
+bool works(appkit::Control& control) {
+  return dynamic_cast<T*>(&control) != nullptr;
+}
+
+template <>
+bool works<appkit::TextField>(appkit::Control& control) {
+  auto* field = dynamic_cast<appkit::TextField*>(&control);
+  return field && field->isEditable();
+}
+
+// The control of that identifier and kind in the panel of that title; none
+// names those of that kind the panel has.
+template <class T>
+T& panelControl(kxhost::Host& host, const std::string& title, const std::string& identifier, Kind kind) {
+  appkit::View& container = shownPanelTitled(host, title).container();
+  if (T* control = dynamic_cast<T*>(container.findView(identifier))) return *control;
+  std::string names;
+  for (appkit::Control* control : identifiedControls(container))
+    if (works<T>(*control)) names += (names.empty() ? "" : ", ") + control->identifier();
+  const std::string known =
+      names.empty() ? std::string("it has no ") + kind.many : "its " + std::string(kind.many) + ": " + names;
+  throw ScriptError(std::string("no ") + kind.one + " '" + identifier + "' in the panel '" + title + "' (" + known +
+                    ")");
 }
 
 void refused(const std::string& identifier) {
@@ -149,7 +176,8 @@ std::string swatchText(appkit::ImageView& view) {
 }  // namespace
 
 void describePanel(kxhost::Host& host, const Words& w, std::ostream& out) {
-  expectCount(w, 2, 2, "panel TITLE");
+  expectCount(w, 2, 3, "panel TITLE [controls]");
+  if (w.size() == 3 && w[2] != "controls") throw ScriptError("expected controls, found '" + w[2] + "'");
   kxhost::HostPanel& panel = panelTitled(host, w[1]);
   out << "panel " << panel.title() << ": " << (panel.isShown() ? "shown" : "hidden") << ", " << panel.size().width
       << " x " << panel.size().height;
@@ -158,6 +186,8 @@ void describePanel(kxhost::Host& host, const Words& w, std::ostream& out) {
     out << ", page " << (page.isHTMLText ? "of all pages" : std::filesystem::path(page.url).filename().string());
   }
   out << "\n";
+  if (w.size() == 3)
+    for (appkit::Control* control : identifiedControls(panel.container())) out << controlLine(*control) << "\n";
 }
 
 void pressInPanel(kxhost::Host& host, const Words& w) {
@@ -171,10 +201,9 @@ void pressInPanel(kxhost::Host& host, const Words& w) {
     else
       throw ScriptError("expected option or command, found '" + w[k] + "'");
   }
-  appkit::Button* button = dynamic_cast<appkit::Button*>(shownPanelTitled(host, w[1]).container().findView(w[2]));
-  if (!button) throw ScriptError("no button '" + w[2] + "' in the panel '" + w[1] + "'");
+  auto& button = panelControl<appkit::Button>(host, w[1], w[2], {"button", "buttons"});
   bool clicked = false;
-  withKeys(keys, [&] { clicked = button->click(); });
+  withKeys(keys, [&] { clicked = button.click(); });
   if (!clicked) throw ScriptError("the button '" + w[2] + "' cannot be clicked now");
 }
 
@@ -202,24 +231,25 @@ void chooseFlyoutItem(kxhost::Host& host, const Words& w) {
 void enterInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 5, "enter TITLE FIELD TEXT [shift]");
   const uint64_t keys = shiftWord(w, 4);
-  auto& field = panelControl<appkit::TextField>(host, w[1], w[2], "field");
+  auto& field = panelControl<appkit::TextField>(host, w[1], w[2], {"field", "fields"});
   if (!field.isEditable() || !field.type(w[3])) refused(w[2]);
   withKeys(keys, [&] { shownPanelTitled(host, w[1]).window().pressKey(appkit::Key::returnKey); });
 }
 
 void chooseInPopup(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "popup TITLE CONTROL ITEM");
-  chooseItem(panelControl<appkit::PopUpButton>(host, w[1], w[2], "popup"), w[2], w[3]);
+  chooseItem(panelControl<appkit::PopUpButton>(host, w[1], w[2], {"popup", "popups"}), w[2], w[3]);
 }
 
 void chooseRadioCell(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "radio TITLE CONTROL CELL");
-  clickCell(panelControl<appkit::Matrix>(host, w[1], w[2], "radio matrix"), w[2], w[3]);
+  clickCell(panelControl<appkit::Matrix>(host, w[1], w[2], {"radio matrix", "radio matrices"}), w[2], w[3]);
 }
 
 void chooseSegment(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "segment TITLE CONTROL LABEL");
-  auto& segments = panelControl<appkit::SegmentedControl>(host, w[1], w[2], "segmented control");
+  auto& segments =
+      panelControl<appkit::SegmentedControl>(host, w[1], w[2], {"segmented control", "segmented controls"});
   for (long k = 0; k < segments.segmentCount(); ++k) {
     if (segments.label(k) != w[3]) continue;
     if (!segments.clickSegment(k)) refused(w[2]);
@@ -231,26 +261,26 @@ void chooseSegment(kxhost::Host& host, const Words& w) {
 void setSwitchInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "check TITLE CONTROL on|off");
   const bool on = switchState(w[3]);
-  setSwitch(panelControl<appkit::Button>(host, w[1], w[2], "button"), w[2], on);
+  setSwitch(panelControl<appkit::Button>(host, w[1], w[2], {"button", "buttons"}), w[2], on);
 }
 
 void slideInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 5, "slide TITLE CONTROL VALUE [shift]");
   const uint64_t keys = shiftWord(w, 4);
-  auto& slider = panelControl<appkit::Slider>(host, w[1], w[2], "slider");
+  auto& slider = panelControl<appkit::Slider>(host, w[1], w[2], {"slider", "sliders"});
   withKeys(keys, [&] { slideTo(slider, w[2], toNumber(w[3], "a slider value")); });
 }
 
 void clickStepperInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "stepper TITLE CONTROL up|down");
   if (w[3] != "up" && w[3] != "down") throw ScriptError("expected up or down, found '" + w[3] + "'");
-  auto& stepper = panelControl<appkit::Stepper>(host, w[1], w[2], "stepper");
+  auto& stepper = panelControl<appkit::Stepper>(host, w[1], w[2], {"stepper", "steppers"});
   if (!(w[3] == "up" ? stepper.clickUp() : stepper.clickDown())) refused(w[2]);
 }
 
 void describeControl(kxhost::Host& host, const Words& w, std::ostream& out) {
   expectCount(w, 3, 3, "control TITLE CONTROL");
-  auto& control = panelControl<appkit::Control>(host, w[1], w[2], "control");
+  auto& control = panelControl<appkit::Control>(host, w[1], w[2], {"control", "controls"});
   out << w[2] << ": ";
   if (auto* button = dynamic_cast<appkit::Button*>(&control))
     out << (button->isOn() ? "on" : "off");
@@ -267,7 +297,8 @@ void describeControl(kxhost::Host& host, const Words& w, std::ostream& out) {
   out << "\n";
 }
 
-WindowSteps::WindowSteps(std::string title, std::ostream& out) : script_(std::move(title)), out_(out) {}
+WindowSteps::WindowSteps(std::string title, std::ostream& out, const int& line)
+    : script_(std::move(title)), out_(out), line_(line) {}
 
 void WindowSteps::add(const Words& w) {
   const std::string& step = w[0];
@@ -311,9 +342,10 @@ void WindowSteps::add(const Words& w) {
     });
   } else if (step == "drag") {
     expectCount(w, 4, 4, "drag ID ROW ABOVE");
-    script_.then([id = w[1], from = row(w[2]), above = row(w[3]), &out](appkit::Window& window) {
+    script_.then([id = w[1], from = row(w[2]), above = row(w[3]), &out, &line = line_](appkit::Window& window) {
       appkit::TableView& table = control<appkit::TableView>(window, id);
-      if (!table.dragRows({from}, table, above, appkit::DropOperation::above)) out << "the drop was refused\n";
+      if (!table.dragRows({from}, table, above, appkit::DropOperation::above))
+        out << "line " << line << ": the drop was refused\n";
     });
   } else if (step == "check") {
     expectCount(w, 3, 3, "check ID on|off");

@@ -13,7 +13,9 @@ namespace kxscript {
 
 using Words = std::vector<std::string>;
 
-// panel TITLE: whether it shows, its size and the page its web view shows.
+// panel TITLE [controls]: whether it shows, its size and the page its web
+// view shows; with controls, the identifier of each control, its kind and
+// the command that works it, and whether it is hidden or disabled.
 void describePanel(kxhost::Host& host, const Words& w, std::ostream& out);
 // press TITLE CONTROL [option] [command]: clicks a button with the keys held.
 void pressInPanel(kxhost::Host& host, const Words& w);
@@ -46,7 +48,9 @@ void describeControl(kxhost::Host& host, const Words& w, std::ostream& out);
 // between "window TITLE" and "end".
 class WindowSteps {
  public:
-  WindowSteps(std::string title, std::ostream& out);
+  // What the steps print goes to out; what they say of themselves names the
+  // line running when the window opens.
+  WindowSteps(std::string title, std::ostream& out, const int& line);
   // click ID | type ID TEXT | rows ID | choose ID ROW... | optionclick ID ROW
   // | doubleclick ID ROW | drag ID ROW ABOVE | label ID | check ID on|off
   // | popup ID ITEM | radio ID CELL | slide ID VALUE [shift] | key ID up|down
@@ -57,6 +61,7 @@ class WindowSteps {
  private:
   appkit::ModalScript script_;
   std::ostream& out_;
+  const int& line_;
 };
 
 }  // namespace kxscript

@@ -9,7 +9,6 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
-#include <string_view>
 
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
@@ -28,6 +27,7 @@
 #include "ResourceCommands.h"
 #include "ResultArt.h"
 #include "ScriptError.h"
+#include "ScriptLines.h"
 #include "Shapes.h"
 #include "Tokens.h"
 #include "UserChoices.h"
@@ -43,7 +43,6 @@ using kxhost::doc::ArtId;
 using kxhost::doc::Document;
 using kxhost::doc::kNoArt;
 
-const std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr uint64_t kMaxScriptBytes = uint64_t(64) << 20;
 
 const char* const kUnitNames[] = {"pt", "in", "cm", "mm", "pc", "px"};
@@ -70,20 +69,6 @@ void check(AIErr err, const std::string& doing) {
 // points lie past the largest real of this build is refused before it is made.
 void refuseNonFinite(const kxhost::doc::PathGeometry& geometry, const std::string& name) {
   finiteOrRefuse(kxhost::doc::finiteSegments(geometry.segments.data(), geometry.segments.size()), "the path '" + name + "'");
-}
-
-// A control byte is no part of any command; the tab and a line's closing
-// carriage return are blanks.
-void refuseControlBytes(std::string& line) {
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  for (size_t i = 0; i < line.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(line[i]);
-    if ((c < 0x20 && c != '\t') || c == 0x7F) {
-      char code[8];
-      std::snprintf(code, sizeof code, "0x%02X", c);
-      throw ScriptError(std::string("a control byte ") + code + " at column " + std::to_string(i + 1));
-    }
-  }
 }
 
 int whole(const std::string& word, const char* what, int low) {
@@ -128,12 +113,10 @@ bool ScriptRunner::run(std::istream& script) {
   if (names_.empty() && host_.document()) nameArt(*host_.document(), names_);
   std::string line;
   for (line_ = 1; std::getline(script, line); ++line_) {
-    if (line_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     host_.failures().startStep();
     inLine_ = true;
     try {
-      refuseControlBytes(line);
-      Words words = tokenize(line);
+      Words words = lineWords(line, line_);
       const size_t modalFailures = appkit::Application::shared().modalFailures().size();
       if (window_ && !words.empty() && words[0] != "end")
         window_->add(words);
@@ -176,7 +159,8 @@ bool ScriptRunner::releaseButton() {
 bool ScriptRunner::finish() {
   bool ok = true;
   if (window_) {
-    errors_ << "the steps of the window '" << window_->script().expectedTitle() << "' have no end\n";
+    errors_ << "line " << windowLine_ << ": the steps of the window '" << window_->script().expectedTitle()
+            << "' have no end\n";
     ok = false;
   }
   if (size_t waiting = appkit::Application::shared().queuedModalCount()) {
@@ -195,10 +179,11 @@ bool ScriptRunner::finish() {
     errors_ << "never asked for: " << answer << "\n";
     ok = false;
   }
-  for (const auto& [code, line] : expectedAlerts_) {
-    errors_ << "line " << line << ": never shown: an error alert " << kxhost::codeText(code) << "\n";
-    ok = false;
-  }
+  if (&expectations_ == &ownExpectations_)
+    for (const std::string& said : expectations_.unmet()) {
+      errors_ << said << "\n";
+      ok = false;
+    }
   return ok && !unexpectedAlert_;
 }
 
@@ -210,23 +195,17 @@ void ScriptRunner::alertShown(const kxhost::ShownAlert& alert) {
     out_ << said << "\n";
     return;
   }
-  const std::optional<AIErr> code = kxhost::alertCode(alert.text);
-  const auto expected = std::find_if(expectedAlerts_.begin(), expectedAlerts_.end(),
-                                     [&](const auto& e) { return code && e.first == *code; });
-  if (expected == expectedAlerts_.end()) {
+  if (!expectations_.meet(alert)) {
     errors_ << said << "\n";
     unexpectedAlert_ = true;
     return;
   }
-  expectedAlerts_.erase(expected);
   out_ << said << "\n";
 }
 
 void ScriptRunner::expect(const Words& w) {
-  const std::optional<AIErr> code = w.size() == 3 && w[1] == "alert" ? kxhost::codeOfWord(w[2]) : std::nullopt;
-  if (!code || *code == kNoErr)
-    throw ScriptError("usage: expect alert CODE (a number, -108, or four characters, PARM)");
-  expectedAlerts_.push_back({*code, line_});
+  if (w.size() != 3 || w[1] != "alert") throw ScriptError("usage: expect alert CODE|none");
+  expectations_.add(w[2], line_);
 }
 
 // The user takes each kind of answer in the order queued, so the answers left
@@ -720,7 +699,7 @@ void ScriptRunner::answered(const std::string& what, AIErr err) {
   if (!err) return;
   const std::string said = what + ": the plug-in answered " + kxhost::codeText(err);
   if (err != kCanceledErr) throw ScriptError(said);
-  out_ << said << "\n";
+  out_ << "line " << line_ << ": " << said << "\n";
 }
 
 void ScriptRunner::promptAnswer(const Words& w) {
@@ -788,7 +767,7 @@ void ScriptRunner::window(const Words& w) {
   }
   expectCount(w, 2, 2, "window TITLE");
   windowLine_ = line_;
-  window_.emplace(w[1], out_);
+  window_.emplace(w[1], out_, line_);
 }
 
 void ScriptRunner::mouse(const Words& w) {

@@ -42,7 +42,9 @@
 //   pick COLOUR|cancel                the colour picker's next answer
 //   name TEXT|keep|cancel             the next text prompt's answer (keep: the text proposed)
 //   folder PATH|cancel                the next folder choice
-//   panel TITLE                       prints whether a panel shows, its size and help page
+//   panel TITLE [controls]            prints whether a panel shows, its size and help page;
+//                                     with controls, its controls by identifier: the
+//                                     names the commands below take (applyPG, shadow_f)
 //   press TITLE CONTROL [option] [command]   clicks a button of a panel
 //   link TITLE PAGE                   follows a link of the page a panel shows
 //   flyout TITLE ITEM                 chooses an item of a panel's menu
@@ -89,8 +91,9 @@
 //   open FILE.svg                     the document of a saved file in place of the
 //                                     open one; its named art keeps its names
 //   echo TEXT...
-//   expect alert CODE                 the next error alert of that code (-108, -1,
-//                                     PARM) is expected: it does not fail its line
+//   expect alert CODE|none            the next error alert of that code (-108, -1,
+//                                     PARM), or without a code (none), is expected:
+//                                     it does not fail its line (see AlertExpectations.h)
 //
 // Every alert and question is printed as it is shown, after the number of the
 // line that showed it; an error alert nobody expected fails the script.
@@ -110,6 +113,7 @@
 
 #include "Host.h"
 #include "ActionCommands.h"
+#include "AlertExpectations.h"
 #include "PanelCommands.h"
 
 namespace kxscript {
@@ -119,16 +123,23 @@ class ScriptRunner {
   ScriptRunner(kxhost::Host& host, std::ostream& out) : ScriptRunner(host, out, out) {}
   // What goes wrong is written to errors, the rest to out.
   ScriptRunner(kxhost::Host& host, std::ostream& out, std::ostream& errors)
-      : host_(host), out_(out), errors_(errors) {}
+      : ScriptRunner(host, out, errors, ownExpectations_) {}
+  // The expected alerts are the caller's, for a host that goes on after the
+  // script: those read ahead before it started, and those still waiting at
+  // the script's end, which alerts at quit may meet; the caller reports the
+  // ones never met.
+  ScriptRunner(kxhost::Host& host, std::ostream& out, std::ostream& errors, AlertExpectations& expectations)
+      : host_(host), out_(out), errors_(errors), expectations_(expectations) {}
 
   // Stops at the first line that fails and reports it as "line N: message";
   // an error the plug-in answers when the host announces what a line changed
   // fails that line. An error alert no "expect alert" foresaw is said when
   // shown and fails the script, which goes on as the person would once the
   // alert is closed. At the end, answers queued and never taken, alerts
-  // expected and never shown and questions answered "no" for lack of one are
-  // listed with the line that queued, expected or asked them, and fail the
-  // script. A leading UTF-8 byte-order mark is skipped.
+  // expected and never shown (unless the expectations are the caller's) and
+  // questions answered "no" for lack of one are listed with the line that
+  // queued, expected or asked them, and fail the script. A leading UTF-8
+  // byte-order mark is skipped.
   bool run(std::istream& script);
   // Called after each line that went well, with its number; answering false
   // ends the run there, as if the script ended.
@@ -198,8 +209,8 @@ class ScriptRunner {
   enum AnswerKind { answerKind, colorKind, folderKind, textKind };
   std::vector<int> queuedAt_[4];
   std::vector<int> askedAt_;
-  // The error alerts expected and not shown yet, with the line expecting each.
-  std::vector<std::pair<AIErr, int>> expectedAlerts_;
+  AlertExpectations ownExpectations_;
+  AlertExpectations& expectations_;
   // An error alert nobody expected was shown: the script fails at its end.
   bool unexpectedAlert_ = false;
   bool inLine_ = false;

@@ -42,5 +42,12 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 AIErr saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
                        const std::filesystem::path& file);
 std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes);
+// The text of a document file; DocumentFileError with the system's reason when
+// it cannot be read, or when it is larger than a document can be.
+std::string documentFileText(const std::filesystem::path& file);
+// Reads the file as readDocumentFile does with every plug-in class name taken
+// as registered: all that can be checked before a plug-in has registered its
+// classes. Throws DocumentFileError.
+void checkDocumentFile(std::string_view file);
 
 }  // namespace kxhost

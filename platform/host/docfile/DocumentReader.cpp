@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DocumentFile.h"
+#include "FileText.h"
 #include "DocumentRecords.h"
 #include "RecordTokens.h"
 #include "document/Symbols.h"
@@ -562,6 +563,22 @@ std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const Plu
   if (close == std::string_view::npos) throw DocumentFileError("the document in the file has no end");
   const size_t firstLine = size_t(std::count(file.begin(), file.begin() + std::ptrdiff_t(start), '\n')) + 1;
   return Reader(file.substr(start, close - start), classes, firstLine).read();
+}
+
+std::string documentFileText(const std::filesystem::path& file) {
+  try {
+    return readFileText(file, kMaxFileBytes, "the file is larger than a document can be");
+  } catch (const FileReadError& e) {
+    throw DocumentFileError(e.what());
+  }
+}
+
+void checkDocumentFile(std::string_view file) {
+  // A handle that is only ever compared, never used.
+  static char anyClass;
+  const PluginClassNames anyName{nullptr,
+                                 [](const std::string&) { return reinterpret_cast<AIPluginGroupHandle>(&anyClass); }};
+  readDocumentFile(file, anyName);
 }
 
 }  // namespace kxhost

@@ -7,7 +7,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -18,9 +20,10 @@ namespace {
 enum class Home { missing, readOnly, readOnlyFolder };
 
 // Each case runs in a folder of its own holding case.kx, the empty folders
-// "folder" and "drawing.svg" and the home "home" (unless the case gives
-// --root); an exit code of 2 says the plug-in was never loaded, so nothing is
-// printed on stdout.
+// "folder" and "drawing.svg", the document doc.svg, trunc.svg (its first
+// lines), a plug-in folder "bare" whose build lacks its default settings and
+// the home "home" (unless the case gives --root); an exit code of 2 says the
+// plug-in was never loaded, so nothing is printed on stdout.
 struct Case {
   const char* name;
   const char* program;
@@ -38,6 +41,16 @@ const char* const kApplyBorder =
 const char* const kNoMemoryAlert =
     "error alert -108 (out of memory): The filter cannot complete because there isn\xE2\x80\x99t enough memory (RAM) "
     "available.";
+// The alert without a code the plug-in shows without its default settings,
+// when a document opens.
+const char* const kMissingFilesAlert =
+    "error alert: Unable to find a part of necessary files for KALDORIX 5. Please refer the manual and re-install the "
+    "plug-in.";
+// A Last Setting written as the host quits, its block refused.
+const char* const kQuitAlert = "quit: error alert -108 (out of memory): Preset File Error!";
+const char* const kDocumentStart =
+    "<kxhost:document xmlns:kxhost=\"urn:x-kxhost:document\" version=\"1\"><![CDATA[\nkxdocument 1\ndocument 0 1 0\n";
+const char* const kDocumentEnd = "layer 1\nprops 0 0 0x1p+0 0 0x1.8p+3 s:L s:\nend\neof\n]]></kxhost:document>\n";
 
 
 const Case kCases[] = {
@@ -84,8 +97,36 @@ const Case kCases[] = {
      std::string("expect alert PARM\n") + kApplyBorder, std::string("line 5: ") + kNoMemoryAlert, 1},
     {"AlertExpectedAndNeverShown", "kxhost", "--script SCRIPT", "expect alert -108\necho a\n",
      "line 1: never shown: an error alert -108 (out of memory)", 1},
-    {"ExpectWithoutACode", "kxhost", "--script SCRIPT", "expect alert\n",
-     "line 1: usage: expect alert CODE (a number, -108, or four characters, PARM)", 1},
+    {"ExpectWithoutACode", "kxhost", "--script SCRIPT", "expect alert\n", "line 1: usage: expect alert CODE|none", 1},
+    {"MistypedCodeRefusedAtItsLine", "kxhost", "--script SCRIPT", "echo a\nexpect alert -1O8\necho b\n",
+     "line 2: '-1O8' is no alert code (a number, -108, four characters, PARM, or none for an alert without a code)",
+     1},
+    {"AlertWithoutACodeExpected", "kxhost", "--plugins bare --script SCRIPT",
+     "expect alert none\nrect r 0 0 10 10\necho after\n", "", 0, std::string("line 2: ") + kMissingFilesAlert},
+    {"AlertWithoutACodeUnexpected", "kxhost", "--plugins bare --script SCRIPT", "rect r 0 0 10 10\n",
+     std::string("line 1: ") + kMissingFilesAlert, 1},
+    {"CodeExpectedForAnAlertWithoutOne", "kxhost", "--plugins bare --script SCRIPT",
+     "expect alert -108\nrect r 0 0 10 10\n", std::string("line 2: ") + kMissingFilesAlert, 1},
+    {"NoneExpectedAndNeverShown", "kxhost", "--script SCRIPT", "expect alert none\necho a\n",
+     "line 1: never shown: an error alert without a code", 1},
+    {"ExpectationsBeginningTheScriptCoverTheOpen", "kxhost", "--plugins bare --open doc.svg --script SCRIPT",
+     "# opening shows the alert\n\nexpect alert none\necho a\n", "", 0,
+     std::string("--open doc.svg: ") + kMissingFilesAlert},
+    {"ExpectationAfterACommandTooLateForTheOpen", "kxhost", "--plugins bare --open doc.svg --script SCRIPT",
+     "echo a\nexpect alert none\n", std::string("kxhost: --open doc.svg: ") + kMissingFilesAlert, 1},
+    {"QuitAlertExpected", "kxhost", "--fail AllocateBlock 25 --script SCRIPT",
+     "expect alert -108\nmenu \"Live Border\"\n", "", 0, kQuitAlert},
+    {"QuitAlertUnexpected", "kxhost", "--fail AllocateBlock 25 --script SCRIPT", "menu \"Live Border\"\n",
+     std::string("kxhost: ") + kQuitAlert, 1},
+    {"WrongControlNameListsTheControls", "kxhost", "--script SCRIPT",
+     std::string(kApplyBorder) + "press \"KALDORIX5: Live Border\" applyPGG\n",
+     "line 5: no button 'applyPGG' in the panel 'KALDORIX5: Live Border' (its buttons: brightMinBtn, brightMidBtn, "
+     "brightMaxBtn, brightnessReverse_f, shadow_f, autoStrokeStyle_f, liveUpdate_f, expandPG, releasePG, applyPG, "
+     "helpBtn)",
+     1},
+    {"CancelledMenuNamesItsLine", "kxhost", "--script SCRIPT",
+     "rect r 0 0 100 100\nselect r\nwindow \"KALDORIX5: Warp Effect\"\nclick cancelBtn\nend\nmenu KALDORIX5_Warp\n", "",
+     0, "line 6: menu KALDORIX5_Warp: the plug-in answered 'STOP' (cancelled)"},
     {"ErrorAlertOfAnOption", "kxhost", "--fail CreateFlyoutMenu 1 --menu \"Live Border\"", "",
      std::string("kxhost: --menu \"Live Border\": ") + kNoMemoryAlert, 1},
     {"MessageAlertAtItsLine", "kxhost", "--script SCRIPT",
@@ -123,6 +164,11 @@ const Case kCases[] = {
     {"DocumentThatIsAFolder", "kxhost", "--open folder", "", "kxhost: cannot open 'folder': Is a directory", 2},
     {"MissingDocument", "kxhost", "--open nosuch.svg", "", "kxhost: cannot open 'nosuch.svg': No such file or directory",
      2},
+    {"DamagedDocument", "kxhost", "--open trunc.svg --script SCRIPT", "echo a\n",
+     "kxhost: cannot open 'trunc.svg': the document in the file has no end", 2},
+    {"ForeignDocument", "kxhost", "--open case.kx", "echo a\n",
+     "kxhost: cannot open 'case.kx': no document in the file (no element of the namespace urn:x-kxhost:document)", 2},
+    {"DocumentOpened", "kxhost", "--open doc.svg --script SCRIPT", "layers\n", "", 0, "layer \"L\": 0 art current"},
     {"MissingDocumentInAScript", "kxhost", "--script SCRIPT", "open nosuch.svg\n",
      "line 1: cannot open 'nosuch.svg': No such file or directory", 1},
     {"AmbiguousMenuText", "kxhost", "--menu Fractalize...", "",
@@ -207,6 +253,11 @@ TEST_P(CommandLine, NamesTheErrorAndExits) {
   std::ofstream(folder.path() / "case.kx", std::ios::binary) << c.script;
   std::filesystem::create_directory(folder.path() / "folder");
   std::filesystem::create_directory(folder.path() / "drawing.svg");
+  std::ofstream(folder.path() / "doc.svg") << kDocumentStart << kDocumentEnd;
+  std::ofstream(folder.path() / "trunc.svg") << kDocumentStart;
+  std::filesystem::create_directories(folder.path() / "bare" / "KALDORIX5-CC");
+  std::filesystem::create_symlink(KX_BUILD_DIR "/plugins/KALDORIX5-CC/KALDORIX5-CC.so",
+                                  folder.path() / "bare" / "KALDORIX5-CC" / "KALDORIX5-CC.so");
   std::string runAs;
   if (c.home != Home::missing && !layUnwritableHome(folder.path(), c.home, runAs))
     GTEST_SKIP() << "running as root, with no setpriv to run as another user";
@@ -258,6 +309,58 @@ TEST(DocumentFile, MovesFromTheCcBuildToCs6AndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A run with the host's log printed: the alerts and questions it shows, the
+// only lines that name one.
+struct Shown {
+  const char* name;
+  std::string arguments;  // case.kx is the script
+  std::string script;
+  std::vector<std::string> said;
+};
+
+const char* const kTraceCaution =
+    "message alert: Depending on target of Trace or the number of steps, a large number of paths will be created. "
+    "Please be extra cautious when used.";
+
+const Shown kShown[] = {
+    // The panel the host refused to make is not set up afterwards, which
+    // would show an alert of its own for each call.
+    {"OneFailureOneAlert", "--fail Create 1 --script " KX_EXAMPLES_DIR "/border.kx", "",
+     {std::string("line 27: ") + kNoMemoryAlert}},
+    {"ErrorAlert", "--fail NewArt 1 --script case.kx", kApplyBorder, {std::string("line 4: ") + kNoMemoryAlert}},
+    {"MessageAlert", "--script case.kx", "tool \"KALDORIX5: Warp Tool\"\ncheck \"KALDORIX5: Warp Tool\" trace_f on\n",
+     {std::string("line 2: ") + kTraceCaution}},
+    {"Question", "--script case.kx",
+     "rect r 0 0 100 100\nselect r\ntool \"KALDORIX5: Warp Tool\"\n"
+     "flyout \"KALDORIX5: Warp Tool\" \"Default Settings\"\ncheck \"KALDORIX5: Warp Tool\" trace_f on\n"
+     "answer yes\ndrag 50 50 50 80 steps 2\n",
+     {std::string("line 5: ") + kTraceCaution,
+      "line 7: question: Depending on the object of Trace or the number of steps, a large number of paths will be "
+      "created. Proceed? To stop Trace, please uncheck 'Trace' option."}},
+};
+
+void PrintTo(const Shown& s, std::ostream* os) { *os << s.name; }
+
+class AlertPrinted : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(AlertPrinted, Once) {
+  const Shown& c = GetParam();
+  TempFolder folder;
+  std::ofstream(folder.path() / "case.kx", std::ios::binary) << c.script;
+  const auto out = folder.path() / "out";
+  const std::string command = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --root home " +
+                              c.arguments + " >" + out.string() + " 2>&1";
+  ASSERT_NE(std::system(command.c_str()), -1);
+  std::istringstream printed(contents(out));
+  std::vector<std::string> said;
+  for (std::string line; std::getline(printed, line);)
+    if (line.find("alert") != std::string::npos || line.find("question") != std::string::npos) said.push_back(line);
+  EXPECT_EQ(said, c.said) << contents(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AlertPrinted, ::testing::ValuesIn(kShown),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

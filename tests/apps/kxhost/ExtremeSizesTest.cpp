@@ -285,7 +285,7 @@ TEST_P(FractalizeLongLines, TheLiveEffectAnswersTheWorkBoundsErrorAndDrawsNothin
   // at its opening and again at each change; the effect is not attached.
   EXPECT_FALSE(script("window \"KALDORIX5: Fractalize Effect\"\n  popup presetPopUpBtn \"Default Settings\"\n"
                       "  click okBtn\nend\nmenu \"KALDORIX4\"\n"));
-  EXPECT_EQ(withoutErrorAlerts(output.str()), "menu KALDORIX4: the plug-in answered 'STOP' (cancelled)\n");
+  EXPECT_EQ(withoutErrorAlerts(output.str()), "line 5: menu KALDORIX4: the plug-in answered 'STOP' (cancelled)\n");
   std::vector<std::string> errors;
   for (const auto& alert : plugin.host.user().shown())
     if (alert.kind == kxhost::ShownAlert::Kind::error) errors.push_back(alert.text);

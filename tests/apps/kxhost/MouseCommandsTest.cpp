@@ -139,7 +139,7 @@ TEST_F(MouseScript, AnAnswerToSelectingTheToolFailsTheLineUnlessItIsACancel) {
   EXPECT_EQ(output.str(), "line 1: tool T: the plug-in answered -108 (out of memory)\n");
   failingAnswer = kCanceledErr;
   EXPECT_TRUE(run("tool T\necho on\n"));
-  EXPECT_EQ(output.str().rfind("tool T: the plug-in answered 'STOP' (cancelled)\n", 0), 0u) << output.str();
+  EXPECT_EQ(output.str().rfind("line 1: tool T: the plug-in answered 'STOP' (cancelled)\n", 0), 0u) << output.str();
 }
 
 struct BadMouseLine {

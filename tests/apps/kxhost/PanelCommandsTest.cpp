@@ -90,14 +90,15 @@ TEST_F(PanelScript, ReportsStepsNoWindowTookAndWindowsWithoutSteps) {
   EXPECT_FALSE(run("menu \"Live Border\"\nflyout \"KALDORIX5: Live Border\" Edit...\n"));
   EXPECT_NE(output.str().find("line 2: nothing queued for the window"), std::string::npos) << output.str();
   EXPECT_FALSE(run("window Print\n  click print\n"));
-  EXPECT_EQ(output.str(), "the steps of the window 'Print' have no end\n");
+  EXPECT_EQ(output.str(), "line 1: the steps of the window 'Print' have no end\n");
 }
 
 TEST_F(PanelScript, NamesWhatItCannotFind) {
   EXPECT_FALSE(run("panel \"No Such Panel\"\n"));
   EXPECT_EQ(output.str(), "line 1: no panel 'No Such Panel'\n");
   EXPECT_FALSE(run("menu Help\npress \"KALDORIX5: Help\" nothing\n"));
-  EXPECT_EQ(output.str(), "line 2: no button 'nothing' in the panel 'KALDORIX5: Help'\n");
+  EXPECT_EQ(output.str(), "line 2: no button 'nothing' in the panel 'KALDORIX5: Help' (its buttons: indexPage, goBack, goForward, "
+            "printPage, batchView)\n");
   EXPECT_FALSE(run("flyout \"KALDORIX5: Help\" Edit...\n"));
   EXPECT_EQ(output.str(), "line 1: no item 'Edit...' in the menu of 'KALDORIX5: Help'\n");
   EXPECT_FALSE(run("window W\n  wiggle x\nend\n"));

@@ -92,6 +92,30 @@ TEST_F(PanelControls, ClickASegment) {
   EXPECT_EQ(output.str(), "line 1: no segment 'Sideways' in the segmented control 'cycling'\n");
 }
 
+// The names the commands take are the controls' identifiers, listed with
+// their kinds and the command that works each.
+TEST_F(PanelControls, PanelListsItsControlsOnRequest) {
+  sample.panel = makePanel("sample");
+  ASSERT_EQ(sAIPanel->SetTitle(sample.panel, "Sample"), kNoErr);
+  view = std::make_unique<KALDORIX5_SamplePGViewController>(bundle);
+  view->setFPG(&sample);
+  showIn(*view, sample.panel);
+  ASSERT_TRUE(run("panel Sample controls\n")) << output.str();
+  EXPECT_EQ(output.str(),
+            "panel Sample: shown, 240 x 140\n"
+            "  amount: field (enter)\n"
+            "  amountStepper: stepper (stepper)\n"
+            "  amountSlider: slider (slide)\n"
+            "  cycling: segmented control (segment)\n"
+            "  liveUpdate_f: checkbox (check)\n"
+            "  expandPG: button (press)\n"
+            "  releasePG: button (press)\n"
+            "  applyPG: button (press)\n"
+            "  helpBtn: button (press)\n");
+  EXPECT_FALSE(run("panel Sample buttons\n"));
+  EXPECT_EQ(output.str(), "line 1: expected controls, found 'buttons'\n");
+}
+
 TEST_F(PanelControls, ClickAStepperUpAndDown) {
   ASSERT_TRUE(
       run("enter \"KALDORIX5: Warp Tool\" marginRatio 50\n"
@@ -120,23 +144,34 @@ TEST_P(RefusedControls, NameWhatCannotBeDone) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, RefusedControls,
     ::testing::Values(
-        Refusal{"enter \"KALDORIX5: Warp Tool\" margin 5\n", "no field 'margin' in the panel 'KALDORIX5: Warp Tool'"},
+        Refusal{"enter \"KALDORIX5: Warp Tool\" margin 5\n",
+                "no field 'margin' in the panel 'KALDORIX5: Warp Tool' (its fields: marginRatio, traceLeave, traceStep)"},
         Refusal{"enter \"KALDORIX5: Warp Tool\" traceStep 5\n", "the control 'traceStep' cannot be used now"},
         Refusal{"enter \"KALDORIX5: Warp Tool\" traceStepLabel 5\n", "the control 'traceStepLabel' cannot be used now"},
         Refusal{"popup \"KALDORIX5: Warp Tool\" traceKind Free\n", "the control 'traceKind' cannot be used now"},
         Refusal{"popup \"KALDORIX5: Warp Tool\" trace_f Free\n",
-                "no popup 'trace_f' in the panel 'KALDORIX5: Warp Tool'"},
+                "no popup 'trace_f' in the panel 'KALDORIX5: Warp Tool' (its popups: traceKind)"},
         Refusal{"popup \"KALDORIX5: Warp Tool\" traceKind Sideways\n", "no item 'Sideways' in the popup 'traceKind'"},
         Refusal{"check \"KALDORIX5: Warp Tool\" trace_f yes\n", "expected on or off, found 'yes'"},
+        Refusal{"press \"KALDORIX5: Warp Tool\" perspective\n",
+                "no button 'perspective' in the panel 'KALDORIX5: Warp Tool' (its buttons: wpBtn01, wpBtn02, wpBtn03, "
+                "wpBtn04, wpBtn05, wpBtn06, wpBtn07, wpBtn08, wpBtn09, wpBtn10, wpBtn11, wpBtn12, wpBtn13, wpBtn14, "
+                "wpBtn15, wpBtn16, wpBtn17, wpBtn18, wpBtn19, wpBtn20, wpBtn21, wpBtn22, perspective_f, trace_f, "
+                "helpBtn)"},
         Refusal{"slide \"KALDORIX5: Warp Tool\" marginRatio 5\n",
-                "no slider 'marginRatio' in the panel 'KALDORIX5: Warp Tool'"},
+                "no slider 'marginRatio' in the panel 'KALDORIX5: Warp Tool' (it has no sliders)"},
         Refusal{"control \"KALDORIX5: Warp Tool\" nothing\n",
-                "no control 'nothing' in the panel 'KALDORIX5: Warp Tool'"},
+                "no control 'nothing' in the panel 'KALDORIX5: Warp Tool' (its controls: wpBtn01, wpBtn02, wpBtn03, "
+                "wpBtn04, wpBtn05, wpBtn06, wpBtn07, wpBtn08, wpBtn09, wpBtn10, wpBtn11, wpBtn12, wpBtn13, wpBtn14, "
+                "wpBtn15, wpBtn16, wpBtn17, wpBtn18, wpBtn19, wpBtn20, wpBtn21, wpBtn22, marginRatio, "
+                "marginRatioStepper, perspective_f, trace_f, traceKind, traceLeaveLabel, traceLeave, "
+                "traceLeaveStepper, traceStepLabel, traceStep, traceStepStepper, helpBtn)"},
         Refusal{"enter \"KALDORIX5: Warp Tool\" marginRatio\n", "usage: enter TITLE FIELD TEXT [shift]"},
         Refusal{"enter \"KALDORIX5: Warp Tool\" marginRatio 5 control\n", "expected shift, found 'control'"},
         Refusal{"slide \"KALDORIX5: Warp Tool\" marginRatio 5 6 7\n", "usage: slide TITLE CONTROL VALUE [shift]"},
         Refusal{"stepper \"KALDORIX5: Warp Tool\" marginRatioStepper sideways\n", "expected up or down, found 'sideways'"},
         Refusal{"stepper \"KALDORIX5: Warp Tool\" marginRatio up\n",
-                "no stepper 'marginRatio' in the panel 'KALDORIX5: Warp Tool'"}));
+                "no stepper 'marginRatio' in the panel 'KALDORIX5: Warp Tool' (its steppers: marginRatioStepper, "
+                "traceLeaveStepper, traceStepStepper)"}));
 
 }  // namespace

@@ -1,0 +1,13 @@
+// A script line as the runner takes it.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace kxscript {
+
+// The words of the line of that number (from 1): a UTF-8 byte-order mark
+// that begins the script and a closing carriage return are dropped, a tab is
+// a blank; ScriptError for any other control byte and as tokenize throws.
+std::vector<std::string> lineWords(std::string line, int number);
+
+}  // namespace kxscript
