@@ -15,14 +15,6 @@ struct Keys {
   int steps = 1;
 };
 
-int wholeNumber(const std::string& word, const char* what, int low, int high) {
-  const double v = toNumber(word, what);
-  if (v != std::floor(v) || v < low || v > high)
-    throw ScriptError(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
-                      std::to_string(high) + ", not " + word);
-  return int(v);
-}
-
 // The words from first on: key names, and "steps N" where steps are allowed.
 Keys keysOf(const Words& w, size_t first, bool stepsAllowed, const char* usage) {
   Keys keys;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -108,7 +109,7 @@ void refused(const std::string& identifier) {
   throw ScriptError("the control '" + identifier + "' cannot be used now");
 }
 
-long row(const std::string& word) { return static_cast<long>(toNumber(word, "a row")); }
+long row(const std::string& word) { return wholeNumber(word, "a row", 0, std::numeric_limits<int>::max()); }
 
 // Runs what the person does with the keys held, and lets go of them.
 template <typename F>

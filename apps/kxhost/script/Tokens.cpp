@@ -52,6 +52,14 @@ double toNumber(const std::string& word, const char* what) {
 
 AIReal toReal(const std::string& word, const char* what) { return AIReal(toNumber(word, what)); }
 
+int wholeNumber(const std::string& word, const char* what, int low, int high) {
+  const double v = toNumber(word, what);
+  if (v != std::floor(v) || v < low || v > high)
+    throw ScriptError(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
+                      std::to_string(high) + ", not " + word);
+  return int(v);
+}
+
 void finiteOrRefuse(bool finite, const std::string& what) {
   if (!finite) throw ScriptError(what + " lies past the largest real of this build");
 }

@@ -18,6 +18,8 @@ std::vector<std::string> tokenize(const std::string& line);
 double toNumber(const std::string& word, const char* what);
 // The same, as a real of this build.
 AIReal toReal(const std::string& word, const char* what);
+// A whole number from low to high, or ScriptError naming the range.
+int wholeNumber(const std::string& word, const char* what, int low, int high);
 // ScriptError unless the real of this build is finite: what is computed from
 // the script's numbers (a shape's points, a placement) lies past the largest.
 void finiteOrRefuse(bool finite, const std::string& what);

@@ -93,6 +93,13 @@ TEST_F(PanelScript, ReportsStepsNoWindowTookAndWindowsWithoutSteps) {
   EXPECT_EQ(output.str(), "line 1: the steps of the window 'Print' have no end\n");
 }
 
+TEST_F(PanelScript, RefusesARowThatIsNoWholeNumber) {
+  for (const char* row : {"1e300", "-1", "1.5"}) {
+    EXPECT_FALSE(run(std::string("window W\n  choose table ") + row + "\nend\n"));
+    EXPECT_EQ(output.str(), std::string("line 2: a row must be a whole number from 0 to 2147483647, not ") + row + "\n");
+  }
+}
+
 TEST_F(PanelScript, NamesWhatItCannotFind) {
   EXPECT_FALSE(run("panel \"No Such Panel\"\n"));
   EXPECT_EQ(output.str(), "line 1: no panel 'No Such Panel'\n");
