@@ -51,7 +51,10 @@ void ArtStore::freeSubtree(ArtId id) {
     Slot& slot = slots_[each];
     if (slot.state == ArtState::live) --liveCount_;
     slot.state = ArtState::free;
+    // A slot listed among the change marks stays listed once, however often it is reused.
+    const bool listed = slot.node.changed;
     slot.node = ArtNode{};
+    slot.node.changed = listed;
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     free_.push_back(each);
@@ -100,7 +103,6 @@ void ArtStore::markChanged(ArtId id) {
 
 ArtStore::ChangeMarks ArtStore::takeChangeMarks() {
   ChangeMarks marks{{}, std::exchange(everythingChanged_, false)};
-  // A slot freed since lost its mark with its node; one marked again is listed twice.
   for (ArtId id : std::exchange(marked_, {}))
     if (node(id).changed) {
       node(id).changed = false;

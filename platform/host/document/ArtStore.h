@@ -57,7 +57,7 @@ class ArtStore {
   // definition, a colour resource) that any art's effects may read.
   void markEverythingChanged() { everythingChanged_ = true; }
   struct ChangeMarks {
-    // Each marked art once (none freed since); the marks are cleared.
+    // Each marked art once, and slots freed since; the marks are cleared.
     std::vector<ArtId> marked;
     bool everything = false;
   };
