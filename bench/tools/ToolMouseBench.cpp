@@ -4,6 +4,7 @@
 // 1,000; the area tools with an area 50 points wide, or one covering all.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -24,10 +25,21 @@ namespace {
 template <class Record>
 class ToolDrag {
  public:
-  ToolDrag(const char* tool, Record*& published, int pathCount, int anchors) : published_(published) {
+  // others: unselected paths of four anchors beside the rings, which no step touches.
+  ToolDrag(const char* tool, Record*& published, int pathCount, int anchors, int others = 0) : published_(published) {
     plugin_.start();
     plugin_.host.newDocument();
     mustSucceed(plugin_.host.selectTool(tool));
+    for (int k = 0; k < others; ++k) {
+      const AIReal h = AIReal(-10 - 10 * (k % 500)), v = AIReal(-10 - 10 * (k / 500));
+      const AIPathSegment corners[4] = {{{h, v}, {h, v}, {h, v}, true},
+                                        {{h - 5, v}, {h - 5, v}, {h - 5, v}, true},
+                                        {{h - 5, v - 5}, {h - 5, v - 5}, {h - 5, v - 5}, true},
+                                        {{h, v - 5}, {h, v - 5}, {h, v - 5}, true}};
+      AIArtHandle art = nullptr;
+      mustSucceed(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art));
+      mustSucceed(sAIPath->SetPathSegments(art, 0, 4, corners));
+    }
     for (BenchPath& ring : makePaths(pathCount, anchors)) {
       AIArtHandle art = nullptr;
       mustSucceed(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art));
@@ -123,6 +135,46 @@ void shapes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_WarpToolDragStep)->Apply(shapes<0, 6>);
 BENCHMARK(BM_WaveToolDragStep)->Apply(shapes<0, 4>);
+
+// The seconds of one Warp step (an edge oval) over a ring of 40 anchors in a
+// document that also holds other paths, averaged over many steps.
+double warpStepSeconds(int others) {
+  constexpr int kSteps = 2000;
+  ToolDrag<WarpToolParams> drag("KALDORIX5: Warp Tool", gWpTpp, 1, 40, others);
+  if (!drag.ready()) return 0;
+  drag.record().transform = 0;
+  drag.record().marginRatio = 0.1;
+  drag.record().perspective_f = 0;
+  drag.record().trace_f = 0;
+  kxhost::Host& host = drag.host();
+  mustSucceed(host.mouseDown(drag.down()));
+  host.advanceClock(60);
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < kSteps; ++k) mustSucceed(host.mouseDrag(drag.step(k)));
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  mustSucceed(host.mouseUp(drag.step(kSteps), kToolModifierDiscard));
+  return spent.count() / kSteps;
+}
+
+// A drag step on one small path costs what it touches: the same step in a
+// document of 100,000 other paths against the path alone, measured in turn
+// (the time reported is the step among the others; ratio their quotient).
+void BM_WarpDragStepAmong100000Paths(benchmark::State& state) {
+  double alone = 0, among = 0;
+  for (auto _ : state) {
+    const double thisAlone = warpStepSeconds(0);
+    const double thisAmong = warpStepSeconds(100000);
+    if (thisAlone == 0 || thisAmong == 0) return state.SkipWithError("the tool has no record");
+    alone += thisAlone;
+    among += thisAmong;
+    state.SetIterationTime(thisAmong);
+  }
+  state.counters["alone_us"] = benchmark::Counter(alone * 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["among_us"] = benchmark::Counter(among * 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = among / alone;
+}
+
+BENCHMARK(BM_WarpDragStepAmong100000Paths)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 
 // The area tools: state.range(2) is 0 for an area 50 points wide about the
 // drag, 1 for one that covers every path.

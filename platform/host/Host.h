@@ -280,6 +280,11 @@ class Host {
   [[nodiscard]] AIErr editLiveEffect(doc::ArtId art, const std::string& effect);
   [[nodiscard]] AIErr updateLiveEffectParameters(AILiveEffectParamContext context);
   [[nodiscard]] AIErr runLiveEffects(doc::ArtId art);
+  // The effects of the art that changed since they last ran, or inside which
+  // something did, in document order (Document::changedLiveEffectArt): what
+  // the host runs after a message, a tool's event and an undo.
+  [[nodiscard]] AIErr runChangedLiveEffects();
+  // Every art's effects (a document just opened).
   [[nodiscard]] AIErr runAllLiveEffects();
   // Asks the effect for its parameters at t between the first instances of it
   // on start and on end; out gets what the plug-in wrote.

@@ -80,7 +80,7 @@ bool Host::undoLastStep() {
   settle();
   if (!document_->undoLastStep()) return false;
   // What the undone step changed is drawn anew by the live effects.
-  if (AIErr err = runAllLiveEffects(); err && !unreported_) unreported_ = err;
+  if (AIErr err = runChangedLiveEffects(); err && !unreported_) unreported_ = err;
   return true;
 }
 
@@ -97,7 +97,7 @@ AIErr Host::announce() {
     if (!document_) break;
     // Live effects follow a tool's drag step by step; the step stays open.
     if (round == 0 && document_->undo().hasChanges())
-      if (AIErr err = runAllLiveEffects(); err && !first) first = err;
+      if (AIErr err = runChangedLiveEffects(); err && !first) first = err;
     if (!document_ || toolOperationOpen_ || userActionDepth_ > 0) break;
     document_->deselectLockedAndHidden();
     doc::PendingEvents events = std::exchange(document_->pending(), {});

@@ -83,7 +83,7 @@ AIErr Host::sendLiveEffectEdit(AILiveEffectHandle effect, LiveEffectEdit edit, b
   liveEffectEdits_.pop_back();
   if (!err && document_) writeLiveEffectInstances(done);
   ignoreError(dictionaries_.release(done.parameters), DropReason::cannotFail);
-  if (AIErr runErr = runAllLiveEffects(); runErr && !err) log("live effects answered " + codeText(runErr));
+  if (AIErr runErr = runChangedLiveEffects(); runErr && !err) log("live effects answered " + codeText(runErr));
   if (document_) settle();
   return err;
 }
@@ -153,12 +153,18 @@ AIErr Host::runLiveEffects(doc::ArtId art) {
   return first;
 }
 
-AIErr Host::runAllLiveEffects() {
+AIErr Host::runChangedLiveEffects() {
   if (!document_) return kNoErr;
   AIErr first = kNoErr;
-  for (doc::ArtId art : document_->liveEffectArt())
+  for (doc::ArtId art : document_->changedLiveEffectArt())
     if (AIErr err = runLiveEffects(art); err && !first) first = err;
   return first;
+}
+
+AIErr Host::runAllLiveEffects() {
+  if (!document_) return kNoErr;
+  document_->markEverythingChanged();
+  return runChangedLiveEffects();
 }
 
 AIErr Host::interpolateLiveEffect(const std::string& effect, doc::ArtId start, doc::ArtId end, double t,

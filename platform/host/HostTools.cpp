@@ -73,7 +73,7 @@ AIErr Host::mouseUp(AIRealPoint point, int32_t modifiers) {
   AIErr err = toolEvent(kSelectorAIToolMouseUp, point, modifiers);
   toolOperationOpen_ = false;
   // A discarded drag leaves no change to announce, but live effects drew its steps.
-  if (AIErr runErr = runAllLiveEffects(); runErr && !unreported_) unreported_ = runErr;
+  if (AIErr runErr = runChangedLiveEffects(); runErr && !unreported_) unreported_ = runErr;
   settle();
   return err;
 }

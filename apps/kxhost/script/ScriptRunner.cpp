@@ -473,6 +473,7 @@ void ScriptRunner::resource(const Words& w) {
       throw ScriptError("a spot colour is made of an rgb, cmyk or #rrggbb colour");
     }
     d.resources().customColors.add({w[1], spot});
+    d.markEverythingChanged();
     return;
   }
   expectCount(w, 5, 10000, "gradient NAME linear|radial OFFSET:COLOUR OFFSET:COLOUR...");
@@ -493,6 +494,7 @@ void ScriptRunner::resource(const Words& w) {
     g.stops.push_back(stop);
   }
   d.resources().gradients.add(g);
+  d.markEverythingChanged();
 }
 
 void ScriptRunner::style(const Words& w) {

@@ -108,6 +108,9 @@ struct ArtNode {
   // Art with live effects: the detached tree they made, drawn in its place
   // (no part of undo).
   ArtId liveEffectResult = kNoArt;
+  // The art or something inside it changed since the live effects last ran
+  // (ArtStore's change marks; no part of undo).
+  bool changed = false;
 
   // The undo context in which each aspect was last snapshot, and in which the
   // node was made (content changes of new art need no snapshot).

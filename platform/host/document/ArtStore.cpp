@@ -51,7 +51,10 @@ void ArtStore::freeSubtree(ArtId id) {
     Slot& slot = slots_[each];
     if (slot.state == ArtState::live) --liveCount_;
     slot.state = ArtState::free;
+    // A slot listed among the change marks stays listed once, however often it is reused.
+    const bool listed = slot.node.changed;
     slot.node = ArtNode{};
+    slot.node.changed = listed;
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     free_.push_back(each);
@@ -60,6 +63,7 @@ void ArtStore::freeSubtree(ArtId id) {
 
 void ArtStore::setSubtreeState(ArtId id, ArtState state) {
   for (ArtId each : subtree(id)) {
+    markChanged(each);
     Slot& slot = slots_[each];
     if (slot.state == ArtState::live && state != ArtState::live) --liveCount_;
     if (slot.state != ArtState::live && state == ArtState::live) ++liveCount_;
@@ -84,6 +88,29 @@ ArtId ArtStore::resolve(AIArtHandle handle) const {
   return static_cast<ArtId>(index - 1);
 }
 
+void ArtStore::markChanged(ArtId id) {
+  ArtNode& n = node(id);
+  if (!n.changed) {
+    n.changed = true;
+    marked_.push_back(id);
+  }
+  // The art may have been marked in another place: its containers here are marked too.
+  for (ArtId a = n.parent; a != kNoArt && !node(a).changed; a = node(a).parent) {
+    node(a).changed = true;
+    marked_.push_back(a);
+  }
+}
+
+ArtStore::ChangeMarks ArtStore::takeChangeMarks() {
+  ChangeMarks marks{{}, std::exchange(everythingChanged_, false)};
+  for (ArtId id : std::exchange(marked_, {}))
+    if (node(id).changed) {
+      node(id).changed = false;
+      marks.marked.push_back(id);
+    }
+  return marks;
+}
+
 void ArtStore::link(ArtId child, ArtId parent, ArtId before) {
   ArtNode& c = node(child);
   ArtNode& p = node(parent);
@@ -103,11 +130,13 @@ void ArtStore::link(ArtId child, ArtId parent, ArtId before) {
       p.first = child;
     b.prev = child;
   }
+  markChanged(child);
 }
 
 void ArtStore::unlink(ArtId child) {
   ArtNode& c = node(child);
   if (c.parent == kNoArt) return;
+  markChanged(child);
   ArtNode& p = node(c.parent);
   bool listed = c.prev != kNoArt || p.first == child;  // edit and result groups are not
   if (!listed) {

@@ -48,6 +48,21 @@ class ArtStore {
     spareGeometryBytes_ = 0;
   }
 
+  // Change marks, so that the live effects rerun only where something
+  // changed: a change marks its art and every container around it, the walk
+  // up stopping at a container marked already. Linking and unlinking art
+  // and setting a subtree's state mark what they change themselves.
+  void markChanged(ArtId id);
+  // A change outside the art tree (a document setting, a symbol's
+  // definition, a colour resource) that any art's effects may read.
+  void markEverythingChanged() { everythingChanged_ = true; }
+  struct ChangeMarks {
+    // Each marked art once, and slots freed since; the marks are cleared.
+    std::vector<ArtId> marked;
+    bool everything = false;
+  };
+  ChangeMarks takeChangeMarks();
+
   // Links child into parent's list just above before (kNoArt: at the bottom).
   void link(ArtId child, ArtId parent, ArtId before);
   void unlink(ArtId child);
@@ -68,6 +83,8 @@ class ArtStore {
   size_t spareGeometryBytes_ = 0;
   std::vector<ArtId> free_;
   size_t liveCount_ = 0;
+  std::vector<ArtId> marked_;
+  bool everythingChanged_ = false;
 };
 
 }  // namespace kxhost::doc

@@ -2,7 +2,6 @@
 // the document's settings and its view, and undo of every change. The suites
 // reach it through Host::document(); kxhost scripts and tests use it directly.
 #pragma once
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -153,9 +152,17 @@ class Document {
   void setLiveEffectResult(ArtId art, ArtId result);
   // What an effect keeps for an instance is written without an undo record.
   void setInstanceInfo(ArtId art, size_t instance, const Dictionary& info);
-  // The art carrying live effects, in document order; results of art that
-  // no longer has any are freed.
-  std::vector<ArtId> liveEffectArt();
+  // The art carrying live effects in the layers, in the order they run (each
+  // layer's subtree, level by level).
+  std::vector<ArtId> liveEffectArt() const;
+  // The same for the art that changed since the last call, or inside which
+  // something did (ArtStore's change marks): every such art when a change
+  // outside the art tree may touch any. Results of art that no longer
+  // carries effects (disposed, or its effects taken away) are freed.
+  std::vector<ArtId> changedLiveEffectArt();
+  // Every art's effects run at the next changedLiveEffectArt (a document
+  // just read, a colour resource changed).
+  void markEverythingChanged() { store_.markEverythingChanged(); }
   // Where an applied effect goes: each fully selected object whose container
   // is not (a group whose contents are all selected takes it whole).
   std::vector<ArtId> liveEffectTargets() const;
@@ -179,6 +186,8 @@ class Document {
   // After a change to the art's geometry: no coordinate of it is larger in magnitude than most.
   void keepCoordinateBound(ArtId id, AIReal most);
   void markEditOwners(ArtId id);
+  bool carriesLiveEffects(ArtId id) const;
+  std::vector<ArtId> inRunOrder(const std::vector<ArtId>& art) const;
   // The properties for a change of the selection, which marks nothing.
   ArtProps& selectionProps(ArtId id);
   ArtId nextOpenMember(std::vector<ArtId>& open) const;
@@ -192,7 +201,6 @@ class Document {
 
   DocumentSettings settings_;
   ArtStore store_;
-  std::set<ArtId> liveResultOwners_;
   UndoLog undo_;
   ArtId root_;
   ArtId currentLayer_ = kNoArt;

@@ -1,6 +1,22 @@
+#include <algorithm>
+
+#include "ArtEquality.h"
 #include "Document.h"
 
 namespace kxhost::doc {
+namespace {
+
+// Art's place in the order the live effects run: its layer's place from the
+// top, then the art's depth in the layer, then, from the layer down, the place
+// among its container's parts (edit art, result art, then the members from
+// the top) of each container around it.
+struct RunPlace {
+  ArtId art;
+  size_t layer;
+  std::vector<ArtId> down;  // the art's containers from its layer, the art last
+};
+
+}  // namespace
 
 ArtId Document::detachedCopy(ArtId source) {
   const ArtId copy = copyTree(source);
@@ -18,31 +34,83 @@ void Document::setLiveEffectResult(ArtId art, ArtId result) {
   ArtNode& n = store_.node(art);
   if (n.liveEffectResult != kNoArt && n.liveEffectResult != result) store_.freeSubtree(n.liveEffectResult);
   n.liveEffectResult = result;
-  if (result == kNoArt)
-    liveResultOwners_.erase(art);
-  else
-    liveResultOwners_.insert(art);
 }
 
 void Document::setInstanceInfo(ArtId art, size_t instance, const Dictionary& info) {
   CopyOnWrite<ArtProps>& props = store_.node(art).props;
-  if (instance < props->liveEffects.size()) props.edit().liveEffects[instance].instanceInfo = info;
+  if (instance >= props->liveEffects.size() || sameDictionary(props->liveEffects[instance].instanceInfo, info)) return;
+  props.edit().liveEffects[instance].instanceInfo = info;
+  // The next run reads what this one kept.
+  store_.markChanged(art);
 }
 
-std::vector<ArtId> Document::liveEffectArt() {
-  for (auto it = liveResultOwners_.begin(); it != liveResultOwners_.end();) {
-    const ArtId owner = *it++;
-    if (!isLive(owner) || store_.node(owner).props->liveEffects.empty()) {
-      // A disposed owner may come back with undo: it is then run again.
-      if (store_.node(owner).liveEffectResult != kNoArt) store_.freeSubtree(store_.node(owner).liveEffectResult);
-      store_.node(owner).liveEffectResult = kNoArt;
-      liveResultOwners_.erase(owner);
+bool Document::carriesLiveEffects(ArtId id) const {
+  return isLive(id) && !store_.node(id).props->liveEffects.empty();
+}
+
+std::vector<ArtId> Document::changedLiveEffectArt() {
+  const ArtStore::ChangeMarks marks = store_.takeChangeMarks();
+  std::vector<ArtId> out;
+  for (ArtId id : marks.marked) {
+    if (carriesLiveEffects(id)) {
+      out.push_back(id);
+      continue;
     }
+    // A disposed owner may come back with undo: it is then marked and run again.
+    ArtNode& n = store_.node(id);
+    if (n.liveEffectResult != kNoArt) store_.freeSubtree(n.liveEffectResult);
+    n.liveEffectResult = kNoArt;
   }
+  if (marks.everything) return liveEffectArt();
+  return inRunOrder(out);
+}
+
+std::vector<ArtId> Document::liveEffectArt() const {
   std::vector<ArtId> out;
   for (ArtId layer : layers())
     for (ArtId each : store_.subtree(layer))
-      if (isLive(each) && !store_.node(each).props->liveEffects.empty()) out.push_back(each);
+      if (carriesLiveEffects(each)) out.push_back(each);
+  return out;
+}
+
+// The order of liveEffectArt (each layer's subtree, level by level), found
+// from the art's containers: what a change touched, not the document.
+std::vector<ArtId> Document::inRunOrder(const std::vector<ArtId>& art) const {
+  const std::vector<ArtId> layerList = layers();
+  std::vector<RunPlace> places;
+  for (ArtId id : art) {
+    RunPlace place{id, 0, {}};
+    ArtId a = id;
+    for (; a != kNoArt && store_.node(a).parent != root_; a = store_.node(a).parent) place.down.push_back(a);
+    // Art outside the layers (a symbol's definition, a result) is not run.
+    if (a == kNoArt) continue;
+    place.down.push_back(a);
+    std::reverse(place.down.begin(), place.down.end());
+    place.layer = size_t(std::find(layerList.begin(), layerList.end(), a) - layerList.begin());
+    places.push_back(std::move(place));
+  }
+  // Which of two parts of one container comes first.
+  auto before = [this](ArtId a, ArtId b) {
+    const ArtNode& container = store_.node(store_.node(a).parent);
+    for (ArtId part : {container.edit, container.result})
+      if (a == part || b == part) return a == part;
+    // Members: looked for from a both ways at once, so the cost is their distance.
+    for (ArtId up = a, down = a; up != kNoArt || down != kNoArt;) {
+      if (up != kNoArt) up = store_.node(up).prev;
+      if (down != kNoArt) down = store_.node(down).next;
+      if (down == b) return true;
+      if (up == b) return false;
+    }
+    return false;
+  };
+  std::sort(places.begin(), places.end(), [&](const RunPlace& x, const RunPlace& y) {
+    if (x.layer != y.layer) return x.layer < y.layer;
+    if (x.down.size() != y.down.size()) return x.down.size() < y.down.size();
+    const auto split = std::mismatch(x.down.begin(), x.down.end(), y.down.begin());
+    return split.first != x.down.end() && before(*split.first, *split.second);
+  });
+  std::vector<ArtId> out;
+  for (const RunPlace& place : places) out.push_back(place.art);
   return out;
 }
 

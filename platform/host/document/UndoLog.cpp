@@ -21,6 +21,7 @@ void UndoLog::recordMoved(ArtId id, ArtId parent, ArtId before) {
 }
 
 void UndoLog::touchProps(ArtId id) {
+  store_.markChanged(id);
   ArtNode& n = store_.node(id);
   if (isNew(n) || n.propsEpoch == epoch_) return;
   n.propsEpoch = epoch_;
@@ -28,6 +29,7 @@ void UndoLog::touchProps(ArtId id) {
 }
 
 void UndoLog::touchGeometry(ArtId id) {
+  store_.markChanged(id);
   ArtNode& n = store_.node(id);
   if (isNew(n) || n.geometryEpoch == epoch_) return;
   n.geometryEpoch = epoch_;
@@ -35,6 +37,7 @@ void UndoLog::touchGeometry(ArtId id) {
 }
 
 void UndoLog::touchSelection(ArtId id) {
+  store_.markChanged(id);
   ArtNode& n = store_.node(id);
   if (isNew(n) || n.selectionEpoch == epoch_) return;
   n.selectionEpoch = epoch_;
@@ -42,6 +45,7 @@ void UndoLog::touchSelection(ArtId id) {
 }
 
 void UndoLog::touchDictionary(ArtId id) {
+  store_.markChanged(id);
   ArtNode& n = store_.node(id);
   if (isNew(n) || n.dictionaryEpoch == epoch_) return;
   n.dictionaryEpoch = epoch_;
@@ -50,6 +54,7 @@ void UndoLog::touchDictionary(ArtId id) {
 }
 
 void UndoLog::recordResource(std::function<void()> revert, std::function<void()> discard) {
+  store_.markEverythingChanged();
   current_.push_back({Kind::resource, kNoArt, kNoArt, kNoArt,
                       std::make_unique<Snapshot>(ResourceChange{std::move(revert), std::move(discard)})});
 }
@@ -59,8 +64,10 @@ void UndoLog::revert(Step& step) {
     Record& r = *it;
     if (r.kind == Kind::resource) {
       std::get<ResourceChange>(*r.snapshot).revert();
+      store_.markEverythingChanged();
       continue;
     }
+    if (r.kind != Kind::created) store_.markChanged(r.art);
     ArtNode& n = store_.node(r.art);
     switch (r.kind) {
       case Kind::created:

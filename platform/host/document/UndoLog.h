@@ -4,6 +4,8 @@
 // dictionary) is snapshot the first time the context touches it. So a context
 // costs what it changed, never the document's size; a snapshot of properties,
 // geometry or segment selection shares the value until the object changes it.
+// Every change recorded and every change reverted marks its art changed
+// (ArtStore's change marks).
 #pragma once
 #include <deque>
 #include <functional>

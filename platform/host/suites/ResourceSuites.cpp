@@ -14,18 +14,32 @@ using doc::CustomColor;
 using doc::Document;
 using doc::Gradient;
 
+// A call that changes the colour resources: any art's live effects may read
+// them, so every one runs again.
 template <typename F>
-[[nodiscard]] AIErr withCustomColor(const char* call, AICustomColorHandle handle, F&& f) {
+[[nodiscard]] AIErr changingResources(const char* call, F&& f) {
+  return withDocument(call, [&](Document& d) -> AIErr {
+    d.markEverythingChanged();
+    return f(d);
+  });
+}
+
+enum class Access : uint8_t { read, change };
+
+template <typename F>
+[[nodiscard]] AIErr withCustomColor(const char* call, AICustomColorHandle handle, F&& f, Access access = Access::read) {
   return withDocument(call, [&](Document& d) -> AIErr {
     CustomColor* c = d.resources().customColors.get(handle);
+    if (c && access == Access::change) d.markEverythingChanged();
     return c ? f(d, *c) : kBadParameterErr;
   });
 }
 
 template <typename F>
-[[nodiscard]] AIErr withGradient(const char* call, AIGradientHandle handle, F&& f) {
+[[nodiscard]] AIErr withGradient(const char* call, AIGradientHandle handle, F&& f, Access access = Access::read) {
   return withDocument(call, [&](Document& d) -> AIErr {
     Gradient* g = d.resources().gradients.get(handle);
+    if (g && access == Access::change) d.markEverythingChanged();
     return g ? f(*g) : kBadParameterErr;
   });
 }
@@ -75,7 +89,7 @@ AIGradientStop grayStop(double ramp, double gray) {
 extern const AICustomColorSuite kCustomColorSuite = {
     [](const AICustomColor* color, const char* name, AICustomColorHandle* handle) {
       if (!validCustom(color) || !name || !handle) return kBadParameterErr;
-      return withDocument("NewCustomColor", [&](Document& d) {
+      return changingResources("NewCustomColor", [&](Document& d) {
         AICustomColorHandle existing = nullptr;
         auto& table = d.resources().customColors;
         for (size_t i = 0; i < table.size(); ++i)
@@ -86,7 +100,7 @@ extern const AICustomColorSuite kCustomColorSuite = {
       });
     },
     [](AICustomColorHandle handle) {
-      return withDocument("DeleteCustomColor", [&](Document& d) {
+      return changingResources("DeleteCustomColor", [&](Document& d) {
         return d.resources().customColors.remove(handle) ? kNoErr : kBadParameterErr;
       });
     },
@@ -102,7 +116,7 @@ extern const AICustomColorSuite kCustomColorSuite = {
       return withCustomColor("SetCustomColor", handle, [&](Document&, CustomColor& c) {
         c.color = *color;
         return kNoErr;
-      });
+      }, Access::change);
     },
     [](AICustomColorHandle handle, char* name, size_t capacity) {
       return withCustomColor("GetCustomColorName", handle,
@@ -148,13 +162,13 @@ extern const AICustomColorSuite kCustomColorSuite = {
 extern const AIGradientSuite kGradientSuite = {
     [](AIGradientHandle* gradient) {
       if (!gradient) return kBadParameterErr;
-      return withDocument("NewGradient", [&](Document& d) {
+      return changingResources("NewGradient", [&](Document& d) {
         *gradient = d.resources().gradients.add(Gradient{"", kLinearGradient, {grayStop(0, 0), grayStop(100, 1)}});
         return kNoErr;
       });
     },
     [](AIGradientHandle gradient) {
-      return withDocument("DeleteGradient", [&](Document& d) {
+      return changingResources("DeleteGradient", [&](Document& d) {
         return d.resources().gradients.remove(gradient) ? kNoErr : kBadParameterErr;
       });
     },
@@ -179,7 +193,7 @@ extern const AIGradientSuite kGradientSuite = {
     },
     [](AIGradientHandle gradient, const char* name) {
       if (!name) return kBadParameterErr;
-      return withDocument("SetGradientName", [&](Document& d) -> AIErr {
+      return changingResources("SetGradientName", [&](Document& d) -> AIErr {
         auto& table = d.resources().gradients;
         Gradient* named = table.get(gradient);
         if (!named) return kBadParameterErr;
@@ -206,7 +220,7 @@ extern const AIGradientSuite kGradientSuite = {
         if (type != kLinearGradient && type != kRadialGradient) return kBadParameterErr;
         g.type = type;
         return kNoErr;
-      });
+      }, Access::change);
     },
     [](AIGradientHandle gradient, int16_t* count) {
       if (!count) return kBadParameterErr;
@@ -230,7 +244,7 @@ extern const AIGradientSuite kGradientSuite = {
         g.stops[n] = *stop;
         sortStops(g);
         return kNoErr;
-      });
+      }, Access::change);
     },
     [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
       if (!validStop(stop)) return kBadParameterErr;
@@ -239,14 +253,14 @@ extern const AIGradientSuite kGradientSuite = {
         g.stops.insert(g.stops.begin() + n, *stop);
         sortStops(g);
         return kNoErr;
-      });
+      }, Access::change);
     },
     [](AIGradientHandle gradient, int16_t n) {
       return withGradient("DeleteGradientStop", gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) >= g.stops.size() || g.stops.size() <= 2) return kBadParameterErr;
         g.stops.erase(g.stops.begin() + n);
         return kNoErr;
-      });
+      }, Access::change);
     },
     [](const char* oldName, char* name, size_t capacity) {
       if (!oldName) return kBadParameterErr;

@@ -1,0 +1,243 @@
+// Which live effects the host runs again after a change: those of the art
+// the change touched, or art holding it, wherever that art lies (deep in
+// groups, inside a plug-in object's edit art, inside other live-effect art),
+// in the order a run of every art would take, and nothing else.
+#include <functional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "AILiveEffect.h"
+#include "AIPluginGroup.h"
+#include "FakePlugin.h"
+#include "suites/DocumentSuites.h"
+
+namespace {
+
+using kxhost::doc::ArtId;
+
+class LiveEffectReruns : public HostWithFakePlugin {
+ protected:
+  void SetUp() override {
+    plugin.onStartup = [&] {
+      const AILiveEffectData data{plugin.self, "Shift", "Shift", 1, 0, 0, 0};
+      if (AIErr err = effects->AddLiveEffect(&data, &effect)) return err;
+      const AIAddPluginGroupData ringData{1, 0, "a ring"};
+      return groups->AddAIPluginGroup(plugin.self, "Ring", &ringData, 0, &ring);
+    };
+    // A run names its art by the instance's "id" and moves the copy's first
+    // anchor; what it keeps for the instance changes only when keep says so.
+    plugin.onMessage = [&](const FakePlugin::Received& r, void* message) -> AIErr {
+      if (r.selector != kSelectorAIGoLiveEffect) return kNoErr;
+      auto* m = static_cast<AILiveEffectGoMessage*>(message);
+      int32_t art = 0;
+      EXPECT_EQ(dictionaries.GetIntegerEntry(reinterpret_cast<AIDictionaryRef>(m->parameters), "id", &art), kNoErr);
+      runs.push_back(art);
+      if (keep)
+        EXPECT_EQ(dictionaries.SetIntegerEntry(reinterpret_cast<AIDictionaryRef>(m->instanceInfo), "kept", keep), kNoErr);
+      AIArtHandle path = m->art;
+      for (int16_t type = 0; kxhost::kArtSuite.GetArtType(path, &type) == kNoErr && type != kPathArt;)
+        if (kxhost::kArtSuite.GetArtFirstChild(path, &path) != kNoErr || !path) return kNoErr;
+      AIPathSegment first{};
+      if (AIErr err = kxhost::kPathSuite.GetPathSegments(path, 0, 1, &first)) return err;
+      first.p.h += 1000;
+      return kxhost::kPathSuite.SetPathSegments(path, 0, 1, &first);
+    };
+    ASSERT_EQ(plugin.attach(), kNoErr);
+    host.newDocument();
+  }
+
+  AIArtHandle newArt(short type, AIArtHandle into = nullptr) {
+    AIArtHandle made = nullptr;
+    EXPECT_EQ(kxhost::kArtSuite.NewArt(type, into ? kPlaceInsideOnBottom : kPlaceBelowAll, into, &made), kNoErr);
+    return made;
+  }
+  AIArtHandle newLine(AIArtHandle into = nullptr) {
+    AIArtHandle line = newArt(kPathArt, into);
+    const AIPathSegment s[2] = {{{0, 0}, {0, 0}, {0, 0}, true}, {{10, 0}, {10, 0}, {10, 0}, true}};
+    EXPECT_EQ(kxhost::kPathSuite.SetPathSegments(line, 0, 2, s), kNoErr);
+    return line;
+  }
+  AIArtHandle newRing(AIArtHandle into) {
+    AIArtHandle object = newArt(kPluginArt, into);
+    EXPECT_EQ(groups->UseAIPluginGroup(object, ring), kNoErr);
+    return object;
+  }
+  AIArtHandle editOf(AIArtHandle object) {
+    AIArtHandle edit = nullptr;
+    EXPECT_EQ(groups->GetPluginArtEditArt(object, &edit), kNoErr);
+    return edit;
+  }
+  // The instance the edit message would write, numbered.
+  void giveEffect(AIArtHandle art, int32_t number) {
+    doc().editProps(id(art)).liveEffects.push_back(
+        {"Shift", {{"id", kxhost::doc::EntryValue::integer(number)}}, {}});
+  }
+  void moveFirstAnchor(AIArtHandle path, AIReal h) {
+    AIPathSegment first{};
+    ASSERT_EQ(kxhost::kPathSuite.GetPathSegments(path, 0, 1, &first), kNoErr);
+    first.p.h = h;
+    ASSERT_EQ(kxhost::kPathSuite.SetPathSegments(path, 0, 1, &first), kNoErr);
+  }
+  // The runs the host made once the current message is over.
+  std::vector<int32_t> runsAfterIdle() {
+    EXPECT_EQ(host.idle(), kNoErr);
+    return std::exchange(runs, {});
+  }
+  kxhost::doc::Document& doc() { return *host.document(); }
+  ArtId id(AIArtHandle art) { return doc().resolve(art); }
+  bool hasResult(AIArtHandle art) { return doc().node(id(art)).liveEffectResult != kxhost::doc::kNoArt; }
+
+  const AILiveEffectSuite* effects = plugin.suite<AILiveEffectSuite>(kAILiveEffectSuite, 7);
+  const AIPluginGroupSuite* groups = plugin.suite<AIPluginGroupSuite>(kAIPluginGroupSuite, 6);
+  const AIDictionarySuite& dictionaries = kxhost::kDictionarySuite;
+  AILiveEffectHandle effect = nullptr;
+  AIPluginGroupHandle ring = nullptr;
+  int32_t keep = 0;
+  std::vector<int32_t> runs;
+};
+
+// A line with effect 1 at the top; groups three deep holding a ring whose
+// edit art holds a group of a group with effect 2 around a line with effect 3,
+// and a plain line; an untouched line.
+class NestedReruns : public LiveEffectReruns {
+ protected:
+  void SetUp() override {
+    LiveEffectReruns::SetUp();
+    top = newLine();
+    AIArtHandle outer = newArt(kGroupArt);
+    AIArtHandle middle = newArt(kGroupArt, newArt(kGroupArt, outer));
+    object = newRing(middle);
+    AIArtHandle inEdit = newArt(kGroupArt, editOf(object));
+    holder = newArt(kGroupArt, inEdit);
+    deep = newLine(holder);
+    beside = newLine(inEdit);
+    untouched = newLine();
+    giveEffect(top, 1);
+    giveEffect(holder, 2);
+    giveEffect(deep, 3);
+    EXPECT_EQ(runsAfterIdle(), (std::vector<int32_t>{1, 2, 3}));
+  }
+  AIArtHandle top = nullptr, object = nullptr, holder = nullptr, deep = nullptr, beside = nullptr,
+              untouched = nullptr;
+};
+
+TEST_F(NestedReruns, AChangeRunsTheEffectsOfTheArtItTouchedAndOfTheArtAroundIt) {
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    std::vector<int32_t> runs;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, {}},
+      {"an untouched line", [&] { moveFirstAnchor(untouched, 3); }, {}},
+      {"the line beside, in the same edit art", [&] { moveFirstAnchor(beside, 3); }, {}},
+      {"the top line", [&] { moveFirstAnchor(top, 3); }, {1}},
+      {"the deep line", [&] { moveFirstAnchor(deep, 3); }, {2, 3}},
+      {"the deep line's group", [&] { ASSERT_EQ(kxhost::kArtSuite.SetArtName(holder, "holder"), kNoErr); }, {2}},
+      {"the deep line's selection",
+       [&] { ASSERT_EQ(kxhost::kArtSuite.SetArtUserAttr(deep, kArtSelected, kArtSelected), kNoErr); }, {2, 3}},
+      {"the deep line hidden and locked",
+       [&] { ASSERT_EQ(kxhost::kArtSuite.SetArtUserAttr(deep, kArtHidden | kArtLocked, kArtHidden | kArtLocked), kNoErr); },
+       {2, 3}},
+      {"the deep line moved out of its group",
+       [&] { ASSERT_EQ(kxhost::kArtSuite.ReorderArt(deep, kPlaceAbove, beside), kNoErr); }, {2, 3}},
+      {"the line beside changed", [&] { moveFirstAnchor(beside, 3); }, {}},
+      {"the deep line moved back", [&] { ASSERT_EQ(kxhost::kArtSuite.ReorderArt(deep, kPlaceInsideOnTop, holder), kNoErr); },
+       {2, 3}},
+      {"the line beside disposed", [&] { ASSERT_EQ(kxhost::kArtSuite.DisposeArt(beside), kNoErr); }, {}},
+      {"both lines", [&] {
+         moveFirstAnchor(deep, 4);
+         moveFirstAnchor(top, 4);
+       }, {1, 2, 3}},
+      {"the document's colour model",
+       [&] { ASSERT_EQ(doc().setColorModel(kDocCMYKColorModel), kNoErr); }, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    EXPECT_EQ(runsAfterIdle(), c.runs) << c.change;
+    EXPECT_TRUE(hasResult(top) && hasResult(holder) && hasResult(deep)) << c.change;
+  }
+}
+
+TEST_F(NestedReruns, UndoRunsWhatItChangesBackAndOnlyThat) {
+  moveFirstAnchor(deep, 7);
+  ASSERT_EQ(runsAfterIdle(), (std::vector<int32_t>{2, 3}));
+  ASSERT_TRUE(host.undoLastStep());
+  EXPECT_EQ(std::exchange(runs, {}), (std::vector<int32_t>{2, 3}));
+  EXPECT_EQ(doc().node(doc().node(id(deep)).liveEffectResult).geometry->segments[0].p.h, 1000)
+      << "drawn from the source as it was";
+}
+
+TEST_F(NestedReruns, ArtThatComesBackWithUndoRunsAgain) {
+  ASSERT_EQ(kxhost::kArtSuite.DisposeArt(object), kNoErr);
+  EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{});
+  EXPECT_TRUE(hasResult(top));
+  ASSERT_TRUE(host.undoLastStep());
+  EXPECT_EQ(std::exchange(runs, {}), (std::vector<int32_t>{2, 3}));
+  EXPECT_TRUE(hasResult(holder) && hasResult(deep));
+}
+
+TEST_F(NestedReruns, AnEffectTakenAwayFreesItsResultAndUndoRunsItAgain) {
+  doc().editProps(id(deep)).liveEffects.clear();
+  EXPECT_EQ(runsAfterIdle(), (std::vector<int32_t>{2})) << "its group holds a changed art";
+  EXPECT_FALSE(hasResult(deep));
+  ASSERT_TRUE(host.undoLastStep());
+  EXPECT_EQ(std::exchange(runs, {}), (std::vector<int32_t>{2, 3}));
+  EXPECT_TRUE(hasResult(deep));
+}
+
+TEST_F(NestedReruns, AContextWithNoNetChangeStillRunsWhatItTouched) {
+  moveFirstAnchor(deep, 5);
+  moveFirstAnchor(deep, 0);
+  EXPECT_EQ(runsAfterIdle(), (std::vector<int32_t>{2, 3}));
+  EXPECT_EQ(doc().undo().stepCount(), 1u) << "the set-up's step only";
+}
+
+TEST_F(LiveEffectReruns, WhatARunKeepsForItsInstanceRunsItOnceMoreAtTheNextChange) {
+  AIArtHandle line = newLine();
+  AIArtHandle other = newLine();
+  keep = 1;
+  giveEffect(line, 1);
+  EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{1});
+  moveFirstAnchor(other, 2);
+  EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{1}) << "the run before kept something new";
+  moveFirstAnchor(other, 3);
+  EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{});
+}
+
+// Art changed together runs in the order of a run of every art: layer by
+// layer from the top, each layer's art level by level, a container's edit
+// art before its result art before its members from the top.
+TEST_F(LiveEffectReruns, ChangedArtRunsInTheOrderOfARunOfEveryArt) {
+  std::vector<AIArtHandle> all;
+  for (int layer = 0; layer < 2; ++layer) {
+    if (layer == 1) {
+      ArtId made = kxhost::doc::kNoArt;
+      ASSERT_EQ(doc().insertLayer(kxhost::doc::kNoArt, kPlaceAboveAll, &made), kNoErr);
+      ASSERT_EQ(doc().setCurrentLayer(made), kNoErr);
+    }
+    AIArtHandle group = newArt(kGroupArt);
+    AIArtHandle object = newRing(group);
+    all.push_back(group);
+    all.push_back(newLine(group));
+    all.push_back(newLine(newArt(kGroupArt, group)));
+    all.push_back(newLine(editOf(object)));
+    all.push_back(newLine(newArt(kGroupArt, editOf(object))));
+    all.push_back(newLine());
+  }
+  for (size_t k = 0; k < all.size(); ++k) giveEffect(all[k], int32_t(k));
+  const std::vector<int32_t> firstRuns = runsAfterIdle();
+  std::vector<int32_t> everyArtsOrder;
+  for (ArtId art : doc().liveEffectArt())
+    everyArtsOrder.push_back(std::get<int32_t>(doc().node(art).props->liveEffects[0].parameters.at("id").value));
+  ASSERT_EQ(everyArtsOrder.size(), all.size());
+  EXPECT_EQ(firstRuns, everyArtsOrder);
+  for (size_t k = 0; k < all.size(); k += 2) ASSERT_EQ(kxhost::kArtSuite.SetArtName(all[k], "changed"), kNoErr);
+  std::vector<int32_t> evenOnes;
+  for (int32_t art : everyArtsOrder)
+    if (art % 2 == 0) evenOnes.push_back(art);
+  EXPECT_EQ(runsAfterIdle(), evenOnes);
+}
+
+}  // namespace
