@@ -1,7 +1,9 @@
 #!/bin/sh
 # Finds the error results dropped where the compilers do not look: a lambda's
 # or a template's call, a function not marked [[nodiscard]], a std::function, a
-# cast to void. Runs the query tests/droppederrors/unused-errors.query with
+# cast to void, std::ignore, std::invoke, a function pointer handed to a
+# template, an error overwritten before it is read (README.md, Tests, says
+# which forms). Runs the query tests/droppederrors/unused-errors.query with
 # clang-query over every source of the sanitizer build as that build compiles
 # it (its compile_commands.json, unity batches and precompiled headers), so it
 # runs after that build. Names each drop and exits 1 if there is one.
@@ -30,7 +32,7 @@ if grep -h 'clang-query failed\|error:' "$out"/*.out; then
   echo "check-dropped-errors: the query could not read every source" >&2
   exit 1
 fi
-drops=$(grep -h 'note: "dropped" binds here' "$out"/*.out | sed 's/: note: "dropped" binds here/: an error result dropped/' | sort -u)
+drops=$(awk -f tests/droppederrors/report-drops.awk "$out"/*.out | sort -u)
 if [ -n "$drops" ]; then
   echo "$drops"
   echo "check-dropped-errors: hand each error on, or drop it with ignoreError and its reason" >&2

@@ -35,6 +35,8 @@ enum class DropReason {
   alertCannotReport,       // an alert, or the report of an error: its own failure has nowhere to go
   nobodyToAnswer,          // nothing takes an answer: a constructor or destructor, a release at the end, a shutdown,
                            // a notification, a panel's callback
+  ignoredByDesign,         // the behaviour documented for this step does not look at the result: the step goes on
+                           // either way (a typed length shows the text it gives, a handler's answer is not examined)
   reportedAlready,         // the callee has told the user: telling again shows the alert twice
   optional,                // not needed to go on: a check mark, a cursor, a redraw, a class the host refuses
   cannotFail,              // on what the caller itself made or checked just before

@@ -119,7 +119,7 @@ AIErr initGlobals(SPInterfaceMessage* message, KALDORIX4Globals** globals) {
 AIErr releaseGlobals(SPInterfaceMessage*) {
   if (!g) return kNoErr;
   freeParameterRecords();
-  if (g->longTextBuffer) ignoreError(sAIBlockAlloc->DisposeBlock(g->longTextBuffer), DropReason::nobodyToAnswer);
+  if (g->longTextBuffer) ignoreError(sAIBlockAlloc->DisposeBlock(g->longTextBuffer), DropReason::ignoredByDesign);
   g->longTextBuffer = nullptr;
   KALDORIX4Globals* record = g;
   g = nullptr;

@@ -24,14 +24,13 @@ void helpFlyoutMenuProc(AIPanelRef, uint32_t itemID) {
 
 }  // namespace
 
-AIErr setupDefaultParms_Help(SPPluginRef, HelpParams* params) {
+void setupDefaultParms_Help(SPPluginRef, HelpParams* params) {
   params->titleIndex = 0;
-  return kNoErr;
 }
 
 HelpCtrlr::HelpCtrlr(HelpParams** published) : published_(published) {
   if (!sAIBlockAlloc->AllocateBlock(sizeof(HelpParams), "HelpParams", reinterpret_cast<void**>(&helpParams)))
-    ignoreError(setupDefaultParms_Help(gPlugin->GetPluginRef(), helpParams), DropReason::cannotFail);
+    setupDefaultParms_Help(gPlugin->GetPluginRef(), helpParams);
   else
     helpParams = nullptr;
   if (published_) *published_ = helpParams;

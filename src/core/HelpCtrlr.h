@@ -11,7 +11,7 @@ struct HelpParams {
 };
 
 // The default help parameters: the index page.
-[[nodiscard]] AIErr setupDefaultParms_Help(SPPluginRef plugin, HelpParams* params);
+void setupDefaultParms_Help(SPPluginRef plugin, HelpParams* params);
 
 class HelpCtrlr : public KALDORIX4PanelCtrlr {
  public:

@@ -36,7 +36,7 @@ AIErr KALDORIX4Plugin::notify(AINotifierMessage* message) {
     return panelShown(pgCtrlr) ? pgCtrlr->updatePGUIItems(g->currentPGIndex, false) : kNoErr;
   if (notifier == symbolSetNotifier) {
     ignoreError(checkAIDocumentSymbol(static_cast<AISymbolSetChangeNotifierData*>(message->notifyData)),
-                DropReason::nobodyToAnswer);
+                DropReason::ignoredByDesign);
     return kNoErr;
   }
   if (notifier == appShutdownNotifier) return applicationShutdown();

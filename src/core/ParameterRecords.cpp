@@ -53,7 +53,7 @@ AIErr allocateParameterRecords() {
 
 void freeParameterRecords() {
   for (int k = 0; k < kPGCount; ++k) {
-    if (g->pgParams[k]) ignoreError(sAIBlockAlloc->DisposeBlock(g->pgParams[k]), DropReason::nobodyToAnswer);
+    if (g->pgParams[k]) ignoreError(sAIBlockAlloc->DisposeBlock(g->pgParams[k]), DropReason::ignoredByDesign);
     g->pgParams[k] = nullptr;
     *kRecords[k].pointer = nullptr;
   }

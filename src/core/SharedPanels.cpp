@@ -19,10 +19,10 @@ constexpr AISize kMinimumPanelSize = {100, 2};
 void storeAndDestroy(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, const char* prefix) {
   if (!panel) return;
   const AIPoint location = cQVRUIUtils::getLocationOfPanel(panel, nullptr);
-  ignoreError(sAIPreference->PutPointPreference(prefix, kPanelLocationKey, &location), DropReason::nobodyToAnswer);
-  ignoreError(sAIPanel->Show(panel, false), DropReason::nobodyToAnswer);
-  if (flyout) ignoreError(sAIPanelFlyoutMenu->Destroy(flyout), DropReason::nobodyToAnswer);
-  ignoreError(sAIPanel->Destroy(panel), DropReason::nobodyToAnswer);
+  ignoreError(sAIPreference->PutPointPreference(prefix, kPanelLocationKey, &location), DropReason::ignoredByDesign);
+  ignoreError(sAIPanel->Show(panel, false), DropReason::ignoredByDesign);
+  if (flyout) ignoreError(sAIPanelFlyoutMenu->Destroy(flyout), DropReason::ignoredByDesign);
+  ignoreError(sAIPanel->Destroy(panel), DropReason::ignoredByDesign);
   flyout = nullptr;
   panel = nullptr;
 }
@@ -80,16 +80,16 @@ void KALDORIX4Plugin::deleteHelpCtrlr() {
 
 void KALDORIX4Plugin::closePanelControllers() {
   if (helpCtrlr) {
-    ignoreError(helpCtrlr->showPanel(0), DropReason::nobodyToAnswer);
+    ignoreError(helpCtrlr->showPanel(0), DropReason::ignoredByDesign);
     deleteHelpCtrlr();
   }
   if (toolCtrlr) {
-    ignoreError(toolCtrlr->showPanel(0), DropReason::nobodyToAnswer);
+    ignoreError(toolCtrlr->showPanel(0), DropReason::ignoredByDesign);
     toolCtrlr->enablePresetMenuItems_and_changeMinimaize(0);
     deleteToolCtrlr();
   }
   if (pgCtrlr) {
-    ignoreError(pgCtrlr->showPanel(0), DropReason::nobodyToAnswer);
+    ignoreError(pgCtrlr->showPanel(0), DropReason::ignoredByDesign);
     deletePGCtrlr();
   }
 }

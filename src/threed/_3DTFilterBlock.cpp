@@ -73,7 +73,7 @@ void setKind_3DT(_3DTFilterParams* record, int16_t kind) {
   std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", g3DFTPresetFileName[record->whatEffect]);
 }
 
-AIErr initParms(_3DTFilterParams* record, short kind) {
+void initParms(_3DTFilterParams* record, short kind) {
   if (uint16_t(kind) >= k3DKindCount) kind = k3DTwist;
   record->whatEffect = kind;
   record->whichRot = kind != k3DSimpleRotation;
@@ -83,7 +83,6 @@ AIErr initParms(_3DTFilterParams* record, short kind) {
   record->coreOfstRatioV = AIReal(_3DDefaultValue[kind][k3DValueCount + 1]);
   record->reserved_f = 0;
   record->coreOffset = {0, 0};
-  return kNoErr;
 }
 
 AIErr setupDefaultParms_3DTFilter(SPPluginRef plugin, _3DTFilterParams* record) {
@@ -94,7 +93,7 @@ AIErr setupDefaultParms_3DTFilter(SPPluginRef plugin, _3DTFilterParams* record) 
   if (err == kNoErr) return kNoErr;
   // Memory ran short, the file may be whole: making it anew would lose its presets.
   if (err == kOutOfMemoryErr) return err;
-  if (AIErr initErr = initParms(record, kind)) return initErr;
+  initParms(record, kind);
   return newPresetFile(plugin, record);
 }
 
@@ -108,7 +107,7 @@ void setPresetBlockData_3DTFilter(char* text, _3DTFilterParams* record, unsigned
 
 void getPresetBlockData_3DTFilter(char* text, _3DTFilterParams* record, short presetIndex) {
   if (presetIndex == kPresetDefaultSetting) {
-    ignoreError(initParms(record, kindOfPresetFile(*record)), DropReason::cannotFail);
+    initParms(record, kindOfPresetFile(*record));
     return;
   }
   const int16_t fileKind = kindOfFileName(*record);

@@ -12,8 +12,8 @@ AIReal* valueField_3DT(_3DTFilterParams& record, int number);
 // 3D record only in the file of its kind.
 void setKind_3DT(_3DTFilterParams* record, int16_t kind);
 // Resets the record to a kind's built-in defaults; a kind outside 0..11 gets
-// Twist's. The preset file name stays. Returns 0.
-[[nodiscard]] AIErr initParms(_3DTFilterParams* record, short kind);
+// Twist's. The preset file name stays.
+void initParms(_3DTFilterParams* record, short kind);
 // From the "Last Setting" block of the record's preset file; without it the
 // record takes the defaults of that file's kind and the file is made anew, and
 // that answer is returned.

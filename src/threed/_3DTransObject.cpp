@@ -192,7 +192,7 @@ AIErr liveUpdate3DTrans(unsigned char mode) {
 AIErr update3DTrans(ArtObject* object) {
   if (g->annotatorActive_f) return kNoErr;
   _3DTFilterParams local{};
-  if (AIErr err = initParms(&local, k3DSimpleRotation)) return err;
+  initParms(&local, k3DSimpleRotation);
   g->pgObjectIndex = kPG3DPath;
   if (AIErr err = getPluginArtData(object, &local, 0)) return err;
   setInnerParms(&local);

@@ -172,7 +172,7 @@ void KALDORIX5_3DTransPGViewController::sendParameters(long reason) {
     g->current3DKind = kind;
     whatEffect->selectItemAtIndex(kind);
     updateUICommonItems(kind);
-    ignoreError(controller().setupPresetMenuOnThePanel(kind, (reason & kSendSelectedObject) ? 0 : 1), DropReason::nobodyToAnswer);
+    reportPresetFileError(controller().setupPresetMenuOnThePanel(kind, (reason & kSendSelectedObject) ? 0 : 1));
   }
   showWhichRot(r.whatEffect);
   showRows();
@@ -189,7 +189,6 @@ void KALDORIX5_3DTransPGViewController::whatEffectAction(appkit::Object*) {
   g->current3DKind = static_cast<int16_t>(kind);
   initWhichRot(kind, 0);
   updateUICommonItems(kind);
-  ignoreError(c.setupPresetMenuOnThePanel(static_cast<short>(kind), 1), DropReason::nobodyToAnswer);
   c.set_whatEffect(kind);
   sendParameters(kSendFirstShow);
   if (released) c.runCommand(&PGCtrlr::applyPG);

@@ -52,7 +52,7 @@ void KALDORIX5_ImportPresetDialogController::okBtnAction(appkit::Object*) {
   for (long row = 0; row < numberOfRows(*table); ++row)
     if (table->isRowSelected(row)) indices.push_back(static_cast<short>(row));
   letGoOfTable();
-  ignoreError(fPreset->importPresetToFile(indices.data(), static_cast<short>(indices.size())), DropReason::nobodyToAnswer);
+  ignoreError(fPreset->importPresetToFile(indices.data(), static_cast<short>(indices.size())), DropReason::ignoredByDesign);
   appkit::Application::shared().stopModalWithCode(kOK);
 }
 

@@ -417,7 +417,7 @@ void KALDORIX5_MetaBrushPGViewController::baseWidthAction(appkit::Object* sender
   ai::UnicodeString shown;
   // The text travels in a buffer of 127 bytes.
   std::string typed = textOf(sender).as_UTF8().substr(0, 126);
-  ignoreError(controller().set_baseWidth(ai::UnicodeString(typed.c_str()), kPrecision, shown), DropReason::nobodyToAnswer);
+  ignoreError(controller().set_baseWidth(ai::UnicodeString(typed.c_str()), kPrecision, shown), DropReason::ignoredByDesign);
   showText(shown, baseWidth, baseWidthStepper);
 }
 

@@ -151,7 +151,7 @@ void KALDORIX5_PresetDialogController::removeBtnAction(appkit::Object*) {
 void KALDORIX5_PresetDialogController::exportBtnAction(appkit::Object*) {
   const std::vector<short> indices = selectedIndices();
   if (indices.empty()) return;
-  ignoreError(fPreset->_exportPresetToFile(indices.data(), static_cast<short>(indices.size())), DropReason::nobodyToAnswer);
+  ignoreError(fPreset->_exportPresetToFile(indices.data(), static_cast<short>(indices.size())), DropReason::reportedAlready);
 }
 
 void KALDORIX5_PresetDialogController::importBtnAction(appkit::Object*) {

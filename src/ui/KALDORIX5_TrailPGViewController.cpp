@@ -317,9 +317,9 @@ void KALDORIX5_TrailPGViewController::lengthAction(appkit::Object* sender, bool 
   if (sender == slider) slider->setDoubleValue(roundValueFromDocRulerUnits_qvr(slider->doubleValue()));
   ai::UnicodeString shown;
   if (centre)
-    ignoreError(controller().set_centerLen(textOf(sender), kLengthPrecision, shown), DropReason::nobodyToAnswer);
+    ignoreError(controller().set_centerLen(textOf(sender), kLengthPrecision, shown), DropReason::ignoredByDesign);
   else
-    ignoreError(controller().set_offsetLen(textOf(sender), kLengthPrecision, shown), DropReason::nobodyToAnswer);
+    ignoreError(controller().set_offsetLen(textOf(sender), kLengthPrecision, shown), DropReason::ignoredByDesign);
   showText(shown, field, stepper);
   slider->setDoubleValue(sender == slider ? slider->doubleValue() : field->doubleValue());
 }

@@ -99,7 +99,7 @@ void commitAngleSlider(appkit::Slider* slider, Setter set, appkit::TextField* fi
 template <class Setter>
 void commitLength(appkit::Object* sender, Setter set, appkit::TextField* field, appkit::Stepper* stepper) {
   ai::UnicodeString shown;
-  ignoreError(set(textOf(sender), kLengthPrecision, shown), DropReason::nobodyToAnswer);
+  ignoreError(set(textOf(sender), kLengthPrecision, shown), DropReason::ignoredByDesign);
   showText(shown, field, stepper);
 }
 

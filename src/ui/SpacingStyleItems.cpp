@@ -37,7 +37,7 @@ void moveStyleAction(std::span<const SpacingFieldPair> pairs, appkit::PopUpButto
     }
     std::string shown;
     ignoreError(cQVRUIUtils::evaluateExpression(pairs[k].absolute->stringValue(), absolute.min, absolute.max,
-                                    pgpanel::kLengthPrecision, shown, values[k]), DropReason::nobodyToAnswer);
+                                    pgpanel::kLengthPrecision, shown, values[k]), DropReason::ignoredByDesign);
   }
   unsigned char changed = 0;
   if (AIErr err = convert(static_cast<short>(style), values.data(), &changed)) {

@@ -115,7 +115,7 @@ std::string withoutSeedLines(const std::string& text, PresetFileIndex file) {
 AIErr threeDFromDefaults(PresetFileIndex file) {
   _3DTFilterParams record{};
   std::snprintf(record.header.fileName, sizeof record.header.fileName, "%s", gPresetFileName[file]);
-  EXPECT_EQ(initParms(&record, static_cast<int16_t>(file - kPresetFile3DRotate)), kNoErr);
+  initParms(&record, static_cast<int16_t>(file - kPresetFile3DRotate));
   return newPresetFile(nullptr, &record);
 }
 

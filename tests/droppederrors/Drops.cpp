@@ -1,7 +1,9 @@
-// One way of calling something that answers an error per case (CASE_<name>):
-// with DROP defined the error is dropped, else handed to ignoreError.
+// One way of calling something that answers an error, or one form of statement
+// around the call, per case (CASE_<name>): with DROP defined the error is
+// dropped, else handed to ignoreError or read.
 // dropped-errors-test.sh compiles and queries each case both ways.
 #include <functional>
+#include <tuple>
 
 #include "AIErrors.h"
 #include "ErrorFunction.h"
@@ -69,4 +71,101 @@ void drop(const std::function<AIErr(int)>& function) { CALL(function(1)); }
 void drop() { static_cast<void>(step(1)); }
 #elif defined(CASE_voidCast)
 void drop() { CALL(step(1)); }
+#elif defined(CASE_comma)
+void drop() { CALL(step(1)), CALL(step(2)); }
+#elif defined(CASE_conditional)
+void drop(bool b) { b ? CALL(step(1)) : CALL(step(2)); }
+#elif defined(CASE_nested)
+void drop(bool b) { b ? (CALL(step(1)), CALL(step(2))) : CALL(step(3)); }
+#elif defined(CASE_ifInit)
+void drop(bool b) {
+  if (CALL(step(1)); b) CALL(step(2));
+}
+#elif defined(CASE_switchInit)
+void drop(int n) {
+  switch (CALL(step(1)); n) {
+    default:
+      break;
+  }
+}
+#elif defined(CASE_forInit)
+void drop(int n) {
+  for (CALL(step(1)); n > 0; --n) {
+  }
+}
+#elif defined(CASE_rangeForInit)
+int drop(const int (&numbers)[2]) {
+  int sum = 0;
+  for (CALL(step(1)); int n : numbers) sum += n;
+  return sum;
+}
+#elif defined(CASE_label)
+void drop(bool b) {
+  if (b) goto again;
+again:
+  CALL(step(1));
+}
+#elif defined(CASE_deadStore) && defined(DROP)
+AIErr drop() {
+  AIErr err = kNoErr;
+  err = step(1);
+  err = step(2);
+  return err;
+}
+#elif defined(CASE_deadStore)
+AIErr drop() {
+  AIErr err = kNoErr;
+  err = step(1);
+  if (!err) err = step(2);
+  return err;
+}
+#elif defined(CASE_deadInitialisation) && defined(DROP)
+AIErr drop() {
+  AIErr err = step(1);
+  err = step(2);
+  return err;
+}
+#elif defined(CASE_deadInitialisation)
+AIErr drop() {
+  AIErr err = step(1);
+  if (err) return err;
+  err = step(2);
+  return err;
+}
+#elif defined(CASE_stdIgnore) && defined(DROP)
+void drop() { std::ignore = step(1); }
+#elif defined(CASE_stdIgnore)
+void drop() { CALL(step(1)); }
+#elif defined(CASE_invokeMember)
+void drop(Ctrlr& ctrlr) { CALL(std::invoke(&Ctrlr::set, ctrlr, 1)); }
+#elif defined(CASE_invokeFunction)
+void drop() { CALL(std::invoke(step, 1)); }
+#elif defined(CASE_invokePointer)
+void drop(StepPointer pointer) { CALL(std::invoke(pointer, 1)); }
+#elif defined(CASE_invokeLambda)
+void drop() { CALL(std::invoke([](int n) { return step(n); }, 1)); }
+#elif defined(CASE_invokeErrorFunction)
+void drop(const ErrorFunction<AIErr(int)>& function) { CALL(std::invoke(function, 1)); }
+#elif defined(CASE_templatePointer)
+template <typename Step>
+void each(Step s) {
+  CALL(s(1));
+}
+void drop(StepPointer pointer) {
+  each(step);
+  each(&step);
+  each(pointer);
+}
+#elif defined(CASE_templateMemberPointer)
+template <typename Setter>
+void each(Ctrlr& ctrlr, Setter setter) {
+  CALL((ctrlr.*setter)(1));
+}
+void drop(Ctrlr& ctrlr) { each(ctrlr, &Ctrlr::set); }
+#elif defined(CASE_templateInvoke)
+template <typename Step>
+void each(Step s) {
+  CALL(std::invoke(s, 1));
+}
+void drop() { each(step); }
 #endif

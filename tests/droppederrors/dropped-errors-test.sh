@@ -1,10 +1,12 @@
 #!/bin/sh
-# Holds that an error dropped through each kind of call is refused: each case of
-# Drops.cpp compiles clean (warnings are errors) when the error is handed on;
-# dropped, it fails to compile with an unused result where the table names this
-# build's compiler (a kind one compiler does not check, the other build's
-# does: the test command builds both), and the static check
-# (scripts/check-dropped-errors.sh, the same query) finds it, whatever the kind.
+# Holds that an error dropped through each kind of call and in each form of
+# statement is refused: each case of Drops.cpp compiles clean (warnings are
+# errors) when the error is handed on or read, and the static check
+# (scripts/check-dropped-errors.sh, the same query) finds nothing there;
+# dropped, it fails to compile with an unused result where the table names
+# this build's compiler (a kind one compiler does not check, the other build's
+# does: the test command builds both), and the static check finds it, whatever
+# the kind.
 # usage: dropped-errors-test.sh COMPILER_ID SOURCE_DIR CLANG_QUERY CXX [FLAGS...]
 set -u
 compiler=$1
@@ -44,7 +46,7 @@ while read -r kind refusedBy; do
   found() {
     # shellcheck disable=SC2086
     "$query" -f "$source/tests/droppederrors/unused-errors.query" "$case" -- $flags "$@" 2>&1 |
-      grep -c 'note: "dropped" binds here'
+      awk -f "$source/tests/droppederrors/report-drops.awk" | wc -l
   }
   [ "$(found -DDROP)" -gt 0 ] || problem "$kind: the static check misses an error dropped this way"
   [ "$(found)" -eq 0 ] || problem "$kind: the static check takes an error handed on for a dropped one"
@@ -62,6 +64,25 @@ deducedLambda
 genericCallable
 stdFunction
 voidCast
+comma GNU Clang
+conditional Clang
+nested GNU Clang
+ifInit GNU Clang
+switchInit GNU Clang
+forInit GNU Clang
+rangeForInit GNU Clang
+label GNU Clang
+deadStore
+deadInitialisation
+stdIgnore
+invokeMember
+invokeFunction
+invokePointer
+invokeLambda
+invokeErrorFunction
+templatePointer
+templateMemberPointer
+templateInvoke
 CASES
 
 [ "$problems" -eq 0 ] && echo "every dropped error refused"

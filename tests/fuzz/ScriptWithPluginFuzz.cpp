@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream out;
   kxscript::ScriptRunner(plugin.host, out).run(in);
   std::filesystem::current_path(startedIn);
-  ignoreError(plugin.host.quitApplication(), DropReason::nobodyToAnswer);
+  ignoreError(plugin.host.quitApplication(), DropReason::ignoredByDesign);
   return 0;
 }

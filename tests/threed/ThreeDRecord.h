@@ -17,7 +17,7 @@
 inline _3DTFilterParams defaultRecord(int16_t kind) {
   _3DTFilterParams r{};
   std::snprintf(r.header.fileName, sizeof r.header.fileName, "%s", g3DFTPresetFileName[kind]);
-  EXPECT_EQ(initParms(&r, kind), kNoErr);
+  initParms(&r, kind);
   return r;
 }
 

@@ -39,7 +39,7 @@ TEST_F(ThreeDBlock, InitParmsGivesTheKindsDefaultsAndTwistForAKindOutsideTheTabl
     std::strcpy(r.header.presetName, "named");
     r.reserved_f = 1;
     r.coreOffset = {3, 4};
-    EXPECT_EQ(initParms(&r, c.asked), kNoErr);
+    initParms(&r, c.asked);
     EXPECT_EQ(r.whatEffect, c.kind);
     EXPECT_EQ(r.whichRot, c.whichRot);
     EXPECT_EQ(r.x0Rot, AIReal(c.x0Rot));

@@ -3,6 +3,7 @@
 // kind switch that saves, reloads and rewraps, the selection refresh that
 // keeps the object's own values, and the rotate-tool button.
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,7 @@ class ThreeDPanel : public UiTest {
   }
   _3DTFilterParams storedIn(AIArtHandle object) {
     _3DTFilterParams read{};
-    EXPECT_EQ(initParms(&read, k3DSimpleRotation), kNoErr);
+    initParms(&read, k3DSimpleRotation);
     g->pgObjectIndex = kPG3DPath;
     EXPECT_EQ(getPluginArtData(object, &read, 0), kNoErr);
     return read;
@@ -225,6 +226,20 @@ TEST_F(ThreeDPanel, AKindSwitchKeepsTheOldKindsValuesInItsFileAndLoadsTheNewKind
   const std::string before = userFile(k3DTwist);
   chooseKind(k3DTwist);
   EXPECT_EQ(userFile(k3DTwist), before) << "the kind shown changes nothing";
+}
+
+TEST_F(ThreeDPanel, AKindWhoseFileCanNeitherBeReadNorMadeIsReportedOnce) {
+  show();
+  chooseKind(k3DTwist);
+  const std::filesystem::path arc = plugin.userSettings() / g3DFTPresetFileName[k3DArc];
+  std::filesystem::remove(arc);
+  std::filesystem::create_directory(arc);
+  chooseKind(k3DArc);
+  std::vector<std::string> alerts;
+  for (const auto& alert : plugin.host.user().shown()) alerts.push_back(alert.text);
+  EXPECT_EQ(alerts, std::vector<std::string>{"Preset File Error!\n4294967295"});
+  EXPECT_EQ(record().whatEffect, k3DArc) << "the kind is switched all the same";
+  EXPECT_EQ(control<appkit::PopUpButton>("whatEffect").indexOfSelectedItem(), k3DArc);
 }
 
 TEST_F(ThreeDPanel, AKindSwitchReleasesTheSelectedObjectsAndWrapsTheSelectionAgain) {

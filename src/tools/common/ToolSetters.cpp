@@ -34,7 +34,7 @@ long heldCount(long& value, ShortRange range) {
 void setLength(AIReal& field, const std::string& text, RealRange range, int precision, std::string& out) {
   double value = field;
   ignoreError(cQVRUIUtils::evaluateExpression(text, range.min, range.max, static_cast<unsigned int>(std::max(precision, 0)), out,
-                                  value), DropReason::nobodyToAnswer);
+                                  value), DropReason::ignoredByDesign);
   field = static_cast<AIReal>(value);
 }
 
