@@ -3,6 +3,7 @@
 #include "AIErrors.h"
 #include "appkit/Application.h"
 #include "core/PresetCtrlr.h"
+#include "core/PresetErrors.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -52,7 +53,8 @@ void KALDORIX5_ImportPresetDialogController::okBtnAction(appkit::Object*) {
   for (long row = 0; row < numberOfRows(*table); ++row)
     if (table->isRowSelected(row)) indices.push_back(static_cast<short>(row));
   letGoOfTable();
-  ignoreError(fPreset->importPresetToFile(indices.data(), static_cast<short>(indices.size())), DropReason::ignoredByDesign);
+  // The presets appended before a failure stay, and the window refreshes to show them.
+  reportPresetFileError(fPreset->importPresetToFile(indices.data(), static_cast<short>(indices.size())));
   appkit::Application::shared().stopModalWithCode(kOK);
 }
 

@@ -275,6 +275,21 @@ TEST_F(PresetWindow, ImportCopiesThePresetsChosenFromAnotherFolder) {
   EXPECT_EQ(borderFile(), presetTextWithUsers(kBorderFile, 3) + block("Q0", "A\t100\r") + block("Q2", "A\t102\r"));
 }
 
+TEST_F(PresetWindow, AnImportThatCannotBeWrittenIsReported) {
+  writeFile(elsewhere() / kBorderFile, fileWith(kBorderFile, {"Q0", "Q1"}, 100));
+  user().queueFolder(elsewhere().string());
+  std::vector<std::string> listed;
+  inWindow([&](Window& w, TvLmKdX5TableView& table) {
+    appkit::Application::shared().queueModal(importChoosing({0, 1}));
+    FailingWrites failing(10);
+    click(w, "importBtn");
+    listed = rows(table);
+  });
+  EXPECT_EQ(alerts(), std::vector<std::string>{"Preset File Error!\n4294967295"});
+  EXPECT_EQ(listed, (std::vector<std::string>{"P0", "P1", "P2"}));
+  EXPECT_EQ(borderFile(), presetTextWithUsers(kBorderFile, 3));
+}
+
 TEST_F(PresetWindow, ImportCancelledCopiesNothing) {
   writeFile(elsewhere() / kBorderFile, fileWith(kBorderFile, {"Q0"}));
   user().queueFolder(elsewhere().string());
