@@ -95,7 +95,7 @@ AIPathSegment at(AIReal h, AIReal v) { return {{h, v}, {h, v}, {h, v}, false}; }
 struct Carriers {
   Carriers() {
     const ArtId star = newArt(kPathArt);
-    d.setGeometry(star, {at(0, 0), at(5, 9), at(9, 0)}, true);
+    EXPECT_EQ(d.setGeometry(star, {at(0, 0), at(5, 9), at(9, 0)}, true), kNoErr);
     EXPECT_EQ(kxhost::doc::defineSymbol(d, star, "A", &change.symbols[0]), kNoErr);
     EXPECT_EQ(kxhost::doc::defineSymbol(d, star, "B", &change.symbols[1]), kNoErr);
     base.attributes = 0;
@@ -115,7 +115,7 @@ struct Carriers {
     base.plugin = {kRingClass, 1, {'b', 'y'}};
     base.liveEffects = {{"Effect", {}, {}}};
     path = newArt(kPathArt);
-    d.setGeometry(path, {at(1, 2), at(3, 4), at(5, 6)}, false);
+    EXPECT_EQ(d.setGeometry(path, {at(1, 2), at(3, 4), at(5, 6)}, false), kNoErr);
     EXPECT_EQ(kxhost::doc::newSymbolInstance(d, change.symbols[0], kPlaceAboveAll, kNoArt, &instance), kNoErr);
     plugin = newArt(kPluginArt);
     for (ArtId id : {path, instance, plugin}) d.editProps(id) = base;
