@@ -37,52 +37,54 @@ namespace detail {
 // of each step rather than six.
 typedef AIReal RealPair __attribute__((vector_size(2 * sizeof(AIReal))));
 
-// Each of a segment's three points in a lane of its own, and two sets of
-// lanes taking every other segment, so that no step waits on the one before:
-// the highest and the lowest of its reals (zero included, so that the
-// magnitude of either is the largest and -0 counts as 0), and a sum of x - x,
-// which is 0 for a finite x, NaN otherwise, and stays NaN.
+// Each of a segment's three points in a lane of its own, and two lanes a point
+// taking every other segment, so that no step waits on the one before: the
+// largest magnitude (-0 counts as 0), and whether x - x, which is 0 for a
+// finite x and NaN otherwise, was ever not 0.
 class CoordinateLanes {
  public:
   void add(const AIPathSegment* segments, size_t count) {
     size_t i = 0;
     for (; i + 1 < count; i += 2) {
-      add(even_, segments[i]);
-      add(odd_, segments[i + 1]);
+      even_.add(segments[i], notFinite_);
+      odd_.add(segments[i + 1], notFinite_);
     }
-    if (i < count) add(even_, segments[i]);
+    if (i < count) even_.add(segments[i], notFinite_);
   }
   // Infinity when a real added was not finite.
   AIReal largest() const {
-    AIReal spread = 0, most = 0;
-    for (const Lanes* lanes : {&even_, &odd_})
-      for (const Lane& lane : *lanes)
-        for (int k = 0; k < 2; ++k) {
-          spread += lane.spread[k];
-          most = std::max({most, std::fabs(lane.high[k]), std::fabs(lane.low[k])});
-        }
-    return spread != 0 ? std::numeric_limits<AIReal>::infinity() : most;
+    AIReal most = 0;
+    for (int k = 0; k < 2; ++k) {
+      if (notFinite_[k]) return std::numeric_limits<AIReal>::infinity();
+      for (const Lanes* lanes : {&even_, &odd_})
+        most = std::max({most, lanes->p[k], lanes->in[k], lanes->out[k]});
+    }
+    return most;
   }
 
  private:
-  struct Lane {
-    RealPair high{}, low{}, spread{};
-    void add(const AIRealPoint& point) {
-      RealPair x;
-      static_assert(sizeof x == sizeof point);
-      std::memcpy(&x, &point, sizeof x);
-      high = x > high ? x : high;
-      low = x < low ? x : low;
-      spread += x - x;
+  using Bits = decltype(RealPair{} != RealPair{});
+  static RealPair load(const AIRealPoint& point) {
+    RealPair x;
+    static_assert(sizeof x == sizeof point);
+    std::memcpy(&x, &point, sizeof x);
+    return x;
+  }
+  static void take(RealPair& most, const RealPair x, Bits& notFinite) {
+    const RealPair magnitude = RealPair(Bits(x) & ~Bits(RealPair{-AIReal(0), -AIReal(0)}));
+    most = magnitude > most ? magnitude : most;
+    notFinite |= (x - x) != 0;
+  }
+  struct Lanes {
+    RealPair p{}, in{}, out{};
+    void add(const AIPathSegment& s, Bits& notFinite) {
+      take(p, load(s.p), notFinite);
+      take(in, load(s.in), notFinite);
+      take(out, load(s.out), notFinite);
     }
   };
-  using Lanes = Lane[3];
-  static void add(Lanes& lanes, const AIPathSegment& s) {
-    lanes[0].add(s.p);
-    lanes[1].add(s.in);
-    lanes[2].add(s.out);
-  }
   Lanes even_, odd_;
+  Bits notFinite_{};
 };
 
 }  // namespace detail
