@@ -23,7 +23,7 @@ struct CoordinateBound {
   uint32_t stamp = 0;
 };
 
-// The finite check reads x - x as 0 for every finite x and NaN otherwise, and
+// The finite check reads x - x as +0 for every finite x and NaN otherwise, and
 // takes the largest magnitude with comparisons that a NaN fails: both hold
 // only under IEEE arithmetic, which a fast-math build gives up.
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
@@ -39,8 +39,9 @@ typedef AIReal RealPair __attribute__((vector_size(2 * sizeof(AIReal))));
 
 // Each of a segment's three points in a lane of its own, and two lanes a point
 // taking every other segment, so that no step waits on the one before: the
-// largest magnitude (-0 counts as 0), and whether x - x, which is 0 for a
-// finite x and NaN otherwise, was ever not 0.
+// largest magnitude (-0 counts as 0), and the bits of every x - x or-ed
+// together, all clear while each x is finite (x - x is +0) and not once one
+// was not (NaN).
 class CoordinateLanes {
  public:
   void add(const AIPathSegment* segments, size_t count) {
@@ -73,7 +74,7 @@ class CoordinateLanes {
   static void take(RealPair& most, const RealPair x, Bits& notFinite) {
     const RealPair magnitude = RealPair(Bits(x) & ~Bits(RealPair{-AIReal(0), -AIReal(0)}));
     most = magnitude > most ? magnitude : most;
-    notFinite |= (x - x) != 0;
+    notFinite |= Bits(x - x);
   }
   struct Lanes {
     RealPair p{}, in{}, out{};
