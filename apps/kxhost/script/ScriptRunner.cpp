@@ -33,6 +33,7 @@
 #include "UserChoices.h"
 #include "appkit/Application.h"
 #include "document/ArtGeometry.h"
+#include "document/DocumentLimits.h"
 #include "document/Finite.h"
 #include "document/Matrix.h"
 
@@ -65,10 +66,15 @@ void check(AIErr err, const std::string& doing) {
   if (err) throw ScriptError("the host refused to " + doing + " (error " + kxhost::codeText(err) + ")");
 }
 
-// The host stores no real that is not finite: a shape whose
-// points lie past the largest real of this build is refused before it is made.
-void refuseNonFinite(const kxhost::doc::PathGeometry& geometry, const std::string& name) {
-  finiteOrRefuse(kxhost::doc::finiteSegments(geometry.segments.data(), geometry.segments.size()), "the path '" + name + "'");
+// The host stores no real that is not finite and no path longer than its
+// segment count can say: a shape whose points lie past the largest real of
+// this build, or with too many anchors, is refused before it is made.
+void refuseUnstorable(const kxhost::doc::PathGeometry& geometry, const std::string& name) {
+  const size_t count = geometry.segments.size();
+  if (!kxhost::doc::fitsPath(count))
+    throw ScriptError("the path '" + name + "' has " + std::to_string(count) + " anchors; a path holds at most " +
+                      std::to_string(kxhost::doc::kMaxPathSegments));
+  finiteOrRefuse(kxhost::doc::finiteSegments(geometry.segments.data(), count), "the path '" + name + "'");
 }
 
 int whole(const std::string& word, const char* what, int low) {
@@ -337,9 +343,9 @@ ArtId ScriptRunner::make(const std::string& name, int16_t kind) {
 }
 
 ArtId ScriptRunner::makePath(const std::string& name, kxhost::doc::PathGeometry geometry) {
-  refuseNonFinite(geometry, name);
+  refuseUnstorable(geometry, name);
   ArtId id = make(name, kPathArt);
-  document().setGeometry(id, std::move(geometry.segments), geometry.closed);
+  check(document().setGeometry(id, std::move(geometry.segments), geometry.closed), "make the path");
   return id;
 }
 
@@ -401,13 +407,13 @@ void ScriptRunner::pathData(const Words& w) {
     makePath(w[1], std::move(paths[0]));
     return;
   }
-  for (const auto& geometry : paths) refuseNonFinite(geometry, w[1]);
+  for (const auto& geometry : paths) refuseUnstorable(geometry, w[1]);
   Document& d = document();
   ArtId compound = make(w[1], kCompoundPathArt);
   for (auto& geometry : paths) {
     ArtId part;
     check(d.newArt(kPathArt, kPlaceInsideOnBottom, compound, &part), "make a path");
-    d.setGeometry(part, std::move(geometry.segments), geometry.closed);
+    check(d.setGeometry(part, std::move(geometry.segments), geometry.closed), "make a path");
   }
 }
 
@@ -493,6 +499,9 @@ void ScriptRunner::resource(const Words& w) {
       throw ScriptError("a gradient stop needs a plain colour");
     g.stops.push_back(stop);
   }
+  if (g.stops.size() > kxhost::doc::kMaxGradientStops)
+    throw ScriptError("the gradient '" + g.name + "' has " + std::to_string(g.stops.size()) +
+                      " stops; a gradient holds at most " + std::to_string(kxhost::doc::kMaxGradientStops));
   d.resources().gradients.add(g);
   d.markEverythingChanged();
 }

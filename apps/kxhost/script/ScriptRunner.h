@@ -9,14 +9,15 @@
 //   ellipse NAME CX CY RX RY
 //   polygon NAME CX CY SIDES RADIUS
 //   star NAME CX CY POINTS OUTER INNER
-//   path NAME "SVG PATH DATA"         several subpaths make a compound path
+//   path NAME "SVG PATH DATA"         several subpaths make a compound path; a path
+//                                     of more than 32,767 anchors is refused
 //   text NAME X Y "TEXT" [SIZE]
 //   placed NAME LEFT BOTTOM WIDTH HEIGHT
 //   group NAME MEMBER...              members stacked as listed, top first
 //   compound NAME PATH...
 //   clip NAME MASK MEMBER...          a clipping group masked by MASK
 //   spot NAME COLOUR                  a spot colour (rgb, cmyk or #rrggbb)
-//   gradient NAME linear|radial OFFSET:COLOUR...   offsets 0 to 100
+//   gradient NAME linear|radial OFFSET:COLOUR...   offsets 0 to 100, at most 1,024 stops
 //   style NAME KEY=VALUE...           fill, stroke (colours, see Colors.h),
 //        width, cap (butt|round|square), join (miter|round|bevel), miter,
 //        dash (a,b,... or none), dashoffset, evenodd (on|off),

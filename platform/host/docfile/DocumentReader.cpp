@@ -12,6 +12,7 @@
 #include "FileText.h"
 #include "DocumentRecords.h"
 #include "RecordTokens.h"
+#include "document/DocumentLimits.h"
 #include "document/Symbols.h"
 
 namespace kxhost {
@@ -22,9 +23,9 @@ using doc::Document;
 using doc::kNoArt;
 using namespace docfile;
 
-constexpr size_t kMaxPathSegments = 32767;
-constexpr size_t kMaxGradientStops = 1024;
-constexpr size_t kMaxDataBytes = size_t(1) << 24;
+using doc::kMaxGradientStops;
+using doc::kMaxPathSegments;
+using doc::kMaxPluginDataBytes;
 
 class Reader {
  public:
@@ -394,7 +395,7 @@ class Reader {
       selection.push_back(int16_t(takeInteger(0, 3, "segment selection")));
       segments.push_back(s);
     }
-    d_->setGeometry(id, std::move(segments), closed);
+    if (d_->setGeometry(id, std::move(segments), closed)) fail("the path cannot be made");
     d_->editSelection(id) = std::move(selection);
   }
 
@@ -493,7 +494,7 @@ class Reader {
       p.plugin.pluginGroup = group;
       p.plugin.version = real(2, "data version");
       std::string bytes;
-      if (word(3).size() > 2 * kMaxDataBytes + 2 || !readBytes(word(3), bytes)) fail("the data is not hexadecimal bytes");
+      if (word(3).size() > 2 * kMaxPluginDataBytes + 2 || !readBytes(word(3), bytes)) fail("the data is not hexadecimal bytes");
       p.plugin.bytes.assign(bytes.begin(), bytes.end());
     } else if (r == "effect") {
       expectWords(2);

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "AITypes.h"
 
@@ -21,33 +23,96 @@ struct CoordinateBound {
   uint32_t stamp = 0;
 };
 
+// The finite check reads x - x as +0 for every finite x and NaN otherwise, and
+// takes the largest magnitude with comparisons that a NaN fails: both hold
+// only under IEEE arithmetic, which a fast-math build gives up.
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error "the coordinate bound and the finite check need IEEE arithmetic: build without -ffast-math and -ffinite-math-only"
+#endif
+
+namespace detail {
+
+// A point's h and v side by side in one register, through the vector
+// extension gcc and clang share, so that a segment's three points take three
+// of each step rather than six.
+typedef AIReal RealPair __attribute__((vector_size(2 * sizeof(AIReal))));
+
+// Each of a segment's three points in a lane of its own, and two lanes a point
+// taking every other segment, so that no step waits on the one before: the
+// largest magnitude (-0 counts as 0), and the bits of every x - x or-ed
+// together, all clear while each x is finite (x - x is +0) and not once one
+// was not (NaN).
+class CoordinateLanes {
+ public:
+  void add(const AIPathSegment* segments, size_t count) {
+    size_t i = 0;
+    for (; i + 1 < count; i += 2) {
+      even_.add(segments[i], notFinite_);
+      odd_.add(segments[i + 1], notFinite_);
+    }
+    if (i < count) even_.add(segments[i], notFinite_);
+  }
+  // Infinity when a real added was not finite.
+  AIReal largest() const {
+    AIReal most = 0;
+    for (int k = 0; k < 2; ++k) {
+      if (notFinite_[k]) return std::numeric_limits<AIReal>::infinity();
+      for (const Lanes* lanes : {&even_, &odd_})
+        most = std::max({most, lanes->p[k], lanes->in[k], lanes->out[k]});
+    }
+    return most;
+  }
+
+ private:
+  using Bits = decltype(RealPair{} != RealPair{});
+  static RealPair load(const AIRealPoint& point) {
+    RealPair x;
+    static_assert(sizeof x == sizeof point);
+    std::memcpy(&x, &point, sizeof x);
+    return x;
+  }
+  static void take(RealPair& most, const RealPair x, Bits& notFinite) {
+    const RealPair magnitude = RealPair(Bits(x) & ~Bits(RealPair{-AIReal(0), -AIReal(0)}));
+    most = magnitude > most ? magnitude : most;
+    notFinite |= Bits(x - x);
+  }
+  struct Lanes {
+    RealPair p{}, in{}, out{};
+    void add(const AIPathSegment& s, Bits& notFinite) {
+      take(p, load(s.p), notFinite);
+      take(in, load(s.in), notFinite);
+      take(out, load(s.out), notFinite);
+    }
+  };
+  Lanes even_, odd_;
+  Bits notFinite_{};
+};
+
+}  // namespace detail
+
 // The largest magnitude of the segments' coordinates, anchors and handles;
 // infinity when one is not finite, so that the check before a write and the
 // bound it keeps take one pass.
 inline AIReal largestCoordinate(const AIPathSegment* segments, size_t count) {
-  // A lane for each of a segment's six reals, so that they are gathered side
-  // by side rather than one after another: the largest magnitude, and a sum
-  // of x - x, which is 0 for a finite x, NaN otherwise, and stays NaN.
-  struct Lane {
-    AIReal most = 0, spread = 0;
-    void add(AIReal x) {
-      most = std::max(most, std::fabs(x));
-      spread += x - x;
-    }
-  };
-  Lane ph, pv, inh, inv, outh, outv;
-  for (size_t i = 0; i < count; ++i) {
-    const AIPathSegment& s = segments[i];
-    ph.add(s.p.h);
-    pv.add(s.p.v);
-    inh.add(s.in.h);
-    inv.add(s.in.v);
-    outh.add(s.out.h);
-    outv.add(s.out.v);
+  detail::CoordinateLanes lanes;
+  lanes.add(segments, count);
+  return lanes.largest();
+}
+
+// Appends the segments to destination and answers their largest coordinate as
+// largestCoordinate does. A write reads its segments once: each block is
+// copied, then checked where the copy lies, still in the nearest cache.
+inline AIReal appendSegmentsBounded(std::vector<AIPathSegment>& destination, const AIPathSegment* segments,
+                                    size_t count) {
+  constexpr size_t kBlock = 128;
+  destination.reserve(destination.size() + count);
+  detail::CoordinateLanes lanes;
+  for (size_t done = 0; done < count; done += kBlock) {
+    const size_t n = std::min(kBlock, count - done);
+    destination.insert(destination.end(), segments + done, segments + done + n);
+    lanes.add(destination.data() + destination.size() - n, n);
   }
-  if (ph.spread + pv.spread + inh.spread + inv.spread + outh.spread + outv.spread != 0)
-    return std::numeric_limits<AIReal>::infinity();
-  return std::max({ph.most, pv.most, inh.most, inv.most, outh.most, outv.most});
+  return lanes.largest();
 }
 
 // No coordinate that apply (Matrix.h) makes of coordinates within bound is

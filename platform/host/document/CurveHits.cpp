@@ -4,6 +4,7 @@
 
 #include "ArtWalk.h"
 #include "Bezier.h"
+#include "DocumentLimits.h"
 
 namespace kxhost::doc {
 namespace {
@@ -42,6 +43,9 @@ bool near(const AIRealPoint& a, const AIRealPoint& b, double tolerance) {
 
 CurveHit hitPath(const ArtNode& n, ArtId id, const AIRealPoint& p, double tolerance) {
   const std::vector<AIPathSegment>& s = n.geometry->segments;
+  // Every index below fits the hit's 16-bit segment: the document holds no
+  // longer path (DocumentLimits.h).
+  if (!fitsPath(s.size())) return {};
   const int count = static_cast<int>(s.size());
   for (int k = 0; k < count; ++k)
     if (near(s[k].p, p, tolerance)) return {kAnchorHit, id, static_cast<int16_t>(k), s[k].p, 0};

@@ -1,8 +1,12 @@
 #include "Document.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
+
+#include "AIPath.h"
+#include "DocumentLimits.h"
 
 namespace kxhost::doc {
 
@@ -299,27 +303,55 @@ void Document::giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t c
   geometry = std::move(fresh);
 }
 
-void Document::replaceSegments(ArtId id, const AIPathSegment* segments, size_t count, AIReal largest) {
+AIErr Document::spliceSegments(ArtId id, size_t start, size_t replaced, const AIPathSegment* segments, size_t count) {
+  CopyOnWrite<PathGeometry>& geometry = store_.node(id).geometry;
+  const std::vector<AIPathSegment>& now = geometry->segments;
+  const size_t rest = now.size() - start - replaced;
+  const size_t size = start + count + rest;
+  if (!fitsPath(size)) return kBadParameterErr;
+  // Built in storage apart from the path's, so that a segment found not
+  // finite on the way leaves the path as it was.
+  CopyOnWrite<PathGeometry> fresh = store_.takeSpareGeometry();
+  PathGeometry& g = fresh.edit();
+  g.segments.clear();
+  g.segments.reserve(size);
+  g.segments.insert(g.segments.end(), now.begin(), now.begin() + start);
+  const AIReal largest = appendSegmentsBounded(g.segments, segments, count);
+  if (std::isinf(largest)) {
+    store_.keepSpareGeometry(std::move(fresh));
+    return kBadParameterErr;
+  }
+  g.segments.insert(g.segments.end(), now.begin() + start + replaced, now.end());
+  g.closed = geometry->closed;
+  // The segments kept from before lie within the path's bound.
+  const AIReal bound = start + rest == 0 ? largest : std::max(coordinateBound(geometry), largest);
   markEditOwners(id);
   undo_.touchGeometry(id);
-  CopyOnWrite<PathGeometry>& geometry = store_.node(id).geometry;
-  if (geometry.holders() == 1)
-    geometry.edit().segments.assign(segments, segments + count);
-  else
-    giveOwnSegments(id, segments, count, count);
-  keepCoordinateBound(id, largest);
-  resizeSegmentSelection(id);
+  geometry.swap(fresh);
+  // The storage given up serves the next write, unless undo keeps it.
+  store_.keepSpareGeometry(std::move(fresh));
+  keepCoordinateBound(id, bound);
+  if (count > replaced) {
+    SegmentSelection& sel = editSelection(id);
+    sel.insert(sel.begin() + std::min(start + replaced, sel.size()), count - replaced, kSegmentNotSelected);
+  }
+  return kNoErr;
 }
 
-void Document::setGeometry(ArtId id, std::vector<AIPathSegment> segments, bool closed) {
+AIErr Document::setGeometry(ArtId id, std::vector<AIPathSegment> segments, bool closed) {
+  if (!fitsPath(segments.size())) return kBadParameterErr;
+  const AIReal largest = largestCoordinate(segments.data(), segments.size());
+  if (std::isinf(largest)) return kBadParameterErr;
   PathGeometry& g = editGeometry(id);
   g.segments = std::move(segments);
   g.closed = closed;
-  keepCoordinateBound(id, largestCoordinate(g.segments.data(), g.segments.size()));
+  keepCoordinateBound(id, largest);
   resizeSegmentSelection(id);
+  return kNoErr;
 }
 
-void Document::resizeSegments(ArtId id, size_t count) {
+AIErr Document::resizeSegments(ArtId id, size_t count) {
+  if (!fitsPath(count)) return kBadParameterErr;
   markEditOwners(id);
   undo_.touchGeometry(id);
   CopyOnWrite<PathGeometry>& geometry = store_.node(id).geometry;
@@ -332,6 +364,7 @@ void Document::resizeSegments(ArtId id, size_t count) {
   geometry.edit().segments.resize(count, fill);
   keepCoordinateBound(id, bound);
   resizeSegmentSelection(id);
+  return kNoErr;
 }
 
 SegmentSelection& Document::editSelection(ArtId id) {

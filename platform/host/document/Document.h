@@ -91,14 +91,21 @@ class Document {
   PathGeometry& editGeometry(ArtId id);
   PathGeometry& editGeometry(ArtId id, AIReal boundAfter);
   SegmentSelection& editSelection(ArtId id);
-  // New segments for the whole path (closed stays): the old ones are not
-  // copied first. The selection follows the new length. largest: their
-  // largest coordinate (largestCoordinate), found by the caller's check.
-  void replaceSegments(ArtId id, const AIPathSegment* segments, size_t count, AIReal largest);
+  // The path's segments from start on, replaced ones of them dropped, become
+  // the count given, followed by the rest (closed stays): a write replaces
+  // up to count of them, an insert none. The new segments are copied,
+  // checked and bounded in one pass, into storage of the path's own; a
+  // segment that is not finite (Finite.h) or a path past kMaxPathSegments
+  // (DocumentLimits.h) is refused with kBadParameterErr and nothing changes.
+  // New segments come unselected.
+  [[nodiscard]] AIErr spliceSegments(ArtId id, size_t start, size_t replaced, const AIPathSegment* segments,
+                                     size_t count);
   // New geometry for the whole path; the selection follows the new length.
-  void setGeometry(ArtId id, std::vector<AIPathSegment> segments, bool closed);
+  // Refused as spliceSegments refuses, changing nothing.
+  [[nodiscard]] AIErr setGeometry(ArtId id, std::vector<AIPathSegment> segments, bool closed);
   // A new count: segments past it are dropped, new ones copy the last one.
-  void resizeSegments(ArtId id, size_t count);
+  // A count past kMaxPathSegments is refused, changing nothing.
+  [[nodiscard]] AIErr resizeSegments(ArtId id, size_t count);
   Dictionary& editDictionary(ArtId id);
   // New properties for the art (a new style), recorded for undo first: an
   // identical value already held elsewhere is shared (PropsPool.h).

@@ -22,10 +22,11 @@ AIPathSegment corner(const AIRealMatrix& m, double x, double y) {
     ArtProps& p = doc.editProps(path);
     p.style = props->style;
     p.attributes = props->attributes & ~(kArtIsClipMask | kArtSelected);
-    doc.setGeometry(path,
-                    {corner(props->matrix, b.left, b.bottom), corner(props->matrix, b.right, b.bottom),
-                     corner(props->matrix, b.right, b.top), corner(props->matrix, b.left, b.top)},
-                    true);
+    if (AIErr err = doc.setGeometry(path,
+                                    {corner(props->matrix, b.left, b.bottom), corner(props->matrix, b.right, b.bottom),
+                                     corner(props->matrix, b.right, b.top), corner(props->matrix, b.left, b.top)},
+                                    true))
+      return err;
     if (props->attributes & kArtSelected) doc.setUserAttr(path, kArtSelected, kArtSelected);
   }
   return doc.disposeArt(text);

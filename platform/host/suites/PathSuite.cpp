@@ -4,7 +4,7 @@
 #include "../SuiteSupport.h"
 #include "../BezierMath.h"
 #include "DocumentSuites.h"
-#include "document/Finite.h"
+#include "document/DocumentLimits.h"
 
 namespace kxhost {
 namespace {
@@ -12,8 +12,6 @@ namespace {
 using doc::ArtId;
 using doc::Document;
 using doc::SegmentSelection;
-
-constexpr size_t kMaxSegments = 32767;
 
 template <typename F>
 [[nodiscard]] AIErr withPath(const char* call, AIArtHandle path, F&& f) {
@@ -50,15 +48,18 @@ extern const AIPathSuite kPathSuite = {
     [](AIArtHandle path, int16_t* count) {
       if (!count) return kBadParameterErr;
       return withPath("GetPathSegmentCount", path, [&](Document& d, ArtId id) {
-        *count = static_cast<int16_t>(segmentsOf(d, id).size());
+        // The host holds no longer path; a count is never answered wrapped.
+        const size_t n = segmentsOf(d, id).size();
+        if (!doc::fitsPath(n)) return kBadParameterErr;
+        *count = static_cast<int16_t>(n);
         return kNoErr;
       });
     },
     [](AIArtHandle path, int16_t count) {
       return withPath("SetPathSegmentCount", path, [&](Document& d, ArtId id) {
         if (count < 0) return kBadParameterErr;
-        if (size_t(count) != segmentsOf(d, id).size()) d.resizeSegments(id, count);
-        return kNoErr;
+        if (size_t(count) == segmentsOf(d, id).size()) return kNoErr;
+        return d.resizeSegments(id, size_t(count));
       });
     },
     [](AIArtHandle path, int16_t start, int16_t count, AIPathSegment* segments) {
@@ -71,36 +72,19 @@ extern const AIPathSuite kPathSuite = {
     },
     [](AIArtHandle path, int16_t start, int16_t count, const AIPathSegment* segments) {
       return withPath("SetPathSegments", path, [&](Document& d, ArtId id) {
-        size_t now = segmentsOf(d, id).size();
+        const size_t now = segmentsOf(d, id).size();
         if (start < 0 || count < 0 || size_t(start) > now || (count && !segments)) return kBadParameterErr;
-        if (size_t(start) + count > kMaxSegments) return kBadParameterErr;
-        const AIReal largest = doc::largestCoordinate(segments, size_t(count));
-        if (std::isinf(largest)) return kBadParameterErr;
         if (count == 0) return kNoErr;
-        // Segments that cover the whole path are written once, not over a copy.
-        if (start == 0 && size_t(count) >= now) {
-          d.replaceSegments(id, segments, size_t(count), largest);
-          return kNoErr;
-        }
-        if (size_t(start) + count > now) d.resizeSegments(id, size_t(start) + count);
-        const AIReal bound = boundAdding(d, id, largest);
-        std::copy_n(segments, count, d.editGeometry(id, bound).segments.begin() + start);
-        return kNoErr;
+        const size_t replaced = std::min(size_t(count), now - size_t(start));
+        return d.spliceSegments(id, size_t(start), replaced, segments, size_t(count));
       });
     },
     [](AIArtHandle path, int16_t after, int16_t count, const AIPathSegment* segments) {
       return withPath("InsertPathSegments", path, [&](Document& d, ArtId id) {
-        size_t now = segmentsOf(d, id).size();
+        const size_t now = segmentsOf(d, id).size();
         if (after < -1 || size_t(after + 1) > now || count < 0 || (count && !segments)) return kBadParameterErr;
-        if (now + count > kMaxSegments) return kBadParameterErr;
-        const AIReal largest = doc::largestCoordinate(segments, size_t(count));
-        if (std::isinf(largest)) return kBadParameterErr;
-        const AIReal bound = boundAdding(d, id, largest);
-        std::vector<AIPathSegment>& s = d.editGeometry(id, bound).segments;
-        s.insert(s.begin() + (after + 1), segments, segments + count);
-        SegmentSelection& sel = d.editSelection(id);
-        sel.insert(sel.begin() + (after + 1), count, kSegmentNotSelected);
-        return kNoErr;
+        if (count == 0) return kNoErr;
+        return d.spliceSegments(id, size_t(after + 1), 0, segments, size_t(count));
       });
     },
     [](AIArtHandle path, int16_t start, int16_t count) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "../SuiteSupport.h"
+#include "document/DocumentLimits.h"
 
 namespace kxhost {
 namespace {
@@ -84,6 +85,7 @@ AIErr getPluginArtDataCount(AIArtHandle art, size_t* count) {
 }
 
 AIErr setPluginArtDataCount(AIArtHandle art, size_t count) {
+  if (count > doc::kMaxPluginDataBytes) return kBadParameterErr;
   return withPluginArt("SetPluginArtDataCount", art, [&](Document& d, ArtId id) {
     editData(d, id).bytes.resize(count, 0);
     return kNoErr;

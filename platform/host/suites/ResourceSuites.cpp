@@ -5,6 +5,7 @@
 #include "../SuiteSupport.h"
 #include "DocumentSuites.h"
 #include "document/ColorConversion.h"
+#include "document/DocumentLimits.h"
 #include "document/Finite.h"
 
 namespace kxhost {
@@ -225,6 +226,7 @@ extern const AIGradientSuite kGradientSuite = {
     [](AIGradientHandle gradient, int16_t* count) {
       if (!count) return kBadParameterErr;
       return withGradient("GetGradientStopCount", gradient, [&](Gradient& g) {
+        if (g.stops.size() > doc::kMaxGradientStops) return kBadParameterErr;
         *count = static_cast<int16_t>(g.stops.size());
         return kNoErr;
       });
@@ -249,7 +251,7 @@ extern const AIGradientSuite kGradientSuite = {
     [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
       if (!validStop(stop)) return kBadParameterErr;
       return withGradient("InsertGradientStop", gradient, [&](Gradient& g) {
-        if (n < 0 || size_t(n) > g.stops.size()) return kBadParameterErr;
+        if (n < 0 || size_t(n) > g.stops.size() || g.stops.size() >= doc::kMaxGradientStops) return kBadParameterErr;
         g.stops.insert(g.stops.begin() + n, *stop);
         sortStops(g);
         return kNoErr;

@@ -25,8 +25,10 @@ AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* wr
   if (path.written == 0) return kNoErr;
   *written = true;
   const auto count = static_cast<int16_t>(path.written);
-  if (AIErr err = sAIPath->SetPathSegmentCount(path.art, count)) return err;
+  // Written first, then cut to length: the host copies only the new segments,
+  // where a count set first would copy the old ones to be overwritten.
   if (AIErr err = sAIPath->SetPathSegments(path.art, 0, count, out)) return err;
+  if (AIErr err = sAIPath->SetPathSegmentCount(path.art, count)) return err;
   return selects ? sAIArt->SetArtUserAttr(path.art, kArtSelected, kArtFullySelected) : kNoErr;
 }
 

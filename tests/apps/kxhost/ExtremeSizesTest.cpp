@@ -113,6 +113,15 @@ struct Source {
   const char* line;
 };
 
+// A zigzag path named s of that many anchors, as a script line.
+std::string zigzag(size_t anchors) {
+  std::string line = "path s \"M 0 0";
+  for (size_t i = 1; i < anchors; ++i) line += " L " + std::to_string(i) + (i % 2 ? " 7" : " 0");
+  return line + "\"";
+}
+
+const std::string kLongPath = zigzag(20000);
+
 const Source kSources[] = {
     {"Huge", "rect s 0 0 1e308 1e308"},
     {"SpanningTheReals", "path s \"M -1.7e308 -1.7e308 L 1.7e308 -1.7e308 L 1.7e308 1.7e308 L -1.7e308 1.7e308 Z\""},
@@ -148,6 +157,29 @@ INSTANTIATE_TEST_SUITE_P(Extremes, ExtremeLiveObjects,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+// A path longer than the host's segment count is refused at its line, nothing
+// made; one at the count is saved and opens again to the same bytes.
+TEST_F(ExtremeSizes, APathPastTheSegmentCountIsRefusedAndOneAtItOpensAgain) {
+  ASSERT_TRUE(script("document units=pt model=rgb\n")) << output.str();
+  EXPECT_FALSE(script(zigzag(32768) + "\n"));
+  EXPECT_EQ(output.str(), "line 1: the path 's' has 32768 anchors; a path holds at most 32767\n");
+  EXPECT_FALSE(script("bounds s\n"));
+  EXPECT_EQ(output.str(), "line 1: no art named 's'\n");
+  EXPECT_FALSE(script("path s \"M 0 0 L 1 1 Z " + zigzag(32768).substr(8) + "\n"));
+  EXPECT_EQ(output.str(), "line 1: the path 's' has 32768 anchors; a path holds at most 32767\n")
+      << "a compound path's part is refused the same";
+  ASSERT_TRUE(script(zigzag(32767) + "\nstyle s fill=none stroke=#000000 width=1\n")) << output.str();
+  expectSavedFileOpensAgain();
+}
+
+// A long source: what a generator would make past the host's segment count or
+// the work bound answers that error with an empty result, and the document
+// saved opens again either way.
+INSTANTIATE_TEST_SUITE_P(LongPath, ExtremeLiveObjects,
+                         ::testing::Combine(::testing::Values(kGenerators[8]),
+                                            ::testing::Values(Source{"TwentyThousandAnchors", kLongPath.c_str()})),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name); });
 
 // The generators whose sums overflow answer the error at 1e308.
 class OverflowingSums : public ExtremeSizes, public ::testing::WithParamInterface<Generator> {};

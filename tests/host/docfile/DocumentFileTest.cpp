@@ -54,7 +54,7 @@ ArtId make(Document& d, int16_t kind, ArtId into) {
 
 ArtId path(Document& d, ArtId into, std::vector<AIPathSegment> segments, bool closed) {
   ArtId id = make(d, kPathArt, into);
-  d.setGeometry(id, std::move(segments), closed);
+  EXPECT_EQ(d.setGeometry(id, std::move(segments), closed), kNoErr);
   return id;
 }
 
@@ -358,7 +358,7 @@ ArtId strokedPath(Document& d, ArtId into, int anchors) {
     const AIReal x = AIReal(i) / 3, y = AIReal(i % 7) / 7;
     s[size_t(i)] = {{x, y}, {x - 1, y}, {x + 1, y}, false};
   }
-  d.setGeometry(id, std::move(s), true);
+  EXPECT_EQ(d.setGeometry(id, std::move(s), true), kNoErr);
   d.editProps(id).style.strokePaint = true;
   d.editProps(id).style.stroke.color.kind = kGrayColor;
   d.editProps(id).style.stroke.width = 1;

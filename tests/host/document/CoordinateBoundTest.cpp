@@ -5,6 +5,7 @@
 // loose bound decides transforms near the largest real as the points do.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -152,34 +153,84 @@ TEST_P(GeometryChange, KeepsABoundNoSmallerThanTheLargestCoordinate) {
 INSTANTIATE_TEST_SUITE_P(Host, GeometryChange, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using RealOf = AIReal& (*)(AIPathSegment&);
+const RealOf kReals[] = {
+    [](AIPathSegment& s) -> AIReal& { return s.p.h; },   [](AIPathSegment& s) -> AIReal& { return s.p.v; },
+    [](AIPathSegment& s) -> AIReal& { return s.in.h; },  [](AIPathSegment& s) -> AIReal& { return s.in.v; },
+    [](AIPathSegment& s) -> AIReal& { return s.out.h; }, [](AIPathSegment& s) -> AIReal& { return s.out.v; }};
+
+// The check alone and the check made while appending agree (what the
+// destination held before is not counted), and the copy is the segments to
+// the bit.
+AIReal largestBothWays(const std::vector<AIPathSegment>& s) {
+  const AIReal alone = kxhost::doc::largestCoordinate(s.data(), s.size());
+  std::vector<AIPathSegment> copy = {segment(AIReal(1e30), 1, 1)};
+  const AIReal copying = kxhost::doc::appendSegmentsBounded(copy, s.data(), s.size());
+  EXPECT_EQ(copy.size(), s.size() + 1);
+  EXPECT_EQ(std::memcmp(copy.data() + 1, s.data(), s.size() * sizeof(AIPathSegment)), 0) << "appended to the bit";
+  EXPECT_TRUE(alone == copying || (std::isnan(alone) && std::isnan(copying)));
+  return alone;
+}
+
 // The one pass that checks a write and finds its bound reads each of a
 // segment's six reals: one not finite anywhere answers infinity, and the
 // largest magnitude counts wherever it lies.
 TEST(LargestCoordinate, ReadsEachRealOfEverySegment) {
-  using Real = AIReal& (*)(AIPathSegment&);
-  const Real kReals[] = {
-      [](AIPathSegment& s) -> AIReal& { return s.p.h; },   [](AIPathSegment& s) -> AIReal& { return s.p.v; },
-      [](AIPathSegment& s) -> AIReal& { return s.in.h; },  [](AIPathSegment& s) -> AIReal& { return s.in.v; },
-      [](AIPathSegment& s) -> AIReal& { return s.out.h; }, [](AIPathSegment& s) -> AIReal& { return s.out.v; }};
   const AIReal kNotFinite[] = {std::numeric_limits<AIReal>::infinity(), -std::numeric_limits<AIReal>::infinity(),
                                std::numeric_limits<AIReal>::quiet_NaN()};
   const std::vector<AIPathSegment> fine = {segment(1, 2, 3), segment(-40, 5, 1), segment(6, -7, 2)};
-  EXPECT_EQ(kxhost::doc::largestCoordinate(fine.data(), fine.size()), 41) << "the second's in handle";
+  EXPECT_EQ(largestBothWays(fine), 41) << "the second's in handle";
   for (size_t at = 0; at < fine.size(); ++at)
     for (size_t real = 0; real < std::size(kReals); ++real) {
       for (AIReal value : {AIReal(-1e30), kLargest, -kLargest}) {
         std::vector<AIPathSegment> s = fine;
         kReals[real](s[at]) = value;
-        EXPECT_EQ(kxhost::doc::largestCoordinate(s.data(), s.size()), std::fabs(value)) << at << " " << real;
+        EXPECT_EQ(largestBothWays(s), std::fabs(value)) << at << " " << real;
       }
       for (AIReal value : kNotFinite) {
         std::vector<AIPathSegment> s = fine;
         kReals[real](s[at]) = value;
-        EXPECT_EQ(kxhost::doc::largestCoordinate(s.data(), s.size()), std::numeric_limits<AIReal>::infinity())
-            << at << " " << real << " " << value;
+        EXPECT_EQ(largestBothWays(s), std::numeric_limits<AIReal>::infinity()) << at << " " << real << " " << value;
         EXPECT_FALSE(kxhost::doc::finiteSegments(s.data(), s.size()));
       }
     }
+}
+
+// Past the blocks the write copies in, the largest and a real that is not
+// finite count wherever they lie.
+TEST(LargestCoordinate, ReadsEveryBlockOfALongPath) {
+  std::vector<AIPathSegment> s(1000, segment(1, 2, 3));
+  for (size_t at : {size_t(0), size_t(127), size_t(128), size_t(777), size_t(999)}) {
+    std::vector<AIPathSegment> large = s;
+    large[at].in.v = -900;
+    EXPECT_EQ(largestBothWays(large), 900) << at;
+    large[at].out.h = std::numeric_limits<AIReal>::quiet_NaN();
+    EXPECT_EQ(largestBothWays(large), std::numeric_limits<AIReal>::infinity()) << at;
+  }
+}
+
+// At the small end and the ends of the normal range, the bound is the value's
+// magnitude: -0 is 0 (not negative), a denormal is finite and counts.
+TEST(LargestCoordinate, TakesZeroesDenormalsAndTheNormalRangeAtTheirMagnitude) {
+  using L = std::numeric_limits<AIReal>;
+  const struct {
+    const char* name;
+    AIReal value;
+  } kValues[] = {{"minus zero", AIReal(-0.0)},           {"smallest denormal", L::denorm_min()},
+                 {"minus smallest denormal", -L::denorm_min()}, {"a denormal", L::min() / 4},
+                 {"smallest normal", L::min()},           {"minus smallest normal", -L::min()},
+                 {"largest normal", L::max()},            {"minus largest normal", L::lowest()}};
+  const std::vector<AIPathSegment> zeroes(3, AIPathSegment{});
+  for (const auto& v : kValues)
+    for (size_t at = 0; at < zeroes.size(); ++at)
+      for (size_t real = 0; real < std::size(kReals); ++real) {
+        std::vector<AIPathSegment> s = zeroes;
+        kReals[real](s[at]) = v.value;
+        const AIReal largest = largestBothWays(s);
+        EXPECT_EQ(largest, std::fabs(v.value)) << v.name << " " << at << " " << real;
+        EXPECT_FALSE(std::signbit(largest)) << v.name;
+        EXPECT_TRUE(kxhost::doc::finiteSegments(s.data(), s.size())) << v.name;
+      }
 }
 
 TEST_F(PathBound, AChangeThatKeepsNoBoundLeavesNoneAndTheCheckReadsThePoints) {

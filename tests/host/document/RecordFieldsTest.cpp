@@ -336,7 +336,7 @@ AIPathSegment at(AIReal h, AIReal v) { return {{h, v}, {h + 1, v}, {h, v + 1}, f
 struct Carriers {
   explicit Carriers(int colorBase) {
     const ArtId star = newArt(kPathArt);
-    d.setGeometry(star, {at(0, 0), at(5, 9), at(9, 0)}, true);
+    EXPECT_EQ(d.setGeometry(star, {at(0, 0), at(5, 9), at(9, 0)}, true), kNoErr);
     EXPECT_EQ(kxhost::doc::defineSymbol(d, star, "A", &h.symbols[0]), kNoErr);
     EXPECT_EQ(kxhost::doc::defineSymbol(d, star, "B", &h.symbols[1]), kNoErr);
     auto& r = d.resources();
@@ -349,7 +349,7 @@ struct Carriers {
       h.gradients[k] = r.gradients.add({name, kLinearGradient, {{0.5, 0, gray, 1}, {0.5, 100, gray, 1}}});
     }
     path = newArt(kPathArt);
-    d.setGeometry(path, {at(1, 2), at(3, 4), at(5, 6)}, false);
+    EXPECT_EQ(d.setGeometry(path, {at(1, 2), at(3, 4), at(5, 6)}, false), kNoErr);
     EXPECT_EQ(kxhost::doc::newSymbolInstance(d, h.symbols[0], kPlaceAboveAll, kNoArt, &instance), kNoErr);
     plugin = newArt(kPluginArt);
     h.arts[0] = d.handle(path);

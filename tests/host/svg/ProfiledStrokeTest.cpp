@@ -32,7 +32,7 @@ AIColor red() {
 ArtId strokedPath(Document& doc, std::vector<AIPathSegment> segments, bool closed, std::vector<AIReal> profile) {
   ArtId id;
   EXPECT_EQ(doc.newArt(kPathArt, kPlaceAboveAll, kNoArt, &id), kNoErr);
-  doc.setGeometry(id, std::move(segments), closed);
+  EXPECT_EQ(doc.setGeometry(id, std::move(segments), closed), kNoErr);
   AIPathStyle s = kxhost::doc::defaultPathStyle();
   s.fillPaint = false;
   s.strokePaint = true;

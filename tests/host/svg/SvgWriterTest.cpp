@@ -43,7 +43,7 @@ class SmallDocument {
   ArtId path(ArtId into, std::vector<AIPathSegment> segments, bool closed, const AIPathStyle& style) {
     ArtId id;
     EXPECT_EQ(doc.newArt(kPathArt, into == kNoArt ? kPlaceBelowAll : kPlaceInsideOnBottom, into, &id), kNoErr);
-    doc.setGeometry(id, std::move(segments), closed);
+    EXPECT_EQ(doc.setGeometry(id, std::move(segments), closed), kNoErr);
     doc.editProps(id).style = style;
     return id;
   }

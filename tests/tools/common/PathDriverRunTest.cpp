@@ -203,8 +203,8 @@ TEST_P(PathDriverWriteError, StopsTheRunAtTheFailedPath) {
   std::map<std::string, int> made = host().failures().callCounts();
   for (const auto& [function, calls] : before) made[function] -= calls;
   EXPECT_EQ(made["GetPathSegments"], kPaths);
-  EXPECT_EQ(made["SetPathSegmentCount"], c.failing + 1);
   EXPECT_EQ(made["SetPathSegments"], c.failing + 1);
+  EXPECT_EQ(made["SetPathSegmentCount"], c.failing) << "a count is set once the segments are written";
   EXPECT_EQ(made["SetArtUserAttr"], c.failing);
   ASSERT_EQ(driver.writtenFrom.size(), size_t(c.failing + 1));
   ASSERT_GE(driver.takenFrom.size(), size_t(c.failing + 1));
