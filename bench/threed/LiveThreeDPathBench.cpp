@@ -31,7 +31,7 @@ class LiveObject {
     }
     mustSucceed(sAIArt->SetArtUserAttr(group, kArtSelected, kArtSelected));
     g->currentPGIndex = kPG3DPath;
-    mustSucceed(initParms(g3DTGpp, k3DSphere));
+    initParms(g3DTGpp, k3DSphere);
     mustSucceed(apply3DTrans());
     mustSucceed(plugin_.host.sendPluginGroupUpdates());
     AILayerHandle layer = nullptr;

@@ -29,7 +29,7 @@ void BM_DoTransform(benchmark::State& state) {
   table.sourcePaths = sources.data();
 
   _3DTFilterParams record{};
-  mustSucceed(initParms(&record, kind));
+  initParms(&record, kind);
   g->pathsInfo.bounds = table.bounds;
   setInnerParms(&record);
   g->pathsInfo.bounds = {};
