@@ -85,6 +85,7 @@ ArtId ArtStore::resolve(AIArtHandle handle) const {
 }
 
 void ArtStore::link(ArtId child, ArtId parent, ArtId before) {
+  forgetEditOwners(child);
   ArtNode& c = node(child);
   ArtNode& p = node(parent);
   c.parent = parent;
@@ -108,6 +109,7 @@ void ArtStore::link(ArtId child, ArtId parent, ArtId before) {
 void ArtStore::unlink(ArtId child) {
   ArtNode& c = node(child);
   if (c.parent == kNoArt) return;
+  forgetEditOwners(child);
   ArtNode& p = node(c.parent);
   bool listed = c.prev != kNoArt || p.first == child;  // edit and result groups are not
   if (!listed) {
@@ -123,6 +125,40 @@ void ArtStore::unlink(ArtId child) {
   else
     p.last = c.prev;
   c.parent = c.prev = c.next = kNoArt;
+}
+
+// Art that holds none (a path, an empty group, new plug-in art with its empty
+// edit and result groups) forgets its own; art that holds some may hold art
+// that knows its owner anywhere below, so every node forgets.
+void ArtStore::forgetEditOwners(ArtId moved) {
+  ArtNode& n = node(moved);
+  const auto holdsNone = [this](ArtId part) { return part == kNoArt || node(part).first == kNoArt; };
+  if (n.first == kNoArt && holdsNone(n.edit) && holdsNone(n.result)) {
+    n.editOwnerStamp = 0;
+    if (n.edit != kNoArt) node(n.edit).editOwnerStamp = 0;
+    if (n.result != kNoArt) node(n.result).editOwnerStamp = 0;
+    return;
+  }
+  if (++editOwnerStamp_ != 0) return;
+  for (Slot& slot : slots_) slot.node.editOwnerStamp = 0;
+  editOwnerStamp_ = 1;
+}
+
+// The nodes up to the first that knows its owner are walked once, then told
+// theirs from the top down.
+ArtId ArtStore::editOwner(ArtId id) {
+  ownerWalk_.clear();
+  ArtId above = id;
+  for (; above != kNoArt && node(above).editOwnerStamp != editOwnerStamp_; above = node(above).parent)
+    ownerWalk_.push_back(above);
+  ArtId owner = above == kNoArt ? kNoArt : node(above).editOwner;
+  for (auto it = ownerWalk_.rbegin(); it != ownerWalk_.rend(); ++it) {
+    ArtNode& n = node(*it);
+    if (n.parent != kNoArt && node(n.parent).kind == kPluginArt && node(n.parent).edit == *it) owner = n.parent;
+    n.editOwner = owner;
+    n.editOwnerStamp = editOwnerStamp_;
+  }
+  return node(id).editOwner;
 }
 
 std::vector<ArtId> ArtStore::subtree(ArtId id) const {

@@ -51,6 +51,11 @@ class ArtStore {
   // Links child into parent's list just above before (kNoArt: at the bottom).
   void link(ArtId child, ArtId parent, ArtId before);
   void unlink(ArtId child);
+  // The nearest plug-in art whose edit art holds the art (kNoArt: none). Each
+  // node keeps its answer until art holding others is linked or unlinked, so
+  // the walk up ends at the first node still knowing it: art made inside art
+  // already asked about costs one step.
+  ArtId editOwner(ArtId id);
   // The nodes of the subtree, the root first, each container before its
   // contents.
   std::vector<ArtId> subtree(ArtId id) const;
@@ -66,8 +71,14 @@ class ArtStore {
   PropsPool propsPool_;
   std::vector<CopyOnWrite<PathGeometry>> spareGeometry_;
   size_t spareGeometryBytes_ = 0;
+  // A move of art that may hold art known its owner.
+  void forgetEditOwners(ArtId moved);
+
   std::vector<ArtId> free_;
   size_t liveCount_ = 0;
+  // The stamp of the edit owners known; a node with another knows none.
+  uint32_t editOwnerStamp_ = 1;
+  std::vector<ArtId> ownerWalk_;
 };
 
 }  // namespace kxhost::doc
