@@ -105,10 +105,6 @@ struct ArtNode {
 
   // Plug-in art waiting for its update message (no part of undo).
   bool markedForUpdate = false;
-  // The nearest plug-in art whose edit art holds this art, kept by the store
-  // while editOwnerStamp is its current one (ArtStore::editOwner).
-  ArtId editOwner = kNoArt;
-  uint32_t editOwnerStamp = 0;
   // Art with live effects: the detached tree they made, drawn in its place
   // (no part of undo).
   ArtId liveEffectResult = kNoArt;

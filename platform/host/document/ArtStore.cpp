@@ -52,6 +52,7 @@ void ArtStore::freeSubtree(ArtId id) {
     if (slot.state == ArtState::live) --liveCount_;
     slot.state = ArtState::free;
     slot.node = ArtNode{};
+    forgetEditOwner(each);
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     free_.push_back(each);
@@ -85,7 +86,6 @@ ArtId ArtStore::resolve(AIArtHandle handle) const {
 }
 
 void ArtStore::link(ArtId child, ArtId parent, ArtId before) {
-  forgetEditOwners(child);
   ArtNode& c = node(child);
   ArtNode& p = node(parent);
   c.parent = parent;
@@ -127,38 +127,41 @@ void ArtStore::unlink(ArtId child) {
   c.parent = c.prev = c.next = kNoArt;
 }
 
-// Art that holds none (a path, an empty group, new plug-in art with its empty
-// edit and result groups) forgets its own; art that holds some may hold art
-// that knows its owner anywhere below, so every node forgets.
+// Art taken out of the tree that holds none (a path, an empty group, new
+// plug-in art with its empty edit and result groups) forgets its own owner;
+// art that holds some may hold art that knows its owner anywhere below, so
+// every node forgets.
 void ArtStore::forgetEditOwners(ArtId moved) {
-  ArtNode& n = node(moved);
+  const ArtNode& n = node(moved);
   const auto holdsNone = [this](ArtId part) { return part == kNoArt || node(part).first == kNoArt; };
   if (n.first == kNoArt && holdsNone(n.edit) && holdsNone(n.result)) {
-    n.editOwnerStamp = 0;
-    if (n.edit != kNoArt) node(n.edit).editOwnerStamp = 0;
-    if (n.result != kNoArt) node(n.result).editOwnerStamp = 0;
+    forgetEditOwner(moved);
+    if (n.edit != kNoArt) forgetEditOwner(n.edit);
+    if (n.result != kNoArt) forgetEditOwner(n.result);
     return;
   }
-  if (++editOwnerStamp_ != 0) return;
-  for (Slot& slot : slots_) slot.node.editOwnerStamp = 0;
-  editOwnerStamp_ = 1;
+  if (++ownerStamp_ != 0) return;
+  for (KnownOwner& known : knownOwners_) known.stamp = 0;
+  ownerStamp_ = 1;
 }
 
-// The nodes up to the first that knows its owner are walked once, then told
-// theirs from the top down.
-ArtId ArtStore::editOwner(ArtId id) {
+// The nodes up to the first whose owner is known are walked once, then told
+// theirs from the top down. Only art under root is told: art taken out of it
+// forgets its owner, and art put back may be asked about only there.
+ArtId ArtStore::editOwner(ArtId id, ArtId root) {
+  if (knownOwners_.size() < slots_.size()) knownOwners_.resize(slots_.size());
   ownerWalk_.clear();
   ArtId above = id;
-  for (; above != kNoArt && node(above).editOwnerStamp != editOwnerStamp_; above = node(above).parent)
+  for (; above != kNoArt && knownOwners_[above].stamp != ownerStamp_; above = node(above).parent)
     ownerWalk_.push_back(above);
-  ArtId owner = above == kNoArt ? kNoArt : node(above).editOwner;
+  ArtId owner = above == kNoArt ? kNoArt : knownOwners_[above].owner;
+  const bool kept = above != kNoArt || ownerWalk_.back() == root;
   for (auto it = ownerWalk_.rbegin(); it != ownerWalk_.rend(); ++it) {
-    ArtNode& n = node(*it);
+    const ArtNode& n = node(*it);
     if (n.parent != kNoArt && node(n.parent).kind == kPluginArt && node(n.parent).edit == *it) owner = n.parent;
-    n.editOwner = owner;
-    n.editOwnerStamp = editOwnerStamp_;
+    if (kept) knownOwners_[*it] = {owner, ownerStamp_};
   }
-  return node(id).editOwner;
+  return owner;
 }
 
 std::vector<ArtId> ArtStore::subtree(ArtId id) const {

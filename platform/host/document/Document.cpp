@@ -380,7 +380,8 @@ void Document::markForUpdate(ArtId plugin) {
 
 void Document::markEditOwners(ArtId id) {
   if (reading_) return;
-  for (ArtId owner = store_.editOwner(id); owner != kNoArt; owner = store_.editOwner(owner)) markForUpdate(owner);
+  for (ArtId owner = store_.editOwner(id, root_); owner != kNoArt; owner = store_.editOwner(owner, root_))
+    markForUpdate(owner);
 }
 
 std::vector<ArtId> Document::takeMarkedForUpdate() {
