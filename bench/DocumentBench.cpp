@@ -90,6 +90,30 @@ void DuplicateOfAGroupOf10000Paths(benchmark::State& state) {
 }
 BENCHMARK(DuplicateOfAGroupOf10000Paths)->Unit(benchmark::kMillisecond);
 
+// A live effect's copies faded one by one: 10,000 paths alike but for their
+// opacity, each given its style again, as a regeneration does; undone between
+// batches. Each style is looked up among those pooled before.
+void RestyleOf10000PathsDifferingInOpacityAlone(benchmark::State& state) {
+  Fixture f;
+  kxhost::doc::Document& d = *f.host.document();
+  std::vector<AIArtHandle> paths;
+  for (int i = 0; i < 10000; ++i) {
+    paths.push_back(f.path(4));
+    d.editProps(d.resolve(paths.back())).opacity = AIReal(i + 1) / 10000;
+  }
+  mustSucceed(f.host.idle());
+  AIPathStyle style{};
+  mustSucceed(kxhost::kPathStyleSuite.GetPathStyle(paths.front(), &style));
+  style.stroke.width = 2;
+  for (auto _ : state) {
+    for (AIArtHandle path : paths) mustSucceed(kxhost::kPathStyleSuite.SetPathStyle(path, &style));
+    state.PauseTiming();
+    mustSucceed(kxhost::kUndoSuite.UndoChanges());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(RestyleOf10000PathsDifferingInOpacityAlone)->Unit(benchmark::kMillisecond);
+
 // 1,000 paths of 100 anchors: 900 on the layer, 100 the sources of live
 // objects carrying a Border-sized text, each with a copy as its result.
 AIPluginGroupHandle const kLiveClass = reinterpret_cast<AIPluginGroupHandle>(uintptr_t(0x10));
