@@ -3,7 +3,9 @@
 // moved, copied, disposed and undone before; and nothing while a file is read.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "docfile/DocumentFile.h"
