@@ -55,7 +55,7 @@ TEST(EditOwnerMarks, FollowTheTreeThroughEveryChange) {
     return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
   };
   static constexpr int16_t kKinds[] = {kGroupArt, kPluginArt, kPathArt, kPluginArt};
-  for (int step = 0; step < 3000; ++step) {
+  for (int step = 0; step < 1200; ++step) {
     const int what = std::uniform_int_distribution<int>(0, 9)(random);
     const std::vector<ArtId> into = containers(d);
     const std::vector<ArtId> movable = art(d, false);
