@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,30 @@ void DuplicateOfAGroupOf10000Paths(benchmark::State& state) {
 }
 BENCHMARK(DuplicateOfAGroupOf10000Paths)->Unit(benchmark::kMillisecond);
 
+// A live effect's copies faded one by one: 10,000 paths alike but for their
+// opacity, each given its style again, as a regeneration does; undone between
+// batches. Each style is looked up among those pooled before.
+void RestyleOf10000PathsDifferingInOpacityAlone(benchmark::State& state) {
+  Fixture f;
+  kxhost::doc::Document& d = *f.host.document();
+  std::vector<AIArtHandle> paths;
+  for (int i = 0; i < 10000; ++i) {
+    paths.push_back(f.path(4));
+    d.editProps(d.resolve(paths.back())).opacity = AIReal(i + 1) / 10000;
+  }
+  mustSucceed(f.host.idle());
+  AIPathStyle style{};
+  mustSucceed(kxhost::kPathStyleSuite.GetPathStyle(paths.front(), &style));
+  style.stroke.width = 2;
+  for (auto _ : state) {
+    for (AIArtHandle path : paths) mustSucceed(kxhost::kPathStyleSuite.SetPathStyle(path, &style));
+    state.PauseTiming();
+    mustSucceed(kxhost::kUndoSuite.UndoChanges());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(RestyleOf10000PathsDifferingInOpacityAlone)->Unit(benchmark::kMillisecond);
+
 // 1,000 paths of 100 anchors: 900 on the layer, 100 the sources of live
 // objects carrying a Border-sized text, each with a copy as its result.
 AIPluginGroupHandle const kLiveClass = reinterpret_cast<AIPluginGroupHandle>(uintptr_t(0x10));
@@ -167,11 +192,11 @@ void SaveOfAFlatDocumentOf1000000Anchors(benchmark::State& state) {
 }
 BENCHMARK(SaveOfAFlatDocumentOf1000000Anchors)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Groups 3,000 deep, a path of 4 anchors in each.
+// Groups nested so deep (3,000 unless told), a path of 4 anchors in each.
 struct DeepGroupFixture : Fixture {
-  DeepGroupFixture() {
+  explicit DeepGroupFixture(int depth = 3000) {
     AIArtHandle into = nullptr;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < depth; ++i) {
       AIArtHandle group = nullptr;
       mustSucceed(kxhost::kArtSuite.NewArt(kGroupArt, into ? kPlaceInsideOnBottom : kPlaceAboveAll, into, &group));
       path(4, group);
@@ -193,6 +218,34 @@ void OpenOfAGroupNested3000Deep(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(kxhost::readDocumentFile(file, kLiveClasses));
 }
 BENCHMARK(OpenOfAGroupNested3000Deep)->Unit(benchmark::kMillisecond);
+
+std::string fileOfAGroupNested(int depth) {
+  DeepGroupFixture f(depth);
+  return kxhost::documentFile(*f.host.document(), kLiveClasses);
+}
+
+// Opening costs what the file holds, whatever its nesting: each batch opens a
+// group 10,000 deep, then one 100,000 deep (the time shown); the counter ratio
+// is the deeper's time over the other's (goal: at most 12).
+void OpenOfAGroupNested100000DeepAgainst10000Deep(benchmark::State& state) {
+  const std::string shallow = fileOfAGroupNested(10000);
+  const std::string deep = fileOfAGroupNested(100000);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration shallowTime{}, deepTime{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    benchmark::DoNotOptimize(kxhost::readDocumentFile(shallow, kLiveClasses));
+    const Clock::time_point between = Clock::now();
+    benchmark::DoNotOptimize(kxhost::readDocumentFile(deep, kLiveClasses));
+    const Clock::time_point end = Clock::now();
+    shallowTime += between - start;
+    deepTime += end - between;
+    state.SetIterationTime(std::chrono::duration<double>(end - between).count());
+  }
+  state.counters["ratio"] = std::chrono::duration<double>(deepTime) / std::chrono::duration<double>(shallowTime);
+  state.counters["ms10000"] = std::chrono::duration<double, std::milli>(shallowTime).count() / double(state.iterations());
+}
+BENCHMARK(OpenOfAGroupNested100000DeepAgainst10000Deep)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // What the disk takes: the flat document's bytes (155 MiB) written with
 // plain 1 MiB writes, as dd would.

@@ -65,10 +65,9 @@ void BM_StoreArrangedSymbolInfo(benchmark::State& state) {
       benchmark::Counter(double(kCopies) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_TransformPath(benchmark::State& state) {
-  EffectBenchDocument doc;
-  everythingVaries();
-  gMbrGpp->distort = {0.1f, 0.1f};
+// kCopies copies of a coloured 40-anchor ring in a new document.
+std::vector<AIArtHandle> copiesInANewDocument(EffectBenchDocument& doc) {
+  doc.host().newDocument();
   std::vector<AIArtHandle> copies;
   const AIArtHandle symbol = doc.addSelectedRing(40, 0, 0);
   AIPathStyle style{};
@@ -82,6 +81,15 @@ void BM_TransformPath(benchmark::State& state) {
     copies.push_back(copy);
   }
   doc.document().undo().commit();
+  return copies;
+}
+
+// Each batch transforms the copies of a new document, so that the styles
+// earlier batches left in the document's pool weigh on none.
+void BM_TransformPath(benchmark::State& state) {
+  EffectBenchDocument doc;
+  everythingVaries();
+  gMbrGpp->distort = {0.1f, 0.1f};
   const AIRealMatrix turn{0.8f, 0.6f, -0.6f, 0.8f, 10, 5};
   const AIRealPoint distortion{2, 2};
   const AIFourColorStyle cmyk{0.1f, 0.1f, 0.1f, 0.1f};
@@ -89,15 +97,15 @@ void BM_TransformPath(benchmark::State& state) {
   const AIGrayColorStyle gray{0.1f};
   short pattern = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    const std::vector<AIArtHandle> copies = copiesInANewDocument(doc);
+    state.ResumeTiming();
     gFade_Mbr = 1;
     gFadeDecrement_Mbr = 1.0 / kCopies;
     for (AIArtHandle copy : copies) {
       benchmark::DoNotOptimize(transformPath_Mbr(copy, &turn, &distortion, &cmyk, &rgb, &gray, 1, &pattern));
       gFade_Mbr -= gFadeDecrement_Mbr;
     }
-    state.PauseTiming();
-    doc.document().undo().commit();
-    state.ResumeTiming();
   }
   state.counters["per copy"] =
       benchmark::Counter(double(kCopies) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

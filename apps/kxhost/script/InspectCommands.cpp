@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "AIMatchingArt.h"
 #include "document/ArtGeometry.h"
 
 namespace kxscript {
@@ -15,10 +14,7 @@ void printAnnotations(const kxhost::Host& host, std::ostream& out) {
 }
 
 void printSelectionBounds(const kxhost::doc::Document& document, std::ostream& out) {
-  const AIMatchingArtSpec selected{kAnyArt, kArtSelected, kArtSelected};
-  kxhost::doc::Box box;
-  for (kxhost::doc::ArtId id : document.matching(&selected, 1))
-    if (!document.node(id).layerGroup) box.add(kxhost::doc::artBounds(document, id, nullptr, kVisibleBounds));
+  const kxhost::doc::Box box = kxhost::doc::selectionBounds(document, kVisibleBounds);
   out << "bounds selection:";
   if (box.empty()) {
     out << " none\n";

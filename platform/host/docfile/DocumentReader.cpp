@@ -39,6 +39,7 @@ class Reader {
     doc::DocumentSettings settings;
     auto d = std::make_unique<Document>(settings);
     d_ = d.get();
+    d_->setReading(true);
     if (d_->setRulerUnits(int16_t(integer(1, 0, 5, "ruler units")))) fail("the ruler units cannot be set");
     if (d_->setColorModel(int16_t(integer(2, 0, 2, "colour model")))) fail("the colour model cannot be set");
     const int64_t current = integer(3, 0, INT32_MAX, "current layer");
@@ -63,7 +64,7 @@ class Reader {
     if (pos_ != text_.size()) fail("there is text after the end of the document");
     ignoreError(d_->setCurrentLayer(layers[size_t(current)]), DropReason::cannotFail);
     resolveArtEntries();
-    d_->takeMarkedForUpdate();
+    d_->setReading(false);
     d_->undo().forget();
     d_->pending() = {};
     return d;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "AIMatchingArt.h"
 #include "AIPaintStyle.h"
 #include "AITransformArt.h"
 #include "ArtWalk.h"
@@ -181,6 +182,25 @@ Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t
     else
       open.push_back({doc.node(member).first, bool(doc.node(member).props->clipped), w, {}});
   }
+}
+
+// Every container around a selected object is selected too. Art whose group
+// is listed, and so bounded whole, adds nothing, as the group's bounds hold
+// it: unless the group is a clipping group (bounded by its masks) or the art is
+// one a group's bounds leave out. So the art is bounded once, however deep.
+Box selectionBounds(const Document& doc, int32_t flags) {
+  const AIMatchingArtSpec selected{kAnyArt, kArtSelected, kArtSelected};
+  Box box;
+  std::vector<bool> bounded(doc.slotCount(), false);
+  for (ArtId id : doc.matching(&selected, 1)) {
+    const ArtNode& n = doc.node(id);
+    if (n.layerGroup) continue;
+    bounded[id] = true;
+    if (bounded[n.parent] && !doc.node(n.parent).props->clipped && !(n.props->attributes & (kArtHidden | kArtGuide)))
+      continue;
+    box.add(artBounds(doc, id, nullptr, flags));
+  }
+  return box;
 }
 
 namespace {

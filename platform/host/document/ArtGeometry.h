@@ -14,6 +14,10 @@ namespace kxhost::doc {
 // in it gives an empty box.
 Box artBounds(const Document& doc, ArtId id, const AIRealMatrix* matrix, int32_t flags);
 
+// The union of the bounds of the selected art (its layers left out), each
+// taken as artBounds takes it.
+Box selectionBounds(const Document& doc, int32_t flags);
+
 // The corners of opaque art (placed, raster, mesh, old text) and of a
 // text frame in their own space.
 Box localBox(const ArtNode& node);

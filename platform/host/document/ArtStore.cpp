@@ -55,6 +55,7 @@ void ArtStore::freeSubtree(ArtId id) {
     const bool listed = slot.node.changed;
     slot.node = ArtNode{};
     slot.node.changed = listed;
+    forgetEditOwner(each);
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     free_.push_back(each);
@@ -137,6 +138,7 @@ void ArtStore::unlink(ArtId child) {
   ArtNode& c = node(child);
   if (c.parent == kNoArt) return;
   markChanged(child);
+  forgetEditOwners(child);
   ArtNode& p = node(c.parent);
   bool listed = c.prev != kNoArt || p.first == child;  // edit and result groups are not
   if (!listed) {
@@ -152,6 +154,43 @@ void ArtStore::unlink(ArtId child) {
   else
     p.last = c.prev;
   c.parent = c.prev = c.next = kNoArt;
+}
+
+// Art taken out of the tree that holds none (a path, an empty group, new
+// plug-in art with its empty edit and result groups) forgets its own owner;
+// art that holds some may hold art that knows its owner anywhere below, so
+// every node forgets.
+void ArtStore::forgetEditOwners(ArtId moved) {
+  const ArtNode& n = node(moved);
+  const auto holdsNone = [this](ArtId part) { return part == kNoArt || node(part).first == kNoArt; };
+  if (n.first == kNoArt && holdsNone(n.edit) && holdsNone(n.result)) {
+    forgetEditOwner(moved);
+    if (n.edit != kNoArt) forgetEditOwner(n.edit);
+    if (n.result != kNoArt) forgetEditOwner(n.result);
+    return;
+  }
+  if (++ownerStamp_ != 0) return;
+  for (KnownOwner& known : knownOwners_) known.stamp = 0;
+  ownerStamp_ = 1;
+}
+
+// The nodes up to the first whose owner is known are walked once, then told
+// theirs from the top down. Only art under root is told: art taken out of it
+// forgets its owner, and art put back may be asked about only there.
+ArtId ArtStore::editOwner(ArtId id, ArtId root) {
+  if (knownOwners_.size() < slots_.size()) knownOwners_.resize(slots_.size());
+  ownerWalk_.clear();
+  ArtId above = id;
+  for (; above != kNoArt && knownOwners_[above].stamp != ownerStamp_; above = node(above).parent)
+    ownerWalk_.push_back(above);
+  ArtId owner = above == kNoArt ? kNoArt : knownOwners_[above].owner;
+  const bool kept = above != kNoArt || ownerWalk_.back() == root;
+  for (auto it = ownerWalk_.rbegin(); it != ownerWalk_.rend(); ++it) {
+    const ArtNode& n = node(*it);
+    if (n.parent != kNoArt && node(n.parent).kind == kPluginArt && node(n.parent).edit == *it) owner = n.parent;
+    if (kept) knownOwners_[*it] = {owner, ownerStamp_};
+  }
+  return owner;
 }
 
 std::vector<ArtId> ArtStore::subtree(ArtId id) const {

@@ -66,6 +66,11 @@ class ArtStore {
   // Links child into parent's list just above before (kNoArt: at the bottom).
   void link(ArtId child, ArtId parent, ArtId before);
   void unlink(ArtId child);
+  // The nearest plug-in art whose edit art holds the art (kNoArt: none). Art
+  // under root keeps its answer until it or art around it is unlinked (art
+  // holding others: all art forgets), so the walk up ends at the first node
+  // still knowing it: art made inside art already asked about costs a step.
+  ArtId editOwner(ArtId id, ArtId root);
   // The nodes of the subtree, the root first, each container before its
   // contents.
   std::vector<ArtId> subtree(ArtId id) const;
@@ -81,10 +86,26 @@ class ArtStore {
   PropsPool propsPool_;
   std::vector<CopyOnWrite<PathGeometry>> spareGeometry_;
   size_t spareGeometryBytes_ = 0;
+  // Art taken out of the tree, which may hold art whose owner is known.
+  void forgetEditOwners(ArtId moved);
+  void forgetEditOwner(ArtId id) {
+    if (id < knownOwners_.size()) knownOwners_[id].stamp = 0;
+  }
+
   std::vector<ArtId> free_;
   size_t liveCount_ = 0;
   std::vector<ArtId> marked_;
   bool everythingChanged_ = false;
+  // Each slot's edit owner, known while its stamp is the current one; past
+  // the end none is known. Kept beside the slots, so that the nodes, which
+  // every walk reads, stay as small.
+  struct KnownOwner {
+    ArtId owner = kNoArt;
+    uint32_t stamp = 0;
+  };
+  std::vector<KnownOwner> knownOwners_;
+  uint32_t ownerStamp_ = 1;
+  std::vector<ArtId> ownerWalk_;
 };
 
 }  // namespace kxhost::doc

@@ -412,10 +412,9 @@ void Document::markForUpdate(ArtId plugin) {
 }
 
 void Document::markEditOwners(ArtId id) {
-  for (ArtId a = id; a != kNoArt; a = store_.node(a).parent) {
-    ArtId owner = store_.node(a).parent;
-    if (owner != kNoArt && store_.node(owner).kind == kPluginArt && store_.node(owner).edit == a) markForUpdate(owner);
-  }
+  if (reading_) return;
+  for (ArtId owner = store_.editOwner(id, root_); owner != kNoArt; owner = store_.editOwner(owner, root_))
+    markForUpdate(owner);
 }
 
 std::vector<ArtId> Document::takeMarkedForUpdate() {

@@ -120,6 +120,8 @@ class Document {
   // The marked objects, in the order they were marked; the marks are cleared.
   std::vector<ArtId> takeMarkedForUpdate();
   void setUpdating(ArtId plugin) { updating_ = plugin; }
+  // Art read from a file is no edit: while reading, changes mark nothing.
+  void setReading(bool on) { reading_ = on; }
 
   // User attributes (AIArtUserAttr), the selection derived for containers.
   // Selecting or deselecting plug-in art does the same to its edit art's
@@ -198,6 +200,8 @@ class Document {
   // The properties for a change of the selection, which marks nothing.
   ArtProps& selectionProps(ArtId id);
   ArtId nextOpenMember(std::vector<ArtId>& open) const;
+  // unselectable: the art is locked or hidden, or lies in such art.
+  int32_t userAttr(ArtId id, bool unselectable) const;
   bool selected(ArtId id) const;
   bool fullySelected(ArtId id) const;
   void setSelected(ArtId id, bool on);
@@ -219,6 +223,7 @@ class Document {
   std::vector<ArtId> marked_;
   std::vector<ArtId> lockedOrHiddenSince_;
   ArtId updating_ = kNoArt;
+  bool reading_ = false;
   int32_t layersMade_ = 0;
 };
 

@@ -61,9 +61,11 @@ bool Document::fullySelected(ArtId id) const {
   return true;
 }
 
-int32_t Document::userAttr(ArtId id) const {
+int32_t Document::userAttr(ArtId id) const { return userAttr(id, lockedOrHidden(id)); }
+
+int32_t Document::userAttr(ArtId id, bool unselectable) const {
   int32_t attr = store_.node(id).props->attributes & ~kSelectionBits;
-  if (lockedOrHidden(id)) return attr;
+  if (unselectable) return attr;
   if (selected(id)) attr |= kArtSelected;
   if (fullySelected(id)) attr |= kArtFullySelected;
   return attr;
@@ -184,7 +186,7 @@ std::vector<ArtId> Document::matching(const AIMatchingArtSpec* specs, size_t cou
       }
       attrs[id] = own | (any ? kArtSelected : 0) | (all ? kArtFullySelected : 0);
     } else {
-      attrs[id] = unselectable ? own : userAttr(id);
+      attrs[id] = userAttr(id, unselectable);
     }
   }
   std::vector<ArtId> out;

@@ -76,6 +76,8 @@ size_t hashOf(const ArtProps& p) {
   h = mixedIn(h, p.style.fillPaint);
   h = mixedIn(h, p.style.strokePaint);
   h = mixedIn(h, p.style.stroke.width);
+  // Copies faded one by one may differ in their opacity alone.
+  h = mixedIn(h, p.opacity);
   h = mixedIn(mixedIn(h, p.style.fill.color), p.style.stroke.color);
   return size_t(h ^ (h >> 29));
 }

@@ -12,9 +12,11 @@
 
 #include "AIPaintStyle.h"
 #include "AIPath.h"
+#include "AITransformArt.h"
 #include "FileText.h"
 #include "TextOut.h"
 #include "docfile/DocumentFile.h"
+#include "document/ArtGeometry.h"
 #include "document/Document.h"
 #include "document/Symbols.h"
 #include "support/TempFolder.h"
@@ -367,12 +369,13 @@ ArtId strokedPath(Document& d, ArtId into, int anchors) {
 
 // Groups nested depth deep, a small path in each, made from the inside out:
 // art made deep down costs a walk up to its layer.
-std::unique_ptr<Document> nestedGroups(int depth) {
+// Groups nested so deep, the innermost and every pathEvery-th holding a path.
+std::unique_ptr<Document> nestedGroups(int depth, int pathEvery = 1) {
   auto d = std::make_unique<Document>();
   ArtId inner = kNoArt;
   for (int i = 0; i < depth; ++i) {
     const ArtId group = make(*d, kGroupArt, kNoArt);
-    strokedPath(*d, group, 3);
+    if (i % pathEvery == 0) strokedPath(*d, group, 3);
     if (inner != kNoArt) EXPECT_EQ(d->reorderArt(inner, kPlaceInsideOnBottom, group), kNoErr);
     inner = group;
   }
@@ -422,15 +425,40 @@ TEST(DocumentFile, AGroupNested3000DeepOpensToTheSameBytes) {
   EXPECT_EQ(kxhost::documentFile(*kxhost::readDocumentFile(saved, kClasses), kClasses), saved);
 }
 
-// Opening this one too would take long: art made deep down costs a walk up
-// to its layer.
-TEST(DocumentFile, AGroupNested100000DeepSaves) {
-  const std::string saved = kxhost::documentFile(*nestedGroups(100000), kClasses);
+// Nesting deeper than the C++ stack could take a level a frame, with paths
+// all the way down: made, saved, opened, its innermost path selected (so every
+// group around it is too), bounded, moved and saved again, each step walking
+// the levels once.
+TEST(DocumentFile, AGroupNested100000DeepIsSavedOpenedSelectedBoundedAndMoved) {
+  constexpr int kDepth = 100000;
+  const std::string saved = kxhost::documentFile(*nestedGroups(kDepth, 10), kClasses);
   size_t groups = 0, drawn = 0;
   for (size_t at = 0; (at = saved.find("\nart 1\n", at)) != std::string::npos; ++at) ++groups;
   for (size_t at = 0; (at = saved.find("<g>\n", at)) != std::string::npos; ++at) ++drawn;
-  EXPECT_EQ(groups, 100000u);
-  EXPECT_EQ(drawn, 100000u);
+  EXPECT_EQ(groups, size_t(kDepth));
+  EXPECT_EQ(drawn, size_t(kDepth));
+
+  // Compared by their records, without the drawing that doubles the file.
+  const auto opened = kxhost::readDocumentFile(saved, kClasses);
+  const std::string records = kxhost::documentRecords(*opened, kClasses);
+  ASSERT_NE(saved.find(records), std::string::npos) << "saved again, the same bytes";
+  const ArtId outermost = opened->node(opened->layers().front()).first;
+  ArtId innermost = outermost;
+  while (opened->node(innermost).kind == kGroupArt) innermost = opened->node(innermost).last;
+  ASSERT_EQ(opened->node(innermost).kind, kPathArt);
+  opened->setUserAttr(innermost, kArtSelected, kArtSelected);
+  EXPECT_TRUE(opened->userAttr(outermost) & kArtSelected);
+  const kxhost::doc::Box all = kxhost::doc::artBounds(*opened, outermost, nullptr, kVisibleBounds);
+  const kxhost::doc::Box before = kxhost::doc::selectionBounds(*opened, kVisibleBounds);
+  EXPECT_EQ(before.rect().left, all.rect().left);
+  EXPECT_EQ(before.rect().right, all.rect().right);
+
+  const AIRealMatrix right{1, 0, 0, 1, 64, 0};
+  ASSERT_EQ(kxhost::doc::transformArt(*opened, outermost, right, 1, kTransformObjects), kNoErr);
+  EXPECT_NEAR(kxhost::doc::selectionBounds(*opened, kVisibleBounds).rect().left, before.rect().left + 64, 1e-9);
+  EXPECT_NE(kxhost::documentRecords(*opened, kClasses), records);
+  opened->undoChanges();
+  EXPECT_EQ(kxhost::documentRecords(*opened, kClasses), records) << "the selection and the move undone";
 }
 
 // A file that cannot be opened is not found; one whose writes fail (a full
