@@ -122,7 +122,7 @@ TEST(EditOwnerMarks, ReadingAFileMarksNothing) {
   ASSERT_EQ(d.newArt(kPathArt, kPlaceInsideOnTop, d.node(inner).edit, &source), kNoErr);
   d.editProps(outer).plugin.pluginGroup = kRing;
   d.editProps(inner).plugin.pluginGroup = kRing;
-  d.setGeometry(source, {{{0, 0}, {0, 0}, {0, 0}, true}, {{9, 0}, {9, 0}, {9, 0}, true}}, false);
+  ASSERT_EQ(d.setGeometry(source, {{{0, 0}, {0, 0}, {0, 0}, true}, {{9, 0}, {9, 0}, {9, 0}, true}}, false), kNoErr);
   d.takeMarkedForUpdate();
 
   const auto opened = kxhost::readDocumentFile(kxhost::documentFile(d, classes), classes);
