@@ -2,6 +2,7 @@
 // past 32,767 segments, a gradient past 1,024 stops and plug-in data past
 // 16 MB are refused wherever they would be made, changing nothing; a path at
 // the bound is made, counted and read back whole.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -42,8 +43,11 @@ class DocumentLimits : public DocumentTest {
   std::vector<int16_t> selection(AIArtHandle p) { return *document.node(id(p)).segmentSelection; }
 };
 
+// The reals to the bit and the corner flag; a segment's padding holds nothing.
 bool sameSegments(const std::vector<AIPathSegment>& a, const std::vector<AIPathSegment>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(AIPathSegment)) == 0;
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& s, const auto& t) {
+           return std::memcmp(&s.p, &t.p, 3 * sizeof(AIRealPoint)) == 0 && s.corner == t.corner;
+         });
 }
 
 // The path a call is made on, with the suite and the document to call.
