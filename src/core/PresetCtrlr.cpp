@@ -36,8 +36,6 @@ constexpr size_t kPromptTextSize = 4 * kNameCharacters + 1;
 
 SPPluginRef pluginRef() { return gPlugin ? gPlugin->GetPluginRef() : nullptr; }
 
-PresetRecordHeader& header(void* record) { return *static_cast<PresetRecordHeader*>(record); }
-
 void copyName(char* to, const char* from) { std::snprintf(to, kPresetNameBufferSize, "%s", from); }
 
 struct BlockFree {

@@ -16,8 +16,6 @@
 
 namespace {
 
-PresetRecordHeader& header(void* record) { return *static_cast<PresetRecordHeader*>(record); }
-
 ai::FilePath fileOf(SPPluginRef plugin, void* record) {
   ai::FilePath path;
   getPresetFileSpec(plugin, header(record).fileName, path);

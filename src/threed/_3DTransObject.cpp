@@ -10,6 +10,7 @@
 #include "_3DTransform.h"
 #include "core/ArtChildren.h"
 #include "core/KALDORIX4Globals.h"
+#include "core/ListedInside.h"
 #include "core/LiveObjectData.h"
 #include "core/LiveObjectRelease.h"
 #include "core/SelectedArtList.h"
@@ -36,11 +37,7 @@ bool isLayerGroup(AIArtHandle art) {
 // moves past the entries listed inside it.
 [[nodiscard]] AIErr skipChildren(AIArtHandle container, int32_t* index, const SelectedArtList& list) {
   if (AIErr err = scanDescendants(liveClass(), false, container)) return err;
-  for (bool inside = true; inside && *index + 1 < list.count;) {
-    if (AIErr err = isInside(list[*index + 1], container, inside)) return err;
-    if (inside) ++*index;
-  }
-  return kNoErr;
+  return skipListedInside(container, *list.handles, list.count, *index);
 }
 
 [[nodiscard]] AIErr newWorkGroup(AIArtHandle into, AIArtHandle* group) {

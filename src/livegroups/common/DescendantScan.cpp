@@ -34,12 +34,3 @@ AIErr scanDescendants(AIPluginGroupHandle own, bool findOldText, AIArtHandle con
     if (AIErr err = sAIArt->GetArtSibling(child, &child)) return err;
   }
 }
-
-AIErr isInside(AIArtHandle art, AIArtHandle container, bool& inside) {
-  inside = false;
-  for (AIArtHandle parent = art; parent && !inside;) {
-    if (AIErr err = sAIArt->GetArtParent(parent, &parent)) return err;
-    inside = parent == container;
-  }
-  return kNoErr;
-}

@@ -12,5 +12,3 @@ inline constexpr AIErr kOldTextInside = -2;
 // inside the container; with findOldText, kOldTextInside for old text met
 // before. 0 when neither is found.
 [[nodiscard]] AIErr scanDescendants(AIPluginGroupHandle own, bool findOldText, AIArtHandle container);
-// Whether art lies somewhere inside container.
-[[nodiscard]] AIErr isInside(AIArtHandle art, AIArtHandle container, bool& inside);

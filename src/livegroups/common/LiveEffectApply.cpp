@@ -4,6 +4,7 @@
 #include "LiveEffectObjects.h"
 #include "ScratchRecord.h"
 #include "core/KALDORIX4Globals.h"
+#include "core/ListedInside.h"
 #include "core/SelectedArtList.h"
 
 namespace {
@@ -65,11 +66,7 @@ class ApplyWalk {
       }
       if (verdict == Verdict::pass) continue;
       if (AIErr err = appendPluginGroup(effect_, art, scratch_.get())) return err;
-      // The host lists a container's selected descendants right behind it.
-      for (bool inside = true; inside && k + 1 < list_.count;) {
-        if (AIErr err = isInside(list_[k + 1], art, inside)) return err;
-        if (inside) ++k;
-      }
+      if (AIErr err = skipListedInside(art, *list_.handles, list_.count, k)) return err;
     }
     return kNoErr;
   }

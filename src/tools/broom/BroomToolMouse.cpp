@@ -5,6 +5,7 @@
 #include "BroomToolParams.h"
 #include "core/ArtChildren.h"
 #include "core/KALDORIX4Globals.h"
+#include "core/ListedInside.h"
 #include "framework/Suites.h"
 #include "tools/common/AreaDrag.h"
 #include "tools/common/BrushDrag.h"
@@ -41,16 +42,6 @@ constexpr PathWrite kWholePath = {true, false};
   });
 }
 
-AIErr isInside(AIArtHandle art, AIArtHandle container, bool* inside) {
-  *inside = false;
-  AIArtHandle parent = art;
-  do {
-    if (AIErr err = sAIArt->GetArtParent(parent, &parent)) return err;
-    *inside = parent == container;
-  } while (parent && !*inside);
-  return kNoErr;
-}
-
 bool isFullySelected(AIArtHandle art, AIErr* err) {
   int32_t attr = 0;
   *err = sAIArt->GetArtUserAttr(art, kArtSelected | kArtFullySelected, &attr);
@@ -73,8 +64,7 @@ bool isFullySelected(AIArtHandle art, AIErr* err) {
       const AIArtHandle group = arts[i];
       AIRealPoint reference;
       if (!(err = referencePoint(group, &reference))) err = moveInside(selection, group, reference, transformed);
-      for (bool inside = true; !err && inside && i + 1 < selection.gCount;)
-        if (!(err = isInside(arts[i + 1], group, &inside)) && inside) ++i;
+      if (!err) err = skipListedInside(group, arts, selection.gCount, i);
     }
     if (err) return err;
   }
