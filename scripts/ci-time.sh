@@ -9,6 +9,8 @@ rev=${1:-HEAD}
 cpus=${KX_CPUS:-0,1}
 clone=${KX_CLONE:-$(mktemp -d /tmp/kx-ci-time.XXXXXX)}
 log=$clone.log
+# mktemp makes the folder private; a test runs kxhost as another user, who must reach the build.
+chmod 755 "$clone"
 
 git clone -q --no-local . "$clone"
 git -C "$clone" checkout -q "$(git rev-parse "$rev")"
