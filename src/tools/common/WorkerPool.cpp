@@ -13,7 +13,9 @@ size_t usableCores() {
   return std::thread::hardware_concurrency();
 }
 
-thread_local bool tDoingRound = false;
+// Initial-exec keeps it in static TLS: a block of dynamic TLS made for the
+// loaded library is misread by the leak checker of some sanitizer runtimes.
+[[gnu::tls_model("initial-exec")]] thread_local bool tDoingRound = false;
 
 // Runs a round's work on this thread, marked as such.
 void doRoundWork(const std::function<void(size_t)>& work, size_t k) {
