@@ -9,6 +9,7 @@
 #include "_3DKindTransforms.h"
 #include "_3DMath.h"
 #include "_3DTDerived.h"
+#include "core/ArtChildren.h"
 #include "core/HostBlock.h"
 #include "framework/Suites.h"
 #include "livegroups/common/WorkBound.h"
@@ -110,18 +111,9 @@ AIErr getAllEachPath(AIArtHandle art, AIArtHandle** list, int* count) {
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
   if (type == kPathArt) return appendPath(art, list, count);
-  AIArtHandle child = nullptr;
-  if (AIErr err = sAIArt->GetArtFirstChild(art, &child)) return err;
-  while (child) {
-    if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
-    if (type == kGroupArt || type == kCompoundPathArt) {
-      if (AIErr err = getAllEachPath(child, list, count)) return err;
-    } else if (type == kPathArt) {
-      if (AIErr err = appendPath(child, list, count)) return err;
-    }
-    if (AIErr err = sAIArt->GetArtSibling(child, &child)) return err;
-  }
-  return kNoErr;
+  return forEachLeafBelow(art, [&](AIArtHandle leaf, int16_t leafType) {
+    return leafType == kPathArt ? appendPath(leaf, list, count) : kNoErr;
+  });
 }
 
 AIErr getTargetPaths(AIArtHandle art, AIArtHandle** list, int* count, AIRealRect* bounds) {

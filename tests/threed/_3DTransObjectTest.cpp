@@ -46,6 +46,22 @@ TEST_F(LiveThreeDPath, TwoPathsAndAGroupBecomeOneObjectWithOneTaggedWorkGroup) {
   EXPECT_TRUE(moved) << "the copy is twisted";
 }
 
+// The gathering of paths and the pass over the list's entries take no C++
+// stack a level: a square 100,000 groups deep becomes an object and is drawn.
+TEST_F(LiveThreeDPath, ASquareAHundredThousandGroupsDeepBecomesAnObject) {
+  AIArtHandle outer = group();
+  AIArtHandle inner = outer;
+  for (int level = 0; level < 100000; ++level) inner = group(inner);
+  select(square(0, 0, 40, inner));
+
+  ASSERT_EQ(apply3DTrans(), kNoErr);
+  AIArtHandle object = onlyObject();
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(children(workGroupOf(object)), std::vector<AIArtHandle>{outer});
+  ASSERT_EQ(hostUpdates(), kNoErr);
+  EXPECT_EQ(children(resultArt(object)).size(), 1u);
+}
+
 enum class Refused { otherObject, otherObjectInGroup, nothingEligible, nothingSelected };
 
 struct Refusal {

@@ -10,18 +10,20 @@ double gAnchorBound = kMaxAnchorsPerRegeneration;
 }  // namespace
 
 AIErr countAnchors(AIArtHandle art, int64_t& anchors) {
+  const auto count = [&anchors](AIArtHandle leaf, int16_t type) {
+    if (type != kPathArt) {
+      ++anchors;
+      return kNoErr;
+    }
+    int16_t segments = 0;
+    if (AIErr err = sAIPath->GetPathSegmentCount(leaf, &segments)) return err;
+    anchors += segments;
+    return kNoErr;
+  };
   int16_t type = kUnknownArt;
   if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kGroupArt || type == kCompoundPathArt)
-    return forEachChild(art, [&anchors](AIArtHandle child) { return countAnchors(child, anchors); });
-  if (type != kPathArt) {
-    ++anchors;
-    return kNoErr;
-  }
-  int16_t count = 0;
-  if (AIErr err = sAIPath->GetPathSegmentCount(art, &count)) return err;
-  anchors += count;
-  return kNoErr;
+  if (type == kGroupArt || type == kCompoundPathArt) return forEachLeafBelow(art, count);
+  return count(art, type);
 }
 
 AIErr checkWork(double copies, int64_t anchors) {
