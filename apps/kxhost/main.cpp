@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -357,7 +358,7 @@ int run(int argc, char** argv) {
   host.menuConditions = [&host] { return host.documentMenuFacts(); };
   if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
   for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);
-  host.user().watchShown([&doing, &failed, &expected](const kxhost::ShownAlert& alert) {
+  const auto say = [&doing, &failed, &expected](const kxhost::ShownAlert& alert) {
     if (alert.kind == kxhost::ShownAlert::Kind::colorPicker) return;
     const std::string said = doing + ": " + kxhost::alertText(alert);
     if (alert.kind != kxhost::ShownAlert::Kind::error || expected.meet(alert)) {
@@ -366,7 +367,10 @@ int run(int argc, char** argv) {
     }
     std::fprintf(stderr, "kxhost: %s\n", said.c_str());
     failed = true;
-  });
+  };
+  // The host shows an alert of its own while it starts (its preferences not written).
+  for (const kxhost::ShownAlert& alert : host.user().shown()) say(alert);
+  host.user().watchShown(say);
 
   std::printf("loading %s\n", file.c_str());
   const PresetSetupReport presets(file, host.folder(kAIUserSupportFolderType));
@@ -426,6 +430,9 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
   // Lines reach a pipe in the order they are printed, the errors on stderr included.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // A save past the file-size limit fails with its reason ("File too large"),
+  // as one on a full disk does, rather than ending the run.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     return run(argc, argv);
   } catch (const std::exception& e) {

@@ -55,6 +55,11 @@ std::string characters(AIErr err) {
 
 }  // namespace
 
+std::string codeWord(AIErr err) {
+  const std::string text = characters(err);
+  return text.starts_with('\'') ? text.substr(1, 4) : text;
+}
+
 std::string codeText(AIErr err) {
   std::string text = characters(err);
   for (const Meaning& m : kMeanings)

@@ -37,12 +37,6 @@ class OpenFile {
 
 }  // namespace
 
-void checkWritable(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileWriteError(std::strerror(errno));
-  ::close(fd);
-}
-
 void checkCanMakeFilesIn(const std::filesystem::path& folder) {
   const std::filesystem::path probe = folder / ".kxhost-write-check";
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

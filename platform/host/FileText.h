@@ -1,4 +1,4 @@
-// A whole file read into memory, or whether a file or folder can be written,
+// A whole file read into memory, or whether files can be made in a folder,
 // or the reason it cannot be, as the system gives it ("No such file or
 // directory", "Is a directory", "Permission denied"): a folder opens as a
 // stream that reads nothing, so it is refused by name.
@@ -23,9 +23,6 @@ class FileWriteError : public std::runtime_error {
 // Throws FileReadError with the reason alone; a file of more than maxBytes is
 // refused with tooLarge as its reason.
 std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge);
-// Throws FileWriteError with the reason alone when file cannot be opened for
-// writing; a missing file is made, empty, an existing one left as it is.
-void checkWritable(const std::filesystem::path& file);
 // Throws FileWriteError with the reason alone when no new file can be made in
 // folder; the file made to find out is removed.
 void checkCanMakeFilesIn(const std::filesystem::path& folder);

@@ -89,7 +89,8 @@ Host::Host(HostOptions options)
   appkit::Application::shared().reset();
   appkit::Application::shared().setLogSink([this](const std::string& line) { log("log: " + withoutAddresses(line)); });
   appkit::Screen::setMainScreen(appkit::Screen{.backingScaleFactor = options_.displayScaling});
-  preferences_.put(kAIDisplayScalingPreferencePrefix, kAIDisplayScalingPreferenceKey, options_.displayScaling);
+  ignoreError(putPreference(kAIDisplayScalingPreferencePrefix, kAIDisplayScalingPreferenceKey, options_.displayScaling),
+              DropReason::reportedAlready);
   appkit::setEventHandlingObserver([this](bool starts) { starts ? beginUserAction() : endUserAction(); });
 }
 
@@ -122,6 +123,15 @@ std::filesystem::path Host::folder(int32_t type) const {
     case kAIUserSupportFolderType: return options_.root / "User Support";
     default: return {};
   }
+}
+
+AIErr Host::putPreference(const std::string& prefix, const std::string& key, Preferences::Value value) {
+  const SaveAnswer answer = preferences_.put(prefix, key, value);
+  if (answer.err && !preferencesUnsaved_)
+    user_.showError("Cannot write the preferences '" + preferences_.file().string() + "': " + answer.reason + "\n" +
+                    codeWord(answer.err));
+  preferencesUnsaved_ = answer.err != kNoErr;
+  return answer.err;
 }
 
 AIErr Host::acquireSuite(const char* name, int32_t version, const void** suite) {

@@ -66,6 +66,9 @@ struct Notifier {
 // An error code as a person reads it: its four printable characters ('STOP')
 // or the number (-108), then what the host's own codes mean ('PARM' (bad parameter)).
 std::string codeText(AIErr err);
+// The code as the last line of an error alert carries it: its four
+// characters, or the number.
+std::string codeWord(AIErr err);
 
 class Host {
  public:
@@ -131,7 +134,11 @@ class Host {
   double displayScaling() const { return options_.displayScaling; }
 
   BlockAllocator& blocks() { return blocks_; }
-  Preferences& preferences() { return preferences_; }
+  const Preferences& preferences() const { return preferences_; }
+  // Stores a preference and writes the preferences file. A write that fails
+  // shows the host's error alert naming the file, the reason and the code,
+  // once until a write succeeds again, and answers the code.
+  [[nodiscard]] AIErr putPreference(const std::string& prefix, const std::string& key, Preferences::Value value);
   ScriptedUser& user() { return user_; }
   // The panels and flyout menus the plug-in made; those it leaves are destroyed
   // before it is unloaded.
@@ -153,7 +160,7 @@ class Host {
   void openDocument(const std::filesystem::path& file);
   // The same for the text of a file read already.
   void openDocumentText(std::string_view file);
-  [[nodiscard]] AIErr saveDocument(const std::filesystem::path& file) const;
+  SaveAnswer saveDocument(const std::filesystem::path& file) const;
   // Closes the current undo context and posts the notifications of what changed
   // (selection, ruler units, colour model, document): what the host does when a
   // message returns and when it is idle. Live effects run again on what changed,
@@ -317,6 +324,7 @@ class Host {
 
   HostOptions options_;
   Preferences preferences_;
+  bool preferencesUnsaved_ = false;
   BlockAllocator blocks_;
   ScriptedUser user_;
   PanelRegistry panels_;

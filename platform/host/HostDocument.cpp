@@ -50,8 +50,8 @@ void Host::openDocumentText(std::string_view file) {
   }
 }
 
-AIErr Host::saveDocument(const std::filesystem::path& file) const {
-  if (!document_) return kNoDocumentErr;
+SaveAnswer Host::saveDocument(const std::filesystem::path& file) const {
+  if (!document_) return {kNoDocumentErr, "no document is open"};
   return saveDocumentFile(*document_, pluginClassNames(), file);
 }
 

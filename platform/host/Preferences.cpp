@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace kxhost {
 
@@ -29,14 +30,16 @@ void Preferences::load() {
   }
 }
 
-void Preferences::put(const std::string& prefix, const std::string& key, Value value) {
+SaveAnswer Preferences::put(const std::string& prefix, const std::string& key, Value value) {
   values_[prefix + "/" + key] = value;
-  save();
+  return save();
 }
 
-void Preferences::save() const {
-  std::filesystem::create_directories(file_.parent_path());
-  std::ofstream out(file_, std::ios::trunc);
+SaveAnswer Preferences::save() const {
+  std::error_code error;
+  std::filesystem::create_directories(file_.parent_path(), error);
+  if (error) return {kIOErr, error.message()};
+  std::ostringstream out;
   out.precision(17);
   for (const auto& [key, value] : values_) {
     out << key << '\t';
@@ -45,6 +48,7 @@ void Preferences::save() const {
     if (auto* p = std::get_if<AIPoint>(&value)) out << "p\t" << p->h << ' ' << p->v;
     out << '\n';
   }
+  return saveFile(file_, [&out](TextOut& file) { file << out.view(); });
 }
 
 }  // namespace kxhost

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "AITypes.h"
+#include "FileSave.h"
 
 namespace kxhost {
 
@@ -23,14 +24,16 @@ class Preferences {
     if (it == values_.end() || !std::holds_alternative<T>(it->second)) return std::nullopt;
     return std::get<T>(it->second);
   }
-  // Stores and writes the file at once: a crash of the host keeps what was put.
-  void put(const std::string& prefix, const std::string& key, Value value);
+  // Stores and writes the file at once, replacing it whole (FileSave.h): a
+  // crash of the host keeps what was put. When the write fails the value is
+  // kept all the same, the file as it was.
+  SaveAnswer put(const std::string& prefix, const std::string& key, Value value);
 
   const std::filesystem::path& file() const { return file_; }
 
  private:
   void load();
-  void save() const;
+  SaveAnswer save() const;
 
   std::filesystem::path file_;
   std::map<std::string, Value> values_;

@@ -102,8 +102,7 @@ const AIPreferenceSuite kPreference = {
     [](const char* prefix, const char* key, int32_t value) {
       if (AIErr err = host().failures().take("PutIntegerPreference")) return err;
       if (!validKey(prefix, key)) return kBadParameterErr;
-      host().preferences().put(prefix, key, value);
-      return kNoErr;
+      return host().putPreference(prefix, key, value);
     },
     [](const char* prefix, const char* key, double* value) {
       if (AIErr err = host().failures().take("GetRealPreference")) return err;
@@ -116,8 +115,7 @@ const AIPreferenceSuite kPreference = {
     [](const char* prefix, const char* key, double value) {
       if (AIErr err = host().failures().take("PutRealPreference")) return err;
       if (!validKey(prefix, key)) return kBadParameterErr;
-      host().preferences().put(prefix, key, value);
-      return kNoErr;
+      return host().putPreference(prefix, key, value);
     },
     [](const char* prefix, const char* key, AIPoint* value) {
       if (AIErr err = host().failures().take("GetPointPreference")) return err;
@@ -130,8 +128,7 @@ const AIPreferenceSuite kPreference = {
     [](const char* prefix, const char* key, const AIPoint* value) {
       if (AIErr err = host().failures().take("PutPointPreference")) return err;
       if (!validKey(prefix, key) || !value) return kBadParameterErr;
-      host().preferences().put(prefix, key, *value);
-      return kNoErr;
+      return host().putPreference(prefix, key, *value);
     },
 };
 

@@ -1,35 +1,35 @@
 #include "TextOut.h"
 
-#include <fstream>
+#include <utility>
 
 namespace kxhost {
 
-TextOut::TextOut(std::ostream* stream, bool discards) : stream_(stream), discards_(discards) {
-  if (stream_) text_.reserve(kChunkBytes + kChunkBytes / 4);
+TextOut::TextOut(Sink sink, bool discards, uint64_t maxBytes)
+    : sink_(std::move(sink)), discards_(discards), maxBytes_(maxBytes) {
+  if (sink_) text_.reserve(kChunkBytes + kChunkBytes / 4);
 }
 
 void TextOut::handOn() {
-  if (stream_) {
-    stream_->write(text_.data(), std::streamsize(text_.size()));
-    text_.clear();
-  } else if (discards_) {
-    text_.clear();
+  if (!sink_) {
+    if (discards_) text_.clear();
+    return;
   }
+  if (!failed_) {
+    if (text_.size() > maxBytes_ - handedOn_) {
+      pastBound_ = handedOn_ + text_.size();
+      failed_ = true;
+    } else {
+      handedOn_ += text_.size();
+      failed_ = !sink_(text_);
+    }
+    discards_ = failed_;
+  }
+  text_.clear();
 }
 
 bool TextOut::finish() {
   handOn();
-  return !stream_ || stream_->good();
-}
-
-AIErr saveText(const std::filesystem::path& file, const std::function<void(TextOut&)>& write) {
-  std::ofstream stream(file, std::ios::binary);
-  if (!stream) return kFileNotFoundErr;
-  TextOut out(stream);
-  write(out);
-  if (!out.finish()) return kIOErr;
-  stream.close();
-  return stream.good() ? kNoErr : kIOErr;
+  return !failed_;
 }
 
 }  // namespace kxhost

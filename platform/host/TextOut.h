@@ -1,18 +1,15 @@
 // Text made in order and written as it is made, so that a large file never
 // stands whole in memory: writers append to text() and call pieceEnded()
 // where a piece of their output ends; past a chunk's size the text goes on to
-// its stream. Text kept (no stream) stays whole in text(); text discarded is
+// its sink. Text kept (no sink) stays whole in text(); text discarded is
 // dropped, and writers may skip making what would only be dropped.
 #pragma once
 #include <cstddef>
-#include <filesystem>
+#include <cstdint>
 #include <functional>
-#include <ostream>
+#include <limits>
 #include <string>
 #include <string_view>
-
-#include "AIErrors.h"
-#include "AITypes.h"
 
 namespace kxhost {
 
@@ -21,19 +18,30 @@ class TextOut {
   // Handed on in chunks of about this size: large enough that each is one
   // plain write, small beside any file worth streaming.
   static constexpr size_t kChunkBytes = size_t(1) << 18;
+  // Takes each chunk handed on; false when it failed, after which it is
+  // handed nothing more.
+  using Sink = std::function<bool(std::string_view chunk)>;
 
-  static TextOut keeping() { return TextOut(nullptr, false); }
-  static TextOut discarding() { return TextOut(nullptr, true); }
-  explicit TextOut(std::ostream& stream) : TextOut(&stream, false) {}
+  static TextOut keeping() { return TextOut(nullptr, false, kNoBound); }
+  static TextOut discarding() { return TextOut(nullptr, true, kNoBound); }
+  // Streamed to sink, at most maxBytes of it: the chunk that would pass them
+  // is refused, not handed on.
+  explicit TextOut(Sink sink, uint64_t maxBytes = kNoBound) : TextOut(std::move(sink), false, maxBytes) {}
 
   std::string& text() { return text_; }
+  // Streamed text whose sink failed or whose bound was passed is discarded
+  // from then on: nothing more of it would reach the file.
   bool discards() const { return discards_; }
 
   void pieceEnded() {
     if (text_.size() >= kChunkBytes) handOn();
   }
-  // What is left goes to the stream; false when the stream failed anywhere.
+  // What is left goes to the sink; false when the sink failed anywhere or the
+  // bound was passed.
   bool finish();
+  // The bytes made when the bound was passed (the chunk refused included);
+  // 0 while it was not.
+  uint64_t bytesPastBound() const { return pastBound_; }
 
   TextOut& operator<<(std::string_view piece) {
     text_ += piece;
@@ -45,16 +53,18 @@ class TextOut {
   }
 
  private:
-  TextOut(std::ostream* stream, bool discards);
+  static constexpr uint64_t kNoBound = std::numeric_limits<uint64_t>::max();
+
+  TextOut(Sink sink, bool discards, uint64_t maxBytes);
   void handOn();
 
-  std::ostream* stream_;
+  Sink sink_;
   bool discards_;
+  bool failed_ = false;
+  uint64_t maxBytes_;
+  uint64_t handedOn_ = 0;
+  uint64_t pastBound_ = 0;
   std::string text_;
 };
-
-// The file written as write makes its text: kFileNotFoundErr when it cannot
-// be opened, kIOErr when a write to it fails (a full disk).
-AIErr saveText(const std::filesystem::path& file, const std::function<void(TextOut&)>& write);
 
 }  // namespace kxhost

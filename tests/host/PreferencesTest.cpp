@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "support/TempFolder.h"
@@ -13,9 +14,9 @@ TEST(Preferences, SurviveARestartOfTheHost) {
   const auto file = home.path() / "prefs" / "p.txt";
   {
     Preferences prefs(file);
-    prefs.put("__Prefix__", "Location", AIPoint{120, -40});
-    prefs.put("__Prefix__", "Count", int32_t{7});
-    prefs.put("Other", "Scale", 1.25);
+    EXPECT_EQ(prefs.put("__Prefix__", "Location", AIPoint{120, -40}), kNoErr);
+    EXPECT_EQ(prefs.put("__Prefix__", "Count", int32_t{7}), kNoErr);
+    EXPECT_EQ(prefs.put("Other", "Scale", 1.25), kNoErr);
   }
   Preferences again(file);
   auto location = again.get<AIPoint>("__Prefix__", "Location");
@@ -29,7 +30,7 @@ TEST(Preferences, SurviveARestartOfTheHost) {
 TEST(Preferences, AMissingKeyOrAnotherTypeGivesNothing) {
   TempFolder home;
   Preferences prefs(home.path() / "p.txt");
-  prefs.put("P", "K", int32_t{1});
+  EXPECT_EQ(prefs.put("P", "K", int32_t{1}), kNoErr);
   EXPECT_FALSE(prefs.get<AIPoint>("P", "K"));
   EXPECT_FALSE(prefs.get<int32_t>("P", "Missing"));
 }
@@ -41,4 +42,18 @@ TEST(Preferences, ADamagedLineIsSkippedAndTheRestLoads) {
   Preferences prefs(file);
   EXPECT_FALSE(prefs.get<AIPoint>("P", "A"));
   EXPECT_EQ(prefs.get<int32_t>("P", "B"), 42);
+}
+
+// A file that cannot be replaced keeps what it held; the value is kept in
+// memory all the same, and the reason is given.
+TEST(Preferences, AWriteThatFailsKeepsTheFile) {
+  TempFolder home;
+  const auto file = home.path() / "p.txt";
+  std::filesystem::create_symlink("no-such-folder/p.txt", file);
+  Preferences prefs(file);
+  const kxhost::SaveAnswer answer = prefs.put("P", "K", int32_t{1});
+  EXPECT_EQ(answer.err, kFileNotFoundErr);
+  EXPECT_EQ(answer.reason, "No such file or directory");
+  EXPECT_EQ(prefs.get<int32_t>("P", "K"), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
 }

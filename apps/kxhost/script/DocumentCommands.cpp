@@ -4,7 +4,6 @@
 #include <ostream>
 #include <vector>
 
-#include "FileText.h"
 #include "ScriptError.h"
 
 namespace kxscript {
@@ -14,13 +13,9 @@ void saveDocumentFile(kxhost::Host& host, const std::vector<std::string>& w, std
   const std::filesystem::path file = w[1];
   if (file.extension() != ".svg")
     throw ScriptError("cannot save '" + w[1] + "': save writes SVG, to a file named FILE.svg");
-  try {
-    kxhost::checkWritable(file);
-  } catch (const kxhost::FileWriteError& e) {
-    throw ScriptError("cannot write '" + w[1] + "': " + e.what());
-  }
   if (!host.document()) host.newDocument();
-  if (host.saveDocument(file)) throw ScriptError("cannot write '" + w[1] + "'");
+  if (const kxhost::SaveAnswer answer = host.saveDocument(file); answer.err)
+    throw ScriptError("cannot write '" + w[1] + "': " + answer.reason + " (" + kxhost::codeText(answer.err) + ")");
   out << "saved " << w[1] << "\n";
 }
 

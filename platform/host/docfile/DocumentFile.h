@@ -7,6 +7,7 @@
 // cannot take whole is one error naming the line and what was wrong, and no
 // document.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +16,8 @@
 #include <string_view>
 
 #include "AIPluginGroup.h"
+#include "DocumentRecords.h"
+#include "FileSave.h"
 #include "document/Document.h"
 
 namespace kxhost {
@@ -37,10 +40,11 @@ std::string documentRecords(const doc::Document& document, const PluginClassName
 std::unique_ptr<doc::Document> readDocumentRecords(std::string_view records, const PluginClassNames& classes);
 
 std::string documentFile(const doc::Document& document, const PluginClassNames& classes);
-// The file written as it is made, never whole in memory: kFileNotFoundErr
-// when it cannot be opened, kIOErr when a write fails.
-AIErr saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
-                       const std::filesystem::path& file);
+// The file written as it is made, never whole in memory, replacing the file
+// whole or not at all (FileSave.h); refused once it passes maxBytes, the
+// reader's bound.
+SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
+                            const std::filesystem::path& file, uint64_t maxBytes = docfile::kMaxFileBytes);
 std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes);
 // The text of a document file; DocumentFileError with the system's reason when
 // it cannot be read, or when it is larger than a document can be.

@@ -362,9 +362,10 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
   return std::move(file.text());
 }
 
-AIErr saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
-                       const std::filesystem::path& file) {
-  return saveText(file, [&](TextOut& out) { writeDocumentFile(document, classes, out); });
+SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
+                            const std::filesystem::path& file, uint64_t maxBytes) {
+  return saveFile(file, [&](TextOut& out) { writeDocumentFile(document, classes, out); }, maxBytes,
+                  "the file would be larger than a document can be");
 }
 
 }  // namespace kxhost

@@ -461,8 +461,8 @@ std::string documentSvg(const doc::Document& document) {
   return std::move(out.text());
 }
 
-AIErr saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file) {
-  return saveText(file, [&](TextOut& out) { writeDocumentSvg(document, out, {}); });
+SaveAnswer saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file) {
+  return saveFile(file, [&](TextOut& out) { writeDocumentSvg(document, out, {}); });
 }
 
 }  // namespace kxhost

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "FileSave.h"
 #include "TextOut.h"
 #include "document/Document.h"
 
@@ -20,7 +21,7 @@ namespace kxhost {
 // inside, when given, writes what goes first inside the svg element.
 void writeDocumentSvg(const doc::Document& document, TextOut& out, const std::function<void(TextOut&)>& inside);
 std::string documentSvg(const doc::Document& document);
-// kFileNotFoundErr when the file cannot be opened, kIOErr when a write fails.
-[[nodiscard]] AIErr saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file);
+// Replaces the file whole or not at all (FileSave.h).
+SaveAnswer saveDocumentSvg(const doc::Document& document, const std::filesystem::path& file);
 
 }  // namespace kxhost

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -408,6 +410,27 @@ TEST(DocumentFile, WritesTheBytesOfTheFileMadeInMemory) {
   EXPECT_GT(saved.size(), 8 * kxhost::TextOut::kChunkBytes) << saved.size();
   EXPECT_EQ(saved, kxhost::documentFile(d, kClasses));
   EXPECT_EQ(kxhost::documentFile(*kxhost::readDocumentFile(saved, kClasses), kClasses), saved);
+}
+
+// The writer holds the reader's bound as it streams: a document past it is
+// refused, naming the size it reached and the bound, the earlier file kept.
+TEST(DocumentFile, ASavePastTheBoundKeepsTheEarlierFile) {
+  Document d;
+  for (int i = 0; i < 16; ++i) strokedPath(d, kNoArt, 1000);
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "bounded.svg";
+  const std::string earlier = kxhost::documentFile(*nestedGroups(3), kClasses);
+  std::ofstream(file, std::ios::binary) << earlier;
+  const uint64_t bound = kxhost::TextOut::kChunkBytes + 1;
+
+  const kxhost::SaveAnswer answer = kxhost::saveDocumentFile(d, kClasses, file, bound);
+  EXPECT_EQ(answer.err, kIOErr);
+  const std::string said = "the file would be larger than a document can be (it reached ";
+  ASSERT_TRUE(answer.reason.starts_with(said)) << answer.reason;
+  EXPECT_GT(std::stoull(answer.reason.substr(said.size())), bound) << answer.reason;
+  EXPECT_TRUE(answer.reason.ends_with(" bytes, past the bound of " + std::to_string(bound) + ")")) << answer.reason;
+  EXPECT_EQ(kxhost::readFileText(file, uint64_t(1) << 30, "too large"), earlier);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(DocumentFile, IndentsNestingUpToABound) {
