@@ -67,7 +67,18 @@ bool writeAll(int fd, std::string_view chunk, int& error) {
 
 SaveAnswer written(int fd, const std::function<void(TextOut&)>& write, uint64_t maxBytes, std::string_view tooLarge) {
   int error = 0;
-  TextOut out([fd, &error](std::string_view chunk) { return writeAll(fd, chunk, error); }, maxBytes);
+  off_t offset = 0;
+  TextOut out(
+      [fd, &error, &offset](std::string_view chunk) {
+        if (!writeAll(fd, chunk, error)) return false;
+        // The disk starts on each chunk as it is written, so that the flush at
+        // the end has little left to wait for; where it cannot, the flush does
+        // it all and answers any failure.
+        ::sync_file_range(fd, offset, off_t(chunk.size()), SYNC_FILE_RANGE_WRITE);
+        offset += off_t(chunk.size());
+        return true;
+      },
+      maxBytes);
   write(out);
   if (out.finish()) return {};
   if (error) return failed(error);

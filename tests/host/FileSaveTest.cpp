@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -65,17 +65,37 @@ struct Ending {
   std::string reason;
 };
 
-// Runs the save in a child under a file-size limit, SIGXFSZ ignored or left to
-// end the child as it does by default.
-Ending inChild(const std::function<SaveAnswer()>& save, rlim_t fileSizeLimit, bool ignoreFileSizeSignal) {
+// How the child a save runs in is set: its file-size limit, SIGXFSZ ignored
+// or left to end it as it does by default, and, when the tests run as root,
+// whom permissions do not bind, the user it runs as.
+struct Child {
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+  bool ignoreFileSizeSignal = true;
+  bool asNobody = false;
+};
+
+constexpr uid_t kNobody = 65534;
+
+// The folder handed, with all it holds, to the user a child runs as.
+void handOver(const fs::path& folder) {
+  if (::geteuid() != 0) return;
+  ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+}
+
+Ending inChild(const std::function<SaveAnswer()>& save, Child setting) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return {-1, kNoErr, ""};
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipeEnds[0]);
-    const rlimit limit{fileSizeLimit, fileSizeLimit};
-    std::signal(SIGXFSZ, ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
+    const rlimit limit{setting.fileSizeLimit, setting.fileSizeLimit};
+    std::signal(SIGXFSZ, setting.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+    if (setting.asNobody && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(4);
     const SaveAnswer answer = save();
     const std::string said = std::to_string(answer.err) + "\n" + answer.reason;
     const bool told = ::write(pipeEnds[1], said.data(), said.size()) == ssize_t(said.size());
@@ -100,14 +120,15 @@ struct Failure {
   std::function<Ending(const fs::path& folder, const fs::path& file)> save;
   AIErr err;
   std::string reason;
-  bool needsPermissionsToBind = false;
 };
 
 SaveAnswer plainSave(const fs::path& file) { return kxhost::saveFile(file, writeNew); }
 
 const Failure kFailures[] = {
     {"PastTheFileSizeLimit",
-     [](const fs::path&, const fs::path& file) { return inChild([&] { return plainSave(file); }, 300000, true); },
+     [](const fs::path&, const fs::path& file) {
+       return inChild([&] { return plainSave(file); }, {.fileSizeLimit = 300000});
+     },
      kIOErr, "File too large"},
     {"PastTheBound",
      [](const fs::path&, const fs::path& file) {
@@ -117,20 +138,20 @@ const Failure kFailures[] = {
      kIOErr, "the file would be too large (it reached 524288 bytes, past the bound of 300000)"},
     {"InAFolderWithoutWritePermission",
      [](const fs::path& folder, const fs::path& file) {
+       handOver(folder);
        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-       const SaveAnswer answer = plainSave(file);
+       const Ending ending = inChild([&] { return plainSave(file); }, {.asNobody = true});
        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-       return Ending{0, answer.err, answer.reason};
+       return ending;
      },
-     kIOErr, "Permission denied", true},
+     kIOErr, "Permission denied"},
     {"OverAFileWithoutWritePermission",
-     [](const fs::path&, const fs::path& file) {
+     [](const fs::path& folder, const fs::path& file) {
+       handOver(folder);
        fs::permissions(file, fs::perms::owner_read);
-       const SaveAnswer answer = plainSave(file);
-       fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-       return Ending{0, answer.err, answer.reason};
+       return inChild([&] { return plainSave(file); }, {.asNobody = true});
      },
-     kIOErr, "Permission denied", true},
+     kIOErr, "Permission denied"},
     {"InAMissingFolder",
      [](const fs::path& folder, const fs::path&) {
        const SaveAnswer answer = plainSave(folder / "no-such-folder" / "doc.txt");
@@ -150,7 +171,6 @@ void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
 class FailedSave : public ::testing::TestWithParam<Failure> {};
 
 TEST_P(FailedSave, KeepsTheEarlierFileAndLeavesNothing) {
-  if (GetParam().needsPermissionsToBind && ::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   const TempFolder folder;
   const fs::path file = folder.path() / "doc.txt";
   std::ofstream(file, std::ios::binary) << kEarlier;
@@ -175,7 +195,10 @@ struct Killing {
 
 const Killing kKillings[] = {
     {"ByThePassedFileSizeLimit",
-     [](const fs::path& file) { return inChild([&] { return plainSave(file); }, 300000, false); }, SIGXFSZ},
+     [](const fs::path& file) {
+       return inChild([&] { return plainSave(file); }, {.fileSizeLimit = 300000, .ignoreFileSizeSignal = false});
+     },
+     SIGXFSZ},
     {"ByAKill",
      [](const fs::path& file) {
        return inChild(
@@ -185,7 +208,7 @@ const Killing kKillings[] = {
                std::raise(SIGKILL);
              });
            },
-           RLIM_INFINITY, false);
+           {.ignoreFileSizeSignal = false});
      },
      SIGKILL},
 };
