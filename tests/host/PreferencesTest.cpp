@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Host.h"
 #include "support/TempFolder.h"
 
 using kxhost::Preferences;
@@ -56,4 +57,31 @@ TEST(Preferences, AWriteThatFailsKeepsTheFile) {
   EXPECT_EQ(answer.reason, "No such file or directory");
   EXPECT_EQ(prefs.get<int32_t>("P", "K"), 1);
   EXPECT_TRUE(std::filesystem::is_symlink(file));
+}
+
+// The host tells the user when its preferences cannot be written: one error
+// alert naming the file, the reason and the code, not one for each value put
+// while the failure lasts; a write that succeeds ends it.
+TEST(Preferences, TheHostShowsAFailedWriteOnceUntilOneSucceeds) {
+  TempFolder home;
+  kxhost::Host host{{home.path()}};
+  const auto file = host.preferences().file();
+  const auto breakFile = [&file] {
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("no-such-folder/p.txt", file);
+  };
+  breakFile();
+  EXPECT_EQ(host.putPreference("P", "A", int32_t{1}), kFileNotFoundErr);
+  EXPECT_EQ(host.putPreference("P", "B", int32_t{2}), kFileNotFoundErr);
+  std::filesystem::remove(file);
+  EXPECT_EQ(host.putPreference("P", "C", int32_t{3}), kNoErr);
+  breakFile();
+  EXPECT_EQ(host.putPreference("P", "D", int32_t{4}), kFileNotFoundErr);
+  const std::string alert =
+      "Cannot write the preferences '" + file.string() + "': No such file or directory\n!FNF";
+  ASSERT_EQ(host.user().shown().size(), 2u);
+  for (const kxhost::ShownAlert& shown : host.user().shown()) {
+    EXPECT_EQ(shown.kind, kxhost::ShownAlert::Kind::error);
+    EXPECT_EQ(shown.text, alert);
+  }
 }

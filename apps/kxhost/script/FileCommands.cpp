@@ -1,23 +1,38 @@
 #include "FileCommands.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <string>
 #include <system_error>
 
 #include "AIFolders.h"
+#include "FileSave.h"
+#include "FileText.h"
 #include "ScriptError.h"
 
 namespace kxscript {
 
+// A copy over a file already there replaces it whole or not at all, as a save does.
 void copyFromUserSupport(kxhost::Host& host, const std::vector<std::string>& w) {
   if (w.size() != 3) throw ScriptError("usage: copy FILE FOLDER");
   const std::filesystem::path from = host.folder(kAIUserSupportFolderType) / w[1];
   const std::filesystem::path folder = w[2];
+  const auto refuse = [&w](const std::string& reason) {
+    return ScriptError("cannot copy '" + w[1] + "' into '" + w[2] + "': " + reason);
+  };
+  std::string text;
+  try {
+    text = kxhost::readFileText(from, std::numeric_limits<uint64_t>::max(), "");
+  } catch (const kxhost::FileReadError& e) {
+    throw refuse(e.what());
+  }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (!error)
-    std::filesystem::copy_file(from, folder / from.filename(), std::filesystem::copy_options::overwrite_existing,
-                               error);
-  if (error) throw ScriptError("cannot copy '" + w[1] + "' into '" + w[2] + "': " + error.message());
+  if (error) throw refuse(error.message());
+  const kxhost::SaveAnswer answer =
+      kxhost::saveFile(folder / from.filename(), [&text](kxhost::TextOut& out) { out << text; });
+  if (answer.err) throw refuse(answer.reason);
 }
 
 }  // namespace kxscript
