@@ -57,13 +57,13 @@ class Numbers : public ::testing::Test {
   std::ostringstream output;
 };
 
-struct PastLine {
+struct RefusedLine {
   const char* name;
   const char* line;
   const char* report;  // after "line 1: "
 };
 
-const PastLine kPastLines[] = {
+const RefusedLine kPastLines[] = {
     {"RectWidth", "rect r 0 0 PAST 1", "a width 'PAST' lies past the largest real of this build"},
     {"EllipseRadius", "ellipse e 0 0 PAST 1", "a radius 'PAST' lies past the largest real of this build"},
     {"PolygonRadius", "polygon g 0 0 5 PAST", "a radius 'PAST' lies past the largest real of this build"},
@@ -89,7 +89,7 @@ const PastLine kPastLines[] = {
     {"DragAcrossThePlane", "drag -NEAR 0 NEAR 0", "the drag's span lies past the largest real of this build"},
 };
 
-class PastTheLargest : public Numbers, public ::testing::WithParamInterface<PastLine> {};
+class PastTheLargest : public Numbers, public ::testing::WithParamInterface<RefusedLine> {};
 
 TEST_P(PastTheLargest, FailsItsLineAndTheDocumentStaysAsItWasAndOpensAgain) {
   ASSERT_TRUE(run("rect near 0 0 10 10\npath line \"M 0 0 L 10 0\"\nsymbol S near\n"
@@ -107,14 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Kxhost, PastTheLargest, ::testing::ValuesIn(kPastLines)
 // Every number with a range is checked at its line against what the code that
 // takes it can hold, the range named at both ends; the document is left as
 // it was.
-struct OutOfRangeLine {
-  const char* name;
-  const char* line;
-  const char* report;  // after "line 1: "
-};
-
-const OutOfRangeLine kOutOfRangeLines[] = {
-    {"ClockPastItsNanoseconds", "clock 1e300", "SECONDS must be a number from 0 to 9223372036, not 1e300"},
+const RefusedLine kOutOfRangeLines[] = {
+    {"ClockPastItsNanoseconds", "clock 1e30", "SECONDS must be a number from 0 to 9223372036, not 1e30"},
     {"ClockPastItsLastSecond", "clock 9223372037", "SECONDS must be a number from 0 to 9223372036, not 9223372037"},
     {"ClockBefore1970", "clock -1", "SECONDS must be a number from 0 to 9223372036, not -1"},
     {"PolygonSidesPastAPath", "polygon p 0 0 16383 50", "the sides must be a whole number from 3 to 10000, not 16383"},
@@ -135,7 +129,7 @@ const OutOfRangeLine kOutOfRangeLines[] = {
     {"ProfileWidth", "profile line 1 -1", "a width cannot be negative: '-1'"},
 };
 
-class OutOfRange : public Numbers, public ::testing::WithParamInterface<OutOfRangeLine> {};
+class OutOfRange : public Numbers, public ::testing::WithParamInterface<RefusedLine> {};
 
 TEST_P(OutOfRange, FailsItsLineNamingTheRangeAndTheDocumentStaysAsItWas) {
   ASSERT_TRUE(run("rect near 0 0 10 10\npath line \"M 0 0 L 10 0\"\nsymbol S near\n")) << output.str();
