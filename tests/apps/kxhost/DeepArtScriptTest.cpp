@@ -47,15 +47,14 @@ class DeepArtScript : public ::testing::Test {
   std::ostringstream output;
 };
 
-TEST_F(DeepArtScript, IsStyledBoundedMovedMadeASymbolUndoneSavedAndOpened) {
-  const std::string file = (home.path() / "deep.svg").string();
+// Saving and opening it are the document file's tests.
+TEST_F(DeepArtScript, IsStyledBoundedMovedMadeASymbolAndUndone) {
   const bool ran = run(
       "style top fill=rgb(1, 0, 0) stroke=#0000ff width=2 dash=1,2\n"
       "select square\nbounds top\nbounds selection\n"
       "move top 5 0\nrotate top 90\nscale top 2\nbounds top\n"
       "symbol S top\ninstance i S 100 0\neffects top\n"
-      "undo\nbounds top\n"
-      "save \"" + file + "\"\nopen \"" + file + "\"\nbounds square\n");
+      "undo\nbounds square\n");
   const std::string said = output.str();
   ASSERT_TRUE(ran) << said.substr(0, 2000);
   EXPECT_EQ(said,
@@ -63,8 +62,6 @@ TEST_F(DeepArtScript, IsStyledBoundedMovedMadeASymbolUndoneSavedAndOpened) {
             "bounds selection: left -1 bottom -1 right 11 top 11\n"
             "bounds top: left -1 bottom -6 right 21 top 16\n"
             "top: 0 live effects\n"
-            "bounds top: left -1 bottom -6 right 21 top 16\n"
-            "saved " + file + "\nopened " + file + "\n"
             "bounds square: left -1 bottom -6 right 21 top 16\n");
   const kxhost::doc::Document& d = *host.document();
   ArtId square = d.node(d.layers()[0]).first;
