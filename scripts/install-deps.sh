@@ -5,8 +5,9 @@
 set -eu
 # libclang-rt-14-dev is the fuzzer runtime the fuzz targets link, only a
 # recommended package of clang; clang-tools has clang-query, which searches for
-# dropped error results.
-packages="cmake ninja-build g++ clang clang-tools libclang-rt-14-dev lld libgtest-dev libgmock-dev libbenchmark-dev binutils"
+# dropped error results; libexpat1-dev is the XML parser that judges the
+# drawings well-formed in the tests.
+packages="cmake ninja-build g++ clang clang-tools libclang-rt-14-dev lld libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev binutils"
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

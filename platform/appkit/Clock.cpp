@@ -1,5 +1,6 @@
 #include "Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -20,7 +21,11 @@ int64_t Clock::nowNanoseconds() {
       .count();
 }
 
-void Clock::fix(double seconds) { fixedTime() = static_cast<int64_t>(std::llround(seconds * 1e9)); }
+void Clock::fix(double seconds) {
+  // A NaN is held at 0 as well: the product always fits the integer.
+  const double held = !(seconds > 0) ? 0 : std::min(seconds, kLatestSeconds);
+  fixedTime() = static_cast<int64_t>(std::llround(held * 1e9));
+}
 void Clock::release() { fixedTime().reset(); }
 bool Clock::fixed() { return fixedTime().has_value(); }
 

@@ -7,10 +7,13 @@ namespace appkit {
 
 class Clock {
  public:
+  // The last second the clock's nanoseconds can hold (in the year 2262).
+  static constexpr double kLatestSeconds = 9223372036;
+
   // Nanoseconds since 1970: the system's, or the fixed time.
   static int64_t nowNanoseconds();
-  // Fixes the clock at seconds since 1970 (fractions count); it stays there
-  // until it is set again or released.
+  // Fixes the clock at seconds since 1970 (fractions count), held to 0 to
+  // kLatestSeconds; it stays there until it is set again or released.
   static void fix(double seconds);
   static void release();
   static bool fixed();

@@ -66,7 +66,7 @@ void interpolateLiveEffects(kxhost::Host& host, kxhost::doc::ArtId start, kxhost
                             std::ostream& out) {
   expectWords(w, 5, "interpolate EFFECT NAME1 NAME2 T");
   kxhost::doc::Dictionary result;
-  check(host.interpolateLiveEffect(w[1], start, end, toNumber(w[4], "T"), &result), "the interpolation");
+  check(host.interpolateLiveEffect(w[1], start, end, numberFrom(w[4], "T", 0, 1), &result), "the interpolation");
   out << w[1] << " at " << w[4] << ":\n";
   printDictionary(out, "parameters", result);
 }
@@ -80,7 +80,7 @@ void repeatFilter(kxhost::Host& host, const Words& w) {
 
 void fixClock(const Words& w) {
   expectWords(w, 2, "clock SECONDS");
-  appkit::Clock::fix(toNumber(w[1], "SECONDS"));
+  appkit::Clock::fix(numberFrom(w[1], "SECONDS", 0, appkit::Clock::kLatestSeconds));
 }
 
 }  // namespace kxscript

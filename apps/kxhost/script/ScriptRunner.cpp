@@ -33,6 +33,7 @@
 #include "UserChoices.h"
 #include "appkit/Application.h"
 #include "document/ArtGeometry.h"
+#include "document/ArtWalk.h"
 #include "document/DocumentLimits.h"
 #include "document/Finite.h"
 #include "document/Matrix.h"
@@ -45,6 +46,11 @@ using kxhost::doc::Document;
 using kxhost::doc::kNoArt;
 
 constexpr uint64_t kMaxScriptBytes = uint64_t(64) << 20;
+
+// The most sides of a polygon and points of a star: a star makes two anchors
+// a point, within what a path holds.
+constexpr int kMostCorners = 10000;
+static_assert(2 * kMostCorners <= int(kxhost::doc::kMaxPathSegments));
 
 const char* const kUnitNames[] = {"pt", "in", "cm", "mm", "pc", "px"};
 const char* const kModelNames[] = {"gray", "rgb", "cmyk"};
@@ -77,13 +83,6 @@ void refuseUnstorable(const kxhost::doc::PathGeometry& geometry, const std::stri
   finiteOrRefuse(kxhost::doc::finiteSegments(geometry.segments.data(), count), "the path '" + name + "'");
 }
 
-int whole(const std::string& word, const char* what, int low) {
-  double v = toNumber(word, what);
-  if (v != std::floor(v) || v < low || v > 10000)
-    throw ScriptError(std::string(what) + " must be a whole number from " + std::to_string(low) + ", not " + word);
-  return int(v);
-}
-
 std::pair<std::string, std::string> keyValue(const std::string& word) {
   size_t eq = word.find('=');
   if (eq == std::string::npos || eq == 0) throw ScriptError("expected KEY=VALUE, found '" + word + "'");
@@ -99,11 +98,11 @@ bool onOff(const std::string& v) {
 // Applies f to the path style of every path under id.
 template <typename F>
 void eachStyle(Document& d, ArtId id, F&& f) {
-  const auto& n = d.node(id);
-  if (kxhost::doc::hasPathGeometry(n.kind) || n.kind == kTextFrameArt) f(d.editProps(id));
-  if (n.kind == kCompoundPathArt) f(d.editProps(id));
-  if (kxhost::doc::isContainerKind(n.kind))
-    for (ArtId c = n.first; c != kNoArt; c = d.node(c).next) eachStyle(d, c, f);
+  kxhost::doc::walkArt(d, id, [&](ArtId a) {
+    const int16_t kind = d.node(a).kind;
+    if (kxhost::doc::hasPathStyle(kind) || kind == kTextFrameArt) f(d.editProps(a));
+    return kxhost::doc::isContainerKind(kind) ? kxhost::doc::WalkOn::into : kxhost::doc::WalkOn::past;
+  });
 }
 
 }  // namespace
@@ -392,11 +391,12 @@ void ScriptRunner::shape(const Words& w) {
     makePath(w[1], ellipse(n(2, "a centre x"), n(3, "a centre y"), n(4, "a radius"), n(5, "a radius")));
   } else if (c == "polygon") {
     expectCount(w, 6, 6, "polygon NAME CX CY SIDES RADIUS");
-    makePath(w[1], polygon(n(2, "a centre x"), n(3, "a centre y"), whole(w[4], "the sides", 3), n(5, "a radius")));
+    makePath(w[1], polygon(n(2, "a centre x"), n(3, "a centre y"), wholeNumber(w[4], "the sides", 3, kMostCorners),
+                           n(5, "a radius")));
   } else {
     expectCount(w, 7, 7, "star NAME CX CY POINTS OUTER INNER");
-    makePath(w[1], star(n(2, "a centre x"), n(3, "a centre y"), whole(w[4], "the points", 2), n(5, "a radius"),
-                        n(6, "a radius")));
+    makePath(w[1], star(n(2, "a centre x"), n(3, "a centre y"), wholeNumber(w[4], "the points", 2, kMostCorners),
+                        n(5, "a radius"), n(6, "a radius")));
   }
 }
 
@@ -491,7 +491,7 @@ void ScriptRunner::resource(const Words& w) {
     size_t colon = w[i].find(':');
     if (colon == std::string::npos) throw ScriptError("expected OFFSET:COLOUR, found '" + w[i] + "'");
     AIGradientStop stop{};
-    stop.rampPoint = toReal(w[i].substr(0, colon), "an offset from 0 to 100");
+    stop.rampPoint = AIReal(numberFrom(w[i].substr(0, colon), "an offset", 0, 100));
     stop.midPoint = AIReal(0.5);
     stop.opacity = 1;
     stop.color = parseColor(w[i].substr(colon + 1), d, {0, 0, 0, 0});
@@ -557,7 +557,9 @@ void ScriptRunner::style(const Words& w) {
         for (size_t start = 0; start <= value.size();) {
           size_t comma = value.find(',', start);
           if (dash.length == kMaxDashComponents) throw ScriptError("a dash has at most 6 lengths");
-          dash.array[dash.length++] = toReal(value.substr(start, comma - start), "a dash length");
+          const std::string length = value.substr(start, comma - start);
+          dash.array[dash.length] = toReal(length, "a dash length");
+          if (dash.array[dash.length++] < 0) throw ScriptError("a dash length cannot be negative: '" + length + "'");
           if (comma == std::string::npos) break;
           start = comma + 1;
         }

@@ -2,12 +2,21 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "ScriptError.h"
 
 namespace kxscript {
+namespace {
+
+std::string shortest(double v) {
+  char text[32];
+  return {text, std::to_chars(text, text + sizeof text, v).ptr};
+}
+
+}  // namespace
 
 std::vector<std::string> tokenize(const std::string& line) {
   std::vector<std::string> words;
@@ -58,6 +67,14 @@ int wholeNumber(const std::string& word, const char* what, int low, int high) {
     throw ScriptError(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
                       std::to_string(high) + ", not " + word);
   return int(v);
+}
+
+double numberFrom(const std::string& word, const char* what, double low, double high) {
+  const double v = toNumber(word, what);
+  if (v < low || v > high)
+    throw ScriptError(std::string(what) + " must be a number from " + shortest(low) + " to " + shortest(high) +
+                      ", not " + word);
+  return v;
 }
 
 void finiteOrRefuse(bool finite, const std::string& what) {

@@ -20,6 +20,9 @@ double toNumber(const std::string& word, const char* what);
 AIReal toReal(const std::string& word, const char* what);
 // A whole number from low to high, or ScriptError naming the range.
 int wholeNumber(const std::string& word, const char* what, int low, int high);
+// A number from low to high, fractions included, or ScriptError naming the
+// range.
+double numberFrom(const std::string& word, const char* what, double low, double high);
 // ScriptError unless the real of this build is finite: what is computed from
 // the script's numbers (a shape's points, a placement) lies past the largest.
 void finiteOrRefuse(bool finite, const std::string& what);

@@ -15,6 +15,7 @@
 #include "AIPaintStyle.h"
 #include "ProfiledStroke.h"
 #include "SvgNumber.h"
+#include "XmlText.h"
 #include "document/ArtGeometry.h"
 #include "document/ColorConversion.h"
 #include "document/Symbols.h"
@@ -35,26 +36,9 @@ std::string number(double v) {
   return s;
 }
 
-std::string escaped(const std::string& text) {
+std::string escaped(std::string_view text, XmlPlace place) {
   std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
+  appendXmlText(out, text, place);
   return out;
 }
 
@@ -251,7 +235,7 @@ class Writer {
   void group(TextOut& out, ArtId id, int depth, std::vector<Next>& next) {
     const ArtNode& n = doc_.node(id);
     std::string attributes = opacity(n);
-    if (n.layerGroup) attributes += " data-layer=\"" + escaped(n.props->name) + "\"";
+    if (n.layerGroup) attributes += " data-layer=\"" + escaped(n.props->name, XmlPlace::attribute) + "\"";
     if (n.props->clipped) attributes += " clip-path=\"url(#" + clipPath(n) + ")\"";
     out << indentOf(depth) << "<g" << attributes << ">\n";
     next.push_back({Next::close, kNoArt, depth});
@@ -407,8 +391,8 @@ class Writer {
     const AIPathStyle& s = n.props->style;
     out << indent << "<text transform=\"" << flipped(n.props->matrix, true)
         << "\" font-family=\"monospace\" font-size=\"" << number(n.props->fontSize) << "\" fill=\""
-        << (s.fillPaint ? paint(s.fill.color) : "none") << "\"" << opacity(n) << ">" << escaped(n.props->text)
-        << "</text>\n";
+        << (s.fillPaint ? paint(s.fill.color) : "none") << "\"" << opacity(n) << ">"
+        << escaped(n.props->text, XmlPlace::content) << "</text>\n";
   }
 
   // The symbol's art drawn through the instance's matrix; nothing when the

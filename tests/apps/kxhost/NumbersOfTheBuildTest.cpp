@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Host.h"
+#include "appkit/Clock.h"
 #include "script/ScriptRunner.h"
 #include "support/TempFolder.h"
 
@@ -56,13 +57,13 @@ class Numbers : public ::testing::Test {
   std::ostringstream output;
 };
 
-struct PastLine {
+struct RefusedLine {
   const char* name;
   const char* line;
   const char* report;  // after "line 1: "
 };
 
-const PastLine kPastLines[] = {
+const RefusedLine kPastLines[] = {
     {"RectWidth", "rect r 0 0 PAST 1", "a width 'PAST' lies past the largest real of this build"},
     {"EllipseRadius", "ellipse e 0 0 PAST 1", "a radius 'PAST' lies past the largest real of this build"},
     {"PolygonRadius", "polygon g 0 0 5 PAST", "a radius 'PAST' lies past the largest real of this build"},
@@ -75,7 +76,7 @@ const PastLine kPastLines[] = {
     {"StrokeWidth", "style near width=PAST", "a length 'PAST' lies past the largest real of this build"},
     {"Dash", "style near dash=1,PAST", "a dash length 'PAST' lies past the largest real of this build"},
     {"GradientStop", "gradient gr linear 0:#000000 PAST:#ffffff",
-     "an offset from 0 to 100 'PAST' lies past the largest real of this build"},
+     "an offset 'PAST' lies past the largest real of this build"},
     {"Profile", "profile line 2 PAST", "a width 'PAST' lies past the largest real of this build"},
     {"InstancePlace", "instance i S PAST 0", "an x 'PAST' lies past the largest real of this build"},
     {"InstanceCarriedPastTheLargest", "instance i F -NEAR 0",
@@ -88,7 +89,7 @@ const PastLine kPastLines[] = {
     {"DragAcrossThePlane", "drag -NEAR 0 NEAR 0", "the drag's span lies past the largest real of this build"},
 };
 
-class PastTheLargest : public Numbers, public ::testing::WithParamInterface<PastLine> {};
+class PastTheLargest : public Numbers, public ::testing::WithParamInterface<RefusedLine> {};
 
 TEST_P(PastTheLargest, FailsItsLineAndTheDocumentStaysAsItWasAndOpensAgain) {
   ASSERT_TRUE(run("rect near 0 0 10 10\npath line \"M 0 0 L 10 0\"\nsymbol S near\n"
@@ -102,6 +103,52 @@ TEST_P(PastTheLargest, FailsItsLineAndTheDocumentStaysAsItWasAndOpensAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Kxhost, PastTheLargest, ::testing::ValuesIn(kPastLines),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every number with a range is checked at its line against what the code that
+// takes it can hold, the range named at both ends; the document is left as
+// it was.
+const RefusedLine kOutOfRangeLines[] = {
+    {"ClockPastItsNanoseconds", "clock 1e30", "SECONDS must be a number from 0 to 9223372036, not 1e30"},
+    {"ClockPastItsLastSecond", "clock 9223372037", "SECONDS must be a number from 0 to 9223372036, not 9223372037"},
+    {"ClockBefore1970", "clock -1", "SECONDS must be a number from 0 to 9223372036, not -1"},
+    {"PolygonSidesPastAPath", "polygon p 0 0 16383 50", "the sides must be a whole number from 3 to 10000, not 16383"},
+    {"PolygonSidesTooFew", "polygon p 0 0 2 50", "the sides must be a whole number from 3 to 10000, not 2"},
+    {"StarPoints", "star s 0 0 10001 5 2", "the points must be a whole number from 2 to 10000, not 10001"},
+    {"StarPointsFraction", "star s 0 0 4.5 5 2", "the points must be a whole number from 2 to 10000, not 4.5"},
+    {"DragSteps", "drag 0 0 1 1 steps 10001", "steps must be a whole number from 1 to 10000, not 10001"},
+    {"WaitTicks", "wait 1000001", "ticks must be a whole number from 0 to 1000000, not 1000001"},
+    {"GradientOffsetAbove", "gradient gr linear 0:#000000 101:#ffffff",
+     "an offset must be a number from 0 to 100, not 101"},
+    {"GradientOffsetBelow", "gradient gr linear -1:#000000 1:#ffffff",
+     "an offset must be a number from 0 to 100, not -1"},
+    {"InterpolationWeight", "interpolate Effect near line 1.5", "T must be a number from 0 to 1, not 1.5"},
+    {"Opacity", "style near opacity=1.5", "opacity 1.5 is outside 0 to 1"},
+    {"ColourComponent", "style near fill=rgb(0, 0, -0.5)", "colour component -0.5 is outside 0 to 1"},
+    {"StrokeWidth", "style near width=-1", "width cannot be negative"},
+    {"DashLength", "style near dash=1,-2", "a dash length cannot be negative: '-2'"},
+    {"ProfileWidth", "profile line 1 -1", "a width cannot be negative: '-1'"},
+};
+
+class OutOfRange : public Numbers, public ::testing::WithParamInterface<RefusedLine> {};
+
+TEST_P(OutOfRange, FailsItsLineNamingTheRangeAndTheDocumentStaysAsItWas) {
+  ASSERT_TRUE(run("rect near 0 0 10 10\npath line \"M 0 0 L 10 0\"\nsymbol S near\n")) << output.str();
+  const std::string before = savedAndOpened("before.svg");
+  EXPECT_FALSE(run(GetParam().line));
+  EXPECT_EQ(output.str(), std::string("line 1: ") + GetParam().report + "\n");
+  EXPECT_EQ(savedAndOpened("after.svg"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kxhost, OutOfRange, ::testing::ValuesIn(kOutOfRangeLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The ends of each range are taken.
+TEST_F(Numbers, TheEndsOfARangeAreTaken) {
+  EXPECT_TRUE(run("clock 9223372036\nclock 0\npolygon p 0 0 10000 50\nstar s 0 0 2 5 2\n"
+                  "gradient gr linear 0:#000000 100:#ffffff\nwait 1000000\n"))
+      << output.str();
+  appkit::Clock::release();
+}
 
 // A word that is no number stays one, however it overflows or not.
 TEST_F(Numbers, InfinityAndNaNAreNoNumbers) {

@@ -106,6 +106,36 @@ TEST_F(Script, AControlByteInALineIsAnError) {
   }
 }
 
+// A line that is not UTF-8 text (a script saved in another encoding) ends the
+// script at its line and the column of the first bad sequence, counted in
+// characters, before the line changes anything; UTF-8 text, a byte-order
+// mark before it, is taken as it is.
+TEST_F(Script, ALineThatIsNotUtf8IsRefusedAtItsColumn) {
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"rect r 0 0 10 10\necho ok\ntext t 10 10 \"caf\xE9\" 24\n",
+       "ok\nline 3: the script is not UTF-8 text at column 18 (the byte 0xE9); save it as UTF-8\n"},
+      {"echo \xC3\xA9t\xE9\n", "line 1: the script is not UTF-8 text at column 8 (the byte 0xE9); save it as UTF-8\n"},
+      {"echo \xE2\x82\n", "line 1: the script is not UTF-8 text at column 6 (the bytes 0xE2 0x82); save it as UTF-8\n"},
+      {"echo \xED\xA0\x80\n", "line 1: the script is not UTF-8 text at column 6 (the byte 0xED); save it as UTF-8\n"},
+      {"echo \xC0\xAF\n", "line 1: the script is not UTF-8 text at column 6 (the byte 0xC0); save it as UTF-8\n"},
+      {"\xEF\xBB\xBF" "echo \xE9\n",
+       "line 1: the script is not UTF-8 text at column 6 (the byte 0xE9); save it as UTF-8\n"},
+      {"echo \xC3\xA9\x01\n", "line 1: a control byte 0x01 at column 7\n"},
+  };
+  for (const auto& c : cases) {
+    host.closeDocument();
+    EXPECT_FALSE(run(c.text));
+    EXPECT_EQ(output.str(), c.error);
+    EXPECT_TRUE(!host.document() || named("t") == kxhost::doc::kNoArt);
+  }
+  ASSERT_TRUE(run("\xEF\xBB\xBF" "text t 10 10 \"caf\xC3\xA9 \xE2\x9C\x93\" 24\necho \xC3\xA9\n")) << output.str();
+  EXPECT_EQ(output.str(), "\xC3\xA9\n");
+  EXPECT_EQ(host.document()->node(named("t")).props->text, "caf\xC3\xA9 \xE2\x9C\x93");
+}
+
 TEST_F(Script, UndoTakesBackTheLastLine) {
   ASSERT_TRUE(run("rect a 0 0 10 10\nmove a 5 0\nbounds a\nundo\nbounds a\n")) << output.str();
   EXPECT_EQ(
@@ -158,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "line 1: unknown unit 'furlong' (one of pt, in, cm, mm, pc, px)\n"},
                       BadScriptLine{"OpenQuote", "text t 0 0 \"unfinished\n", "line 1: a quote is not closed\n"},
                       BadScriptLine{"FewSides", "polygon p 0 0 2 5\n",
-                              "line 1: the sides must be a whole number from 3, not 2\n"},
+                              "line 1: the sides must be a whole number from 3 to 10000, not 2\n"},
                       BadScriptLine{"NothingToUndo", "undo\n", "line 1: there is nothing to undo\n"},
                       BadScriptLine{"MissingWord", "units\n", "line 1: usage: units pt|in|cm|mm|pc|px\n"},
                       BadScriptLine{"NoSuchMenuItem", "menu \"Fly Away\"\n", "line 1: no menu item 'Fly Away'\n"},
