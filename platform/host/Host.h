@@ -91,7 +91,8 @@ class Host {
   // Posts the application-started notification to every notifier of that type.
   [[nodiscard]] AIErr startApplication();
   // Posts the application-shutdown notification, then sends the shutdown message
-  // and unloads. Blocks left allocated are freed and listed in leakedBlocks().
+  // and unloads. Blocks left allocated are freed and listed in leakedBlocks()
+  // (marked when an injected failure refused to free them).
   [[nodiscard]] AIErr quitApplication();
 
   // Sends one notification to every active notifier registered for type; stops at

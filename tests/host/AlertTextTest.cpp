@@ -22,7 +22,7 @@ struct Shown {
 
 const Shown kShown[] = {
     {"NumberCode", {ShownAlert::Kind::error, "No memory.\n4294967188"}, "error alert -108 (out of memory): No memory."},
-    {"MinusOne", {ShownAlert::Kind::error, "Odd.\n4294967295"}, "error alert -1: Odd."},
+    {"MinusOne", {ShownAlert::Kind::error, "Odd.\n4294967295"}, "error alert -1 (preset file error): Odd."},
     {"CharacterCode", {ShownAlert::Kind::error, "Unknown error.\nPARM"},
      "error alert 'PARM' (bad parameter): Unknown error."},
     {"SmallNumber", {ShownAlert::Kind::error, "Full.\n271"}, "error alert 271: Full."},
