@@ -28,7 +28,7 @@ size_t editDistance(const std::string& a, const std::string& b) {
 }
 
 bool needsQuotes(const std::string& name) {
-  return name.empty() || name.find_first_of(" \t\"#") != std::string::npos;
+  return name.empty() || name.find_first_of(" \t\"#,") != std::string::npos;
 }
 
 }  // namespace

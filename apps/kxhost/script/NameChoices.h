@@ -13,7 +13,7 @@ namespace kxscript {
 // "KALDORIX5: Warp Tool"); else empty.
 std::string nearestName(const std::string& word, const std::vector<std::string>& names);
 // The names as a script line gives them, separated by commas: quoted when
-// they hold a blank, a quote or a '#'.
+// they hold a blank, a quote, a '#' or a comma.
 std::string scriptNames(const std::vector<std::string>& names);
 // The refusal completed: "REFUSAL (did you mean 'X'? LISTED: a, b)", or with
 // NONE in the brackets when there are no names. The hint is looked for among
