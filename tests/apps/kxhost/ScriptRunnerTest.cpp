@@ -139,7 +139,7 @@ TEST_F(Script, AColourWordIsNoComment) {
       run("# a comment line: #ff0000 in it is no word\n"
           "spot Red #ff0000 # a comment after a colour\n"
           "rect r 0 0 10 10\n"
-          "style r fill=spot(Red,1) #00ff00 in a comment\n"
+          "style r fill=spot(Red,1) # #00ff00 in a comment\n"
           "#abcdef0 a comment\n"))
       << output.str();
   const auto& spots = host.document()->resources().customColors;
@@ -168,8 +168,8 @@ TEST_P(BadScripts, StopWithTheLineNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Kxhost, BadScripts,
     ::testing::Values(BadScriptLine{"UnknownCommand", "rect a 0 0 1 1\nfly away\n",
-                                    "line 2: unknown command 'fly' (the commands: actions, anchors, annotations, "
-                                    "answer, bounds, check, clip, clock, compound, control, copy, cursor, deselect, "
+                                    "line 2: unknown command 'fly' (did you mean 'flyout'? the commands: actions, "
+                                    "anchors, annotations, answer, bounds, check, clip, clock, compound, control, copy, cursor, deselect, "
                                     "document, drag, echo, edit, effects, ellipse, end, enter, expect, flyout, folder, "
                                     "gradient, group, guide, hide, instance, interpolate, layer, layers, link, lock, "
                                     "menu, model, mouse, move, name, open, panel, path, pick, placed, play, polygon, "
