@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Refusal {
+struct ScriptRefusal {
   const char* name;
   std::string script;
   const char* message;  // the last line printed
@@ -20,7 +20,7 @@ struct Refusal {
 
 const std::string kWaveWindow = "rect r 0 0 100 100\nselect r\nwindow \"KALDORIX5: Wave Effect\"\n";
 
-const Refusal kRefusals[] = {
+const ScriptRefusal kScriptRefusals[] = {
     {"PopupItem", "menu \"Live 3D Path\"\npopup \"KALDORIX5: Live 3D Path\" whatEffect Nope\n",
      "line 2: no item 'Nope' in the popup 'whatEffect' (its items: \"Simple Rotation\", Twist, Arc, Screw, Twirl, "
      "\"Wave (H/V)\", \"Wave (Z)\", \"Wave (Radial)\", Sphere, \"Torus (Donut)\", Spiral, \"Cylinder / Cone\")"},
@@ -73,9 +73,9 @@ const Refusal kRefusals[] = {
      "announced the changes"},
 };
 
-void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const ScriptRefusal& r, std::ostream* os) { *os << r.name; }
 
-class NameRefusals : public ::testing::TestWithParam<Refusal> {
+class NameRefusals : public ::testing::TestWithParam<ScriptRefusal> {
  protected:
   void SetUp() override {
     ASSERT_EQ(plugin.start(), kNoErr);
@@ -95,7 +95,7 @@ TEST_P(NameRefusals, SayWhatWouldHaveBeenTaken) {
   EXPECT_EQ(printed.substr(printed.rfind('\n') + 1), GetParam().message) << printed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, NameRefusals, ::testing::ValuesIn(kRefusals),
+INSTANTIATE_TEST_SUITE_P(Scripts, NameRefusals, ::testing::ValuesIn(kScriptRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kCaution =
+constexpr const char* kWarpTraceCaution =
     "Depending on target of Trace or the number of steps, a large number of paths will be created.\n"
     "Please be extra cautious when used.";
 
@@ -65,7 +65,7 @@ TEST_F(PanelControls, SetAFieldAPopupAndACheckboxThroughTheirActions) {
   EXPECT_EQ(warp().traceKind, 3);
   EXPECT_EQ(warp().trace_f, 0);
   ASSERT_EQ(plugin.host.user().shown().size(), 1u) << "a switch already on is not clicked";
-  EXPECT_EQ(plugin.host.user().shown()[0].text, kCaution);
+  EXPECT_EQ(plugin.host.user().shown()[0].text, kWarpTraceCaution);
 }
 
 TEST_F(PanelControls, SlideASlider) {
