@@ -1,4 +1,5 @@
-// Error codes as a person reads them, with what the host's own codes mean.
+// Error codes as a person reads them, with what each code the host or the
+// plug-in defines means.
 
 #include "AIActionManager.h"
 #include "AIArt.h"

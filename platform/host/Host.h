@@ -64,7 +64,8 @@ struct Notifier {
 };
 
 // An error code as a person reads it: its four printable characters ('STOP')
-// or the number (-108), then what the host's own codes mean ('PARM' (bad parameter)).
+// or the number (-108), then what the code means ('PARM' (bad parameter)), for
+// every code the host or the plug-in defines.
 std::string codeText(AIErr err);
 
 class Host {
