@@ -50,7 +50,10 @@ from_caller() {
 }
 
 plugin=KALDORIX5-CC
+# Each folder is named in messages as the caller gave it (the defaults from
+# the checkout), never by this machine's whole path.
 examples=$root/examples
+examples_shown=examples
 output=$root/build/demo
 shown=build/demo
 built=""
@@ -70,12 +73,18 @@ while [ $# -gt 0 ]; do
       shift
       case $option in
         --build) plugin=$value ;;
-        --examples) examples=$(from_caller "$value") ;;
+        --examples)
+          examples=$(from_caller "$value")
+          examples_shown=$value
+          ;;
         --output)
           output=$(from_caller "$value")
           shown=$value
           ;;
-        --built) built=$(from_caller "$value") ;;
+        --built)
+          built=$(from_caller "$value")
+          built_shown=$value
+          ;;
       esac
       ;;
     *) fail_usage "unknown option '$option'" ;;
@@ -92,12 +101,12 @@ for script in "$examples"/*.kx; do
   [ -f "$script" ] && break
 done
 if [ ! -f "$script" ]; then
-  echo "demo: no example scripts (*.kx) in $examples" >&2
+  echo "demo: no example scripts (*.kx) in $examples_shown" >&2
   exit 2
 fi
 
 if [ -n "$built" ] && [ ! -x "$built/bin/kxhost" ]; then
-  echo "demo: no kxhost built in $built (bin/kxhost)" >&2
+  echo "demo: no kxhost built in $built_shown (bin/kxhost)" >&2
   exit 2
 fi
 

@@ -10,10 +10,12 @@ constexpr const char* kDefaultSettingsFolder = "KALDORIX5_Default_Settings_US";
 
 }  // namespace
 
-PresetSetupReport::PresetSetupReport(const fs::path& pluginFile, const fs::path& userSupport)
+PresetSetupReport::PresetSetupReport(const fs::path& pluginFile, const fs::path& userSupport,
+                                     std::function<std::string(const fs::path&)> shown)
     : delivered_(pluginFile.parent_path() / kDefaultSettingsFolder),
       userSupport_(userSupport),
-      before_(take(userSupport)) {}
+      before_(take(userSupport)),
+      shown_(std::move(shown)) {}
 
 PresetSetupReport::Snapshot PresetSetupReport::take(const fs::path& folder) {
   Snapshot files;
@@ -29,13 +31,13 @@ PresetSetupReport::Snapshot PresetSetupReport::take(const fs::path& folder) {
 std::vector<std::string> PresetSetupReport::afterStartUp() const {
   std::vector<std::string> lines;
   if (!fs::is_directory(delivered_)) {
-    lines.push_back("presets disabled: no default settings at " + delivered_.string());
+    lines.push_back("presets disabled: no default settings at " + shown_(delivered_));
     return lines;
   }
   std::set<std::string> delivered;
   for (const auto& entry : fs::directory_iterator(delivered_))
     if (entry.is_regular_file()) delivered.insert(entry.path().filename().string());
-  lines.push_back("default settings: " + std::to_string(delivered.size()) + " files at " + delivered_.string());
+  lines.push_back("default settings: " + std::to_string(delivered.size()) + " files at " + shown_(delivered_));
 
   const Snapshot after = take(userSupport_);
   std::set<std::string> present;
@@ -44,7 +46,7 @@ std::vector<std::string> PresetSetupReport::afterStartUp() const {
     present.insert(file.filename().string());
     auto old = before_.find(file);
     if (old != before_.end() && old->second == stamp) continue;
-    lines.push_back("wrote " + (userSupport_ / file).string());
+    lines.push_back("wrote " + shown_(userSupport_ / file));
     ++written;
   }
   lines.push_back(std::to_string(written) + " preset file(s) written into the host's user support folder");

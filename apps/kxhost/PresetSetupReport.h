@@ -6,14 +6,17 @@
 // refused): the files from there on are not set up.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 class PresetSetupReport {
  public:
-  // Looks at both folders before the plug-in starts.
-  PresetSetupReport(const std::filesystem::path& pluginFile, const std::filesystem::path& userSupport);
+  // Looks at both folders before the plug-in starts; the lines name a path as
+  // shown names it.
+  PresetSetupReport(const std::filesystem::path& pluginFile, const std::filesystem::path& userSupport,
+                    std::function<std::string(const std::filesystem::path&)> shown);
   // What the start-up did, as lines to print.
   std::vector<std::string> afterStartUp() const;
 
@@ -29,4 +32,5 @@ class PresetSetupReport {
   std::filesystem::path delivered_;
   std::filesystem::path userSupport_;
   Snapshot before_;
+  std::function<std::string(const std::filesystem::path&)> shown_;
 };

@@ -26,6 +26,7 @@
 #include "PresetSetupReport.h"
 #include "RegistrationReport.h"
 #include "script/AlertExpectations.h"
+#include "script/NameChoices.h"
 #include "script/ScriptRunner.h"
 #include "script/UserChoices.h"
 
@@ -35,13 +36,25 @@ namespace fs = std::filesystem;
 
 // A default folder within the current folder named from it, as a file given
 // on the command line is, so that what a run prints does not depend on the
-// machine; one elsewhere by its whole name, never by a climb out of here.
+// machine; one elsewhere by its whole name (which shownPath names from the
+// build folder), never by a climb out of here.
 fs::path nearName(const fs::path& folder) {
   std::error_code error;
   const fs::path here = fs::current_path(error);
   if (error) return folder;
   const fs::path near = folder.lexically_relative(here);
   return near.empty() || *near.begin() == ".." ? folder : near;
+}
+
+// A path as what kxhost prints names it: one in a default folder that lies
+// outside the current folder from the build folder ("<build>/plugins/..."),
+// any other as it is, as the user gave it.
+std::string shownPath(const fs::path& path) {
+  if (path.is_absolute())
+    for (const char* folder : {KX_PLUGIN_ROOT, KX_DEFAULT_HOME})
+      if (const fs::path below = path.lexically_relative(folder); !below.empty() && *below.begin() != "..")
+        return (fs::path("<build>") / path.lexically_relative(KX_BUILD_DIR)).string();
+  return path.string();
 }
 
 // What the user does once the application has started.
@@ -76,7 +89,8 @@ void usage(std::FILE* to) {
                "Loads a build of the plug-in, starts it, plays the steps given, quits it and\n"
                "says what the plug-in did; exits 0 when all went well, 1 when a step failed,\n"
                "2 for wrong arguments or files it cannot use: a script that cannot be read, a\n"
-               "document that cannot be read or is damaged (the plug-in is not loaded then).\n"
+               "document that cannot be read or is damaged (the plug-in is not loaded then),\n"
+               "or that names a plug-in class the plug-in did not register.\n"
                "  --build NAME   the build to load: KALDORIX5-CC (default), KALDORIX5-CC2019,\n"
                "                 KALDORIX5-CC2020 or KALDORIX5_CS6 (run by kxhost_cs6, which\n"
                "                 lies beside kxhost)\n"
@@ -95,7 +109,8 @@ void usage(std::FILE* to) {
                "  --fail FUNCTION K  the K-th call of the host function FUNCTION (by its name\n"
                "                 in its suite, AddTool; AllocateBlock: the block allocator)\n"
                "                 fails with -108; given again, each K counts from the host's\n"
-               "                 start; a run that never made that call is an error\n"
+               "                 start; each failure made is said, even when quiet, and a\n"
+               "                 run that never made that call is an error\n"
                "  --menu ITEM    chooses the menu item of that name, or the one item showing\n"
                "                 that text\n"
                "  --tool TOOL    selects the tool of that name\n"
@@ -105,7 +120,7 @@ void usage(std::FILE* to) {
                "                 names of a panel's controls (applyPG, shadow_f) are their\n"
                "                 identifiers, which the line `panel TITLE controls` lists\n"
                "  --help, -h     prints this\n",
-               nearName(KX_PLUGIN_ROOT).c_str(), nearName(KX_DEFAULT_HOME).c_str());
+               shownPath(nearName(KX_PLUGIN_ROOT)).c_str(), shownPath(nearName(KX_DEFAULT_HOME)).c_str());
 }
 
 // A wrong argument: named on one line; the usage follows when it helps.
@@ -241,7 +256,7 @@ std::string readDocument(const fs::path& file) {
 // so must every folder it already holds.
 void prepareHome(const fs::path& root) {
   const auto refuse = [&root](const std::string& reason) {
-    return ArgumentError{"cannot use the home " + root.string() + ": " + reason, false};
+    return ArgumentError{"cannot use the home " + shownPath(root) + ": " + reason, false};
   };
   std::error_code error;
   fs::create_directories(root, error);
@@ -256,36 +271,8 @@ void prepareHome(const fs::path& root) {
   };
   writable(root, "");
   for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
-    if (!it->is_symlink() && it->is_directory()) writable(it->path(), it->path().string() + ": ");
+    if (!it->is_symlink() && it->is_directory()) writable(it->path(), shownPath(it->path()) + ": ");
   if (error) throw refuse(error.message());
-}
-
-// How many single-letter edits turn a into b.
-size_t editDistance(const std::string& a, const std::string& b) {
-  std::vector<size_t> row(b.size() + 1);
-  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (size_t i = 1; i <= a.size(); ++i) {
-    size_t diagonal = row[0];
-    row[0] = i;
-    for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
-
-// The function called whose name is nearest to a misspelt one, when it is near.
-std::string nearestName(const std::string& name, const std::map<std::string, int>& called) {
-  std::string nearest;
-  size_t best = std::max<size_t>(2, name.size() / 4) + 1;
-  for (const auto& [function, count] : called)
-    if (const size_t d = editDistance(name, function); count > 0 && d < best) {
-      best = d;
-      nearest = function;
-    }
-  return nearest;
 }
 
 // A failure asked for with --fail that never happened: a misspelt function,
@@ -303,9 +290,12 @@ bool reportFailuresNotMade(const Arguments& args, const kxhost::InjectedFailures
                    function.c_str(), k, made, function.c_str());
       continue;
     }
-    const std::string near = nearestName(function, counts);
+    std::vector<std::string> called;
+    for (const auto& [name, count] : counts)
+      if (count > 0) called.push_back(name);
+    const std::string near = kxscript::nearestName(function, called);
     std::fprintf(stderr, "kxhost: --fail %s %d: the host made no call of a function %s%s\n", function.c_str(), k,
-                 function.c_str(), near.empty() ? "" : (" (did you mean " + near + "?)").c_str());
+                 function.c_str(), near.empty() ? "" : (" (did you mean '" + near + "'?)").c_str());
   }
   return missed;
 }
@@ -326,7 +316,7 @@ std::optional<int> prepare(int argc, char** argv, Arguments& args, Files& files)
     }
     if (otherRealType(args.build)) return handOver(argc, argv);
     const fs::path file = pluginFile(args);
-    if (!fs::exists(file)) throw ArgumentError{"no plug-in build at " + file.string(), false};
+    if (!fs::exists(file)) throw ArgumentError{"no plug-in build at " + shownPath(file), false};
     prepareHome(args.root);
     if (!args.script.empty()) files.script = kxscript::readScript(args.script);
     if (!args.open.empty()) files.document = readDocument(args.open);
@@ -358,6 +348,12 @@ int run(int argc, char** argv) {
   host.menuConditions = [&host] { return host.documentMenuFacts(); };
   if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
   for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);
+  // Said even when quiet: a failure the plug-in passes over in silence (a
+  // panel's Destroy at quit) would otherwise leave no trace.
+  host.failures().watchFailures([](const kxhost::InjectedFailures::Call& call, AIErr code) {
+    std::printf("--fail %s %d: the host failed that call with %s\n", call.function.c_str(), call.ordinal,
+                kxhost::codeText(code).c_str());
+  });
   const auto say = [&doing, &failed, &expected](const kxhost::ShownAlert& alert) {
     if (alert.kind == kxhost::ShownAlert::Kind::colorPicker) return;
     const std::string said = doing + ": " + kxhost::alertText(alert);
@@ -372,8 +368,8 @@ int run(int argc, char** argv) {
   for (const kxhost::ShownAlert& alert : host.user().shown()) say(alert);
   host.user().watchShown(say);
 
-  std::printf("loading %s\n", file.c_str());
-  const PresetSetupReport presets(file, host.folder(kAIUserSupportFolderType));
+  std::printf("loading %s\n", shownPath(file).c_str());
+  const PresetSetupReport presets(file, host.folder(kAIUserSupportFolderType), shownPath);
   if (AIErr err = host.loadPlugin(file)) {
     std::fprintf(stderr, "kxhost: start-up failed: %s\n", kxhost::codeText(err).c_str());
     return 1;
@@ -400,7 +396,6 @@ int run(int argc, char** argv) {
       std::printf("opened %s\n", args.open.c_str());
     } catch (const kxhost::DocumentFileError& e) {
       std::fprintf(stderr, "kxhost: cannot open '%s': %s\n", args.open.c_str(), e.what());
-      failed = true;
       opened = false;
     }
   }
@@ -417,11 +412,16 @@ int run(int argc, char** argv) {
     failed = true;
   }
   if (reportFailuresNotMade(args, host.failures())) return 1;
-  if (!host.leakedBlocks().empty()) {
-    std::fprintf(stderr, "kxhost: %zu block(s) not freed by the plug-in\n", host.leakedBlocks().size());
+  const size_t kept = std::ranges::count_if(host.leakedBlocks(), &kxhost::BlockInfo::disposeRefused);
+  if (kept) std::printf("%zu block(s) kept: the injected failure of DisposeBlock refused to free them\n", kept);
+  if (const size_t leaked = host.leakedBlocks().size() - kept) {
+    std::fprintf(stderr, "kxhost: %zu block(s) not freed by the plug-in\n", leaked);
     return 1;
   }
   std::printf("no leaked blocks\n");
+  // A file it cannot use is one whatever shows it: the plug-in's classes,
+  // which a document names, are known only once it has started.
+  if (!opened) return 2;
   return err || failed ? 1 : 0;
 }
 

@@ -53,6 +53,10 @@ std::vector<BlockInfo> BlockAllocator::live() const {
   return out;
 }
 
+void BlockAllocator::markDisposeRefused(void* block) {
+  if (auto it = blocks_.find(block); it != blocks_.end()) it->second.disposeRefused = true;
+}
+
 std::vector<BlockInfo> BlockAllocator::reclaimAll() {
   std::vector<BlockInfo> out = live();
   for (auto& [pointer, info] : blocks_) std::free(pointer);

@@ -13,6 +13,9 @@ namespace kxhost {
 struct BlockInfo {
   std::string name;
   size_t size;
+  // The plug-in asked to free it and an injected failure refused: the host
+  // kept it, not the plug-in.
+  bool disposeRefused = false;
 };
 
 class BlockAllocator {
@@ -27,6 +30,8 @@ class BlockAllocator {
   [[nodiscard]] AIErr size(void* block, size_t* size) const;
   // The live block at this address, or null.
   const BlockInfo* find(void* block) const;
+  // The plug-in asked to free the block and a failure injected refused it.
+  void markDisposeRefused(void* block);
 
   std::vector<BlockInfo> live() const;
   size_t bytesInUse() const { return bytesInUse_; }

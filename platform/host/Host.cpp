@@ -49,9 +49,11 @@ void keepFreedMemory() {
   });
 }
 
-std::string describe(const std::vector<BlockInfo>& blocks) {
+// The blocks whose dispose was refused, or refused not, as the log names them.
+std::string describe(const std::vector<BlockInfo>& blocks, bool disposeRefused) {
   std::string out;
-  for (const BlockInfo& b : blocks) out += " \"" + b.name + "\" (" + std::to_string(b.size) + " bytes)";
+  for (const BlockInfo& b : blocks)
+    if (b.disposeRefused == disposeRefused) out += " \"" + b.name + "\" (" + std::to_string(b.size) + " bytes)";
   return out;
 }
 
@@ -228,14 +230,20 @@ AIErr Host::quitApplication() {
 }
 
 void Host::dropPlugin() {
-  std::vector<std::string> panelsLeft = panels_.clear();
-  if (!panelsLeft.empty()) log("panels not destroyed by the plug-in: " + std::to_string(panelsLeft.size()));
+  const PanelRegistry::PanelsLeft panelsLeft = panels_.clear();
+  if (!panelsLeft.notDestroyed.empty())
+    log("panels not destroyed by the plug-in: " + std::to_string(panelsLeft.notDestroyed.size()));
+  if (!panelsLeft.destroyRefused.empty())
+    log("panels kept because an injected failure of Destroy refused to destroy them: " +
+        std::to_string(panelsLeft.destroyRefused.size()));
   notifiers_.clear();
   registrations_ = Registrations();
   appContexts_.clear();
   acquisitions_.clear();
   leaked_ = blocks_.reclaimAll();
-  if (!leaked_.empty()) log("blocks not freed by the plug-in:" + describe(leaked_));
+  if (const std::string left = describe(leaked_, false); !left.empty()) log("blocks not freed by the plug-in:" + left);
+  if (const std::string kept = describe(leaked_, true); !kept.empty())
+    log("blocks kept because an injected failure of DisposeBlock refused to free them:" + kept);
   if (library_) dlclose(library_);
   library_ = nullptr;
   entry_ = nullptr;

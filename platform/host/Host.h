@@ -64,7 +64,8 @@ struct Notifier {
 };
 
 // An error code as a person reads it: its four printable characters ('STOP')
-// or the number (-108), then what the host's own codes mean ('PARM' (bad parameter)).
+// or the number (-108), then what the code means ('PARM' (bad parameter)), for
+// every code the host or the plug-in defines.
 std::string codeText(AIErr err);
 // The code as the last line of an error alert carries it: its four
 // characters, or the number.
@@ -94,7 +95,8 @@ class Host {
   // Posts the application-started notification to every notifier of that type.
   [[nodiscard]] AIErr startApplication();
   // Posts the application-shutdown notification, then sends the shutdown message
-  // and unloads. Blocks left allocated are freed and listed in leakedBlocks().
+  // and unloads. Blocks left allocated are freed and listed in leakedBlocks()
+  // (marked when an injected failure refused to free them).
   [[nodiscard]] AIErr quitApplication();
 
   // Sends one notification to every active notifier registered for type; stops at

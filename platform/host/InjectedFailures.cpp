@@ -86,6 +86,11 @@ void InjectedFailures::clear() {
   updateWatching();
 }
 
+void InjectedFailures::watchFailures(std::function<void(const Call& call, AIErr code)> watcher) {
+  const std::lock_guard<std::mutex> lock(taking_);
+  failureWatcher_ = std::move(watcher);
+}
+
 void InjectedFailures::startStep() {
   const std::lock_guard<std::mutex> lock(taking_);
   stepOpen_ = true;
@@ -128,6 +133,7 @@ AIErr InjectedFailures::takeWatched(std::string_view function, std::atomic<int>&
     return true;
   });
   updateWatching();
+  if (code && failureWatcher_) failureWatcher_({std::string(function), ordinal}, code);
   return code;
 }
 

@@ -66,6 +66,9 @@ class InjectedFailures {
     return takeWatched(function, calls);
   }
   void clear();
+  // Told of every failure answered, once it is decided, so that none goes
+  // unsaid; called under the lock, from the thread that made the call.
+  void watchFailures(std::function<void(const Call& call, AIErr code)> watcher);
 
   void startStep();
   // How often each function was called (functions named by add too).
@@ -124,6 +127,7 @@ class InjectedFailures {
   // Anything armed or a step being recorded: calls then take the lock.
   std::atomic<bool> watching_{false};
   std::vector<Pending> pending_;
+  std::function<void(const Call&, AIErr)> failureWatcher_;
   std::vector<Call> firstOfSteps_;
   std::vector<std::map<std::string, Span>> spansOfSteps_;
   bool stepOpen_ = false;

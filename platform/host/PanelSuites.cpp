@@ -49,7 +49,10 @@ const AIPanelSuite kPanelSuite = {
                                     panel);
     },
     [](AIPanelRef panel) {
-      if (AIErr err = injectedPanelFailure("Destroy")) return err;
+      if (AIErr err = injectedPanelFailure("Destroy")) {
+        registry().markDestroyRefused(panel);
+        return err;
+      }
       return registry().destroyPanel(panel);
     },
     [](AIPanelRef ref, AIBoolean show) {

@@ -169,12 +169,14 @@ FlyoutMenu* PanelRegistry::flyout(AIPanelFlyoutMenuRef flyout) const {
   return nullptr;
 }
 
-std::vector<std::string> PanelRegistry::clear() {
-  std::vector<std::string> ids;
-  for (const auto& p : panels_) ids.push_back(p->id());
+PanelRegistry::PanelsLeft PanelRegistry::clear() {
+  PanelsLeft left;
+  for (const auto& p : panels_)
+    (std::ranges::count(destroyRefused_, p->ref()) ? left.destroyRefused : left.notDestroyed).push_back(p->id());
   panels_.clear();
   flyouts_.clear();
-  return ids;
+  destroyRefused_.clear();
+  return left;
 }
 
 }  // namespace kxhost

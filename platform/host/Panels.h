@@ -111,10 +111,20 @@ class PanelRegistry {
   [[nodiscard]] AIErr destroyFlyout(AIPanelFlyoutMenuRef flyout);
   FlyoutMenu* flyout(AIPanelFlyoutMenuRef flyout) const;
 
-  // Destroys every panel and flyout menu; answers the identifiers of the panels.
-  std::vector<std::string> clear();
+  // The plug-in asked to destroy the panel and an injected failure refused:
+  // the host kept it, not the plug-in.
+  void markDestroyRefused(AIPanelRef panel) { destroyRefused_.push_back(panel); }
+  // The identifiers of the panels left: those the plug-in left, and those an
+  // injected failure kept.
+  struct PanelsLeft {
+    std::vector<std::string> notDestroyed;
+    std::vector<std::string> destroyRefused;
+  };
+  // Destroys every panel and flyout menu; answers the panels that were left.
+  PanelsLeft clear();
 
  private:
+  std::vector<AIPanelRef> destroyRefused_;
   std::vector<std::unique_ptr<HostPanel>> panels_;
   std::vector<std::unique_ptr<FlyoutMenu>> flyouts_;
 };

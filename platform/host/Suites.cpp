@@ -40,7 +40,10 @@ const AIBlockAllocSuite kBlockAlloc = {
       return err;
     },
     [](void* block) {
-      if (AIErr err = host().failures().take("DisposeBlock")) return err;
+      if (AIErr err = host().failures().take("DisposeBlock")) {
+        host().blocks().markDisposeRefused(block);
+        return err;
+      }
       const BlockInfo* info = host().blocks().find(block);
       if (!info) return kBadParameterErr;
       host().log("freed block \"" + info->name + "\" of " + std::to_string(info->size) + " bytes");

@@ -22,10 +22,10 @@ struct Shown {
 
 const Shown kShown[] = {
     {"NumberCode", {ShownAlert::Kind::error, "No memory.\n4294967188"}, "error alert -108 (out of memory): No memory."},
-    {"MinusOne", {ShownAlert::Kind::error, "Odd.\n4294967295"}, "error alert -1: Odd."},
+    {"MinusOne", {ShownAlert::Kind::error, "Odd.\n4294967295"}, "error alert -1 (preset file error): Odd."},
     {"CharacterCode", {ShownAlert::Kind::error, "Unknown error.\nPARM"},
      "error alert 'PARM' (bad parameter): Unknown error."},
-    {"SmallNumber", {ShownAlert::Kind::error, "Full.\n271"}, "error alert 271: Full."},
+    {"SmallNumber", {ShownAlert::Kind::error, "Full.\n271"}, "error alert 271 (out of memory): Full."},
     {"NoCodeLine", {ShownAlert::Kind::error, "Just words"}, "error alert: Just words"},
     {"NumberPastThirtyTwoBits", {ShownAlert::Kind::error, "Big.\n4294967296"}, "error alert: Big. 4294967296"},
     {"LastLineOfFiveCharacters", {ShownAlert::Kind::error, "Two\nlines"}, "error alert: Two lines"},

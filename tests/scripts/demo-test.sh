@@ -47,6 +47,10 @@ echo "$failed" | grep -qxF 'quitting' || problem "the page does not show what th
 echo "$failed" | grep -qF '<img' && problem "the page shows a drawing the failed example did not make"
 grep -qF '<p class="summary">Failed: <a href="#fails">fails</a></p>' "$page" || problem "the page's summary"
 [ "$(grep -c 'class="failed"' "$page")" -eq 1 ] || problem "examples that ran clean are marked failed"
+# What kxhost printed names the build's folders from the build folder.
+grep -qF "$built" "$page" && problem "the page shows the build folder's whole path"
+echo "$failed" | grep -qxF 'loading &lt;build&gt;/plugins/KALDORIX5-CC/KALDORIX5-CC.so' ||
+  problem "the page does not name the plug-in from the build folder"
 
 # Every other example ran, those after the failed one too.
 [ "$(grep -c '^<section' "$page")" -eq "$scripts" ] || problem "the page lacks sections"

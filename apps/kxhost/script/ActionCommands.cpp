@@ -4,15 +4,21 @@
 #include <ostream>
 #include <sstream>
 
+#include "NameChoices.h"
 #include "ScriptError.h"
 
 namespace kxscript {
 namespace {
 
 const kxhost::ActionEvent* eventCalled(kxhost::Host& host, const std::string& name) {
-  for (const kxhost::ActionEvent* event : host.registrations().actionEvents.all())
+  std::vector<std::string> names, titles;
+  for (const kxhost::ActionEvent* event : host.registrations().actionEvents.all()) {
     if (event->name == name || event->title == name) return event;
-  throw ScriptError("no action event named '" + name + "'");
+    names.push_back(event->name);
+    titles.push_back(event->title);
+  }
+  throw ScriptError(refusalWithNames("no action event named '" + name + "'", name, names, "the events",
+                                     "no action event is registered", titles));
 }
 
 std::string unitText(ActionParamUnitID unit) {
@@ -64,6 +70,9 @@ void listRecordedActions(kxhost::Host& host, std::ostream& out) {
 void playRecordedAction(kxhost::Host& host, const Words& w) {
   if (w.size() != 2) throw ScriptError("usage: play EVENT");
   const kxhost::ActionEvent* event = eventCalled(host, w[1]);
+  if (!host.actions().lastOf(event->name))
+    throw ScriptError("nothing of '" + w[1] + "' was recorded to play back (say 'record on' before the step that " +
+                      "applies it)");
   if (AIErr err = host.playAction(event->name))
     throw ScriptError("the plug-in could not play '" + w[1] + "' back (error " + kxhost::codeText(err) + ")");
 }

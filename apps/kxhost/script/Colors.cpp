@@ -1,9 +1,11 @@
 #include "Colors.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <vector>
 
+#include "NameChoices.h"
 #include "ScriptError.h"
 #include "Tokens.h"
 
@@ -63,7 +65,20 @@ AIColor gradientOver(const std::vector<std::string>& args, const Document& docum
     }
     return c;
   }
-  throw ScriptError("no gradient named '" + args[0] + "'");
+  std::vector<std::string> names;
+  for (size_t i = 0; i < gradients.size(); ++i) names.push_back(gradients.nthValue(i).name);
+  throw ScriptError(refusalWithNames("no gradient named '" + args[0] + "'", args[0], names, "the gradients",
+                                     "the document has no gradient"));
+}
+
+// Every form a colour takes, the hint found from the word's name before its
+// bracket.
+[[noreturn]] void notAColour(const std::string& text) {
+  const std::string name = text.substr(0, text.find('('));
+  const std::string near = nearestName(name, {"none", "gray", "rgb", "cmyk", "spot", "gradient"});
+  throw ScriptError("not a colour: '" + text + "' (" + (near.empty() || near == name ? "" : "did you mean '" + near + "'? ") +
+                    "a colour is none, #rrggbb, gray(G), rgb(R,G,B), cmyk(C,M,Y,K) with components from 0 to 1, "
+                    "spot(NAME,TINT) or gradient(NAME[,ANGLE]))");
 }
 
 }  // namespace
@@ -74,17 +89,15 @@ AIColor parseColor(const std::string& text, const Document& document, const AIRe
     c.kind = kNoneColor;
     return c;
   }
-  if (text.size() == 7 && text[0] == '#') {
-    char* end = nullptr;
-    long v = std::strtol(text.c_str() + 1, &end, 16);
-    if (*end != '\0') throw ScriptError("not a colour: '" + text + "'");
+  if (isHexColour(text)) {
+    const long v = std::strtol(text.c_str() + 1, nullptr, 16);
     c.kind = kThreeColor;
     c.c.rgb = {AIReal(((v >> 16) & 255) / 255.0), AIReal(((v >> 8) & 255) / 255.0), AIReal((v & 255) / 255.0)};
     return c;
   }
   std::string name;
   std::vector<std::string> args;
-  if (!call(text, name, args)) throw ScriptError("not a colour: '" + text + "'");
+  if (!call(text, name, args)) notAColour(text);
   if (name == "gray") {
     expectArgs(name, args, 1, 1);
     c.kind = kGrayColor;
@@ -102,14 +115,19 @@ AIColor parseColor(const std::string& text, const Document& document, const AIRe
     const auto& spots = document.resources().customColors;
     c.kind = kCustomColor;
     c.c.c.tint = component(args[1]);
-    for (size_t i = 0; i < spots.size(); ++i)
+    std::vector<std::string> names;
+    for (size_t i = 0; i < spots.size(); ++i) {
       if (spots.nthValue(i).name == args[0]) c.c.c.color = spots.nth(i);
-    if (!c.c.c.color) throw ScriptError("no spot colour named '" + args[0] + "'");
+      names.push_back(spots.nthValue(i).name);
+    }
+    if (!c.c.c.color)
+      throw ScriptError(refusalWithNames("no spot colour named '" + args[0] + "'", args[0], names, "the spot colours",
+                                         "the document has no spot colour"));
   } else if (name == "gradient") {
     expectArgs(name, args, 1, 2);
     return gradientOver(args, document, bounds);
   } else {
-    throw ScriptError("not a colour: '" + text + "'");
+    notAColour(text);
   }
   return c;
 }

@@ -8,8 +8,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "NameChoices.h"
 #include "PanelControls.h"
 #include "ScriptError.h"
 #include "Tokens.h"
@@ -37,15 +39,19 @@ void expectCount(const Words& w, size_t low, size_t high, const char* usage) {
 
 // The panel of that title, shown or hidden; none names the panels there are.
 kxhost::HostPanel& panelTitled(kxhost::Host& host, const std::string& title) {
-  std::vector<std::string> titles;
+  std::vector<std::string> titles, seen;
   for (kxhost::HostPanel* panel : host.panels().panels()) {
     if (panel->title() == title) return *panel;
-    const std::string seen = "'" + panel->title() + "'" + (panel->isShown() ? "" : " (hidden)");
-    if (std::find(titles.begin(), titles.end(), seen) == titles.end()) titles.push_back(seen);
+    if (std::find(titles.begin(), titles.end(), panel->title()) != titles.end()) continue;
+    titles.push_back(panel->title());
+    seen.push_back("'" + panel->title() + "'" + (panel->isShown() ? "" : " (hidden)"));
   }
+  if (titles.empty()) throw ScriptError("no panel '" + title + "' (there is no panel)");
+  const std::string near = nearestName(title, titles);
   std::string known;
-  for (const std::string& t : titles) known += (known.empty() ? "" : ", ") + t;
-  throw ScriptError("no panel '" + title + "'" + (known.empty() ? "" : " (the panels: " + known + ")"));
+  for (const std::string& t : seen) known += (known.empty() ? "" : ", ") + t;
+  throw ScriptError("no panel '" + title + "' (" + (near.empty() ? "" : "did you mean '" + near + "'? ") +
+                    "the panels: " + known + ")");
 }
 
 // The panel a person works in: its controls cannot be reached while it is hidden.
@@ -62,15 +68,6 @@ appkit::WebView* webViewIn(appkit::View& view) {
   return nullptr;
 }
 
-template <class T>
-T& control(appkit::Window& window, const std::string& identifier) {
-  try {
-    return window.find<T>(identifier);
-  } catch (const std::out_of_range&) {
-    throw ScriptError("no control '" + identifier + "' in the window '" + window.title() + "'");
-  }
-}
-
 // A kind of control as a message names it: one, and more than one.
 struct Kind {
   const char* one;
@@ -81,7 +78,10 @@ struct Kind {
 // is one a person can type into.
 template <class T>
 bool works(appkit::Control& control) {
-  return dynamic_cast<T*>(&control) != nullptr;
+  if constexpr (std::is_same_v<T, appkit::Control>)
+    return true;
+  else
+    return dynamic_cast<T*>(&control) != nullptr;
 }
 
 template <>
@@ -90,19 +90,54 @@ bool works<appkit::TextField>(appkit::Control& control) {
   return field && field->isEditable();
 }
 
-// The control of that identifier and kind in the panel of that title; none
-// names those of that kind the panel has.
+// The control of that identifier and kind under the view, which where names;
+// none names those of that kind there are.
+template <class T>
+T& controlIn(appkit::View& container, const std::string& identifier, Kind kind, const std::string& where,
+             bool (*listed)(appkit::Control&) = works<T>) {
+  if (T* control = dynamic_cast<T*>(container.findView(identifier))) return *control;
+  std::vector<std::string> names;
+  for (appkit::Control* control : identifiedControls(container))
+    if (listed(*control)) names.push_back(control->identifier());
+  throw ScriptError(refusalWithNames(std::string("no ") + kind.one + " '" + identifier + "' in " + where, identifier,
+                                     names, "its " + std::string(kind.many), std::string("it has no ") + kind.many));
+}
+
+// The control of that identifier and kind in the panel of that title.
 template <class T>
 T& panelControl(kxhost::Host& host, const std::string& title, const std::string& identifier, Kind kind) {
-  appkit::View& container = shownPanelTitled(host, title).container();
-  if (T* control = dynamic_cast<T*>(container.findView(identifier))) return *control;
-  std::string names;
-  for (appkit::Control* control : identifiedControls(container))
-    if (works<T>(*control)) names += (names.empty() ? "" : ", ") + control->identifier();
-  const std::string known =
-      names.empty() ? std::string("it has no ") + kind.many : "its " + std::string(kind.many) + ": " + names;
-  throw ScriptError(std::string("no ") + kind.one + " '" + identifier + "' in the panel '" + title + "' (" + known +
-                    ")");
+  return controlIn<T>(shownPanelTitled(host, title).container(), identifier, kind, "the panel '" + title + "'");
+}
+
+// The control of that identifier and kind in a modal window.
+template <class T>
+T& control(appkit::Window& window, const std::string& identifier, Kind kind,
+           bool (*listed)(appkit::Control&) = works<T>) {
+  if (!window.contentView()) throw ScriptError("the window '" + window.title() + "' shows nothing");
+  return controlIn<T>(*window.contentView(), identifier, kind, "the window '" + window.title() + "'", listed);
+}
+
+// A label is any text a window shows, a field's too.
+bool showsText(appkit::Control& control) { return dynamic_cast<appkit::TextField*>(&control) != nullptr; }
+
+constexpr Kind kButtons{"button", "buttons"};
+constexpr Kind kFields{"field", "fields"};
+constexpr Kind kPopups{"popup", "popups"};
+constexpr Kind kRadioMatrices{"radio matrix", "radio matrices"};
+constexpr Kind kSegmentedControls{"segmented control", "segmented controls"};
+constexpr Kind kSliders{"slider", "sliders"};
+constexpr Kind kSteppers{"stepper", "steppers"};
+constexpr Kind kTables{"table", "tables"};
+constexpr Kind kLabels{"label", "labels"};
+
+// Why a choice of the control (an item, a cell, a segment) was refused:
+// naming the choices it has.
+[[noreturn]] void noChoice(appkit::Control& control, const char* one, const std::string& word, const char* kindName,
+                           const std::string& identifier) {
+  const std::string noun = choicesNoun(control);
+  throw ScriptError(refusalWithNames(std::string("no ") + one + " '" + word + "' in the " + kindName + " '" +
+                                         identifier + "'",
+                                     word, controlChoices(control), "its " + noun, "it has no " + noun));
 }
 
 void refused(const std::string& identifier) {
@@ -125,7 +160,7 @@ void chooseItem(appkit::PopUpButton& popup, const std::string& identifier, const
     if (!popup.choose(k)) refused(identifier);
     return;
   }
-  throw ScriptError("no item '" + title + "' in the popup '" + identifier + "'");
+  noChoice(popup, "item", title, "popup", identifier);
 }
 
 void clickCell(appkit::Matrix& matrix, const std::string& identifier, const std::string& title) {
@@ -135,7 +170,7 @@ void clickCell(appkit::Matrix& matrix, const std::string& identifier, const std:
       if (!matrix.clickCell(r, c)) refused(identifier);
       return;
     }
-  throw ScriptError("no cell '" + title + "' in the radio matrix '" + identifier + "'");
+  noChoice(matrix, "cell", title, "radio matrix", identifier);
 }
 
 bool switchState(const std::string& word) {
@@ -202,7 +237,7 @@ void pressInPanel(kxhost::Host& host, const Words& w) {
     else
       throw ScriptError("expected option or command, found '" + w[k] + "'");
   }
-  auto& button = panelControl<appkit::Button>(host, w[1], w[2], {"button", "buttons"});
+  auto& button = panelControl<appkit::Button>(host, w[1], w[2], kButtons);
   bool clicked = false;
   withKeys(keys, [&] { clicked = button.click(); });
   if (!clicked) throw ScriptError("the button '" + w[2] + "' cannot be clicked now");
@@ -221,61 +256,65 @@ void chooseFlyoutItem(kxhost::Host& host, const Words& w) {
   expectCount(w, 3, 3, "flyout TITLE ITEM");
   kxhost::HostPanel& panel = shownPanelTitled(host, w[1]);
   if (!panel.flyout()) throw ScriptError("the panel '" + w[1] + "' has no menu");
+  std::vector<std::string> titles;
   for (const kxhost::FlyoutItem& item : panel.flyout()->items()) {
-    if (item.separator || item.title != w[2]) continue;
+    if (item.separator) continue;
+    titles.push_back(item.title);
+    if (item.title != w[2]) continue;
     if (!panel.chooseFlyoutItem(item.id)) throw ScriptError("the item '" + w[2] + "' cannot be chosen now");
     return;
   }
-  throw ScriptError("no item '" + w[2] + "' in the menu of '" + w[1] + "'");
+  throw ScriptError(refusalWithNames("no item '" + w[2] + "' in the menu of '" + w[1] + "'", w[2], titles,
+                                     "its items", "it has no items"));
 }
 
 void enterInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 5, "enter TITLE FIELD TEXT [shift]");
   const uint64_t keys = shiftWord(w, 4);
-  auto& field = panelControl<appkit::TextField>(host, w[1], w[2], {"field", "fields"});
+  auto& field = panelControl<appkit::TextField>(host, w[1], w[2], kFields);
   if (!field.isEditable() || !field.type(w[3])) refused(w[2]);
   withKeys(keys, [&] { shownPanelTitled(host, w[1]).window().pressKey(appkit::Key::returnKey); });
 }
 
 void chooseInPopup(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "popup TITLE CONTROL ITEM");
-  chooseItem(panelControl<appkit::PopUpButton>(host, w[1], w[2], {"popup", "popups"}), w[2], w[3]);
+  chooseItem(panelControl<appkit::PopUpButton>(host, w[1], w[2], kPopups), w[2], w[3]);
 }
 
 void chooseRadioCell(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "radio TITLE CONTROL CELL");
-  clickCell(panelControl<appkit::Matrix>(host, w[1], w[2], {"radio matrix", "radio matrices"}), w[2], w[3]);
+  clickCell(panelControl<appkit::Matrix>(host, w[1], w[2], kRadioMatrices), w[2], w[3]);
 }
 
 void chooseSegment(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "segment TITLE CONTROL LABEL");
   auto& segments =
-      panelControl<appkit::SegmentedControl>(host, w[1], w[2], {"segmented control", "segmented controls"});
+      panelControl<appkit::SegmentedControl>(host, w[1], w[2], kSegmentedControls);
   for (long k = 0; k < segments.segmentCount(); ++k) {
     if (segments.label(k) != w[3]) continue;
     if (!segments.clickSegment(k)) refused(w[2]);
     return;
   }
-  throw ScriptError("no segment '" + w[3] + "' in the segmented control '" + w[2] + "'");
+  noChoice(segments, "segment", w[3], "segmented control", w[2]);
 }
 
 void setSwitchInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "check TITLE CONTROL on|off");
   const bool on = switchState(w[3]);
-  setSwitch(panelControl<appkit::Button>(host, w[1], w[2], {"button", "buttons"}), w[2], on);
+  setSwitch(panelControl<appkit::Button>(host, w[1], w[2], kButtons), w[2], on);
 }
 
 void slideInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 5, "slide TITLE CONTROL VALUE [shift]");
   const uint64_t keys = shiftWord(w, 4);
-  auto& slider = panelControl<appkit::Slider>(host, w[1], w[2], {"slider", "sliders"});
+  auto& slider = panelControl<appkit::Slider>(host, w[1], w[2], kSliders);
   withKeys(keys, [&] { slideTo(slider, w[2], toNumber(w[3], "a slider value")); });
 }
 
 void clickStepperInPanel(kxhost::Host& host, const Words& w) {
   expectCount(w, 4, 4, "stepper TITLE CONTROL up|down");
   if (w[3] != "up" && w[3] != "down") throw ScriptError("expected up or down, found '" + w[3] + "'");
-  auto& stepper = panelControl<appkit::Stepper>(host, w[1], w[2], {"stepper", "steppers"});
+  auto& stepper = panelControl<appkit::Stepper>(host, w[1], w[2], kSteppers);
   if (!(w[3] == "up" ? stepper.clickUp() : stepper.clickDown())) refused(w[2]);
 }
 
@@ -307,20 +346,22 @@ void WindowSteps::add(const Words& w) {
   if (step == "click") {
     expectCount(w, 2, 2, "click ID");
     script_.then([id = w[1]](appkit::Window& window) {
-      if (!control<appkit::Button>(window, id).click()) throw ScriptError("the button '" + id + "' cannot be clicked");
+      if (!control<appkit::Button>(window, id, kButtons).click()) throw ScriptError("the button '" + id + "' cannot be clicked");
     });
   } else if (step == "type") {
     expectCount(w, 3, 3, "type ID TEXT");
-    script_.type(w[1], w[2]);
+    script_.then([id = w[1], text = w[2]](appkit::Window& window) {
+      if (!control<appkit::TextField>(window, id, kFields).type(text)) refused(id);
+    });
   } else if (step == "label") {
     expectCount(w, 2, 2, "label ID");
     script_.then([id = w[1], &out](appkit::Window& window) {
-      out << id << ": " << control<appkit::TextField>(window, id).stringValue() << "\n";
+      out << id << ": " << control<appkit::TextField>(window, id, kLabels, showsText).stringValue() << "\n";
     });
   } else if (step == "rows") {
     expectCount(w, 2, 2, "rows ID");
     script_.then([id = w[1], &out](appkit::Window& window) {
-      appkit::TableView& table = control<appkit::TableView>(window, id);
+      appkit::TableView& table = control<appkit::TableView>(window, id, kTables);
       out << id << ":";
       for (long k = 0; k < table.numberOfRows(); ++k) out << " \"" << table.displayedValue(k, 0).value_or("") << "\"";
       out << "\n";
@@ -330,7 +371,7 @@ void WindowSteps::add(const Words& w) {
     std::vector<long> rows;
     for (size_t k = 2; k < w.size(); ++k) rows.push_back(row(w[k]));
     script_.then([id = w[1], rows](appkit::Window& window) {
-      appkit::TableView& table = control<appkit::TableView>(window, id);
+      appkit::TableView& table = control<appkit::TableView>(window, id, kTables);
       for (size_t k = 0; k < rows.size(); ++k)
         withKeys(k ? appkit::ModifierFlag::command : 0, [&] { table.clickRow(rows[k]); });
     });
@@ -338,47 +379,50 @@ void WindowSteps::add(const Words& w) {
     expectCount(w, 3, 3, "optionclick|doubleclick ID ROW");
     const bool option = step == "optionclick";
     script_.then([id = w[1], at = row(w[2]), option](appkit::Window& window) {
-      appkit::TableView& table = control<appkit::TableView>(window, id);
+      appkit::TableView& table = control<appkit::TableView>(window, id, kTables);
       withKeys(option ? appkit::ModifierFlag::option : 0, [&] { table.clickRow(at, option ? 1 : 2); });
     });
   } else if (step == "drag") {
     expectCount(w, 4, 4, "drag ID ROW ABOVE");
     script_.then([id = w[1], from = row(w[2]), above = row(w[3]), &out, &line = line_](appkit::Window& window) {
-      appkit::TableView& table = control<appkit::TableView>(window, id);
+      appkit::TableView& table = control<appkit::TableView>(window, id, kTables);
       if (!table.dragRows({from}, table, above, appkit::DropOperation::above))
         out << "line " << line << ": the drop was refused\n";
     });
   } else if (step == "check") {
     expectCount(w, 3, 3, "check ID on|off");
     script_.then([id = w[1], on = switchState(w[2])](appkit::Window& window) {
-      setSwitch(control<appkit::Button>(window, id), id, on);
+      setSwitch(control<appkit::Button>(window, id, kButtons), id, on);
     });
   } else if (step == "popup") {
     expectCount(w, 3, 3, "popup ID ITEM");
     script_.then([id = w[1], item = w[2]](appkit::Window& window) {
-      chooseItem(control<appkit::PopUpButton>(window, id), id, item);
+      chooseItem(control<appkit::PopUpButton>(window, id, kPopups), id, item);
     });
   } else if (step == "radio") {
     expectCount(w, 3, 3, "radio ID CELL");
     script_.then([id = w[1], cell = w[2]](appkit::Window& window) {
-      clickCell(control<appkit::Matrix>(window, id), id, cell);
+      clickCell(control<appkit::Matrix>(window, id, kRadioMatrices), id, cell);
     });
   } else if (step == "slide") {
     expectCount(w, 3, 4, "slide ID VALUE [shift]");
     if (w.size() == 4 && w[3] != "shift") throw ScriptError("expected shift, found '" + w[3] + "'");
     script_.then([id = w[1], value = toNumber(w[2], "a slider value"), shift = w.size() == 4](appkit::Window& window) {
       withKeys(shift ? appkit::ModifierFlag::shift : 0,
-               [&] { slideTo(control<appkit::Slider>(window, id), id, value); });
+               [&] { slideTo(control<appkit::Slider>(window, id, kSliders), id, value); });
     });
   } else if (step == "key") {
     expectCount(w, 3, 3, "key ID up|down");
     if (w[2] != "up" && w[2] != "down") throw ScriptError("expected up or down, found '" + w[2] + "'");
     script_.then([id = w[1], up = w[2] == "up"](appkit::Window& window) {
-      auto& stepper = control<appkit::Stepper>(window, id);
+      auto& stepper = control<appkit::Stepper>(window, id, kSteppers);
       if (!(up ? stepper.clickUp() : stepper.clickDown())) refused(id);
     });
   } else {
-    throw ScriptError("unknown window step '" + step + "'");
+    throw ScriptError(refusalWithNames("unknown window step '" + step + "'", step,
+                                       {"click", "type", "label", "rows", "choose", "optionclick", "doubleclick",
+                                        "drag", "check", "popup", "radio", "slide", "key"},
+                                       "the steps", ""));
   }
 }
 

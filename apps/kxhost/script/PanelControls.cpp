@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "NameChoices.h"
+
 #include "appkit/Button.h"
 #include "appkit/ImageView.h"
 #include "appkit/Matrix.h"
@@ -56,9 +58,31 @@ std::string controlKind(appkit::Control& control) {
   return "control (control)";
 }
 
+std::vector<std::string> controlChoices(appkit::Control& control) {
+  std::vector<std::string> choices;
+  if (auto* popup = dynamic_cast<appkit::PopUpButton*>(&control)) {
+    for (long k = 0; k < popup->numberOfItems(); ++k)
+      if (!popup->itemAtIndex(k)->isSeparatorItem()) choices.push_back(popup->itemAtIndex(k)->title());
+  } else if (auto* matrix = dynamic_cast<appkit::Matrix*>(&control)) {
+    for (long r = 0; r < matrix->numberOfRows(); ++r)
+      for (long c = 0; c < matrix->numberOfColumns(); ++c) choices.push_back(matrix->cellAtRow(r, c).title);
+  } else if (auto* segments = dynamic_cast<appkit::SegmentedControl*>(&control)) {
+    for (long k = 0; k < segments->segmentCount(); ++k) choices.push_back(segments->label(k));
+  }
+  return choices;
+}
+
+std::string choicesNoun(appkit::Control& control) {
+  if (dynamic_cast<appkit::Matrix*>(&control)) return "cells";
+  if (dynamic_cast<appkit::SegmentedControl*>(&control)) return "segments";
+  return "items";
+}
+
 std::string controlLine(appkit::Control& control) {
+  const std::vector<std::string> choices = controlChoices(control);
   return "  " + control.identifier() + ": " + controlKind(control) +
-         (control.isHiddenOrHasHiddenAncestor() ? ", hidden" : "") + (control.isEnabled() ? "" : ", disabled");
+         (control.isHiddenOrHasHiddenAncestor() ? ", hidden" : "") + (control.isEnabled() ? "" : ", disabled") +
+         (choices.empty() ? "" : "; " + choicesNoun(control) + ": " + scriptNames(choices));
 }
 
 }  // namespace kxscript

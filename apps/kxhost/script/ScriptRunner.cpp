@@ -22,6 +22,7 @@
 #include "FileCommands.h"
 #include "InspectCommands.h"
 #include "MouseCommands.h"
+#include "NameChoices.h"
 #include "SymbolCommands.h"
 #include "PathData.h"
 #include "ResourceCommands.h"
@@ -59,9 +60,8 @@ template <size_t N>
 int16_t choice(const std::string& word, const char* const (&names)[N], const char* what) {
   for (size_t i = 0; i < N; ++i)
     if (word == names[i]) return int16_t(i);
-  std::string known;
-  for (size_t i = 0; i < N; ++i) known += std::string(i ? ", " : "") + names[i];
-  throw ScriptError(std::string("unknown ") + what + " '" + word + "' (one of " + known + ")");
+  throw ScriptError(refusalWithNames(std::string("unknown ") + what + " '" + word + "'", word,
+                                     std::vector<std::string>(std::begin(names), std::end(names)), "one of", ""));
 }
 
 void expectCount(const std::vector<std::string>& w, size_t low, size_t high, const char* usage) {
@@ -309,7 +309,11 @@ void ScriptRunner::execute(const Words& w) {
       {"expect", &ScriptRunner::expect},
   };
   auto found = commands.find(w[0]);
-  if (found == commands.end()) throw ScriptError("unknown command '" + w[0] + "'");
+  if (found == commands.end()) {
+    std::vector<std::string> names;
+    for (const auto& [name, command] : commands) names.push_back(name);
+    throw ScriptError(refusalWithNames("unknown command '" + w[0] + "'", w[0], names, "the commands", ""));
+  }
   (this->*found->second)(w);
 }
 
@@ -325,7 +329,13 @@ Document& ScriptRunner::existingDocument() {
 
 ArtId ScriptRunner::named(const std::string& name) {
   auto it = names_.find(name);
-  if (it == names_.end()) throw ScriptError("no art named '" + name + "'");
+  if (it == names_.end()) {
+    // A document's names may be thousands: only the nearest is said.
+    std::vector<std::string> names;
+    for (const auto& [known, handle] : names_) names.push_back(known);
+    const std::string near = nearestName(name, names);
+    throw ScriptError("no art named '" + name + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)"));
+  }
   ArtId id = existingDocument().resolve(it->second);
   if (id == kNoArt) throw ScriptError("the art named '" + name + "' is gone");
   return id;
@@ -357,7 +367,8 @@ void ScriptRunner::newDocument(const Words& w) {
     else if (key == "model")
       settings.colorModel = choice(value, kModelNames, "colour model");
     else
-      throw ScriptError("unknown document setting '" + key + "'");
+      throw ScriptError(refusalWithNames("unknown document setting '" + key + "'", key, {"units", "model"},
+                                         "the settings", ""));
   }
   names_.clear();
   host_.newDocument(settings);
@@ -570,7 +581,10 @@ void ScriptRunner::style(const Words& w) {
         p.style.stroke.dash.offset = offset;
       };
     } else {
-      throw ScriptError("unknown style key '" + key + "'");
+      throw ScriptError(refusalWithNames("unknown style key '" + key + "'", key,
+                                         {"fill", "stroke", "width", "cap", "join", "miter", "dash", "dashoffset",
+                                          "evenodd", "align", "opacity"},
+                                         "the keys", ""));
     }
     eachStyle(d, id, set);
   }

@@ -1,5 +1,6 @@
 #include "SymbolCommands.h"
 
+#include "NameChoices.h"
 #include "ScriptError.h"
 #include "SymbolChanges.h"
 #include "Tokens.h"
@@ -26,8 +27,12 @@ void succeed(AIErr err, const std::string& what) {
 
 AISymbolHandle symbolNamed(const Document& d, const std::string& name) {
   AISymbolHandle s = kxhost::doc::findSymbol(d, name);
-  if (!s) throw ScriptError("no symbol named '" + name + "'");
-  return s;
+  if (s) return s;
+  std::vector<std::string> names;
+  const auto& symbols = d.resources().symbols;
+  for (size_t i = 0; i < symbols.size(); ++i) names.push_back(symbols.nthValue(i).name);
+  throw ScriptError(refusalWithNames("no symbol named '" + name + "'", name, names, "the symbols",
+                                     "the document has no symbol"));
 }
 
 void instance(Document& d, const Words& w, ScriptArt& art) {

@@ -1,5 +1,6 @@
 #include "Tokens.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -26,7 +27,13 @@ std::vector<std::string> tokenize(const std::string& line) {
       ++i;
       continue;
     }
-    if (line[i] == '#') break;
+    // A colour standing alone (spot S #ff0000) is a word; any other word
+    // begun by '#' starts a comment.
+    if (line[i] == '#') {
+      const size_t end = line.find_first_of(" \t", i);
+      if (!isHexColour(std::string_view(line).substr(i, end == std::string::npos ? std::string::npos : end - i)))
+        break;
+    }
     std::string word;
     if (line[i] == '"') {
       size_t end = line.find('"', i + 1);
@@ -45,6 +52,11 @@ std::vector<std::string> tokenize(const std::string& line) {
     words.push_back(word);
   }
   return words;
+}
+
+bool isHexColour(std::string_view word) {
+  return word.size() == 7 && word[0] == '#' &&
+         std::all_of(word.begin() + 1, word.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 double toNumber(const std::string& word, const char* what) {

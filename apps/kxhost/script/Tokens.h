@@ -1,8 +1,9 @@
 // The words of a script line: separated by blanks, "quoted" words may hold
-// blanks, a word with parentheses runs to its closing one, and # starts a
-// comment outside quotes.
+// blanks, a word with parentheses runs to its closing one, and a word begun by
+// # starts a comment outside quotes, unless the word is a colour #rrggbb.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "AITypes.h"
 #include <vector>
@@ -11,6 +12,8 @@ namespace kxscript {
 
 // Throws ScriptError for an unclosed quote or parenthesis.
 std::vector<std::string> tokenize(const std::string& line);
+// Whether the word is a colour written #rrggbb: six hexadecimal digits.
+bool isHexColour(std::string_view word);
 // Every number of a script, or ScriptError naming what was expected: it must
 // be finite as a real of this build (the CS6 build's reals are single
 // precision), since the host stores no other; one past the largest is refused

@@ -48,6 +48,15 @@ const char* const kMissingFilesAlert =
     "plug-in.";
 // A Last Setting written as the host quits, its block refused.
 const char* const kQuitAlert = "quit: error alert -108 (out of memory): Preset File Error!";
+// What a refusal of a menu item or a tool lists.
+const char* const kMenuItems =
+    "\"Live 3D Path\", \"Live Border\", \"Live Circle\", \"Live Cutout\", \"Live Emboss\", \"Live Explosion\", "
+    "\"Live Frame\", \"Live Galaxy\", \"Live Generation\", \"Live Neon\", \"Live Reflections\", \"Live Shadow\", "
+    "\"Live Symbol Path\", \"Live Tiling\", \"Live Trail\", \"Show Panel\", Help, \"TvLm Fractalize Filter\", "
+    "KALDORIX4, Warp..., Wave..., Lens...";
+const char* const kTools =
+    "\"KALDORIX5: Warp Tool\", \"KALDORIX5: Wave Tool\", \"KALDORIX5: Lens Tool\", \"KALDORIX5: Craft Tool\", "
+    "\"KALDORIX5: Roughening Tool\", \"KALDORIX5: Broom Tool\", \"KALDORIX5: Live3D Rotate Tool\"";
 const char* const kDocumentStart =
     "<kxhost:document xmlns:kxhost=\"urn:x-kxhost:document\" version=\"1\"><![CDATA[\nkxdocument 1\ndocument 0 1 0\n";
 const char* const kDocumentEnd = "layer 1\nprops 0 0 0x1p+0 0 0x1.8p+3 s:L s:\nend\neof\n]]></kxhost:document>\n";
@@ -120,7 +129,8 @@ const Case kCases[] = {
      std::string("kxhost: ") + kQuitAlert, 1},
     {"WrongControlNameListsTheControls", "kxhost", "--script SCRIPT",
      std::string(kApplyBorder) + "press \"KALDORIX5: Live Border\" applyPGG\n",
-     "line 5: no button 'applyPGG' in the panel 'KALDORIX5: Live Border' (its buttons: brightMinBtn, brightMidBtn, "
+     "line 5: no button 'applyPGG' in the panel 'KALDORIX5: Live Border' (did you mean 'applyPG'? its buttons: "
+     "brightMinBtn, brightMidBtn, "
      "brightMaxBtn, brightnessReverse_f, shadow_f, autoStrokeStyle_f, liveUpdate_f, expandPG, releasePG, applyPG, "
      "helpBtn)",
      1},
@@ -143,13 +153,28 @@ const Case kCases[] = {
      "kxhost: --display-scale needs a number above 0 and at most 8, not '0'", 2},
     {"FailCountNotWhole", "kxhost", "--fail AddTool 1.5", "", "kxhost: --fail needs a whole count of calls, not 1.5",
      2},
-    {"UnknownMenuItem", "kxhost", "--menu Nope", "", "kxhost: no menu item 'Nope'", 1},
-    {"UnknownTool", "kxhost", "--tool Nope", "", "kxhost: no tool 'Nope'", 1},
+    {"UnknownMenuItem", "kxhost", "--menu Nope", "",
+     std::string("kxhost: no menu item 'Nope' (the items: ") + kMenuItems + ")", 1},
+    {"MisspeltMenuItem", "kxhost", "--menu \"Live Bordr\"", "",
+     std::string("kxhost: no menu item 'Live Bordr' (did you mean 'Live Border'? the items: ") + kMenuItems + ")", 1},
+    {"UnknownTool", "kxhost", "--tool Nope", "", std::string("kxhost: no tool 'Nope' (the tools: ") + kTools + ")", 1},
+    {"ToolNamedInPart", "kxhost", "--tool Warp", "",
+     std::string("kxhost: no tool 'Warp' (did you mean 'KALDORIX5: Warp Tool'? the tools: ") + kTools + ")", 1},
     {"KnownMenuItemAndTool", "kxhost", "--menu Help --tool \"KALDORIX5: Warp Tool\"", "", "", 0},
     {"InjectedFailureAtStartUp", "kxhost", "--fail AddTool 1", "",
      "kxhost: start-up failed: 'EPN ' (plug-in start-up failed)", 1},
     {"MisspeltFailFunction", "kxhost", "--fail AddTol 1", "",
-     "kxhost: --fail AddTol 1: the host made no call of a function AddTol (did you mean AddTool?)", 1},
+     "kxhost: --fail AddTol 1: the host made no call of a function AddTol (did you mean 'AddTool'?)", 1},
+    // An injected failure is said, quiet or not, also where the plug-in
+    // passes over it; a block its DisposeBlock kept is no leak of the plug-in's.
+    {"InjectedFailureOfDestroySaid", "kxhost", "--fail Destroy 1 --menu \"Live Border\"", "", "", 0,
+     "--fail Destroy 1: the host failed that call with -108 (out of memory)"},
+    {"InjectedFailureOfDestroyFlyoutMenuSaid", "kxhost", "--fail DestroyFlyoutMenu 1 --menu \"Live Border\"", "",
+     "", 0, "--fail DestroyFlyoutMenu 1: the host failed that call with -108 (out of memory)"},
+    {"BlockKeptByAnInjectedFailure", "kxhost", "--fail DisposeBlock 3", "", "", 0,
+     "1 block(s) kept: the injected failure of DisposeBlock refused to free them"},
+    {"SpotColourOfAHexWord", "kxhost", "--script SCRIPT",
+     "spot S #ff0000 # red\nrect r 0 0 10 10\nstyle r fill=spot(S,1)\necho made\n", "", 0, "made"},
     {"FailCallNeverMade", "kxhost", "--fail AddTool 99", "",
      "kxhost: --fail AddTool 99: the host made only 7 call(s) of AddTool, so none failed", 1},
     {"HelpPrintsTheUsage", "kxhost", "--help", "", "", 0, "  --quiet        leaves out the host's log (blocks allocated and freed,"},
@@ -190,7 +215,7 @@ const Case kCases[] = {
      1},
     {"ByteOrderMarkSkipped", "kxhost", "--script SCRIPT", "\xEF\xBB\xBF" "echo marked\n", "", 0, "marked"},
     {"DisplayScaleTaken", "kxhost", "--build KALDORIX5-CC2019 --display-scale 2 --script SCRIPT",
-     "panel x\n", "line 1: no panel 'x'", 1},
+     "panel x\n", "line 1: no panel 'x' (there is no panel)", 1},
     {"ControlByteInALine", "kxhost", "--script SCRIPT", std::string("echo a\necho", 11) + std::string("\0b\n", 3),
      "line 2: a control byte 0x00 at column 5", 1},
     {"EscapeInALine", "kxhost", "--script SCRIPT", "echo \x1b[2J\n", "line 1: a control byte 0x1B at column 6", 1},
@@ -211,10 +236,11 @@ const Case kCases[] = {
      "back"},
     {"DefaultsWithinTheFolderNamedFromIt", "kxhost", "--help", "", "", 0, "                 (default plugins)",
      Home::missing, KX_BUILD_DIR},
-    {"DefaultsElsewhereByTheirWholeNames", "kxhost", "--help", "", "", 0,
-     "                 (default " KX_BUILD_DIR "/plugins)"},
-    {"PluginsElsewhereLoadedByTheirWholeName", "kxhost", "--script SCRIPT", "echo a\n", "", 0,
-     "loading " KX_BUILD_DIR "/plugins/KALDORIX5-CC/KALDORIX5-CC.so"},
+    {"DefaultsElsewhereNamedFromTheBuildFolder", "kxhost", "--help", "", "", 0, "                 (default <build>/plugins)"},
+    {"PluginsElsewhereNamedFromTheBuildFolder", "kxhost", "--script SCRIPT", "echo a\n", "", 0,
+     "loading <build>/plugins/KALDORIX5-CC/KALDORIX5-CC.so"},
+    {"PluginsGivenNamedAsGiven", "kxhost", "--plugins bare --script SCRIPT", "echo a\n", "", 0,
+     "loading bare/KALDORIX5-CC/KALDORIX5-CC.so"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -310,6 +336,46 @@ TEST(DocumentFile, MovesFromTheCcBuildToCs6AndBack) {
   EXPECT_NE(cc, "");
   EXPECT_EQ(borderObject(contents(folder.path() / "cs6.svg")), cc);
   EXPECT_EQ(borderObject(contents(folder.path() / "back.svg")), cc);
+}
+
+// A document naming a plug-in class nobody registered is a file kxhost
+// cannot use, as a damaged one is, though that is known only once the
+// plug-in has started: the script does not run.
+TEST(DocumentFile, NamingAClassNobodyRegisteredExitsTwo) {
+  TempFolder folder;
+  std::ofstream(folder.path() / "make.kx") << kApplyBorder << "save border.svg\n";
+  std::ofstream(folder.path() / "after.kx") << "echo ran\n";
+  const std::string in = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --quiet --root home ";
+  ASSERT_EQ(std::system((in + "--script make.kx >out 2>&1").c_str()), 0) << contents(folder.path() / "out");
+  std::string file = contents(folder.path() / "border.svg");
+  const size_t at = file.find("plugin s:");
+  ASSERT_NE(at, std::string::npos);
+  file.insert(at + 9, "Nobody");
+  std::ofstream(folder.path() / "other.svg") << file;
+  const int status = std::system((in + "--open other.svg --script after.kx >out 2>err").c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  const std::string said = firstLine(contents(folder.path() / "err"));
+  EXPECT_EQ(said.rfind("kxhost: cannot open 'other.svg': ", 0), 0u) << said;
+  EXPECT_NE(said.find("no plug-in class 'Nobody"), std::string::npos) << said;
+  EXPECT_EQ(contents(folder.path() / "out").find("ran"), std::string::npos);
+}
+
+// What kxhost prints, the host's log included, names the build's folders
+// from the build folder, whether it runs there or elsewhere: never by this
+// machine's whole path.
+TEST(Paths, NoneIsTheBuildFoldersWholePath) {
+  TempFolder folder;
+  std::ofstream(folder.path() / "case.kx") << kApplyBorder << "panel \"KALDORIX5: Live Border\"\n";
+  for (const std::string& runIn : {std::string(KX_BUILD_DIR), folder.path().string()}) {
+    const auto out = folder.path() / "out";
+    const std::string command = "cd " + runIn + " && " KX_BIN_DIR "/kxhost --root " +
+                                (folder.path() / "home").string() + " --script " +
+                                (folder.path() / "case.kx").string() + " >" + out.string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << contents(out);
+    EXPECT_NE(contents(out).find("loading "), std::string::npos) << contents(out);
+    EXPECT_EQ(contents(out).find(KX_BUILD_DIR), std::string::npos) << "run in " << runIn << ":\n" << contents(out);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::ValuesIn(kCases),

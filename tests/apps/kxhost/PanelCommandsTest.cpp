@@ -102,14 +102,17 @@ TEST_F(PanelScript, RefusesARowThatIsNoWholeNumber) {
 
 TEST_F(PanelScript, NamesWhatItCannotFind) {
   EXPECT_FALSE(run("panel \"No Such Panel\"\n"));
-  EXPECT_EQ(output.str(), "line 1: no panel 'No Such Panel'\n");
+  EXPECT_EQ(output.str(), "line 1: no panel 'No Such Panel' (there is no panel)\n");
   EXPECT_FALSE(run("menu Help\npress \"KALDORIX5: Help\" nothing\n"));
   EXPECT_EQ(output.str(), "line 2: no button 'nothing' in the panel 'KALDORIX5: Help' (its buttons: indexPage, goBack, goForward, "
             "printPage, batchView)\n");
   EXPECT_FALSE(run("flyout \"KALDORIX5: Help\" Edit...\n"));
-  EXPECT_EQ(output.str(), "line 1: no item 'Edit...' in the menu of 'KALDORIX5: Help'\n");
+  EXPECT_EQ(output.str(),
+            "line 1: no item 'Edit...' in the menu of 'KALDORIX5: Help' (its items: \"About this plug-in...\")\n");
   EXPECT_FALSE(run("window W\n  wiggle x\nend\n"));
-  EXPECT_EQ(output.str(), "line 2: unknown window step 'wiggle'\n");
+  EXPECT_EQ(output.str(),
+            "line 2: unknown window step 'wiggle' (the steps: click, type, label, rows, choose, optionclick, "
+            "doubleclick, drag, check, popup, radio, slide, key)\n");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kCaution =
+constexpr const char* kWarpTraceCaution =
     "Depending on target of Trace or the number of steps, a large number of paths will be created.\n"
     "Please be extra cautious when used.";
 
@@ -65,7 +65,7 @@ TEST_F(PanelControls, SetAFieldAPopupAndACheckboxThroughTheirActions) {
   EXPECT_EQ(warp().traceKind, 3);
   EXPECT_EQ(warp().trace_f, 0);
   ASSERT_EQ(plugin.host.user().shown().size(), 1u) << "a switch already on is not clicked";
-  EXPECT_EQ(plugin.host.user().shown()[0].text, kCaution);
+  EXPECT_EQ(plugin.host.user().shown()[0].text, kWarpTraceCaution);
 }
 
 TEST_F(PanelControls, SlideASlider) {
@@ -89,7 +89,13 @@ TEST_F(PanelControls, ClickASegment) {
   EXPECT_EQ(sample.events, std::vector<std::string>{"cycling 1"});
   EXPECT_EQ(output.str(), "cycling: \"Counterclockwise\"\n");
   EXPECT_FALSE(run("segment Sample cycling Sideways\n"));
-  EXPECT_EQ(output.str(), "line 1: no segment 'Sideways' in the segmented control 'cycling'\n");
+  EXPECT_EQ(output.str(),
+            "line 1: no segment 'Sideways' in the segmented control 'cycling' (its segments: Clockwise, "
+            "Counterclockwise)\n");
+  EXPECT_FALSE(run("segment Sample cycling clockwise\n"));
+  EXPECT_EQ(output.str(),
+            "line 1: no segment 'clockwise' in the segmented control 'cycling' (did you mean 'Clockwise'? its "
+            "segments: Clockwise, Counterclockwise)\n");
 }
 
 // The names the commands take are the controls' identifiers, listed with
@@ -106,7 +112,7 @@ TEST_F(PanelControls, PanelListsItsControlsOnRequest) {
             "  amount: field (enter)\n"
             "  amountStepper: stepper (stepper)\n"
             "  amountSlider: slider (slide)\n"
-            "  cycling: segmented control (segment)\n"
+            "  cycling: segmented control (segment); segments: Clockwise, Counterclockwise\n"
             "  liveUpdate_f: checkbox (check)\n"
             "  expandPG: button (press)\n"
             "  releasePG: button (press)\n"
@@ -145,19 +151,28 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, RefusedControls,
     ::testing::Values(
         Refusal{"enter \"KALDORIX5: Warp Tool\" margin 5\n",
-                "no field 'margin' in the panel 'KALDORIX5: Warp Tool' (its fields: marginRatio, traceLeave, traceStep)"},
+                "no field 'margin' in the panel 'KALDORIX5: Warp Tool' (did you mean 'marginRatio'? its fields: "
+                "marginRatio, traceLeave, traceStep)"},
+        Refusal{"enter \"KALDORIX5: Warp Tool\" marginRatoi 5\n",
+                "no field 'marginRatoi' in the panel 'KALDORIX5: Warp Tool' (did you mean 'marginRatio'? its fields: "
+                "marginRatio, traceLeave, traceStep)"},
         Refusal{"enter \"KALDORIX5: Warp Tool\" traceStep 5\n", "the control 'traceStep' cannot be used now"},
         Refusal{"enter \"KALDORIX5: Warp Tool\" traceStepLabel 5\n", "the control 'traceStepLabel' cannot be used now"},
         Refusal{"popup \"KALDORIX5: Warp Tool\" traceKind Free\n", "the control 'traceKind' cannot be used now"},
         Refusal{"popup \"KALDORIX5: Warp Tool\" trace_f Free\n",
                 "no popup 'trace_f' in the panel 'KALDORIX5: Warp Tool' (its popups: traceKind)"},
-        Refusal{"popup \"KALDORIX5: Warp Tool\" traceKind Sideways\n", "no item 'Sideways' in the popup 'traceKind'"},
+        Refusal{"popup \"KALDORIX5: Warp Tool\" traceKind Sideways\n",
+                "no item 'Sideways' in the popup 'traceKind' (its items: Free, Linear, \"Ease In\", \"Ease Out\", "
+                "\"Linear, Return\", \"Ease In, Return\", \"Ease Out, Return\")"},
+        Refusal{"popup \"KALDORIX5: Warp Tool\" traceKind \"Ease Outt\"\n",
+                "no item 'Ease Outt' in the popup 'traceKind' (did you mean 'Ease Out'? its items: Free, Linear, "
+                "\"Ease In\", \"Ease Out\", \"Linear, Return\", \"Ease In, Return\", \"Ease Out, Return\")"},
         Refusal{"check \"KALDORIX5: Warp Tool\" trace_f yes\n", "expected on or off, found 'yes'"},
         Refusal{"press \"KALDORIX5: Warp Tool\" perspective\n",
-                "no button 'perspective' in the panel 'KALDORIX5: Warp Tool' (its buttons: wpBtn01, wpBtn02, wpBtn03, "
-                "wpBtn04, wpBtn05, wpBtn06, wpBtn07, wpBtn08, wpBtn09, wpBtn10, wpBtn11, wpBtn12, wpBtn13, wpBtn14, "
-                "wpBtn15, wpBtn16, wpBtn17, wpBtn18, wpBtn19, wpBtn20, wpBtn21, wpBtn22, perspective_f, trace_f, "
-                "helpBtn)"},
+                "no button 'perspective' in the panel 'KALDORIX5: Warp Tool' (did you mean 'perspective_f'? its "
+                "buttons: wpBtn01, wpBtn02, wpBtn03, wpBtn04, wpBtn05, wpBtn06, wpBtn07, wpBtn08, wpBtn09, wpBtn10, "
+                "wpBtn11, wpBtn12, wpBtn13, wpBtn14, wpBtn15, wpBtn16, wpBtn17, wpBtn18, wpBtn19, wpBtn20, wpBtn21, "
+                "wpBtn22, perspective_f, trace_f, helpBtn)"},
         Refusal{"slide \"KALDORIX5: Warp Tool\" marginRatio 5\n",
                 "no slider 'marginRatio' in the panel 'KALDORIX5: Warp Tool' (it has no sliders)"},
         Refusal{"control \"KALDORIX5: Warp Tool\" nothing\n",
@@ -171,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"slide \"KALDORIX5: Warp Tool\" marginRatio 5 6 7\n", "usage: slide TITLE CONTROL VALUE [shift]"},
         Refusal{"stepper \"KALDORIX5: Warp Tool\" marginRatioStepper sideways\n", "expected up or down, found 'sideways'"},
         Refusal{"stepper \"KALDORIX5: Warp Tool\" marginRatio up\n",
-                "no stepper 'marginRatio' in the panel 'KALDORIX5: Warp Tool' (its steppers: marginRatioStepper, "
+                "no stepper 'marginRatio' in the panel 'KALDORIX5: Warp Tool' (did you mean 'marginRatioStepper'? its "
+                "steppers: marginRatioStepper, "
                 "traceLeaveStepper, traceStepStepper)"}));
 
 }  // namespace

@@ -162,6 +162,26 @@ TEST_F(Script, SavesTheDocumentAsSvg) {
   EXPECT_FALSE(run("save /no/such/folder/x.svg\n"));
 }
 
+// A colour standing alone is a word, wherever a colour is offered; any other
+// word begun by '#' starts a comment, after a command or on a line of its own.
+TEST_F(Script, AColourWordIsNoComment) {
+  ASSERT_TRUE(
+      run("# a comment line: #ff0000 in it is no word\n"
+          "spot Red #ff0000 # a comment after a colour\n"
+          "rect r 0 0 10 10\n"
+          "style r fill=spot(Red,1) # #00ff00 in a comment\n"
+          "#abcdef0 a comment\n"))
+      << output.str();
+  const auto& spots = host.document()->resources().customColors;
+  ASSERT_EQ(spots.size(), 1u);
+  EXPECT_EQ(spots.nthValue(0).name, "Red");
+  EXPECT_EQ(spots.nthValue(0).color.c.rgb.red, 1);
+  EXPECT_EQ(host.document()->node(named("r")).props->style.fill.color.kind, kCustomColor);
+  // A word that is no colour begins a comment, which leaves the line short.
+  EXPECT_FALSE(run("spot Green #00ff00#\n"));
+  EXPECT_EQ(output.str(), "line 1: usage: spot NAME COLOUR\n");
+}
+
 struct BadScriptLine {
   const char* name;
   const char* script;
@@ -177,24 +197,82 @@ TEST_P(BadScripts, StopWithTheLineNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kxhost, BadScripts,
-    ::testing::Values(BadScriptLine{"UnknownCommand", "rect a 0 0 1 1\nfly away\n", "line 2: unknown command 'fly'\n"},
+    ::testing::Values(BadScriptLine{"UnknownCommand", "rect a 0 0 1 1\nfly away\n",
+                                    "line 2: unknown command 'fly' (did you mean 'flyout'? the commands: actions, "
+                                    "anchors, annotations, answer, bounds, check, clip, clock, compound, control, copy, cursor, deselect, "
+                                    "document, drag, echo, edit, effects, ellipse, end, enter, expect, flyout, folder, "
+                                    "gradient, group, guide, hide, instance, interpolate, layer, layers, link, lock, "
+                                    "menu, model, mouse, move, name, open, panel, path, pick, placed, play, polygon, "
+                                    "popup, press, profile, radio, record, rect, redefine, repeat, resources, result, "
+                                    "rotate, save, scale, segment, select, selection, slide, spot, star, stepper, "
+                                    "style, symbol, symbols, text, tool, undo, units, wait, window)\n"},
+                      BadScriptLine{"CommandInAnotherCase", "Rect a 0 0 1 1\n",
+                                    "line 1: unknown command 'Rect' (did you mean 'rect'? the commands: actions, "
+                                    "anchors, annotations, answer, bounds, check, clip, clock, compound, control, "
+                                    "copy, cursor, deselect, document, drag, echo, edit, effects, ellipse, end, "
+                                    "enter, expect, flyout, folder, gradient, group, guide, hide, instance, "
+                                    "interpolate, layer, layers, link, lock, menu, model, mouse, move, name, open, "
+                                    "panel, path, pick, placed, play, polygon, popup, press, profile, radio, record, "
+                                    "rect, redefine, repeat, resources, result, rotate, save, scale, segment, select, "
+                                    "selection, slide, spot, star, stepper, style, symbol, symbols, text, tool, undo, "
+                                    "units, wait, window)\n"},
                       BadScriptLine{"NotANumber", "rect a 0 zero 1 1\n", "line 1: expected a bottom, found 'zero'\n"},
                       BadScriptLine{"WrongCount", "ellipse e 1 2\n", "line 1: usage: ellipse NAME CX CY RX RY\n"},
                       BadScriptLine{"UnknownName", "\n\nstyle ghost fill=none\n", "line 3: no art named 'ghost'\n"},
+                      BadScriptLine{"MisspeltName", "rect ghost 0 0 1 1\nstyle gohst fill=none\n",
+                                    "line 2: no art named 'gohst' (did you mean 'ghost'?)\n"},
+                      BadScriptLine{"NoColour", "rect a 0 0 1 1\nstyle a fill=red\n",
+                                    "line 2: not a colour: 'red' (a colour is none, #rrggbb, gray(G), rgb(R,G,B), "
+                                    "cmyk(C,M,Y,K) with components from 0 to 1, spot(NAME,TINT) or "
+                                    "gradient(NAME[,ANGLE]))\n"},
+                      BadScriptLine{"MisspeltColour", "rect a 0 0 1 1\nstyle a fill=rbg(1,0,0)\n",
+                                    "line 2: not a colour: 'rbg(1,0,0)' (did you mean 'rgb'? a colour is none, "
+                                    "#rrggbb, gray(G), rgb(R,G,B), cmyk(C,M,Y,K) with components from 0 to 1, "
+                                    "spot(NAME,TINT) or gradient(NAME[,ANGLE]))\n"},
+                      BadScriptLine{"ShortHexColour", "rect a 0 0 1 1\nstyle a fill=#ff000\n",
+                                    "line 2: not a colour: '#ff000' (a colour is none, #rrggbb, gray(G), rgb(R,G,B), "
+                                    "cmyk(C,M,Y,K) with components from 0 to 1, spot(NAME,TINT) or "
+                                    "gradient(NAME[,ANGLE]))\n"},
+                      BadScriptLine{"SignedHexColour", "rect a 0 0 1 1\nstyle a fill=#-12345\n",
+                                    "line 2: not a colour: '#-12345' (a colour is none, #rrggbb, gray(G), "
+                                    "rgb(R,G,B), cmyk(C,M,Y,K) with components from 0 to 1, spot(NAME,TINT) or "
+                                    "gradient(NAME[,ANGLE]))\n"},
+                      BadScriptLine{"UnknownSpot", "spot Sky #87ceeb\nrect a 0 0 1 1\nstyle a fill=spot(Ski,1)\n",
+                                    "line 3: no spot colour named 'Ski' (did you mean 'Sky'? the spot colours: Sky)\n"},
+                      BadScriptLine{"NoSpotAtAll", "rect a 0 0 1 1\nstyle a fill=spot(Sky,1)\n",
+                                    "line 2: no spot colour named 'Sky' (the document has no spot colour)\n"},
+                      BadScriptLine{"MisspeltStyleKey", "rect a 0 0 1 1\nstyle a fil=none\n",
+                                    "line 2: unknown style key 'fil' (did you mean 'fill'? the keys: fill, stroke, "
+                                    "width, cap, join, miter, dash, dashoffset, evenodd, align, opacity)\n"},
+                      BadScriptLine{"MisspeltUnit", "units pts\n",
+                                    "line 1: unknown unit 'pts' (did you mean 'pt'? one of: pt, in, cm, mm, pc, px)\n"},
+                      BadScriptLine{"MisspeltWindowStep", "window \"Some Window\"\n  tpye cycle 3\n",
+                                    "line 2: unknown window step 'tpye' (did you mean 'type'? the steps: click, type, "
+                                    "label, rows, choose, optionclick, doubleclick, drag, check, popup, radio, slide, "
+                                    "key)\n"},
+                      BadScriptLine{"UnknownEvent", "play \"Live Border\"\n",
+                                    "line 1: no action event named 'Live Border' (no action event is registered)\n"},
                       BadScriptLine{"NameTaken", "rect a 0 0 1 1\nrect a 0 0 2 2\n", "line 2: the name 'a' is taken\n"},
                       BadScriptLine{"BadColour", "rect a 0 0 1 1\nstyle a fill=rgb(2, 0, 0)\n",
                               "line 2: colour component 2 is outside 0 to 1\n"},
                       BadScriptLine{"UnknownUnit", "document units=furlong\n",
-                              "line 1: unknown unit 'furlong' (one of pt, in, cm, mm, pc, px)\n"},
+                              "line 1: unknown unit 'furlong' (one of: pt, in, cm, mm, pc, px)\n"},
                       BadScriptLine{"OpenQuote", "text t 0 0 \"unfinished\n", "line 1: a quote is not closed\n"},
                       BadScriptLine{"FewSides", "polygon p 0 0 2 5\n",
                               "line 1: the sides must be a whole number from 3 to 10000, not 2\n"},
                       BadScriptLine{"NothingToUndo", "undo\n", "line 1: there is nothing to undo\n"},
                       BadScriptLine{"MissingWord", "units\n", "line 1: usage: units pt|in|cm|mm|pc|px\n"},
-                      BadScriptLine{"NoSuchMenuItem", "menu \"Fly Away\"\n", "line 1: no menu item 'Fly Away'\n"},
-                      BadScriptLine{"NoSuchTool", "tool Broomstick\n", "line 1: no tool 'Broomstick'\n"},
-        BadScriptLine{"NoSuchGradient", "rect a 0 0 1 1\nstyle a fill=gradient(None)\n",
-                              "line 2: no gradient named 'None'\n"}),
+                      BadScriptLine{"NoSuchMenuItem", "menu \"Fly Away\"\n",
+                                    "line 1: no menu item 'Fly Away' (no menu item is registered)\n"},
+                      BadScriptLine{"NoSuchTool", "tool Broomstick\n",
+                                    "line 1: no tool 'Broomstick' (no tool is registered)\n"},
+                      BadScriptLine{"NoSuchGradient", "rect a 0 0 1 1\nstyle a fill=gradient(None)\n",
+                                    "line 2: no gradient named 'None' (the document has no gradient)\n"},
+                      BadScriptLine{"MisspeltGradient",
+                                    "gradient Sunset linear 0:#ff8800 100:#8800ff\nrect a 0 0 1 1\n"
+                                    "style a fill=gradient(Sunet)\n",
+                                    "line 3: no gradient named 'Sunet' (did you mean 'Sunset'? the gradients: "
+                                    "Sunset)\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lines that would put a real past the largest into the document fail and

@@ -143,7 +143,7 @@ TEST_F(UndoScript, UndoOfANewSymbolForgetsIt) {
   std::istringstream in("instance i Dot 0 0\nundo\nundo\ninstance j Dot 0 0\n");
   std::ostringstream out;
   EXPECT_FALSE(kxscript::ScriptRunner(plugin.host, out, out).run(in));
-  EXPECT_EQ(out.str(), "line 4: no symbol named 'Dot'\n");
+  EXPECT_EQ(out.str(), "line 4: no symbol named 'Dot' (the document has no symbol)\n");
 }
 
 TEST_F(UndoScript, UndoOfATraceInLayersOfTheirOwnLeavesALayerForNewArt) {
