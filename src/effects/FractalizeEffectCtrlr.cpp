@@ -17,6 +17,7 @@
 #include "core/KALDORIX4Plugin.h"
 #include "core/PresetData.h"
 #include "core/PresetFileNames.h"
+#include "core/RecordSetUp.h"
 #include "core/Seeds.h"
 #include "framework/Suites.h"
 #include "ui/KALDORIX5_FractalizeDialogController.h"
@@ -49,7 +50,7 @@ constexpr EffectKeys kFractalizeEffectKeys = {"generator", kFractalizeKeys, fals
 
 FractalizeEffectCtrlr::FractalizeEffectCtrlr() : record(&g->fractalizeParams) {
   std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", gPresetFileName[kPresetFileFractalize]);
-  ignoreError(setupDefaultParms_FractalFilter(gPlugin->GetPluginRef(), record), DropReason::nobodyToAnswer);
+  setUpRecord(setupDefaultParms_FractalFilter, static_cast<void*>(record));
   holdFractalToRanges(*record);
   params = record;
   parmsPtr = record;

@@ -7,6 +7,7 @@
 #include "appkit/Application.h"
 #include "appkit/Screen.h"
 #include "appkit/URL.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Indices.h"
 #include "effects/EffectCtrlr.h"
@@ -56,11 +57,13 @@ KALDORIX5_EffectDialogController::~KALDORIX5_EffectDialogController() {
   removePresetMenuOfPopUpButton(presetPopUpBtn);
 }
 
+void KALDORIX5_EffectDialogController::showFailure(AIErr err) { qvr::report_error(err); }
+
 void KALDORIX5_EffectDialogController::windowDidLoad() {
   if (preview_f) preview_f->setState(appkit::ControlState::on);
-  if (fEffect) fEffect->set_preview_f(1);
+  if (fEffect) showFailure(fEffect->set_preview_f(1));
   initPresetMenuOfPopUpButton(presetPopUpBtn);
-  if (fEffect) ignoreError(fEffect->updatePresetMenu(), DropReason::nobodyToAnswer);
+  if (fEffect) showFailure(fEffect->updatePresetMenu());
   fileFormat = kHTMLFormat;
   if (webView) {
     webView->setUIDelegate(this);
@@ -130,7 +133,7 @@ bool KALDORIX5_EffectDialogController::controlTextViewDoCommandBySelector(appkit
 }
 
 void KALDORIX5_EffectDialogController::preview_fAction(appkit::Object*) {
-  if (fEffect && preview_f) fEffect->set_preview_f(preview_f->isOn() ? 1 : 0);
+  if (fEffect && preview_f) showFailure(fEffect->set_preview_f(preview_f->isOn() ? 1 : 0));
 }
 
 void KALDORIX5_EffectDialogController::okBtnAction(appkit::Object*) {
@@ -187,7 +190,7 @@ void KALDORIX5_EffectDialogController::presetPopUpBtnAction(appkit::Object*) {
   if (!presetPopUpBtn || !fEffect) return;
   const long index = presetPopUpBtn->indexOfSelectedItem();
   if (appkit::MenuItem* item = presetPopUpBtn->selectedItem()) item->setState(appkit::ControlState::off);
-  ignoreError(fEffect->presetMenuHandler(presetPopUpBtn->numberOfItems(), index), DropReason::nobodyToAnswer);
+  showFailure(fEffect->presetMenuHandler(presetPopUpBtn->numberOfItems(), index));
 }
 
 void KALDORIX5_EffectDialogController::runJavaScriptAlertPanel(appkit::WebView&, const std::string& message) {
