@@ -13,6 +13,7 @@
 #include "FractalizeEngine.h"
 #include "FractalizeLimits.h"
 #include "core/ArtHelpers.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/PresetData.h"
@@ -133,7 +134,7 @@ AIErr FractalizeEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
     return lastResult;
   }
   if (err == kTooManySegmentsErr) {
-    ignoreError(sAIUser->MessageAlert(kTooManyAnchorsAlert), DropReason::alertCannotReport);
+    qvr::show_message(kTooManyAnchorsAlert);
     return kNoErr;
   }
   return err;
