@@ -35,6 +35,11 @@ const char* const kHostAlert =
 const std::string kWarpedCard =
     "rect card 0 0 150 100\nselect card\nwindow \"KALDORIX5: Warp Effect\"\n  type bendRatio 40\n  click okBtn\n"
     "end\nmenu KALDORIX5_Warp\nsave drawing.svg\n";
+// A triangle Fractalized by the filter from its dialog (the menu is line 8),
+// its seed from the fixed clock.
+const std::string kFractalizedTriangle =
+    "clock 1700000000.000123\npolygon tri 90 260 3 80\nselect tri\nwindow \"KALDORIX5: Fractalize Filter\"\n"
+    "  popup fracLevel 2\n  click okBtn\nend\nmenu \"TvLm Fractalize Filter\"\nsave drawing.svg\n";
 
 // The K of each row is the call's count from the host's start, as the host's
 // log shows it: the plug-in's start allocates 18 blocks, its start-up of the
@@ -59,6 +64,10 @@ const SetUpFailure kSetUpFailures[] = {
      std::string("line 7: ") + kHostAlert},
     {"EffectDialogPreviewingATypedValue", "UpdateParameters 2", kWarpedCard,
      std::string("line 7: ") + kHostAlert},
+    {"FilterDialogTakingBackItsPreviewAsItOpens", "UndoChanges 1", kFractalizedTriangle,
+     std::string("line 8: ") + kHostAlert},
+    {"FilterDialogPreviewingAChosenLevel", "SetPathSegments 2", kFractalizedTriangle,
+     std::string("line 8: ") + kHostAlert},
     {"LivePanelTakingTheDocumentsWhite", "GetDocumentColorModel 1", "rect card 0 0 150 100\nmenu \"Live Trail\"\n",
      std::string("line 2: ") + kHostAlert},
     {"ToolCautionTheHostCannotShow", "MessageAlert 1",
