@@ -12,7 +12,6 @@
 #include "AIUndo.h"
 #include "AIUser.h"
 #include "EffectDictionary.h"
-#include "core/ErrorReport.h"
 #include "core/KALDORIX4Indices.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/PresetCtrlr.h"
@@ -115,7 +114,7 @@ void EffectCtrlr::callbackLoadPresetData(short presetIndex) {
   if (!presetCtrlr || presetCtrlr->LoadPresetData(presetIndex, params)) return;
   sendParameters(viewController, kReasonPresetWindow);
   // The preset window's callback has nobody to answer.
-  if (preview_f) qvr::report_error(PreviewEffect(1));
+  if (preview_f) gPlugin->showOncePerAction(PreviewEffect(1));
 }
 
 bool EffectCtrlr::checkSameGroupOrCompoundPath() {

@@ -10,6 +10,7 @@
 #include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Indices.h"
+#include "core/KALDORIX4Plugin.h"
 #include "effects/EffectCtrlr.h"
 
 namespace {
@@ -57,7 +58,12 @@ KALDORIX5_EffectDialogController::~KALDORIX5_EffectDialogController() {
   removePresetMenuOfPopUpButton(presetPopUpBtn);
 }
 
-void KALDORIX5_EffectDialogController::showFailure(AIErr err) { qvr::report_error(err); }
+void KALDORIX5_EffectDialogController::showFailure(AIErr err) {
+  if (gPlugin)
+    gPlugin->showOncePerAction(err);
+  else
+    qvr::report_error(err);
+}
 
 void KALDORIX5_EffectDialogController::windowDidLoad() {
   if (preview_f) preview_f->setState(appkit::ControlState::on);

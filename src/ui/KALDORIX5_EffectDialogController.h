@@ -63,7 +63,8 @@ class KALDORIX5_EffectDialogController : public appkit::WindowController,
  protected:
   // What a control's change answered (the preview it ran, a preset it
   // loaded): a control's action has nobody to answer, so a failure is shown
-  // once, as an error alert.
+  // as an error alert, once in the person's action, as the runs' errors are
+  // (a preview's run that failed has shown its error already).
   static void showFailure(AIErr err);
 
   void windowDidLoad() override;
