@@ -53,9 +53,14 @@ AIErr KALDORIX4Plugin::GoLiveEffect(AILiveEffectGoMessage* message) {
 }
 
 AIErr KALDORIX4Plugin::reportedOncePerAction(AIErr err) {
-  if (!err || std::find(runErrorsShown_.begin(), runErrorsShown_.end(), err) != runErrorsShown_.end()) return err;
+  showOncePerAction(err);
+  return err;
+}
+
+void KALDORIX4Plugin::showOncePerAction(AIErr err) {
+  if (!err || std::find(runErrorsShown_.begin(), runErrorsShown_.end(), err) != runErrorsShown_.end()) return;
   runErrorsShown_.push_back(err);
-  return reported(err);
+  qvr::report_error(err);
 }
 
 AIErr KALDORIX4Plugin::LiveEffectInterpolate(AILiveEffectInterpParamMessage* message) {

@@ -82,4 +82,8 @@ void report_error(int32_t code, const char* message) {
   ignoreError(sAIUser->ErrorAlert(alert_text(message, code).c_str()), DropReason::alertCannotReport);
 }
 
+void show_message(const char* text) {
+  if (sAIUser) report_error(sAIUser->MessageAlert(text));
+}
+
 }  // namespace qvr

@@ -24,6 +24,9 @@ std::string error_alert_text(int32_t code);
 // error alert; nothing for 0 and 'STOP'.
 void report_error(int32_t code);
 void report_error(int32_t code, const char* message);
+// Shows text with the host's message alert; a host that cannot show it is
+// told as every failure is, with the error alert of its code.
+void show_message(const char* text);
 
 // The first error of calls that go on past a failure (setting up or
 // refreshing a panel), to be answered or shown once at the end.

@@ -68,6 +68,10 @@ class KALDORIX4Plugin : public Plugin {
   // The feature's new controller, or null for an index without one.
   PGCtrlr* CreatePGCtrlr(short pgTitleIndex);
   ToolCtrlr* CreateToolCtrlr(short toolIndex);
+  // An error of a run or a preview, shown unless one of its code was shown
+  // already in the same action of the person: the runs one action makes (an
+  // effect's dialog previews at each change, each a run) fail alike.
+  void showOncePerAction(AIErr err);
 
   AIPanelRef toolPanel = nullptr;
   AIPanelFlyoutMenuRef toolFlyout = nullptr;
@@ -113,9 +117,7 @@ class KALDORIX4Plugin : public Plugin {
   void deletePGCtrlr();
   void deleteToolCtrlr();
   void deleteHelpCtrlr();
-  // A live run's error, shown unless a run showed it already in the same
-  // action of the person: the runs one action makes (an effect's dialog
-  // previews at each change, each a run) fail alike.
+  // A live run's error, shown once per action (showOncePerAction), and answered.
   [[nodiscard]] AIErr reportedOncePerAction(AIErr err);
 
   // Messages under way, nested: the outermost is the person's action.

@@ -1,5 +1,6 @@
 #include "PathStyleHelpers.h"
 
+#include "ErrorReport.h"
 #include "PaintStyleSuite.h"
 #include "framework/Suites.h"
 
@@ -59,6 +60,17 @@ bool hasPathStyle(int16_t type) {
 AIColor documentWhite(int16_t colorModel) { return colorModel == 0 ? gray(0) : colorModel == 1 ? rgb(1) : process(0); }
 
 AIColor documentBlack(int16_t colorModel) { return colorModel == 0 ? gray(1) : colorModel == 1 ? rgb(0) : process(1); }
+
+bool takeDocumentWhite(AIColor& color) {
+  int16_t model = 0;
+  const AIErr err = sAIDocument->GetDocumentColorModel(&model);
+  if (err == kNoErr) {
+    color = documentWhite(model);
+    return true;
+  }
+  if (err != kNoDocumentErr) qvr::report_error(err);
+  return false;
+}
 
 AIErr GetPathStyle_qvr(ArtObject* art, AIPathStyle* style) { return sAIPathStyle->GetPathStyle(art, style); }
 

@@ -6,6 +6,11 @@
 // White and black in a document colour model (0 gray, 1 RGB, others process).
 AIColor documentWhite(int16_t colorModel);
 AIColor documentBlack(int16_t colorModel);
+// A default colour made white in the current document's model, answering
+// whether it was; without a document it is left. Defaults are made where
+// nobody takes an answer (a controller being made, a block read): a host that
+// cannot say is shown as an error, the colour left.
+bool takeDocumentWhite(AIColor& color);
 
 [[nodiscard]] AIErr GetPathStyle_qvr(ArtObject* art, AIPathStyle* style);
 

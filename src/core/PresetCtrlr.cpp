@@ -171,7 +171,7 @@ int PresetCtrlr::_importPresetFromFile() {
   if (AIErr err = pickupPresetName(own, nullptr, 0, listed)) return err;
   const int freeCount = kMaxUserPresets - static_cast<int>(listed);
   if (freeCount <= 0) {
-    ignoreError(sAIUser->MessageAlert(kPresetsFull), DropReason::alertCannotReport);
+    qvr::show_message(kPresetsFull);
     return -1;
   }
   ai::FilePath source;
@@ -189,7 +189,7 @@ AIErr PresetCtrlr::importPresetToFile(const short* indices, short count) {
   HostBlock block(kPresetBlockBufferSize, "blockData");
   if (AIErr err = block.error()) return err;
   if (count > importSpecs.importMax) {
-    ignoreError(sAIUser->MessageAlert(kSomeNotImported), DropReason::alertCannotReport);
+    qvr::show_message(kSomeNotImported);
     count = importSpecs.importMax;
   }
   const ai::FilePath source(importSpecs.src);

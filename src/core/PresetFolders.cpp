@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AIErrors.h"
+#include "ErrorReport.h"
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
 #include "PresetErrors.h"
@@ -64,7 +65,7 @@ AIErr getPresetFolderPath(SPPluginRef, bool& probeFailed) {
     const int error = errno;
     char text[kPathCapacity + 64];
     std::snprintf(text, sizeof text, "Preset Folder Error! \n%s \n[errno:%d]", hostFolder, error);
-    ignoreError(sAIUser->MessageAlert(text), DropReason::alertCannotReport);
+    qvr::show_message(text);
     return kPresetFileErr;
   }
   return kNoErr;

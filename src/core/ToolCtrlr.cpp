@@ -70,4 +70,4 @@ void ToolCtrlr::callbackLoadPresetData(short index) {
 
 AIErr ToolCtrlr::getCurrentValuesInfo(ai::UnicodeString&) { return kNoErr; }
 
-void ToolCtrlr::traceAlert() { ignoreError(sAIUser->MessageAlert(kTraceWarning), DropReason::alertCannotReport); }
+void ToolCtrlr::traceAlert() { qvr::show_message(kTraceWarning); }

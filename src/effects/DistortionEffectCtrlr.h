@@ -12,6 +12,7 @@
 #include "core/KALDORIX4Plugin.h"
 #include "core/PresetData.h"
 #include "core/PresetFileNames.h"
+#include "core/RecordSetUp.h"
 
 template <class Record>
 class DistortionEffectCtrlr : public EffectCtrlr {
@@ -28,7 +29,7 @@ class DistortionEffectCtrlr : public EffectCtrlr {
                         const EffectKeys& keys, const char* prefix)
       : record(working), runDefaults_(runDefaults), keys_(keys), prefix_(prefix) {
     std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", gPresetFileName[file]);
-    ignoreError(setup(gPlugin->GetPluginRef(), record), DropReason::nobodyToAnswer);
+    setUpRecord(setup, static_cast<void*>(record));
     params = record;
     parmsPtr = record;
   }

@@ -76,9 +76,9 @@ AIErr EffectCtrlr::ShowDialog() {
   return result;
 }
 
-void EffectCtrlr::set_preview_f(unsigned char on) {
+AIErr EffectCtrlr::set_preview_f(unsigned char on) {
   preview_f = on;
-  if (on) ignoreError(PreviewEffect(1), DropReason::nobodyToAnswer);
+  return on ? PreviewEffect(1) : kNoErr;
 }
 
 AIErr EffectCtrlr::updatePresetMenu() {
@@ -113,7 +113,8 @@ AIErr EffectCtrlr::presetMenuHandler(long itemCount, long index) {
 void EffectCtrlr::callbackLoadPresetData(short presetIndex) {
   if (!presetCtrlr || presetCtrlr->LoadPresetData(presetIndex, params)) return;
   sendParameters(viewController, kReasonPresetWindow);
-  if (preview_f) ignoreError(PreviewEffect(1), DropReason::nobodyToAnswer);
+  // The preset window's callback has nobody to answer.
+  if (preview_f) gPlugin->showOncePerAction(PreviewEffect(1));
 }
 
 bool EffectCtrlr::checkSameGroupOrCompoundPath() {

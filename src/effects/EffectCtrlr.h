@@ -59,8 +59,8 @@ class EffectCtrlr : public KALDORIX4DialogCtrlr {
   [[nodiscard]] virtual AIErr liveEffectInterpolate(AILiveEffectInterpParamMessage* message);
   void callbackLoadPresetData(short presetIndex) override;
 
-  // Previews at once when switched on.
-  void set_preview_f(unsigned char on);
+  // Previews at once when switched on; answers the preview's error.
+  [[nodiscard]] AIErr set_preview_f(unsigned char on);
   [[nodiscard]] AIErr updatePresetMenu();
   // The preset popup's choice: 0 default, 2 the preset window, the last the
   // About window, 4 and up the user presets; separators do nothing.

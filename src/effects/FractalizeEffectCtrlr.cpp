@@ -13,10 +13,12 @@
 #include "FractalizeEngine.h"
 #include "FractalizeLimits.h"
 #include "core/ArtHelpers.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Plugin.h"
 #include "core/PresetData.h"
 #include "core/PresetFileNames.h"
+#include "core/RecordSetUp.h"
 #include "core/Seeds.h"
 #include "framework/Suites.h"
 #include "ui/KALDORIX5_FractalizeDialogController.h"
@@ -49,7 +51,7 @@ constexpr EffectKeys kFractalizeEffectKeys = {"generator", kFractalizeKeys, fals
 
 FractalizeEffectCtrlr::FractalizeEffectCtrlr() : record(&g->fractalizeParams) {
   std::snprintf(record->header.fileName, sizeof record->header.fileName, "%s", gPresetFileName[kPresetFileFractalize]);
-  ignoreError(setupDefaultParms_FractalFilter(gPlugin->GetPluginRef(), record), DropReason::nobodyToAnswer);
+  setUpRecord(setupDefaultParms_FractalFilter, static_cast<void*>(record));
   holdFractalToRanges(*record);
   params = record;
   parmsPtr = record;
@@ -132,7 +134,7 @@ AIErr FractalizeEffectCtrlr::runLiveEngine(AILiveEffectGoMessage* message) {
     return lastResult;
   }
   if (err == kTooManySegmentsErr) {
-    ignoreError(sAIUser->MessageAlert(kTooManyAnchorsAlert), DropReason::alertCannotReport);
+    qvr::show_message(kTooManyAnchorsAlert);
     return kNoErr;
   }
   return err;

@@ -138,11 +138,7 @@ constexpr Rec makeDefaults() {
 
 const MetaBrushPGParams kMetaBrushPGDefaults = makeDefaults();
 
-void getDefaultFadeColor_Mbr(AIColor* color) {
-  int16_t model = 0;
-  if (sAIDocument->GetDocumentColorModel(&model)) return;
-  *color = documentWhite(model);
-}
+void getDefaultFadeColor_Mbr(AIColor* color) { takeDocumentWhite(*color); }
 
 AIErr setupDefaultParms_MetaBrushPG(SPPluginRef plugin, MetaBrushPGParams* rec) {
   return setupToolRecord(plugin, *rec, defaultsForAPerson());

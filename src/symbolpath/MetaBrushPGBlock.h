@@ -11,7 +11,7 @@
 extern const MetaBrushPGParams kMetaBrushPGDefaults;
 
 // White in the document's colour model (gray 0, RGB 1 1 1, process 0 0 0 0);
-// a model the host cannot tell leaves the colour as it is.
+// a model the host cannot tell leaves the colour as it is (takeDocumentWhite).
 void getDefaultFadeColor_Mbr(AIColor* color);
 
 // From the "Last Setting" block of the record's preset file over the

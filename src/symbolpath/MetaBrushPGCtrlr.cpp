@@ -43,8 +43,7 @@ AIColorTag colorKindOfModel(int16_t model) {
 MetaBrushPGCtrlr::MetaBrushPGCtrlr(MetaBrushPGParams* record)
     : LiveEffectPGCtrlr(kPGSymbolPath, record->header, gPresetFileName[kPresetFileSymbolPath], nullptr),
       fParams(record) {
-  ignoreError(setupDefaultParms_MetaBrushPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_MetaBrushPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_MetaBrushPG, new KALDORIX5_MetaBrushPGViewController(pluginBundle()));
 }
 
 AIErr MetaBrushPGCtrlr::applyPG() {

@@ -91,9 +91,9 @@ AIErr setupDefaultParms_3DTFilter(SPPluginRef plugin, _3DTFilterParams* record) 
   if (kind >= 0 && kind < k3DKindCount) record->whatEffect = kind;
   const AIErr err = readPresetData(plugin, record, kPresetLastSetting);
   if (err == kNoErr) return kNoErr;
+  initParms(record, kind);
   // Memory ran short, the file may be whole: making it anew would lose its presets.
   if (err == kOutOfMemoryErr) return err;
-  initParms(record, kind);
   return newPresetFile(plugin, record);
 }
 

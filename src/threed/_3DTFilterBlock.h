@@ -16,7 +16,8 @@ void setKind_3DT(_3DTFilterParams* record, int16_t kind);
 void initParms(_3DTFilterParams* record, short kind);
 // From the "Last Setting" block of the record's preset file; without it the
 // record takes the defaults of that file's kind and the file is made anew, and
-// that answer is returned.
+// that answer is returned. Short of memory the record takes the defaults, the
+// file is left as it is and the error answered.
 [[nodiscard]] AIErr setupDefaultParms_3DTFilter(SPPluginRef plugin, _3DTFilterParams* record);
 // Tags A and C..P; the header line carries the preset name only with withName.
 void setPresetBlockData_3DTFilter(char* text, _3DTFilterParams* record, unsigned char withName);

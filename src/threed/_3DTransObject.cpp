@@ -9,6 +9,7 @@
 #include "_3DTFilterBlock.h"
 #include "_3DTransform.h"
 #include "core/ArtChildren.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/ListedInside.h"
 #include "core/LiveObjectData.h"
@@ -87,7 +88,7 @@ enum class Verdict { pass, move, refuse };
     Verdict verdict = Verdict::pass;
     if (AIErr err = judge(art, &k, list, verdict)) return err;
     if (verdict == Verdict::refuse) {
-      ignoreError(sAIUser->MessageAlert(kOtherLiveEffectAlert), DropReason::alertCannotReport);
+      qvr::show_message(kOtherLiveEffectAlert);
       return kCanceledErr;
     }
     if (verdict == Verdict::pass) continue;

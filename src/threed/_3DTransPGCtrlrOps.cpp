@@ -13,6 +13,7 @@
 #include "core/PresetCtrlr.h"
 #include "core/PresetData.h"
 #include "core/PresetErrors.h"
+#include "core/RecordSetUp.h"
 #include "framework/Suites.h"
 #include "ui/KALDORIX5_3DTransPGViewController.h"
 #include "ui/PluginBundle.h"
@@ -28,7 +29,7 @@ SPPluginRef pluginRef() { return gPlugin ? gPlugin->GetPluginRef() : nullptr; }
 _3DTransPGCtrlr::_3DTransPGCtrlr(_3DTFilterParams* record) : fParams(record) {
   // A negative kind (none chosen yet) is Simple Rotation.
   setKind_3DT(fParams, fParams->whatEffect);
-  ignoreError(setupDefaultParms_3DTFilter(pluginRef(), fParams), DropReason::nobodyToAnswer);
+  setUpRecord(setupDefaultParms_3DTFilter, fParams);
   params = fParams;
   // The rotation choice the kind uses: Simple Rotation has no shape between
   // two rotations, and an object stored with the shape on would have the

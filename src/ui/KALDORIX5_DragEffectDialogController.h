@@ -62,7 +62,7 @@ class KALDORIX5_DragEffectDialogController : public KALDORIX5_EffectDialogContro
         if (!button || !controller()) return;
         const auto kind = static_cast<int16_t>(button->tag());
         switchStateWpBtn(kind);
-        ignoreError(controller()->set_transform(kind), DropReason::nobodyToAnswer);
+        showFailure(controller()->set_transform(kind));
       });
     }
     addOutlet("orientation", orientation);
@@ -74,7 +74,7 @@ class KALDORIX5_DragEffectDialogController : public KALDORIX5_EffectDialogContro
     addOutlet("centerRatioSlider", centerRatioSlider);
     addAction("orientationAction:", [this](appkit::Object*) {
       if (!controller() || !orientation) return;
-      ignoreError(controller()->set_orientation(static_cast<int16_t>(orientation->selectedColumn())), DropReason::nobodyToAnswer);
+      showFailure(controller()->set_orientation(static_cast<int16_t>(orientation->selectedColumn())));
       updateBendRange();
     });
     addAction("bendRatioAction:", [this](appkit::Object* sender) {
@@ -147,7 +147,7 @@ class KALDORIX5_DragEffectDialogController : public KALDORIX5_EffectDialogContro
     auto* control = dynamic_cast<appkit::Control*>(sender);
     if (!control || !controller()) return;
     double value = KALDORIX5_QVRUIUtils::valueOfSender(control, slider, stepsPerUnit);
-    ignoreError((controller()->*setter)(&value), DropReason::nobodyToAnswer);
+    showFailure((controller()->*setter)(&value));
     showEffectValue(value, field, stepper, slider);
   }
 

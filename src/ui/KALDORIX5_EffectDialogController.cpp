@@ -7,8 +7,10 @@
 #include "appkit/Application.h"
 #include "appkit/Screen.h"
 #include "appkit/URL.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/KALDORIX4Indices.h"
+#include "core/KALDORIX4Plugin.h"
 #include "effects/EffectCtrlr.h"
 
 namespace {
@@ -56,11 +58,18 @@ KALDORIX5_EffectDialogController::~KALDORIX5_EffectDialogController() {
   removePresetMenuOfPopUpButton(presetPopUpBtn);
 }
 
+void KALDORIX5_EffectDialogController::showFailure(AIErr err) {
+  if (gPlugin)
+    gPlugin->showOncePerAction(err);
+  else
+    qvr::report_error(err);
+}
+
 void KALDORIX5_EffectDialogController::windowDidLoad() {
   if (preview_f) preview_f->setState(appkit::ControlState::on);
-  if (fEffect) fEffect->set_preview_f(1);
+  if (fEffect) showFailure(fEffect->set_preview_f(1));
   initPresetMenuOfPopUpButton(presetPopUpBtn);
-  if (fEffect) ignoreError(fEffect->updatePresetMenu(), DropReason::nobodyToAnswer);
+  if (fEffect) showFailure(fEffect->updatePresetMenu());
   fileFormat = kHTMLFormat;
   if (webView) {
     webView->setUIDelegate(this);
@@ -130,7 +139,7 @@ bool KALDORIX5_EffectDialogController::controlTextViewDoCommandBySelector(appkit
 }
 
 void KALDORIX5_EffectDialogController::preview_fAction(appkit::Object*) {
-  if (fEffect && preview_f) fEffect->set_preview_f(preview_f->isOn() ? 1 : 0);
+  if (fEffect && preview_f) showFailure(fEffect->set_preview_f(preview_f->isOn() ? 1 : 0));
 }
 
 void KALDORIX5_EffectDialogController::okBtnAction(appkit::Object*) {
@@ -187,7 +196,7 @@ void KALDORIX5_EffectDialogController::presetPopUpBtnAction(appkit::Object*) {
   if (!presetPopUpBtn || !fEffect) return;
   const long index = presetPopUpBtn->indexOfSelectedItem();
   if (appkit::MenuItem* item = presetPopUpBtn->selectedItem()) item->setState(appkit::ControlState::off);
-  ignoreError(fEffect->presetMenuHandler(presetPopUpBtn->numberOfItems(), index), DropReason::nobodyToAnswer);
+  showFailure(fEffect->presetMenuHandler(presetPopUpBtn->numberOfItems(), index));
 }
 
 void KALDORIX5_EffectDialogController::runJavaScriptAlertPanel(appkit::WebView&, const std::string& message) {

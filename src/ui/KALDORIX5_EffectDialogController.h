@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "AITypes.h"
 #include "appkit/Button.h"
 #include "appkit/Nib.h"
 #include "appkit/PopUpButton.h"
@@ -60,6 +61,12 @@ class KALDORIX5_EffectDialogController : public appkit::WindowController,
   int16_t fileFormat = 0;
 
  protected:
+  // What a control's change answered (the preview it ran, a preset it
+  // loaded): a control's action has nobody to answer, so a failure is shown
+  // as an error alert, once in the person's action, as the runs' errors are
+  // (a preview's run that failed has shown its error already).
+  static void showFailure(AIErr err);
+
   void windowDidLoad() override;
   // What every dialog does at the end of its own windowDidLoad: refresh,
   // load its help page, take its place and show.

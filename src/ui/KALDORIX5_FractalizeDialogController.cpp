@@ -45,13 +45,13 @@ KALDORIX5_FractalizeDialogController::KALDORIX5_FractalizeDialogController(const
   addAction("fracGeneratorAction:", [this](appkit::Object*) {
     if (!controller() || !fracGenerator) return;
     const auto index = static_cast<int16_t>(fracGenerator->indexOfSelectedItem());
-    ignoreError(controller()->set_fracGenerator(index), DropReason::nobodyToAnswer);
+    showFailure(controller()->set_fracGenerator(index));
     showReversible(index + 1);
   });
   auto toggle = [this](const char* action, appkit::Button*& button,
                        AIErr (FractalizeEffectCtrlr::*setter)(unsigned char) KX_NODISCARD_MEMBER) {
     addAction(action, [this, &button, setter](appkit::Object*) {
-      if (controller()) ignoreError((controller()->*setter)(isOn(button)), DropReason::nobodyToAnswer);
+      if (controller()) showFailure((controller()->*setter)(isOn(button)));
     });
   };
   toggle("reverseH_fAction:", reverseH_f, &FractalizeEffectCtrlr::set_reverseH_f);
@@ -70,15 +70,15 @@ KALDORIX5_FractalizeDialogController::KALDORIX5_FractalizeDialogController(const
   real("fracDensityAction:", fracDensity, fracDensityStepper, &FractalizeEffectCtrlr::set_fracDensity);
   real("fracUnevenAction:", fracUneven, fracUnevenStepper, &FractalizeEffectCtrlr::set_fracUneven);
   addAction("fracLevelAction:", [this](appkit::Object*) {
-    if (controller() && fracLevel) ignoreError(controller()->set_fracLevel(static_cast<int16_t>(fracLevel->indexOfSelectedItem())), DropReason::nobodyToAnswer);
+    if (controller() && fracLevel) showFailure(controller()->set_fracLevel(static_cast<int16_t>(fracLevel->indexOfSelectedItem())));
   });
   addAction("fracUnevenUnitAction:", [this](appkit::Object*) {
     unevenUnitState = unevenUnitState ? 0 : 1;
-    if (controller()) ignoreError(controller()->set_fracUnevenUnit(static_cast<int16_t>(unevenUnitState)), DropReason::nobodyToAnswer);
+    if (controller()) showFailure(controller()->set_fracUnevenUnit(static_cast<int16_t>(unevenUnitState)));
     if (fracUnevenUnit) fracUnevenUnit->setTitle(unevenUnitState ? "pt" : "%");
   });
   addAction("newSequenceAction:", [this](appkit::Object*) {
-    if (controller()) ignoreError(controller()->set_newSequence(), DropReason::nobodyToAnswer);
+    if (controller()) showFailure(controller()->set_newSequence());
   });
 }
 
@@ -114,7 +114,7 @@ void KALDORIX5_FractalizeDialogController::realAction(appkit::Object* sender, Re
   auto* control = dynamic_cast<appkit::Control*>(sender);
   if (!control || !controller()) return;
   double value = control->doubleValue();
-  ignoreError((controller()->*setter)(&value), DropReason::nobodyToAnswer);
+  showFailure((controller()->*setter)(&value));
   KALDORIX5_QVRUIUtils::storeNoUintsValue(value, kPrecision, field, stepper);
 }
 

@@ -26,7 +26,7 @@ KALDORIX5_LensDialogController::KALDORIX5_LensDialogController(const appkit::Bun
       auto* button = dynamic_cast<appkit::Button*>(sender);
       if (!button || !controller()) return;
       switchStateTransBtn(button->tag());
-      ignoreError(controller()->set_transform(static_cast<int16_t>(button->tag())), DropReason::nobodyToAnswer);
+      showFailure(controller()->set_transform(static_cast<int16_t>(button->tag())));
     });
   }
   addOutlet("fishEyeLensBox", fishEyeLensBox);
@@ -58,25 +58,25 @@ KALDORIX5_LensDialogController::KALDORIX5_LensDialogController(const appkit::Bun
     auto* control = dynamic_cast<appkit::Control*>(sender);
     if (!control || !controller()) return;
     long count = static_cast<long>(control->doubleValue());
-    ignoreError(controller()->set_twirlCycle(count), DropReason::nobodyToAnswer);
+    showFailure(controller()->set_twirlCycle(count));
     KALDORIX5_QVRUIUtils::storeLongValue(count, twirlCycle, twirlCycleStepper);
   });
   addOutlet("group_f", group_f);
   addAction("group_fAction:", [this](appkit::Object*) {
-    if (controller() && group_f) ignoreError(controller()->set_group_f(group_f->isOn() ? 1 : 0), DropReason::nobodyToAnswer);
+    if (controller() && group_f) showFailure(controller()->set_group_f(group_f->isOn() ? 1 : 0));
   });
   addOutlet("lensStyle", lensStyle);
   addAction("lensStyleAction:", [this](appkit::Object*) {
-    if (controller() && lensStyle) ignoreError(controller()->set_lensStyle(static_cast<int16_t>(lensStyle->selectedColumn())), DropReason::nobodyToAnswer);
+    if (controller() && lensStyle) showFailure(controller()->set_lensStyle(static_cast<int16_t>(lensStyle->selectedColumn())));
   });
   addOutlet("showLens_f", showLens_f);
   addAction("showLens_fAction:", [this](appkit::Object*) {
-    if (controller() && showLens_f) ignoreError(controller()->set_showLens_f(showLens_f->isOn() ? 1 : 0), DropReason::nobodyToAnswer);
+    if (controller() && showLens_f) showFailure(controller()->set_showLens_f(showLens_f->isOn() ? 1 : 0));
   });
   addOutlet("resetArea", resetArea);
   addAction("resetAreaAction:", [this](appkit::Object*) {
     if (!controller()) return;
-    ignoreError(controller()->set_resetArea(), DropReason::nobodyToAnswer);
+    showFailure(controller()->set_resetArea());
     showCentreAndSize();
   });
 }
@@ -135,7 +135,7 @@ void KALDORIX5_LensDialogController::realAction(appkit::Object* sender, RealSett
   auto* control = dynamic_cast<appkit::Control*>(sender);
   if (!control || !controller()) return;
   double value = KALDORIX5_QVRUIUtils::valueOfSender(control, row.slider);
-  ignoreError((controller()->*setter)(&value), DropReason::nobodyToAnswer);
+  showFailure((controller()->*setter)(&value));
   showEffectValue(value, row.field, row.stepper, row.slider);
 }
 
@@ -145,11 +145,11 @@ void KALDORIX5_LensDialogController::sizeAction(appkit::Object* sender, ValueRow
   if (!control || !controller()) return;
   double value = KALDORIX5_QVRUIUtils::valueOfSender(control, row.slider);
   if (!linked) {
-    ignoreError((controller()->*setter)(&value), DropReason::nobodyToAnswer);
+    showFailure((controller()->*setter)(&value));
     showEffectValue(value, row.field, row.stepper, row.slider);
     return;
   }
-  ignoreError(controller()->set_sizeRatio(&value), DropReason::nobodyToAnswer);
+  showFailure(controller()->set_sizeRatio(&value));
   showEffectValue(value, sizeRatioH.field, sizeRatioH.stepper, sizeRatioH.slider);
   showEffectValue(value, sizeRatioV.field, sizeRatioV.stepper, sizeRatioV.slider);
 }

@@ -20,7 +20,7 @@ KALDORIX5_WarpDialogController::KALDORIX5_WarpDialogController(const appkit::Bun
     realAction(sender, &WarpEffectCtrlr::set_marginRatio, marginRatio, marginRatioStepper, nullptr, 1);
   });
   addAction("perspective_fAction:", [this](appkit::Object*) {
-    if (controller() && perspective_f) ignoreError(controller()->set_perspective_f(perspective_f->isOn() ? 1 : 0), DropReason::nobodyToAnswer);
+    if (controller() && perspective_f) showFailure(controller()->set_perspective_f(perspective_f->isOn() ? 1 : 0));
   });
 }
 

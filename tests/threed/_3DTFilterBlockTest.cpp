@@ -230,4 +230,28 @@ TEST_F(ThreeDBlock, ALostFileIsMadeAnewFromTheDefaultsOfItsOwnKind) {
   std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s", kept.c_str());
 }
 
+// Memory running short while the Last Setting is read: the record is left
+// whole at its kind's defaults, not at the values of the kind it held, and
+// the file keeps its presets.
+TEST_F(ThreeDBlock, MemoryRunningShortTakesTheKindsDefaultsAndLeavesTheFile) {
+  TempFolder folder;
+  const std::string kept = g->userSettingsFolder;
+  std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s/", folder.path().c_str());
+  _3DTFilterParams r = defaultRecord(k3DTwist);
+  ASSERT_EQ(setupDefaultParms_3DTFilter(nullptr, &r), kNoErr);
+  const std::string file = readFile(folder.path() / g3DFTPresetFileName[k3DTwist]);
+  r = defaultRecord(k3DSimpleRotation);
+  std::snprintf(r.header.fileName, sizeof r.header.fileName, "%s", g3DFTPresetFileName[k3DTwist]);
+  host().blocks().failNextAllocationNamed("blockData");
+  EXPECT_EQ(setupDefaultParms_3DTFilter(nullptr, &r), kOutOfMemoryErr);
+  const _3DTFilterParams defaults = defaultRecord(k3DTwist);
+  EXPECT_EQ(r.whatEffect, k3DTwist);
+  EXPECT_EQ(r.whichRot, defaults.whichRot);
+  EXPECT_EQ(r.x0Rot, defaults.x0Rot);
+  EXPECT_EQ(r.common1, defaults.common1);
+  EXPECT_EQ(r.perspective, defaults.perspective);
+  EXPECT_EQ(readFile(folder.path() / g3DFTPresetFileName[k3DTwist]), file);
+  std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s", kept.c_str());
+}
+
 }  // namespace

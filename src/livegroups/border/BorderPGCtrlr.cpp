@@ -11,8 +11,7 @@
 BorderPGCtrlr::BorderPGCtrlr(BorderPGParams* record)
     : LiveEffectPGCtrlr(kPGBorder, record->header, gPresetFileName[kPresetFileBorder], storeActionParams_Bor),
       fParams(record) {
-  ignoreError(setupDefaultParms_BorderPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_BorderPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_BorderPG, new KALDORIX5_BorderPGViewController(pluginBundle()));
 }
 
 void BorderPGCtrlr::set_borderStyle(short style) { setChoice(style, fParams->borderStyle); }

@@ -11,8 +11,7 @@
 CirclePGCtrlr::CirclePGCtrlr(CirclePGParams* record)
     : LiveEffectPGCtrlr(kPGCircle, record->header, gPresetFileName[kPresetFileCircle], storeActionParams_Cir),
       fParams(record) {
-  ignoreError(setupDefaultParms_CirclePG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_CirclePGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_CirclePG, new KALDORIX5_CirclePGViewController(pluginBundle()));
 }
 
 void CirclePGCtrlr::set_copyNum(long& count) { setCount(count, kCircleCopyRange, fParams->copyNum); }

@@ -1,8 +1,8 @@
 #include "AIPathStyle.h"
-#include "AIUser.h"
 #include "DescendantScan.h"
 #include "LiveEffectObjects.h"
 #include "ScratchRecord.h"
+#include "core/ErrorReport.h"
 #include "core/KALDORIX4Globals.h"
 #include "core/ListedInside.h"
 #include "core/SelectedArtList.h"
@@ -61,7 +61,7 @@ class ApplyWalk {
       Verdict verdict = Verdict::pass;
       if (AIErr err = judge(art, verdict)) return err;
       if (verdict == Verdict::refuse) {
-        ignoreError(sAIUser->MessageAlert(kOtherLiveEffectAlert), DropReason::alertCannotReport);
+        qvr::show_message(kOtherLiveEffectAlert);
         return kNoErr;
       }
       if (verdict == Verdict::pass) continue;

@@ -13,7 +13,7 @@ LiveEffectPGCtrlr::LiveEffectPGCtrlr(PGTitleIndex effect, PresetRecordHeader& he
 
 LiveEffectPGCtrlr::~LiveEffectPGCtrlr() { endEffectPanel(); }
 
-void LiveEffectPGCtrlr::startupEffect(void* record, KALDORIX5_PGViewController* view) {
+void LiveEffectPGCtrlr::showEffect(void* record, KALDORIX5_PGViewController* view) {
   params = record;
   startupEffectPanel(view);
 }

@@ -8,6 +8,7 @@
 #include "core/KALDORIX4Indices.h"
 #include "core/PGCtrlr.h"
 #include "core/PresetRecordHeader.h"
+#include "core/RecordSetUp.h"
 
 class LiveEffectPGCtrlr : public PGCtrlr {
  public:
@@ -29,10 +30,19 @@ class LiveEffectPGCtrlr : public PGCtrlr {
   [[nodiscard]] AIErr updatePG() override;
 
  protected:
-  // Once the working record is filled: keeps it as the base's record and shows the view.
-  void startupEffect(void* record, KALDORIX5_PGViewController* view);
+  // Fills the working record through the effect's set-up (setUpRecord: a
+  // failure is shown, the record left at the effect's defaults), keeps it as
+  // the base's record and shows the view.
+  template <class Record>
+  void startupEffect(Record* record, AIErr (*setUp)(SPPluginRef, Record*), KALDORIX5_PGViewController* view) {
+    setUpRecord(setUp, record);
+    showEffect(record, view);
+  }
 
  private:
+  // Once the working record is filled: keeps it as the base's record and shows the view.
+  void showEffect(void* record, KALDORIX5_PGViewController* view);
+
   PGTitleIndex effect_;
   StoreAction storeAction_;
 };

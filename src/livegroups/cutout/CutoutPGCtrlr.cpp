@@ -11,8 +11,7 @@
 CutoutPGCtrlr::CutoutPGCtrlr(CutoutPGParams* record)
     : LiveEffectPGCtrlr(kPGCutout, record->header, gPresetFileName[kPresetFileCutout], storeActionParams_Cut),
       fParams(record) {
-  ignoreError(setupDefaultParms_CutoutPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_CutoutPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_CutoutPG, new KALDORIX5_CutoutPGViewController(pluginBundle()));
 }
 
 void CutoutPGCtrlr::set_contrast(double* percent) {

@@ -11,8 +11,7 @@
 EmbossPGCtrlr::EmbossPGCtrlr(EmbossPGParams* record)
     : LiveEffectPGCtrlr(kPGEmboss, record->header, gPresetFileName[kPresetFileEmboss], storeActionParams_Emb),
       fParams(record) {
-  ignoreError(setupDefaultParms_EmbossPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_EmbossPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_EmbossPG, new KALDORIX5_EmbossPGViewController(pluginBundle()));
 }
 
 void EmbossPGCtrlr::set_embossStyle(short style) { setChoice(style, fParams->embossStyle); }

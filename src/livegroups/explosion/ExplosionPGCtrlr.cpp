@@ -11,8 +11,7 @@
 ExplosionPGCtrlr::ExplosionPGCtrlr(ExplosionPGParams* record)
     : LiveEffectPGCtrlr(kPGExplosion, record->header, gPresetFileName[kPresetFileExplosion], storeActionParams_Exp),
       fParams(record) {
-  ignoreError(setupDefaultParms_ExplosionPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_ExplosionPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_ExplosionPG, new KALDORIX5_ExplosionPGViewController(pluginBundle()));
 }
 
 void ExplosionPGCtrlr::set_copyNum(long& count) { setCount(count, kExplosionCopyRange, fParams->copyNum); }

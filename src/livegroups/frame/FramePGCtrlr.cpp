@@ -11,8 +11,7 @@
 FramePGCtrlr::FramePGCtrlr(FramePGParams* record)
     : LiveEffectPGCtrlr(kPGFrame, record->header, gPresetFileName[kPresetFileFrame], storeActionParams_Fra),
       fParams(record) {
-  ignoreError(setupDefaultParms_FramePG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_FramePGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_FramePG, new KALDORIX5_FramePGViewController(pluginBundle()));
 }
 
 void FramePGCtrlr::set_hrzCopy(long& count) { setCount(count, kFrameCopyRange, fParams->hrzCopy); }

@@ -11,8 +11,7 @@
 GalaxyPGCtrlr::GalaxyPGCtrlr(GalaxyPGParams* record)
     : LiveEffectPGCtrlr(kPGGalaxy, record->header, gPresetFileName[kPresetFileGalaxy], storeActionParams_Gal),
       fParams(record) {
-  ignoreError(setupDefaultParms_GalaxyPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_GalaxyPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_GalaxyPG, new KALDORIX5_GalaxyPGViewController(pluginBundle()));
 }
 
 void GalaxyPGCtrlr::set_countPerRound(long& count) {

@@ -12,8 +12,7 @@ GenerationPGCtrlr::GenerationPGCtrlr(GenerationPGParams* record)
     : LiveEffectPGCtrlr(kPGGeneration, record->header, gPresetFileName[kPresetFileGeneration],
                         storeActionParams_Gen),
       fParams(record) {
-  ignoreError(setupDefaultParms_GenerationPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_GenerationPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_GenerationPG, new KALDORIX5_GenerationPGViewController(pluginBundle()));
 }
 
 void GenerationPGCtrlr::set_copyNum(long& count) { setCount(count, kGenerationCopyRange, fParams->copyNum); }

@@ -11,8 +11,7 @@
 NeonPGCtrlr::NeonPGCtrlr(NeonPGParams* record)
     : LiveEffectPGCtrlr(kPGNeon, record->header, gPresetFileName[kPresetFileNeon], storeActionParams_Neo),
       fParams(record) {
-  ignoreError(setupDefaultParms_NeonPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_NeonPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_NeonPG, new KALDORIX5_NeonPGViewController(pluginBundle()));
 }
 
 void NeonPGCtrlr::set_trackNum(long& count) { setCount(count, kNeonTrackRange, fParams->trackNum); }

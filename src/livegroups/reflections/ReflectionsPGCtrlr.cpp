@@ -12,8 +12,7 @@ ReflectionsPGCtrlr::ReflectionsPGCtrlr(ReflectionsPGParams* record)
     : LiveEffectPGCtrlr(kPGReflections, record->header, gPresetFileName[kPresetFileReflections],
                         storeActionParams_Ref),
       fParams(record) {
-  ignoreError(setupDefaultParms_ReflectionsPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_ReflectionsPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_ReflectionsPG, new KALDORIX5_ReflectionsPGViewController(pluginBundle()));
 }
 
 void ReflectionsPGCtrlr::set_axisStyle(short style) { setChoice(style, fParams->axisStyle); }

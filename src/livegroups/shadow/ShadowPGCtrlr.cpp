@@ -11,8 +11,7 @@
 ShadowPGCtrlr::ShadowPGCtrlr(ShadowPGParams* record)
     : LiveEffectPGCtrlr(kPGShadow, record->header, gPresetFileName[kPresetFileShadow], storeActionParams_Sha),
       fParams(record) {
-  ignoreError(setupDefaultParms_ShadowPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_ShadowPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_ShadowPG, new KALDORIX5_ShadowPGViewController(pluginBundle()));
 }
 
 void ShadowPGCtrlr::set_shadowDensity(double* percent) {

@@ -11,8 +11,7 @@
 
 TilingPGCtrlr::TilingPGCtrlr(TilingPGParams* record)
     : LiveEffectPGCtrlr(kPGTiling, record->header, gPresetFileName[kPresetFileTiling], nullptr), fParams(record) {
-  ignoreError(setupDefaultParms_TilingPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_TilingPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_TilingPG, new KALDORIX5_TilingPGViewController(pluginBundle()));
 }
 
 void TilingPGCtrlr::set_hrzCopy(long& count) { setCount(count, kTilingCopyRange, fParams->hrzCopy); }

@@ -119,9 +119,8 @@ AIColor trailWhite() {
 }
 
 void getDefaultFadeColor_Tra(AIColor& color1, AIColor& color2) {
-  int16_t model = 0;
-  if (trailColorModel(model)) return;
-  color1 = color2 = documentWhite(model);
+  AIColor white{};
+  if (takeDocumentWhite(white)) color1 = color2 = white;
 }
 
 void ResetGrayColor_Tra(AIColor& color) { color = documentWhite(0); }

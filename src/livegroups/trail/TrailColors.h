@@ -11,7 +11,8 @@
 // White in the document's model, or gray white without one.
 AIColor trailWhite();
 
-// Both colours white in the document's model; unchanged without one.
+// Both colours white in the document's model; unchanged without one, or when
+// the host cannot tell the model (shown as an error: takeDocumentWhite).
 void getDefaultFadeColor_Tra(AIColor& color1, AIColor& color2);
 // White in one model.
 void ResetGrayColor_Tra(AIColor& color);

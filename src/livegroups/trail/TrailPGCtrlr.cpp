@@ -13,8 +13,7 @@
 
 TrailPGCtrlr::TrailPGCtrlr(TrailPGParams* record)
     : LiveEffectPGCtrlr(kPGTrail, record->header, gPresetFileName[kPresetFileTrail], nullptr), fParams(record) {
-  ignoreError(setupDefaultParms_TrailPG(gPlugin->GetPluginRef(), fParams), DropReason::nobodyToAnswer);
-  startupEffect(fParams, new KALDORIX5_TrailPGViewController(pluginBundle()));
+  startupEffect(fParams, setupDefaultParms_TrailPG, new KALDORIX5_TrailPGViewController(pluginBundle()));
 }
 
 void TrailPGCtrlr::set_paintOrder(short order) {

@@ -5,6 +5,7 @@
 #include "core/KALDORIX4Plugin.h"
 #include "core/PresetData.h"
 #include "core/PresetRecordHeader.h"
+#include "core/RecordSetUp.h"
 #include "framework/Error.h"
 #include "framework/Suites.h"
 
@@ -17,7 +18,7 @@ void* allocateToolRecord(const ToolRecordKind& kind, size_t size) {
 void fillToolRecord(const ToolRecordKind& kind, void* record) {
   auto& header = *static_cast<PresetRecordHeader*>(record);
   std::snprintf(header.fileName, sizeof header.fileName, "%s", gPresetFileName[kind.file]);
-  ignoreError(kind.setupDefaultParms(gPlugin->GetPluginRef(), record), DropReason::nobodyToAnswer);
+  setUpRecord(kind.setupDefaultParms, record);
 }
 
 void saveAndFreeToolRecord(void* record) {

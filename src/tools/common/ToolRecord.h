@@ -20,7 +20,8 @@ struct ToolRecordKind {
 
 // Allocates and names the block; throws the host's error when it cannot.
 void* allocateToolRecord(const ToolRecordKind& kind, size_t size);
-// Fills the named record from its preset file; what that answers is not acted on.
+// Names the record after its preset file and fills it from that file
+// (setUpRecord: a failure is shown, the record left at the tool's defaults).
 void fillToolRecord(const ToolRecordKind& kind, void* record);
 // Saves the record as "Last Setting" and frees its block.
 void saveAndFreeToolRecord(void* record);

@@ -41,8 +41,9 @@ void resetToDefaults(Record& record, const Record& defaults) {
 
 // Fills a record whose header names its preset file: the defaults, then the
 // "Last Setting" block over them; without that block the preset file is made
-// anew from the defaults, and that answer is returned. While presets are
-// disabled the record keeps the defaults.
+// anew from the defaults, and that answer is returned. A block that cannot be
+// read leaves the record at the defaults. While presets are disabled the
+// record keeps the defaults.
 template <class Record>
 [[nodiscard]] AIErr setupToolRecord(SPPluginRef plugin, Record& record, const Record& defaults) {
   resetToDefaults(record, defaults);

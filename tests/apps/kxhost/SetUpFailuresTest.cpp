@@ -1,0 +1,129 @@
+// A host call failing where a controller fills its record from its preset
+// file (a live panel, a tool, an effect dialog), where an effect dialog's
+// control previews, or where a default colour or a message needs the host:
+// kxhost run as a person runs it, the failure injected with --fail. The
+// person sees the alert with its code once, the run fails for it, and the
+// feature goes on from its built-in defaults: in a fresh home these are its
+// Last Setting, so the drawing is the one a run without the failure makes.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+struct SetUpFailure {
+  const char* name;
+  const char* fail;    // FUNCTION K: the K-th call of FUNCTION fails with -108
+  std::string script;  // saves drawing.svg where the feature draws
+  std::string alert;   // the one alert line the run prints
+};
+
+const char* const kPresetFileAlert = "error alert -108 (out of memory): Preset File Error!";
+const char* const kHostAlert =
+    "error alert -108 (out of memory): The filter cannot complete because there isn\xE2\x80\x99t enough memory (RAM) "
+    "available.";
+// A card, bent by the Warp effect from its dialog (the menu is line 7).
+const std::string kWarpedCard =
+    "rect card 0 0 150 100\nselect card\nwindow \"KALDORIX5: Warp Effect\"\n  type bendRatio 40\n  click okBtn\n"
+    "end\nmenu KALDORIX5_Warp\nsave drawing.svg\n";
+// A triangle Fractalized by the filter from its dialog (the menu is line 8),
+// its seed from the fixed clock.
+const std::string kFractalizedTriangle =
+    "clock 1700000000.000123\npolygon tri 90 260 3 80\nselect tri\nwindow \"KALDORIX5: Fractalize Filter\"\n"
+    "  popup fracLevel 2\n  click okBtn\nend\nmenu \"TvLm Fractalize Filter\"\nsave drawing.svg\n";
+
+// The K of each row is the call's count from the host's start, as the host's
+// log shows it: the plug-in's start allocates 18 blocks, its start-up of the
+// application makes the four effect dialogs' controllers (Fractalize, Warp,
+// Wave, Lens), each reading its Last Setting into a block of its own.
+const SetUpFailure kSetUpFailures[] = {
+    {"LivePanelReadingItsLastSetting", "AllocateBlock 23",
+     "rect card 0 0 150 100\nselect card\nmenu \"Live Border\"\npress \"KALDORIX5: Live Border\" applyPG\n"
+     "save drawing.svg\n",
+     std::string("line 3: ") + kPresetFileAlert},
+    {"Live3DPathReadingItsLastSetting", "AllocateBlock 23",
+     "rect card 0 0 150 100\nselect card\nmenu \"Live 3D Path\"\npress \"KALDORIX5: Live 3D Path\" applyPG\n"
+     "save drawing.svg\n",
+     std::string("line 3: ") + kPresetFileAlert},
+    {"ToolReadingItsLastSetting", "AllocateBlock 24",
+     "tool \"KALDORIX5: Warp Tool\"\nrect card 0 0 150 100\nselect card\ndrag 50 50 50 80 steps 2\n"
+     "save drawing.svg\n",
+     std::string("line 1: ") + kPresetFileAlert},
+    {"EffectDialogReadingItsLastSetting", "AllocateBlock 20", kWarpedCard,
+     std::string("kxhost: application start: ") + kPresetFileAlert},
+    {"EffectDialogPreviewingAsItOpens", "UpdateParameters 1", kWarpedCard,
+     std::string("line 7: ") + kHostAlert},
+    {"EffectDialogPreviewingATypedValue", "UpdateParameters 2", kWarpedCard,
+     std::string("line 7: ") + kHostAlert},
+    {"FilterDialogTakingBackItsPreviewAsItOpens", "UndoChanges 1", kFractalizedTriangle,
+     std::string("line 8: ") + kHostAlert},
+    {"FilterDialogPreviewingAChosenLevel", "SetPathSegments 2", kFractalizedTriangle,
+     std::string("line 8: ") + kHostAlert},
+    {"LivePanelTakingTheDocumentsWhite", "GetDocumentColorModel 1", "rect card 0 0 150 100\nmenu \"Live Trail\"\n",
+     std::string("line 2: ") + kHostAlert},
+    {"ToolCautionTheHostCannotShow", "MessageAlert 1",
+     "tool \"KALDORIX5: Warp Tool\"\ncheck \"KALDORIX5: Warp Tool\" trace_f on\n", std::string("line 2: ") + kHostAlert},
+};
+
+void PrintTo(const SetUpFailure& c, std::ostream* os) { *os << c.name; }
+
+std::string textOfFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct KxhostRun {
+  int exitCode = -1;
+  std::string printed;  // stdout and stderr
+  std::string drawing;  // drawing.svg, empty when none was saved
+};
+
+// kxhost in a fresh folder and home, given the extra arguments.
+KxhostRun runInFreshHome(const std::string& script, const std::string& arguments) {
+  TempFolder folder;
+  std::ofstream(folder.path() / "case.kx", std::ios::binary) << script;
+  const auto out = folder.path() / "out";
+  const std::string command = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --quiet --root home " +
+                              arguments + " --script case.kx >" + out.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  KxhostRun run;
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  run.printed = textOfFile(out);
+  run.drawing = textOfFile(folder.path() / "drawing.svg");
+  return run;
+}
+
+std::vector<std::string> alertLinesOf(const std::string& printed) {
+  std::istringstream in(printed);
+  std::vector<std::string> alerts;
+  for (std::string line; std::getline(in, line);)
+    if (line.find("alert") != std::string::npos) alerts.push_back(line);
+  return alerts;
+}
+
+class HostCallFailing : public ::testing::TestWithParam<SetUpFailure> {};
+
+TEST_P(HostCallFailing, IsShownOnceAndTheFeatureGoesOnFromItsDefaults) {
+  const SetUpFailure& c = GetParam();
+  const KxhostRun clean = runInFreshHome(c.script, "");
+  ASSERT_EQ(clean.exitCode, 0) << clean.printed;
+  const KxhostRun failed = runInFreshHome(c.script, std::string("--fail ") + c.fail);
+  EXPECT_EQ(failed.exitCode, 1) << failed.printed;
+  EXPECT_EQ(alertLinesOf(failed.printed), std::vector<std::string>{c.alert}) << failed.printed;
+  EXPECT_NE(failed.printed.find("no leaked blocks"), std::string::npos) << failed.printed;
+  EXPECT_EQ(failed.drawing, clean.drawing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, HostCallFailing, ::testing::ValuesIn(kSetUpFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
