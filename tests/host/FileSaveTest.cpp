@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "support/NobodyUser.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -74,16 +74,6 @@ struct Child {
   bool asNobody = false;
 };
 
-constexpr uid_t kNobody = 65534;
-
-// The folder handed, with all it holds, to the user a child runs as.
-void handOver(const fs::path& folder) {
-  if (::geteuid() != 0) return;
-  ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
-}
-
 Ending inChild(const std::function<SaveAnswer()>& save, Child setting) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return {-1, kNoErr, ""};
@@ -93,9 +83,7 @@ Ending inChild(const std::function<SaveAnswer()>& save, Child setting) {
     const rlimit limit{setting.fileSizeLimit, setting.fileSizeLimit};
     std::signal(SIGXFSZ, setting.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
-    if (setting.asNobody && ::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-      ::_exit(4);
+    if (setting.asNobody && !becomeNobody()) ::_exit(4);
     const SaveAnswer answer = save();
     const std::string said = std::to_string(answer.err) + "\n" + answer.reason;
     const bool told = ::write(pipeEnds[1], said.data(), said.size()) == ssize_t(said.size());
@@ -138,7 +126,7 @@ const Failure kFailures[] = {
      kIOErr, "the file would be too large (it reached 524288 bytes, past the bound of 300000)"},
     {"InAFolderWithoutWritePermission",
      [](const fs::path& folder, const fs::path& file) {
-       handOver(folder);
+       handToNobody(folder);
        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
        const Ending ending = inChild([&] { return plainSave(file); }, {.asNobody = true});
        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
@@ -147,7 +135,7 @@ const Failure kFailures[] = {
      kIOErr, "Permission denied"},
     {"OverAFileWithoutWritePermission",
      [](const fs::path& folder, const fs::path& file) {
-       handOver(folder);
+       handToNobody(folder);
        fs::permissions(file, fs::perms::owner_read);
        return inChild([&] { return plainSave(file); }, {.asNobody = true});
      },

@@ -6,7 +6,6 @@
 // and keeps its permissions.
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/NobodyUser.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -52,9 +52,6 @@ std::string drained(int fd) {
   return text;
 }
 
-// The user the runs switch to when the tests run as root, whom permissions bind.
-constexpr uid_t kNobody = 65534;
-
 // kxhost run in folder on script, the files it writes no larger than
 // fileSizeLimit (its output goes to pipes, which the limit does not bind).
 KxhostRun runKxhost(const fs::path& folder, const std::string& script, rlim_t fileSizeLimit,
@@ -65,10 +62,8 @@ KxhostRun runKxhost(const fs::path& folder, const std::string& script, rlim_t fi
   const pid_t child = ::fork();
   if (child == 0) {
     const rlimit limit{fileSizeLimit, fileSizeLimit};
-    const bool root = ::geteuid() == 0;
     if (::chdir(folder.c_str()) != 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0 ||
-        ::setrlimit(RLIMIT_FSIZE, &limit) != 0 ||
-        (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)))
+        ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || !becomeNobody())
       ::_exit(127);
     ::execl(KX_BIN_DIR "/kxhost", "kxhost", "--quiet", "--root", "home", "--display-scale", displayScale, "--script",
             "case.kx", nullptr);
@@ -85,14 +80,6 @@ KxhostRun runKxhost(const fs::path& folder, const std::string& script, rlim_t fi
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   fs::remove(folder / "case.kx");
   return run;
-}
-
-// The folder handed, with all it holds, to the user the runs switch to.
-void handOver(const fs::path& folder) {
-  if (::geteuid() != 0) return;
-  ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
 }
 
 // The files and folders of folder, links as themselves.
@@ -161,7 +148,7 @@ TEST_P(SavedByKxhost, KeepsOrReplacesTheFileWhole) {
   const SaveCase& c = GetParam();
   const TempFolder folder;
   fs::create_directory(folder.path() / "real");
-  handOver(folder.path());
+  handToNobody(folder.path());
   const KxhostRun first = runKxhost(folder.path(), c.before, RLIM_INFINITY);
   ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
   if (c.lay) c.lay(folder.path());

@@ -1,0 +1,25 @@
+// Tests of what permissions refuse run as root too: a child process switches
+// to the unprivileged user "nobody", to whom the test hands its folder first.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+inline constexpr uid_t kNobody = 65534;
+
+// The folder, with all it holds, made nobody's when the tests run as root.
+inline void handToNobody(const std::filesystem::path& folder) {
+  if (::geteuid() != 0) return;
+  ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+}
+
+// In a child process: becomes nobody when running as root; false when that failed.
+inline bool becomeNobody() {
+  return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+}
