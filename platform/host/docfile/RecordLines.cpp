@@ -92,8 +92,10 @@ RecordLines::Next RecordLines::next(std::string_view& line) {
     const std::string_view records = held_.substr(0, end_);
     if (const size_t newline = records.find('\n', pos_ + searched); newline != kNotFound) {
       const std::string_view found = records.substr(pos_, newline - pos_);
-      if (end_ == kNotFound) {
-        if (const size_t close = found.find(kRecordsClose); close != kNotFound) {
+      // Records hold no ']' (texts escape it): the end is looked for only
+      // from the first one, in a file spoiled or foreign.
+      if (const size_t bracket = found.find(']'); end_ == kNotFound && bracket != kNotFound) {
+        if (const size_t close = found.find(kRecordsClose, bracket); close != kNotFound) {
           end_ = pos_ + close;
           continue;
         }
