@@ -16,6 +16,8 @@
 #include "ExampleScriptTest.h"
 #include "LargeDocumentScripts.h"
 
+void PrintTo(const LargeDocumentScript& document, std::ostream* os) { *os << document.name; }
+
 namespace {
 
 namespace fs = std::filesystem;

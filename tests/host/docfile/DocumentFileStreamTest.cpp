@@ -111,6 +111,9 @@ const Spoil kSpoils[] = {
     {"NoElement", [](std::string s) { return replacedLastOf(s, "<kxhost:document", "<kxhost:documents"); }},
 };
 
+void PrintTo(const Placement& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Spoil& s, std::ostream* os) { *os << s.name; }
+
 class ChunkedFile : public ::testing::TestWithParam<std::tuple<Placement, Spoil>> {};
 
 TEST_P(ChunkedFile, ReadsAsTheSameBytesInMemory) {
