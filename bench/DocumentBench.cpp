@@ -2,18 +2,23 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BenchChecks.h"
 #include "Host.h"
+#include "apps/kxhost/LargeDocumentScripts.h"
+#include "core/InProcessPlugin.h"
 #include "docfile/DocumentFile.h"
+#include "script/ScriptRunner.h"
 #include "suites/DocumentSuites.h"
 
 namespace {
@@ -155,7 +160,16 @@ BENCHMARK(OpenOfADocumentOf100000AnchorsAnd100LiveObjects)->Unit(benchmark::kMil
 
 // The save streams the file: its speed is set beside plain large writes of
 // as many bytes (PlainWritesOfAFlatDocumentsBytes).
-const std::filesystem::path kSavedFile = std::filesystem::temp_directory_path() / "kxbench-save.svg";
+// One of its own for each run, so that runs side by side do not meet.
+const std::filesystem::path kSavedFile =
+    std::filesystem::temp_directory_path() / ("kxbench-save-" + std::to_string(::getpid()) + ".svg");
+// Removed when the run ends.
+const struct SavedFileRemoval {
+  ~SavedFileRemoval() {
+    std::error_code ignored;
+    std::filesystem::remove(kSavedFile, ignored);
+  }
+} kSavedFileRemoval;
 
 // A field of /proc/self/status, in KiB.
 double statusKiB(const std::string& field) {
@@ -165,13 +179,28 @@ double statusKiB(const std::string& field) {
   return 0;
 }
 
-// The resident memory one save adds at its peak, the process's high-water
-// mark set back to what it holds first.
-double saveMemoryMiB(kxhost::Host& host) {
+// A step's seconds, and the resident memory it adds at its peak: the
+// process's high-water mark (VmHWM) set back to what it holds first.
+struct Step {
+  double seconds;
+  double peakMiB;
+};
+
+template <typename Run>
+Step measured(Run run) {
   std::ofstream("/proc/self/clear_refs") << "5";
   const double before = statusKiB("VmRSS");
-  if (host.saveDocument(kSavedFile) != kNoErr) return -1;
-  return (statusKiB("VmHWM") - before) / 1024;
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  return {spent.count(), (statusKiB("VmHWM") - before) / 1024};
+}
+
+// The resident memory one save adds at its peak.
+double saveMemoryMiB(kxhost::Host& host) {
+  AIErr err = kNoErr;
+  const Step save = measured([&] { err = host.saveDocument(kSavedFile); });
+  return err ? -1 : save.peakMiB;
 }
 
 void saveAndCount(benchmark::State& state, kxhost::Host& host) {
@@ -191,6 +220,20 @@ void SaveOfAFlatDocumentOf1000000Anchors(benchmark::State& state) {
   saveAndCount(state, f.host);
 }
 BENCHMARK(SaveOfAFlatDocumentOf1000000Anchors)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same document opened from the disk by the host, as a person opens it;
+// the counter is the resident memory one open adds at its peak, beside the
+// document it replaces.
+void OpenFromTheDiskOfAFlatDocumentOf1000000Anchors(benchmark::State& state) {
+  Fixture f;
+  for (int i = 0; i < 1000; ++i) f.path(1000);
+  mustSucceed(f.host.idle());
+  mustSucceed(f.host.saveDocument(kSavedFile));
+  state.counters["peakMiB"] = measured([&] { f.host.openDocument(kSavedFile); }).peakMiB;
+  for (auto _ : state) f.host.openDocument(kSavedFile);
+  state.SetBytesProcessed(int64_t(state.iterations() * std::filesystem::file_size(kSavedFile)));
+}
+BENCHMARK(OpenFromTheDiskOfAFlatDocumentOf1000000Anchors)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Groups nested so deep (3,000 unless told), a path of 4 anchors in each.
 struct DeepGroupFixture : Fixture {
@@ -246,6 +289,50 @@ void OpenOfAGroupNested100000DeepAgainst10000Deep(benchmark::State& state) {
   state.counters["ms10000"] = std::chrono::duration<double, std::milli>(shallowTime).count() / double(state.iterations());
 }
 BENCHMARK(OpenOfAGroupNested100000DeepAgainst10000Deep)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The largest documents the panels make at ordinary values, made by the
+// plug-in in-process (apps/kxhost/LargeDocumentScripts.h): saved; read back
+// by the reader alone, every class name taken as registered
+// (checkDocumentFile); and opened by the host, which draws the live objects
+// anew. Each step's seconds and peak resident memory (measured: VmHWM less
+// VmRSS before it, freed memory handed back to the system first) are
+// counters beside the file's size; the time shown is the save's. Skipped
+// with less than 8 GiB free on the disk.
+void SaveAndOpenOfALargeDocument(benchmark::State& state) {
+  const LargeDocumentScript& made = kLargeDocumentScripts[state.range(0)];
+  state.SetLabel(made.name);
+  InProcessPlugin plugin;
+  const std::filesystem::path file = plugin.home.path() / "large.svg";
+  if (std::filesystem::space(plugin.home.path()).available < (uintmax_t(8) << 30))
+    return state.SkipWithError("less than 8 GiB free on the disk");
+  if (plugin.start() || plugin.host.startApplication()) return state.SkipWithError("the plug-in did not start");
+  plugin.host.menuConditions = [&plugin] { return plugin.host.documentMenuFacts(); };
+  std::istringstream script(made.lines);
+  std::ostringstream said;
+  if (!kxscript::ScriptRunner(plugin.host, said, said).run(script)) return state.SkipWithError(said.str().c_str());
+  const auto handBack = [&] { ::malloc_trim(0); };
+  for (auto _ : state) {
+    AIErr saved = kNoErr;
+    const Step save = measured([&] { saved = plugin.host.saveDocument(file); });
+    if (saved) return state.SkipWithError("the save failed");
+    state.SetIterationTime(save.seconds);
+    plugin.host.closeDocument();
+    handBack();
+    const Step read = measured([&] { kxhost::checkDocumentFile(file); });
+    handBack();
+    const Step open = measured([&] { plugin.host.openDocument(file); });
+    state.counters["save_s"] = save.seconds;
+    state.counters["save_peak_MiB"] = save.peakMiB;
+    state.counters["read_s"] = read.seconds;
+    state.counters["read_peak_MiB"] = read.peakMiB;
+    state.counters["open_s"] = open.seconds;
+    state.counters["open_peak_MiB"] = open.peakMiB;
+  }
+  state.counters["file_MiB"] = double(std::filesystem::file_size(file)) / (1 << 20);
+  std::filesystem::remove(file);
+  if (plugin.host.quitApplication()) state.SkipWithError("the plug-in did not quit");
+}
+BENCHMARK(SaveAndOpenOfALargeDocument)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // What the disk takes: the flat document's bytes (155 MiB) written with
 // plain 1 MiB writes, as dd would.

@@ -241,12 +241,11 @@ int handOver(int argc, char** argv) {
 fs::path pluginFile(const Arguments& args) { return args.plugins / args.build / (args.build + ".so"); }
 
 // A document file named on the command line, read before the plug-in starts:
-// all but the plug-in's class names, which it registers when it starts.
-std::string readDocument(const fs::path& file) {
+// all but the plug-in's class names, which it registers when it starts. It is
+// read again when opened, never held whole.
+void checkDocument(const fs::path& file) {
   try {
-    std::string text = kxhost::documentFileText(file);
-    kxhost::checkDocumentFile(text);
-    return text;
+    kxhost::checkDocumentFile(file);
   } catch (const kxhost::DocumentFileError& e) {
     throw kxhost::FileReadError("cannot open '" + file.string() + "': " + e.what());
   }
@@ -303,7 +302,6 @@ bool reportFailuresNotMade(const Arguments& args, const kxhost::InjectedFailures
 // The files the arguments name, read.
 struct Files {
   std::string script;
-  std::string document;
 };
 
 // The arguments, and every file they name read, before the plug-in starts.
@@ -319,7 +317,7 @@ std::optional<int> prepare(int argc, char** argv, Arguments& args, Files& files)
     if (!fs::exists(file)) throw ArgumentError{"no plug-in build at " + shownPath(file), false};
     prepareHome(args.root);
     if (!args.script.empty()) files.script = kxscript::readScript(args.script);
-    if (!args.open.empty()) files.document = readDocument(args.open);
+    if (!args.open.empty()) checkDocument(args.open);
     return std::nullopt;
   } catch (const ArgumentError& e) {
     std::fprintf(stderr, "kxhost: %s\n", e.message.c_str());
@@ -392,7 +390,7 @@ int run(int argc, char** argv) {
   if (!args.open.empty()) {
     doing = "--open " + args.open.string();
     try {
-      host.openDocumentText(files.document);
+      host.openDocument(args.open);
       std::printf("opened %s\n", args.open.c_str());
     } catch (const kxhost::DocumentFileError& e) {
       std::fprintf(stderr, "kxhost: cannot open '%s': %s\n", args.open.c_str(), e.what());

@@ -12,29 +12,6 @@ namespace {
 
 [[noreturn]] void refuse(int error) { throw FileReadError(std::strerror(error)); }
 
-// A file open for reading; never a folder.
-class OpenFile {
- public:
-  explicit OpenFile(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (fd_ < 0) refuse(errno);
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0) fail(errno);
-    if (S_ISDIR(info.st_mode)) fail(EISDIR);
-  }
-  ~OpenFile() { ::close(fd_); }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  [[noreturn]] void fail(int error) {
-    ::close(fd_);
-    refuse(error);
-  }
-
-  int fd_;
-};
-
 }  // namespace
 
 void checkCanMakeFilesIn(const std::filesystem::path& folder) {
@@ -45,18 +22,37 @@ void checkCanMakeFilesIn(const std::filesystem::path& folder) {
   ::unlink(probe.c_str());
 }
 
+// Never a folder: it opens as a stream that reads nothing.
+FileChunks::FileChunks(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+  if (fd_ < 0) refuse(errno);
+  struct stat info {};
+  const int error = ::fstat(fd_, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+  if (error) {
+    ::close(fd_);
+    refuse(error);
+  }
+  size_ = S_ISREG(info.st_mode) ? uint64_t(info.st_size) : 0;
+}
+
+FileChunks::~FileChunks() { ::close(fd_); }
+
+size_t FileChunks::read(char* into, size_t most) {
+  for (;;) {
+    const ssize_t got = ::read(fd_, into, most);
+    if (got >= 0) return size_t(got);
+    if (errno != EINTR) refuse(errno);
+  }
+}
+
 std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge) {
-  OpenFile in(file);
+  FileChunks in(file);
   std::string text;
   char chunk[65536];
-  for (;;) {
-    const ssize_t got = ::read(in.fd(), chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) refuse(errno);
-    if (got == 0) return text;
+  while (const size_t got = in.read(chunk, sizeof chunk)) {
     if (text.size() + uint64_t(got) > maxBytes) throw FileReadError(tooLarge);
-    text.append(chunk, size_t(got));
+    text.append(chunk, got);
   }
+  return text;
 }
 
 }  // namespace kxhost

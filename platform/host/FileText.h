@@ -3,6 +3,7 @@
 // directory", "Is a directory", "Permission denied"): a folder opens as a
 // stream that reads nothing, so it is refused by name.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -18,6 +19,25 @@ class FileReadError : public std::runtime_error {
 class FileWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A file read a chunk at a time, for a reader that never holds it whole.
+// Throws FileReadError with the reason alone, as readFileText does.
+class FileChunks {
+ public:
+  explicit FileChunks(const std::filesystem::path& file);
+  ~FileChunks();
+  FileChunks(const FileChunks&) = delete;
+  FileChunks& operator=(const FileChunks&) = delete;
+
+  // The size the system gave when the file was opened (0 for a pipe).
+  uint64_t size() const { return size_; }
+  // Up to most bytes; 0 at the end of the file.
+  size_t read(char* into, size_t most);
+
+ private:
+  int fd_;
+  uint64_t size_ = 0;
 };
 
 // Throws FileReadError with the reason alone; a file of more than maxBytes is

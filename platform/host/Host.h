@@ -160,8 +160,6 @@ class Host {
   // registered names. Opening replaces the open document only when the whole
   // file could be read; otherwise it throws docfile's error and changes nothing.
   void openDocument(const std::filesystem::path& file);
-  // The same for the text of a file read already.
-  void openDocumentText(std::string_view file);
   SaveAnswer saveDocument(const std::filesystem::path& file) const;
   // Closes the current undo context and posts the notifications of what changed
   // (selection, ruler units, colour model, document): what the host does when a

@@ -36,10 +36,8 @@ PluginClassNames Host::pluginClassNames() const {
           }};
 }
 
-void Host::openDocument(const std::filesystem::path& file) { openDocumentText(documentFileText(file)); }
-
-void Host::openDocumentText(std::string_view file) {
-  std::unique_ptr<doc::Document> read = readDocumentFile(file, pluginClassNames());
+void Host::openDocument(const std::filesystem::path& file) {
+  std::unique_ptr<doc::Document> read = loadDocumentFile(file, pluginClassNames());
   closeDocument();
   document_ = std::move(read);
   ignoreError(postNotification(kAIDocumentOpenedNotifier), DropReason::nobodyToAnswer);

@@ -45,13 +45,16 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 // reader's bound.
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
                             const std::filesystem::path& file, uint64_t maxBytes = docfile::kMaxFileBytes);
+// The text of a document file, already in memory.
 std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes);
-// The text of a document file; DocumentFileError with the system's reason when
-// it cannot be read, or when it is larger than a document can be.
-std::string documentFileText(const std::filesystem::path& file);
-// Reads the file as readDocumentFile does with every plug-in class name taken
+// The file read as its records are, a chunk at a time, never whole: what it
+// holds is the document's and the line being read. DocumentFileError with the
+// system's reason when it cannot be read, or when it is larger than a
+// document can be.
+std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& file, const PluginClassNames& classes);
+// Reads the file as loadDocumentFile does with every plug-in class name taken
 // as registered: all that can be checked before a plug-in has registered its
 // classes. Throws DocumentFileError.
-void checkDocumentFile(std::string_view file);
+void checkDocumentFile(const std::filesystem::path& file);
 
 }  // namespace kxhost

@@ -2,15 +2,16 @@
 // document. The text is untrusted: every word is checked for its kind and
 // range, every count against what follows and what the host allows, and the
 // first fault is thrown with its line; the document is handed over only when
-// the whole text was read.
+// the whole text was read. The text comes a line at a time (RecordLines.h),
+// so that what reading holds follows the document, not the file.
 #include <algorithm>
 #include <iterator>
 #include <variant>
 #include <vector>
 
 #include "DocumentFile.h"
-#include "FileText.h"
 #include "DocumentRecords.h"
+#include "RecordLines.h"
 #include "RecordTokens.h"
 #include "document/DocumentLimits.h"
 #include "document/Symbols.h"
@@ -29,8 +30,8 @@ using doc::kMaxPluginDataBytes;
 
 class Reader {
  public:
-  Reader(std::string_view text, const PluginClassNames& classes, size_t firstLine)
-      : text_(text), classes_(classes), lineNumber_(firstLine - 1) {}
+  Reader(RecordLines& lines, const PluginClassNames& classes, size_t firstLine)
+      : lines_(lines), classes_(classes), lineNumber_(firstLine - 1) {}
 
   std::unique_ptr<Document> read() {
     expectLine(kMagic, 2);
@@ -61,7 +62,7 @@ class Reader {
     if (layers.empty()) fail("a document needs a layer");
     if (word(0) != "eof" || words_.size() != 1) fail("unknown record '" + std::string(word(0)) + "'");
     if (size_t(current) >= layers.size()) fail("the current layer is not one of the layers");
-    if (pos_ != text_.size()) fail("there is text after the end of the document");
+    if (!lines_.atEnd()) fail("there is text after the end of the document");
     ignoreError(d_->setCurrentLayer(layers[size_t(current)]), DropReason::cannotFail);
     resolveArtEntries();
     d_->setReading(false);
@@ -87,18 +88,11 @@ class Reader {
   }
 
   void next() {
-    if (pos_ >= text_.size()) {
-      ++lineNumber_;
-      fail("the document ends too soon");
-    }
-    const size_t end = text_.find('\n', pos_);
-    if (end == std::string_view::npos) {
-      ++lineNumber_;
-      fail("the last line has no end");
-    }
-    const std::string_view line = text_.substr(pos_, end - pos_);
-    pos_ = end + 1;
+    std::string_view line;
+    const RecordLines::Next got = lines_.next(line);
     ++lineNumber_;
+    if (got == RecordLines::Next::ended) fail("the document ends too soon");
+    if (got == RecordLines::Next::unended) fail("the last line has no end");
     words_.clear();
     for (size_t start = 0;;) {
       const size_t blank = line.find(' ', start);
@@ -533,10 +527,9 @@ class Reader {
     }
   }
 
-  std::string_view text_;
+  RecordLines& lines_;
   const PluginClassNames& classes_;
   Document* d_ = nullptr;
-  size_t pos_ = 0;
   size_t lineNumber_ = 0;
   std::vector<std::string_view> words_;
   size_t at_ = 0;
@@ -549,38 +542,42 @@ class Reader {
   int64_t artEntryNumber_ = -2;
 };
 
-}  // namespace
-
-std::unique_ptr<doc::Document> readDocumentRecords(std::string_view records, const PluginClassNames& classes) {
-  return Reader(records, classes, 1).read();
-}
-
-std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes) {
-  if (file.size() > kMaxFileBytes) throw DocumentFileError("the file is larger than a document can be");
-  const size_t open = file.find(kOpenElement);
-  if (open == std::string_view::npos)
-    throw DocumentFileError(std::string("no document in the file (no element of the namespace ") + kNamespace + ")");
-  const size_t start = open + std::string_view(kOpenElement).size();
-  const size_t close = file.find(kCloseElement, start);
-  if (close == std::string_view::npos) throw DocumentFileError("the document in the file has no end");
-  const size_t firstLine = size_t(std::count(file.begin(), file.begin() + std::ptrdiff_t(start), '\n')) + 1;
-  return Reader(file.substr(start, close - start), classes, firstLine).read();
-}
-
-std::string documentFileText(const std::filesystem::path& file) {
+// The records of a document file: a fault inside them is named only when the
+// file holds their end, as one that does not is refused first.
+std::unique_ptr<Document> readFileRecords(RecordLines& lines, const PluginClassNames& classes) {
+  const size_t firstLine = lines.findRecords();
   try {
-    return readFileText(file, kMaxFileBytes, "the file is larger than a document can be");
-  } catch (const FileReadError& e) {
-    throw DocumentFileError(e.what());
+    return Reader(lines, classes, firstLine).read();
+  } catch (const DocumentFileError&) {
+    lines.requireEnd();
+    throw;
   }
 }
 
-void checkDocumentFile(std::string_view file) {
-  // A handle that is only ever compared, never used.
+// A handle that is only ever compared, never used: every plug-in class name
+// taken as registered.
+PluginClassNames anyClassName() {
   static char anyClass;
-  const PluginClassNames anyName{nullptr,
-                                 [](const std::string&) { return reinterpret_cast<AIPluginGroupHandle>(&anyClass); }};
-  readDocumentFile(file, anyName);
+  return {nullptr, [](const std::string&) { return reinterpret_cast<AIPluginGroupHandle>(&anyClass); }};
 }
+
+}  // namespace
+
+std::unique_ptr<doc::Document> readDocumentRecords(std::string_view records, const PluginClassNames& classes) {
+  RecordLines lines = RecordLines::ofRecords(records);
+  return Reader(lines, classes, 1).read();
+}
+
+std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes) {
+  RecordLines lines = RecordLines::ofFileText(file);
+  return readFileRecords(lines, classes);
+}
+
+std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& file, const PluginClassNames& classes) {
+  RecordLines lines(file);
+  return readFileRecords(lines, classes);
+}
+
+void checkDocumentFile(const std::filesystem::path& file) { loadDocumentFile(file, anyClassName()); }
 
 }  // namespace kxhost

@@ -335,18 +335,30 @@ void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFile : public ::testing::TestWithParam<Damage> {};
 
+// The error read reads, empty when it made a document.
+template <typename Read>
+std::string refusal(Read read) {
+  try {
+    read();
+  } catch (const DocumentFileError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// The same error on the same line whether the file is read in memory or from
+// the disk a chunk at a time.
 TEST_P(DamagedFile, IsRefusedWithOneErrorAndNoDocument) {
   const Damage& c = GetParam();
   const std::string saved = kxhost::documentFile(*everything(), kClasses);
   const std::string spoiled = c.spoil(saved);
   ASSERT_NE(spoiled, saved);
-  try {
-    kxhost::readDocumentFile(spoiled, kClasses);
-    ADD_FAILURE() << "read";
-  } catch (const DocumentFileError& e) {
-    const std::string what = e.what();
-    EXPECT_NE(what.find(c.error), std::string::npos) << what;
-  }
+  const std::string what = refusal([&] { kxhost::readDocumentFile(spoiled, kClasses); });
+  EXPECT_NE(what.find(c.error), std::string::npos) << what;
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "spoiled.svg";
+  std::ofstream(file, std::ios::binary) << spoiled;
+  EXPECT_EQ(refusal([&] { kxhost::loadDocumentFile(file, kClasses); }), what);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, ::testing::ValuesIn(kDamages),

@@ -1,0 +1,62 @@
+// The lines of the document's records, read as they come: from a document
+// file the text before the records' element is passed over and the records
+// handed out a line at a time up to the element's end, so that the reader
+// holds a chunk of the file and the line it reads, never the file.
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "FileText.h"
+
+namespace kxhost::docfile {
+
+class RecordLines {
+ public:
+  // Read at a time from a file: large enough that each is one plain read,
+  // small beside any file worth streaming.
+  static constexpr size_t kReadBytes = size_t(1) << 20;
+
+  // A file's text already in memory, read in place.
+  static RecordLines ofFileText(std::string_view file);
+  // The records alone, in memory, ending where the text ends.
+  static RecordLines ofRecords(std::string_view records);
+  // A file read a chunk at a time. Throws DocumentFileError with the system's
+  // reason, or when the file is larger than a document can be.
+  explicit RecordLines(const std::filesystem::path& file);
+
+  // Passes over the file up to its records: the number of the line they begin
+  // on. Throws DocumentFileError when the file holds no records' element.
+  size_t findRecords();
+
+  enum class Next { line, ended, unended };
+  // The next line, without its end, valid until the next call; ended when the
+  // records end after a whole line, unended when their last line has no end.
+  // Throws DocumentFileError when the records' element has no end.
+  Next next(std::string_view& line);
+  // Whether the records end right here.
+  bool atEnd();
+  // Throws DocumentFileError when the records' element has no end: a fault
+  // found inside it is named only when the file has one.
+  void requireEnd();
+
+ private:
+  RecordLines(std::string_view text, size_t end);
+  // Reads the next chunk after what is left; false at the end of the file.
+  bool refill();
+  // Finds the records' end in what is held from pos_ + from on.
+  bool findEnd(size_t from);
+
+  std::optional<FileChunks> file_;
+  std::string buffer_;
+  // What is held: the text in memory, or the buffer.
+  std::string_view held_;
+  size_t pos_ = 0;
+  // Where the records end in held_, npos while not found.
+  size_t end_ = std::string_view::npos;
+  size_t bytesRead_ = 0;
+};
+
+}  // namespace kxhost::docfile
