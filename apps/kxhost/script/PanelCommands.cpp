@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "PanelControls.h"
@@ -81,7 +82,10 @@ struct Kind {
 // is one a person can type into.
 template <class T>
 bool works(appkit::Control& control) {
-  return dynamic_cast<T*>(&control) != nullptr;
+  if constexpr (std::is_base_of_v<T, appkit::Control>)
+    return true;
+  else
+    return dynamic_cast<T*>(&control) != nullptr;
 }
 
 template <>
