@@ -1,10 +1,11 @@
 #include "UnitText.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <vector>
+#include <limits>
 
 namespace kxhost {
 
@@ -44,9 +45,11 @@ int16_t unitNamed(std::string_view name) {
 
 AIErr numberToText(double value, int16_t precision, std::string& text) {
   if (precision < 0 || precision > kAIMaxTextPrecision || !std::isfinite(value)) return kBadParameterErr;
-  int size = std::snprintf(nullptr, 0, "%.*f", precision, value);
-  std::vector<char> buffer(static_cast<size_t>(size) + 1);
-  std::snprintf(buffer.data(), buffer.size(), "%.*f", precision, value);
+  // Room for the longest: a sign, the integer digits of the largest double,
+  // the point, the decimals and the terminator.
+  std::array<char, 1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + kAIMaxTextPrecision + 1> buffer;
+  const int size = std::snprintf(buffer.data(), buffer.size(), "%.*f", precision, value);
+  if (size < 0 || static_cast<size_t>(size) >= buffer.size()) return kBadParameterErr;
   text.assign(buffer.data(), static_cast<size_t>(size));
   if (text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);

@@ -3,6 +3,13 @@
 #pragma once
 #include <cstdint>
 
+// The finite checks (std::isfinite, the coordinate bound) look for infinities
+// and NaN, which a fast-math build assumes away and folds the checks to true.
+// The build refuses such flags too (cmake/IeeeArithmetic.cmake).
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
+#error "the finite checks need IEEE arithmetic: build without -ffast-math, -ffinite-math-only and -Ofast"
+#endif
+
 #ifdef KX_REAL_IS_FLOAT
 typedef float AIReal;
 #else

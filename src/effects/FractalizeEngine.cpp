@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "AIUndo.h"
 #include "FractalFilterParams.h"
@@ -332,6 +333,8 @@ AIErr fractalize_path(const FractalFilterParams& record, AIPathSegment* gen, int
   if (AIErr err = finalBlock.error()) return err;
   auto* segments = reinterpret_cast<AIPathSegment*>(finalBlock.get());
   for (int32_t i = 0; i < written; ++i) segments[i] = {result[i].p, result[i].in, result[i].out, result[i].corner};
+  // The result was refused above past kMaxFractalAnchors.
+  static_assert(kMaxFractalAnchors <= std::numeric_limits<int16_t>::max());
   if (AIErr err = sAIPath->SetPathSegmentCount(path, int16_t(written))) return err;
   return sAIPath->SetPathSegments(path, 0, int16_t(written), segments);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "MetaBrushCopyTransform.h"
@@ -253,6 +254,8 @@ AIErr preArrangeAlongPath(SPPluginRef, ArtObject* path, short* count, _PreArrang
     }
   }
 
+  // The loops above stop at kMaxCopiesPerPath_Mbr copies.
+  static_assert(kMaxCopiesPerPath_Mbr <= std::numeric_limits<short>::max());
   *count = short(gDupSum_Mbr);
   const double length = walk.length();
   if (walked != 0 && p.adjustTerminal != 0 && length != 0) *ratio = length / walked;

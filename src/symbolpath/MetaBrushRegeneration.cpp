@@ -1,6 +1,7 @@
 #include "MetaBrushRegeneration.h"
 
 #include <cstring>
+#include <limits>
 
 #include "AIUser.h"
 #include "MetaBrushArrange.h"
@@ -149,6 +150,8 @@ void resetArrangement() {
     gPrvPath_Mbr = gUpperPath_Mbr = nullptr;
     return err;
   }
+  // A path gets at most kMaxCopiesPerPath_Mbr copies.
+  static_assert(kMaxCopiesPerPath_Mbr <= std::numeric_limits<int16_t>::max());
   gMbrGpp->arrangedCount = gMbrGpp->arrangedCount == 0 ? int16_t(gDupSum_Mbr) : int16_t(-1);
   if (gSymbolsPathAlertMsg_f && pattern) {
     gSymbolsPathAlertMsg_f = 0;

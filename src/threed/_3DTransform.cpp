@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <span>
 
 #include "_3DKindTransforms.h"
@@ -98,6 +99,9 @@ void freeEntries(PathInfo* entries, int64_t count) {
 [[nodiscard]] AIErr writeBack(AIArtHandle const* list, const PI* table) {
   for (int64_t i = 0; i < table->pathCount; ++i) {
     const PathInfo& result = table->resultPaths[i];
+    // A result is a refit into a buffer of kSegmentBufferCount or a copy of a
+    // path's segments.
+    static_assert(kSegmentBufferCount <= std::numeric_limits<int16_t>::max());
     const auto count = static_cast<int16_t>(result.segCount);
     if (AIErr err = sAIPath->SetPathSegments(list[i], 0, count, result.segs)) return err;
     if (AIErr err = sAIPath->SetPathSegmentCount(list[i], count)) return err;

@@ -98,8 +98,8 @@ TEST(Globals, IndexTablesMapTitlesToBlocks) {
     const std::string title = pgTitle[t];
     std::string stem = title.substr(5);  // drop "Live "
     std::string block = pgRecordBlockName[pgBlockIndex[t]];
-    if (t == kPGSymbolPath) EXPECT_EQ(block, "MetaBrushPGParams");
-    else if (t == kPG3DPath) EXPECT_EQ(block, "_3DTFilterParams");
+    if (t == kPGSymbolPath) { EXPECT_EQ(block, "MetaBrushPGParams"); }
+    else if (t == kPG3DPath) { EXPECT_EQ(block, "_3DTFilterParams"); }
     else EXPECT_EQ(block, stem + "PGParams") << t;
   }
   EXPECT_EQ(std::string(toolTitle3[0]), "KALDORIX5: Live3D Rotate Tool");

@@ -175,9 +175,9 @@ TEST_P(NeonActionClamp, IsHeldToItsSettersRange) {
   v.set(c.key, c.value);
   r().step = 5;
   ASSERT_EQ(play(v), kNoErr);
-  if (c.count)
+  if (c.count) {
     EXPECT_EQ(r().*c.count, c.expected);
-  else
+  } else
     EXPECT_DOUBLE_EQ(r().*c.real, c.expected);
 }
 

@@ -26,8 +26,10 @@ using Setter KX_NODISCARD_MEMBER = AIErr (Ctrlr::*)(int);
 
 #ifdef DROP
 #define CALL(call) call
+#define READ(err) kNoErr
 #else
 #define CALL(call) ignoreError(call, DropReason::cannotFail)
+#define READ(err) err
 #endif
 
 #if defined(CASE_function)
@@ -131,6 +133,84 @@ AIErr drop() {
   if (err) return err;
   err = step(2);
   return err;
+}
+#elif defined(CASE_nestedStore) && defined(DROP)
+AIErr drop(bool b) {
+  AIErr err = kNoErr;
+  if (b) err = step(1);
+  err = step(2);
+  return err;
+}
+#elif defined(CASE_nestedStore)
+AIErr drop(bool b) {
+  AIErr err = kNoErr;
+  if (b) err = step(1);
+  if (err) return err;
+  err = step(2);
+  return err;
+}
+#elif defined(CASE_deepNestedStore) && defined(DROP)
+AIErr drop(int n) {
+  AIErr err = kNoErr;
+  for (int i = 0; i < n; ++i) {
+    if (i == 0) {
+    } else if (i == 1) {
+      {
+        err = step(i);
+      }
+    }
+    err = step(-i);
+    if (err) break;
+  }
+  return err;
+}
+#elif defined(CASE_deepNestedStore)
+AIErr drop(int n) {
+  AIErr err = kNoErr;
+  for (int i = 0; i < n; ++i) {
+    if (i == 0) {
+    } else if (i == 1) {
+      {
+        err = step(i);
+        break;
+      }
+    }
+    err = step(-i);
+    if (err) break;
+  }
+  return err;
+}
+#elif defined(CASE_unreadLocal)
+AIErr drop() {
+  AIErr err = step(1);
+  return READ(err);
+}
+#elif defined(CASE_unreadStore)
+AIErr drop() {
+  AIErr err = kNoErr;
+  err = step(1);
+  return READ(err);
+}
+#elif defined(CASE_maybeUnused)
+AIErr drop() {
+  [[maybe_unused]] const AIErr err = step(1);
+  return READ(err);
+}
+#elif defined(CASE_maybeUnusedStore)
+AIErr drop() {
+  [[maybe_unused]] AIErr err = kNoErr;
+  err = step(1);
+  return READ(err);
+}
+#elif defined(CASE_voidCastLocal) && defined(DROP)
+void drop() {
+  AIErr err = step(1);
+  (void)err;
+}
+#elif defined(CASE_voidCastLocal)
+void drop() {
+  AIErr err = step(1);
+  ignoreError(err, DropReason::cannotFail);
 }
 #elif defined(CASE_stdIgnore) && defined(DROP)
 void drop() { std::ignore = step(1); }

@@ -3,7 +3,8 @@
 # statement is refused: each case of Drops.cpp compiles clean (warnings are
 # errors) when the error is handed on or read, and the static check
 # (scripts/check-dropped-errors.sh, the same query) finds nothing there;
-# dropped, it fails to compile with an unused result where the table names
+# dropped, it fails to compile with an unused result or an unused error local
+# (a variable never read, or set and never read) where the table names
 # this build's compiler (a kind one compiler does not check, the other build's
 # does: the test command builds both), and the static check finds it, whatever
 # the kind.
@@ -36,7 +37,7 @@ while read -r kind refusedBy; do
       # shellcheck disable=SC2086
       if out=$("$@" $flags -DDROP -c -o /dev/null "$case" 2>&1); then
         problem "$kind: $compiler compiles an error dropped this way"
-      elif ! echo "$out" | grep -q 'unused-result'; then
+      elif ! echo "$out" | grep -q 'unused-result\|unused-variable\|unused-but-set-variable'; then
         problem "$kind: the dropped error fails for another reason:"
         echo "$out"
       fi
@@ -74,6 +75,13 @@ rangeForInit GNU Clang
 label GNU Clang
 deadStore
 deadInitialisation
+nestedStore
+deepNestedStore
+unreadLocal GNU Clang
+unreadStore GNU Clang
+maybeUnused
+maybeUnusedStore
+voidCastLocal
 stdIgnore
 invokeMember
 invokeFunction

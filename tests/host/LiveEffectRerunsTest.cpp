@@ -33,8 +33,9 @@ class LiveEffectReruns : public HostWithFakePlugin {
       int32_t art = 0;
       EXPECT_EQ(dictionaries.GetIntegerEntry(reinterpret_cast<AIDictionaryRef>(m->parameters), "id", &art), kNoErr);
       runs.push_back(art);
-      if (keep)
+      if (keep) {
         EXPECT_EQ(dictionaries.SetIntegerEntry(reinterpret_cast<AIDictionaryRef>(m->instanceInfo), "kept", keep), kNoErr);
+      }
       AIArtHandle path = m->art;
       for (int16_t type = 0; kxhost::kArtSuite.GetArtType(path, &type) == kNoErr && type != kPathArt;)
         if (kxhost::kArtSuite.GetArtFirstChild(path, &path) != kNoErr || !path) return kNoErr;

@@ -127,9 +127,9 @@ TEST_P(AutomaticMenuUpdates, SetTheItemFromEveryCondition) {
   host.menuConditions = [&] { return c.facts; };
   ASSERT_EQ(host.updateMenus(), kNoErr);
   const auto& state = entry("auto");
-  if (c.action == kAutoEnableMenuItemAction)
+  if (c.action == kAutoEnableMenuItemAction) {
     EXPECT_EQ(state.enabled, c.holds);
-  else
+  } else
     EXPECT_EQ(state.checked, c.holds);
 }
 

@@ -88,9 +88,9 @@ TEST_P(BorderPanelTyping, ShowsAndStoresTheValueItsSetterKept) {
   enableEverything();
   enter(c.field, c.typed);
   EXPECT_EQ(text(c.field), c.shown);
-  if (c.real)
+  if (c.real) {
     EXPECT_NEAR(record().*c.real, c.stored, 1e-9);
-  else
+  } else
     EXPECT_EQ(record().step, c.stored);
 }
 

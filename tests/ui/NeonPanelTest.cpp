@@ -67,9 +67,9 @@ TEST_P(NeonPanelTyping, ShowsAndStoresTheValueItsSetterKept) {
   click("shadow_f");
   enter(c.field, c.typed);
   EXPECT_EQ(text(c.field), c.shown);
-  if (c.real)
+  if (c.real) {
     EXPECT_NEAR(record().*c.real, c.stored, 1e-9);
-  else
+  } else
     EXPECT_EQ(record().*c.count, c.stored);
 }
 

@@ -79,9 +79,9 @@ TEST_P(TrailPanelTyping, ShowsAndStoresWhatTheSetterKept) {
   const TrailTyped& c = GetParam();
   enter(c.field, c.typed);
   EXPECT_EQ(text(c.field), c.shown);
-  if (c.real)
+  if (c.real) {
     EXPECT_NEAR(record().*c.real, c.stored, 1e-4);
-  else
+  } else
     EXPECT_EQ(record().*c.count, c.stored);
 }
 

@@ -78,7 +78,7 @@ struct Kind {
 // is one a person can type into.
 template <class T>
 bool works(appkit::Control& control) {
-  if constexpr (std::is_same_v<T, appkit::Control>)
+  if constexpr (std::is_base_of_v<T, appkit::Control>)
     return true;
   else
     return dynamic_cast<T*>(&control) != nullptr;

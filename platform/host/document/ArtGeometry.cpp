@@ -232,8 +232,11 @@ bool leafStaysFinite(const ArtNode& n, const AIRealMatrix& m, AIReal lineScale, 
   // whose bound comes near the largest real is checked point by point.
   if (mappedBound(m, coordinateBound(n.geometry)) <= std::numeric_limits<AIReal>::max() / 2) return true;
   bool finite = true;
-  for (const AIPathSegment& seg : n.geometry->segments)
-    finite &= pointStaysFinite(m, seg.p) & pointStaysFinite(m, seg.in) & pointStaysFinite(m, seg.out);
+  for (const AIPathSegment& seg : n.geometry->segments) {
+    finite &= pointStaysFinite(m, seg.p);
+    finite &= pointStaysFinite(m, seg.in);
+    finite &= pointStaysFinite(m, seg.out);
+  }
   return finite;
 }
 

@@ -25,10 +25,7 @@ struct CoordinateBound {
 
 // The finite check reads x - x as +0 for every finite x and NaN otherwise, and
 // takes the largest magnitude with comparisons that a NaN fails: both hold
-// only under IEEE arithmetic, which a fast-math build gives up.
-#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__)
-#error "the coordinate bound and the finite check need IEEE arithmetic: build without -ffast-math and -ffinite-math-only"
-#endif
+// only under IEEE arithmetic, which AITypes.h holds the build to.
 
 namespace detail {
 

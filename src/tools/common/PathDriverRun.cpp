@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "RefitLimits.h"
 #include "WorkerPool.h"
@@ -24,6 +25,8 @@ AIErr readDriverPath(AIArtHandle art, std::span<AIPathSegment> copy, DriverPath*
 AIErr writeDriverPath(const DriverPath& path, const AIPathSegment* out, bool* written, bool selects) {
   if (path.written == 0) return kNoErr;
   *written = true;
+  // A driver writes at most its buffer's segments.
+  static_assert(kSegmentBufferCount <= std::numeric_limits<int16_t>::max());
   const auto count = static_cast<int16_t>(path.written);
   // Written first, then cut to length: the host copies only the new segments,
   // where a count set first would copy the old ones to be overwritten.

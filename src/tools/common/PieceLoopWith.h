@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <span>
 #include <type_traits>
 
@@ -87,6 +88,8 @@ int32_t refitPieces(AIPathSegment* out, int32_t k, int32_t end, const Refit& ref
         continue;
       }
       ++end;
+      // Indices stop one past kMaxDriverSegments (just above).
+      static_assert(kMaxDriverSegments + 1 <= std::numeric_limits<int16_t>::max());
       addPoint(out, static_cast<int16_t>(k), static_cast<int16_t>(end));
       waitingEnds[waitingCount] = known.end;
       waitingEndKnown[waitingCount] = known.endKnown;

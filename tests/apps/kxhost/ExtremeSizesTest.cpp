@@ -144,9 +144,9 @@ TEST_P(ExtremeLiveObjects, DrawFinitelyOrAnswerTheErrorWithAnEmptyResult) {
   const bool drawn = script("press \"" + title + "\" applyPG\n");
   const std::vector<ArtId> objects = pluginObjects();
   ASSERT_EQ(objects.size(), 1u) << output.str();
-  if (drawn)
+  if (drawn) {
     EXPECT_FALSE(resultEmpty(objects[0]));
-  else {
+  } else {
     expectDocumentedAnswer(output.str(), 1);
     EXPECT_TRUE(resultEmpty(objects[0])) << "a half-made result";
   }

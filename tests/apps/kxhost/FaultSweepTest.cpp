@@ -133,9 +133,9 @@ TEST_P(FaultSweep, EveryFailureIsReportedOrChangesNothing) {
     const std::string everyCall = script + " " + call.function + " *";
     if (open.count(everyCall)) {
       if (silent) tried.insert(everyCall);
-    } else if (open.count(finding))
+    } else if (open.count(finding)) {
       EXPECT_TRUE(silent) << finding << ": mended; take it off fault-sweep-open.txt";
-    else
+    } else
       EXPECT_FALSE(silent) << finding << ": the failure changed the document or what was printed, and nobody was told";
     if (!run.ok) {
       EXPECT_FALSE(run.output.empty()) << finding << ": failed without a word";
@@ -150,9 +150,9 @@ TEST_P(FaultSweep, EveryFailureIsReportedOrChangesNothing) {
       int start = line - 1;
       while (start > 0 && clean.lines.at(start).dragHeld) --start;
       const std::string broken = brokenSourceArt(clean.lines.at(start).art, clean.lines.at(line).art, left);
-      if (open.count("source " + finding))
+      if (open.count("source " + finding)) {
         EXPECT_FALSE(broken.empty()) << finding << ": mended; take \"source " << finding << "\" off fault-sweep-open.txt";
-      else
+      } else
         EXPECT_TRUE(broken.empty()) << finding << " (line " << line << "): the failed line left its source art broken:"
                                     << broken;
       tried.insert("source " + finding);

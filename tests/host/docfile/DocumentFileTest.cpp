@@ -390,7 +390,9 @@ std::unique_ptr<Document> nestedGroups(int depth, int pathEvery = 1) {
   for (int i = 0; i < depth; ++i) {
     const ArtId group = make(*d, kGroupArt, kNoArt);
     if (i % pathEvery == 0) strokedPath(*d, group, 3);
-    if (inner != kNoArt) EXPECT_EQ(d->reorderArt(inner, kPlaceInsideOnBottom, group), kNoErr);
+    if (inner != kNoArt) {
+      EXPECT_EQ(d->reorderArt(inner, kPlaceInsideOnBottom, group), kNoErr);
+    }
     inner = group;
   }
   return d;

@@ -110,7 +110,7 @@ TEST(RecordTokens, OtherFormsOfANumberReadAsCReadsThem) {
     SCOPED_TRACE(c.word);
     AIReal v = -7;
     EXPECT_EQ(readReal(c.word, v), c.read);
-    if (c.read) EXPECT_TRUE(sameBits(v, c.value)) << printed(v);
+    if (c.read) { EXPECT_TRUE(sameBits(v, c.value)) << printed(v); }
     else EXPECT_EQ(v, -7) << "a refused word leaves the value alone";
   }
 }

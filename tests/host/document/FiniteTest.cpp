@@ -175,7 +175,7 @@ const Refusal kRefusals[] = {
      [](Finite& f, AIReal bad) {
        AIEntryRef entry = nullptr;
        const AIErr err = f.dictionary.EntryFromReal(bad, &entry);
-       if (entry) EXPECT_EQ(f.dictionary.EntryRelease(entry), kNoErr);
+       if (entry) { EXPECT_EQ(f.dictionary.EntryRelease(entry), kNoErr); }
        return err;
      }},
     {"SetNthGradientStop",
@@ -191,7 +191,7 @@ const Refusal kRefusals[] = {
        return kxhost::kGradientSuite.InsertGradientStop(f.gradient, 1, &s);
      }},
     {"NewCustomColor",
-     [](Finite& f, AIReal bad) {
+     [](Finite&, AIReal bad) {
        AICustomColor c{};
        c.kind = kCustomThreeColor;
        c.c.rgb = {bad, 0, 0};

@@ -374,9 +374,9 @@ TEST_F(ReplacingTrace, TheSpiralsCopiesStartAtTheDownPointAndReplaceTheSelection
     EXPECT_FALSE(sAIArt->ValidArt(shape.art, false)) << "the selection is gone";
     EXPECT_EQ(artCount(), art + 4) << transform << ": five copies for one source";
     AIArtHandle lowest = nullptr;
-    if (below)
+    if (below) {
       ASSERT_EQ(sAIArt->GetArtPriorSibling(below, &lowest), kNoErr);
-    else
+    } else
       ASSERT_EQ(sAIArt->GetArtLastChild(host.document()->handle(host.document()->currentLayer()), &lowest), kNoErr);
     std::vector<AIArtHandle> copies = above(lowest);
     copies.insert(copies.begin(), lowest);
