@@ -259,11 +259,12 @@ AIErr Document::duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* co
 
 ArtProps& Document::editProps(ArtId id) {
   markEditOwners(id);
-  return selectionProps(id);
+  undo_.touchProps(id);
+  return store_.node(id).props.edit();
 }
 
 ArtProps& Document::selectionProps(ArtId id) {
-  undo_.touchProps(id);
+  undo_.touchPropsForSelection(id);
   return store_.node(id).props.edit();
 }
 
@@ -380,10 +381,16 @@ Dictionary& Document::editDictionary(ArtId id) {
   return n.dictionary.edit();
 }
 
+Resources& Document::editResources() {
+  resourcesChanged();
+  return resources_;
+}
+
 AIErr Document::setRulerUnits(int16_t units) {
   if (units < kPointsUnits || units > kPixelsUnits) return kBadParameterErr;
   if (units == settings_.rulerUnits) return kNoErr;
   pending_.rulerUnitsChanged = true;
+  resourcesChanged();
   undo_.recordResource([this, was = settings_.rulerUnits] {
     settings_.rulerUnits = was;
     pending_.rulerUnitsChanged = true;
@@ -396,6 +403,7 @@ AIErr Document::setColorModel(int16_t model) {
   if (model < kDocGrayColorModel || model > kDocCMYKColorModel) return kBadParameterErr;
   if (model == settings_.colorModel) return kNoErr;
   pending_.colorModelChanged = true;
+  resourcesChanged();
   undo_.recordResource([this, was = settings_.colorModel] {
     settings_.colorModel = was;
     pending_.colorModelChanged = true;

@@ -15,33 +15,42 @@ using doc::CustomColor;
 using doc::Document;
 using doc::Gradient;
 
-// A call that changes the colour resources: any art's live effects may read
-// them, so every one runs again.
+// A call that changes the colour resources: through the document's one way
+// to change them, which runs every art's live effects again.
 template <typename F>
 [[nodiscard]] AIErr changingResources(const char* call, F&& f) {
-  return withDocument(call, [&](Document& d) -> AIErr {
-    d.markEverythingChanged();
-    return f(d);
-  });
+  return withDocument(call, [&](Document& d) -> AIErr { return f(d.editResources()); });
 }
 
-enum class Access : uint8_t { read, change };
-
 template <typename F>
-[[nodiscard]] AIErr withCustomColor(const char* call, AICustomColorHandle handle, F&& f, Access access = Access::read) {
+[[nodiscard]] AIErr withCustomColor(const char* call, AICustomColorHandle handle, F&& f) {
   return withDocument(call, [&](Document& d) -> AIErr {
-    CustomColor* c = d.resources().customColors.get(handle);
-    if (c && access == Access::change) d.markEverythingChanged();
-    return c ? f(d, *c) : kBadParameterErr;
+    const CustomColor* c = d.resources().customColors.get(handle);
+    return c ? f(*c) : kBadParameterErr;
   });
 }
 
 template <typename F>
-[[nodiscard]] AIErr withGradient(const char* call, AIGradientHandle handle, F&& f, Access access = Access::read) {
+[[nodiscard]] AIErr changingCustomColor(const char* call, AICustomColorHandle handle, F&& f) {
   return withDocument(call, [&](Document& d) -> AIErr {
-    Gradient* g = d.resources().gradients.get(handle);
-    if (g && access == Access::change) d.markEverythingChanged();
+    if (!d.resources().customColors.get(handle)) return kBadParameterErr;
+    return f(*d.editResources().customColors.get(handle));
+  });
+}
+
+template <typename F>
+[[nodiscard]] AIErr withGradient(const char* call, AIGradientHandle handle, F&& f) {
+  return withDocument(call, [&](Document& d) -> AIErr {
+    const Gradient* g = d.resources().gradients.get(handle);
     return g ? f(*g) : kBadParameterErr;
+  });
+}
+
+template <typename F>
+[[nodiscard]] AIErr changingGradient(const char* call, AIGradientHandle handle, F&& f) {
+  return withDocument(call, [&](Document& d) -> AIErr {
+    if (!d.resources().gradients.get(handle)) return kBadParameterErr;
+    return f(*d.editResources().gradients.get(handle));
   });
 }
 
@@ -90,9 +99,9 @@ AIGradientStop grayStop(double ramp, double gray) {
 extern const AICustomColorSuite kCustomColorSuite = {
     [](const AICustomColor* color, const char* name, AICustomColorHandle* handle) {
       if (!validCustom(color) || !name || !handle) return kBadParameterErr;
-      return changingResources("NewCustomColor", [&](Document& d) {
+      return changingResources("NewCustomColor", [&](doc::Resources& r) {
         AICustomColorHandle existing = nullptr;
-        auto& table = d.resources().customColors;
+        auto& table = r.customColors;
         for (size_t i = 0; i < table.size(); ++i)
           if (table.nthValue(i).name == name) existing = table.nth(i);
         if (existing) return kBadParameterErr;
@@ -101,27 +110,27 @@ extern const AICustomColorSuite kCustomColorSuite = {
       });
     },
     [](AICustomColorHandle handle) {
-      return changingResources("DeleteCustomColor", [&](Document& d) {
-        return d.resources().customColors.remove(handle) ? kNoErr : kBadParameterErr;
+      return changingResources("DeleteCustomColor", [&](doc::Resources& r) {
+        return r.customColors.remove(handle) ? kNoErr : kBadParameterErr;
       });
     },
     [](AICustomColorHandle handle, AICustomColor* color) {
       if (!color) return kBadParameterErr;
-      return withCustomColor("GetCustomColor", handle, [&](Document&, CustomColor& c) {
+      return withCustomColor("GetCustomColor", handle, [&](const CustomColor& c) {
         *color = c.color;
         return kNoErr;
       });
     },
     [](AICustomColorHandle handle, const AICustomColor* color) {
       if (!validCustom(color)) return kBadParameterErr;
-      return withCustomColor("SetCustomColor", handle, [&](Document&, CustomColor& c) {
+      return changingCustomColor("SetCustomColor", handle, [&](CustomColor& c) {
         c.color = *color;
         return kNoErr;
-      }, Access::change);
+      });
     },
     [](AICustomColorHandle handle, char* name, size_t capacity) {
       return withCustomColor("GetCustomColorName", handle,
-                             [&](Document&, CustomColor& c) { return copyOut(c.name, name, capacity); });
+                             [&](const CustomColor& c) { return copyOut(c.name, name, capacity); });
     },
     [](int32_t* count) {
       if (!count) return kBadParameterErr;
@@ -153,7 +162,7 @@ extern const AICustomColorSuite kCustomColorSuite = {
     },
     [](AICustomColorHandle handle, AIReal tint, AIColor* process) {
       if (!process) return kBadParameterErr;
-      return withCustomColor("ConvertToProcess", handle, [&](Document&, CustomColor& c) {
+      return withCustomColor("ConvertToProcess", handle, [&](const CustomColor& c) {
         *process = doc::processEquivalent(c.color, tint);
         return kNoErr;
       });
@@ -163,14 +172,14 @@ extern const AICustomColorSuite kCustomColorSuite = {
 extern const AIGradientSuite kGradientSuite = {
     [](AIGradientHandle* gradient) {
       if (!gradient) return kBadParameterErr;
-      return changingResources("NewGradient", [&](Document& d) {
-        *gradient = d.resources().gradients.add(Gradient{"", kLinearGradient, {grayStop(0, 0), grayStop(100, 1)}});
+      return changingResources("NewGradient", [&](doc::Resources& r) {
+        *gradient = r.gradients.add(Gradient{"", kLinearGradient, {grayStop(0, 0), grayStop(100, 1)}});
         return kNoErr;
       });
     },
     [](AIGradientHandle gradient) {
-      return changingResources("DeleteGradient", [&](Document& d) {
-        return d.resources().gradients.remove(gradient) ? kNoErr : kBadParameterErr;
+      return changingResources("DeleteGradient", [&](doc::Resources& r) {
+        return r.gradients.remove(gradient) ? kNoErr : kBadParameterErr;
       });
     },
     [](int32_t* count) {
@@ -190,12 +199,12 @@ extern const AIGradientSuite kGradientSuite = {
       });
     },
     [](AIGradientHandle gradient, char* name, size_t capacity) {
-      return withGradient("GetGradientName", gradient, [&](Gradient& g) { return copyOut(g.name, name, capacity); });
+      return withGradient("GetGradientName", gradient, [&](const Gradient& g) { return copyOut(g.name, name, capacity); });
     },
     [](AIGradientHandle gradient, const char* name) {
       if (!name) return kBadParameterErr;
-      return changingResources("SetGradientName", [&](Document& d) -> AIErr {
-        auto& table = d.resources().gradients;
+      return changingResources("SetGradientName", [&](doc::Resources& r) -> AIErr {
+        auto& table = r.gradients;
         Gradient* named = table.get(gradient);
         if (!named) return kBadParameterErr;
         auto inUse = [&](const std::string& candidate) {
@@ -211,21 +220,21 @@ extern const AIGradientSuite kGradientSuite = {
     },
     [](AIGradientHandle gradient, int16_t* type) {
       if (!type) return kBadParameterErr;
-      return withGradient("GetGradientType", gradient, [&](Gradient& g) {
+      return withGradient("GetGradientType", gradient, [&](const Gradient& g) {
         *type = g.type;
         return kNoErr;
       });
     },
     [](AIGradientHandle gradient, int16_t type) {
-      return withGradient("SetGradientType", gradient, [&](Gradient& g) {
+      return changingGradient("SetGradientType", gradient, [&](Gradient& g) {
         if (type != kLinearGradient && type != kRadialGradient) return kBadParameterErr;
         g.type = type;
         return kNoErr;
-      }, Access::change);
+      });
     },
     [](AIGradientHandle gradient, int16_t* count) {
       if (!count) return kBadParameterErr;
-      return withGradient("GetGradientStopCount", gradient, [&](Gradient& g) {
+      return withGradient("GetGradientStopCount", gradient, [&](const Gradient& g) {
         if (g.stops.size() > doc::kMaxGradientStops) return kBadParameterErr;
         *count = static_cast<int16_t>(g.stops.size());
         return kNoErr;
@@ -233,7 +242,7 @@ extern const AIGradientSuite kGradientSuite = {
     },
     [](AIGradientHandle gradient, int16_t n, AIGradientStop* stop) {
       if (!stop) return kBadParameterErr;
-      return withGradient("GetNthGradientStop", gradient, [&](Gradient& g) {
+      return withGradient("GetNthGradientStop", gradient, [&](const Gradient& g) {
         if (n < 0 || size_t(n) >= g.stops.size()) return kBadParameterErr;
         *stop = g.stops[n];
         return kNoErr;
@@ -241,28 +250,28 @@ extern const AIGradientSuite kGradientSuite = {
     },
     [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
       if (!validStop(stop)) return kBadParameterErr;
-      return withGradient("SetNthGradientStop", gradient, [&](Gradient& g) {
+      return changingGradient("SetNthGradientStop", gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) >= g.stops.size()) return kBadParameterErr;
         g.stops[n] = *stop;
         sortStops(g);
         return kNoErr;
-      }, Access::change);
+      });
     },
     [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
       if (!validStop(stop)) return kBadParameterErr;
-      return withGradient("InsertGradientStop", gradient, [&](Gradient& g) {
+      return changingGradient("InsertGradientStop", gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) > g.stops.size() || g.stops.size() >= doc::kMaxGradientStops) return kBadParameterErr;
         g.stops.insert(g.stops.begin() + n, *stop);
         sortStops(g);
         return kNoErr;
-      }, Access::change);
+      });
     },
     [](AIGradientHandle gradient, int16_t n) {
-      return withGradient("DeleteGradientStop", gradient, [&](Gradient& g) {
+      return changingGradient("DeleteGradientStop", gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) >= g.stops.size() || g.stops.size() <= 2) return kBadParameterErr;
         g.stops.erase(g.stops.begin() + n);
         return kNoErr;
-      }, Access::change);
+      });
     },
     [](const char* oldName, char* name, size_t capacity) {
       if (!oldName) return kBadParameterErr;
