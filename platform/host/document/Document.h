@@ -150,7 +150,8 @@ class Document {
   const AIPathStyle& currentStyle() const { return currentStyle_; }
   const Resources& resources() const { return resources_; }
   // The one way to change the resources: any art's effects may read them
-  // (a colour, a gradient, a symbol's art), so every one runs again.
+  // (a colour, a gradient, a symbol's art), so every one runs again. The
+  // colour tables are recorded for undo as the context first changes them.
   Resources& editResources();
   // The Symbols panel's choice, which no drawing reads: it runs nothing again.
   void chooseSymbols(std::vector<AISymbolHandle> symbols) { resources_.selectedSymbols = std::move(symbols); }
@@ -207,6 +208,8 @@ class Document {
   // The properties for a change of the selection, which marks nothing.
   ArtProps& selectionProps(ArtId id);
   ArtId nextOpenMember(std::vector<ArtId>& open) const;
+  ArtId listedFor(ArtId id) const;
+  std::vector<ArtId> matchingSelected(const AIMatchingArtSpec* specs, size_t count) const;
   // unselectable: the art is locked or hidden, or lies in such art.
   int32_t userAttr(ArtId id, bool unselectable) const;
   bool selected(ArtId id) const;
@@ -232,6 +235,7 @@ class Document {
   ArtId updating_ = kNoArt;
   bool reading_ = false;
   int32_t layersMade_ = 0;
+  uint64_t coloursRecordedEpoch_ = 0;
 };
 
 // The style of new paths: a white fill and a black stroke one point wide.

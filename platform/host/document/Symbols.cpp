@@ -9,12 +9,6 @@
 namespace kxhost::doc {
 namespace {
 
-ArtId unselectedCopy(Document& doc, ArtId art) {
-  const ArtId copy = doc.detachedCopy(art);
-  doc.setUserAttr(copy, kArtSelected | kArtFullySelected, 0);
-  return copy;
-}
-
 // Whether art holds an instance of symbol, directly, in plug-in art's edit or
 // result art, or through the art of other symbols.
 bool holdsInstanceOf(const Document& doc, ArtId art, AISymbolHandle symbol) {
@@ -37,7 +31,7 @@ bool holdsInstanceOf(const Document& doc, ArtId art, AISymbolHandle symbol) {
 }  // namespace
 
 ArtId symbolArt(const Document& doc, AISymbolHandle symbol) {
-  const Symbol* s = doc.editResources().symbols.get(symbol);
+  const Symbol* s = doc.resources().symbols.get(symbol);
   return s ? s->art : kNoArt;
 }
 
@@ -54,7 +48,7 @@ AIErr defineSymbol(Document& doc, ArtId art, const std::string& name, AISymbolHa
   if (name.empty() || findSymbol(doc, name)) return kBadParameterErr;
   if (!doc.isLive(art)) return kInvalidArtErr;
   if (doc.node(art).layerGroup) return kWrongArtTypeErr;
-  const AISymbolHandle made = doc.editResources().symbols.add(Symbol{name, unselectedCopy(doc, art)});
+  const AISymbolHandle made = doc.editResources().symbols.add(Symbol{name, doc.detachedCopy(art)});
   doc.undo().recordResource([&doc, made] {
     const ArtId defined = symbolArt(doc, made);
     doc.editResources().symbols.remove(made);
@@ -72,7 +66,7 @@ AIErr redefineSymbol(Document& doc, AISymbolHandle symbol, ArtId art) {
   if (holdsInstanceOf(doc, art, symbol)) return kBadParameterErr;
   Symbol* s = doc.editResources().symbols.get(symbol);
   const ArtId old = s->art;
-  s->art = unselectedCopy(doc, art);
+  s->art = doc.detachedCopy(art);
   // The old art stays until the step can no longer be undone.
   doc.undo().recordResource(
       [&doc, symbol, old] {

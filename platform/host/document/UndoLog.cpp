@@ -79,6 +79,7 @@ bool UndoLog::marksOnRevert(const Record& r, const ArtNode& n) {
 }
 
 void UndoLog::revert(Step& step) {
+  reverting_ = true;
   for (auto it = step.rbegin(); it != step.rend(); ++it) {
     Record& r = *it;
     if (r.kind == Kind::resource) {
@@ -103,6 +104,7 @@ void UndoLog::revert(Step& step) {
         break;
       case Kind::props:
         n.props = std::move(std::get<CopyOnWrite<ArtProps>>(*r.snapshot));
+        if (n.props->attributes & kArtSelected) store_.noteMaybeSelected(r.art);
         break;
       case Kind::geometry:
         store_.keepSpareGeometry(std::move(n.geometry));
@@ -121,6 +123,7 @@ void UndoLog::revert(Step& step) {
         break;
     }
   }
+  reverting_ = false;
   step.clear();
 }
 

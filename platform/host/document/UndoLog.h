@@ -46,6 +46,8 @@ class UndoLog {
   void recordResource(std::function<void()> revert, std::function<void()> discard = {});
 
   bool hasChanges() const { return !current_.empty(); }
+  // A step is being taken back: what its records do then is no new change.
+  bool reverting() const { return reverting_; }
   // Reverts the current context; recording goes on in it.
   void undoChanges();
   // Closes the current context and opens the next. A context with a net
@@ -94,6 +96,7 @@ class UndoLog {
   uint64_t epoch_ = 1;
   Step current_;
   std::deque<Step> steps_;
+  bool reverting_ = false;
 };
 
 }  // namespace kxhost::doc

@@ -15,11 +15,15 @@ using doc::CustomColor;
 using doc::Document;
 using doc::Gradient;
 
-// A call that changes the colour resources: through the document's one way
-// to change them, which runs every art's live effects again.
-template <typename F>
-[[nodiscard]] AIErr changingResources(const char* call, F&& f) {
-  return withDocument(call, [&](Document& d) -> AIErr { return f(d.editResources()); });
+// A call that changes the colour resources once valid answers kNoErr: the
+// change goes through the document's one way to change them, which records
+// it and runs every art's live effects again.
+template <typename Valid, typename F>
+[[nodiscard]] AIErr changingResources(const char* call, Valid&& valid, F&& f) {
+  return withDocument(call, [&](Document& d) -> AIErr {
+    if (AIErr err = valid(d.resources())) return err;
+    return f(d.editResources());
+  });
 }
 
 template <typename F>
@@ -30,11 +34,16 @@ template <typename F>
   });
 }
 
+// A change refused leaves the colour as it was, and records nothing.
 template <typename F>
 [[nodiscard]] AIErr changingCustomColor(const char* call, AICustomColorHandle handle, F&& f) {
   return withDocument(call, [&](Document& d) -> AIErr {
-    if (!d.resources().customColors.get(handle)) return kBadParameterErr;
-    return f(*d.editResources().customColors.get(handle));
+    const CustomColor* now = d.resources().customColors.get(handle);
+    if (!now) return kBadParameterErr;
+    CustomColor changed = *now;
+    if (AIErr err = f(changed)) return err;
+    *d.editResources().customColors.get(handle) = std::move(changed);
+    return kNoErr;
   });
 }
 
@@ -49,8 +58,12 @@ template <typename F>
 template <typename F>
 [[nodiscard]] AIErr changingGradient(const char* call, AIGradientHandle handle, F&& f) {
   return withDocument(call, [&](Document& d) -> AIErr {
-    if (!d.resources().gradients.get(handle)) return kBadParameterErr;
-    return f(*d.editResources().gradients.get(handle));
+    const Gradient* now = d.resources().gradients.get(handle);
+    if (!now) return kBadParameterErr;
+    Gradient changed = *now;
+    if (AIErr err = f(changed)) return err;
+    *d.editResources().gradients.get(handle) = std::move(changed);
+    return kNoErr;
   });
 }
 
@@ -99,20 +112,23 @@ AIGradientStop grayStop(double ramp, double gray) {
 extern const AICustomColorSuite kCustomColorSuite = {
     [](const AICustomColor* color, const char* name, AICustomColorHandle* handle) {
       if (!validCustom(color) || !name || !handle) return kBadParameterErr;
-      return changingResources("NewCustomColor", [&](doc::Resources& r) {
-        AICustomColorHandle existing = nullptr;
-        auto& table = r.customColors;
-        for (size_t i = 0; i < table.size(); ++i)
-          if (table.nthValue(i).name == name) existing = table.nth(i);
-        if (existing) return kBadParameterErr;
-        *handle = table.add(CustomColor{name, *color});
-        return kNoErr;
-      });
+      return changingResources(
+          "NewCustomColor",
+          [&](const doc::Resources& r) {
+            for (size_t i = 0; i < r.customColors.size(); ++i)
+              if (r.customColors.nthValue(i).name == name) return kBadParameterErr;
+            return kNoErr;
+          },
+          [&](doc::Resources& r) {
+            *handle = r.customColors.add(CustomColor{name, *color});
+            return kNoErr;
+          });
     },
     [](AICustomColorHandle handle) {
-      return changingResources("DeleteCustomColor", [&](doc::Resources& r) {
-        return r.customColors.remove(handle) ? kNoErr : kBadParameterErr;
-      });
+      return changingResources(
+          "DeleteCustomColor",
+          [&](const doc::Resources& r) { return r.customColors.get(handle) ? kNoErr : kBadParameterErr; },
+          [&](doc::Resources& r) { return r.customColors.remove(handle) ? kNoErr : kCantHappenErr; });
     },
     [](AICustomColorHandle handle, AICustomColor* color) {
       if (!color) return kBadParameterErr;
@@ -172,15 +188,16 @@ extern const AICustomColorSuite kCustomColorSuite = {
 extern const AIGradientSuite kGradientSuite = {
     [](AIGradientHandle* gradient) {
       if (!gradient) return kBadParameterErr;
-      return changingResources("NewGradient", [&](doc::Resources& r) {
+      return changingResources("NewGradient", [](const doc::Resources&) { return kNoErr; }, [&](doc::Resources& r) {
         *gradient = r.gradients.add(Gradient{"", kLinearGradient, {grayStop(0, 0), grayStop(100, 1)}});
         return kNoErr;
       });
     },
     [](AIGradientHandle gradient) {
-      return changingResources("DeleteGradient", [&](doc::Resources& r) {
-        return r.gradients.remove(gradient) ? kNoErr : kBadParameterErr;
-      });
+      return changingResources(
+          "DeleteGradient",
+          [&](const doc::Resources& r) { return r.gradients.get(gradient) ? kNoErr : kBadParameterErr; },
+          [&](doc::Resources& r) { return r.gradients.remove(gradient) ? kNoErr : kCantHappenErr; });
     },
     [](int32_t* count) {
       if (!count) return kBadParameterErr;
@@ -203,10 +220,11 @@ extern const AIGradientSuite kGradientSuite = {
     },
     [](AIGradientHandle gradient, const char* name) {
       if (!name) return kBadParameterErr;
-      return changingResources("SetGradientName", [&](doc::Resources& r) -> AIErr {
+      return changingResources(
+          "SetGradientName",
+          [&](const doc::Resources& r) { return r.gradients.get(gradient) ? kNoErr : kBadParameterErr; },
+          [&](doc::Resources& r) {
         auto& table = r.gradients;
-        Gradient* named = table.get(gradient);
-        if (!named) return kBadParameterErr;
         auto inUse = [&](const std::string& candidate) {
           for (size_t i = 0; i < table.size(); ++i)
             if (table.nth(i) != gradient && table.nthValue(i).name == candidate) return true;
@@ -214,7 +232,7 @@ extern const AIGradientSuite kGradientSuite = {
         };
         std::string unique = name;
         for (int n = 2; !unique.empty() && inUse(unique); ++n) unique = std::string(name) + " " + std::to_string(n);
-        named->name = unique;
+        table.get(gradient)->name = unique;
         return kNoErr;
       });
     },
