@@ -34,15 +34,16 @@ template <typename F>
   });
 }
 
-// A change refused leaves the colour as it was, and records nothing.
-template <typename F>
-[[nodiscard]] AIErr changingCustomColor(const char* call, AICustomColorHandle handle, F&& f) {
+// A change of one entry of a table: refused, it leaves the entry as it was
+// and records nothing.
+template <typename Table, typename Handle, typename F>
+[[nodiscard]] AIErr changingEntry(const char* call, Table doc::Resources::*table, Handle handle, F&& f) {
   return withDocument(call, [&](Document& d) -> AIErr {
-    const CustomColor* now = d.resources().customColors.get(handle);
+    const auto* now = (d.resources().*table).get(handle);
     if (!now) return kBadParameterErr;
-    CustomColor changed = *now;
+    auto changed = *now;
     if (AIErr err = f(changed)) return err;
-    *d.editResources().customColors.get(handle) = std::move(changed);
+    *(d.editResources().*table).get(handle) = std::move(changed);
     return kNoErr;
   });
 }
@@ -52,18 +53,6 @@ template <typename F>
   return withDocument(call, [&](Document& d) -> AIErr {
     const Gradient* g = d.resources().gradients.get(handle);
     return g ? f(*g) : kBadParameterErr;
-  });
-}
-
-template <typename F>
-[[nodiscard]] AIErr changingGradient(const char* call, AIGradientHandle handle, F&& f) {
-  return withDocument(call, [&](Document& d) -> AIErr {
-    const Gradient* now = d.resources().gradients.get(handle);
-    if (!now) return kBadParameterErr;
-    Gradient changed = *now;
-    if (AIErr err = f(changed)) return err;
-    *d.editResources().gradients.get(handle) = std::move(changed);
-    return kNoErr;
   });
 }
 
@@ -139,7 +128,7 @@ extern const AICustomColorSuite kCustomColorSuite = {
     },
     [](AICustomColorHandle handle, const AICustomColor* color) {
       if (!validCustom(color)) return kBadParameterErr;
-      return changingCustomColor("SetCustomColor", handle, [&](CustomColor& c) {
+      return changingEntry("SetCustomColor", &doc::Resources::customColors, handle, [&](CustomColor& c) {
         c.color = *color;
         return kNoErr;
       });
@@ -244,7 +233,7 @@ extern const AIGradientSuite kGradientSuite = {
       });
     },
     [](AIGradientHandle gradient, int16_t type) {
-      return changingGradient("SetGradientType", gradient, [&](Gradient& g) {
+      return changingEntry("SetGradientType", &doc::Resources::gradients, gradient, [&](Gradient& g) {
         if (type != kLinearGradient && type != kRadialGradient) return kBadParameterErr;
         g.type = type;
         return kNoErr;
@@ -268,7 +257,7 @@ extern const AIGradientSuite kGradientSuite = {
     },
     [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
       if (!validStop(stop)) return kBadParameterErr;
-      return changingGradient("SetNthGradientStop", gradient, [&](Gradient& g) {
+      return changingEntry("SetNthGradientStop", &doc::Resources::gradients, gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) >= g.stops.size()) return kBadParameterErr;
         g.stops[n] = *stop;
         sortStops(g);
@@ -277,7 +266,7 @@ extern const AIGradientSuite kGradientSuite = {
     },
     [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
       if (!validStop(stop)) return kBadParameterErr;
-      return changingGradient("InsertGradientStop", gradient, [&](Gradient& g) {
+      return changingEntry("InsertGradientStop", &doc::Resources::gradients, gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) > g.stops.size() || g.stops.size() >= doc::kMaxGradientStops) return kBadParameterErr;
         g.stops.insert(g.stops.begin() + n, *stop);
         sortStops(g);
@@ -285,7 +274,7 @@ extern const AIGradientSuite kGradientSuite = {
       });
     },
     [](AIGradientHandle gradient, int16_t n) {
-      return changingGradient("DeleteGradientStop", gradient, [&](Gradient& g) {
+      return changingEntry("DeleteGradientStop", &doc::Resources::gradients, gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) >= g.stops.size() || g.stops.size() <= 2) return kBadParameterErr;
         g.stops.erase(g.stops.begin() + n);
         return kNoErr;
