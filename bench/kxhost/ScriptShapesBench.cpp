@@ -48,14 +48,13 @@ void BM_ScriptOf100000ShapesAgainst10000(benchmark::State& state) {
 
 BENCHMARK(BM_ScriptOf100000ShapesAgainst10000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The seconds 1,000 `select` lines take, each choosing one of this many
-// rectangles, the plug-in listening for the selection's changes.
+// The seconds 1,000 `select` lines take, each adding one of this many
+// rectangles to the selection, the plug-in listening for its changes.
 double selectLinesSeconds(int shapes) {
   std::string made = "document\n";
   for (int k = 0; k < shapes; ++k) made += "rect r" + std::to_string(k) + " " + std::to_string(k % 300) + " 0 4 4\n";
   std::string selects;
-  for (int k = 0; k < 1000; ++k)
-    selects += "select r" + std::to_string(k * (shapes / 1000)) + "\n" + (k % 10 ? "" : "select none\n");
+  for (int k = 0; k < 1000; ++k) selects += "select r" + std::to_string(k * (shapes / 1000)) + "\n";
   InProcessPlugin plugin;
   if (plugin.start()) return 0;
   std::ostringstream out;
