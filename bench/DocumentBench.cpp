@@ -19,6 +19,7 @@
 #include "core/InProcessPlugin.h"
 #include "docfile/DocumentFile.h"
 #include "script/ScriptRunner.h"
+#include "document/Document.h"
 #include "suites/DocumentSuites.h"
 
 namespace {
@@ -333,6 +334,51 @@ void SaveAndOpenOfALargeDocument(benchmark::State& state) {
   if (plugin.host.quitApplication()) state.SkipWithError("the plug-in did not quit");
 }
 BENCHMARK(SaveAndOpenOfALargeDocument)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+// The selected art a tool gathers at its mouse-down (the kinds a drag
+// reshapes, as the tools ask): a selected path of 20 anchors alone in its
+// document, then the same among 100,000 unselected paths (the time shown);
+// the counter ratio is the second's time over the first's (goal: at most 1.2).
+void SelectedArtOfAMouseDownAmong100000PathsAgainstAlone(benchmark::State& state) {
+  using kxhost::doc::ArtId;
+  const AIMatchingArtSpec kinds[] = {{kGroupArt, kArtSelected, kArtSelected},
+                                     {kCompoundPathArt, kArtSelected, kArtSelected},
+                                     {kPathArt, kArtSelected, kArtSelected},
+                                     {kPluginArt, kArtSelected, kArtSelected}};
+  const auto newPath = [](kxhost::doc::Document& d, int anchors) {
+    ArtId made = kxhost::doc::kNoArt;
+    mustSucceed(d.newArt(kPathArt, kPlaceAboveAll, kxhost::doc::kNoArt, &made));
+    std::vector<AIPathSegment> s(size_t(anchors), AIPathSegment{});
+    for (int i = 0; i < anchors; ++i) s[size_t(i)].p = s[size_t(i)].in = s[size_t(i)].out = {AIReal(i), 0};
+    mustSucceed(d.setGeometry(made, std::move(s), false));
+    return made;
+  };
+  kxhost::doc::Document alone, among;
+  for (int k = 0; k < 100000; ++k) newPath(among, 2);
+  for (kxhost::doc::Document* d : {&alone, &among}) {
+    d->setUserAttr(newPath(*d, 20), kArtSelected, kArtSelected);
+    d->undo().commit();
+  }
+  const auto gather = [&](const kxhost::doc::Document& d) {
+    for (int k = 0; k < 100; ++k) benchmark::DoNotOptimize(d.matching(kinds, 4));
+  };
+  using Clock = std::chrono::steady_clock;
+  Clock::duration aloneTime{}, amongTime{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    gather(alone);
+    const Clock::time_point between = Clock::now();
+    gather(among);
+    const Clock::time_point end = Clock::now();
+    aloneTime += between - start;
+    amongTime += end - between;
+    state.SetIterationTime(std::chrono::duration<double>(end - between).count() / 100);
+  }
+  if (among.matching(kinds, 4).size() != 2) return state.SkipWithError("the layer and the path are the selection");
+  state.counters["ratio"] = std::chrono::duration<double>(amongTime) / std::chrono::duration<double>(aloneTime);
+  state.counters["us_alone"] =
+      std::chrono::duration<double, std::micro>(aloneTime).count() / 100 / double(state.iterations());
+}
+BENCHMARK(SelectedArtOfAMouseDownAmong100000PathsAgainstAlone)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // What the disk takes: the flat document's bytes (155 MiB) written with
 // plain 1 MiB writes, as dd would.

@@ -48,4 +48,43 @@ void BM_ScriptOf100000ShapesAgainst10000(benchmark::State& state) {
 
 BENCHMARK(BM_ScriptOf100000ShapesAgainst10000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The seconds 1,000 `select` lines take, each adding one of this many
+// rectangles to the selection, the plug-in listening for its changes.
+double selectLinesSeconds(int shapes) {
+  std::string made = "document\n";
+  for (int k = 0; k < shapes; ++k) made += "rect r" + std::to_string(k) + " " + std::to_string(k % 300) + " 0 4 4\n";
+  std::string selects;
+  for (int k = 0; k < 1000; ++k) selects += "select r" + std::to_string(k * (shapes / 1000)) + "\n";
+  InProcessPlugin plugin;
+  if (plugin.start()) return 0;
+  std::ostringstream out;
+  kxscript::ScriptRunner runner(plugin.host, out);
+  std::istringstream makeIn(made), selectIn(selects);
+  if (!runner.run(makeIn)) return 0;
+  const auto start = std::chrono::steady_clock::now();
+  const bool ran = runner.run(selectIn);
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  if (plugin.host.quitApplication() || !ran) return 0;
+  return spent.count();
+}
+
+// A selection line costs what it selects, not the document: 1,000 lines
+// among 100,000 rectangles against among 10,000 (the time reported is the
+// larger document's; ratio their quotient).
+void BM_SelectLinesAmong100000ShapesAgainst10000(benchmark::State& state) {
+  double small = 0, large = 0;
+  for (auto _ : state) {
+    const double thisSmall = selectLinesSeconds(10000);
+    const double thisLarge = selectLinesSeconds(100000);
+    if (thisSmall == 0 || thisLarge == 0) return state.SkipWithError("the script failed");
+    small += thisSmall;
+    large += thisLarge;
+    state.SetIterationTime(thisLarge);
+  }
+  state.counters["among_10000_ms"] = benchmark::Counter(small * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = large / small;
+}
+
+BENCHMARK(BM_SelectLinesAmong100000ShapesAgainst10000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace

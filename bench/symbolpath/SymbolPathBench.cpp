@@ -126,7 +126,7 @@ struct SymbolDocument {
     spacing = r.right - r.left;
     mustSucceed(kxhost::doc::defineSymbol(doc.document(), doc.document().resolve(ring), "Ring", &symbol));
     mustSucceed(sAIArt->DisposeArt(ring));
-    doc.document().resources().selectedSymbols = {symbol};
+    doc.document().chooseSymbols({symbol});
   }
   // A straight path along which copies copies fit.
   AIArtHandle line(int copies, double v) {

@@ -10,6 +10,7 @@
 #include "AILiveEffect.h"
 #include "AIPluginGroup.h"
 #include "FakePlugin.h"
+#include "document/Symbols.h"
 #include "suites/DocumentSuites.h"
 
 namespace {
@@ -39,6 +40,11 @@ class LiveEffectReruns : public HostWithFakePlugin {
       AIArtHandle path = m->art;
       for (int16_t type = 0; kxhost::kArtSuite.GetArtType(path, &type) == kNoErr && type != kPathArt;)
         if (kxhost::kArtSuite.GetArtFirstChild(path, &path) != kNoErr || !path) return kNoErr;
+      int32_t attr = 0;
+      int16_t segment = kSegmentNotSelected;
+      EXPECT_EQ(kxhost::kArtSuite.GetArtUserAttr(path, kArtSelected, &attr), kNoErr);
+      EXPECT_EQ(kxhost::kPathSuite.GetPathSegmentSelected(path, 0, &segment), kNoErr);
+      sawSelection = sawSelection || attr != 0 || segment != kSegmentNotSelected;
       AIPathSegment first{};
       if (AIErr err = kxhost::kPathSuite.GetPathSegments(path, 0, 1, &first)) return err;
       first.p.h += 1000;
@@ -96,6 +102,8 @@ class LiveEffectReruns : public HostWithFakePlugin {
   AIPluginGroupHandle ring = nullptr;
   int32_t keep = 0;
   std::vector<int32_t> runs;
+  // A run found its path selected.
+  bool sawSelection = false;
 };
 
 // A line with effect 1 at the top; groups three deep holding a ring whose
@@ -137,7 +145,7 @@ TEST_F(NestedReruns, AChangeRunsTheEffectsOfTheArtItTouchedAndOfTheArtAroundIt) 
       {"the deep line", [&] { moveFirstAnchor(deep, 3); }, {2, 3}},
       {"the deep line's group", [&] { ASSERT_EQ(kxhost::kArtSuite.SetArtName(holder, "holder"), kNoErr); }, {2}},
       {"the deep line's selection",
-       [&] { ASSERT_EQ(kxhost::kArtSuite.SetArtUserAttr(deep, kArtSelected, kArtSelected), kNoErr); }, {2, 3}},
+       [&] { ASSERT_EQ(kxhost::kArtSuite.SetArtUserAttr(deep, kArtSelected, kArtSelected), kNoErr); }, {}},
       {"the deep line hidden and locked",
        [&] { ASSERT_EQ(kxhost::kArtSuite.SetArtUserAttr(deep, kArtHidden | kArtLocked, kArtHidden | kArtLocked), kNoErr); },
        {2, 3}},
@@ -159,6 +167,66 @@ TEST_F(NestedReruns, AChangeRunsTheEffectsOfTheArtItTouchedAndOfTheArtAroundIt) 
     EXPECT_EQ(runsAfterIdle(), c.runs) << c.change;
     EXPECT_TRUE(hasResult(top) && hasResult(holder) && hasResult(deep)) << c.change;
   }
+}
+
+// Resources any art may draw with run every effect; an art's own dictionary,
+// the effects around the art.
+TEST_F(NestedReruns, AChangeOfAResourceRunsEveryEffect) {
+  AICustomColorHandle spot = nullptr;
+  AIGradientHandle gradient = nullptr;
+  AISymbolHandle symbol = nullptr;
+  AIGradientStop stop{};
+  const AICustomColor orange{kCustomThreeColor, {.rgb = {1, 0.5, 0}}};
+  struct Case {
+    const char* change;
+    std::function<void()> before;  // a change of its own, run before
+    std::function<void()> make;
+    std::vector<int32_t> runs;
+  };
+  const Case cases[] = {
+      {"an entry of the deep line's dictionary", [] {}, [&] {
+         AIDictionaryRef entries = nullptr;
+         ASSERT_EQ(kxhost::kArtSuite.GetDictionary(deep, &entries), kNoErr);
+         EXPECT_EQ(dictionaries.SetIntegerEntry(entries, "weight", 2), kNoErr);
+         ASSERT_EQ(dictionaries.Release(entries), kNoErr);
+       }, {2, 3}},
+      {"a custom colour", [&] { ASSERT_EQ(kxhost::kCustomColorSuite.NewCustomColor(&orange, "Orange", &spot), kNoErr); },
+       [&] {
+         AICustomColor red = orange;
+         red.c.rgb.green = 0;
+         ASSERT_EQ(kxhost::kCustomColorSuite.SetCustomColor(spot, &red), kNoErr);
+       }, {1, 2, 3}},
+      {"a gradient stop", [&] {
+         ASSERT_EQ(kxhost::kGradientSuite.NewGradient(&gradient), kNoErr);
+         ASSERT_EQ(kxhost::kGradientSuite.GetNthGradientStop(gradient, 1, &stop), kNoErr);
+       }, [&] {
+         stop.midPoint = 0.25;
+         ASSERT_EQ(kxhost::kGradientSuite.SetNthGradientStop(gradient, 1, &stop), kNoErr);
+       }, {1, 2, 3}},
+      {"a symbol redefined",
+       [&] { ASSERT_EQ(kxhost::doc::defineSymbol(doc(), id(untouched), "Line", &symbol), kNoErr); },
+       [&] { ASSERT_EQ(kxhost::doc::redefineSymbol(doc(), symbol, id(beside)), kNoErr); }, {1, 2, 3}},
+      {"the ruler units", [] {}, [&] { ASSERT_EQ(doc().setRulerUnits(kInchesUnits), kNoErr); }, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    c.before();
+    runsAfterIdle();
+    c.make();
+    EXPECT_EQ(runsAfterIdle(), c.runs) << c.change;
+  }
+}
+
+TEST_F(NestedReruns, TheSelectionRunsNoEffectAndNoEffectSeesIt) {
+  ASSERT_EQ(kxhost::kArtSuite.SetArtUserAttr(deep, kArtSelected, kArtSelected), kNoErr);
+  EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{});
+  EXPECT_EQ(doc().undo().stepCount(), 2u) << "the selection is an undo step";
+  ASSERT_TRUE(host.undoLastStep());
+  EXPECT_EQ(std::exchange(runs, {}), std::vector<int32_t>{}) << "nor is its undo";
+  ASSERT_EQ(kxhost::kArtSuite.SetArtUserAttr(deep, kArtSelected, kArtSelected), kNoErr);
+  moveFirstAnchor(deep, 6);
+  EXPECT_EQ(runsAfterIdle(), (std::vector<int32_t>{2, 3}));
+  EXPECT_FALSE(sawSelection) << "the copy an effect runs on is unselected";
+  EXPECT_EQ(doc().userAttr(id(deep)) & kArtSelected, kArtSelected) << "the art keeps its selection";
 }
 
 TEST_F(NestedReruns, UndoRunsWhatItChangesBackAndOnlyThat) {

@@ -201,7 +201,7 @@ TEST_F(CopyTransform, APatternIsMappedAndFlaggedNeverRecoloured) {
   gMbrGpp->colorFill_f = 1;
   AIColor fill{};
   fill.kind = kPattern;
-  fill.c.p.pattern = document().resources().patterns.add({"Dots", grayInk(0.5f)});
+  fill.c.p.pattern = document().editResources().patterns.add({"Dots", grayInk(0.5f)});
   fill.c.p.transform = {1, 0, 0, 1, 0, 0};
   AIArtHandle path = square(fill, grayInk(1));
   short flag = 0;

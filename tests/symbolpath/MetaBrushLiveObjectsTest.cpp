@@ -35,7 +35,7 @@ class SymbolPathObjects : public SymbolPathDocument {
     }
     return out;
   }
-  void choose(const std::vector<AISymbolHandle>& symbols) { document().resources().selectedSymbols = symbols; }
+  void choose(const std::vector<AISymbolHandle>& symbols) { document().chooseSymbols(symbols); }
   static void select(AIArtHandle art, bool on = true) {
     ASSERT_EQ(sAIArt->SetArtUserAttr(art, kArtSelected, on ? kArtSelected : 0), kNoErr);
   }

@@ -70,7 +70,7 @@ class Regeneration : public SymbolPathDocument {
   // The chosen symbols applied to art, as the panel's Apply does, and the
   // host's idle time after it; the new object.
   AIArtHandle applyTo(AIArtHandle art, const std::vector<AISymbolHandle>& symbols, AIErr regeneration = kNoErr) {
-    document().resources().selectedSymbols = symbols;
+    document().chooseSymbols(symbols);
     for (AIArtHandle each : layerArt()) select(each, false);
     select(art);
     EXPECT_EQ(getSelectedSymbolPattern(), kNoErr);

@@ -257,7 +257,7 @@ TEST_F(SymbolPathPanel, ApplyAsksBeforeReplacingAndADeclineChangesNothing) {
   ASSERT_EQ(sAIPath->SetPathSegments(art, 0, 3, square), kNoErr);
   AISymbolHandle symbol = nullptr;
   ASSERT_EQ(kxhost::doc::defineSymbol(doc, doc.resolve(art), "S", &symbol), kNoErr);
-  doc.resources().selectedSymbols = {symbol};
+  doc.chooseSymbols({symbol});
   ASSERT_EQ(sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected), kNoErr);
   controller()->liveUpdate_f = 0;
   ASSERT_EQ(controller()->applyPG(), kNoErr);
@@ -292,7 +292,7 @@ TEST_F(SymbolPathPanel, AFailedApplyLeavesTheDocumentAsItWasAndShowsTheErrorOnce
   ASSERT_EQ(sAIPath->SetPathSegments(shape, 0, 3, square), kNoErr);
   AISymbolHandle symbol = nullptr;
   ASSERT_EQ(kxhost::doc::defineSymbol(doc, doc.resolve(shape), "S", &symbol), kNoErr);
-  doc.resources().selectedSymbols = {symbol};
+  doc.chooseSymbols({symbol});
   AIArtHandle art = nullptr;
   ASSERT_EQ(sAIArt->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art), kNoErr);
   ASSERT_EQ(sAIPath->SetPathSegments(art, 0, 3, square), kNoErr);

@@ -489,8 +489,7 @@ void ScriptRunner::resource(const Words& w) {
     } else {
       throw ScriptError("a spot colour is made of an rgb, cmyk or #rrggbb colour");
     }
-    d.resources().customColors.add({w[1], spot});
-    d.markEverythingChanged();
+    d.editResources().customColors.add({w[1], spot});
     return;
   }
   expectCount(w, 5, 10000, "gradient NAME linear|radial OFFSET:COLOUR OFFSET:COLOUR...");
@@ -513,8 +512,7 @@ void ScriptRunner::resource(const Words& w) {
   if (g.stops.size() > kxhost::doc::kMaxGradientStops)
     throw ScriptError("the gradient '" + g.name + "' has " + std::to_string(g.stops.size()) +
                       " stops; a gradient holds at most " + std::to_string(kxhost::doc::kMaxGradientStops));
-  d.resources().gradients.add(g);
-  d.markEverythingChanged();
+  d.editResources().gradients.add(g);
 }
 
 void ScriptRunner::style(const Words& w) {

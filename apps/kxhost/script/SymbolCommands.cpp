@@ -87,7 +87,7 @@ void symbolCommand(kxhost::Host& host, const Words& w, ScriptArt art) {
     std::vector<AISymbolHandle> chosen;
     if (!(w.size() == 2 && w[1] == "none"))
       for (size_t i = 1; i < w.size(); ++i) chosen.push_back(symbolNamed(d, w[i]));
-    d.resources().selectedSymbols = std::move(chosen);
+    d.chooseSymbols(std::move(chosen));
   } else if (w[0] == "instance") {
     instance(d, w, art);
   } else if (w[0] == "profile") {

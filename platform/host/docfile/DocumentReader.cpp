@@ -196,7 +196,7 @@ class Reader {
   }
 
   void resources() {
-    auto& r = d_->resources();
+    auto& r = d_->editResources();
     for (;; next()) {
       at_ = 1;
       if (word(0) == "custom") {
@@ -260,7 +260,7 @@ class Reader {
   // The symbols' names, the Symbols panel's choice, then each symbol's art,
   // read at the bottom of the first layer and taken out of it.
   void symbolDefinitions() {
-    auto& table = d_->resources().symbols;
+    auto& table = d_->editResources().symbols;
     for (; word(0) == "symbol"; next()) {
       expectWords(2);
       const std::string name = text(1, "symbol name");
@@ -270,7 +270,7 @@ class Reader {
     }
     if (word(0) == "chosen") {
       at_ = 1;
-      while (at_ < words_.size()) d_->resources().selectedSymbols.push_back(resource(symbols_, "symbol"));
+      while (at_ < words_.size()) d_->editResources().selectedSymbols.push_back(resource(symbols_, "symbol"));
       next();
     }
     for (; word(0) == "definition"; next()) {

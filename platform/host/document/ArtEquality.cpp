@@ -83,6 +83,14 @@ bool samePathStyle(const AIPathStyle& a, const AIPathStyle& b) { return same(a, 
 
 bool sameProps(const ArtProps& a, const ArtProps& b) { return same(a, b); }
 
+bool samePropsApartFromSelection(const ArtProps& a, const ArtProps& b) {
+  return everyFieldSame(a, b, [&a](const auto& x, const auto& y) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(x)>, int32_t>)
+      if (&x == &a.attributes) return ((x ^ y) & ~int32_t(kArtSelected)) == 0;
+    return same(x, y);
+  });
+}
+
 bool sameGeometry(const PathGeometry& a, const PathGeometry& b) { return same(a, b); }
 
 bool sameDictionary(const Dictionary& a, const Dictionary& b) {

@@ -8,6 +8,8 @@ namespace kxhost::doc {
 
 bool samePathStyle(const AIPathStyle& a, const AIPathStyle& b);
 bool sameProps(const ArtProps& a, const ArtProps& b);
+// The same but for the selected bit of the attributes.
+bool samePropsApartFromSelection(const ArtProps& a, const ArtProps& b);
 bool sameGeometry(const PathGeometry& a, const PathGeometry& b);
 bool sameDictionary(const Dictionary& a, const Dictionary& b);
 

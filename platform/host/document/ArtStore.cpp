@@ -102,6 +102,23 @@ void ArtStore::markChanged(ArtId id) {
   }
 }
 
+void ArtStore::noteMaybeSelected(ArtId id) const {
+  if (listedMaybeSelected_.size() <= id) listedMaybeSelected_.resize(slots_.size());
+  if (listedMaybeSelected_[id]) return;
+  listedMaybeSelected_[id] = true;
+  maybeSelected_.push_back(id);
+}
+
+const std::vector<ArtId>& ArtStore::withSelectedBit() const {
+  std::erase_if(maybeSelected_, [this](ArtId id) {
+    const Slot& slot = slots_[id];
+    const bool kept = slot.state != ArtState::free && (slot.node.props->attributes & kArtSelected);
+    if (!kept) listedMaybeSelected_[id] = false;
+    return !kept;
+  });
+  return maybeSelected_;
+}
+
 ArtStore::ChangeMarks ArtStore::takeChangeMarks() {
   ChangeMarks marks{{}, std::exchange(everythingChanged_, false)};
   for (ArtId id : std::exchange(marked_, {}))

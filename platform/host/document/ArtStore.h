@@ -63,6 +63,14 @@ class ArtStore {
   };
   ChangeMarks takeChangeMarks();
 
+  // Art whose own selected bit may be set, so that the selection is found
+  // from what is selected, not from a walk of the document: every change of
+  // properties that may set the bit notes its art, and the list answered
+  // holds each art with the bit once (disposed art included); art that lost
+  // it, or was freed, is dropped from it there.
+  void noteMaybeSelected(ArtId id) const;
+  const std::vector<ArtId>& withSelectedBit() const;
+
   // Links child into parent's list just above before (kNoArt: at the bottom).
   void link(ArtId child, ArtId parent, ArtId before);
   void unlink(ArtId child);
@@ -96,6 +104,10 @@ class ArtStore {
   size_t liveCount_ = 0;
   std::vector<ArtId> marked_;
   bool everythingChanged_ = false;
+  // Kept apart from the nodes, so that a const look at the selection may
+  // drop what it finds stale.
+  mutable std::vector<ArtId> maybeSelected_;
+  mutable std::vector<bool> listedMaybeSelected_;
   // Each slot's edit owner, known while its stamp is the current one; past
   // the end none is known. Kept beside the slots, so that the nodes, which
   // every walk reads, stay as small.

@@ -183,6 +183,7 @@ ArtId Document::copyNode(ArtId source) {
   ArtNode& c = store_.node(copy);
   c.layerGroup = false;
   c.props = s.props;
+  if (c.props->attributes & kArtSelected) store_.noteMaybeSelected(copy);
   c.geometry = s.geometry;
   c.segmentSelection = s.segmentSelection;
   c.dictionary = s.dictionary;
@@ -259,17 +260,21 @@ AIErr Document::duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* co
 
 ArtProps& Document::editProps(ArtId id) {
   markEditOwners(id);
-  return selectionProps(id);
+  undo_.touchProps(id);
+  store_.noteMaybeSelected(id);
+  return store_.node(id).props.edit();
 }
 
 ArtProps& Document::selectionProps(ArtId id) {
-  undo_.touchProps(id);
+  undo_.touchPropsForSelection(id);
+  store_.noteMaybeSelected(id);
   return store_.node(id).props.edit();
 }
 
 void Document::setProps(ArtId id, ArtProps&& props) {
   markEditOwners(id);
   undo_.touchProps(id);
+  if (props.attributes & kArtSelected) store_.noteMaybeSelected(id);
   store_.giveProps(id, std::move(props));
 }
 
@@ -380,10 +385,26 @@ Dictionary& Document::editDictionary(ArtId id) {
   return n.dictionary.edit();
 }
 
+Resources& Document::editResources() {
+  resourcesChanged();
+  // The colour tables as the context found them (symbols record their own changes).
+  if (!undo_.reverting() && coloursRecordedEpoch_ != undo_.epoch()) {
+    coloursRecordedEpoch_ = undo_.epoch();
+    undo_.recordResource([this, gradients = resources_.gradients, customColors = resources_.customColors,
+                          patterns = resources_.patterns]() mutable {
+      resources_.gradients = std::move(gradients);
+      resources_.customColors = std::move(customColors);
+      resources_.patterns = std::move(patterns);
+    });
+  }
+  return resources_;
+}
+
 AIErr Document::setRulerUnits(int16_t units) {
   if (units < kPointsUnits || units > kPixelsUnits) return kBadParameterErr;
   if (units == settings_.rulerUnits) return kNoErr;
   pending_.rulerUnitsChanged = true;
+  resourcesChanged();
   undo_.recordResource([this, was = settings_.rulerUnits] {
     settings_.rulerUnits = was;
     pending_.rulerUnitsChanged = true;
@@ -396,6 +417,7 @@ AIErr Document::setColorModel(int16_t model) {
   if (model < kDocGrayColorModel || model > kDocCMYKColorModel) return kBadParameterErr;
   if (model == settings_.colorModel) return kNoErr;
   pending_.colorModelChanged = true;
+  resourcesChanged();
   undo_.recordResource([this, was = settings_.colorModel] {
     settings_.colorModel = was;
     pending_.colorModelChanged = true;

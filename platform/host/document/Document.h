@@ -90,6 +90,7 @@ class Document {
   // no coordinate of the path being larger in magnitude once it is made.
   PathGeometry& editGeometry(ArtId id);
   PathGeometry& editGeometry(ArtId id, AIReal boundAfter);
+  // The selection changes no drawing: recorded for undo, it runs no live effect again.
   SegmentSelection& editSelection(ArtId id);
   // The path's segments from start on, replaced ones of them dropped, become
   // the count given, followed by the rest (closed stays): a write replaces
@@ -147,11 +148,16 @@ class Document {
   const DocumentView& view() const { return view_; }
   AIPathStyle& currentStyle() { return currentStyle_; }
   const AIPathStyle& currentStyle() const { return currentStyle_; }
-  Resources& resources() { return resources_; }
   const Resources& resources() const { return resources_; }
+  // The one way to change the resources: any art's effects may read them
+  // (a colour, a gradient, a symbol's art), so every one runs again. The
+  // colour tables are recorded for undo as the context first changes them.
+  Resources& editResources();
+  // The Symbols panel's choice, which no drawing reads: it runs nothing again.
+  void chooseSymbols(std::vector<AISymbolHandle> symbols) { resources_.selectedSymbols = std::move(symbols); }
   // Live effects (DocumentLiveEffects.cpp). The effects of an art run on a
-  // detached copy of it: no parent, no instances, no part of undo; the copy
-  // becomes the art's result, which replaces the one before.
+  // detached copy of it: no parent, no instances, no selection, no part of
+  // undo; the copy becomes the art's result, which replaces the one before.
   ArtId detachedCopy(ArtId source);
   // Frees a detached tree (a replaced symbol's art).
   void freeDetached(ArtId root) { store_.freeSubtree(root); }
@@ -170,7 +176,7 @@ class Document {
   // carries effects (disposed, or its effects taken away) are freed.
   std::vector<ArtId> changedLiveEffectArt();
   // Every art's effects run at the next changedLiveEffectArt (a document
-  // just read, a colour resource changed).
+  // just read).
   void markEverythingChanged() { store_.markEverythingChanged(); }
   // Where an applied effect goes: each fully selected object whose container
   // is not (a group whose contents are all selected takes it whole).
@@ -195,11 +201,15 @@ class Document {
   // After a change to the art's geometry: no coordinate of it is larger in magnitude than most.
   void keepCoordinateBound(ArtId id, AIReal most);
   void markEditOwners(ArtId id);
+  // A resource or a document setting changed: any art's effects may read it.
+  void resourcesChanged() { store_.markEverythingChanged(); }
   bool carriesLiveEffects(ArtId id) const;
   std::vector<ArtId> inRunOrder(const std::vector<ArtId>& art) const;
   // The properties for a change of the selection, which marks nothing.
   ArtProps& selectionProps(ArtId id);
   ArtId nextOpenMember(std::vector<ArtId>& open) const;
+  ArtId listedFor(ArtId id) const;
+  std::vector<ArtId> matchingSelected(const AIMatchingArtSpec* specs, size_t count) const;
   // unselectable: the art is locked or hidden, or lies in such art.
   int32_t userAttr(ArtId id, bool unselectable) const;
   bool selected(ArtId id) const;
@@ -225,6 +235,7 @@ class Document {
   ArtId updating_ = kNoArt;
   bool reading_ = false;
   int32_t layersMade_ = 0;
+  uint64_t coloursRecordedEpoch_ = 0;
 };
 
 // The style of new paths: a white fill and a black stroke one point wide.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "AIPath.h"
 #include "ArtEquality.h"
 #include "Document.h"
 
@@ -21,10 +22,16 @@ struct RunPlace {
 ArtId Document::detachedCopy(ArtId source) {
   const ArtId copy = copyTree(source);
   // Made in this context, so that the effects' changes to it record nothing.
+  // Unselected, so that no drawing depends on the selection, whose changes
+  // run no effect again.
   for (ArtId each : store_.subtree(copy)) {
     ArtNode& n = store_.node(each);
     n.createdEpoch = undo_.epoch();
     if (!n.props->liveEffects.empty()) n.props.edit().liveEffects.clear();
+    if (n.props->attributes & kArtSelected) n.props.edit().attributes &= ~kArtSelected;
+    const SegmentSelection& segments = *n.segmentSelection;
+    if (std::any_of(segments.begin(), segments.end(), [](int16_t s) { return s != kSegmentNotSelected; }))
+      n.segmentSelection = CopyOnWrite<SegmentSelection>(SegmentSelection(segments.size(), kSegmentNotSelected));
     n.liveEffectResult = kNoArt;
   }
   return copy;

@@ -1,5 +1,7 @@
 // User attributes, the selection and matching art.
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -156,7 +158,120 @@ void Document::resizeSegmentSelection(ArtId path) {
     editSelection(path).resize(store_.node(path).geometry->segments.size(), kSegmentNotSelected);
 }
 
+namespace {
+
+bool matches(const AIMatchingArtSpec* specs, size_t count, int16_t kind, int32_t attrs) {
+  for (size_t s = 0; s < count; ++s) {
+    const AIMatchingArtSpec& spec = specs[s];
+    if ((spec.type == kAnyArt || spec.type == kind) && (attrs & spec.whichAttr) == (spec.attr & spec.whichAttr))
+      return true;
+  }
+  return false;
+}
+
+// Every spec asks for selected art (fully selected art is selected too).
+bool asksForSelected(const AIMatchingArtSpec* specs, size_t count) {
+  return count > 0 && std::all_of(specs, specs + count, [](const AIMatchingArtSpec& spec) {
+           return (spec.whichAttr & spec.attr & kSelectionBits) != 0;
+         });
+}
+
+}  // namespace
+
+// The art the walk of matching lists in place of art with its selected bit
+// set: the art itself, or the outermost plug-in art whose edit art holds it;
+// kNoArt where that walk's selection never looks (outside the layers, in
+// result art, a container's own bit).
+ArtId Document::listedFor(ArtId id) const {
+  if (store_.state(id) != ArtState::live || isContainer(store_.node(id))) return kNoArt;
+  ArtId listed = id;
+  for (ArtId a = id;;) {
+    const ArtId parent = store_.node(a).parent;
+    if (parent == kNoArt) return kNoArt;
+    if (parent == root_) return listed;
+    const ArtNode& p = store_.node(parent);
+    if (p.result == a) return kNoArt;
+    if (p.edit == a) listed = parent;
+    a = parent;
+  }
+}
+
+// What matching answers when only selected art can match, found from the
+// art with its selected bit: that art and the containers around it, in the
+// walk's order (each container before its members) with the walk's
+// selection. A container's members are looked through only to order more
+// than one of them, and to find one not fully selected.
+std::vector<ArtId> Document::matchingSelected(const AIMatchingArtSpec* specs, size_t count) const {
+  struct Held {
+    ArtId id;
+    ArtId member = kNoArt;  // one held member
+    size_t members = 0;
+    bool anySelected = false;  // a member is
+    int32_t attrs = 0;
+  };
+  std::vector<Held> held;
+  std::unordered_map<ArtId, size_t> at;
+  const auto hold = [&](ArtId id) {
+    const auto [it, added] = at.try_emplace(id, held.size());
+    if (added) held.push_back({id});
+    return added;
+  };
+  hold(root_);
+  for (ArtId bit : store_.withSelectedBit())
+    if (const ArtId listed = listedFor(bit); listed != kNoArt)
+      for (ArtId a = listed; hold(a);) a = store_.node(a).parent;
+  const auto containerOf = [&](ArtId id) -> Held& { return held[at.at(store_.node(id).parent)]; };
+  for (size_t k = 1; k < held.size(); ++k) {
+    Held& container = containerOf(held[k].id);
+    container.member = held[k].id;
+    ++container.members;
+  }
+  // In the walk's order: a container's held members in its list's order.
+  std::vector<ArtId> ordered;
+  std::vector<ArtId> open{root_};
+  while (!open.empty()) {
+    const ArtId id = open.back();
+    open.pop_back();
+    if (id != root_) ordered.push_back(id);
+    const Held& h = held[at.at(id)];
+    if (h.members == 1) {
+      open.push_back(h.member);
+    } else if (h.members > 1) {
+      const size_t from = open.size();
+      size_t found = 0;
+      for (ArtId c = store_.node(id).first; c != kNoArt && found < h.members; c = store_.node(c).next)
+        if (at.count(c)) {
+          open.push_back(c);
+          ++found;
+        }
+      std::reverse(open.begin() + std::ptrdiff_t(from), open.end());
+    }
+  }
+  // The selection from the leaves up, as the walk works it out.
+  for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+    const ArtNode& n = store_.node(*it);
+    Held& h = held[at.at(*it)];
+    if (isContainer(n)) {
+      bool all = n.first != kNoArt;
+      for (ArtId c = n.first; c != kNoArt && all; c = store_.node(c).next) {
+        const auto member = at.find(c);
+        all = member != at.end() && (held[member->second].attrs & kArtFullySelected);
+      }
+      h.attrs =
+          (n.props->attributes & ~kSelectionBits) | (h.anySelected ? kArtSelected : 0) | (all ? kArtFullySelected : 0);
+    } else {
+      h.attrs = userAttr(*it);
+    }
+    if (h.attrs & kArtSelected) containerOf(*it).anySelected = true;
+  }
+  std::vector<ArtId> out;
+  for (ArtId id : ordered)
+    if (matches(specs, count, store_.node(id).kind, held[at.at(id)].attrs)) out.push_back(id);
+  return out;
+}
+
 std::vector<ArtId> Document::matching(const AIMatchingArtSpec* specs, size_t count) const {
+  if (asksForSelected(specs, count)) return matchingSelected(specs, count);
   // Every node in the order listed, each container before its members, with
   // whether it or art around it is locked or hidden.
   std::vector<std::pair<ArtId, bool>> listed;
@@ -190,16 +305,8 @@ std::vector<ArtId> Document::matching(const AIMatchingArtSpec* specs, size_t cou
     }
   }
   std::vector<ArtId> out;
-  for (const auto& [id, unused] : listed) {
-    const int16_t kind = store_.node(id).kind;
-    for (size_t s = 0; s < count; ++s) {
-      const AIMatchingArtSpec& spec = specs[s];
-      if ((spec.type == kAnyArt || spec.type == kind) && (attrs[id] & spec.whichAttr) == (spec.attr & spec.whichAttr)) {
-        out.push_back(id);
-        break;
-      }
-    }
-  }
+  for (const auto& [id, unused] : listed)
+    if (matches(specs, count, store_.node(id).kind, attrs[id])) out.push_back(id);
   return out;
 }
 

@@ -1,6 +1,6 @@
 // The document's resources: gradients, custom (spot) colours, patterns and
-// symbols, and the Symbols panel's selection. Resource changes are not part of
-// undo.
+// symbols, and the Symbols panel's selection, changed through
+// Document::editResources (the panel's selection through chooseSymbols).
 #pragma once
 #include <string>
 #include <vector>

@@ -9,12 +9,6 @@
 namespace kxhost::doc {
 namespace {
 
-ArtId unselectedCopy(Document& doc, ArtId art) {
-  const ArtId copy = doc.detachedCopy(art);
-  doc.setUserAttr(copy, kArtSelected | kArtFullySelected, 0);
-  return copy;
-}
-
 // Whether art holds an instance of symbol, directly, in plug-in art's edit or
 // result art, or through the art of other symbols.
 bool holdsInstanceOf(const Document& doc, ArtId art, AISymbolHandle symbol) {
@@ -54,10 +48,10 @@ AIErr defineSymbol(Document& doc, ArtId art, const std::string& name, AISymbolHa
   if (name.empty() || findSymbol(doc, name)) return kBadParameterErr;
   if (!doc.isLive(art)) return kInvalidArtErr;
   if (doc.node(art).layerGroup) return kWrongArtTypeErr;
-  const AISymbolHandle made = doc.resources().symbols.add(Symbol{name, unselectedCopy(doc, art)});
+  const AISymbolHandle made = doc.editResources().symbols.add(Symbol{name, doc.detachedCopy(art)});
   doc.undo().recordResource([&doc, made] {
     const ArtId defined = symbolArt(doc, made);
-    doc.resources().symbols.remove(made);
+    doc.editResources().symbols.remove(made);
     doc.freeDetached(defined);
     doc.pending().symbolsChanged.emplace_back(made, kSymbolDeleted);
   });
@@ -66,17 +60,17 @@ AIErr defineSymbol(Document& doc, ArtId art, const std::string& name, AISymbolHa
 }
 
 AIErr redefineSymbol(Document& doc, AISymbolHandle symbol, ArtId art) {
-  Symbol* s = doc.resources().symbols.get(symbol);
-  if (!s) return kBadParameterErr;
+  if (!doc.resources().symbols.get(symbol)) return kBadParameterErr;
   if (!doc.isLive(art)) return kInvalidArtErr;
   if (doc.node(art).layerGroup) return kWrongArtTypeErr;
   if (holdsInstanceOf(doc, art, symbol)) return kBadParameterErr;
+  Symbol* s = doc.editResources().symbols.get(symbol);
   const ArtId old = s->art;
-  s->art = unselectedCopy(doc, art);
+  s->art = doc.detachedCopy(art);
   // The old art stays until the step can no longer be undone.
   doc.undo().recordResource(
       [&doc, symbol, old] {
-        Symbol* undone = doc.resources().symbols.get(symbol);
+        Symbol* undone = doc.editResources().symbols.get(symbol);
         doc.freeDetached(undone->art);
         undone->art = old;
         doc.pending().symbolsChanged.emplace_back(symbol, kSymbolChanged);

@@ -1,5 +1,7 @@
 #include "UndoLog.h"
 
+#include "ArtEquality.h"
+
 namespace kxhost::doc {
 
 UndoLog::~UndoLog() {
@@ -22,6 +24,10 @@ void UndoLog::recordMoved(ArtId id, ArtId parent, ArtId before) {
 
 void UndoLog::touchProps(ArtId id) {
   store_.markChanged(id);
+  touchPropsForSelection(id);
+}
+
+void UndoLog::touchPropsForSelection(ArtId id) {
   ArtNode& n = store_.node(id);
   if (isNew(n) || n.propsEpoch == epoch_) return;
   n.propsEpoch = epoch_;
@@ -37,7 +43,6 @@ void UndoLog::touchGeometry(ArtId id) {
 }
 
 void UndoLog::touchSelection(ArtId id) {
-  store_.markChanged(id);
   ArtNode& n = store_.node(id);
   if (isNew(n) || n.selectionEpoch == epoch_) return;
   n.selectionEpoch = epoch_;
@@ -54,12 +59,27 @@ void UndoLog::touchDictionary(ArtId id) {
 }
 
 void UndoLog::recordResource(std::function<void()> revert, std::function<void()> discard) {
-  store_.markEverythingChanged();
   current_.push_back({Kind::resource, kNoArt, kNoArt, kNoArt,
                       std::make_unique<Snapshot>(ResourceChange{std::move(revert), std::move(discard)})});
 }
 
+// What a step takes back of the selection alone changes no drawing.
+bool UndoLog::marksOnRevert(const Record& r, const ArtNode& n) {
+  switch (r.kind) {
+    case Kind::created:
+    case Kind::selection:
+      return false;
+    case Kind::props: {
+      const auto& saved = std::get<CopyOnWrite<ArtProps>>(*r.snapshot);
+      return !saved.sharesWith(n.props) && !samePropsApartFromSelection(*saved, *n.props);
+    }
+    default:
+      return true;
+  }
+}
+
 void UndoLog::revert(Step& step) {
+  reverting_ = true;
   for (auto it = step.rbegin(); it != step.rend(); ++it) {
     Record& r = *it;
     if (r.kind == Kind::resource) {
@@ -67,8 +87,8 @@ void UndoLog::revert(Step& step) {
       store_.markEverythingChanged();
       continue;
     }
-    if (r.kind != Kind::created) store_.markChanged(r.art);
     ArtNode& n = store_.node(r.art);
+    if (marksOnRevert(r, n)) store_.markChanged(r.art);
     switch (r.kind) {
       case Kind::created:
         store_.unlink(r.art);
@@ -84,6 +104,7 @@ void UndoLog::revert(Step& step) {
         break;
       case Kind::props:
         n.props = std::move(std::get<CopyOnWrite<ArtProps>>(*r.snapshot));
+        if (n.props->attributes & kArtSelected) store_.noteMaybeSelected(r.art);
         break;
       case Kind::geometry:
         store_.keepSpareGeometry(std::move(n.geometry));
@@ -102,6 +123,7 @@ void UndoLog::revert(Step& step) {
         break;
     }
   }
+  reverting_ = false;
   step.clear();
 }
 

@@ -5,7 +5,7 @@
 // costs what it changed, never the document's size; a snapshot of properties,
 // geometry or segment selection shares the value until the object changes it.
 // Every change recorded and every change reverted marks its art changed
-// (ArtStore's change marks).
+// (ArtStore's change marks), but for the selection: no drawing reads it.
 #pragma once
 #include <deque>
 #include <functional>
@@ -32,16 +32,22 @@ class UndoLog {
   void recordDisposed(ArtId id, ArtId parent, ArtId before);
   void recordMoved(ArtId id, ArtId parent, ArtId before);
   void touchProps(ArtId id);
+  // The properties before a change of the selected bit alone: not marked.
+  void touchPropsForSelection(ArtId id);
   void touchGeometry(ArtId id);
+  // The segment selection: not marked.
   void touchSelection(ArtId id);
   void touchDictionary(ArtId id);
   // A change outside the art tree (a symbol's definition, the current layer):
   // revert takes it back; discard runs instead when the step can no longer
   // be undone (to free what only revert would have needed). Both may touch
-  // the art store only, which outlives the log.
+  // the art store only, which outlives the log. The change marks what it
+  // changes itself; taking it back marks everything.
   void recordResource(std::function<void()> revert, std::function<void()> discard = {});
 
   bool hasChanges() const { return !current_.empty(); }
+  // A step is being taken back: what its records do then is no new change.
+  bool reverting() const { return reverting_; }
   // Reverts the current context; recording goes on in it.
   void undoChanges();
   // Closes the current context and opens the next. A context with a net
@@ -81,6 +87,7 @@ class UndoLog {
   // The step leaves the document as it found it (UndoNetChange.cpp).
   class NetChange;
   bool changesNothing(const Step& step) const;
+  static bool marksOnRevert(const Record& r, const ArtNode& n);
   void revert(Step& step);
   void drop(Step& step);
 
@@ -89,6 +96,7 @@ class UndoLog {
   uint64_t epoch_ = 1;
   Step current_;
   std::deque<Step> steps_;
+  bool reverting_ = false;
 };
 
 }  // namespace kxhost::doc

@@ -15,32 +15,43 @@ using doc::CustomColor;
 using doc::Document;
 using doc::Gradient;
 
-// A call that changes the colour resources: any art's live effects may read
-// them, so every one runs again.
-template <typename F>
-[[nodiscard]] AIErr changingResources(const char* call, F&& f) {
+// A call that changes the colour resources once valid answers kNoErr: the
+// change goes through the document's one way to change them, which records
+// it and runs every art's live effects again.
+template <typename Valid, typename F>
+[[nodiscard]] AIErr changingResources(const char* call, Valid&& valid, F&& f) {
   return withDocument(call, [&](Document& d) -> AIErr {
-    d.markEverythingChanged();
-    return f(d);
-  });
-}
-
-enum class Access : uint8_t { read, change };
-
-template <typename F>
-[[nodiscard]] AIErr withCustomColor(const char* call, AICustomColorHandle handle, F&& f, Access access = Access::read) {
-  return withDocument(call, [&](Document& d) -> AIErr {
-    CustomColor* c = d.resources().customColors.get(handle);
-    if (c && access == Access::change) d.markEverythingChanged();
-    return c ? f(d, *c) : kBadParameterErr;
+    if (AIErr err = valid(d.resources())) return err;
+    return f(d.editResources());
   });
 }
 
 template <typename F>
-[[nodiscard]] AIErr withGradient(const char* call, AIGradientHandle handle, F&& f, Access access = Access::read) {
+[[nodiscard]] AIErr withCustomColor(const char* call, AICustomColorHandle handle, F&& f) {
   return withDocument(call, [&](Document& d) -> AIErr {
-    Gradient* g = d.resources().gradients.get(handle);
-    if (g && access == Access::change) d.markEverythingChanged();
+    const CustomColor* c = d.resources().customColors.get(handle);
+    return c ? f(*c) : kBadParameterErr;
+  });
+}
+
+// A change of one entry of a table: refused, it leaves the entry as it was
+// and records nothing.
+template <typename Table, typename Handle, typename F>
+[[nodiscard]] AIErr changingEntry(const char* call, Table doc::Resources::*table, Handle handle, F&& f) {
+  return withDocument(call, [&](Document& d) -> AIErr {
+    const auto* now = (d.resources().*table).get(handle);
+    if (!now) return kBadParameterErr;
+    auto changed = *now;
+    if (AIErr err = f(changed)) return err;
+    *(d.editResources().*table).get(handle) = std::move(changed);
+    return kNoErr;
+  });
+}
+
+template <typename F>
+[[nodiscard]] AIErr withGradient(const char* call, AIGradientHandle handle, F&& f) {
+  return withDocument(call, [&](Document& d) -> AIErr {
+    const Gradient* g = d.resources().gradients.get(handle);
     return g ? f(*g) : kBadParameterErr;
   });
 }
@@ -90,38 +101,41 @@ AIGradientStop grayStop(double ramp, double gray) {
 extern const AICustomColorSuite kCustomColorSuite = {
     [](const AICustomColor* color, const char* name, AICustomColorHandle* handle) {
       if (!validCustom(color) || !name || !handle) return kBadParameterErr;
-      return changingResources("NewCustomColor", [&](Document& d) {
-        AICustomColorHandle existing = nullptr;
-        auto& table = d.resources().customColors;
-        for (size_t i = 0; i < table.size(); ++i)
-          if (table.nthValue(i).name == name) existing = table.nth(i);
-        if (existing) return kBadParameterErr;
-        *handle = table.add(CustomColor{name, *color});
-        return kNoErr;
-      });
+      return changingResources(
+          "NewCustomColor",
+          [&](const doc::Resources& r) {
+            for (size_t i = 0; i < r.customColors.size(); ++i)
+              if (r.customColors.nthValue(i).name == name) return kBadParameterErr;
+            return kNoErr;
+          },
+          [&](doc::Resources& r) {
+            *handle = r.customColors.add(CustomColor{name, *color});
+            return kNoErr;
+          });
     },
     [](AICustomColorHandle handle) {
-      return changingResources("DeleteCustomColor", [&](Document& d) {
-        return d.resources().customColors.remove(handle) ? kNoErr : kBadParameterErr;
-      });
+      return changingResources(
+          "DeleteCustomColor",
+          [&](const doc::Resources& r) { return r.customColors.get(handle) ? kNoErr : kBadParameterErr; },
+          [&](doc::Resources& r) { return r.customColors.remove(handle) ? kNoErr : kCantHappenErr; });
     },
     [](AICustomColorHandle handle, AICustomColor* color) {
       if (!color) return kBadParameterErr;
-      return withCustomColor("GetCustomColor", handle, [&](Document&, CustomColor& c) {
+      return withCustomColor("GetCustomColor", handle, [&](const CustomColor& c) {
         *color = c.color;
         return kNoErr;
       });
     },
     [](AICustomColorHandle handle, const AICustomColor* color) {
       if (!validCustom(color)) return kBadParameterErr;
-      return withCustomColor("SetCustomColor", handle, [&](Document&, CustomColor& c) {
+      return changingEntry("SetCustomColor", &doc::Resources::customColors, handle, [&](CustomColor& c) {
         c.color = *color;
         return kNoErr;
-      }, Access::change);
+      });
     },
     [](AICustomColorHandle handle, char* name, size_t capacity) {
       return withCustomColor("GetCustomColorName", handle,
-                             [&](Document&, CustomColor& c) { return copyOut(c.name, name, capacity); });
+                             [&](const CustomColor& c) { return copyOut(c.name, name, capacity); });
     },
     [](int32_t* count) {
       if (!count) return kBadParameterErr;
@@ -153,7 +167,7 @@ extern const AICustomColorSuite kCustomColorSuite = {
     },
     [](AICustomColorHandle handle, AIReal tint, AIColor* process) {
       if (!process) return kBadParameterErr;
-      return withCustomColor("ConvertToProcess", handle, [&](Document&, CustomColor& c) {
+      return withCustomColor("ConvertToProcess", handle, [&](const CustomColor& c) {
         *process = doc::processEquivalent(c.color, tint);
         return kNoErr;
       });
@@ -163,15 +177,16 @@ extern const AICustomColorSuite kCustomColorSuite = {
 extern const AIGradientSuite kGradientSuite = {
     [](AIGradientHandle* gradient) {
       if (!gradient) return kBadParameterErr;
-      return changingResources("NewGradient", [&](Document& d) {
-        *gradient = d.resources().gradients.add(Gradient{"", kLinearGradient, {grayStop(0, 0), grayStop(100, 1)}});
+      return changingResources("NewGradient", [](const doc::Resources&) { return kNoErr; }, [&](doc::Resources& r) {
+        *gradient = r.gradients.add(Gradient{"", kLinearGradient, {grayStop(0, 0), grayStop(100, 1)}});
         return kNoErr;
       });
     },
     [](AIGradientHandle gradient) {
-      return changingResources("DeleteGradient", [&](Document& d) {
-        return d.resources().gradients.remove(gradient) ? kNoErr : kBadParameterErr;
-      });
+      return changingResources(
+          "DeleteGradient",
+          [&](const doc::Resources& r) { return r.gradients.get(gradient) ? kNoErr : kBadParameterErr; },
+          [&](doc::Resources& r) { return r.gradients.remove(gradient) ? kNoErr : kCantHappenErr; });
     },
     [](int32_t* count) {
       if (!count) return kBadParameterErr;
@@ -190,14 +205,15 @@ extern const AIGradientSuite kGradientSuite = {
       });
     },
     [](AIGradientHandle gradient, char* name, size_t capacity) {
-      return withGradient("GetGradientName", gradient, [&](Gradient& g) { return copyOut(g.name, name, capacity); });
+      return withGradient("GetGradientName", gradient, [&](const Gradient& g) { return copyOut(g.name, name, capacity); });
     },
     [](AIGradientHandle gradient, const char* name) {
       if (!name) return kBadParameterErr;
-      return changingResources("SetGradientName", [&](Document& d) -> AIErr {
-        auto& table = d.resources().gradients;
-        Gradient* named = table.get(gradient);
-        if (!named) return kBadParameterErr;
+      return changingResources(
+          "SetGradientName",
+          [&](const doc::Resources& r) { return r.gradients.get(gradient) ? kNoErr : kBadParameterErr; },
+          [&](doc::Resources& r) {
+        auto& table = r.gradients;
         auto inUse = [&](const std::string& candidate) {
           for (size_t i = 0; i < table.size(); ++i)
             if (table.nth(i) != gradient && table.nthValue(i).name == candidate) return true;
@@ -205,27 +221,27 @@ extern const AIGradientSuite kGradientSuite = {
         };
         std::string unique = name;
         for (int n = 2; !unique.empty() && inUse(unique); ++n) unique = std::string(name) + " " + std::to_string(n);
-        named->name = unique;
+        table.get(gradient)->name = unique;
         return kNoErr;
       });
     },
     [](AIGradientHandle gradient, int16_t* type) {
       if (!type) return kBadParameterErr;
-      return withGradient("GetGradientType", gradient, [&](Gradient& g) {
+      return withGradient("GetGradientType", gradient, [&](const Gradient& g) {
         *type = g.type;
         return kNoErr;
       });
     },
     [](AIGradientHandle gradient, int16_t type) {
-      return withGradient("SetGradientType", gradient, [&](Gradient& g) {
+      return changingEntry("SetGradientType", &doc::Resources::gradients, gradient, [&](Gradient& g) {
         if (type != kLinearGradient && type != kRadialGradient) return kBadParameterErr;
         g.type = type;
         return kNoErr;
-      }, Access::change);
+      });
     },
     [](AIGradientHandle gradient, int16_t* count) {
       if (!count) return kBadParameterErr;
-      return withGradient("GetGradientStopCount", gradient, [&](Gradient& g) {
+      return withGradient("GetGradientStopCount", gradient, [&](const Gradient& g) {
         if (g.stops.size() > doc::kMaxGradientStops) return kBadParameterErr;
         *count = static_cast<int16_t>(g.stops.size());
         return kNoErr;
@@ -233,7 +249,7 @@ extern const AIGradientSuite kGradientSuite = {
     },
     [](AIGradientHandle gradient, int16_t n, AIGradientStop* stop) {
       if (!stop) return kBadParameterErr;
-      return withGradient("GetNthGradientStop", gradient, [&](Gradient& g) {
+      return withGradient("GetNthGradientStop", gradient, [&](const Gradient& g) {
         if (n < 0 || size_t(n) >= g.stops.size()) return kBadParameterErr;
         *stop = g.stops[n];
         return kNoErr;
@@ -241,28 +257,28 @@ extern const AIGradientSuite kGradientSuite = {
     },
     [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
       if (!validStop(stop)) return kBadParameterErr;
-      return withGradient("SetNthGradientStop", gradient, [&](Gradient& g) {
+      return changingEntry("SetNthGradientStop", &doc::Resources::gradients, gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) >= g.stops.size()) return kBadParameterErr;
         g.stops[n] = *stop;
         sortStops(g);
         return kNoErr;
-      }, Access::change);
+      });
     },
     [](AIGradientHandle gradient, int16_t n, const AIGradientStop* stop) {
       if (!validStop(stop)) return kBadParameterErr;
-      return withGradient("InsertGradientStop", gradient, [&](Gradient& g) {
+      return changingEntry("InsertGradientStop", &doc::Resources::gradients, gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) > g.stops.size() || g.stops.size() >= doc::kMaxGradientStops) return kBadParameterErr;
         g.stops.insert(g.stops.begin() + n, *stop);
         sortStops(g);
         return kNoErr;
-      }, Access::change);
+      });
     },
     [](AIGradientHandle gradient, int16_t n) {
-      return withGradient("DeleteGradientStop", gradient, [&](Gradient& g) {
+      return changingEntry("DeleteGradientStop", &doc::Resources::gradients, gradient, [&](Gradient& g) {
         if (n < 0 || size_t(n) >= g.stops.size() || g.stops.size() <= 2) return kBadParameterErr;
         g.stops.erase(g.stops.begin() + n);
         return kNoErr;
-      }, Access::change);
+      });
     },
     [](const char* oldName, char* name, size_t capacity) {
       if (!oldName) return kBadParameterErr;

@@ -71,7 +71,7 @@ std::unique_ptr<Document> everything() {
   settings.colorModel = kDocCMYKColorModel;
   auto owned = std::make_unique<Document>(settings);
   Document& d = *owned;
-  auto& r = d.resources();
+  auto& r = d.editResources();
   AICustomColor spot{};
   spot.kind = kCustomThreeColor;
   spot.c.rgb = {0.1f, 0.2f, kThird};
@@ -160,7 +160,7 @@ std::unique_ptr<Document> everything() {
   ArtId instance = kNoArt;
   EXPECT_EQ(kxhost::doc::newSymbolInstance(d, outer, kPlaceInsideOnBottom, group, &instance), kNoErr);
   d.editProps(instance).opacity = 0.5;
-  d.resources().selectedSymbols = {inner, outer};
+  d.chooseSymbols({inner, outer});
   d.editDictionary(group)["symbol"] = EntryValue::symbol(inner);
 
   kxhost::doc::LiveEffectInstance effect{"Adobe Fractalize", {}, {}};

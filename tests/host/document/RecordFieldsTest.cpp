@@ -339,7 +339,7 @@ struct Carriers {
     EXPECT_EQ(d.setGeometry(star, {at(0, 0), at(5, 9), at(9, 0)}, true), kNoErr);
     EXPECT_EQ(kxhost::doc::defineSymbol(d, star, "A", &h.symbols[0]), kNoErr);
     EXPECT_EQ(kxhost::doc::defineSymbol(d, star, "B", &h.symbols[1]), kNoErr);
-    auto& r = d.resources();
+    auto& r = d.editResources();
     AIColor gray{};
     gray.kind = kGrayColor;
     for (int k = 0; k < 2; ++k) {

@@ -137,7 +137,7 @@ TEST_F(Symbols, TravelInDictionariesAsEntries) {
 TEST_F(Symbols, ThePanelReportsTheChosenSymbols) {
   AIArtHandle source = newRect(0, 0, 10, 10);
   AISymbolHandle a = define(source, "A"), b = define(source, "B"), c = define(source, "C");
-  document.resources().selectedSymbols = {c, a};
+  document.chooseSymbols({c, a});
   int32_t count = 0;
   ASSERT_EQ(palette.CountSelectedSymbols(&count), kNoErr);
   EXPECT_EQ(count, 2);

@@ -69,7 +69,7 @@ class SmallDocument {
     g.type = type;
     AIGradientStop a{0.5, 0, rgb(1, 0, 0), 1}, b{0.5, 100, cmyk(1, 0, 0, 0), 0.5};
     g.stops = {a, b};
-    return doc.resources().gradients.add(g);
+    return doc.editResources().gradients.add(g);
   }
 
   Document doc;
@@ -101,7 +101,7 @@ std::string build() {
   spot.c.f = {0, 0.5, 1, 0};
   AIColor custom{};
   custom.kind = kCustomColor;
-  custom.c.c = {doc.resources().customColors.add({"Orange", spot}), 0.5};
+  custom.c.c = {doc.editResources().customColors.add({"Orange", spot}), 0.5};
   ArtId compound;
   EXPECT_EQ(doc.newArt(kCompoundPathArt, kPlaceBelowAll, kNoArt, &compound), kNoErr);
   AIPathStyle holed = d.style(true, custom, false, gray(1), 1);
@@ -131,7 +131,7 @@ std::string build() {
   // A pattern, no fill, and strokes aligned inside and outside.
   AIColor pattern{};
   pattern.kind = kPattern;
-  pattern.c.p.pattern = doc.resources().patterns.add({"Stripes", rgb(0.5, 0, 0.5)});
+  pattern.c.p.pattern = doc.editResources().patterns.add({"Stripes", rgb(0.5, 0, 0.5)});
   d.rect(kNoArt, 320, 0, 360, 40, d.style(true, pattern, true, gray(1), 1));
   ArtId inside = d.rect(kNoArt, 320, 50, 360, 90, d.style(false, gray(0), true, gray(1), 4));
   doc.editProps(inside).strokeAlignment = kStrokeInside;

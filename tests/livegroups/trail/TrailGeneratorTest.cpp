@@ -284,7 +284,7 @@ TEST_F(TrailGeneration, AHalfTurnedGradientIsTurnedInTwoStepsAndSteppedIntoANewG
 TEST_F(TrailGeneration, APatternIsCarriedAlongAndNotStepped) {
   AIColor stripes{};
   stripes.kind = kPattern;
-  stripes.c.p.pattern = document().resources().patterns.add({"Stripes", rgb(0.5, 0, 0.5)});
+  stripes.c.p.pattern = document().editResources().patterns.add({"Stripes", rgb(0.5, 0, 0.5)});
   stripes.c.p.transform = {1, 0, 0, 1, 0, 0};
   fillOnly(source, stripes);
   const auto made = copies([](TrailPGParams& p) {
