@@ -97,23 +97,31 @@ std::string nestedSquare(int depth) {
   return text + "select top\n";
 }
 
-// How deep the far deeper rows go. Under the sanitizers a row a hundred
-// thousand groups deep costs minutes: there they go a tenth as deep.
+// How deep the far deeper rows go, and the stack kxhost runs them on (KB): a
+// walk taking a C++ frame a level ends the process at an eighth of the depth
+// it reaches on the usual 8 MB, so twenty thousand levels ask as much of the
+// stack as 160,000 would there, at a fifth of the cost of a hundred thousand
+// (seconds a row). Under the sanitizers, whose frames are larger and whose
+// runs cost more, a larger stack and half the depth.
 #ifdef KX_SANITIZER_ALLOCATOR
 constexpr int kDeep = 10000;
+constexpr int kStackKb = 4096;
 #else
-constexpr int kDeep = 100000;
+constexpr int kDeep = 20000;
+constexpr int kStackKb = 1024;
 #endif
 
 // The host picks a live effect's targets asking each level whether it is
 // fully selected, a cost that grows with the square of the depth (over a
 // minute a hundred thousand deep): those rows go a fifth as deep. The live
-// objects that copy the whole source many times (millions of groups, a file
-// of gigabytes a hundred thousand deep) go a tenth as deep.
+// objects that copy the whole source many times (tens of copies, each as deep
+// as the source) go a fortieth as deep: their copies move through the same
+// leaf walk as Neon's and Border's, which go the whole depth.
 int deepFor(const std::string& row) {
   if (row.ends_with("Effect")) return kDeep / 5;
-  for (const char* copier : {"Tiling", "Frame", "Explosion", "Generation", "Galaxy", "Circle", "Reflections", "Trail"})
-    if (row == copier) return kDeep / 10;
+  for (const char* copier : {"Tiling", "Frame", "Explosion", "Generation", "Galaxy", "Circle", "Reflections", "Trail",
+                             "SymbolPathOfADeepSymbol"})
+    if (row == copier) return kDeep / 40;
   return kDeep;
 }
 
@@ -148,8 +156,8 @@ class DeepNesting : public ::testing::TestWithParam<std::array<std::string, 2>> 
   void applyAt(int depth) {
     std::ofstream(folder.path() / "case.kx")
         << nestedSquare(depth) << GetParam()[1] << "save deep.svg\nopen deep.svg\nsave again.svg\n";
-    const std::string command = "cd '" + folder.path().string() + "' && " KX_BIN_DIR
-                                "/kxhost --quiet --root home --script case.kx >out 2>&1";
+    const std::string command = "cd '" + folder.path().string() + "' && ulimit -s " + std::to_string(kStackKb) +
+                                " && " KX_BIN_DIR "/kxhost --quiet --root home --script case.kx >out 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << bytesOf(folder.path() / "out");
     EXPECT_EQ(bytesOf(folder.path() / "again.svg"), bytesOf(folder.path() / "deep.svg"));
