@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/ArtChildren.h"
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
 #include "livegroups/common/WorkBound.h"
@@ -16,28 +17,16 @@ namespace {
 // Below this share of its length an art is flat: the drag takes that much.
 constexpr double kFlatShare = 0.05;
 
-bool isContainer(int16_t type) { return type == kGroupArt || type == kCompoundPathArt; }
-
-// The paths of the art and its following siblings in document order, and
-// their anchors.
+// The paths of the art in document order, and their anchors.
 [[nodiscard]] AIErr collectPaths(AIArtHandle art, std::vector<AIArtHandle>& paths, int64_t& anchors) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (isContainer(type))
-    if (AIErr err = sAIArt->GetArtFirstChild(art, &art)) return err;
-  while (art) {
-    if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-    if (isContainer(type)) {
-      if (AIErr err = collectPaths(art, paths, anchors)) return err;
-    } else if (type == kPathArt) {
-      int16_t count = 0;
-      if (AIErr err = sAIPath->GetPathSegmentCount(art, &count)) return err;
-      paths.push_back(art);
-      anchors += count;
-    }
-    if (AIErr err = sAIArt->GetArtSibling(art, &art)) return err;
-  }
-  return kNoErr;
+  return forEachLeafFrom(art, [&](AIArtHandle leaf, int16_t type) {
+    if (type != kPathArt) return kNoErr;
+    int16_t count = 0;
+    if (AIErr err = sAIPath->GetPathSegmentCount(leaf, &count)) return err;
+    paths.push_back(leaf);
+    anchors += count;
+    return kNoErr;
+  });
 }
 
 // The walk's own buffers: the first slot's output stands in g->segmentBuffer

@@ -7,6 +7,7 @@
 #include "AIUndo.h"
 #include "FractalFilterParams.h"
 #include "FractalizeGenerators.h"
+#include "core/ArtChildren.h"
 #include "core/ArtHelpers.h"
 #include "core/HostBlock.h"
 #include "core/KALDORIX4Globals.h"
@@ -339,38 +340,11 @@ AIErr fractalize_path(const FractalFilterParams& record, AIPathSegment* gen, int
   return sAIPath->SetPathSegments(path, 0, int16_t(written), segments);
 }
 
-namespace {
-
-[[nodiscard]] AIErr walkTree(const FractalFilterParams& record, AIPathSegment* gen, int16_t n, AIArtHandle art,
-               WorkBudget& budget) {
-  int16_t type = 0;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kGroupArt || type == kCompoundPathArt) {
-    AIArtHandle child = nullptr;
-    if (AIErr err = sAIArt->GetArtFirstChild(art, &child)) return err;
-    if (!child) return kNoErr;
-    art = child;
-  }
-  while (art) {
-    if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-    AIErr err = kNoErr;
-    if (type == kGroupArt || type == kCompoundPathArt)
-      err = walkTree(record, gen, n, art, budget);
-    else if (type == kPathArt)
-      err = fractalize_path(record, gen, n, art, &budget);
-    if (err) return err;
-    AIArtHandle sibling = nullptr;
-    if (AIErr siblingErr = sAIArt->GetArtSibling(art, &sibling)) return siblingErr;
-    art = sibling;
-  }
-  return kNoErr;
-}
-
-}  // namespace
-
 AIErr fractalizeArtTree(const FractalFilterParams& record, AIPathSegment* gen, int16_t n, AIArtHandle art) {
   WorkBudget budget;
-  return walkTree(record, gen, n, art, budget);
+  return forEachLeafFrom(art, [&](AIArtHandle leaf, int16_t type) {
+    return type == kPathArt ? fractalize_path(record, gen, n, leaf, &budget) : kNoErr;
+  });
 }
 
 AIErr go_fractalizeFilter(const FractalFilterParams& record, unsigned char) {

@@ -10,6 +10,7 @@
 #include "MetaBrushState.h"
 #include "MetaBrushVariation.h"
 #include "core/Angles.h"
+#include "core/ArtChildren.h"
 #include "core/KALDORIX4Globals.h"
 #include "framework/Suites.h"
 #include "livegroups/common/FiniteExtents.h"
@@ -392,30 +393,19 @@ bool fadesOpacity() { return gMbrGpp->fadeKind != 0 && gMbrGpp->transparency_f; 
 [[nodiscard]] AIErr transformInside(AIArtHandle art, const AIRealMatrix& matrix, const AIRealPoint& distortion,
                       const AIFourColorStyle& four, const AIThreeColorStyle& three, const AIGrayColorStyle& gray,
                       short* patternFlag) {
-  for (AIArtHandle child = nullptr;;) {
-    AIErr err = child ? sAIArt->GetArtSibling(child, &child) : sAIArt->GetArtFirstChild(art, &child);
-    if (err || !child) return err;
-    int16_t type = kUnknownArt;
-    if ((err = sAIArt->GetArtType(child, &type))) return err;
+  return forEachLeafBelow(art, [&](AIArtHandle leaf, int16_t type) -> AIErr {
     switch (type) {
       case kPlacedArt:
       case kRasterArt:
       case kMeshArt:
       case kSymbolArt:
-        err = sAITransformArt->TransformArt(child, &matrix, 1, kTransformObjects);
-        break;
+        return sAITransformArt->TransformArt(leaf, &matrix, 1, kTransformObjects);
       case kPathArt:
-        err = transformPath_Mbr(child, &matrix, &distortion, &four, &three, &gray, 0, patternFlag);
-        break;
-      case kGroupArt:
-      case kCompoundPathArt:
-        err = transformInside(child, matrix, distortion, four, three, gray, patternFlag);
-        break;
+        return transformPath_Mbr(leaf, &matrix, &distortion, &four, &three, &gray, 0, patternFlag);
       default:
-        break;
+        return kNoErr;
     }
-    if (err) return err;
-  }
+  });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "MetaBrushArrange.h"
 #include "MetaBrushPGParams.h"
 #include "MetaBrushSymbols.h"
+#include "core/ArtChildren.h"
 #include "core/ExpandInGroup.h"
 #include "core/HostBlock.h"
 #include "core/KALDORIX4Globals.h"
@@ -163,15 +164,9 @@ void resetArrangement() {
 }  // namespace
 
 AIErr _constMB(ArtObject* resultArt, ArtObject* art) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kPathArt) return arrangeOnePath(resultArt, art);
-  if (type != kGroupArt && type != kCompoundPathArt) return kNoErr;
-  for (AIArtHandle child = nullptr;;) {
-    AIErr err = child ? sAIArt->GetArtSibling(child, &child) : sAIArt->GetArtFirstChild(art, &child);
-    if (err || !child) return err;
-    if ((err = _constMB(resultArt, child))) return err;
-  }
+  return forEachLeafOf(art, [resultArt](AIArtHandle leaf, int16_t type) {
+    return type == kPathArt ? arrangeOnePath(resultArt, leaf) : kNoErr;
+  });
 }
 
 AIErr generateMetaBrush(const GeneratorArt& art, const void* record) {

@@ -5,12 +5,9 @@
 #include "framework/Suites.h"
 #include "livegroups/common/StrokeBands.h"
 
-AIErr setArtStyle(AIArtHandle art, double w, double g, BorderFillMode mode, bool clip, double tint) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kGroupArt || type == kCompoundPathArt)
-    return forEachChild(art, [&](AIArtHandle child) { return setArtStyle(child, w, g, mode, clip, tint); });
-  if (type != kPathArt) return kNoErr;
+namespace {
+
+[[nodiscard]] AIErr styleBorderPath(AIArtHandle art, double w, double g, BorderFillMode mode, bool clip, double tint) {
   AIPathStyle style{};
   if (AIErr err = GetPathStyle_qvr(art, &style)) return err;
   style.fillPaint = style.fillPaint && mode != kBorderNoFill;
@@ -28,4 +25,12 @@ AIErr setArtStyle(AIArtHandle art, double w, double g, BorderFillMode mode, bool
   }
   if (AIErr err = sAIPathStyle->SetPathStyle(art, &style)) return err;
   return centreStrokeWhereBuildDoes(art);
+}
+
+}  // namespace
+
+AIErr setArtStyle(AIArtHandle art, double w, double g, BorderFillMode mode, bool clip, double tint) {
+  return forEachLeafOf(art, [&](AIArtHandle leaf, int16_t type) {
+    return type == kPathArt ? styleBorderPath(leaf, w, g, mode, clip, tint) : kNoErr;
+  });
 }

@@ -5,10 +5,9 @@
 
 AIErr transformLeaves(AIArtHandle art, const AIRealMatrix& matrix, int32_t options) {
   if (AIErr err = checkFiniteMatrix(matrix)) return err;
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type != kGroupArt && type != kCompoundPathArt) return sAITransformArt->TransformArt(art, &matrix, 1, options);
-  return forEachChild(art, [&matrix, options](AIArtHandle child) { return transformLeaves(child, matrix, options); });
+  return forEachLeafOf(art, [&matrix, options](AIArtHandle leaf, int16_t) {
+    return sAITransformArt->TransformArt(leaf, &matrix, 1, options);
+  });
 }
 
 AIErr translateArt(AIArtHandle art, AIReal dx, AIReal dy) {

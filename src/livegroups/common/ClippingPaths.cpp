@@ -17,14 +17,10 @@ namespace {
 
 // Copies every path inside the art to the bottom of the compound path.
 [[nodiscard]] AIErr copyPaths(AIArtHandle compound, AIArtHandle art) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kPathArt) {
+  return forEachLeafOf(art, [compound](AIArtHandle leaf, int16_t type) {
     AIArtHandle copy = nullptr;
-    return sAIArt->DuplicateArt(art, kPlaceInsideOnBottom, compound, &copy);
-  }
-  if (type != kGroupArt && type != kCompoundPathArt) return kNoErr;
-  return forEachChild(art, [compound](AIArtHandle child) { return copyPaths(compound, child); });
+    return type == kPathArt ? sAIArt->DuplicateArt(leaf, kPlaceInsideOnBottom, compound, &copy) : kNoErr;
+  });
 }
 
 }  // namespace

@@ -51,20 +51,16 @@ double rampWeight(double p, double arc, double contrast) {
 }
 
 AIErr getStepFromStroke(AIArtHandle art, bool autoStrokeStyle, const StepCountRule& rule, StrokeMeasure& measure) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kGroupArt || type == kCompoundPathArt) {
-    return forEachChild(
-        art, [&](AIArtHandle child) { return getStepFromStroke(child, autoStrokeStyle, rule, measure); });
-  }
-  if (type != kPathArt) return kNoErr;
-  if (AIErr err = makeupPathArtStyle(art, autoStrokeStyle)) return err;
-  AIPathStyle style{};
-  if (AIErr err = GetPathStyle_qvr(art, &style)) return err;
-  if (!style.strokePaint) return kNoErr;
-  measure.step = std::max(measure.step, rule(style.stroke.width));
-  measure.width = std::max<double>(measure.width, style.stroke.width);
-  return kNoErr;
+  return forEachLeafOf(art, [&](AIArtHandle path, int16_t type) {
+    if (type != kPathArt) return kNoErr;
+    if (AIErr err = makeupPathArtStyle(path, autoStrokeStyle)) return err;
+    AIPathStyle style{};
+    if (AIErr err = GetPathStyle_qvr(path, &style)) return err;
+    if (!style.strokePaint) return kNoErr;
+    measure.step = std::max(measure.step, rule(style.stroke.width));
+    measure.width = std::max<double>(measure.width, style.stroke.width);
+    return kNoErr;
+  });
 }
 
 AIErr setArtStroke(AIStrokeStyle& stroke, AIFillStyle& fill, double weight, bool toFill, double tint) {

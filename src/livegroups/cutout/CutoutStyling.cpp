@@ -30,15 +30,7 @@ void bandStroke(AIPathStyle& style, double w, bool roundJoins) {
   stroke.miterLimit = kMiterLimit;
 }
 
-}  // namespace
-
-AIErr setArtStyle(AIArtHandle art, double w, bool roundJoins, bool clip, double s) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kGroupArt || type == kCompoundPathArt)
-    return forEachChild(art, [&](AIArtHandle child) { return setArtStyle(child, w, roundJoins, clip, s); });
-  const bool pathLike = type == kMysteryPathArt || type == kStyledPathArt;
-  if (type != kPathArt && !pathLike) return kNoErr;
+[[nodiscard]] AIErr styleCutoutPath(AIArtHandle art, int16_t type, double w, bool roundJoins, bool clip, double s) {
   AIPathStyle style{};
   if (AIErr err = sAIPathStyle->GetPathStyle(art, &style)) return err;
   if (type == kPathArt) {
@@ -48,4 +40,13 @@ AIErr setArtStyle(AIArtHandle art, double w, bool roundJoins, bool clip, double 
   }
   if (AIErr err = shadePaints(style, s)) return err;
   return sAIPathStyle->SetPathStyle(art, &style);
+}
+
+}  // namespace
+
+AIErr setArtStyle(AIArtHandle art, double w, bool roundJoins, bool clip, double s) {
+  return forEachLeafOf(art, [&](AIArtHandle leaf, int16_t type) {
+    if (type != kPathArt && type != kMysteryPathArt && type != kStyledPathArt) return kNoErr;
+    return styleCutoutPath(leaf, type, w, roundJoins, clip, s);
+  });
 }

@@ -5,12 +5,9 @@
 #include "framework/Suites.h"
 #include "livegroups/common/ColorShading.h"
 
-AIErr setArtStyle(AIArtHandle art, double v) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kGroupArt || type == kCompoundPathArt)
-    return forEachChild(art, [v](AIArtHandle child) { return setArtStyle(child, v); });
-  if (type != kPathArt && type != kMysteryPathArt && type != kStyledPathArt) return kNoErr;
+namespace {
+
+[[nodiscard]] AIErr styleEmbossPath(AIArtHandle art, int16_t type, double v) {
   AIPathStyle style{};
   if (AIErr err = sAIPathStyle->GetPathStyle(art, &style)) return err;
   if (type == kPathArt) style.evenodd = false;
@@ -20,4 +17,13 @@ AIErr setArtStyle(AIArtHandle art, double v) {
   if (style.strokePaint)
     if (AIErr err = shadeStroke(style.stroke, rule)) return err;
   return sAIPathStyle->SetPathStyle(art, &style);
+}
+
+}  // namespace
+
+AIErr setArtStyle(AIArtHandle art, double v) {
+  return forEachLeafOf(art, [v](AIArtHandle leaf, int16_t type) {
+    if (type != kPathArt && type != kMysteryPathArt && type != kStyledPathArt) return kNoErr;
+    return styleEmbossPath(leaf, type, v);
+  });
 }

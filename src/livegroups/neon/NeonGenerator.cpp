@@ -24,19 +24,9 @@ constexpr double kNoFade = -1;
   return sAIBlendStyle->SetOpacity(art, AIReal(opacity * factor));
 }
 
-// A copy's paint: stroke only, the width times widthFactor (0 takes the stroke
-// off), the colour shaded toward the fill by weight and, with tint 0 or more,
-// first given that ink level (in the fill with toFill); with fade 0 or more
-// the opacity times 1 - fade.
-AIErr setArtStyle(AIArtHandle art, double widthFactor, double weight, double fade, bool toFill, double tint) {
-  weight = std::clamp(weight, 0.0, 1.0);
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kGroupArt || type == kCompoundPathArt) {
-    return forEachChild(
-        art, [&](AIArtHandle child) { return setArtStyle(child, widthFactor, weight, fade, toFill, tint); });
-  }
-  if (type != kPathArt) return kNoErr;
+// One path of a copy, painted as setArtStyle says.
+[[nodiscard]] AIErr styleNeonPath(AIArtHandle art, double widthFactor, double weight, double fade, bool toFill,
+                                  double tint) {
   AIPathStyle style{};
   if (AIErr err = GetPathStyle_qvr(art, &style)) return err;
   style.fillPaint = false;
@@ -52,6 +42,18 @@ AIErr setArtStyle(AIArtHandle art, double widthFactor, double weight, double fad
   }
   if (AIErr err = sAIPathStyle->SetPathStyle(art, &style)) return err;
   return centreStrokeWhereBuildDoes(art);
+}
+
+// A copy's paint: stroke only, the width times widthFactor (0 takes the stroke
+// off), the colour shaded toward the fill by weight and, with tint 0 or more,
+// first given that ink level (in the fill with toFill); with fade 0 or more
+// the opacity times 1 - fade.
+[[nodiscard]] AIErr setArtStyle(AIArtHandle art, double widthFactor, double weight, double fade, bool toFill,
+                                double tint) {
+  weight = std::clamp(weight, 0.0, 1.0);
+  return forEachLeafOf(art, [&](AIArtHandle leaf, int16_t type) {
+    return type == kPathArt ? styleNeonPath(leaf, widthFactor, weight, fade, toFill, tint) : kNoErr;
+  });
 }
 
 // Everything one generation needs, worked out before the first copy.

@@ -60,14 +60,7 @@ ShadeRule ruleOf(double s, double t, ShadowCopyMode mode) {
   return shadowShade(1 + s * t, s * t * (1 - t) / 2);
 }
 
-}  // namespace
-
-AIErr setArtStyle(AIArtHandle art, double s, double t, ShadowCopyMode mode) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
-  if (type == kGroupArt || type == kCompoundPathArt)
-    return forEachChild(art, [&](AIArtHandle child) { return setArtStyle(child, s, t, mode); });
-  if (type != kPathArt && type != kMysteryPathArt && type != kStyledPathArt) return kNoErr;
+[[nodiscard]] AIErr styleShadowPath(AIArtHandle art, double s, double t, ShadowCopyMode mode) {
   AIPathStyle style{};
   if (AIErr err = sAIPathStyle->GetPathStyle(art, &style)) return err;
   const AIFillStyle keptFill = style.fill;
@@ -80,4 +73,13 @@ AIErr setArtStyle(AIArtHandle art, double s, double t, ShadowCopyMode mode) {
     if (err) return err;
   }
   return sAIPathStyle->SetPathStyle(art, &style);
+}
+
+}  // namespace
+
+AIErr setArtStyle(AIArtHandle art, double s, double t, ShadowCopyMode mode) {
+  return forEachLeafOf(art, [&](AIArtHandle leaf, int16_t type) {
+    if (type != kPathArt && type != kMysteryPathArt && type != kStyledPathArt) return kNoErr;
+    return styleShadowPath(leaf, s, t, mode);
+  });
 }

@@ -95,13 +95,9 @@ bool near0(double x) { return x > -kHalfTurnTolerance && x < kHalfTurnTolerance;
 }
 
 // The paths among the descendants, depth first, children in order.
-AIErr transformLeaves(AIArtHandle art, const AIRealMatrix& m) {
-  return forEachChild(art, [&m](AIArtHandle child) -> AIErr {
-    int16_t type = kUnknownArt;
-    if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
-    if (type == kPathArt) return transformPath_Tra(child, m, false);
-    if (type == kGroupArt || type == kCompoundPathArt) return transformLeaves(child, m);
-    return kNoErr;
+[[nodiscard]] AIErr transformLeaves(AIArtHandle art, const AIRealMatrix& m) {
+  return forEachLeafBelow(art, [&m](AIArtHandle leaf, int16_t type) {
+    return type == kPathArt ? transformPath_Tra(leaf, m, false) : kNoErr;
   });
 }
 

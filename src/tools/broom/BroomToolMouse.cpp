@@ -33,12 +33,8 @@ constexpr PathWrite kWholePath = {true, false};
 
 // Every path inside container, depth first, with the container's reference.
 [[nodiscard]] AIErr moveInside(PreviewDrag& selection, AIArtHandle container, AIRealPoint reference, bool* transformed) {
-  return forEachChild(container, [&](AIArtHandle child) {
-    int16_t type = kUnknownArt;
-    if (AIErr err = sAIArt->GetArtType(child, &type)) return err;
-    if (type == kPathArt) return moveWith(selection, child, reference, transformed);
-    if (type == kGroupArt || type == kCompoundPathArt) return moveInside(selection, child, reference, transformed);
-    return kNoErr;
+  return forEachLeafBelow(container, [&](AIArtHandle leaf, int16_t type) {
+    return type == kPathArt ? moveWith(selection, leaf, reference, transformed) : kNoErr;
   });
 }
 

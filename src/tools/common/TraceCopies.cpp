@@ -105,14 +105,10 @@ struct TraceSource {
   return sAILayer->DeleteLayer(layer);
 }
 
-// Calls each(child) for the children a container passes on: plug-in art's
-// those of its edit art.
-template <class Each>
-[[nodiscard]] AIErr forEachPassedChild(AIArtHandle art, int16_t type, Each each) {
-  AIArtHandle holder = art;
-  if (type == kPluginArt)
-    if (AIErr err = sAIPluginGroup->GetPluginArtEditArt(art, &holder)) return err;
-  return forEachChild(holder, each);
+// The art holding the children a container passes on: plug-in art's edit art.
+[[nodiscard]] AIErr passedChildren(AIArtHandle art, int16_t type, AIArtHandle* holder) {
+  *holder = art;
+  return type == kPluginArt ? sAIPluginGroup->GetPluginArtEditArt(art, holder) : kNoErr;
 }
 
 [[nodiscard]] AIErr isSelected(AIArtHandle art, bool* selected) {
@@ -127,7 +123,23 @@ struct ReferenceWalk {
   bool grouped, groupAsOne;
   const TraceReferenceDriver& driver;
 
-  [[nodiscard]] AIErr visit(AIArtHandle art, std::optional<AIRealPoint> received) const {
+  [[nodiscard]] AIErr run() const {
+    // The reference each container being walked passes on, innermost last.
+    std::vector<std::optional<AIRealPoint>> passing;
+    return walkArt(
+        root,
+        [&](AIArtHandle art, AIArtHandle* inside) { return visit(art, passing, inside); },
+        [&passing](AIArtHandle) {
+          passing.pop_back();
+          return kNoErr;
+        });
+  }
+
+  // A container pushes the reference it passes on and names what holds its
+  // children in inside; art receives the reference on top.
+  [[nodiscard]] AIErr visit(AIArtHandle art, std::vector<std::optional<AIRealPoint>>& passing,
+                            AIArtHandle* inside) const {
+    const std::optional<AIRealPoint> received = passing.empty() ? std::nullopt : passing.back();
     AIArtHandle parent = nullptr;
     if (AIErr err = sAIArt->GetArtParent(art, &parent)) return err;
     const bool topLevel = grouped ? parent == root : art == root;
@@ -142,7 +154,9 @@ struct ReferenceWalk {
       } else if (groupAsOne) {
         passed = received;
       }
-      return forEachPassedChild(art, type, [&](AIArtHandle child) { return visit(child, passed); });
+      if (AIErr err = passedChildren(art, type, inside)) return err;
+      if (*inside) passing.push_back(passed);
+      return kNoErr;
     }
     bool selected = false;
     if (type != kPathArt) return kNoErr;
@@ -269,16 +283,18 @@ AIErr makeTraceCopies(const TracePlan& plan, const TraceDriver& driver, int32_t 
 }
 
 AIErr createTransformPaths(AIArtHandle copy, const TracePathDriver& driver) {
-  int16_t type = kUnknownArt;
-  if (AIErr err = sAIArt->GetArtType(copy, &type)) return err;
-  if (isContainer(type))
-    return forEachPassedChild(copy, type, [&driver](AIArtHandle child) { return createTransformPaths(child, driver); });
-  bool selected = false;
-  if (type != kPathArt) return kNoErr;
-  if (AIErr err = isSelected(copy, &selected); err || !selected) return err;
-  return driver(copy);
+  const auto enter = [&driver](AIArtHandle art, AIArtHandle* inside) -> AIErr {
+    int16_t type = kUnknownArt;
+    if (AIErr err = sAIArt->GetArtType(art, &type)) return err;
+    if (isContainer(type)) return passedChildren(art, type, inside);
+    bool selected = false;
+    if (type != kPathArt) return kNoErr;
+    if (AIErr err = isSelected(art, &selected); err || !selected) return err;
+    return driver(art);
+  };
+  return walkArt(copy, enter, leaveNothing);
 }
 
 AIErr createOptTransformPaths(AIArtHandle copy, bool grouped, bool groupAsOne, const TraceReferenceDriver& driver) {
-  return ReferenceWalk{copy, grouped, groupAsOne, driver}.visit(copy, std::nullopt);
+  return ReferenceWalk{copy, grouped, groupAsOne, driver}.run();
 }
