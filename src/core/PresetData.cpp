@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "BlockData.h"
 #include "HostBlock.h"
@@ -24,6 +26,20 @@ ai::FilePath fileOf(SPPluginRef plugin, void* record) {
 
 void setPresetName(void* record, const char* name) {
   std::snprintf(header(record).presetName, sizeof header(record).presetName, "%s", name);
+}
+
+// The block text of each record whose set-up could not read its Last Setting,
+// as the set-up left it.
+std::map<const void*, std::string>& unreadLastSettings() {
+  static std::map<const void*, std::string> records;
+  return records;
+}
+
+std::string blockTextOf(void* record) {
+  std::string text(kPresetBlockBufferSize, '\0');
+  if (!setPresetBlockData(text.data(), record)) return {};
+  text.resize(std::strlen(text.c_str()));
+  return text;
 }
 
 }  // namespace
@@ -57,7 +73,19 @@ AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index) {
 }
 
 void keepLastSetting(SPPluginRef plugin, void* record) {
+  if (const auto unread = unreadLastSettings().find(record); unread != unreadLastSettings().end()) {
+    const bool unchanged = unread->second == blockTextOf(record);
+    unreadLastSettings().erase(unread);
+    if (unchanged) return;
+  }
   reportPresetFileError(updatePresetData(plugin, record, kPresetLastSetting));
+}
+
+void noteLastSettingRead(void* record, bool read) {
+  if (read)
+    unreadLastSettings().erase(record);
+  else
+    unreadLastSettings()[record] = blockTextOf(record);
 }
 
 AIErr deletePresetData(SPPluginRef plugin, void* record, const short* indices, short count) {

@@ -21,6 +21,11 @@ inline constexpr const char* kLastSettingName = "Last Setting";
 // lets go of it; a failure is shown as every preset store failure is, since
 // nobody else is left to hear it.
 void keepLastSetting(SPPluginRef plugin, void* record);
+// Says whether the record's set-up read the person's "Last Setting". After one
+// that could not, the record holds the built-in defaults: keepLastSetting then
+// writes it only once the person has changed it, so the stored setting is not
+// replaced by defaults nobody chose.
+void noteLastSettingRead(void* record, bool read);
 // Drops the user presets of the count listed indices.
 [[nodiscard]] AIErr deletePresetData(SPPluginRef plugin, void* record, const short* indices, short count);
 // Moves user preset moved to user index target.

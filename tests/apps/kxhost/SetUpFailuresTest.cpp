@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,5 +126,40 @@ TEST_P(HostCallFailing, IsShownOnceAndTheFeatureGoesOnFromItsDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(Sites, HostCallFailing, ::testing::ValuesIn(kSetUpFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+// Every preset file of the home, by name: what a person stored.
+std::map<std::string, std::string> storedSettings(const std::filesystem::path& home) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+    if (entry.is_regular_file() && entry.path().parent_path().filename() == "KALDORIX5 User Settings")
+      files[entry.path().filename().string()] = textOfFile(entry.path());
+  return files;
+}
+
+int runInHome(const TempFolder& folder, const std::string& script, const std::string& arguments) {
+  std::ofstream(folder.path() / "case.kx", std::ios::binary) << script;
+  const std::string command = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --quiet --root home " +
+                              arguments + " --script case.kx >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A panel whose Last Setting could not be read works from the built-in
+// defaults; letting go of them must not put them over the setting the person
+// stored, unless the person changed them.
+TEST(SetUpFailure, KeepsTheStoredLastSettingUnlessThePersonChangesIt) {
+  const std::string border = "\"KALDORIX5: Live Border\"";
+  TempFolder folder;
+  ASSERT_EQ(runInHome(folder, "menu \"Live Border\"\nenter " + border + " shadow 35\n", ""), 0);
+  const auto stored = storedSettings(folder.path() / "home");
+  ASSERT_FALSE(stored.empty());
+
+  EXPECT_EQ(runInHome(folder, "menu \"Live Border\"\n", "--fail AllocateBlock 23"), 1);
+  EXPECT_EQ(storedSettings(folder.path() / "home"), stored);
+
+  EXPECT_EQ(runInHome(folder, "menu \"Live Border\"\nenter " + border + " shadow 20\n", "--fail AllocateBlock 23"), 1);
+  EXPECT_NE(storedSettings(folder.path() / "home"), stored);
+}
 
 }  // namespace
