@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include "AIPath.h"
 #include "ArtEquality.h"
@@ -123,13 +124,29 @@ std::vector<ArtId> Document::inRunOrder(const std::vector<ArtId>& art) const {
 
 std::vector<ArtId> Document::liveEffectTargets() const {
   std::vector<ArtId> out;
-  for (ArtId layer : layers())
-    for (ArtId each : store_.subtree(layer)) {
-      if (each == layer || !isLive(each) || isPluginPart(each) || !fullySelected(each)) continue;
+  for (ArtId layer : layers()) {
+    const std::vector<ArtId> art = store_.subtree(layer);
+    // Found bottom up in one pass: asked of each art on its own, the question
+    // walks the art below again at every level of nesting.
+    std::unordered_map<ArtId, bool> fully;
+    fully.reserve(art.size());
+    for (auto it = art.rbegin(); it != art.rend(); ++it) {
+      const ArtNode& n = store_.node(*it);
+      bool all = !isContainerKind(n.kind) ? fullySelected(*it) : n.first != kNoArt;
+      if (isContainerKind(n.kind))
+        for (ArtId member = n.first; all && member != kNoArt; member = store_.node(member).next) {
+          const auto known = fully.find(member);
+          all = known != fully.end() ? known->second : fullySelected(member);
+        }
+      fully.emplace(*it, all);
+    }
+    for (ArtId each : art) {
+      if (each == layer || !isLive(each) || isPluginPart(each) || !fully[each]) continue;
       const ArtId parent = store_.node(each).parent;
-      if (parent != layer && !store_.node(parent).layerGroup && fullySelected(parent)) continue;
+      if (parent != layer && !store_.node(parent).layerGroup && fully[parent]) continue;
       out.push_back(each);
     }
+  }
   return out;
 }
 
