@@ -15,7 +15,7 @@ class Dialog : public appkit::Responder {
  public:
   explicit Dialog(std::string title)
       : window(std::make_shared<appkit::Window>(appkit::makeRect(0, 0, 200, 100), title)) {
-    addAction("ok:", [this](appkit::Object*) { Application::shared().stopModalWithCode(appkit::kModalResponseOK); });
+    addAction("ok:", [](appkit::Object*) { Application::shared().stopModalWithCode(appkit::kModalResponseOK); });
     addAction("cancel:",
               [](appkit::Object*) { Application::shared().stopModalWithCode(appkit::kModalResponseCancel); });
     addAction("value:", [this](appkit::Object*) { committed = field->stringValue(); });

@@ -23,10 +23,10 @@ using kxhost::doc::kNoArt;
 // What a script line answers when the regeneration it causes meets art past
 // the largest real: the host's refusal of a value that is not finite, the 3D
 // engine's overflow, or the work bound's error.
-const char* const kDocumentedAnswers[] = {"answered 'PARM' (bad parameter) when the host announced the changes",
-                                          "answered '!oVf' (the calculation overflows: the shape cannot be mapped) when the host "
-                                          "announced the changes",
-                                          "answered -108 (out of memory) when the host announced the changes"};
+const char* const kDocumentedAnswers[] = {
+    "answered 'PARM' (bad parameter) when the host announced the changes",
+    ("answered '!oVf' (the calculation overflows: the shape cannot be mapped) when the host announced the changes"),
+    "answered -108 (out of memory) when the host announced the changes"};
 
 // What a script printed without its error alerts: a regeneration that fails
 // shows one wherever it runs, opening the file included.

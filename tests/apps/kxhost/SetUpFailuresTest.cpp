@@ -6,7 +6,6 @@
 // feature goes on from its built-in defaults: in a fresh home these are its
 // Last Setting, so the drawing is the one a run without the failure makes.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -61,10 +60,8 @@ const SetUpFailure kSetUpFailures[] = {
      std::string("line 1: ") + kPresetFileAlert},
     {"EffectDialogReadingItsLastSetting", "AllocateBlock 20", kWarpedCard,
      std::string("kxhost: application start: ") + kPresetFileAlert},
-    {"EffectDialogPreviewingAsItOpens", "UpdateParameters 1", kWarpedCard,
-     std::string("line 7: ") + kHostAlert},
-    {"EffectDialogPreviewingATypedValue", "UpdateParameters 2", kWarpedCard,
-     std::string("line 7: ") + kHostAlert},
+    {"EffectDialogPreviewingAsItOpens", "UpdateParameters 1", kWarpedCard, std::string("line 7: ") + kHostAlert},
+    {"EffectDialogPreviewingATypedValue", "UpdateParameters 2", kWarpedCard, std::string("line 7: ") + kHostAlert},
     {"FilterDialogTakingBackItsPreviewAsItOpens", "UndoChanges 1", kFractalizedTriangle,
      std::string("line 8: ") + kHostAlert},
     {"FilterDialogPreviewingAChosenLevel", "SetPathSegments 2", kFractalizedTriangle,
@@ -72,7 +69,8 @@ const SetUpFailure kSetUpFailures[] = {
     {"LivePanelTakingTheDocumentsWhite", "GetDocumentColorModel 1", "rect card 0 0 150 100\nmenu \"Live Trail\"\n",
      std::string("line 2: ") + kHostAlert},
     {"ToolCautionTheHostCannotShow", "MessageAlert 1",
-     "tool \"KALDORIX5: Warp Tool\"\ncheck \"KALDORIX5: Warp Tool\" trace_f on\n", std::string("line 2: ") + kHostAlert},
+     "tool \"KALDORIX5: Warp Tool\"\ncheck \"KALDORIX5: Warp Tool\" trace_f on\n",
+     std::string("line 2: ") + kHostAlert},
 };
 
 void PrintTo(const SetUpFailure& c, std::ostream* os) { *os << c.name; }
@@ -82,21 +80,21 @@ std::string textOfFile(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct KxhostRun {
+struct SetUpRun {
   int exitCode = -1;
   std::string printed;  // stdout and stderr
   std::string drawing;  // drawing.svg, empty when none was saved
 };
 
 // kxhost in a fresh folder and home, given the extra arguments.
-KxhostRun runInFreshHome(const std::string& script, const std::string& arguments) {
+SetUpRun runInFreshHome(const std::string& script, const std::string& arguments) {
   TempFolder folder;
   std::ofstream(folder.path() / "case.kx", std::ios::binary) << script;
   const auto out = folder.path() / "out";
   const std::string command = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --quiet --root home " +
                               arguments + " --script case.kx >" + out.string() + " 2>&1";
   const int status = std::system(command.c_str());
-  KxhostRun run;
+  SetUpRun run;
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   run.printed = textOfFile(out);
   run.drawing = textOfFile(folder.path() / "drawing.svg");
@@ -115,9 +113,9 @@ class HostCallFailing : public ::testing::TestWithParam<SetUpFailure> {};
 
 TEST_P(HostCallFailing, IsShownOnceAndTheFeatureGoesOnFromItsDefaults) {
   const SetUpFailure& c = GetParam();
-  const KxhostRun clean = runInFreshHome(c.script, "");
+  const SetUpRun clean = runInFreshHome(c.script, "");
   ASSERT_EQ(clean.exitCode, 0) << clean.printed;
-  const KxhostRun failed = runInFreshHome(c.script, std::string("--fail ") + c.fail);
+  const SetUpRun failed = runInFreshHome(c.script, std::string("--fail ") + c.fail);
   EXPECT_EQ(failed.exitCode, 1) << failed.printed;
   EXPECT_EQ(alertLinesOf(failed.printed), std::vector<std::string>{c.alert}) << failed.printed;
   EXPECT_NE(failed.printed.find("no leaked blocks"), std::string::npos) << failed.printed;
@@ -126,7 +124,6 @@ TEST_P(HostCallFailing, IsShownOnceAndTheFeatureGoesOnFromItsDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(Sites, HostCallFailing, ::testing::ValuesIn(kSetUpFailures),
                          [](const auto& info) { return std::string(info.param.name); });
-
 
 // Every preset file of the home, by name: what a person stored.
 std::map<std::string, std::string> storedSettings(const std::filesystem::path& home) {
@@ -151,14 +148,17 @@ int runInHome(const TempFolder& folder, const std::string& script, const std::st
 TEST(SetUpFailure, KeepsTheStoredLastSettingUnlessThePersonChangesIt) {
   const std::string border = "\"KALDORIX5: Live Border\"";
   TempFolder folder;
-  ASSERT_EQ(runInHome(folder, "menu \"Live Border\"\nenter " + border + " shadow 35\n", ""), 0);
+  ASSERT_EQ(runInHome(folder, "rect card 0 0 150 100\nmenu \"Live Border\"\nenter " + border + " brightness 35\n", ""),
+            0);
   const auto stored = storedSettings(folder.path() / "home");
   ASSERT_FALSE(stored.empty());
 
-  EXPECT_EQ(runInHome(folder, "menu \"Live Border\"\n", "--fail AllocateBlock 23"), 1);
+  EXPECT_EQ(runInHome(folder, "rect card 0 0 150 100\nmenu \"Live Border\"\n", "--fail AllocateBlock 23"), 1);
   EXPECT_EQ(storedSettings(folder.path() / "home"), stored);
 
-  EXPECT_EQ(runInHome(folder, "menu \"Live Border\"\nenter " + border + " shadow 20\n", "--fail AllocateBlock 23"), 1);
+  EXPECT_EQ(runInHome(folder, "rect card 0 0 150 100\nmenu \"Live Border\"\nenter " + border + " brightness 20\n",
+                      "--fail AllocateBlock 23"),
+            1);
   EXPECT_NE(storedSettings(folder.path() / "home"), stored);
 }
 

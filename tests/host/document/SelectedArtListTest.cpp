@@ -50,11 +50,12 @@ class SelectedArtFound : public ::testing::Test {
     }
     const ArtId into = any(containers);
     const int16_t kinds[] = {kPathArt, kPathArt, kPathArt, kGroupArt, kCompoundPathArt, kPluginArt};
-    const int16_t kind = d.node(into).kind == kCompoundPathArt ? kPathArt : kinds[pick(6)];
+    const int16_t kind = d.node(into).kind == kCompoundPathArt ? int16_t(kPathArt) : kinds[pick(6)];
     ArtId made = kNoArt;
     ASSERT_EQ(d.newArt(kind, pick(2) ? kPlaceInsideOnTop : kPlaceInsideOnBottom, into, &made), kNoErr);
-    if (kind == kPathArt)
+    if (kind == kPathArt) {
       ASSERT_EQ(d.setGeometry(made, {{{0, 0}, {0, 0}, {0, 0}, true}, {{1, 0}, {1, 0}, {1, 0}, true}}, false), kNoErr);
+    }
   }
 
   void step() {
@@ -112,7 +113,9 @@ class SelectedArtFound : public ::testing::Test {
       default: {
         if (pick(4)) return newArt();
         ArtId made = kNoArt;
-        if (d.insertLayer(kNoArt, kPlaceBelowAll, &made) == kNoErr) ASSERT_EQ(d.setCurrentLayer(made), kNoErr);
+        if (d.insertLayer(kNoArt, kPlaceBelowAll, &made) == kNoErr) {
+          ASSERT_EQ(d.setCurrentLayer(made), kNoErr);
+        }
         break;
       }
     }
