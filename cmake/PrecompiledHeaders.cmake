@@ -1,6 +1,6 @@
 # The standard headers most sources include (and GoogleTest, for the tests) are
-# parsed once a target instead of once a source. Targets with few sources parse
-# them directly: a header's precompilation would cost more than it saves. Every
+# parsed once instead of once a source. Targets with few sources parse them
+# directly: a header's precompilation would cost more than it saves. Every
 # source still includes what it uses (KX_PRECOMPILE_HEADERS=OFF,
 # scripts/check-builds.sh).
 option(KX_PRECOMPILE_HEADERS "Precompile the standard headers of every target with several sources" ON)
@@ -9,6 +9,9 @@ set(KX_PCH_STANDARD_HEADERS
   <algorithm> <cmath> <cstdint> <cstdio> <cstring> <filesystem> <functional> <map>
   <memory> <optional> <span> <string> <string_view> <vector>)
 
+# gcc's precompiled headers are about 100 MB each: targets compiled with the
+# same options and definitions share one, which also saves its compile. clang's
+# are small: there each target keeps its own.
 function(kx_precompile_headers target)
   get_target_property(type ${target} TYPE)
   if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
@@ -25,5 +28,25 @@ function(kx_precompile_headers target)
   if("GTest::gtest" IN_LIST libraries)
     list(APPEND headers <gtest/gtest.h>)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  # A shared library's build defines its own export macro, which gcc checks.
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+    target_precompile_headers(${target} PRIVATE ${headers})
+    return()
+  endif()
+  # Executables compile position-independent code of another kind than libraries.
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+  if(type STREQUAL "EXECUTABLE")
+    set(kind EXECUTABLE)
+  else()
+    set(kind LIBRARY)
+  endif()
+  string(MAKE_C_IDENTIFIER "KX_PCH_OWNER_${kind}_${options}_${definitions}_${headers}" key)
+  get_property(owner GLOBAL PROPERTY ${key})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    set_property(GLOBAL PROPERTY ${key} ${target})
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
 endfunction()

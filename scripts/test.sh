@@ -4,8 +4,8 @@
 # for dropped error results; then fuzzes the preset file readers and the
 # other readers for a short fixed time. The sanitizer build is the fuzz build:
 # one clang build serves both. KX_JOBS limits the parallel jobs. Each stage
-# prints its time ("== stage NAME: N s"); scripts/ci-time.sh times the whole on
-# two cores as CI runs it.
+# prints its time and the disk left after it ("== stage NAME: N s, G GiB
+# free"); scripts/ci-time.sh times the whole on two cores as CI runs it.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=${KX_JOBS:-$(nproc)}
@@ -16,7 +16,7 @@ stage() {
   echo "-- stage $name"
   started=$(date +%s)
   "$@"
-  echo "== stage $name: $(( $(date +%s) - started )) s"
+  echo "== stage $name: $(( $(date +%s) - started )) s, $(df -Pk . | awk 'NR == 2 { printf "%.1f", $4 / 1048576 }') GiB free"
 }
 
 stage setup scripts/install-deps.sh
