@@ -20,7 +20,8 @@ size_t newlines(std::string_view text) { return size_t(std::count(text.begin(), 
 
 }  // namespace
 
-RecordLines::RecordLines(std::string_view text, size_t end) : held_(text), end_(end) {}
+RecordLines::RecordLines(std::string_view text, size_t end)
+    : held_(text), end_(end), recordsHeld_(end == kNotFound ? 0 : end) {}
 
 RecordLines RecordLines::ofFileText(std::string_view file) {
   if (file.size() > kMaxFileBytes) refuseTooLarge();
@@ -45,6 +46,7 @@ bool RecordLines::refill() {
   const size_t left = held_.size() - pos_;
   if (left) std::memmove(buffer_.data(), held_.data() + pos_, left);
   if (end_ != kNotFound) end_ -= pos_;
+  recordsHeld_ -= std::min(recordsHeld_, pos_);
   pos_ = 0;
   if (buffer_.size() < left + kReadBytes) buffer_.resize(left + kReadBytes);
   size_t got = 0;
@@ -78,34 +80,24 @@ size_t RecordLines::findRecords() {
   }
 }
 
-bool RecordLines::findEnd(size_t from) {
+bool RecordLines::findEnd() {
   // The end may have begun in the last bytes searched.
-  const size_t at = held_.find(kRecordsClose, pos_ + from - std::min(from, kRecordsClose.size() - 1));
+  const size_t from = std::max(pos_, recordsHeld_ - std::min(recordsHeld_, kRecordsClose.size() - 1));
+  const size_t at = held_.find(kRecordsClose, from);
+  recordsHeld_ = at == kNotFound ? held_.size() : at;
   if (at == kNotFound) return false;
   end_ = at;
   return true;
 }
 
-RecordLines::Next RecordLines::next(std::string_view& line) {
+RecordLines::Next RecordLines::nextBeyondKnown(std::string_view& line) {
   // How far past pos_ the held text was searched for the line's end.
   for (size_t searched = 0;;) {
-    const std::string_view records = held_.substr(0, end_);
-    if (const size_t newline = records.find('\n', pos_ + searched); newline != kNotFound) {
-      const std::string_view found = records.substr(pos_, newline - pos_);
-      // Records hold no ']' (texts escape it): the end is looked for only
-      // from the first one, in a file spoiled or foreign.
-      if (const size_t bracket = found.find(']'); end_ == kNotFound && bracket != kNotFound) {
-        if (const size_t close = found.find(kRecordsClose, bracket); close != kNotFound) {
-          end_ = pos_ + close;
-          continue;
-        }
-      }
-      line = found;
-      pos_ = newline + 1;
-      return Next::line;
-    }
+    // The end is looked for once in each chunk held, not in each line: a line
+    // held whole where it was looked for and not found holds none.
+    if (end_ == kNotFound && recordsHeld_ < held_.size()) findEnd();
+    if (const size_t newline = held_.find('\n', pos_ + searched); newline < recordsHeld_) return takeLine(newline, line);
     if (end_ != kNotFound) return pos_ == end_ ? Next::ended : Next::unended;
-    if (findEnd(searched)) continue;
     searched = held_.size() - pos_;
     if (!refill()) refuseUnended();
   }
@@ -114,17 +106,14 @@ RecordLines::Next RecordLines::next(std::string_view& line) {
 bool RecordLines::atEnd() {
   while (end_ == kNotFound && held_.size() - pos_ < kRecordsClose.size() && refill()) {
   }
-  if (end_ == kNotFound && held_.substr(pos_, kRecordsClose.size()) == kRecordsClose) end_ = pos_;
+  if (end_ == kNotFound && held_.substr(pos_, kRecordsClose.size()) == kRecordsClose) end_ = recordsHeld_ = pos_;
   return pos_ == end_;
 }
 
 void RecordLines::requireEnd() {
-  for (size_t searched = 0; end_ == kNotFound;) {
-    if (findEnd(searched)) return;
+  while (end_ == kNotFound && !findEnd()) {
     // Only the last bytes are kept: they may hold the end's beginning.
-    const size_t kept = std::min(held_.size() - pos_, kRecordsClose.size() - 1);
-    pos_ = held_.size() - kept;
-    searched = kept;
+    pos_ = held_.size() - std::min(held_.size() - pos_, kRecordsClose.size() - 1);
     if (!refill()) refuseUnended();
   }
 }

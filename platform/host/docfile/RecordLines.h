@@ -34,8 +34,13 @@ class RecordLines {
   enum class Next { line, ended, unended };
   // The next line, without its end, valid until the next call; ended when the
   // records end after a whole line, unended when their last line has no end.
-  // Throws DocumentFileError when the records' element has no end.
-  Next next(std::string_view& line);
+  // Throws DocumentFileError when the records' element has no end. Inline, as
+  // the reader's inner loop: a line held whole where only records are known
+  // to be is taken here, any other by nextBeyondKnown.
+  Next next(std::string_view& line) {
+    if (const size_t newline = held_.find('\n', pos_); newline < recordsHeld_) return takeLine(newline, line);
+    return nextBeyondKnown(line);
+  }
   // Whether the records end right here.
   bool atEnd();
   // Throws DocumentFileError when the records' element has no end: a fault
@@ -46,8 +51,15 @@ class RecordLines {
   RecordLines(std::string_view text, size_t end);
   // Reads the next chunk after what is left; false at the end of the file.
   bool refill();
-  // Finds the records' end in what is held from pos_ + from on.
-  bool findEnd(size_t from);
+  // Looks for the records' end in what is held past pos_ and not yet
+  // searched.
+  bool findEnd();
+  Next nextBeyondKnown(std::string_view& line);
+  Next takeLine(size_t newline, std::string_view& line) {
+    line = std::string_view(held_.data() + pos_, newline - pos_);
+    pos_ = newline + 1;
+    return Next::line;
+  }
 
   std::optional<FileChunks> file_;
   std::string buffer_;
@@ -56,6 +68,9 @@ class RecordLines {
   size_t pos_ = 0;
   // Where the records end in held_, npos while not found.
   size_t end_ = std::string_view::npos;
+  // Where what is held is known to be records up to: their end once found,
+  // else as far as it was searched for that end.
+  size_t recordsHeld_ = 0;
   size_t bytesRead_ = 0;
 };
 
