@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -29,21 +30,39 @@ double scriptSeconds(int shapes) {
   return spent.count();
 }
 
+// The seconds a measure took at 10,000 shapes and at 100,000, summed over
+// the iterations.
+struct TenfoldSums {
+  double small = 0, large = 0;
+};
+
+// Takes the measure at 10,000 shapes and at 100,000 in turn each iteration,
+// the larger's seconds reported as its time; nothing when a script failed,
+// the benchmark then ended with that error.
+std::optional<TenfoldSums> measuredAt10000And100000(benchmark::State& state, double (*seconds)(int shapes)) {
+  TenfoldSums sums;
+  for (auto _ : state) {
+    const double small = seconds(10000);
+    const double large = seconds(100000);
+    if (small == 0 || large == 0) {
+      state.SkipWithError("the script failed");
+      return std::nullopt;
+    }
+    sums.small += small;
+    sums.large += large;
+    state.SetIterationTime(large);
+  }
+  return sums;
+}
+
 // 100,000 shapes against 10,000, measured in turn (the time reported is the
 // larger script's; ratio their quotient).
 void BM_ScriptOf100000ShapesAgainst10000(benchmark::State& state) {
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    const double thisSmall = scriptSeconds(10000);
-    const double thisLarge = scriptSeconds(100000);
-    if (thisSmall == 0 || thisLarge == 0) return state.SkipWithError("the script failed");
-    small += thisSmall;
-    large += thisLarge;
-    state.SetIterationTime(thisLarge);
-  }
-  state.counters["shapes_10000_ms"] = benchmark::Counter(small * 1e3, benchmark::Counter::kAvgIterations);
-  state.counters["shapes_100000_ms"] = benchmark::Counter(large * 1e3, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = large / small;
+  const std::optional<TenfoldSums> sums = measuredAt10000And100000(state, scriptSeconds);
+  if (!sums) return;
+  state.counters["shapes_10000_ms"] = benchmark::Counter(sums->small * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["shapes_100000_ms"] = benchmark::Counter(sums->large * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = sums->large / sums->small;
 }
 
 BENCHMARK(BM_ScriptOf100000ShapesAgainst10000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -72,17 +91,10 @@ double selectLinesSeconds(int shapes) {
 // among 100,000 rectangles against among 10,000 (the time reported is the
 // larger document's; ratio their quotient).
 void BM_SelectLinesAmong100000ShapesAgainst10000(benchmark::State& state) {
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    const double thisSmall = selectLinesSeconds(10000);
-    const double thisLarge = selectLinesSeconds(100000);
-    if (thisSmall == 0 || thisLarge == 0) return state.SkipWithError("the script failed");
-    small += thisSmall;
-    large += thisLarge;
-    state.SetIterationTime(thisLarge);
-  }
-  state.counters["among_10000_ms"] = benchmark::Counter(small * 1e3, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = large / small;
+  const std::optional<TenfoldSums> sums = measuredAt10000And100000(state, selectLinesSeconds);
+  if (!sums) return;
+  state.counters["among_10000_ms"] = benchmark::Counter(sums->small * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = sums->large / sums->small;
 }
 
 BENCHMARK(BM_SelectLinesAmong100000ShapesAgainst10000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
