@@ -622,8 +622,12 @@ void ScriptRunner::select(const Words& w) {
   Document& d = document();
   bool on = w[0] == "select";
   expectCount(w, 2, 10000, (w[0] + " NAME...").c_str());
-  if (on && (w[1] == "all" || w[1] == "none")) {
-    for (ArtId layer : d.layers()) d.setUserAttr(layer, kArtSelected, w[1] == "all" ? kArtSelected : 0);
+  if (on && w[1] == "all") {
+    for (ArtId layer : d.layers()) d.setUserAttr(layer, kArtSelected, kArtSelected);
+    return;
+  }
+  if (on && w[1] == "none") {
+    d.deselectAll();
     return;
   }
   for (size_t i = 1; i < w.size(); ++i) {
