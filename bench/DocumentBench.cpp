@@ -334,28 +334,30 @@ void SaveAndOpenOfALargeDocument(benchmark::State& state) {
   if (plugin.host.quitApplication()) state.SkipWithError("the plug-in did not quit");
 }
 BENCHMARK(SaveAndOpenOfALargeDocument)->DenseRange(0, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// A straight open path of the anchors, placed above all.
+kxhost::doc::ArtId newPathAboveAll(kxhost::doc::Document& d, int anchors) {
+  kxhost::doc::ArtId made = kxhost::doc::kNoArt;
+  mustSucceed(d.newArt(kPathArt, kPlaceAboveAll, kxhost::doc::kNoArt, &made));
+  std::vector<AIPathSegment> s(size_t(anchors), AIPathSegment{});
+  for (int i = 0; i < anchors; ++i) s[size_t(i)].p = s[size_t(i)].in = s[size_t(i)].out = {AIReal(i), 0};
+  mustSucceed(d.setGeometry(made, std::move(s), false));
+  return made;
+}
+
 // The selected art a tool gathers at its mouse-down (the kinds a drag
 // reshapes, as the tools ask): a selected path of 20 anchors alone in its
 // document, then the same among 100,000 unselected paths (the time shown);
 // the counter ratio is the second's time over the first's (goal: at most 1.2).
 void SelectedArtOfAMouseDownAmong100000PathsAgainstAlone(benchmark::State& state) {
-  using kxhost::doc::ArtId;
   const AIMatchingArtSpec kinds[] = {{kGroupArt, kArtSelected, kArtSelected},
                                      {kCompoundPathArt, kArtSelected, kArtSelected},
                                      {kPathArt, kArtSelected, kArtSelected},
                                      {kPluginArt, kArtSelected, kArtSelected}};
-  const auto newPath = [](kxhost::doc::Document& d, int anchors) {
-    ArtId made = kxhost::doc::kNoArt;
-    mustSucceed(d.newArt(kPathArt, kPlaceAboveAll, kxhost::doc::kNoArt, &made));
-    std::vector<AIPathSegment> s(size_t(anchors), AIPathSegment{});
-    for (int i = 0; i < anchors; ++i) s[size_t(i)].p = s[size_t(i)].in = s[size_t(i)].out = {AIReal(i), 0};
-    mustSucceed(d.setGeometry(made, std::move(s), false));
-    return made;
-  };
   kxhost::doc::Document alone, among;
-  for (int k = 0; k < 100000; ++k) newPath(among, 2);
+  for (int k = 0; k < 100000; ++k) newPathAboveAll(among, 2);
   for (kxhost::doc::Document* d : {&alone, &among}) {
-    d->setUserAttr(newPath(*d, 20), kArtSelected, kArtSelected);
+    d->setUserAttr(newPathAboveAll(*d, 20), kArtSelected, kArtSelected);
     d->undo().commit();
   }
   const auto gather = [&](const kxhost::doc::Document& d) {
@@ -379,6 +381,45 @@ void SelectedArtOfAMouseDownAmong100000PathsAgainstAlone(benchmark::State& state
       std::chrono::duration<double, std::micro>(aloneTime).count() / 100 / double(state.iterations());
 }
 BENCHMARK(SelectedArtOfAMouseDownAmong100000PathsAgainstAlone)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// Deselecting all (a script's `select none`): a selected path of 20 anchors
+// alone in its document, then the same among 100,000 unselected paths (the
+// time shown); each deselect is taken back untimed. The counter ratio is the
+// second's time over the first's (goal: at most 1.2).
+void SelectNoneOfOneSelectedAmong100000PathsAgainstAlone(benchmark::State& state) {
+  kxhost::doc::Document alone, among;
+  for (int k = 0; k < 100000; ++k) newPathAboveAll(among, 2);
+  for (kxhost::doc::Document* d : {&alone, &among}) {
+    d->setUserAttr(newPathAboveAll(*d, 20), kArtSelected, kArtSelected);
+    d->undo().commit();
+  }
+  using Clock = std::chrono::steady_clock;
+  const auto deselect = [](kxhost::doc::Document& d) {
+    Clock::duration taken{};
+    for (int k = 0; k < 100; ++k) {
+      const Clock::time_point start = Clock::now();
+      d.deselectAll();
+      taken += Clock::now() - start;
+      d.undoChanges();
+    }
+    return taken;
+  };
+  const AIMatchingArtSpec selected{kAnyArt, kArtSelected, kArtSelected};
+  Clock::duration aloneTime{}, amongTime{};
+  for (auto _ : state) {
+    aloneTime += deselect(alone);
+    const Clock::duration taken = deselect(among);
+    amongTime += taken;
+    state.SetIterationTime(std::chrono::duration<double>(taken).count() / 100);
+  }
+  if (among.matching(&selected, 1).size() != 2) return state.SkipWithError("each deselect was taken back");
+  among.deselectAll();
+  if (!among.matching(&selected, 1).empty()) return state.SkipWithError("nothing is left selected");
+  state.counters["ratio"] = std::chrono::duration<double>(amongTime) / std::chrono::duration<double>(aloneTime);
+  state.counters["us_alone"] =
+      std::chrono::duration<double, std::micro>(aloneTime).count() / 100 / double(state.iterations());
+}
+BENCHMARK(SelectNoneOfOneSelectedAmong100000PathsAgainstAlone)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // What the disk takes: the flat document's bytes (155 MiB) written with
 // plain 1 MiB writes, as dd would.

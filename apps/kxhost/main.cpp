@@ -23,10 +23,10 @@
 #include "AlertText.h"
 #include "FileText.h"
 #include "Host.h"
+#include "NameChoices.h"
 #include "PresetSetupReport.h"
 #include "RegistrationReport.h"
 #include "script/AlertExpectations.h"
-#include "script/NameChoices.h"
 #include "script/ScriptRunner.h"
 #include "script/UserChoices.h"
 
@@ -292,7 +292,7 @@ bool reportFailuresNotMade(const Arguments& args, const kxhost::InjectedFailures
     std::vector<std::string> called;
     for (const auto& [name, count] : counts)
       if (count > 0) called.push_back(name);
-    const std::string near = kxscript::nearestName(function, called);
+    const std::string near = kxhost::nearestName(function, called);
     std::fprintf(stderr, "kxhost: --fail %s %d: the host made no call of a function %s%s\n", function.c_str(), k,
                  function.c_str(), near.empty() ? "" : (" (did you mean '" + near + "'?)").c_str());
   }

@@ -1,6 +1,8 @@
 // The host's document and what it announces between messages.
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "AIDocument.h"
 #include "AIPluginGroup.h"
@@ -33,6 +35,11 @@ PluginClassNames Host::pluginClassNames() const {
           [this](const std::string& name) {
             const PluginGroupClass* c = registrations_.classes.findNamed(name);
             return c ? Registry<PluginGroupClass, AIPluginGroupHandle>::handleOf(*c) : nullptr;
+          },
+          [this] {
+            std::vector<std::string> names;
+            for (const PluginGroupClass* c : registrations_.classes.all()) names.push_back(c->name);
+            return names;
           }};
 }
 

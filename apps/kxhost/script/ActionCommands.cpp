@@ -17,8 +17,8 @@ const kxhost::ActionEvent* eventCalled(kxhost::Host& host, const std::string& na
     names.push_back(event->name);
     titles.push_back(event->title);
   }
-  throw ScriptError(refusalWithNames("no action event named '" + name + "'", name, names, "the events",
-                                     "no action event is registered", titles));
+  throw ScriptError(kxhost::refusalWithNames("no action event named '" + name + "'", name, names, "the events",
+                                             "no action event is registered", titles));
 }
 
 std::string unitText(ActionParamUnitID unit) {

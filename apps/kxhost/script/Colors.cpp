@@ -67,15 +67,15 @@ AIColor gradientOver(const std::vector<std::string>& args, const Document& docum
   }
   std::vector<std::string> names;
   for (size_t i = 0; i < gradients.size(); ++i) names.push_back(gradients.nthValue(i).name);
-  throw ScriptError(refusalWithNames("no gradient named '" + args[0] + "'", args[0], names, "the gradients",
-                                     "the document has no gradient"));
+  throw ScriptError(kxhost::refusalWithNames("no gradient named '" + args[0] + "'", args[0], names, "the gradients",
+                                             "the document has no gradient"));
 }
 
 // Every form a colour takes, the hint found from the word's name before its
 // bracket.
 [[noreturn]] void notAColour(const std::string& text) {
   const std::string name = text.substr(0, text.find('('));
-  const std::string near = nearestName(name, {"none", "gray", "rgb", "cmyk", "spot", "gradient"});
+  const std::string near = kxhost::nearestName(name, {"none", "gray", "rgb", "cmyk", "spot", "gradient"});
   throw ScriptError("not a colour: '" + text + "' (" + (near.empty() || near == name ? "" : "did you mean '" + near + "'? ") +
                     "a colour is none, #rrggbb, gray(G), rgb(R,G,B), cmyk(C,M,Y,K) with components from 0 to 1, "
                     "spot(NAME,TINT) or gradient(NAME[,ANGLE]))");
@@ -121,8 +121,8 @@ AIColor parseColor(const std::string& text, const Document& document, const AIRe
       names.push_back(spots.nthValue(i).name);
     }
     if (!c.c.c.color)
-      throw ScriptError(refusalWithNames("no spot colour named '" + args[0] + "'", args[0], names, "the spot colours",
-                                         "the document has no spot colour"));
+      throw ScriptError(kxhost::refusalWithNames("no spot colour named '" + args[0] + "'", args[0], names,
+                                                 "the spot colours", "the document has no spot colour"));
   } else if (name == "gradient") {
     expectArgs(name, args, 1, 2);
     return gradientOver(args, document, bounds);

@@ -47,7 +47,7 @@ kxhost::HostPanel& panelTitled(kxhost::Host& host, const std::string& title) {
     seen.push_back("'" + panel->title() + "'" + (panel->isShown() ? "" : " (hidden)"));
   }
   if (titles.empty()) throw ScriptError("no panel '" + title + "' (there is no panel)");
-  const std::string near = nearestName(title, titles);
+  const std::string near = kxhost::nearestName(title, titles);
   std::string known;
   for (const std::string& t : seen) known += (known.empty() ? "" : ", ") + t;
   throw ScriptError("no panel '" + title + "' (" + (near.empty() ? "" : "did you mean '" + near + "'? ") +
@@ -99,8 +99,9 @@ T& controlIn(appkit::View& container, const std::string& identifier, Kind kind, 
   std::vector<std::string> names;
   for (appkit::Control* control : identifiedControls(container))
     if (listed(*control)) names.push_back(control->identifier());
-  throw ScriptError(refusalWithNames(std::string("no ") + kind.one + " '" + identifier + "' in " + where, identifier,
-                                     names, "its " + std::string(kind.many), std::string("it has no ") + kind.many));
+  throw ScriptError(kxhost::refusalWithNames(std::string("no ") + kind.one + " '" + identifier + "' in " + where,
+                                             identifier, names, "its " + std::string(kind.many),
+                                             std::string("it has no ") + kind.many));
 }
 
 // The control of that identifier and kind in the panel of that title.
@@ -135,9 +136,9 @@ constexpr Kind kLabels{"label", "labels"};
 [[noreturn]] void noChoice(appkit::Control& control, const char* one, const std::string& word, const char* kindName,
                            const std::string& identifier) {
   const std::string noun = choicesNoun(control);
-  throw ScriptError(refusalWithNames(std::string("no ") + one + " '" + word + "' in the " + kindName + " '" +
-                                         identifier + "'",
-                                     word, controlChoices(control), "its " + noun, "it has no " + noun));
+  throw ScriptError(kxhost::refusalWithNames(
+      std::string("no ") + one + " '" + word + "' in the " + kindName + " '" + identifier + "'", word,
+      controlChoices(control), "its " + noun, "it has no " + noun));
 }
 
 void refused(const std::string& identifier) {
@@ -264,8 +265,8 @@ void chooseFlyoutItem(kxhost::Host& host, const Words& w) {
     if (!panel.chooseFlyoutItem(item.id)) throw ScriptError("the item '" + w[2] + "' cannot be chosen now");
     return;
   }
-  throw ScriptError(refusalWithNames("no item '" + w[2] + "' in the menu of '" + w[1] + "'", w[2], titles,
-                                     "its items", "it has no items"));
+  throw ScriptError(kxhost::refusalWithNames("no item '" + w[2] + "' in the menu of '" + w[1] + "'", w[2], titles,
+                                             "its items", "it has no items"));
 }
 
 void enterInPanel(kxhost::Host& host, const Words& w) {
@@ -419,10 +420,10 @@ void WindowSteps::add(const Words& w) {
       if (!(up ? stepper.clickUp() : stepper.clickDown())) refused(id);
     });
   } else {
-    throw ScriptError(refusalWithNames("unknown window step '" + step + "'", step,
-                                       {"click", "type", "label", "rows", "choose", "optionclick", "doubleclick",
-                                        "drag", "check", "popup", "radio", "slide", "key"},
-                                       "the steps", ""));
+    throw ScriptError(kxhost::refusalWithNames("unknown window step '" + step + "'", step,
+                                               {"click", "type", "label", "rows", "choose", "optionclick",
+                                                "doubleclick", "drag", "check", "popup", "radio", "slide", "key"},
+                                               "the steps", ""));
   }
 }
 

@@ -82,7 +82,7 @@ std::string controlLine(appkit::Control& control) {
   const std::vector<std::string> choices = controlChoices(control);
   return "  " + control.identifier() + ": " + controlKind(control) +
          (control.isHiddenOrHasHiddenAncestor() ? ", hidden" : "") + (control.isEnabled() ? "" : ", disabled") +
-         (choices.empty() ? "" : "; " + choicesNoun(control) + ": " + scriptNames(choices));
+         (choices.empty() ? "" : "; " + choicesNoun(control) + ": " + kxhost::scriptNames(choices));
 }
 
 }  // namespace kxscript

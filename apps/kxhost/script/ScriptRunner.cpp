@@ -60,8 +60,9 @@ template <size_t N>
 int16_t choice(const std::string& word, const char* const (&names)[N], const char* what) {
   for (size_t i = 0; i < N; ++i)
     if (word == names[i]) return int16_t(i);
-  throw ScriptError(refusalWithNames(std::string("unknown ") + what + " '" + word + "'", word,
-                                     std::vector<std::string>(std::begin(names), std::end(names)), "one of", ""));
+  throw ScriptError(kxhost::refusalWithNames(std::string("unknown ") + what + " '" + word + "'", word,
+                                             std::vector<std::string>(std::begin(names), std::end(names)), "one of",
+                                             ""));
 }
 
 void expectCount(const std::vector<std::string>& w, size_t low, size_t high, const char* usage) {
@@ -312,7 +313,7 @@ void ScriptRunner::execute(const Words& w) {
   if (found == commands.end()) {
     std::vector<std::string> names;
     for (const auto& [name, command] : commands) names.push_back(name);
-    throw ScriptError(refusalWithNames("unknown command '" + w[0] + "'", w[0], names, "the commands", ""));
+    throw ScriptError(kxhost::refusalWithNames("unknown command '" + w[0] + "'", w[0], names, "the commands", ""));
   }
   (this->*found->second)(w);
 }
@@ -333,7 +334,7 @@ ArtId ScriptRunner::named(const std::string& name) {
     // A document's names may be thousands: only the nearest is said.
     std::vector<std::string> names;
     for (const auto& [known, handle] : names_) names.push_back(known);
-    const std::string near = nearestName(name, names);
+    const std::string near = kxhost::nearestName(name, names);
     throw ScriptError("no art named '" + name + "'" + (near.empty() ? "" : " (did you mean '" + near + "'?)"));
   }
   ArtId id = existingDocument().resolve(it->second);
@@ -367,8 +368,8 @@ void ScriptRunner::newDocument(const Words& w) {
     else if (key == "model")
       settings.colorModel = choice(value, kModelNames, "colour model");
     else
-      throw ScriptError(refusalWithNames("unknown document setting '" + key + "'", key, {"units", "model"},
-                                         "the settings", ""));
+      throw ScriptError(kxhost::refusalWithNames("unknown document setting '" + key + "'", key, {"units", "model"},
+                                                 "the settings", ""));
   }
   names_.clear();
   host_.newDocument(settings);
@@ -579,10 +580,10 @@ void ScriptRunner::style(const Words& w) {
         p.style.stroke.dash.offset = offset;
       };
     } else {
-      throw ScriptError(refusalWithNames("unknown style key '" + key + "'", key,
-                                         {"fill", "stroke", "width", "cap", "join", "miter", "dash", "dashoffset",
-                                          "evenodd", "align", "opacity"},
-                                         "the keys", ""));
+      throw ScriptError(kxhost::refusalWithNames(
+          "unknown style key '" + key + "'", key,
+          {"fill", "stroke", "width", "cap", "join", "miter", "dash", "dashoffset", "evenodd", "align", "opacity"},
+          "the keys", ""));
     }
     eachStyle(d, id, set);
   }
@@ -622,8 +623,12 @@ void ScriptRunner::select(const Words& w) {
   Document& d = document();
   bool on = w[0] == "select";
   expectCount(w, 2, 10000, (w[0] + " NAME...").c_str());
-  if (on && (w[1] == "all" || w[1] == "none")) {
-    for (ArtId layer : d.layers()) d.setUserAttr(layer, kArtSelected, w[1] == "all" ? kArtSelected : 0);
+  if (on && w[1] == "all") {
+    for (ArtId layer : d.layers()) d.setUserAttr(layer, kArtSelected, kArtSelected);
+    return;
+  }
+  if (on && w[1] == "none") {
+    d.deselectAll();
     return;
   }
   for (size_t i = 1; i < w.size(); ++i) {

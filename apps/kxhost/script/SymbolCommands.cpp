@@ -31,8 +31,8 @@ AISymbolHandle symbolNamed(const Document& d, const std::string& name) {
   std::vector<std::string> names;
   const auto& symbols = d.resources().symbols;
   for (size_t i = 0; i < symbols.size(); ++i) names.push_back(symbols.nthValue(i).name);
-  throw ScriptError(refusalWithNames("no symbol named '" + name + "'", name, names, "the symbols",
-                                     "the document has no symbol"));
+  throw ScriptError(kxhost::refusalWithNames("no symbol named '" + name + "'", name, names, "the symbols",
+                                             "the document has no symbol"));
 }
 
 void instance(Document& d, const Words& w, ScriptArt& art) {

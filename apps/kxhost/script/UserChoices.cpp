@@ -18,8 +18,8 @@ std::string menuItemRefusal(const kxhost::Host& host, const std::string& key, AI
       otherNames.push_back(item->name);
     }
     if (!names.empty()) return "the menu text '" + key + "' is ambiguous: items " + names + " show it; name one";
-    return refusalWithNames("no menu item '" + key + "'", key, choosable, "the items", "no menu item is registered",
-                            otherNames);
+    return kxhost::refusalWithNames("no menu item '" + key + "'", key, choosable, "the items",
+                                    "no menu item is registered", otherNames);
   }
   if (err == kxhost::kMenuItemNotChoosableErr) return "the menu item '" + key + "' cannot be chosen now";
   return "";
@@ -29,7 +29,7 @@ std::string toolRefusal(const kxhost::Host& host, const std::string& name) {
   if (host.registrations().tools.findNamed(name)) return "";
   std::vector<std::string> tools;
   for (const kxhost::Tool* tool : host.registrations().tools.all()) tools.push_back(tool->name);
-  return refusalWithNames("no tool '" + name + "'", name, tools, "the tools", "no tool is registered");
+  return kxhost::refusalWithNames("no tool '" + name + "'", name, tools, "the tools", "no tool is registered");
 }
 
 }  // namespace kxscript

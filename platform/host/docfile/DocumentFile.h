@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "AIPluginGroup.h"
 #include "DocumentRecords.h"
@@ -27,6 +28,9 @@ struct PluginClassNames {
   std::function<std::string(AIPluginGroupHandle)> nameOf;
   // Null for a name nothing registered.
   std::function<AIPluginGroupHandle(const std::string&)> classNamed;
+  // The names registered, in the order they were, for the refusal of one
+  // that is not (none when not given).
+  std::function<std::vector<std::string>()> registered{};
 };
 
 class DocumentFileError : public std::runtime_error {

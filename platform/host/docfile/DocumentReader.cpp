@@ -11,6 +11,7 @@
 
 #include "DocumentFile.h"
 #include "DocumentRecords.h"
+#include "NameChoices.h"
 #include "RecordLines.h"
 #include "RecordTokens.h"
 #include "document/DocumentLimits.h"
@@ -483,7 +484,10 @@ class Reader {
       AIPluginGroupHandle group = nullptr;
       if (!name.empty()) {
         group = classes_.classNamed ? classes_.classNamed(name) : nullptr;
-        if (!group) fail("no plug-in class '" + name + "' is registered");
+        if (!group)
+          fail(refusalWithNames("no plug-in class '" + name + "' is registered", name,
+                                classes_.registered ? classes_.registered() : std::vector<std::string>(), "the classes",
+                                "none is"));
       }
       doc::ArtProps& p = props();
       p.plugin.pluginGroup = group;

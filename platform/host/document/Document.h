@@ -129,6 +129,9 @@ class Document {
   // contents, so what a release copies out of it is selected as it was.
   int32_t userAttr(ArtId id) const;
   void setUserAttr(ArtId id, int32_t mask, int32_t value);
+  // Deselects all the art of the layers, as deselecting each layer does,
+  // found from the art that is selected: it costs what is selected.
+  void deselectAll();
   void setSegmentSelected(ArtId path, size_t index, int16_t selected);
   // Path geometry of a new length: the selection follows (new segments unselected).
   void resizeSegmentSelection(ArtId path);

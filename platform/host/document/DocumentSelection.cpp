@@ -134,6 +134,13 @@ void Document::setUserAttr(ArtId id, int32_t mask, int32_t value) {
   if (mask & kSelectionBits) setSelected(id, (value & kSelectionBits) && !lockedOrHidden(id));
 }
 
+void Document::deselectAll() {
+  // Copied: deselecting may note art in the list it is read from.
+  const std::vector<ArtId> withBit = store_.withSelectedBit();
+  for (ArtId id : withBit)
+    if (listedFor(id) != kNoArt) setOwnSelected(id, false);
+}
+
 void Document::deselectLockedAndHidden() {
   for (ArtId id : std::exchange(lockedOrHiddenSince_, {}))
     if (isLive(id) && lockedOrHidden(id)) setSelected(id, false);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TempFolder.h"
@@ -340,25 +341,48 @@ TEST(DocumentFile, MovesFromTheCcBuildToCs6AndBack) {
 
 // A document naming a plug-in class nobody registered is a file kxhost
 // cannot use, as a damaged one is, though that is known only once the
-// plug-in has started: the script does not run.
+// plug-in has started: the script does not run. The refusal lists the
+// registered classes, with a hint where the name is a slip of one.
 TEST(DocumentFile, NamingAClassNobodyRegisteredExitsTwo) {
   TempFolder folder;
   std::ofstream(folder.path() / "make.kx") << kApplyBorder << "save border.svg\n";
   std::ofstream(folder.path() / "after.kx") << "echo ran\n";
   const std::string in = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --quiet --root home ";
   ASSERT_EQ(std::system((in + "--script make.kx >out 2>&1").c_str()), 0) << contents(folder.path() / "out");
-  std::string file = contents(folder.path() / "border.svg");
+  const std::string file = contents(folder.path() / "border.svg");
   const size_t at = file.find("plugin s:");
   ASSERT_NE(at, std::string::npos);
-  file.insert(at + 9, "Nobody");
-  std::ofstream(folder.path() / "other.svg") << file;
-  const int status = std::system((in + "--open other.svg --script after.kx >out 2>err").c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  const std::string said = firstLine(contents(folder.path() / "err"));
-  EXPECT_EQ(said.rfind("kxhost: cannot open 'other.svg': ", 0), 0u) << said;
-  EXPECT_NE(said.find("no plug-in class 'Nobody"), std::string::npos) << said;
-  EXPECT_EQ(contents(folder.path() / "out").find("ran"), std::string::npos);
+  const size_t from = at + 9, to = file.find(' ', from);
+  // The file's texts escape bytes as %XX.
+  const auto unescaped = [](const std::string& text) {
+    std::string out;
+    for (size_t k = 0; k < text.size(); ++k) {
+      out += text[k] == '%' ? char(std::stoi(text.substr(k + 1, 2), nullptr, 16)) : text[k];
+      if (text[k] == '%') k += 2;
+    }
+    return out;
+  };
+  const std::string written = file.substr(from, to - from), registered = unescaped(written);
+  ASSERT_GE(registered.size(), 4u);
+  std::string slip = written;
+  std::swap(slip[1], slip[2]);
+  const struct {
+    std::string written, hint;
+  } cases[] = {{"Nobody", ""}, {slip, "did you mean '" + registered + "'? "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    std::ofstream(folder.path() / "other.svg") << file.substr(0, from) << c.written << file.substr(to);
+    const int status = std::system((in + "--open other.svg --script after.kx >out 2>err").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string said = firstLine(contents(folder.path() / "err"));
+    EXPECT_EQ(said.rfind("kxhost: cannot open 'other.svg': ", 0), 0u) << said;
+    EXPECT_NE(said.find("no plug-in class '" + unescaped(c.written) + "' is registered (" + c.hint + "the classes: "),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("\"" + registered + "\""), std::string::npos) << "listed as a script quotes it";
+    EXPECT_EQ(contents(folder.path() / "out").find("ran"), std::string::npos);
+  }
 }
 
 // What kxhost prints, the host's log included, names the build's folders

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "AIPaintStyle.h"
 #include "AIPath.h"
@@ -37,7 +38,8 @@ AIPluginGroupHandle const kRing = reinterpret_cast<AIPluginGroupHandle>(uintptr_
 AIPluginGroupHandle const kOldRing = reinterpret_cast<AIPluginGroupHandle>(uintptr_t(0x20));
 const kxhost::PluginClassNames kClasses = {
     [](AIPluginGroupHandle g) { return std::string(g == kRing ? "Ring" : g == kOldRing ? "Ring 4" : ""); },
-    [](const std::string& name) { return name == "Ring" ? kRing : name == "Ring 4" ? kOldRing : nullptr; }};
+    [](const std::string& name) { return name == "Ring" ? kRing : name == "Ring 4" ? kOldRing : nullptr; },
+    [] { return std::vector<std::string>{"Ring", "Ring 4"}; }};
 
 AIColor rgb(AIReal r, AIReal g, AIReal b) {
   AIColor c{};
@@ -317,7 +319,9 @@ const Damage kDamages[] = {
     {"ArtEntryOutOfTheFile", [](std::string s) { return replaced(s, "s:art 6 a:", "s:art 6 a:9999"); },
      "the entry names art 9999"},
     {"UnknownClass", [](std::string s) { return replaced(s, "plugin s:Ring ", "plugin s:Nobody "); },
-     "no plug-in class 'Nobody' is registered"},
+     "no plug-in class 'Nobody' is registered (the classes: Ring, \"Ring 4\")"},
+    {"MisspeltClass", [](std::string s) { return replaced(s, "plugin s:Ring ", "plugin s:Rign "); },
+     "no plug-in class 'Rign' is registered (did you mean 'Ring'? the classes: Ring, \"Ring 4\")"},
     {"AControlByteInAText", [](std::string s) { return replaced(s, "s:Sky", "s:S\x01y"); }, "the name is not a text"},
     {"ResourceNotDefined", [](std::string s) { return replaced(s, "stop 0x1.5555555555555p-2 0x1.9p+6 0x1p-1 3 0",
                                                                "stop 0x1.5555555555555p-2 0x1.9p+6 0x1p-1 3 7"); },
@@ -368,6 +372,14 @@ TEST_P(DamagedFile, IsRefusedWithOneErrorAndNoDocument) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A reader given no list of the classes says that none is registered.
+TEST(DocumentFile, AClassRefusedWhereNoneIsRegisteredSaysSo) {
+  const std::string saved = kxhost::documentFile(*everything(), kClasses);
+  const kxhost::PluginClassNames unlisted{kClasses.nameOf, [](const std::string&) -> AIPluginGroupHandle { return nullptr; }};
+  const std::string what = refusal([&] { kxhost::readDocumentFile(saved, unlisted); });
+  EXPECT_NE(what.find("no plug-in class 'Ring 4' is registered (none is)"), std::string::npos) << what;
+}
 
 // Saving streams the file as it is made: the bytes are those of the file
 // made whole in memory, deep art costs no more indentation than art nested

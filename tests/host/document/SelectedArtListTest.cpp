@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "AIPath.h"
@@ -121,6 +122,23 @@ class SelectedArtFound : public ::testing::Test {
     }
   }
 
+  // Every art's own selection bit and segments, and whether a change of the
+  // selection waits to be announced.
+  struct SelectionState {
+    std::vector<std::pair<ArtId, int32_t>> bits;
+    std::vector<kxhost::doc::SegmentSelection> segments;
+    bool announced = false;
+    bool operator==(const SelectionState&) const = default;
+  };
+  SelectionState selectionState() {
+    SelectionState out{{}, {}, d.pending().selectionChanged};
+    for (ArtId id : everyArt()) {
+      out.bits.emplace_back(id, d.node(id).props->attributes & (kArtSelected | kArtFullySelected));
+      if (kxhost::doc::hasPathGeometry(d.node(id).kind)) out.segments.push_back(*d.node(id).segmentSelection);
+    }
+    return out;
+  }
+
   Document d;
   std::mt19937 random{59};
   using ArtNode = kxhost::doc::ArtNode;
@@ -143,6 +161,39 @@ TEST_F(SelectedArtFound, AnswersWhatTheWalkOfEveryArtAnswers) {
     mostSelected = std::max(mostSelected, d.matching(asked[0], 1).size());
   }
   EXPECT_GE(mostSelected, 20u) << "the steps selected much at once";
+}
+
+// Deselecting all from the art that is selected leaves what deselecting each
+// layer leaves, and one undo brings the selection back.
+TEST_F(SelectedArtFound, DeselectingAllLeavesWhatDeselectingEachLayerLeaves) {
+  size_t mostCleared = 0;
+  for (int k = 0; k < 1500; ++k) {
+    step();
+    if (k % 10 != 9) continue;
+    d.undo().commit();
+    d.pending() = {};
+    const SelectionState before = selectionState();
+    for (ArtId layer : d.layers()) d.setUserAttr(layer, kArtSelected, 0);
+    const SelectionState eachLayer = selectionState();
+    d.undoChanges();
+    ASSERT_EQ(selectionState().bits, before.bits) << "after step " << k;
+    ASSERT_EQ(selectionState().segments, before.segments) << "after step " << k;
+    d.pending() = {};
+    d.deselectAll();
+    ASSERT_EQ(selectionState(), eachLayer) << "after step " << k;
+    // Art outside the layers' walk (result art) keeps its bit.
+    size_t cleared = 0;
+    for (size_t i = 0; i < before.bits.size(); ++i) cleared += before.bits[i] != eachLayer.bits[i];
+    mostCleared = std::max(mostCleared, cleared);
+    d.undo().commit();
+    // Mostly taken back, so that the selection grows.
+    if ((cleared || before.segments != eachLayer.segments) && k % 30 != 9) {
+      ASSERT_TRUE(d.undoLastStep()) << "a deselect is one undo step";
+      ASSERT_EQ(selectionState().bits, before.bits) << "after step " << k;
+      ASSERT_EQ(selectionState().segments, before.segments) << "after step " << k;
+    }
+  }
+  EXPECT_GE(mostCleared, 10u) << "the steps selected much at once";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The selection and the lists of matching art: art in document order, a
 // container before its contents and selected with any of them; the fully
 // selected value selects a whole path.
+#include <vector>
+
 #include "DocumentFixture.h"
 
 namespace {
@@ -53,6 +55,101 @@ TEST_F(DocumentTest, SelectingAContainerSelectsItsContentsAndDeselectingClearsTh
   ASSERT_EQ(art.SetArtUserAttr(group, kArtSelected, 0), kNoErr);
   EXPECT_EQ(attrs(a) & kArtSelected, 0);
   EXPECT_TRUE(selectedArt().empty());
+}
+
+// Deselecting all clears every selected bit and segment in the layers (art
+// locked or hidden since it was selected included) as one undo step, and
+// announces a change only when there was one.
+TEST_F(DocumentTest, DeselectingAllClearsTheSelectionAsOneUndoStep) {
+  AIArtHandle outer = newGroup();
+  AIArtHandle inner = newGroup(kPlaceInsideOnTop, outer);
+  AIArtHandle deep = newRect(0, 0, 1, 1, kPlaceInsideOnTop, inner);
+  AIArtHandle beside = newRect(0, 0, 1, 1, kPlaceInsideOnTop, outer);
+  AIArtHandle compound = nullptr;
+  ASSERT_EQ(art.NewArt(kCompoundPathArt, kPlaceAboveAll, nullptr, &compound), kNoErr);
+  AIArtHandle hole = newRect(0, 0, 1, 1, kPlaceInsideOnTop, compound);
+  newRect(0, 0, 2, 2, kPlaceInsideOnTop, compound);
+  AIArtHandle locked = newRect(0, 0, 1, 1);
+  AIArtHandle hiddenGroup = newGroup();
+  AIArtHandle inHidden = newRect(0, 0, 1, 1, kPlaceInsideOnTop, hiddenGroup);
+  AIArtHandle partly = newRect(0, 0, 1, 1);
+  AIArtHandle plugin = nullptr;
+  ASSERT_EQ(art.NewArt(kPluginArt, kPlaceAboveAll, nullptr, &plugin), kNoErr);
+  AIArtHandle inPlugin =
+      newRect(0, 0, 1, 1, kPlaceInsideOnTop, document.handle(document.node(document.resolve(plugin)).edit));
+  AILayerHandle base = nullptr, upper = nullptr;
+  ASSERT_EQ(layers.GetNthLayer(0, &base), kNoErr);
+  ASSERT_EQ(layers.InsertLayer(base, kPlaceAbove, &upper), kNoErr);
+  ASSERT_EQ(layers.SetCurrentLayer(upper), kNoErr);
+  AIArtHandle onUpper = newRect(0, 0, 1, 1);
+  std::vector<AIArtHandle> every{layerGroup(0), layerGroup(1), outer,    inner,  deep,   beside,   compound, hole,
+                                 locked,        hiddenGroup,   inHidden, partly, plugin, inPlugin, onUpper};
+  for (AIArtHandle a : children(compound)) every.push_back(a);
+
+  struct Row {
+    const char* what;
+    std::vector<AIArtHandle> selected;
+    bool partPath = false;     // a segment of `partly` alone
+    bool lockAndHide = false;  // `locked` and `hiddenGroup` after selecting
+  };
+  const Row rows[] = {
+      {"nothing", {}},
+      {"deep in nested groups", {deep}},
+      {"a part of a compound path", {hole}},
+      {"a whole compound path", {compound}},
+      {"a segment of a path", {}, true},
+      {"plug-in art", {plugin}},
+      {"art locked or hidden since", {locked, inHidden}, false, true},
+      {"art of both layers", {beside, onUpper, inPlugin}, true},
+  };
+  const auto ownBits = [&] {
+    std::vector<int32_t> out;
+    for (AIArtHandle a : every) out.push_back(document.node(document.resolve(a)).props->attributes);
+    return out;
+  };
+  const auto segmentSelection = [&](AIArtHandle p) { return *document.node(document.resolve(p)).segmentSelection; };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    for (AIArtHandle a : row.selected) select(a);
+    if (row.partPath) {
+      ASSERT_EQ(path.SetPathSegmentSelected(partly, 1, kSegmentPointSelected), kNoErr);
+    }
+    if (row.lockAndHide) {
+      ASSERT_EQ(art.SetArtUserAttr(locked, kArtLocked, kArtLocked), kNoErr);
+      ASSERT_EQ(art.SetArtUserAttr(hiddenGroup, kArtHidden, kArtHidden), kNoErr);
+    }
+    document.undo().commit();
+    document.pending() = {};
+    const std::vector<AIArtHandle> listed = selectedArt();
+    const std::vector<int32_t> bits = ownBits();
+    const kxhost::doc::SegmentSelection partlyBefore = segmentSelection(partly);
+
+    document.deselectAll();
+    EXPECT_TRUE(selectedArt().empty());
+    for (AIArtHandle a : every) {
+      EXPECT_EQ(attrs(a) & (kArtSelected | kArtFullySelected), 0);
+      EXPECT_EQ(document.node(document.resolve(a)).props->attributes & kArtSelected, 0) << "no bit is left behind";
+    }
+    EXPECT_EQ(segmentSelection(partly), kxhost::doc::SegmentSelection(4, kSegmentNotSelected));
+    const bool changed = !row.selected.empty() || row.partPath;
+    EXPECT_EQ(document.pending().selectionChanged, changed);
+    const size_t steps = document.undo().stepCount();
+    document.undo().commit();
+    EXPECT_EQ(document.undo().stepCount(), steps + (changed ? 1 : 0));
+
+    if (changed) {
+      ASSERT_TRUE(document.undoLastStep());
+      EXPECT_EQ(selectedArt(), listed);
+      EXPECT_EQ(ownBits(), bits);
+      EXPECT_EQ(segmentSelection(partly), partlyBefore);
+    }
+    if (row.lockAndHide) {
+      ASSERT_EQ(art.SetArtUserAttr(locked, kArtLocked, 0), kNoErr);
+      ASSERT_EQ(art.SetArtUserAttr(hiddenGroup, kArtHidden, 0), kNoErr);
+    }
+    document.deselectAll();
+    document.undo().commit();
+  }
 }
 
 TEST_F(DocumentTest, MaskSelectedWithValueFullySelectedSelectsTheWholePath) {

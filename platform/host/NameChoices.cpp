@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace kxscript {
+namespace kxhost {
 namespace {
 
 std::string lower(const std::string& text) {
@@ -71,4 +71,4 @@ std::string refusalWithNames(const std::string& refusal, const std::string& word
          scriptNames(names) + ")";
 }
 
-}  // namespace kxscript
+}  // namespace kxhost

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace kxscript {
+namespace kxhost {
 
 // The name a misspelt word most likely meant: the nearest by single-letter
 // edits, case ignored, when at most a quarter of its letters (one at least,
@@ -22,4 +22,4 @@ std::string refusalWithNames(const std::string& refusal, const std::string& word
                              const std::vector<std::string>& names, const std::string& listed,
                              const std::string& none, const std::vector<std::string>& alsoNaming = {});
 
-}  // namespace kxscript
+}  // namespace kxhost
