@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace kxhost {
 namespace {
@@ -13,18 +14,21 @@ std::string lower(const std::string& text) {
 }
 
 // How many single-letter edits turn a into b: a letter added, dropped or
-// changed, or two neighbours swapped ("rbg" for "rgb").
+// changed, or two neighbours swapped ("rbg" for "rgb"). Three rows of the
+// table at a time, as a swap looks two back.
 size_t editDistance(const std::string& a, const std::string& b) {
-  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
-  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-  for (size_t i = 1; i <= a.size(); ++i)
+  std::vector<size_t> twoBack(b.size() + 1), back(b.size() + 1), row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) back[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    row[0] = i;
     for (size_t j = 1; j <= b.size(); ++j) {
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      row[j] = std::min({back[j] + 1, row[j - 1] + 1, back[j - 1] + (a[i - 1] != b[j - 1])});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) row[j] = std::min(row[j], twoBack[j - 2] + 1);
     }
-  return d[a.size()][b.size()];
+    std::swap(twoBack, back);
+    std::swap(back, row);
+  }
+  return back[b.size()];
 }
 
 bool needsQuotes(const std::string& name) {
@@ -39,11 +43,18 @@ std::string nearestName(const std::string& word, const std::vector<std::string>&
   std::string nearest;
   // A quarter of the word's letters may be wrong, at least one, never all.
   size_t best = std::min(std::max<size_t>(1, folded.size() / 4), folded.size() - 1) + 1;
-  for (const std::string& name : names)
+  // Names differing in length by as many edits as allowed cannot be near, and
+  // a word longer than every name is held by none: a long word costs nothing.
+  size_t longest = 0;
+  for (const std::string& name : names) longest = std::max(longest, name.size());
+  if (folded.size() >= longest + best) return "";
+  for (const std::string& name : names) {
+    if ((folded.size() > name.size() ? folded.size() - name.size() : name.size() - folded.size()) >= best) continue;
     if (const size_t d = editDistance(folded, lower(name)); d < best) {
       best = d;
       nearest = name;
     }
+  }
   if (!nearest.empty()) return nearest;
   std::vector<std::string> holding;
   for (const std::string& name : names)

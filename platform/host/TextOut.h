@@ -36,8 +36,14 @@ class TextOut {
   void pieceEnded() {
     if (text_.size() >= kChunkBytes) handOn();
   }
-  // What is left goes to the sink; false when the sink failed anywhere or the
-  // bound was passed.
+  // The writer's own refusal of what it makes (a reader could not take it):
+  // nothing more is handed on, and finish answers false.
+  void refuse() {
+    failed_ = discards_ = true;
+    text_.clear();
+  }
+  // What is left goes to the sink; false when the sink failed anywhere, the
+  // bound was passed or the writer refused.
   bool finish();
   // The bytes made when the bound was passed (the chunk refused included);
   // 0 while it was not.

@@ -7,6 +7,7 @@
 // cannot take whole is one error naming the line and what was wrong, and no
 // document.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,24 +39,31 @@ class DocumentFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The document's records, the file's namespaced part.
+// The document's records, the file's namespaced part. Throws
+// DocumentFileError for a document with a record longer than the reader
+// takes (a text past kMaxRecordBytes), as a save refuses it.
 std::string documentRecords(const doc::Document& document, const PluginClassNames& classes);
 // Throws DocumentFileError; the document made is whole.
 std::unique_ptr<doc::Document> readDocumentRecords(std::string_view records, const PluginClassNames& classes);
 
+// Throws DocumentFileError as documentRecords does.
 std::string documentFile(const doc::Document& document, const PluginClassNames& classes);
 // The file written as it is made, never whole in memory, replacing the file
 // whole or not at all (FileSave.h); refused once it passes maxBytes, the
-// reader's bound.
+// reader's bound, or once a record passes the reader's bound on a line.
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
                             const std::filesystem::path& file, uint64_t maxBytes = docfile::kMaxFileBytes);
 // The text of a document file, already in memory.
 std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes);
-// The file read as its records are, a chunk at a time, never whole: what it
+// Read from a file at a time: large enough that each is one plain read, small
+// beside any file worth streaming.
+inline constexpr size_t kDocumentReadBytes = size_t(1) << 20;
+// The file read as its records are, readBytes at a time, never whole: what it
 // holds is the document's and the line being read. DocumentFileError with the
 // system's reason when it cannot be read, or when it is larger than a
 // document can be.
-std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& file, const PluginClassNames& classes);
+std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& file, const PluginClassNames& classes,
+                                                size_t readBytes = kDocumentReadBytes);
 // Reads the file as loadDocumentFile does with every plug-in class name taken
 // as registered: all that can be checked before a plug-in has registered its
 // classes. Throws DocumentFileError.

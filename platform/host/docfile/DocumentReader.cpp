@@ -12,6 +12,7 @@
 #include "DocumentFile.h"
 #include "DocumentRecords.h"
 #include "NameChoices.h"
+#include "QuotedWord.h"
 #include "RecordLines.h"
 #include "RecordTokens.h"
 #include "document/DocumentLimits.h"
@@ -29,6 +30,12 @@ using doc::kMaxGradientStops;
 using doc::kMaxPathSegments;
 using doc::kMaxPluginDataBytes;
 
+// A line longer than any record: judged where it is, whatever follows.
+class LineTooLong : public DocumentFileError {
+ public:
+  using DocumentFileError::DocumentFileError;
+};
+
 class Reader {
  public:
   Reader(RecordLines& lines, const PluginClassNames& classes, size_t firstLine)
@@ -36,7 +43,7 @@ class Reader {
 
   std::unique_ptr<Document> read() {
     expectLine(kMagic, 2);
-    if (word(1) != std::to_string(kVersion)) fail("a document of version " + std::string(word(1)) + " is not known");
+    if (word(1) != std::to_string(kVersion)) fail("a document of version " + quotedWord(word(1)) + " is not known");
     expectLine("document", 4);
     doc::DocumentSettings settings;
     auto d = std::make_unique<Document>(settings);
@@ -61,7 +68,7 @@ class Reader {
       next();
     }
     if (layers.empty()) fail("a document needs a layer");
-    if (word(0) != "eof" || words_.size() != 1) fail("unknown record '" + std::string(word(0)) + "'");
+    if (word(0) != "eof" || words_.size() != 1) fail("unknown record " + quotedWord(word(0)));
     if (size_t(current) >= layers.size()) fail("the current layer is not one of the layers");
     if (!lines_.atEnd()) fail("there is text after the end of the document");
     ignoreError(d_->setCurrentLayer(layers[size_t(current)]), DropReason::cannotFail);
@@ -94,6 +101,9 @@ class Reader {
     ++lineNumber_;
     if (got == RecordLines::Next::ended) fail("the document ends too soon");
     if (got == RecordLines::Next::unended) fail("the last line has no end");
+    if (got == RecordLines::Next::tooLong)
+      throw LineTooLong("line " + std::to_string(lineNumber_) + ": the line is longer than any record (more than " +
+                        std::to_string(kMaxRecordBytes) + " bytes)");
     words_.clear();
     for (size_t start = 0;;) {
       const size_t blank = line.find(' ', start);
@@ -107,25 +117,25 @@ class Reader {
   std::string_view word(size_t i) const { return i < words_.size() ? words_[i] : std::string_view(); }
   void expectWords(size_t count) const {
     if (words_.size() != count)
-      fail("'" + std::string(word(0)) + "' needs " + std::to_string(count - 1) + " values, not " +
+      fail(quotedWord(word(0)) + " needs " + std::to_string(count - 1) + " values, not " +
            std::to_string(words_.size() - 1));
   }
   void expectLine(const char* record, size_t count = 0) {
     next();
-    if (word(0) != record) fail("expected '" + std::string(record) + "', found '" + std::string(word(0)) + "'");
+    if (word(0) != record) fail("expected '" + std::string(record) + "', found " + quotedWord(word(0)));
     if (count) expectWords(count);
   }
 
   int64_t integer(size_t i, int64_t low, int64_t high, const char* what) const {
     int64_t v = 0;
     if (!readInteger(word(i), low, high, v))
-      fail(std::string("the ") + what + " '" + std::string(word(i)) + "' is not a whole number from " +
+      fail(std::string("the ") + what + " " + quotedWord(word(i)) + " is not a whole number from " +
            std::to_string(low) + " to " + std::to_string(high));
     return v;
   }
   AIReal real(size_t i, const char* what) const {
     AIReal v = 0;
-    if (!readReal(word(i), v)) fail(std::string("the ") + what + " '" + std::string(word(i)) + "' is not a real of this build");
+    if (!readReal(word(i), v)) fail(std::string("the ") + what + " " + quotedWord(word(i)) + " is not a real of this build");
     return v;
   }
   std::string text(size_t i, const char* what) const {
@@ -135,7 +145,7 @@ class Reader {
   }
   // The words of a record read one after another from at_.
   std::string_view take() {
-    if (at_ >= words_.size()) fail("'" + std::string(word(0)) + "' has too few values");
+    if (at_ >= words_.size()) fail(quotedWord(word(0)) + " has too few values");
     return words_[at_++];
   }
   int64_t takeInteger(int64_t low, int64_t high, const char* what) {
@@ -148,7 +158,7 @@ class Reader {
   }
   bool takeFlag(const char* what) { return takeInteger(0, 1, what) != 0; }
   void done() const {
-    if (at_ != words_.size()) fail("'" + std::string(word(0)) + "' has too many values");
+    if (at_ != words_.size()) fail(quotedWord(word(0)) + " has too many values");
   }
 
   template <typename Handle>
@@ -253,7 +263,7 @@ class Reader {
     v.pixels.h = int32_t(takeInteger(INT32_MIN, INT32_MAX, "view width"));
     v.pixels.v = int32_t(takeInteger(INT32_MIN, INT32_MAX, "view height"));
     next();
-    if (word(0) != "newstyle") fail("expected 'newstyle', found '" + std::string(word(0)) + "'");
+    if (word(0) != "newstyle") fail("expected 'newstyle', found " + quotedWord(word(0)));
     style(d_->currentStyle());
     next();
   }
@@ -266,7 +276,7 @@ class Reader {
       expectWords(2);
       const std::string name = text(1, "symbol name");
       if (name.empty()) fail("a symbol needs a name");
-      if (doc::findSymbol(*d_, name)) fail("the symbol '" + name + "' comes twice");
+      if (doc::findSymbol(*d_, name)) fail("the symbol " + quotedWord(name) + " comes twice");
       symbols_.push_back(table.add({name, kNoArt}));
     }
     if (word(0) == "chosen") {
@@ -278,14 +288,14 @@ class Reader {
       expectWords(2);
       if (symbols_.empty()) fail("a definition without a symbol");
       doc::Symbol& symbol = *table.get(symbols_[size_t(integer(1, 0, int64_t(symbols_.size()) - 1, "symbol"))]);
-      if (symbol.art != kNoArt) fail("the symbol '" + symbol.name + "' is defined twice");
+      if (symbol.art != kNoArt) fail("the symbol " + quotedWord(symbol.name) + " is defined twice");
       expectLine("art");
       art(child(d_->layers().front()));
       symbol.art = d_->node(d_->layers().front()).last;
       d_->detach(symbol.art);
     }
     for (size_t i = 0; i < symbols_.size(); ++i)
-      if (table.nthValue(i).art == kNoArt) fail("the symbol '" + table.nthValue(i).name + "' has no art");
+      if (table.nthValue(i).art == kNoArt) fail("the symbol " + quotedWord(table.nthValue(i).name) + " has no art");
   }
 
   void style(AIPathStyle& s) {
@@ -333,7 +343,7 @@ class Reader {
       if (n >= int64_t(symbols_.size())) fail("no symbol " + std::to_string(n) + " before this line");
       e.value = n < 0 ? AISymbolHandle(nullptr) : symbols_[size_t(n)];
     } else if (w != "-") {
-      fail("the entry's value '" + std::string(w) + "' is not one the file can hold");
+      fail("the entry's value " + quotedWord(w) + " is not one the file can hold");
     }
     static constexpr int32_t kTypeOf[] = {kUnknownEntry, kIntegerEntry, kBooleanEntry, kRealEntry,
                                           kStringEntry,  kPointEntry,   kArtEntry,     kSymbolEntry};
@@ -348,7 +358,7 @@ class Reader {
     const std::string key = text(1, "key");
     const int64_t type = integer(2, kUnknownEntry, kSymbolEntry, "entry type");
     artEntryNumber_ = -2;
-    if (!into.emplace(key, entryValue(word(3), type)).second) fail("the key '" + key + "' comes twice");
+    if (!into.emplace(key, entryValue(word(3), type)).second) fail("the key " + quotedWord(key) + " comes twice");
     if (artEntryNumber_ != -2) artEntries_.push_back({lineNumber_, art, dictionary, key, artEntryNumber_});
   }
 
@@ -364,7 +374,7 @@ class Reader {
     else if (t.type == "integer" && w.substr(0, 2) == "i:" && readInteger(w.substr(2), INT32_MIN, INT32_MAX, n)) t.value = int32_t(n);
     else if (t.type == "boolean" && w.substr(0, 2) == "b:" && readInteger(w.substr(2), 0, 1, n)) t.value = ASBoolean(n);
     else if (t.type == "real" && w.substr(0, 2) == "r:" && readReal(w.substr(2), r)) t.value = r;
-    else fail("the tag's value is not of its type '" + t.type + "'");
+    else fail("the tag's value is not of its type " + quotedWord(t.type));
     p.tags.push_back(std::move(t));
   }
 
@@ -428,7 +438,7 @@ class Reader {
       if (o.part) {
         if (r == "art") open.push_back({child(o.id)});
         else if (r == "end" && words_.size() == 1) open.pop_back();
-        else fail("unknown record '" + std::string(r) + "'");
+        else fail("unknown record " + quotedWord(r));
       } else if (r == "art" && (doc::isContainerKind(n.kind) || n.layerGroup)) {
         open.push_back({child(o.id)});
       } else if (n.kind == kPluginArt && (r == "edit" || r == "result")) {
@@ -485,7 +495,7 @@ class Reader {
       if (!name.empty()) {
         group = classes_.classNamed ? classes_.classNamed(name) : nullptr;
         if (!group)
-          fail(refusalWithNames("no plug-in class '" + name + "' is registered", name,
+          fail(refusalWithNames("no plug-in class " + quotedWord(name) + " is registered", name,
                                 classes_.registered ? classes_.registered() : std::vector<std::string>(), "the classes",
                                 "none is"));
       }
@@ -512,7 +522,7 @@ class Reader {
       if (!d_->node(id).hasDictionary) fail("'entry' before 'dictionary'");
       entry(d_->editDictionary(id), id, -1);
     } else {
-      fail("unknown record '" + std::string(r) + "' in art of kind " + std::to_string(kind));
+      fail("unknown record " + quotedWord(r) + " in art of kind " + std::to_string(kind));
     }
   }
 
@@ -547,11 +557,14 @@ class Reader {
 };
 
 // The records of a document file: a fault inside them is named only when the
-// file holds their end, as one that does not is refused first.
+// file holds their end, as one that does not is refused first; a line too
+// long is named at once, unread past its bound.
 std::unique_ptr<Document> readFileRecords(RecordLines& lines, const PluginClassNames& classes) {
   const size_t firstLine = lines.findRecords();
   try {
     return Reader(lines, classes, firstLine).read();
+  } catch (const LineTooLong&) {
+    throw;
   } catch (const DocumentFileError&) {
     lines.requireEnd();
     throw;
@@ -577,8 +590,9 @@ std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const Plu
   return readFileRecords(lines, classes);
 }
 
-std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& file, const PluginClassNames& classes) {
-  RecordLines lines(file);
+std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& file, const PluginClassNames& classes,
+                                                size_t readBytes) {
+  RecordLines lines(file, readBytes);
   return readFileRecords(lines, classes);
 }
 

@@ -18,6 +18,16 @@ inline constexpr const char* kCloseElement = "]]></kxhost:document>";
 // record of under 160 bytes a segment, drawn a few times over in the SVG).
 inline constexpr size_t kMaxObjectFileBytes = 2 * doc::kMaxPluginDataBytes;
 static_assert(doc::kMaxPathSegments * 1024 <= kMaxObjectFileBytes);
+// The longest record the writer makes, and so the longest line the reader
+// takes, judged as soon as a line passes it: a plug-in object's, its data at
+// its bound in hexadecimal, with room for its class name and other words.
+// The other records are shorter (a path's widths, the chosen symbols of a
+// document at the host's art limit), but for texts that no bound holds (names,
+// tags, dictionary texts): a record whose texts pass it is not written.
+inline constexpr size_t kRecordRoomBytes = size_t(1) << 16;
+inline constexpr size_t kMaxRecordBytes = 2 * doc::kMaxPluginDataBytes + kRecordRoomBytes;
+static_assert(doc::kMaxPathSegments * 32 <= kMaxRecordBytes);
+static_assert(doc::DocumentSettings{}.maxArtCount * 12 <= kMaxRecordBytes);
 // What a file may hold, set by what a document holds: as many objects as the
 // host's art limit (2,000,000), each at its most, about 61 TiB (texts and
 // tags, which no bound holds, aside). The writer refuses to write past it and

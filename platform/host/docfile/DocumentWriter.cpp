@@ -5,6 +5,8 @@
 // named by its number in that order. Each field of the records listed in
 // document/RecordFields.h is written for some kind of art, as the tests that
 // walk those lists hold. The file is made as it is written (TextOut.h).
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -26,11 +28,19 @@ using doc::kNoArt;
 using namespace docfile;
 
 // One record: its words appended to the text, a blank before each, the line
-// ended when the record goes out of scope.
+// ended when the record goes out of scope. A record longer than the reader
+// takes refuses the text, its length kept in overlong.
 class Line {
  public:
-  Line(TextOut& sink, std::string_view record) : sink_(sink), out_(sink.text()) { out_ += record; }
+  Line(TextOut& sink, std::string_view record, size_t& overlong)
+      : sink_(sink), out_(sink.text()), start_(out_.size()), overlong_(overlong) {
+    out_ += record;
+  }
   ~Line() {
+    if (const size_t length = out_.size() - start_; length > kMaxRecordBytes) {
+      overlong_ = std::max(overlong_, length);
+      sink_.refuse();
+    }
     out_ += '\n';
     sink_.pieceEnded();
   }
@@ -79,6 +89,8 @@ class Line {
  private:
   TextOut& sink_;
   std::string& out_;
+  size_t start_;
+  size_t& overlong_;
 };
 
 class Writer {
@@ -99,8 +111,15 @@ class Writer {
     line("eof");
   }
 
+  // Why the document cannot be written; empty when it can.
+  std::string refusal() const {
+    if (!overlong_) return {};
+    return "a record of the document would be longer than the reader takes (" + std::to_string(overlong_) +
+           " bytes, past the bound of " + std::to_string(kMaxRecordBytes) + ")";
+  }
+
  private:
-  Line line(std::string_view record) { return Line(out_, record); }
+  Line line(std::string_view record) { return Line(out_, record, overlong_); }
 
   // What is left to write of the objects open, the last first: an object, a
   // container's contents from one child on, or a line of a record alone. A
@@ -336,36 +355,51 @@ class Writer {
   const PluginClassNames& classes_;
   TextOut& out_;
   std::unordered_map<AIArtHandle, int64_t> numbers_;
+  size_t overlong_ = 0;
 };
 
 // The records inside the drawing's svg element, where a browser looks past
-// them.
-void writeDocumentFile(const doc::Document& document, const PluginClassNames& classes, TextOut& out) {
+// them. Why they cannot be written, empty when they can.
+std::string writeDocumentFile(const doc::Document& document, const PluginClassNames& classes, TextOut& out) {
+  std::string refusal;
   writeDocumentSvg(document, out, [&](TextOut& inside) {
     inside << "  <metadata>\n" << kOpenElement;
-    Writer(document, classes, inside).write();
+    Writer writer(document, classes, inside);
+    writer.write();
+    refusal = writer.refusal();
     inside << kCloseElement << "\n  </metadata>\n";
   });
+  return refusal;
+}
+
+std::string keptOrRefused(TextOut& text, const std::string& refusal) {
+  if (!refusal.empty()) throw DocumentFileError(refusal);
+  return std::move(text.text());
 }
 
 }  // namespace
 
 std::string documentRecords(const doc::Document& document, const PluginClassNames& classes) {
   TextOut records = TextOut::keeping();
-  Writer(document, classes, records).write();
-  return std::move(records.text());
+  Writer writer(document, classes, records);
+  writer.write();
+  return keptOrRefused(records, writer.refusal());
 }
 
 std::string documentFile(const doc::Document& document, const PluginClassNames& classes) {
   TextOut file = TextOut::keeping();
-  writeDocumentFile(document, classes, file);
-  return std::move(file.text());
+  const std::string refusal = writeDocumentFile(document, classes, file);
+  return keptOrRefused(file, refusal);
 }
 
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
                             const std::filesystem::path& file, uint64_t maxBytes) {
-  return saveFile(file, [&](TextOut& out) { writeDocumentFile(document, classes, out); }, maxBytes,
-                  "the file would be larger than a document can be");
+  std::string refusal;
+  SaveAnswer answer = saveFile(file, [&](TextOut& out) { refusal = writeDocumentFile(document, classes, out); },
+                               maxBytes, "the file would be larger than a document can be");
+  // The refused text failed the save; the reason is the writer's.
+  if (!refusal.empty()) answer.reason = refusal;
+  return answer;
 }
 
 }  // namespace kxhost

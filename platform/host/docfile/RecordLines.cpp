@@ -9,7 +9,9 @@
 namespace kxhost::docfile {
 namespace {
 
-constexpr std::string_view kRecordsOpen = kOpenElement;
+// The element's start tag; its line may end in LF or CR LF.
+constexpr std::string_view kRecordsTag = std::string_view(kOpenElement).substr(0, std::string_view(kOpenElement).size() - 1);
+static_assert(std::string_view(kOpenElement).ends_with('\n'));
 constexpr std::string_view kRecordsClose = kCloseElement;
 constexpr auto kNotFound = std::string_view::npos;
 
@@ -30,7 +32,7 @@ RecordLines RecordLines::ofFileText(std::string_view file) {
 
 RecordLines RecordLines::ofRecords(std::string_view records) { return RecordLines(records, records.size()); }
 
-RecordLines::RecordLines(const std::filesystem::path& file) {
+RecordLines::RecordLines(const std::filesystem::path& file, size_t readBytes) : readBytes_(readBytes) {
   try {
     file_.emplace(file);
   } catch (const FileReadError& e) {
@@ -44,14 +46,14 @@ bool RecordLines::refill() {
   // What is left moves to the front; the buffer grows only for a line longer
   // than it.
   const size_t left = held_.size() - pos_;
-  if (left) std::memmove(buffer_.data(), held_.data() + pos_, left);
+  if (left && pos_) std::memmove(buffer_.data(), held_.data() + pos_, left);
   if (end_ != kNotFound) end_ -= pos_;
   recordsHeld_ -= std::min(recordsHeld_, pos_);
   pos_ = 0;
-  if (buffer_.size() < left + kReadBytes) buffer_.resize(left + kReadBytes);
+  if (buffer_.size() < left + readBytes_) buffer_.resize(left + readBytes_);
   size_t got = 0;
   try {
-    got = file_->read(buffer_.data() + left, kReadBytes);
+    got = file_->read(buffer_.data() + left, readBytes_);
   } catch (const FileReadError& e) {
     throw DocumentFileError(e.what());
   }
@@ -65,14 +67,20 @@ bool RecordLines::refill() {
 size_t RecordLines::findRecords() {
   size_t line = 1;
   for (;;) {
-    if (const size_t at = held_.find(kRecordsOpen, pos_); at != kNotFound) {
-      const size_t start = at + kRecordsOpen.size();
-      line += newlines(held_.substr(pos_, start - pos_));
-      pos_ = start;
-      return line;
+    if (const size_t at = held_.find(kRecordsTag, pos_); at != kNotFound) {
+      line += newlines(held_.substr(pos_, at - pos_));
+      pos_ = at;
+      const size_t after = at + kRecordsTag.size();
+      // Its line end may lie in the next chunk.
+      if (held_.size() - after < 2 && refill()) continue;
+      const std::string_view rest = held_.substr(after, 2);
+      const size_t lineEnd = rest.starts_with('\n') ? 1 : rest == "\r\n" ? 2 : 0;
+      pos_ = after + lineEnd;
+      if (lineEnd) return line + 1;
+      continue;
     }
     // The element may begin in the last bytes held.
-    const size_t passed = held_.size() - std::min(held_.size() - pos_, kRecordsOpen.size() - 1);
+    const size_t passed = held_.size() - std::min(held_.size() - pos_, kRecordsTag.size() - 1);
     line += newlines(held_.substr(pos_, passed - pos_));
     pos_ = passed;
     if (!refill())
@@ -96,9 +104,14 @@ RecordLines::Next RecordLines::nextBeyondKnown(std::string_view& line) {
     // The end is looked for once in each chunk held, not in each line: a line
     // held whole where it was looked for and not found holds none.
     if (end_ == kNotFound && recordsHeld_ < held_.size()) findEnd();
-    if (const size_t newline = held_.find('\n', pos_ + searched); newline < recordsHeld_) return takeLine(newline, line);
-    if (end_ != kNotFound) return pos_ == end_ ? Next::ended : Next::unended;
+    if (const size_t newline = held_.find('\n', pos_ + searched); newline < recordsHeld_) {
+      takeLine(newline, line);
+      return line.size() > kMaxRecordBytes ? Next::tooLong : Next::line;
+    }
+    if (end_ != kNotFound) return pos_ == end_ ? Next::ended : end_ - pos_ > kMaxRecordBytes ? Next::tooLong : Next::unended;
     searched = held_.size() - pos_;
+    // Past the bound by more than a CR that a LF may follow.
+    if (searched > kMaxRecordBytes + 1) return Next::tooLong;
     if (!refill()) refuseUnended();
   }
 }

@@ -1,7 +1,9 @@
 // The lines of the document's records, read as they come: from a document
 // file the text before the records' element is passed over and the records
 // handed out a line at a time up to the element's end, so that the reader
-// holds a chunk of the file and the line it reads, never the file.
+// holds a chunk of the file and the line it reads, never the file. A line
+// ends in LF or CR LF; one longer than any record the writer makes is judged
+// as soon as it passes that length (DocumentRecords.h: kMaxRecordBytes).
 #pragma once
 #include <cstddef>
 #include <filesystem>
@@ -9,36 +11,35 @@
 #include <string>
 #include <string_view>
 
+#include "DocumentRecords.h"
 #include "FileText.h"
 
 namespace kxhost::docfile {
 
 class RecordLines {
  public:
-  // Read at a time from a file: large enough that each is one plain read,
-  // small beside any file worth streaming.
-  static constexpr size_t kReadBytes = size_t(1) << 20;
-
   // A file's text already in memory, read in place.
   static RecordLines ofFileText(std::string_view file);
   // The records alone, in memory, ending where the text ends.
   static RecordLines ofRecords(std::string_view records);
-  // A file read a chunk at a time. Throws DocumentFileError with the system's
-  // reason, or when the file is larger than a document can be.
-  explicit RecordLines(const std::filesystem::path& file);
+  // A file read readBytes at a time. Throws DocumentFileError with the
+  // system's reason, or when the file is larger than a document can be.
+  RecordLines(const std::filesystem::path& file, size_t readBytes);
 
   // Passes over the file up to its records: the number of the line they begin
   // on. Throws DocumentFileError when the file holds no records' element.
   size_t findRecords();
 
-  enum class Next { line, ended, unended };
+  enum class Next { line, ended, unended, tooLong };
   // The next line, without its end, valid until the next call; ended when the
-  // records end after a whole line, unended when their last line has no end.
+  // records end after a whole line, unended when their last line has no end,
+  // tooLong once the line is known to be longer than any record.
   // Throws DocumentFileError when the records' element has no end. Inline, as
   // the reader's inner loop: a line held whole where only records are known
   // to be is taken here, any other by nextBeyondKnown.
   Next next(std::string_view& line) {
-    if (const size_t newline = held_.find('\n', pos_); newline < recordsHeld_) return takeLine(newline, line);
+    if (const size_t newline = held_.find('\n', pos_); newline < recordsHeld_ && newline - pos_ <= kMaxRecordBytes)
+      return takeLine(newline, line);
     return nextBeyondKnown(line);
   }
   // Whether the records end right here.
@@ -56,7 +57,8 @@ class RecordLines {
   bool findEnd();
   Next nextBeyondKnown(std::string_view& line);
   Next takeLine(size_t newline, std::string_view& line) {
-    line = std::string_view(held_.data() + pos_, newline - pos_);
+    const size_t end = newline > pos_ && held_[newline - 1] == '\r' ? newline - 1 : newline;
+    line = std::string_view(held_.data() + pos_, end - pos_);
     pos_ = newline + 1;
     return Next::line;
   }
@@ -72,6 +74,7 @@ class RecordLines {
   // else as far as it was searched for that end.
   size_t recordsHeld_ = 0;
   size_t bytesRead_ = 0;
+  size_t readBytes_ = 0;
 };
 
 }  // namespace kxhost::docfile

@@ -1,7 +1,9 @@
-// The document file read from the disk a chunk at a time: wherever the
-// records' element, its end or a line falls against the chunks, the file
-// gives the document, or the error on the line, that the same bytes give in
-// memory; and a file past the bound is refused by its size, unread.
+// The document file read from the disk a chunk at a time (small chunks, so
+// that small files cross them): wherever the records' element, its end or a
+// line falls against the chunks, the file gives the document, or the error on
+// the line, that the same bytes give in memory; a file past the bound is
+// refused by its size, unread, and a line past the longest record as soon as
+// it passes it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,7 +17,6 @@
 
 #include "docfile/DocumentFile.h"
 #include "docfile/DocumentRecords.h"
-#include "docfile/RecordLines.h"
 #include "document/Document.h"
 #include "support/TempFolder.h"
 
@@ -25,12 +26,11 @@ using kxhost::DocumentFileError;
 using kxhost::doc::ArtId;
 using kxhost::doc::Document;
 using kxhost::doc::kNoArt;
-using kxhost::docfile::RecordLines;
 
 AIPluginGroupHandle const kStreamedRing = reinterpret_cast<AIPluginGroupHandle>(uintptr_t(0x10));
 const kxhost::PluginClassNames kStreamedClasses = {[](AIPluginGroupHandle) { return std::string("Ring"); },
                                            [](const std::string& name) { return name == "Ring" ? kStreamedRing : nullptr; }};
-constexpr size_t kReadChunk = RecordLines::kReadBytes;
+constexpr size_t kReadChunk = 4096;
 
 // A path, and a plug-in object whose data makes one line longer than a chunk.
 std::string fileWithALongLine() {
@@ -128,7 +128,7 @@ TEST_P(ChunkedFile, ReadsAsTheSameBytesInMemory) {
   const std::string inMemory = readingOutcome([&] { return kxhost::readDocumentFile(text, kStreamedClasses); });
   if (std::string_view(spoil.name) == "None") EXPECT_EQ(inMemory, kxhost::documentRecords(*kxhost::readDocumentFile(saved, kStreamedClasses), kStreamedClasses));
   else EXPECT_TRUE(inMemory.starts_with("refused: ")) << inMemory;
-  EXPECT_EQ(readingOutcome([&] { return kxhost::loadDocumentFile(file, kStreamedClasses); }), inMemory);
+  EXPECT_EQ(readingOutcome([&] { return kxhost::loadDocumentFile(file, kStreamedClasses, kReadChunk); }), inMemory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChunkedFile, ::testing::Combine(::testing::ValuesIn(kPlacements), ::testing::ValuesIn(kSpoils)),
@@ -157,6 +157,36 @@ TEST(DocumentFileStream, AFileJustPastTheBoundIsRefusedUnread) {
   const std::string refused = readingOutcome([&] { return kxhost::loadDocumentFile(file, kStreamedClasses); });
   std::filesystem::remove(file);
   EXPECT_EQ(refused, "refused: the file is larger than a document can be");
+}
+
+// CR LF line ends read as LF ones, wherever a chunk parts the CR from its
+// LF: the element's line end, a record's, the last record's.
+TEST(DocumentFileStream, CrLfLineEndsSplitAcrossChunksReadAsLf) {
+  static const std::string saved = fileWithALongLine();
+  std::string crLf;
+  for (char c : saved) crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "crlf.svg";
+  std::ofstream(file, std::ios::binary) << crLf;
+  const std::string records = kxhost::documentRecords(*kxhost::readDocumentFile(saved, kStreamedClasses), kStreamedClasses);
+  EXPECT_EQ(readingOutcome([&] { return kxhost::readDocumentFile(crLf, kStreamedClasses); }), records);
+  const size_t element = crLf.find("<kxhost:document");
+  for (const size_t cr : {crLf.find('\r', element), crLf.find('\r', crLf.find("kxdocument")), crLf.rfind("\r\n]]>")}) {
+    ASSERT_NE(cr, std::string::npos);
+    EXPECT_EQ(readingOutcome([&] { return kxhost::loadDocumentFile(file, kStreamedClasses, cr + 1); }), records) << cr;
+  }
+}
+
+// A line without an end (200 MiB of NULs, a sparse file) is refused once it
+// passes the longest record, its bytes past that never read.
+TEST(DocumentFileStream, ALineWithoutAnEndIsRefusedAtTheLongestRecord) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "endless.svg";
+  std::ofstream(file, std::ios::binary) << "<svg>\n" << kxhost::docfile::kOpenElement << "kxdocument 1\ndocument ";
+  std::filesystem::resize_file(file, uint64_t(200) << 20);
+  EXPECT_EQ(readingOutcome([&] { return kxhost::loadDocumentFile(file, kStreamedClasses); }),
+            "refused: line 4: the line is longer than any record (more than " +
+                std::to_string(kxhost::docfile::kMaxRecordBytes) + " bytes)");
 }
 
 // The system's reason when the file cannot be read.

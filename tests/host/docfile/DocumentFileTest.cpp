@@ -17,6 +17,7 @@
 #include "AIPath.h"
 #include "AITransformArt.h"
 #include "FileText.h"
+#include "QuotedWord.h"
 #include "TextOut.h"
 #include "docfile/DocumentFile.h"
 #include "document/ArtGeometry.h"
@@ -303,7 +304,7 @@ const Damage kDamages[] = {
     {"WrongNamespace", [](std::string s) { return replaced(s, "urn:x-kxhost:document", "urn:other"); },
      "no document in the file (no element of the namespace urn:x-kxhost:document)"},
     {"UnknownVersion", [](std::string s) { return replaced(s, "kxdocument 1", "kxdocument 2"); },
-     "a document of version 2 is not known"},
+     "a document of version '2' is not known"},
     {"MoreSegmentsThanListed", [](std::string s) { return replaced(s, "path 0 3", "path 0 4"); },
      "expected 'seg', found 'end'"},
     {"UnknownKind", [](std::string s) { return replaced(s, "art 3\n", "art 99\n"); },
@@ -355,23 +356,160 @@ std::string refusal(Read read) {
   return "";
 }
 
-// The same error on the same line whether the file is read in memory or from
-// the disk a chunk at a time.
+// The error reading the bytes gives: the same on the same line whether they
+// are read in memory or from the disk a chunk at a time.
+std::string refusalInMemoryAndOnDisk(const std::string& bytes) {
+  const std::string what = refusal([&] { kxhost::readDocumentFile(bytes, kClasses); });
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "spoiled.svg";
+  std::ofstream(file, std::ios::binary) << bytes;
+  EXPECT_EQ(refusal([&] { kxhost::loadDocumentFile(file, kClasses); }), what);
+  return what;
+}
+
 TEST_P(DamagedFile, IsRefusedWithOneErrorAndNoDocument) {
   const Damage& c = GetParam();
   const std::string saved = kxhost::documentFile(*everything(), kClasses);
   const std::string spoiled = c.spoil(saved);
   ASSERT_NE(spoiled, saved);
-  const std::string what = refusal([&] { kxhost::readDocumentFile(spoiled, kClasses); });
+  const std::string what = refusalInMemoryAndOnDisk(spoiled);
   EXPECT_NE(what.find(c.error), std::string::npos) << what;
-  const TempFolder folder;
-  const std::filesystem::path file = folder.path() / "spoiled.svg";
-  std::ofstream(file, std::ios::binary) << spoiled;
-  EXPECT_EQ(refusal([&] { kxhost::loadDocumentFile(file, kClasses); }), what);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Line ends as editors and checkouts write them: the file opens, and saves
+// back as the file with LF line ends, byte for byte.
+struct LineEnds {
+  const char* name;
+  std::string (*change)(std::string);
+};
+
+std::string crLfFrom(std::string s, size_t from) {
+  std::string out = s.substr(0, from);
+  for (char c : std::string_view(s).substr(from)) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+const LineEnds kLineEnds[] = {
+    {"CrLf", [](std::string s) { return crLfFrom(s, 0); }},
+    {"CrLfFromTheRecords", [](std::string s) { return crLfFrom(s, s.find("<kxhost:document")); }},
+    {"CrLfAfterTheFirstRecord", [](std::string s) { return crLfFrom(s, s.find("document ")); }},
+};
+
+void PrintTo(const LineEnds& c, std::ostream* os) { *os << c.name; }
+
+class OtherLineEnds : public ::testing::TestWithParam<LineEnds> {};
+
+TEST_P(OtherLineEnds, OpenAndSaveBackAsTheLfFile) {
+  const std::string saved = kxhost::documentFile(*everything(), kClasses);
+  const std::string changed = GetParam().change(saved);
+  ASSERT_NE(changed, saved);
+  EXPECT_EQ(kxhost::documentFile(*kxhost::readDocumentFile(changed, kClasses), kClasses), saved);
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "line-ends.svg";
+  std::ofstream(file, std::ios::binary) << changed;
+  EXPECT_EQ(kxhost::documentFile(*kxhost::loadDocumentFile(file, kClasses), kClasses), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OtherLineEnds, ::testing::ValuesIn(kLineEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A hostile file is refused as promptly and briefly as any: the refusal
+// quotes a few dozen bytes of a word, escaped, and reads whole; a line past
+// the longest record is named at its line.
+struct Hostile {
+  const char* name;
+  std::string (*spoil)(std::string);
+  std::string error;
+};
+
+const std::string kLong(200000, 'W');
+const std::string kLongQuoted = "'" + std::string(kxhost::kQuotedWordBytes, 'W') + "...' (200000 bytes)";
+
+std::string everyLineEndReplaced(std::string s, char by) {
+  std::replace(s.begin(), s.end(), '\n', by);
+  return s;
+}
+
+const Hostile kHostile[] = {
+    {"LongClassName", [](std::string s) { return replaced(s, "plugin s:Ring ", "plugin s:" + kLong + " "); },
+     "no plug-in class " + kLongQuoted + " is registered (the classes: Ring, \"Ring 4\")"},
+    {"NulInAWord", [](std::string s) { return replaced(s, "0x1.8p+3", std::string("0x1\0.8p+3", 9)); },
+     "the font size '0x1\\x00.8p+3' is not a real of this build"},
+    {"ControlBytesInARecord", [](std::string s) { return replaced(s, "\nprops ", "\n\x1b[2J\xc2\x9b\xffprops "); },
+     "unknown record '\\x1B[2J\\xC2\\x9B\\xFFprops' in art of kind 1"},
+    {"LongRecord", [](std::string s) { return replaced(s, "\nprops ", "\n" + kLong + " "); },
+     "unknown record " + kLongQuoted + " in art of kind 1"},
+    {"LongRecordWhereOneIsExpected", [](std::string s) { return replaced(s, "\nseg ", "\n" + kLong + " "); },
+     "expected 'seg', found " + kLongQuoted},
+    {"LongVersion", [](std::string s) { return replaced(s, "kxdocument 1", "kxdocument " + kLong); },
+     "a document of version " + kLongQuoted + " is not known"},
+    {"LongInteger", [](std::string s) { return replaced(s, "art 3\n", "art " + kLong + "\n"); },
+     "the art kind " + kLongQuoted + " is not a whole number from 1 to 13"},
+    {"LongReal", [](std::string s) { return replaced(s, "0x1.8p+3", kLong); },
+     "the font size " + kLongQuoted + " is not a real of this build"},
+    {"LongSymbolNameTwice",
+     [](std::string s) {
+       return replaced(replaced(s, "symbol s:Inner", "symbol s:" + kLong), "symbol s:Outer", "symbol s:" + kLong);
+     },
+     "the symbol " + kLongQuoted + " comes twice"},
+    {"LongKeyTwice",
+     [](std::string s) { return replaced(replaced(s, "s:int 1 ", "s:" + kLong + " 1 "), "s:bool 2 ", "s:" + kLong + " 2 "); },
+     "the key " + kLongQuoted + " comes twice"},
+    {"LongTagType", [](std::string s) { return replaced(s, "s:i s:integer ", "s:i s:" + kLong + " "); },
+     "the tag's value is not of its type " + kLongQuoted},
+    {"LongEntryValue", [](std::string s) { return replaced(s, "s:int 1 i:-3", "s:int 1 " + kLong); },
+     "the entry's value " + kLongQuoted + " is not one the file can hold"},
+    {"CrOnlyLineEnds", [](std::string s) { return everyLineEndReplaced(s, '\r'); },
+     "no document in the file (no element of the namespace urn:x-kxhost:document)"},
+    {"CrOnlyLineEndsInTheRecords",
+     [](std::string s) {
+       const size_t from = s.find("kxdocument");
+       return s.substr(0, from) + everyLineEndReplaced(s.substr(from), '\r');
+     },
+     "the last line has no end"},
+    {"ALineLongerThanAnyRecord",
+     [](std::string s) { return replaced(s, "s:Back ", "s:" + std::string(kxhost::docfile::kMaxRecordBytes, 'B') + " "); },
+     "the line is longer than any record (more than " + std::to_string(kxhost::docfile::kMaxRecordBytes) + " bytes)"},
+};
+
+void PrintTo(const Hostile& c, std::ostream* os) { *os << c.name; }
+
+class HostileFile : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileFile, IsRefusedBrieflyWithAWholeMessage) {
+  const Hostile& c = GetParam();
+  const std::string what = refusalInMemoryAndOnDisk(c.spoil(kxhost::documentFile(*everything(), kClasses)));
+  EXPECT_NE(what.find(c.error), std::string::npos) << what;
+  EXPECT_LE(what.size(), 200u) << what;
+  EXPECT_TRUE(std::none_of(what.begin(), what.end(), [](char b) { return static_cast<unsigned char>(b) < 0x20; }))
+      << what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileFile, ::testing::ValuesIn(kHostile),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A record the reader would refuse is never written: a name whose escaped
+// bytes pass the longest record fails the save, keeping the earlier file.
+TEST(DocumentFile, ARecordLongerThanTheReaderTakesIsNotSaved) {
+  Document d;
+  const ArtId named = make(d, kGroupArt, kNoArt);
+  // Each '%' is three bytes in the records, one in the drawing.
+  d.editProps(named).name = std::string(kxhost::docfile::kMaxRecordBytes / 3 + 1, '%');
+  const std::string said = "a record of the document would be longer than the reader takes (";
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path() / "named.svg";
+  std::ofstream(file, std::ios::binary) << "earlier";
+  const kxhost::SaveAnswer answer = kxhost::saveDocumentFile(d, kClasses, file);
+  EXPECT_EQ(answer.err, kIOErr);
+  EXPECT_TRUE(answer.reason.starts_with(said)) << answer.reason;
+  EXPECT_TRUE(answer.reason.ends_with(" bytes, past the bound of " + std::to_string(kxhost::docfile::kMaxRecordBytes) + ")"))
+      << answer.reason;
+  EXPECT_EQ(kxhost::readFileText(file, 100, "too large"), "earlier");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
 
 // A reader given no list of the classes says that none is registered.
 TEST(DocumentFile, AClassRefusedWhereNoneIsRegisteredSaysSo) {
