@@ -1,7 +1,9 @@
 #include "RecordLines.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "DocumentFile.h"
 #include "DocumentRecords.h"
@@ -46,18 +48,25 @@ bool RecordLines::refill() {
   // What is left moves to the front; the buffer grows only for a line longer
   // than it.
   const size_t left = held_.size() - pos_;
-  if (left && pos_) std::memmove(buffer_.data(), held_.data() + pos_, left);
+  if (left && pos_) std::memmove(buffer_.get(), held_.data() + pos_, left);
   if (end_ != kNotFound) end_ -= pos_;
   recordsHeld_ -= std::min(recordsHeld_, pos_);
   pos_ = 0;
-  if (buffer_.size() < left + readBytes_) buffer_.resize(left + readBytes_);
+  if (capacity_ < left + readBytes_) {
+    const size_t grown = std::max(left + readBytes_, 2 * capacity_);
+    char* moved = static_cast<char*>(std::realloc(buffer_.get(), grown));
+    if (!moved) throw std::bad_alloc();
+    static_cast<void>(buffer_.release());
+    buffer_.reset(moved);
+    capacity_ = grown;
+  }
   size_t got = 0;
   try {
-    got = file_->read(buffer_.data() + left, readBytes_);
+    got = file_->read(buffer_.get() + left, readBytes_);
   } catch (const FileReadError& e) {
     throw DocumentFileError(e.what());
   }
-  held_ = std::string_view(buffer_.data(), left + got);
+  held_ = std::string_view(buffer_.get(), left + got);
   bytesRead_ += got;
   if (bytesRead_ > kMaxFileBytes) refuseTooLarge();
   if (got == 0) file_.reset();

@@ -6,9 +6,10 @@
 // as soon as it passes that length (DocumentRecords.h: kMaxRecordBytes).
 #pragma once
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "DocumentRecords.h"
@@ -64,7 +65,13 @@ class RecordLines {
   }
 
   std::optional<FileChunks> file_;
-  std::string buffer_;
+  // Grown by realloc, which moves a large block without copying it, and
+  // never filled: only what is read into it takes memory.
+  struct Free {
+    void operator()(char* p) const { std::free(p); }
+  };
+  std::unique_ptr<char, Free> buffer_;
+  size_t capacity_ = 0;
   // What is held: the text in memory, or the buffer.
   std::string_view held_;
   size_t pos_ = 0;
