@@ -363,9 +363,10 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 }
 
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
-                            const std::filesystem::path& file, uint64_t maxBytes) {
-  return saveFile(file, [&](TextOut& out) { writeDocumentFile(document, classes, out); }, maxBytes,
-                  "the file would be larger than a document can be");
+                            const std::filesystem::path& file, uint64_t maxBytes,
+                            const std::filesystem::path& asideFolder) {
+  return saveFile(file, [&](TextOut& out) { writeDocumentFile(document, classes, out); },
+                  {maxBytes, "the file would be larger than a document can be", asideFolder});
 }
 
 }  // namespace kxhost
