@@ -129,9 +129,8 @@ std::string madeName(const fs::path& folder, const std::string& name, std::strin
 bool madeUnique(std::string_view name, std::string_view pattern) {
   const std::string_view stem = pattern.substr(0, pattern.size() - kUniqueTail.size());
   return name.size() == pattern.size() && name.starts_with(stem) &&
-         std::all_of(name.end() - kUniqueTail.size(), name.end(), [](char c) {
-           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-         });
+         std::all_of(name.end() - kUniqueTail.size(), name.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 // The new files of earlier saves of this file that were killed: each one no
@@ -272,8 +271,8 @@ SaveAnswer replaced(Descriptor& out, const std::string& made, const fs::path& na
     return answer;
   }
   if (const int error = folderFlushed(folder))
-    answer.warning = "'" + named.string() + "' is saved, but its folder could not be flushed to the disk: " +
-                     std::strerror(error);
+    answer.warning =
+        "'" + named.string() + "' is saved, but its folder could not be flushed to the disk: " + std::strerror(error);
   return answer;
 }
 

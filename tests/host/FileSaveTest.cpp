@@ -138,7 +138,8 @@ const Failure kFailures[] = {
      kIOErr, "File too large; the earlier file is put back", {"link.txt"}},
     {"PastTheBound",
      [](const fs::path&, const fs::path& file) {
-       const SaveAnswer answer = kxhost::saveFile(file, writeNew, {.maxBytes = 300000, .tooLarge = "the file would be too large"});
+       const SaveAnswer answer =
+           kxhost::saveFile(file, writeNew, {.maxBytes = 300000, .tooLarge = "the file would be too large"});
        return Ending{0, answer.err, answer.reason, answer.warning};
      },
      kIOErr, "the file would be too large (it reached 524288 bytes, past the bound of 300000)"},
@@ -231,7 +232,8 @@ TEST_P(KilledSave, KeepsTheEarlierFile) {
   std::ofstream(file, std::ios::binary) << kEarlier;
   EXPECT_EQ(GetParam().save(file).signal, GetParam().signal);
   EXPECT_EQ(contents(file), kEarlier);
-  for (const std::string& left : othersIn(folder.path(), {"doc.txt"})) EXPECT_TRUE(left.starts_with(".doc.txt.")) << left;
+  for (const std::string& left : othersIn(folder.path(), {"doc.txt"}))
+    EXPECT_TRUE(left.starts_with(".doc.txt.")) << left;
   ASSERT_EQ(plainSave(file), kNoErr);
   EXPECT_EQ(othersIn(folder.path(), {"doc.txt"}), std::vector<std::string>{});
 }
@@ -260,29 +262,38 @@ struct KeptFile {
 const std::string kLongName = std::string(251, 'd') + ".txt";
 
 const KeptFile kKeptFiles[] = {
-    {"OwnedByOthersItCannotGiveIt",
-     [](const fs::path&, const fs::path& file) {
-       ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
-       fs::permissions(file, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
-     },
-     "doc.txt", true, true, true},
-    {"OwnedByOthersItCanGiveIt",
-     [](const fs::path&, const fs::path& file) { ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0); }, "doc.txt",
-     true},
-    {"WithASecondHardLink",
-     [](const fs::path& in, const fs::path& file) { fs::create_hard_link(file, in / "link.txt"); }, "doc.txt", false,
-     false, true, {"link.txt"}},
-    {"NamedWith255Bytes", nullptr, kLongName},
-    {"NewNamedWith255Bytes", [](const fs::path&, const fs::path& file) { fs::remove(file); }, kLongName},
-    {"InAFolderItCannotWrite",
-     [](const fs::path& in, const fs::path&) {
-       fs::permissions(in, fs::perms::owner_write, fs::perm_options::remove);
-     },
-     "doc.txt", false, true, true},
+    {.name = "OwnedByOthersItCannotGiveIt",
+     .lay =
+         [](const fs::path&, const fs::path& file) {
+           ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
+           fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                     fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+         },
+     .needsRoot = true,
+     .asNobody = true,
+     .inPlace = true},
+    {.name = "OwnedByOthersItCanGiveIt",
+     .lay = [](const fs::path&, const fs::path& file) { ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0); },
+     .needsRoot = true},
+    {.name = "WithASecondHardLink",
+     .lay = [](const fs::path& in, const fs::path& file) { fs::create_hard_link(file, in / "link.txt"); },
+     .inPlace = true,
+     .laid = {"link.txt"}},
+    {.name = "NamedWith255Bytes", .lay = nullptr, .fileName = kLongName},
+    {.name = "NewNamedWith255Bytes",
+     .lay = [](const fs::path&, const fs::path& file) { fs::remove(file); },
+     .fileName = kLongName},
+    {.name = "InAFolderItCannotWrite",
+     .lay = [](const fs::path& in,
+               const fs::path&) { fs::permissions(in, fs::perms::owner_write, fs::perm_options::remove); },
+     .asNobody = true,
+     .inPlace = true},
     // Written and renamed, but the folder cannot be opened to flush it.
-    {"InAFolderItCannotList",
-     [](const fs::path& in, const fs::path&) { fs::permissions(in, fs::perms::owner_read, fs::perm_options::remove); },
-     "doc.txt", false, true, false, {}, "is saved, but its folder could not be flushed to the disk: Permission denied"},
+    {.name = "InAFolderItCannotList",
+     .lay = [](const fs::path& in,
+               const fs::path&) { fs::permissions(in, fs::perms::owner_read, fs::perm_options::remove); },
+     .asNobody = true,
+     .warning = "is saved, but its folder could not be flushed to the disk: Permission denied"},
 };
 
 void PrintTo(const KeptFile& k, std::ostream* os) { *os << k.name; }
@@ -303,8 +314,8 @@ TEST_P(KeptFileSave, WritesTheNewTextIntoTheSameFile) {
   struct stat before {};
   const bool existed = ::stat(file.c_str(), &before) == 0;
 
-  const Ending ending = inChild(
-      [&] { return kxhost::saveFile(file, writeNew, {.asideFolder = home}); }, {.asNobody = c.asNobody});
+  const Ending ending =
+      inChild([&] { return kxhost::saveFile(file, writeNew, {.asideFolder = home}); }, {.asNobody = c.asNobody});
   fs::permissions(in, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_EQ(ending.signal, 0);
   EXPECT_EQ(ending.err, kNoErr) << ending.reason;
@@ -355,8 +366,9 @@ TEST(FileSave, EarlierBytesThatCannotBePutBackAreNamed) {
   ASSERT_EQ(left.size(), 1u);
   EXPECT_TRUE(left[0].starts_with(".doc.txt.earlier-")) << left[0];
   EXPECT_EQ(ending.err, kIOErr);
-  EXPECT_EQ(ending.reason, "File too large; the earlier file could not be put back (File too large): its bytes are in '" +
-                               (folder.path() / left[0]).string() + "'");
+  EXPECT_EQ(ending.reason,
+            "File too large; the earlier file could not be put back (File too large): its bytes are in '" +
+                (folder.path() / left[0]).string() + "'");
   EXPECT_EQ(contents(folder.path() / left[0]), earlier);
 }
 
@@ -369,8 +381,8 @@ TEST(FileSave, RemovesOnlyTheNewFilesOfKilledSaves) {
   const struct {
     const char* name;
     bool removed;
-  } kLeft[] = {{".doc.txt.aB3xZ9", true},   {".doc.txt.held42", false}, {".doc.txt.earlier-aB3xZ9", false},
-               {".doc.txt.aB3xZ", false},   {".doc.txt.aB3-Z9", false}, {".other.txt.aB3xZ9", false}};
+  } kLeft[] = {{".doc.txt.aB3xZ9", true}, {".doc.txt.held42", false}, {".doc.txt.earlier-aB3xZ9", false},
+               {".doc.txt.aB3xZ", false}, {".doc.txt.aB3-Z9", false}, {".other.txt.aB3xZ9", false}};
   for (const auto& left : kLeft) std::ofstream(folder.path() / left.name) << "left";
   const int held = ::open((folder.path() / ".doc.txt.held42").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);

@@ -30,8 +30,9 @@ void copyFromUserSupport(kxhost::Host& host, const std::vector<std::string>& w) 
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw refuse(error.message());
-  const kxhost::SaveAnswer answer = kxhost::saveFile(
-      folder / from.filename(), [&text](kxhost::TextOut& out) { out << text; }, {.asideFolder = host.saveAsideFolder()});
+  const kxhost::SaveAnswer answer =
+      kxhost::saveFile(folder / from.filename(), [&text](kxhost::TextOut& out) { out << text; },
+                       {.asideFolder = host.saveAsideFolder()});
   if (answer.err) throw refuse(answer.reason);
   if (!answer.warning.empty()) host.user().showMessage(answer.warning);
 }
