@@ -242,7 +242,9 @@ SaveAnswer writtenOverEarlier(const fs::path& file, const fs::path& folder, cons
     ::unlink(asidePath.c_str());
     return answer;
   }
-  if (const int error = copiedOver(aside.fd(), target.fd())) {
+  // Anew: the descriptor written may be the one whose close failed.
+  const Descriptor back(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
+  if (const int error = back.fd() < 0 ? errno : copiedOver(aside.fd(), back.fd())) {
     answer.reason += "; the earlier file could not be put back (" + std::string(std::strerror(error)) +
                      "): its bytes are in '" + asidePath + "'";
     return answer;
