@@ -1,10 +1,14 @@
 #include "FileSave.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -16,6 +20,12 @@ namespace fs = std::filesystem;
 
 // As many links as the system follows in one path.
 constexpr int kMaxLinks = 40;
+// What mkstemp makes unique, at the end of the names a save makes.
+constexpr std::string_view kUniqueTail = "XXXXXX";
+// Between the file's name and the tail: the new file's, the earlier bytes'.
+constexpr std::string_view kNewFileMark = ".";
+constexpr std::string_view kAsideMark = ".earlier-";
+constexpr size_t kCopyBytes = size_t(1) << 16;
 
 SaveAnswer failed(int error) {
   const bool notFound = error == ENOENT || error == ENOTDIR || error == EISDIR;
@@ -52,6 +62,17 @@ int throughLinks(fs::path& file) {
   }
 }
 
+// The disk holds what was written to fd: 0, or the reason it does not.
+int flushed(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
+
+// The folder's names on the disk. A file system that keeps no such record
+// answers EINVAL, and there is nothing to flush.
+int folderFlushed(const fs::path& folder) {
+  Descriptor in(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (in.fd() < 0) return errno;
+  return ::fsync(in.fd()) != 0 && errno != EINVAL ? errno : 0;
+}
+
 bool writeAll(int fd, std::string_view chunk, int& error) {
   while (!chunk.empty()) {
     const ssize_t wrote = ::write(fd, chunk.data(), chunk.size());
@@ -65,7 +86,7 @@ bool writeAll(int fd, std::string_view chunk, int& error) {
   return true;
 }
 
-SaveAnswer written(int fd, const std::function<void(TextOut&)>& write, uint64_t maxBytes, std::string_view tooLarge) {
+SaveAnswer written(int fd, const std::function<void(TextOut&)>& write, const SaveOptions& options) {
   int error = 0;
   off_t offset = 0;
   TextOut out(
@@ -78,12 +99,12 @@ SaveAnswer written(int fd, const std::function<void(TextOut&)>& write, uint64_t 
         offset += off_t(chunk.size());
         return true;
       },
-      maxBytes);
+      options.maxBytes);
   write(out);
   if (out.finish()) return {};
   if (error) return failed(error);
-  return {kIOErr, std::string(tooLarge) + " (it reached " + std::to_string(out.bytesPastBound()) +
-                      " bytes, past the bound of " + std::to_string(maxBytes) + ")"};
+  return {kIOErr, std::string(options.tooLarge) + " (it reached " + std::to_string(out.bytesPastBound()) +
+                      " bytes, past the bound of " + std::to_string(options.maxBytes) + ")"};
 }
 
 // What a file made by a plain open gets.
@@ -93,58 +114,196 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
-SaveAnswer writtenInPlace(const fs::path& file, const std::function<void(TextOut&)>& write, uint64_t maxBytes,
-                          std::string_view tooLarge) {
+// The template of a name a save makes in folder for the file named name:
+// ".NAME" + mark + kUniqueTail, NAME cut at a character's start where the
+// whole would pass the folder's bound on a name.
+std::string madeName(const fs::path& folder, const std::string& name, std::string_view mark) {
+  long bound = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (bound <= 0) bound = NAME_MAX;
+  const size_t room = size_t(bound) - 1 - mark.size() - kUniqueTail.size();
+  size_t kept = std::min(name.size(), room);
+  while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  return "." + name.substr(0, kept) + std::string(mark) + std::string(kUniqueTail);
+}
+
+bool madeUnique(std::string_view name, std::string_view pattern) {
+  const std::string_view stem = pattern.substr(0, pattern.size() - kUniqueTail.size());
+  return name.size() == pattern.size() && name.starts_with(stem) &&
+         std::all_of(name.end() - kUniqueTail.size(), name.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+// The new files of earlier saves of this file that were killed: each one no
+// save holds locked is removed. A folder that cannot be listed keeps them.
+void removeKilledSaves(const fs::path& folder, const std::string& pattern) {
+  DIR* const dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!madeUnique(entry->d_name, pattern)) continue;
+    const Descriptor left(::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (left.fd() >= 0 && ::flock(left.fd(), LOCK_EX | LOCK_NB) == 0 && ::fstat(left.fd(), &info) == 0 &&
+        S_ISREG(info.st_mode))
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// A new file from the template path (made the file's name), for this save
+// alone, locked while the save writes it so that no other save takes it for
+// a killed one's; -1, errno set, when it cannot be made.
+int madeLocked(std::string& path) {
+  for (;;) {
+    std::string made = path;
+    const int fd = ::mkostemp(made.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    // A file system without locks saves all the same.
+    struct stat info {};
+    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &info) != 0 || info.st_nlink > 0) {
+      path = std::move(made);
+      return fd;
+    }
+    // Another save removed it before the lock was taken: made anew.
+    ::close(fd);
+  }
+}
+
+// The new file given the earlier one's owner and group where it was made
+// with others; false where the system refuses it.
+bool givenOwner(int fd, const struct stat& earlier) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return false;
+  return (made.st_uid == earlier.st_uid && made.st_gid == earlier.st_gid) ||
+         ::fchown(fd, earlier.st_uid, earlier.st_gid) == 0;
+}
+
+SaveAnswer writtenInPlace(const fs::path& file, const std::function<void(TextOut&)>& write,
+                          const SaveOptions& options) {
   Descriptor out(::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   if (out.fd() < 0) return failed(errno);
-  SaveAnswer answer = written(out.fd(), write, maxBytes, tooLarge);
+  SaveAnswer answer = written(out.fd(), write, options);
   if (const int error = out.close(); error && !answer.err) return failed(error);
   return answer;
 }
 
-// The new file whole on the disk: written, given its permissions, flushed.
-SaveAnswer writtenWhole(Descriptor& out, mode_t mode, const std::function<void(TextOut&)>& write, uint64_t maxBytes,
-                        std::string_view tooLarge) {
-  SaveAnswer answer = written(out.fd(), write, maxBytes, tooLarge);
-  if (answer.err) return answer;
-  if (::fchmod(out.fd(), mode) != 0 || ::fsync(out.fd()) != 0) return failed(errno);
-  if (const int error = out.close()) return failed(error);
-  return {};
+// Every byte from the start of from written over to, flushed: 0, or the reason.
+int copiedOver(int from, int to) {
+  if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0 || ::ftruncate(to, 0) != 0) return errno;
+  std::string buffer(kCopyBytes, '\0');
+  for (;;) {
+    const ssize_t got = ::read(from, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) return flushed(to);
+    int error = 0;
+    if (!writeAll(to, std::string_view(buffer.data(), size_t(got)), error)) return error;
+  }
 }
 
-// The rename itself on the disk. A file system that keeps no such record
-// answers EINVAL, and there is nothing to flush.
-SaveAnswer folderFlushed(const fs::path& folder) {
-  Descriptor in(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (in.fd() < 0) return failed(errno);
-  if (::fsync(in.fd()) != 0 && errno != EINVAL) return failed(errno);
-  return {};
+// A copy of the earlier bytes, beside the file or, where its folder cannot be
+// written, in the aside folder; path made its name. -1, errno set, when no
+// copy could be made.
+int madeAside(const fs::path& folder, const std::string& name, const fs::path& asideFolder, std::string& path) {
+  path = (folder / madeName(folder, name, kAsideMark)).string();
+  const int beside = ::mkostemp(path.data(), O_CLOEXEC);
+  if (beside >= 0 || errno != EACCES || asideFolder.empty()) return beside;
+  std::error_code error;
+  fs::create_directories(asideFolder, error);
+  path = (asideFolder / madeName(asideFolder, name, kAsideMark)).string();
+  return ::mkostemp(path.data(), O_CLOEXEC);
 }
 
-}  // namespace
+// The file written in place, its earlier bytes on the disk aside first and
+// put back when the write fails.
+SaveAnswer writtenOverEarlier(const fs::path& file, const fs::path& folder, const std::function<void(TextOut&)>& write,
+                              const SaveOptions& options) {
+  Descriptor target(::open(file.c_str(), O_RDWR | O_CLOEXEC));
+  if (target.fd() < 0) return failed(errno);
+  std::string asidePath;
+  const Descriptor aside(madeAside(folder, file.filename().string(), options.asideFolder, asidePath));
+  if (aside.fd() < 0) return failed(errno);
+  if (const int error = copiedOver(target.fd(), aside.fd())) {
+    ::unlink(asidePath.c_str());
+    return failed(error);
+  }
+  // A folder that cannot be opened keeps the copy's name as the system does.
+  static_cast<void>(folderFlushed(fs::path(asidePath).parent_path()));
 
-SaveAnswer saveFile(const fs::path& named, const std::function<void(TextOut&)>& write, uint64_t maxBytes,
-                    std::string_view tooLarge) {
-  fs::path file = named;
-  if (const int error = throughLinks(file)) return failed(error);
-  struct stat earlier {};
-  const bool exists = ::stat(file.c_str(), &earlier) == 0;
-  if (exists && S_ISDIR(earlier.st_mode)) return failed(EISDIR);
-  if (exists && !S_ISREG(earlier.st_mode)) return writtenInPlace(file, write, maxBytes, tooLarge);
-  if (exists && ::access(file.c_str(), W_OK) != 0) return failed(errno);
+  SaveAnswer answer;
+  if (::ftruncate(target.fd(), 0) != 0 || ::lseek(target.fd(), 0, SEEK_SET) < 0)
+    answer = failed(errno);
+  else
+    answer = written(target.fd(), write, options);
+  if (!answer.err)
+    if (const int error = flushed(target.fd())) answer = failed(error);
+  if (!answer.err)
+    if (const int error = target.close()) answer = failed(error);
+  if (!answer.err) {
+    ::unlink(asidePath.c_str());
+    return answer;
+  }
+  // Anew: the descriptor written may be the one whose close failed.
+  const Descriptor back(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
+  if (const int error = back.fd() < 0 ? errno : copiedOver(aside.fd(), back.fd())) {
+    answer.reason += "; the earlier file could not be put back (" + std::string(std::strerror(error)) +
+                     "): its bytes are in '" + asidePath + "'";
+    return answer;
+  }
+  ::unlink(asidePath.c_str());
+  answer.reason += "; the earlier file is put back";
+  return answer;
+}
 
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::string made = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-  Descriptor out(::mkostemp(made.data(), O_CLOEXEC));
-  if (out.fd() < 0) return failed(errno);
-  const mode_t mode = exists ? earlier.st_mode & 07777 : newFileMode();
-  SaveAnswer answer = writtenWhole(out, mode, write, maxBytes, tooLarge);
+// The new file, locked and given the earlier one's owner, written whole and
+// renamed over the file.
+SaveAnswer replaced(Descriptor& out, const std::string& made, const fs::path& named, const fs::path& file,
+                    const fs::path& folder, mode_t mode, const std::function<void(TextOut&)>& write,
+                    const SaveOptions& options) {
+  // The lock lives while a descriptor of the file does: until it has its name.
+  const Descriptor lock(::dup(out.fd()));
+  SaveAnswer answer = written(out.fd(), write, options);
+  if (!answer.err && ::fchmod(out.fd(), mode) != 0) answer = failed(errno);
+  if (!answer.err)
+    if (const int error = flushed(out.fd())) answer = failed(error);
+  if (!answer.err)
+    if (const int error = out.close()) answer = failed(error);
   if (!answer.err && ::rename(made.c_str(), file.c_str()) != 0) answer = failed(errno);
   if (answer.err) {
     ::unlink(made.c_str());
     return answer;
   }
-  return folderFlushed(folder);
+  if (const int error = folderFlushed(folder))
+    answer.warning =
+        "'" + named.string() + "' is saved, but its folder could not be flushed to the disk: " + std::strerror(error);
+  return answer;
+}
+
+}  // namespace
+
+SaveAnswer saveFile(const fs::path& named, const std::function<void(TextOut&)>& write, const SaveOptions& options) {
+  fs::path file = named;
+  if (const int error = throughLinks(file)) return failed(error);
+  struct stat earlier {};
+  const bool exists = ::stat(file.c_str(), &earlier) == 0;
+  if (exists && S_ISDIR(earlier.st_mode)) return failed(EISDIR);
+  if (exists && !S_ISREG(earlier.st_mode)) return writtenInPlace(file, write, options);
+  if (exists && ::access(file.c_str(), W_OK) != 0) return failed(errno);
+
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  std::string made = madeName(folder, file.filename().string(), kNewFileMark);
+  removeKilledSaves(folder, made);
+  if (exists && earlier.st_nlink > 1) return writtenOverEarlier(file, folder, write, options);
+  made = (folder / made).string();
+  Descriptor out(madeLocked(made));
+  if (out.fd() < 0) {
+    const int error = errno;
+    return exists && error == EACCES ? writtenOverEarlier(file, folder, write, options) : failed(error);
+  }
+  if (exists && !givenOwner(out.fd(), earlier)) {
+    ::unlink(made.c_str());
+    return writtenOverEarlier(file, folder, write, options);
+  }
+  return replaced(out, made, named, file, folder, exists ? earlier.st_mode & 07777 : newFileMode(), write, options);
 }
 
 }  // namespace kxhost

@@ -132,6 +132,7 @@ AIErr Host::putPreference(const std::string& prefix, const std::string& key, Pre
   if (answer.err && !preferencesUnsaved_)
     user_.showError("Cannot write the preferences '" + preferences_.file().string() + "': " + answer.reason + "\n" +
                     codeWord(answer.err));
+  if (!answer.warning.empty()) user_.showMessage(answer.warning);
   preferencesUnsaved_ = answer.err != kNoErr;
   return answer.err;
 }

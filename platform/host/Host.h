@@ -132,6 +132,9 @@ class Host {
   int32_t pluginOptions = 0;
 
   std::filesystem::path folder(int32_t type) const;
+  // Where a save keeps the earlier bytes of a file whose folder the user
+  // cannot write, while it writes the file in place (FileSave.h).
+  const std::filesystem::path& saveAsideFolder() const { return options_.root; }
   int32_t appMajorVersion() const { return options_.appMajorVersion; }
   double displayScaling() const { return options_.displayScaling; }
 
@@ -160,7 +163,8 @@ class Host {
   // registered names. Opening replaces the open document only when the whole
   // file could be read; otherwise it throws docfile's error and changes nothing.
   void openDocument(const std::filesystem::path& file);
-  SaveAnswer saveDocument(const std::filesystem::path& file) const;
+  // A save that is done but warns (FileSave.h) shows its warning as a message alert.
+  SaveAnswer saveDocument(const std::filesystem::path& file);
   // Closes the current undo context and posts the notifications of what changed
   // (selection, ruler units, colour model, document): what the host does when a
   // message returns and when it is idle. Live effects run again on what changed,

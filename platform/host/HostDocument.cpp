@@ -55,9 +55,11 @@ void Host::openDocument(const std::filesystem::path& file) {
   }
 }
 
-SaveAnswer Host::saveDocument(const std::filesystem::path& file) const {
+SaveAnswer Host::saveDocument(const std::filesystem::path& file) {
   if (!document_) return {kNoDocumentErr, "no document is open"};
-  return saveDocumentFile(*document_, pluginClassNames(), file);
+  SaveAnswer answer = saveDocumentFile(*document_, pluginClassNames(), file, docfile::kMaxFileBytes, saveAsideFolder());
+  if (!answer.warning.empty()) user_.showMessage(answer.warning);
+  return answer;
 }
 
 void Host::closeDocument() {

@@ -48,7 +48,10 @@ SaveAnswer Preferences::save() const {
     if (auto* p = std::get_if<AIPoint>(&value)) out << "p\t" << p->h << ' ' << p->v;
     out << '\n';
   }
-  return saveFile(file_, [&out](TextOut& file) { file << out.view(); });
+  // The host's home, above its preferences folder, keeps the earlier bytes
+  // where that folder cannot be written.
+  return saveFile(file_, [&out](TextOut& file) { file << out.view(); },
+                  {.asideFolder = file_.parent_path().parent_path()});
 }
 
 }  // namespace kxhost

@@ -1,11 +1,15 @@
 // A save replaces the file whole or not at all: whatever stops it (a write the
 // system refuses, the bound, a signal), the earlier file stays byte for byte;
 // a save that failed leaves no file of its own behind, one that was killed at
-// most its new file under a name that shows what it was.
+// most its new file under a name that shows what it was, which the next save
+// removes. The file saved stays the file it was: its owner, group, links and
+// permissions.
 #include "FileSave.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +68,7 @@ struct Ending {
   int signal = 0;
   AIErr err = kNoErr;
   std::string reason;
+  std::string warning;
 };
 
 // How the child a save runs in is set: its file-size limit, SIGXFSZ ignored
@@ -76,7 +82,7 @@ struct Child {
 
 Ending inChild(const std::function<SaveAnswer()>& save, Child setting) {
   int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return {-1, kNoErr, ""};
+  if (::pipe(pipeEnds) != 0) return {-1, kNoErr, "", ""};
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipeEnds[0]);
@@ -85,7 +91,7 @@ Ending inChild(const std::function<SaveAnswer()>& save, Child setting) {
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
     if (setting.asNobody && !becomeNobody()) ::_exit(4);
     const SaveAnswer answer = save();
-    const std::string said = std::to_string(answer.err) + "\n" + answer.reason;
+    const std::string said = std::to_string(answer.err) + "\n" + answer.reason + "\n" + answer.warning;
     const bool told = ::write(pipeEnds[1], said.data(), said.size()) == ssize_t(said.size());
     ::_exit(told ? 0 : 2);
   }
@@ -96,9 +102,12 @@ Ending inChild(const std::function<SaveAnswer()>& save, Child setting) {
   ::close(pipeEnds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status)) return {WTERMSIG(status), kNoErr, ""};
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.find('\n') == std::string::npos) return {-1, kNoErr, ""};
-  return {0, AIErr(std::stol(said.substr(0, said.find('\n')))), said.substr(said.find('\n') + 1)};
+  if (WIFSIGNALED(status)) return {WTERMSIG(status), kNoErr, "", ""};
+  const size_t first = said.find('\n');
+  const size_t second = first == std::string::npos ? first : said.find('\n', first + 1);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || second == std::string::npos) return {-1, kNoErr, "", ""};
+  return {0, AIErr(std::stol(said.substr(0, first))), said.substr(first + 1, second - first - 1),
+          said.substr(second + 1)};
 }
 
 // A save that failed: the answer it gives, where doc.txt (holding kEarlier
@@ -108,6 +117,8 @@ struct Failure {
   std::function<Ending(const fs::path& folder, const fs::path& file)> save;
   AIErr err;
   std::string reason;
+  // The names the case lays beside doc.txt.
+  std::vector<std::string> laid = {};
 };
 
 SaveAnswer plainSave(const fs::path& file) { return kxhost::saveFile(file, writeNew); }
@@ -118,10 +129,18 @@ const Failure kFailures[] = {
        return inChild([&] { return plainSave(file); }, {.fileSizeLimit = 300000});
      },
      kIOErr, "File too large"},
+    // Written in place, the file being one of two links: the earlier bytes come back.
+    {"InPlacePastTheFileSizeLimit",
+     [](const fs::path& folder, const fs::path& file) {
+       fs::create_hard_link(file, folder / "link.txt");
+       return inChild([&] { return plainSave(file); }, {.fileSizeLimit = 300000});
+     },
+     kIOErr, "File too large; the earlier file is put back", {"link.txt"}},
     {"PastTheBound",
      [](const fs::path&, const fs::path& file) {
-       const SaveAnswer answer = kxhost::saveFile(file, writeNew, 300000, "the file would be too large");
-       return Ending{0, answer.err, answer.reason};
+       const SaveAnswer answer =
+           kxhost::saveFile(file, writeNew, {.maxBytes = 300000, .tooLarge = "the file would be too large"});
+       return Ending{0, answer.err, answer.reason, answer.warning};
      },
      kIOErr, "the file would be too large (it reached 524288 bytes, past the bound of 300000)"},
     {"InAFolderWithoutWritePermission",
@@ -143,13 +162,13 @@ const Failure kFailures[] = {
     {"InAMissingFolder",
      [](const fs::path& folder, const fs::path&) {
        const SaveAnswer answer = plainSave(folder / "no-such-folder" / "doc.txt");
-       return Ending{0, answer.err, answer.reason};
+       return Ending{0, answer.err, answer.reason, answer.warning};
      },
      kFileNotFoundErr, "No such file or directory"},
     {"OverAFolder",
      [](const fs::path& folder, const fs::path&) {
        const SaveAnswer answer = plainSave(folder);
-       return Ending{0, answer.err, answer.reason};
+       return Ending{0, answer.err, answer.reason, answer.warning};
      },
      kFileNotFoundErr, "Is a directory"},
 };
@@ -167,7 +186,9 @@ TEST_P(FailedSave, KeepsTheEarlierFileAndLeavesNothing) {
   EXPECT_EQ(ending.err, GetParam().err);
   EXPECT_EQ(ending.reason, GetParam().reason);
   EXPECT_EQ(contents(file), kEarlier);
-  EXPECT_EQ(othersIn(folder.path(), {"doc.txt"}), std::vector<std::string>{});
+  std::vector<std::string> named = GetParam().laid;
+  named.push_back("doc.txt");
+  EXPECT_EQ(othersIn(folder.path(), named), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedSave, ::testing::ValuesIn(kFailures),
@@ -211,11 +232,165 @@ TEST_P(KilledSave, KeepsTheEarlierFile) {
   std::ofstream(file, std::ios::binary) << kEarlier;
   EXPECT_EQ(GetParam().save(file).signal, GetParam().signal);
   EXPECT_EQ(contents(file), kEarlier);
-  for (const std::string& left : othersIn(folder.path(), {"doc.txt"})) EXPECT_TRUE(left.starts_with(".doc.txt.")) << left;
+  for (const std::string& left : othersIn(folder.path(), {"doc.txt"}))
+    EXPECT_TRUE(left.starts_with(".doc.txt.")) << left;
+  ASSERT_EQ(plainSave(file), kNoErr);
+  EXPECT_EQ(othersIn(folder.path(), {"doc.txt"}), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KilledSave, ::testing::ValuesIn(kKillings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A save over a file that stays the file it was to the user: its owner and
+// group, its permissions and, where it is written in place, its links. Each
+// case saves "in/NAME", laid holding kEarlier, the earlier bytes kept in
+// "home" where "in" cannot be written; nothing of the save's is left in
+// either.
+struct KeptFile {
+  const char* name;
+  std::function<void(const fs::path& in, const fs::path& file)> lay;
+  std::string fileName = "doc.txt";
+  bool needsRoot = false;
+  // Saved by nobody when the tests run as root, the folders handed over first.
+  bool asNobody = false;
+  // Written in place rather than replaced: the same file, its links kept.
+  bool inPlace = false;
+  std::vector<std::string> laid = {};
+  std::string warning = "";
+};
+
+const std::string kLongName = std::string(251, 'd') + ".txt";
+
+const KeptFile kKeptFiles[] = {
+    {.name = "OwnedByOthersItCannotGiveIt",
+     .lay =
+         [](const fs::path&, const fs::path& file) {
+           ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
+           fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                     fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+         },
+     .needsRoot = true,
+     .asNobody = true,
+     .inPlace = true},
+    {.name = "OwnedByOthersItCanGiveIt",
+     .lay = [](const fs::path&, const fs::path& file) { ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0); },
+     .needsRoot = true},
+    {.name = "WithASecondHardLink",
+     .lay = [](const fs::path& in, const fs::path& file) { fs::create_hard_link(file, in / "link.txt"); },
+     .inPlace = true,
+     .laid = {"link.txt"}},
+    {.name = "NamedWith255Bytes", .lay = nullptr, .fileName = kLongName},
+    {.name = "NewNamedWith255Bytes",
+     .lay = [](const fs::path&, const fs::path& file) { fs::remove(file); },
+     .fileName = kLongName},
+    {.name = "InAFolderItCannotWrite",
+     .lay = [](const fs::path& in,
+               const fs::path&) { fs::permissions(in, fs::perms::owner_write, fs::perm_options::remove); },
+     .asNobody = true,
+     .inPlace = true},
+    // Written and renamed, but the folder cannot be opened to flush it.
+    {.name = "InAFolderItCannotList",
+     .lay = [](const fs::path& in,
+               const fs::path&) { fs::permissions(in, fs::perms::owner_read, fs::perm_options::remove); },
+     .asNobody = true,
+     .warning = "is saved, but its folder could not be flushed to the disk: Permission denied"},
+};
+
+void PrintTo(const KeptFile& k, std::ostream* os) { *os << k.name; }
+
+class KeptFileSave : public ::testing::TestWithParam<KeptFile> {};
+
+TEST_P(KeptFileSave, WritesTheNewTextIntoTheSameFile) {
+  const KeptFile& c = GetParam();
+  if (c.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file";
+  const TempFolder folder;
+  const fs::path in = folder.path() / "in";
+  const fs::path home = folder.path() / "home";
+  fs::create_directory(in);
+  const fs::path file = in / c.fileName;
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  if (c.asNobody) handToNobody(folder.path());
+  if (c.lay) c.lay(in, file);
+  struct stat before {};
+  const bool existed = ::stat(file.c_str(), &before) == 0;
+
+  const Ending ending =
+      inChild([&] { return kxhost::saveFile(file, writeNew, {.asideFolder = home}); }, {.asNobody = c.asNobody});
+  fs::permissions(in, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(ending.signal, 0);
+  EXPECT_EQ(ending.err, kNoErr) << ending.reason;
+  EXPECT_NE(ending.warning.find(c.warning), std::string::npos) << ending.warning;
+  EXPECT_EQ(ending.warning.empty(), c.warning.empty()) << ending.warning;
+  EXPECT_EQ(contents(file), std::string(kNewBytes, 'n'));
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  if (existed) {
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_nlink, before.st_nlink);
+  }
+  if (c.inPlace) {
+    EXPECT_EQ(after.st_ino, before.st_ino);
+  }
+  std::vector<std::string> named = c.laid;
+  named.push_back(c.fileName);
+  EXPECT_EQ(othersIn(in, named), std::vector<std::string>{});
+  if (fs::exists(home)) {
+    EXPECT_EQ(othersIn(home, {}), std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptFileSave, ::testing::ValuesIn(kKeptFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Written in place, a failure that also refuses the earlier bytes their way
+// back names the copy that keeps them.
+TEST(FileSave, EarlierBytesThatCannotBePutBackAreNamed) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "doc.txt";
+  const std::string earlier(2000, 'e');
+  std::ofstream(file, std::ios::binary) << earlier;
+  fs::create_hard_link(file, folder.path() / "link.txt");
+  const Ending ending = inChild(
+      [&] {
+        return kxhost::saveFile(file, [](TextOut& out) {
+          // The limit falls below the earlier file once it is copied aside.
+          const rlimit limit{100, 100};
+          ::setrlimit(RLIMIT_FSIZE, &limit);
+          writeNew(out);
+        });
+      },
+      {});
+  const std::vector<std::string> left = othersIn(folder.path(), {"doc.txt", "link.txt"});
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0].starts_with(".doc.txt.earlier-")) << left[0];
+  EXPECT_EQ(ending.err, kIOErr);
+  EXPECT_EQ(ending.reason,
+            "File too large; the earlier file could not be put back (File too large): its bytes are in '" +
+                (folder.path() / left[0]).string() + "'");
+  EXPECT_EQ(contents(folder.path() / left[0]), earlier);
+}
+
+// The new file a killed save left is removed by the next save of that file;
+// one a running save holds locked, and names of other kinds, are not.
+TEST(FileSave, RemovesOnlyTheNewFilesOfKilledSaves) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "doc.txt";
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  const struct {
+    const char* name;
+    bool removed;
+  } kLeft[] = {{".doc.txt.aB3xZ9", true}, {".doc.txt.held42", false}, {".doc.txt.earlier-aB3xZ9", false},
+               {".doc.txt.aB3xZ", false}, {".doc.txt.aB3-Z9", false}, {".other.txt.aB3xZ9", false}};
+  for (const auto& left : kLeft) std::ofstream(folder.path() / left.name) << "left";
+  const int held = ::open((folder.path() / ".doc.txt.held42").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  EXPECT_EQ(plainSave(file), kNoErr);
+  ::close(held);
+  for (const auto& left : kLeft) EXPECT_EQ(fs::exists(folder.path() / left.name), !left.removed) << left.name;
+}
 
 TEST(FileSave, ReplacesTheFileKeepingItsPermissions) {
   const TempFolder folder;

@@ -31,8 +31,10 @@ void copyFromUserSupport(kxhost::Host& host, const std::vector<std::string>& w) 
   std::filesystem::create_directories(folder, error);
   if (error) throw refuse(error.message());
   const kxhost::SaveAnswer answer =
-      kxhost::saveFile(folder / from.filename(), [&text](kxhost::TextOut& out) { out << text; });
+      kxhost::saveFile(folder / from.filename(), [&text](kxhost::TextOut& out) { out << text; },
+                       {.asideFolder = host.saveAsideFolder()});
   if (answer.err) throw refuse(answer.reason);
+  if (!answer.warning.empty()) host.user().showMessage(answer.warning);
 }
 
 }  // namespace kxscript

@@ -50,9 +50,12 @@ std::unique_ptr<doc::Document> readDocumentRecords(std::string_view records, con
 std::string documentFile(const doc::Document& document, const PluginClassNames& classes);
 // The file written as it is made, never whole in memory, replacing the file
 // whole or not at all (FileSave.h); refused once it passes maxBytes, the
-// reader's bound, or once a record passes the reader's bound on a line.
+// reader's bound, or once a record passes the reader's bound on a line. The
+// earlier bytes of a file whose folder cannot be written are kept in
+// asideFolder while it is written in place.
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
-                            const std::filesystem::path& file, uint64_t maxBytes = docfile::kMaxFileBytes);
+                            const std::filesystem::path& file, uint64_t maxBytes = docfile::kMaxFileBytes,
+                            const std::filesystem::path& asideFolder = {});
 // The text of a document file, already in memory.
 std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes);
 // Read from a file at a time: large enough that each is one plain read, small

@@ -393,10 +393,11 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 }
 
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
-                            const std::filesystem::path& file, uint64_t maxBytes) {
+                            const std::filesystem::path& file, uint64_t maxBytes,
+                            const std::filesystem::path& asideFolder) {
   std::string refusal;
   SaveAnswer answer = saveFile(file, [&](TextOut& out) { refusal = writeDocumentFile(document, classes, out); },
-                               maxBytes, "the file would be larger than a document can be");
+                               {maxBytes, "the file would be larger than a document can be", asideFolder});
   // The refused text failed the save; the reason is the writer's.
   if (!refusal.empty()) answer.reason = refusal;
   return answer;

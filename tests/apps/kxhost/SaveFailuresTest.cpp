@@ -1,9 +1,10 @@
 // kxhost's saves as a person meets them: a first run lays the earlier files,
-// a second one (under a file-size limit, through a link, into a folder it may
-// not write) saves over them. A save that fails names the system's reason and
-// the host's code, exits 1 and leaves the earlier file byte for byte with no
-// file of its own beside it; one that succeeds replaces the file a link names
-// and keeps its permissions.
+// a second one saves over them. What the process adds to FileSave's cases:
+// a save that fails names the system's reason and the host's code, exits 1
+// and leaves the earlier file byte for byte with no file of its own beside
+// it (kxhost ignores SIGXFSZ, so a file-size limit fails the line rather than
+// ending the run); the preferences' failure is the host's alert; a save done
+// but not flushed is said where it happens and the run exits 0.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -105,6 +106,7 @@ struct SaveCase {
   bool kept = true;
   std::function<void(const fs::path& folder)> check = nullptr;
   const char* displayScale = "1";  // the second run's
+  std::string said = "";           // a line the second run prints
 };
 
 const SaveCase kSaveCases[] = {
@@ -117,27 +119,20 @@ const SaveCase kSaveCases[] = {
      std::string("kxhost: start-up: error alert 'ioEr' (I/O error): Cannot write the preferences '") +
          kPreferencesFile + "': File too large",
      kPreferencesFile, true, nullptr, "1.2345678901234567"},
-    {"SavedThroughALink", "rect a 0 0 10 10\nsave real/doc.svg\n",
-     [](const fs::path& folder) { fs::create_symlink("real/doc.svg", folder / "doc.svg"); },
-     "rect a 0 0 10 10\nrect b 20 20 10 10\nsave doc.svg\n", RLIM_INFINITY, 0, "", "real/doc.svg", false,
-     [](const fs::path& folder) {
-       EXPECT_EQ(fs::read_symlink(folder / "doc.svg"), "real/doc.svg");
-       EXPECT_NE(fileBytes(folder / "real/doc.svg").find("s:b"), std::string::npos);
-     }},
-    {"PermissionsKept", "rect a 0 0 10 10\nsave doc.svg\n",
-     [](const fs::path& folder) {
-       fs::permissions(folder / "doc.svg", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-     },
-     "rect a 0 0 10 10\nrect b 20 20 10 10\nsave doc.svg\n", RLIM_INFINITY, 0, "", "doc.svg", false,
-     [](const fs::path& folder) {
-       EXPECT_EQ(fs::status(folder / "doc.svg").permissions(),
-                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-     }},
-    {"FolderWithoutWritePermission", "rect a 0 0 10 10\nsave real/doc.svg\n",
-     [](const fs::path& folder) { fs::permissions(folder / "real", fs::perms::owner_write, fs::perm_options::remove); },
-     "rect a 0 0 10 10\nrect b 20 20 10 10\nsave real/doc.svg\n", RLIM_INFINITY, 1,
-     "line 3: cannot write 'real/doc.svg': Permission denied ('ioEr' (I/O error))", "real/doc.svg", true,
-     [](const fs::path& folder) { fs::permissions(folder / "real", fs::perms::owner_write, fs::perm_options::add); }},
+    // Written in place, the file being one of two links: the earlier bytes come back.
+    {"DocumentInPlacePastTheFileSizeLimit", "rect a 0 0 10 10\nsave real/doc.svg\n",
+     [](const fs::path& folder) { fs::create_hard_link(folder / "real/doc.svg", folder / "link.svg"); },
+     "rect a 0 0 10 10\n" + largePathLine() + "save real/doc.svg\n", 256 << 10, 1,
+     "line 3: cannot write 'real/doc.svg': File too large; the earlier file is put back ('ioEr' (I/O error))",
+     "real/doc.svg"},
+    // A folder that can be written but not listed cannot be flushed.
+    {"DocumentSavedInAFolderItCannotList", "rect a 0 0 10 10\nsave real/doc.svg\n",
+     [](const fs::path& folder) { fs::permissions(folder / "real", fs::perms::owner_read, fs::perm_options::remove); },
+     "rect a 0 0 10 10\nrect b 20 20 10 10\nsave real/doc.svg\n", RLIM_INFINITY, 0, "", "real/doc.svg", false,
+     [](const fs::path& folder) { fs::permissions(folder / "real", fs::perms::owner_read, fs::perm_options::add); },
+     "1",
+     "line 3: message alert: 'real/doc.svg' is saved, but its folder could not be flushed to the disk: Permission "
+     "denied"},
 };
 
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
@@ -151,10 +146,10 @@ TEST_P(SavedByKxhost, KeepsOrReplacesTheFileWhole) {
   handToNobody(folder.path());
   const KxhostRun first = runKxhost(folder.path(), c.before, RLIM_INFINITY);
   ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
-  if (c.lay) c.lay(folder.path());
   const fs::path file = folder.path() / c.file;
   const std::string earlier = fileBytes(file);
   const std::vector<std::string> names = entriesOf(file.parent_path());
+  if (c.lay) c.lay(folder.path());
   const rlim_t limit = c.fileSizeLimit ? c.fileSizeLimit : rlim_t(fs::file_size(file) + 1);
 
   const KxhostRun run = runKxhost(folder.path(), c.script, limit, c.displayScale);
@@ -163,6 +158,7 @@ TEST_P(SavedByKxhost, KeepsOrReplacesTheFileWhole) {
   EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstError) << run.err;
   EXPECT_EQ(fileBytes(file) == earlier, c.kept);
   EXPECT_EQ(entriesOf(file.parent_path()), names);
+  EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavedByKxhost, ::testing::ValuesIn(kSaveCases),
