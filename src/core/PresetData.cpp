@@ -42,6 +42,12 @@ std::string blockTextOf(void* record) {
   return text;
 }
 
+// Whether the file's block of index holds text already, byte for byte.
+bool blockHolds(const ai::FilePath& path, PresetIndex index, const char* text) {
+  std::string stored(kPresetBlockBufferSize, '\0');
+  return readWholeBlockData(path, stored.data(), index) == kNoErr && std::strcmp(stored.c_str(), text) == 0;
+}
+
 }  // namespace
 
 AIErr readPresetData(SPPluginRef plugin, void* record, PresetIndex index) {
@@ -69,7 +75,11 @@ AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index) {
   if (AIErr err = block.error()) return err;
   // Replacing a block by no text would drop it and shift every later preset.
   if (!setPresetBlockData(block.get(), record)) return kPresetFileErr;
-  return updateBlockData(fileOf(plugin, record), block.get(), index, nullptr, 0);
+  const ai::FilePath path = fileOf(plugin, record);
+  // Nothing is written where nothing changes: a Last Setting kept as it was
+  // read, as every one is after a session that changed nothing.
+  if (blockHolds(path, index, block.get())) return kNoErr;
+  return updateBlockData(path, block.get(), index, nullptr, 0);
 }
 
 void keepLastSetting(SPPluginRef plugin, void* record) {

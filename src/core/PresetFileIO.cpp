@@ -1,5 +1,11 @@
 #include "PresetFileIO.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
 PresetFileWriteFunction presetFileWrite = [](const void* bytes, size_t size, std::FILE* file) {
   return std::fwrite(bytes, 1, size, file);
 };
@@ -12,4 +18,15 @@ bool PresetFileWriter::flush() {
   if (ok_) ok_ = writePresetBytes(file_, buffer_, used_);
   used_ = 0;
   return ok_;
+}
+
+bool syncPresetFile(std::FILE* file) { return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0; }
+
+bool syncPresetFolderOf(const std::string& file) {
+  const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  // A file system that keeps no such record answers EINVAL: nothing to wait for.
+  const bool synced = ::fsync(folder) == 0 || errno == EINVAL;
+  return ::close(folder) == 0 && synced;
 }

@@ -3,12 +3,18 @@
 #pragma once
 #include <cstdio>
 #include <memory>
+#include <string>
 
 using PresetFileWriteFunction = size_t (*)(const void* bytes, size_t size, std::FILE* file);
 extern PresetFileWriteFunction presetFileWrite;
 
 // Writes all size bytes; false on a short write.
 bool writePresetBytes(std::FILE* file, const void* bytes, size_t size);
+
+// What was written to file is on the disk once this answers true.
+bool syncPresetFile(std::FILE* file);
+// The entries of the folder holding file (a removal, a rename) are on the disk.
+bool syncPresetFolderOf(const std::string& file);
 
 // Buffers what the store writes to one file and hands it on through
 // presetFileWrite; after a short write it writes nothing more.

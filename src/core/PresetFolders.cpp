@@ -15,6 +15,7 @@
 #include "PresetFile.h"
 #include "PresetFileIO.h"
 #include "PresetFileNames.h"
+#include "PresetRewrite.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -90,6 +91,9 @@ AIErr setupPresetFolder(SPPluginRef, const ai::FilePath& defaultFolder, const ch
     if (AIErr err = checkPresetFile(source)) return err;
     if (!readDefaultFile(source, buffer, length)) return kPresetFileErr;
     const std::string user = userPrefix + gPresetFileName[k];
+    // A rewrite stopped half-way may have left the person's presets in its
+    // backup alone: they go back in place before the file is judged missing.
+    if (AIErr err = restoreUnfinishedRewrite(ai::FilePath(user))) return err;
     if (checkPresetFile(ai::FilePath(user)) == kNoErr) continue;
     if (!writeUserFile(user, buffer.get(), length)) return kPresetFileErr;
   }

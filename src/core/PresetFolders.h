@@ -21,7 +21,8 @@ inline constexpr size_t kDefaultFileBufferSize = 327680;
 // The full path of a preset file in the user settings folder.
 void getPresetFileSpec(SPPluginRef plugin, const char* fileName, ai::FilePath& path);
 // Copies each default preset file over a user file that is missing or fails its
-// check; valid user files stay. A default file that is missing or unusable
+// check, once a backup left by an unfinished rewrite is put back; valid user
+// files stay. A backup that cannot be put back ends the copy with -1. A default file that is missing or unusable
 // ends the copy with its code, a failure to write a user file with -1, and the
 // copy's buffer that cannot be had with the allocator's.
 [[nodiscard]] AIErr setupPresetFolder(SPPluginRef plugin, const ai::FilePath& defaultFolder, const char* userFolder);

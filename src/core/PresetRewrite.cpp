@@ -12,7 +12,11 @@
 #include "PresetFileIO.h"
 #include "PresetFileScanner.h"
 
+PresetRewriteStepFunction presetRewriteStep = [](PresetRewriteStep) {};
+
 namespace {
+
+std::string backupOf(const std::string& file) { return file + "Tm"; }
 
 // Writes the blocks that follow the header, the scanner standing on block 0;
 // an error puts the file back as it was.
@@ -39,6 +43,8 @@ auto putTo(PresetFileWriter& writer) {
     err = copyBlocks(scan, writer);
   if (!err && scan.failed()) err = kPresetFileErr;
   if (!writer.flush() && !err) err = kPresetFileErr;
+  // The backup goes only once the new file would survive the machine stopping.
+  if (!err && !syncPresetFile(out)) err = kPresetFileErr;
   if (std::fclose(out) != 0 && !err) err = kPresetFileErr;
   return err;
 }
@@ -46,23 +52,38 @@ auto putTo(PresetFileWriter& writer) {
 bool removeTwice(const std::string& file) { return std::remove(file.c_str()) == 0 || std::remove(file.c_str()) == 0; }
 
 [[nodiscard]] AIErr rewriteThroughBackup(const ai::FilePath& path, const BlockCopier& copyBlocks) {
+  if (AIErr err = restoreUnfinishedRewrite(path)) return err;
   if (AIErr err = checkPresetFile(path)) return err;
   const std::string file = path.GetFullPath();
-  const std::string backup = file + "Tm";
+  const std::string backup = backupOf(file);
   if (std::rename(file.c_str(), backup.c_str()) != 0) {
     std::remove(backup.c_str());
     if (std::rename(file.c_str(), backup.c_str()) != 0) return kPresetFileErr;
   }
+  presetRewriteStep(PresetRewriteStep::backupMade);
   AIErr err = writeFromBackup(file, backup, copyBlocks);
+  if (!err) presetRewriteStep(PresetRewriteStep::newFileWritten);
   if (!err && !removeTwice(backup)) err = kPresetFileErr;
   if (err) {
-    std::remove(file.c_str());
+    // One rename replaces what was written: at no moment is there no copy.
     std::rename(backup.c_str(), file.c_str());
+    return err;
   }
-  return err;
+  presetRewriteStep(PresetRewriteStep::backupRemoved);
+  // The rewrite is whole and in place; should the removal not reach the disk,
+  // the backup found again is put back, the file as it was, which loses no preset.
+  syncPresetFolderOf(file);
+  return kNoErr;
 }
 
 }  // namespace
+
+AIErr restoreUnfinishedRewrite(const ai::FilePath& path) {
+  const std::string file = path.GetFullPath();
+  const std::string backup = backupOf(file);
+  if (checkPresetFile(ai::FilePath(backup)) != kNoErr) return kNoErr;
+  return std::rename(backup.c_str(), file.c_str()) == 0 ? kNoErr : kPresetFileErr;
+}
 
 AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices,
                       short count) {

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "PresetTestSupport.h"
 #include "core/BlockData.h"
 #include "core/ErrorReport.h"
 #include "core/PresetData.h"
 #include "core/PresetErrors.h"
+#include "core/PresetFileNames.h"
 #include "core/PresetRecordHeader.h"
 #include "threed/_3DTFilterParams.h"
 
@@ -182,6 +185,53 @@ TEST_F(PresetData, AFileNoFeatureWritesGetsNoEmptyBlocks) {
   record.a = 77;
   EXPECT_EQ(readPresetData(nullptr, &record, 0), kNoErr);
   EXPECT_EQ(record.a, 77);
+}
+
+TEST_F(PresetData, AnUpdateThatStoresWhatTheBlockHoldsWritesNothing) {
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  ASSERT_EQ(writePresetData(nullptr, &record), kNoErr);
+  const std::string before = file();
+  {
+    FailingWrites nothingCanBeWritten(0);
+    EXPECT_EQ(updatePresetData(nullptr, &record, kPresetLastSetting), kNoErr);
+    EXPECT_EQ(updatePresetData(nullptr, &record, kPresetDefaultSetting), kPresetFileErr);  // its name differs
+    record.a = 4;
+    EXPECT_EQ(updatePresetData(nullptr, &record, kPresetLastSetting), kPresetFileErr);
+    EXPECT_EQ(updatePresetData(nullptr, &record, 1), kPresetEndOfFileErr);
+  }
+  EXPECT_EQ(file(), before);
+}
+
+// Each preset file in the folder by the file that holds it, which a rewrite replaces.
+std::map<std::string, ino_t> filesIn(const std::filesystem::path& folder) {
+  std::map<std::string, ino_t> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    struct stat info {};
+    EXPECT_EQ(::stat(entry.path().c_str(), &info), 0);
+    files[entry.path().filename().string()] = info.st_ino;
+  }
+  return files;
+}
+
+// A session with every effect's controller, ended by a quit, which keeps each
+// one's Last Setting: the files it did not change are not written.
+TEST(PresetFiles, AreNotWrittenBySessionThatChangedNothing) {
+  InProcessPlugin p;
+  auto session = [&p] {
+    EXPECT_EQ(p.start(), kNoErr);
+    EXPECT_EQ(p.host.startApplication(), kNoErr);
+    std::map<std::string, ino_t> before = filesIn(p.userSettings());
+    EXPECT_EQ(p.host.quitApplication(), kNoErr);
+    return before;
+  };
+  std::map<std::string, ino_t> first = session();
+  std::map<std::string, ino_t> after = filesIn(p.userSettings());
+  // Fractalize's block holds the session's seed, which the delivered file does not.
+  EXPECT_EQ(first.erase(gPresetFileName[kPresetFileFractalize]), 1u);
+  EXPECT_EQ(after.erase(gPresetFileName[kPresetFileFractalize]), 1u);
+  EXPECT_EQ(after, first);
+  const std::map<std::string, ino_t> second = session();
+  EXPECT_EQ(filesIn(p.userSettings()), second);
 }
 
 TEST_F(PresetData, NothingHappensWhilePresetsAreDisabled) {

@@ -51,6 +51,17 @@ TEST_F(StartUp, KeepsValidUserFilesWithTheirPresets) {
   EXPECT_EQ(readFile(userFile(kPresetFileFrame)), older);
 }
 
+TEST_F(StartUp, ABackupThatCannotBePutBackIsKeptAndPresetsStayOff) {
+  prepareUserFolder();
+  const std::string mine = presetTextWithUsers(gPresetFileName[kPresetFileCircle], 5);
+  const fs::path backup = userFile(kPresetFileCircle).string() + "Tm";
+  writeFile(backup, mine);
+  fs::create_directories(userFile(kPresetFileCircle) / "in the way");
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(g->presetsEnabled, 0);
+  EXPECT_EQ(readFile(backup), mine);
+}
+
 TEST_F(StartUp, AMissingDefaultFileDisablesPresetsButNotTheStartUp) {
   fs::remove(defaultFile(kPresetFileTrailTool));
   ASSERT_EQ(plugin.start(), kNoErr);

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
 
 #include "PresetTestSupport.h"
 #include "core/PresetErrors.h"
@@ -20,6 +25,12 @@ class Rewrites : public PresetStoreTest {
   std::string file() const { return readFile(userFile(kNeonPresetFile)); }
   bool backupLeft() const { return std::filesystem::exists(userFile(kNeonPresetFile + "Tm")); }
   ai::FilePath path() const { return userPath(kNeonPresetFile); }
+  // Quits and starts the plug-in again, as the next session.
+  void startAgain() {
+    ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
+    ASSERT_EQ(plugin.start(), kNoErr);
+    EXPECT_EQ(g->presetsEnabled, 1);
+  }
 };
 
 TEST_F(Rewrites, UpdatesOneBlockAndLeavesTheOthersByteForByte) {
@@ -122,6 +133,15 @@ TEST_F(Rewrites, AFileWithoutBlocksIsRestored) {
   EXPECT_FALSE(backupLeft());
 }
 
+TEST_F(Rewrites, FirstPutsBackTheBackupOfARewriteThatStopped) {
+  lay(withUsers({0, 1}).substr(0, 150));
+  writeFile(userFile(kNeonPresetFile + "Tm"), withUsers({0, 1, 2, 3}));
+  const short indices[] = {0};
+  ASSERT_EQ(updateBlockData(path(), nullptr, 0, indices, 1), kNoErr);
+  EXPECT_EQ(file(), withUsers({1, 2, 3}));
+  EXPECT_FALSE(backupLeft());
+}
+
 TEST_F(Rewrites, AnOldBackupDoesNotStandInTheWay) {
   lay(withUsers({0, 1}));
   writeFile(userFile(kNeonPresetFile + "Tm"), "left over");
@@ -169,6 +189,114 @@ TEST_F(Rewrites, AWriteFailingAtTheVeryLastByteIsAFailureToo) {
   FailingWrites failing(withUsers({1, 2, 3}).size() - 1);
   EXPECT_EQ(deleteFirst(path()), kPresetFileErr);
   EXPECT_EQ(file(), before);
+  EXPECT_FALSE(backupLeft());
+}
+
+// A rewrite killed at each of its steps, as the process of a person who quits
+// by force or whose machine stops. The next start finds every preset: the file
+// as it was, or, once the backup is gone, the file rewritten whole.
+struct KilledRewrite {
+  const char* name;
+  AIErr (*operation)(const ai::FilePath& path) KX_NODISCARD;
+  std::string rewritten;  // the file once the operation is done
+};
+
+AIErr updateUser(const ai::FilePath& p) { return updateBlockData(p, "$\tMedium\rA\t42\r", 1, nullptr, 0); }
+AIErr deleteSome(const ai::FilePath& p) {
+  const short indices[] = {0, 2};
+  return updateBlockData(p, nullptr, 0, indices, 2);
+}
+AIErr moveLastToFirst(const ai::FilePath& p) { return reorderBlockData(p, 0, 3); }
+
+// Where the child is killed: at a step, or once this many bytes of the new
+// file are written.
+struct KillPoint {
+  const char* name;
+  std::optional<PresetRewriteStep> step;
+  size_t bytesWritten;
+  bool rewritten;  // the rewrite counts as done
+};
+
+void PrintTo(const KilledRewrite& rewrite, std::ostream* out) { *out << rewrite.name; }
+void PrintTo(const KillPoint& point, std::ostream* out) { *out << point.name; }
+
+PresetRewriteStep gKillStep;
+size_t gBytesBeforeKill;
+
+size_t writeThenDie(const void* bytes, size_t size, std::FILE* file) {
+  const size_t n = std::min(size, gBytesBeforeKill);
+  const size_t wrote = std::fwrite(bytes, 1, n, file);
+  gBytesBeforeKill -= n;
+  if (gBytesBeforeKill == 0) {
+    std::fflush(file);
+    ::raise(SIGKILL);
+  }
+  return wrote;
+}
+
+// Runs the operation in a child process killed at the point; true when it was.
+bool killedAt(const KillPoint& point, AIErr (*operation)(const ai::FilePath&) KX_NODISCARD, const ai::FilePath& path) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (point.step) {
+      gKillStep = *point.step;
+      presetRewriteStep = [](PresetRewriteStep step) {
+        if (step == gKillStep) ::raise(SIGKILL);
+      };
+    } else {
+      gBytesBeforeKill = point.bytesWritten;
+      presetFileWrite = writeThenDie;
+    }
+    const AIErr err = operation(path);
+    ::_exit(err == kNoErr ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+class KilledRewrites : public Rewrites,
+                       public ::testing::WithParamInterface<std::tuple<KilledRewrite, KillPoint>> {};
+
+TEST_P(KilledRewrites, LoseNoPresetAtTheNextStart) {
+  const auto& [rewrite, point] = GetParam();
+  const std::string before = withUsers({0, 1, 2, 3});
+  lay(before);
+  ASSERT_TRUE(killedAt(point, rewrite.operation, path()));
+  startAgain();
+  EXPECT_EQ(file(), point.rewritten ? rewrite.rewritten : before);
+  EXPECT_FALSE(backupLeft());
+  // The next rewrite starts from that file.
+  ASSERT_EQ(updateBlockData(path(), "$\tLast Setting\rA\t5\r", kPresetLastSetting, nullptr, 0), kNoErr);
+  EXPECT_NE(file().find("$\tP3\r"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, KilledRewrites,
+    ::testing::Combine(
+        ::testing::Values(
+            KilledRewrite{"update", updateUser,
+                          presetText(kNeonPresetFile,
+                                     {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t-1\r"),
+                                      block("P0", "A\t0\r"), block("Medium", "A\t42\r"), block("P2", "A\t2\r"),
+                                      block("P3", "A\t3\r")})},
+            KilledRewrite{"delete", deleteSome, withUsers({1, 3})},
+            KilledRewrite{"reorder", moveLastToFirst, withUsers({3, 0, 1, 2})}),
+        ::testing::Values(KillPoint{"backup_made", PresetRewriteStep::backupMade, 0, false},
+                          KillPoint{"new_file_half_written", std::nullopt, 120, false},
+                          KillPoint{"new_file_written", PresetRewriteStep::newFileWritten, 0, false},
+                          KillPoint{"backup_removed", PresetRewriteStep::backupRemoved, 0, true})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+AIErr addMedium(const ai::FilePath& p) { return appendBlockData(p, "$\tMedium\rA\t9\r"); }
+
+TEST_F(Rewrites, AnAddKilledHalfWayKeepsEveryEarlierPreset) {
+  const std::string before = withUsers({0, 1, 2, 3});
+  lay(before);
+  ASSERT_TRUE(killedAt(KillPoint{"half_way", std::nullopt, 10, false}, addMedium, path()));
+  startAgain();
+  EXPECT_EQ(file().substr(0, before.size()), before);
   EXPECT_FALSE(backupLeft());
 }
 
