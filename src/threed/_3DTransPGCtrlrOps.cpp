@@ -71,11 +71,15 @@ void _3DTransPGCtrlr::set_whichRot(short which, unsigned char update) {
 
 void _3DTransPGCtrlr::set_whatEffect(long kind) { setKind_3DT(fParams, static_cast<int16_t>(kind)); }
 
+// A kind whose file could not be read has no presets to list: its failure
+// was shown once, and listing them would show it again.
 void _3DTransPGCtrlr::setupPresetMenuOnThePanel(short kind, unsigned char reload) {
   setKind_3DT(fParams, kind);
-  if (reload) setUpRecord(setupDefaultParms_3DTFilter, fParams);
+  const bool filled = !reload || setUpRecord(setupDefaultParms_3DTFilter, fParams);
   params = fParams;
-  if (presetCtrlr) {
+  if (!filled)
+    insertUserPresetMenuItems(nullptr, 0);
+  else if (presetCtrlr) {
     presetCtrlr->setParent(this);
     presetCtrlr->updateTheParentMenu_and_thePresetPanelTable(1, 0);
   }
