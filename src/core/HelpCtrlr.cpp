@@ -34,8 +34,7 @@ HelpCtrlr::HelpCtrlr(HelpParams** published) : published_(published) {
   else
     helpParams = nullptr;
   if (published_) *published_ = helpParams;
-  if (!gPlugin->helpPanel)
-    qvr::report_error(gPlugin->startupAIPanel(gPlugin->helpPanel, gPlugin->helpFlyout, false, true, kHelpPanelPrefix));
+  qvr::report_error(gPlugin->takeSharedPanel(gPlugin->helpPanel, gPlugin->helpFlyout, false, true, kHelpPanelPrefix));
   panel = gPlugin->helpPanel;
   flyout = gPlugin->helpFlyout;
   auto* view = new KALDORIX5_HelpViewController(pluginBundle());

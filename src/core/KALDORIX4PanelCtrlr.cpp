@@ -1,6 +1,9 @@
 #include "KALDORIX4PanelCtrlr.h"
 
+#include <iterator>
+
 #include "ErrorReport.h"
+#include "FlyoutItems.h"
 #include "KALDORIX4Indices.h"
 #include "PresetCtrlr.h"
 #include "PresetIndex.h"
@@ -11,15 +14,24 @@
 
 namespace {
 
-// The fixed items of the tool and live-effect flyouts, About aside.
-constexpr uint32_t kFixedItems[] = {kFlyoutDefaultSettings, kFlyoutSeparator1, kFlyoutEdit, kFlyoutSeparator2,
-                                    kFlyoutSeparator3};
-
 [[nodiscard]] AIErr itemCount(AIPanelFlyoutMenuRef flyout, uint32_t& count) {
   count = 0;
   const AIErr err = sAIPanelFlyoutMenu->GetItemCount(flyout, &count);
   if (err) count = 0;
   return err;
+}
+
+// A flyout of that many items holds its fixed items: one whose filling failed
+// holds none, nothing to enable and no separator to put presets before (the
+// failure was said, and the panel's next showing fills it whole).
+bool holdsFixedItems(uint32_t count) { return count >= std::size(kPresetFlyoutItems); }
+
+// Every fixed item but About.
+[[nodiscard]] AIErr enableFixedItems(AIPanelFlyoutMenuRef flyout, bool enable) {
+  qvr::FirstError errors;
+  for (const FlyoutItem& item : kPresetFlyoutItems)
+    if (item.id != kFlyoutAbout) errors.keep(sAIPanelFlyoutMenu->SetItemEnabled(flyout, item.id, enable));
+  return errors.get();
 }
 
 }  // namespace
@@ -57,10 +69,11 @@ void KALDORIX4PanelCtrlr::insertUserPresetMenuItems(_PresetName_* names, unsigne
   qvr::FirstError errors;
   uint32_t items = 0;
   errors.keep(itemCount(flyout, items));
+  const bool filled = holdsFixedItems(items);
   for (uint32_t id = kFlyoutFirstUserPreset; id <= items; ++id) errors.keep(sAIPanelFlyoutMenu->RemoveItem(flyout, id));
-  for (uint32_t id : kFixedItems) errors.keep(sAIPanelFlyoutMenu->SetItemEnabled(flyout, id, true));
+  if (filled) errors.keep(enableFixedItems(flyout, true));
   if (panel) errors.keep(sAIPanel->SetMinimized(panel, false));
-  for (unsigned int j = 0; names && j < count; ++j)
+  for (unsigned int j = 0; filled && names && j < count; ++j)
     errors.keep(sAIPanelFlyoutMenu->InsertItem(flyout, kFlyoutSeparator3, kFlyoutFirstUserPreset + j, names[j].name));
   qvr::report_error(errors.get());
 }
@@ -68,9 +81,9 @@ void KALDORIX4PanelCtrlr::insertUserPresetMenuItems(_PresetName_* names, unsigne
 void KALDORIX4PanelCtrlr::enablePresetMenuItems_and_changeMinimaize(unsigned char enable) {
   if (!flyout) return;
   qvr::FirstError errors;
-  for (uint32_t id : kFixedItems) errors.keep(sAIPanelFlyoutMenu->SetItemEnabled(flyout, id, enable != 0));
   uint32_t items = 0;
   errors.keep(itemCount(flyout, items));
+  if (holdsFixedItems(items)) errors.keep(enableFixedItems(flyout, enable != 0));
   for (uint32_t id = kFlyoutFirstUserPreset; id <= items; ++id)
     errors.keep(sAIPanelFlyoutMenu->SetItemEnabled(flyout, id, enable != 0));
   if (panel) errors.keep(sAIPanel->SetMinimized(panel, !enable));

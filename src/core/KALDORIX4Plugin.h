@@ -61,6 +61,10 @@ class KALDORIX4Plugin : public Plugin {
   // preset items.
   [[nodiscard]] AIErr startupAIPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, bool withPresetItems, bool resizable,
                        const char* prefix);
+  // The shared panel for a controller being made: created on first use; a
+  // flyout whose filling failed at an earlier showing is filled whole.
+  [[nodiscard]] AIErr takeSharedPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, bool withPresetItems,
+                                      bool resizable, const char* prefix);
   // Make the live-effect controller of the index anew (StartPGPanel also
   // keeps the index as the current effect).
   [[nodiscard]] AIErr StartPGPanel(short pgTitleIndex);

@@ -43,8 +43,7 @@ std::string panelTitle(int16_t effect) {
 // Outside a started plug-in there is no panel to take.
 PGCtrlr::PGCtrlr() {
   if (!gPlugin) return;
-  if (!gPlugin->pgPanel)
-    qvr::report_error(gPlugin->startupAIPanel(gPlugin->pgPanel, gPlugin->pgFlyout, true, false, kPGPanelPrefix));
+  qvr::report_error(gPlugin->takeSharedPanel(gPlugin->pgPanel, gPlugin->pgFlyout, true, false, kPGPanelPrefix));
   panel = gPlugin->pgPanel;
   flyout = gPlugin->pgFlyout;
 }

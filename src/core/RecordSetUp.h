@@ -12,10 +12,11 @@ SPPluginRef setUpPluginRef();
 // feature's built-in defaults when it fails. A controller being made has
 // nobody to answer: the failure is shown once, as every preset store failure
 // is, and the feature goes on with its defaults, which do not replace the
-// stored Last Setting unless the person changes them.
+// stored Last Setting unless the person changes them. Whether it was filled.
 template <class Record>
-void setUpRecord(AIErr (*setUp)(SPPluginRef plugin, Record* record), Record* record) {
+bool setUpRecord(AIErr (*setUp)(SPPluginRef plugin, Record* record), Record* record) {
   const AIErr err = setUp(setUpPluginRef(), record);
   noteLastSettingRead(record, !err);
   reportPresetFileError(err);
+  return !err;
 }

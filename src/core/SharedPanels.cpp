@@ -1,8 +1,12 @@
 // The three shared panels: created on first use at the location kept from the
 // last run, and stored and destroyed at shutdown with the controllers shown in
 // them.
+#include <cstdint>
+#include <span>
+
 #include "AIErrors.h"
 #include "ErrorReport.h"
+#include "FlyoutItems.h"
 #include "HelpCtrlr.h"
 #include "KALDORIX4Plugin.h"
 #include "PGCtrlr.h"
@@ -27,6 +31,27 @@ void storeAndDestroy(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, const char
   panel = nullptr;
 }
 
+// Takes a filling that failed back out, so that no command finds an item
+// missing; an item that never went in answers that it is not there.
+void emptyFlyout(AIPanelFlyoutMenuRef flyout, std::span<const FlyoutItem> items) {
+  for (const FlyoutItem& item : items)
+    ignoreError(sAIPanelFlyoutMenu->RemoveItem(flyout, item.id), DropReason::cleanupAfterFirstError);
+}
+
+// Fills an empty flyout whole, or leaves it empty and answers the first error.
+[[nodiscard]] AIErr fillFlyout(AIPanelFlyoutMenuRef flyout, bool withPresetItems) {
+  const std::span<const FlyoutItem> items = flyoutItems(withPresetItems);
+  for (const FlyoutItem& item : items) {
+    const AIErr err = item.title ? sAIPanelFlyoutMenu->AppendItem(flyout, item.id, item.title)
+                                 : sAIPanelFlyoutMenu->AppendSeparator(flyout, item.id);
+    if (err) {
+      emptyFlyout(flyout, items);
+      return err;
+    }
+  }
+  return kNoErr;
+}
+
 }  // namespace
 
 // A panel the host refuses takes its new flyout with it, so that the next try
@@ -37,14 +62,7 @@ AIErr KALDORIX4Plugin::startupAIPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& f
   flyout = nullptr;
   if (AIErr err = sAIPanelFlyoutMenu->Create(&flyout)) return err;
   qvr::FirstError errors;
-  if (withPresetItems) {
-    errors.keep(sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutDefaultSettings, "Default Settings"));
-    errors.keep(sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator1));
-    errors.keep(sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutEdit, "Edit..."));
-    errors.keep(sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator2));
-    errors.keep(sAIPanelFlyoutMenu->AppendSeparator(flyout, kFlyoutSeparator3));
-  }
-  errors.keep(sAIPanelFlyoutMenu->AppendItem(flyout, kFlyoutAbout, "About this plug-in..."));
+  errors.keep(fillFlyout(flyout, withPresetItems));
   if (AIErr err =
           sAIPanel->Create(fPluginRef, prefix, kPanelTitle, 1, kMinimumPanelSize, resizable, flyout, nullptr, &panel)) {
     ignoreError(sAIPanelFlyoutMenu->Destroy(flyout), DropReason::cleanupAfterFirstError);
@@ -61,6 +79,19 @@ AIErr KALDORIX4Plugin::startupAIPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& f
   errors.keep(sAIPanel->SetUserData(panel, nullptr));
   errors.keep(sAIPanel->Show(panel, false));
   return errors.get();
+}
+
+// The flyout of a panel shown before is whole unless its filling failed then;
+// that failure was said, and this showing fills it anew.
+AIErr KALDORIX4Plugin::takeSharedPanel(AIPanelRef& panel, AIPanelFlyoutMenuRef& flyout, bool withPresetItems,
+                                       bool resizable, const char* prefix) {
+  if (!panel) return startupAIPanel(panel, flyout, withPresetItems, resizable, prefix);
+  const std::span<const FlyoutItem> items = flyoutItems(withPresetItems);
+  uint32_t count = 0;
+  if (AIErr err = sAIPanelFlyoutMenu->GetItemCount(flyout, &count)) return err;
+  if (count >= items.size()) return kNoErr;
+  if (count) emptyFlyout(flyout, items);
+  return fillFlyout(flyout, withPresetItems);
 }
 
 void KALDORIX4Plugin::deletePGCtrlr() {

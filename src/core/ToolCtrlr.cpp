@@ -39,8 +39,7 @@ void _panelFlyoutMenuProc(AIPanelRef panel, uint32_t itemID) {
 // Outside a started plug-in there is no panel to take.
 ToolCtrlr::ToolCtrlr() {
   if (!gPlugin) return;
-  if (!gPlugin->toolPanel)
-    qvr::report_error(gPlugin->startupAIPanel(gPlugin->toolPanel, gPlugin->toolFlyout, true, false, kToolPanelPrefix));
+  qvr::report_error(gPlugin->takeSharedPanel(gPlugin->toolPanel, gPlugin->toolFlyout, true, false, kToolPanelPrefix));
   panel = gPlugin->toolPanel;
   flyout = gPlugin->toolFlyout;
 }

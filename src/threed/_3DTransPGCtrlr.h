@@ -26,10 +26,12 @@ class _3DTransPGCtrlr : public PGCtrlr {
   // The record's kind, its preset file with it.
   void set_whatEffect(long kind);
   // Points the record at the kind's file (reloading its Last Setting when
-  // asked) and rebuilds the panel's preset menu from it.
-  [[nodiscard]] AIErr setupPresetMenuOnThePanel(short kind, unsigned char reload);
-  // The values shown become the Last Setting of the kind being left.
-  [[nodiscard]] AIErr storeLastSettingOfByebyeEffect();
+  // asked, a failure shown and the kind's defaults taken) and rebuilds the
+  // panel's preset menu from it.
+  void setupPresetMenuOnThePanel(short kind, unsigned char reload);
+  // The values shown become the Last Setting of the kind being left (not
+  // defaults a failed reading left that nobody changed).
+  void storeLastSettingOfByebyeEffect();
   // Releases the selected live 3D paths; whether there were any. A failure is
   // shown to the person, and then there is nothing to wrap again.
   bool checkRelease3DPathPG();

@@ -12,7 +12,6 @@
 #include "core/LiveObjectData.h"
 #include "core/PresetCtrlr.h"
 #include "core/PresetData.h"
-#include "core/PresetErrors.h"
 #include "core/RecordSetUp.h"
 #include "framework/Suites.h"
 #include "ui/KALDORIX5_3DTransPGViewController.h"
@@ -72,21 +71,21 @@ void _3DTransPGCtrlr::set_whichRot(short which, unsigned char update) {
 
 void _3DTransPGCtrlr::set_whatEffect(long kind) { setKind_3DT(fParams, static_cast<int16_t>(kind)); }
 
-AIErr _3DTransPGCtrlr::setupPresetMenuOnThePanel(short kind, unsigned char reload) {
+// A kind whose file could not be read has no presets to list: its failure
+// was shown once, and listing them would show it again.
+void _3DTransPGCtrlr::setupPresetMenuOnThePanel(short kind, unsigned char reload) {
   setKind_3DT(fParams, kind);
-  if (reload)
-    if (AIErr err = setupDefaultParms_3DTFilter(pluginRef(), fParams)) return err;
+  const bool filled = !reload || setUpRecord(setupDefaultParms_3DTFilter, fParams);
   params = fParams;
-  if (presetCtrlr) {
+  if (!filled)
+    insertUserPresetMenuItems(nullptr, 0);
+  else if (presetCtrlr) {
     presetCtrlr->setParent(this);
     presetCtrlr->updateTheParentMenu_and_thePresetPanelTable(1, 0);
   }
-  return kNoErr;
 }
 
-AIErr _3DTransPGCtrlr::storeLastSettingOfByebyeEffect() {
-  return updatePresetData(pluginRef(), fParams, kPresetLastSetting);
-}
+void _3DTransPGCtrlr::storeLastSettingOfByebyeEffect() { keepLastSetting(pluginRef(), fParams); }
 
 bool _3DTransPGCtrlr::checkRelease3DPathPG() {
   unsigned char released = 0;
@@ -107,13 +106,9 @@ AIErr _3DTransPGCtrlr::select3DPGRotateTool() {
 
 AIErr _3DTransPGCtrlr::selectAdobeSelectTool() { return kNoErr; }
 
-// The values shown are kept before the object's take their place; when they
-// cannot be, the record stays as it is.
+// The values shown are kept before the object's take their place.
 AIErr _3DTransPGCtrlr::parmsFromPGArt(ArtObject* art) {
-  if (AIErr err = updatePresetData(pluginRef(), fParams, kPresetLastSetting)) {
-    reportPresetFileError(err);
-    return err;
-  }
+  keepLastSetting(pluginRef(), fParams);
   return getPluginArtData(art, fParams, 0);
 }
 

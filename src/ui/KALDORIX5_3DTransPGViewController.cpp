@@ -5,7 +5,6 @@
 
 #include "PGPanelParts.h"
 #include "core/KALDORIX4Globals.h"
-#include "core/PresetErrors.h"
 #include "framework/Suites.h"
 #include "threed/_3DTKindTables.h"
 #include "threed/_3DTransPGCtrlr.h"
@@ -172,7 +171,7 @@ void KALDORIX5_3DTransPGViewController::sendParameters(long reason) {
     g->current3DKind = kind;
     whatEffect->selectItemAtIndex(kind);
     updateUICommonItems(kind);
-    reportPresetFileError(controller().setupPresetMenuOnThePanel(kind, (reason & kSendSelectedObject) ? 0 : 1));
+    controller().setupPresetMenuOnThePanel(kind, (reason & kSendSelectedObject) ? 0 : 1);
   }
   showWhichRot(r.whatEffect);
   showRows();
@@ -185,7 +184,7 @@ void KALDORIX5_3DTransPGViewController::whatEffectAction(appkit::Object*) {
   if (kind < 0 || kind >= k3DKindCount || kind == g->current3DKind) return;
   _3DTransPGCtrlr& c = controller();
   const bool released = c.checkRelease3DPathPG();
-  reportPresetFileError(c.storeLastSettingOfByebyeEffect());
+  c.storeLastSettingOfByebyeEffect();
   g->current3DKind = static_cast<int16_t>(kind);
   initWhichRot(kind, 0);
   updateUICommonItems(kind);

@@ -335,7 +335,10 @@ class Writer {
     if (s.join == kAIMiterJoin && s.miterLimit != 4) out += " stroke-miterlimit=\"" + number(s.miterLimit) + "\"";
     if (s.dash.length > 0 && s.dash.length <= kMaxDashComponents) {
       out += " stroke-dasharray=\"";
-      for (int i = 0; i < s.dash.length; ++i) out += (i ? " " : "") + number(s.dash.array[i]);
+      for (int i = 0; i < s.dash.length; ++i) {
+        if (i) out += ' ';
+        appendSvgNumber(out, s.dash.array[i]);
+      }
       out += "\"";
       if (s.dash.offset != 0) out += " stroke-dashoffset=\"" + number(s.dash.offset) + "\"";
     }

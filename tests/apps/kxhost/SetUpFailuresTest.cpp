@@ -71,6 +71,18 @@ const SetUpFailure kSetUpFailures[] = {
     {"ToolCautionTheHostCannotShow", "MessageAlert 1",
      "tool \"KALDORIX5: Warp Tool\"\ncheck \"KALDORIX5: Warp Tool\" trace_f on\n",
      std::string("line 2: ") + kHostAlert},
+    // The live-effect panel's menu half filled when it is first made: emptied,
+    // and whole when the panel is shown again (hidden by choosing it twice).
+    {"PanelMenuFilledAgainAtTheNextShowing", "AppendItem 1",
+     "rect card 0 0 150 100\nselect card\nmenu \"Live Border\"\nmenu \"Live Border\"\nmenu \"Live Border\"\n"
+     "flyout \"KALDORIX5: Live Border\" \"Default Settings\"\npress \"KALDORIX5: Live Border\" applyPG\n"
+     "save drawing.svg\n",
+     std::string("line 3: ") + kHostAlert},
+    {"ToolPanelMenuFilledAgainAtTheNextShowing", "AppendSeparator 3",
+     "tool \"KALDORIX5: Warp Tool\"\ntool \"KALDORIX5: Wave Tool\"\n"
+     "flyout \"KALDORIX5: Wave Tool\" \"Default Settings\"\n"
+     "rect card 0 0 150 100\nselect card\ndrag 50 50 50 80 steps 2\nsave drawing.svg\n",
+     std::string("line 1: ") + kHostAlert},
 };
 
 void PrintTo(const SetUpFailure& c, std::ostream* os) { *os << c.name; }
@@ -161,5 +173,45 @@ TEST(SetUpFailure, KeepsTheStoredLastSettingUnlessThePersonChangesIt) {
             1);
   EXPECT_NE(storedSettings(folder.path() / "home"), stored);
 }
+
+// The live 3D path keeps a Last Setting for each kind and stores the one
+// shown when the panel leaves its kind or takes a selected object's values:
+// after a reading that failed, neither puts the defaults over it.
+struct KeptLastSetting {
+  const char* name;
+  std::string storing;  // stores the setting (and saves what the failing run opens)
+  std::string failing;  // run with the panel's reading failing
+  const char* file;     // the preset file of the stored setting
+};
+
+const std::string k3DPanel = "\"KALDORIX5: Live 3D Path\"";
+const KeptLastSetting kKeptLastSettings[] = {
+    {"KindSwitchOfThe3DPath", "rect card 0 0 150 100\nmenu \"Live 3D Path\"\nenter " + k3DPanel + " perspective 77\n",
+     "rect card 0 0 150 100\nmenu \"Live 3D Path\"\npopup " + k3DPanel + " whatEffect Twist\n",
+     "KALDORIX4_PST_3DRotate.txt"},
+    {"Selected3DObject",
+     "rect card 0 0 150 100\nmenu \"Live 3D Path\"\npopup " + k3DPanel + " whatEffect Twist\nselect card\npress " +
+         k3DPanel + " applyPG\nselect none\npopup " + k3DPanel + " whatEffect \"Simple Rotation\"\nenter " + k3DPanel +
+         " perspective 77\nsave twisted.svg\n",
+     "menu \"Live 3D Path\"\nopen twisted.svg\nselect card\n", "KALDORIX4_PST_3DRotate.txt"},
+};
+
+void PrintTo(const KeptLastSetting& c, std::ostream* os) { *os << c.name; }
+
+class LastSettingAfterAFailedReading : public ::testing::TestWithParam<KeptLastSetting> {};
+
+TEST_P(LastSettingAfterAFailedReading, IsNotReplacedByTheDefaults) {
+  const KeptLastSetting& c = GetParam();
+  TempFolder folder;
+  ASSERT_EQ(runInHome(folder, c.storing, ""), 0);
+  const std::string stored = storedSettings(folder.path() / "home")[c.file];
+  ASSERT_NE(stored.find("\t77.000000\r"), std::string::npos) << stored;
+
+  EXPECT_EQ(runInHome(folder, c.failing, "--fail AllocateBlock 23"), 1);
+  EXPECT_EQ(storedSettings(folder.path() / "home")[c.file], stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, LastSettingAfterAFailedReading, ::testing::ValuesIn(kKeptLastSettings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
