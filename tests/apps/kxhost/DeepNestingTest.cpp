@@ -111,14 +111,10 @@ constexpr int kDeep = 20000;
 constexpr int kStackKb = 1024;
 #endif
 
-// The host picks a live effect's targets asking each level whether it is
-// fully selected, a cost that grows with the square of the depth (over a
-// minute a hundred thousand deep): those rows go a fifth as deep. The live
-// objects that copy the whole source many times (tens of copies, each as deep
-// as the source) go a fortieth as deep: their copies move through the same
-// leaf walk as Neon's and Border's, which go the whole depth.
+// The live objects that copy the whole source many times (tens of copies,
+// each as deep as the source) go a fortieth as deep: their copies move
+// through the same leaf walk as Neon's and Border's, which go the whole depth.
 int deepFor(const std::string& row) {
-  if (row.ends_with("Effect")) return kDeep / 5;
   for (const char* copier : {"Tiling", "Frame", "Explosion", "Generation", "Galaxy", "Circle", "Reflections", "Trail",
                              "SymbolPathOfADeepSymbol"})
     if (row == copier) return kDeep / 40;
