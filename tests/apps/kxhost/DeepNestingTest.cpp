@@ -98,17 +98,17 @@ std::string nestedSquare(int depth) {
 }
 
 // How deep the far deeper rows go, and the stack kxhost runs them on (KB): a
-// walk taking a C++ frame a level ends the process at an eighth of the depth
-// it reaches on the usual 8 MB, so twenty thousand levels ask as much of the
-// stack as 160,000 would there, at a fifth of the cost of a hundred thousand
-// (seconds a row). Under the sanitizers, whose frames are larger and whose
-// runs cost more, a larger stack and half the depth.
+// walk taking a C++ frame a level ends the process at a sixteenth of the
+// depth it reaches on the usual 8 MB, so ten thousand levels ask as much of
+// the stack as 160,000 would there, at a tenth of the cost of a hundred
+// thousand (a second or two a row). Under the sanitizers, whose frames are
+// larger and whose runs cost more, a larger stack.
 #ifdef KX_SANITIZER_ALLOCATOR
 constexpr int kDeep = 10000;
 constexpr int kStackKb = 4096;
 #else
-constexpr int kDeep = 20000;
-constexpr int kStackKb = 1024;
+constexpr int kDeep = 10000;
+constexpr int kStackKb = 512;
 #endif
 
 // The live objects that copy the whole source many times (tens of copies,
