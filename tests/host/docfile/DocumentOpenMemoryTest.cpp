@@ -19,7 +19,7 @@ namespace {
 using kxhost::doc::ArtId;
 using kxhost::doc::kNoArt;
 
-constexpr int kPathsOpened = 2000;
+constexpr int kPathsOpened = 1500;
 constexpr int kAnchorsEach = 100;
 
 // Paths whose coordinates take all their digits in the file: the file is
