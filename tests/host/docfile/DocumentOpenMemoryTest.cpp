@@ -22,8 +22,8 @@ using kxhost::doc::kNoArt;
 constexpr int kPathsOpened = 1500;
 constexpr int kAnchorsEach = 100;
 
-// Paths whose coordinates take all their digits in the file: the file is
-// several times the document it holds, which a reader holding it whole would show.
+// Paths whose coordinates take all their digits in the file: the file is more
+// than twice the document it holds, so a reader holding it whole would show.
 void drawPaths(kxhost::doc::Document& d) {
   for (int p = 0; p < kPathsOpened; ++p) {
     ArtId path = kNoArt;
@@ -45,9 +45,9 @@ TEST(DocumentOpenMemory, PeaksInProportionToTheDocumentNotTheFile) {
   ASSERT_EQ(host.saveDocument(file), kNoErr);
   host.closeDocument();
 
-  const AllocationPeak open;
+  const AllocationPeak opening;
   host.openDocument(file);
-  const int64_t document = open.held(), peak = open.peak();
+  const int64_t document = opening.held(), peak = opening.peak();
   const int64_t fileBytes = int64_t(std::filesystem::file_size(file));
   ASSERT_GT(fileBytes, int64_t(20) << 20) << "a file of tens of MB";
   // Half the document again for what the reader holds while it builds it (a
