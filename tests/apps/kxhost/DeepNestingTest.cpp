@@ -102,10 +102,10 @@ std::string nestedSquare(int depth) {
 // depth it reaches on the usual 8 MB, so ten thousand levels ask as much of
 // the stack as 160,000 would there, at a tenth of the cost of a hundred
 // thousand (a second or two a row). Under the sanitizers, whose frames are
-// larger and whose runs cost more, a larger stack.
+// larger and whose runs cost more, half the depth on four times the stack.
 #ifdef KX_SANITIZER_ALLOCATOR
-constexpr int kDeep = 10000;
-constexpr int kStackKb = 4096;
+constexpr int kDeep = 5000;
+constexpr int kStackKb = 2048;
 #else
 constexpr int kDeep = 10000;
 constexpr int kStackKb = 512;
