@@ -6,6 +6,8 @@
 # one clang build serves both. KX_JOBS limits the parallel jobs. Each stage
 # prints its time and the disk left after it ("== stage NAME: N s, G GiB
 # free"); scripts/ci-time.sh times the whole on two cores as CI runs it.
+# The tests labelled slow (the largest documents, minutes and gigabytes of
+# disk) are left out: ctest --test-dir build -L slow runs them.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=${KX_JOBS:-$(nproc)}
@@ -39,7 +41,7 @@ cleanly() {
 stage setup scripts/install-deps.sh
 
 stage "plain build" sh -c "cmake --preset plain >/dev/null && cmake --build build -j $jobs"
-stage "plain tests" cleanly ctest --test-dir build --output-on-failure -j "$jobs"
+stage "plain tests" cleanly ctest --test-dir build --output-on-failure -LE slow -j "$jobs"
 
 stage "sanitizer build" sh -c "cmake --preset sanitize >/dev/null && cmake --build build-sanitize -j $jobs"
 stage "dropped errors" env KX_JOBS="$jobs" scripts/check-dropped-errors.sh

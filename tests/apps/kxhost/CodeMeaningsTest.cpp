@@ -32,6 +32,8 @@ std::set<std::string> definedCodes() {
       std::stringstream text;
       text << in.rdbuf();
       const std::string source = text.str();
+      // Both forms name kx_fourcc: the few sources that do not are not searched.
+      if (source.find("kx_fourcc(\"") == std::string::npos) continue;
       for (const std::regex& form : {constant, tableRow})
         for (std::sregex_iterator it(source.begin(), source.end(), form), end; it != end; ++it)
           codes.insert((*it)[1]);

@@ -98,27 +98,23 @@ std::string nestedSquare(int depth) {
 }
 
 // How deep the far deeper rows go, and the stack kxhost runs them on (KB): a
-// walk taking a C++ frame a level ends the process at an eighth of the depth
-// it reaches on the usual 8 MB, so twenty thousand levels ask as much of the
-// stack as 160,000 would there, at a fifth of the cost of a hundred thousand
-// (seconds a row). Under the sanitizers, whose frames are larger and whose
-// runs cost more, a larger stack and half the depth.
+// walk taking a C++ frame a level ends the process at a sixteenth of the
+// depth it reaches on the usual 8 MB, so ten thousand levels ask as much of
+// the stack as 160,000 would there, at a tenth of the cost of a hundred
+// thousand (a second or two a row). Under the sanitizers, whose frames are
+// larger and whose runs cost more, half the depth on four times the stack.
 #ifdef KX_SANITIZER_ALLOCATOR
-constexpr int kDeep = 10000;
-constexpr int kStackKb = 4096;
+constexpr int kDeep = 5000;
+constexpr int kStackKb = 2048;
 #else
-constexpr int kDeep = 20000;
-constexpr int kStackKb = 1024;
+constexpr int kDeep = 10000;
+constexpr int kStackKb = 512;
 #endif
 
-// The host picks a live effect's targets asking each level whether it is
-// fully selected, a cost that grows with the square of the depth (over a
-// minute a hundred thousand deep): those rows go a fifth as deep. The live
-// objects that copy the whole source many times (tens of copies, each as deep
-// as the source) go a fortieth as deep: their copies move through the same
-// leaf walk as Neon's and Border's, which go the whole depth.
+// The live objects that copy the whole source many times (tens of copies,
+// each as deep as the source) go a fortieth as deep: their copies move
+// through the same leaf walk as Neon's and Border's, which go the whole depth.
 int deepFor(const std::string& row) {
-  if (row.ends_with("Effect")) return kDeep / 5;
   for (const char* copier : {"Tiling", "Frame", "Explosion", "Generation", "Galaxy", "Circle", "Reflections", "Trail",
                              "SymbolPathOfADeepSymbol"})
     if (row == copier) return kDeep / 40;

@@ -2,9 +2,10 @@
 // again: one star tiled 1,000 × 1,000 by Live Tiling at its panel's maximum
 // (a file of about 2.4 GB), and Live Explosion with its Default Settings on a
 // path of 32,767 anchors (about 1.2 GB). Each is saved, opened and saved again
-// to the same bytes, in the test's home, removed after. Slow, and they write gigabytes:
-// registered in the plain build alone, labelled slow, and skipped when the
-// disk has too little room.
+// to the same bytes, in the test's home, removed after. Minutes, and they write
+// gigabytes: registered in the plain build alone, labelled slow, left out of
+// scripts/test.sh and skipped when the disk has too little room. Run them with
+//   ctest --test-dir build -L slow
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
