@@ -104,10 +104,11 @@ SaveAnswer writtenInPlace(const fs::path& file, const std::function<void(TextOut
 
 // The new file whole on the disk: written, given its permissions, flushed.
 SaveAnswer writtenWhole(Descriptor& out, mode_t mode, const std::function<void(TextOut&)>& write, uint64_t maxBytes,
-                        std::string_view tooLarge) {
+                        std::string_view tooLarge, Durability durability) {
   SaveAnswer answer = written(out.fd(), write, maxBytes, tooLarge);
   if (answer.err) return answer;
-  if (::fchmod(out.fd(), mode) != 0 || ::fsync(out.fd()) != 0) return failed(errno);
+  if (::fchmod(out.fd(), mode) != 0 || (durability == Durability::flushed && ::fsync(out.fd()) != 0))
+    return failed(errno);
   if (const int error = out.close()) return failed(error);
   return {};
 }
@@ -124,7 +125,7 @@ SaveAnswer folderFlushed(const fs::path& folder) {
 }  // namespace
 
 SaveAnswer saveFile(const fs::path& named, const std::function<void(TextOut&)>& write, uint64_t maxBytes,
-                    std::string_view tooLarge) {
+                    std::string_view tooLarge, Durability durability) {
   fs::path file = named;
   if (const int error = throughLinks(file)) return failed(error);
   struct stat earlier {};
@@ -138,13 +139,13 @@ SaveAnswer saveFile(const fs::path& named, const std::function<void(TextOut&)>& 
   Descriptor out(::mkostemp(made.data(), O_CLOEXEC));
   if (out.fd() < 0) return failed(errno);
   const mode_t mode = exists ? earlier.st_mode & 07777 : newFileMode();
-  SaveAnswer answer = writtenWhole(out, mode, write, maxBytes, tooLarge);
+  SaveAnswer answer = writtenWhole(out, mode, write, maxBytes, tooLarge, durability);
   if (!answer.err && ::rename(made.c_str(), file.c_str()) != 0) answer = failed(errno);
   if (answer.err) {
     ::unlink(made.c_str());
     return answer;
   }
-  return folderFlushed(folder);
+  return durability == Durability::flushed ? folderFlushed(folder) : SaveAnswer{};
 }
 
 }  // namespace kxhost

@@ -30,9 +30,15 @@ struct [[nodiscard]] SaveAnswer {
   operator AIErr() const { return err; }
 };
 
+// Whether a save waits until the new file and its name are on the disk. An
+// unflushed save still replaces the file whole, but a crash of the system may
+// lose it: it is meant for tests that do not check what reaches the disk.
+enum class Durability { flushed, unflushed };
+
 // The file written as write makes its text, at most maxBytes of it: past them
 // the save is refused with tooLarge and the size reached and the bound.
 SaveAnswer saveFile(const std::filesystem::path& file, const std::function<void(TextOut&)>& write,
-                    uint64_t maxBytes = std::numeric_limits<uint64_t>::max(), std::string_view tooLarge = {});
+                    uint64_t maxBytes = std::numeric_limits<uint64_t>::max(), std::string_view tooLarge = {},
+                    Durability durability = Durability::flushed);
 
 }  // namespace kxhost

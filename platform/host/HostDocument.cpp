@@ -57,7 +57,7 @@ void Host::openDocument(const std::filesystem::path& file) {
 
 SaveAnswer Host::saveDocument(const std::filesystem::path& file) const {
   if (!document_) return {kNoDocumentErr, "no document is open"};
-  return saveDocumentFile(*document_, pluginClassNames(), file);
+  return saveDocumentFile(*document_, pluginClassNames(), file, docfile::kMaxFileBytes, options_.durability);
 }
 
 void Host::closeDocument() {

@@ -31,7 +31,8 @@ void copyFromUserSupport(kxhost::Host& host, const std::vector<std::string>& w) 
   std::filesystem::create_directories(folder, error);
   if (error) throw refuse(error.message());
   const kxhost::SaveAnswer answer =
-      kxhost::saveFile(folder / from.filename(), [&text](kxhost::TextOut& out) { out << text; });
+      kxhost::saveFile(folder / from.filename(), [&text](kxhost::TextOut& out) { out << text; },
+                       std::numeric_limits<uint64_t>::max(), {}, host.durability());
   if (answer.err) throw refuse(answer.reason);
 }
 

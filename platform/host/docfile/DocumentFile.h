@@ -48,7 +48,8 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 // whole or not at all (FileSave.h); refused once it passes maxBytes, the
 // reader's bound.
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
-                            const std::filesystem::path& file, uint64_t maxBytes = docfile::kMaxFileBytes);
+                            const std::filesystem::path& file, uint64_t maxBytes = docfile::kMaxFileBytes,
+                            Durability durability = Durability::flushed);
 // The text of a document file, already in memory.
 std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes);
 // The file read as its records are, a chunk at a time, never whole: what it

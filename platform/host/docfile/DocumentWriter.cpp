@@ -363,9 +363,9 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 }
 
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
-                            const std::filesystem::path& file, uint64_t maxBytes) {
+                            const std::filesystem::path& file, uint64_t maxBytes, Durability durability) {
   return saveFile(file, [&](TextOut& out) { writeDocumentFile(document, classes, out); }, maxBytes,
-                  "the file would be larger than a document can be");
+                  "the file would be larger than a document can be", durability);
 }
 
 }  // namespace kxhost
