@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "BlockData.h"
 #include "HostBlock.h"
@@ -42,6 +43,13 @@ std::string blockTextOf(void* record) {
   return text;
 }
 
+// Whether the file's block of index is this text already: an update to it
+// writes nothing, so a session that changes no setting rewrites no file.
+bool fileHoldsBlock(const ai::FilePath& file, PresetIndex index, const char* text) {
+  std::vector<char> held(kPresetBlockBufferSize);
+  return readWholeBlockData(file, held.data(), index) == kNoErr && std::strcmp(held.data(), text) == 0;
+}
+
 }  // namespace
 
 AIErr readPresetData(SPPluginRef plugin, void* record, PresetIndex index) {
@@ -69,7 +77,9 @@ AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index) {
   if (AIErr err = block.error()) return err;
   // Replacing a block by no text would drop it and shift every later preset.
   if (!setPresetBlockData(block.get(), record)) return kPresetFileErr;
-  return updateBlockData(fileOf(plugin, record), block.get(), index, nullptr, 0);
+  const ai::FilePath file = fileOf(plugin, record);
+  if (fileHoldsBlock(file, index, block.get())) return kNoErr;
+  return updateBlockData(file, block.get(), index, nullptr, 0);
 }
 
 void keepLastSetting(SPPluginRef plugin, void* record) {

@@ -15,7 +15,8 @@ inline constexpr const char* kLastSettingName = "Last Setting";
 // feature writes the record's file.
 [[nodiscard]] AIErr writePresetData(SPPluginRef plugin, void* record);
 // Replaces the block of index by the record; index -1 renames the record "Last
-// Setting" first. -1, the file untouched, when no feature writes it.
+// Setting" first. -1, the file untouched, when no feature writes it; the file
+// is untouched too when its block is the record's text already.
 [[nodiscard]] AIErr updatePresetData(SPPluginRef plugin, void* record, PresetIndex index);
 // Stores the record as its file's "Last Setting" when a panel, tool or effect
 // lets go of it; a failure is shown as every preset store failure is, since
