@@ -72,6 +72,7 @@ struct Arguments {
   fs::path open;
   bool quiet = false;
   bool list = false;
+  bool noFlush = false;
   bool help = false;
   double displayScale = 1.0;
   std::vector<Step> steps;
@@ -84,7 +85,7 @@ const char* const kSinglePrecisionBuild = "KALDORIX5_CS6";
 void usage(std::FILE* to) {
   std::fprintf(to,
                "usage: kxhost [--build NAME] [--plugins DIR] [--root DIR] [--quiet] [--list]\n"
-               "              [--display-scale N] [--fail FUNCTION K]...\n"
+               "              [--display-scale N] [--fail FUNCTION K]... [--no-flush]\n"
                "              [--menu ITEM]... [--tool TOOL]... [--open FILE] [--script FILE]\n"
                "Loads a build of the plug-in, starts it, plays the steps given, quits it and\n"
                "says what the plug-in did; exits 0 when all went well, 1 when a step failed,\n"
@@ -111,6 +112,10 @@ void usage(std::FILE* to) {
                "                 fails with -108; given again, each K counts from the host's\n"
                "                 start; each failure made is said, even when quiet, and a\n"
                "                 run that never made that call is an error\n"
+               "  --no-flush     for tests that do not check what reaches the disk: saves\n"
+               "                 (documents, copies, the preferences) still replace their\n"
+               "                 file whole but do not wait for the disk, so a crash of the\n"
+               "                 system may lose them\n"
                "  --menu ITEM    chooses the menu item of that name, or the one item showing\n"
                "                 that text\n"
                "  --tool TOOL    selects the tool of that name\n"
@@ -183,6 +188,7 @@ Arguments parse(int argc, char** argv) {
     else if (a == "--root") args.root = single();
     else if (a == "--quiet") args.quiet = true;
     else if (a == "--list") args.list = true;
+    else if (a == "--no-flush") args.noFlush = true;
     else if (a == "--menu") args.steps.push_back({Step::Kind::chooseMenuItem, value("a value")});
     else if (a == "--tool") args.steps.push_back({Step::Kind::selectTool, value("a value")});
     else if (a == "--script") args.script = single();
@@ -342,7 +348,9 @@ int run(int argc, char** argv) {
   expected.readAhead(files.script);
   std::string doing = "start-up";
   bool failed = false;
-  kxhost::Host host({.root = args.root, .displayScaling = args.displayScale});
+  kxhost::Host host({.root = args.root,
+                     .displayScaling = args.displayScale,
+                     .durability = args.noFlush ? kxhost::Durability::unflushed : kxhost::Durability::flushed});
   host.menuConditions = [&host] { return host.documentMenuFacts(); };
   if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
   for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);

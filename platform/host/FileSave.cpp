@@ -234,7 +234,7 @@ SaveAnswer writtenOverEarlier(const fs::path& file, const fs::path& folder, cons
     answer = failed(errno);
   else
     answer = written(target.fd(), write, options);
-  if (!answer.err)
+  if (!answer.err && options.durability == Durability::flushed)
     if (const int error = flushed(target.fd())) answer = failed(error);
   if (!answer.err)
     if (const int error = target.close()) answer = failed(error);
@@ -263,7 +263,7 @@ SaveAnswer replaced(Descriptor& out, const std::string& made, const fs::path& na
   const Descriptor lock(::dup(out.fd()));
   SaveAnswer answer = written(out.fd(), write, options);
   if (!answer.err && ::fchmod(out.fd(), mode) != 0) answer = failed(errno);
-  if (!answer.err)
+  if (!answer.err && options.durability == Durability::flushed)
     if (const int error = flushed(out.fd())) answer = failed(error);
   if (!answer.err)
     if (const int error = out.close()) answer = failed(error);
@@ -272,6 +272,7 @@ SaveAnswer replaced(Descriptor& out, const std::string& made, const fs::path& na
     ::unlink(made.c_str());
     return answer;
   }
+  if (options.durability == Durability::unflushed) return answer;
   if (const int error = folderFlushed(folder))
     answer.warning =
         "'" + named.string() + "' is saved, but its folder could not be flushed to the disk: " + std::strerror(error);

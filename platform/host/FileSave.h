@@ -48,6 +48,11 @@ struct [[nodiscard]] SaveAnswer {
   operator AIErr() const { return err; }
 };
 
+// Whether a save waits until the new file and its name are on the disk. An
+// unflushed save still replaces the file whole, but a crash of the system may
+// lose it: it is meant for tests that do not check what reaches the disk.
+enum class Durability { flushed, unflushed };
+
 struct SaveOptions {
   // At most maxBytes of text: past them the save is refused with tooLarge and
   // the size reached and the bound.
@@ -56,6 +61,7 @@ struct SaveOptions {
   // Where the earlier bytes are kept while a file whose folder the user cannot
   // write is written in place; without it such a file is not saved.
   std::filesystem::path asideFolder = {};
+  Durability durability = Durability::flushed;
 };
 
 // The file written as write makes its text.

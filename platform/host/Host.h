@@ -55,6 +55,9 @@ struct HostOptions {
   // Device pixels per point of the main screen; the host also keeps it as the
   // preference kAIDisplayScalingPreferencePrefix/Key.
   double displayScaling = 1.0;
+  // What every save of the host waits for (FileSave.h): its preferences, a
+  // document, a script's copy.
+  Durability durability = Durability::flushed;
 };
 
 struct Notifier {
@@ -137,6 +140,7 @@ class Host {
   const std::filesystem::path& saveAsideFolder() const { return options_.root; }
   int32_t appMajorVersion() const { return options_.appMajorVersion; }
   double displayScaling() const { return options_.displayScaling; }
+  Durability durability() const { return options_.durability; }
 
   BlockAllocator& blocks() { return blocks_; }
   const Preferences& preferences() const { return preferences_; }

@@ -57,7 +57,8 @@ void Host::openDocument(const std::filesystem::path& file) {
 
 SaveAnswer Host::saveDocument(const std::filesystem::path& file) {
   if (!document_) return {kNoDocumentErr, "no document is open"};
-  SaveAnswer answer = saveDocumentFile(*document_, pluginClassNames(), file, docfile::kMaxFileBytes, saveAsideFolder());
+  SaveAnswer answer = saveDocumentFile(*document_, pluginClassNames(), file, docfile::kMaxFileBytes, saveAsideFolder(),
+                                       options_.durability);
   if (!answer.warning.empty()) user_.showMessage(answer.warning);
   return answer;
 }

@@ -1,14 +1,19 @@
 #include "Preferences.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
+#include <type_traits>
 
 namespace kxhost {
 
 // One line a value: the full key, a tab, a type letter, a tab, the value.
 // A line that does not parse is skipped; the rest of the file still loads.
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { load(); }
+Preferences::Preferences(std::filesystem::path file, Durability durability)
+    : file_(std::move(file)), durability_(durability) {
+  load();
+}
 
 void Preferences::load() {
   std::ifstream in(file_);
@@ -30,9 +35,31 @@ void Preferences::load() {
   }
 }
 
+namespace {
+
+bool samePreference(const Preferences::Value& a, const Preferences::Value& b) {
+  if (a.index() != b.index()) return false;
+  return std::visit(
+      [&b](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        const T& y = std::get<T>(b);
+        if constexpr (std::is_same_v<T, AIPoint>)
+          return x.h == y.h && x.v == y.v;
+        else
+          return x == y;
+      },
+      a);
+}
+
+}  // namespace
+
 SaveAnswer Preferences::put(const std::string& prefix, const std::string& key, Value value) {
-  values_[prefix + "/" + key] = value;
-  return save();
+  const auto [at, added] = values_.try_emplace(prefix + "/" + key, value);
+  if (!added && samePreference(at->second, value) && !unsaved_) return {};
+  at->second = value;
+  SaveAnswer answer = save();
+  unsaved_ = answer.err != kNoErr;
+  return answer;
 }
 
 SaveAnswer Preferences::save() const {
@@ -51,7 +78,7 @@ SaveAnswer Preferences::save() const {
   // The host's home, above its preferences folder, keeps the earlier bytes
   // where that folder cannot be written.
   return saveFile(file_, [&out](TextOut& file) { file << out.view(); },
-                  {.asideFolder = file_.parent_path().parent_path()});
+                  {.asideFolder = file_.parent_path().parent_path(), .durability = durability_});
 }
 
 }  // namespace kxhost

@@ -1,5 +1,7 @@
 // The host's preferences: typed values under "prefix/key", loaded from and saved
-// to one text file so that they survive a restart of the host.
+// to one text file so that they survive a restart of the host. The file is
+// written only when a value changes, so a session that changes none writes
+// nothing.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -16,7 +18,7 @@ class Preferences {
  public:
   using Value = std::variant<int32_t, double, AIPoint>;
 
-  explicit Preferences(std::filesystem::path file);
+  explicit Preferences(std::filesystem::path file, Durability durability = Durability::flushed);
 
   template <typename T>
   std::optional<T> get(const std::string& prefix, const std::string& key) const {
@@ -26,7 +28,8 @@ class Preferences {
   }
   // Stores and writes the file at once, replacing it whole (FileSave.h): a
   // crash of the host keeps what was put. When the write fails the value is
-  // kept all the same, the file as it was.
+  // kept all the same, the file as it was, and the next put writes it again.
+  // A value the file already holds writes nothing.
   SaveAnswer put(const std::string& prefix, const std::string& key, Value value);
 
   const std::filesystem::path& file() const { return file_; }
@@ -36,7 +39,10 @@ class Preferences {
   SaveAnswer save() const;
 
   std::filesystem::path file_;
+  Durability durability_;
   std::map<std::string, Value> values_;
+  // A value put is not in the file: the last write failed.
+  bool unsaved_ = false;
 };
 
 }  // namespace kxhost

@@ -7,12 +7,14 @@
 #include "Host.h"
 #include "SPMessages.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 extern "C" AIErr PluginMain(const char* caller, const char* selector, void* message);
 
 class InProcessPlugin {
  public:
-  explicit InProcessPlugin(double displayScaling = 1.0) : host({home.path(), 17, displayScaling}) {
+  explicit InProcessPlugin(double displayScaling = 1.0)
+      : host(testHostOptions({.root = home.path(), .displayScaling = displayScaling})) {
     std::filesystem::copy(std::filesystem::path(KX_RESOURCES_DIR) / "KALDORIX5_Default_Settings_US",
                           defaultSettings());
     std::filesystem::copy(std::filesystem::path(KX_RESOURCES_DIR) / "KALDORIX5_Help_US", helpFolder());

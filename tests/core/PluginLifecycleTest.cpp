@@ -16,6 +16,7 @@
 #include "appkit/Window.h"
 #include "support/PluginBuilds.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 namespace fs = std::filesystem;
 using kxhost::Host;
@@ -45,7 +46,7 @@ const std::vector<std::string> kNotificationTypes = {
 class PluginLifecycle : public ::testing::TestWithParam<std::string> {
  protected:
   TempFolder home;
-  Host host{{home.path()}};
+  Host host{testHostOptions({home.path()})};
   std::vector<std::string> allocated;
 
   void SetUp() override {
@@ -191,7 +192,7 @@ std::vector<RetryCase> retryCasesOfThisVariant(std::initializer_list<RetryCase> 
 TEST_P(SuiteRetry, EachBuildAsksForItsOwnSuites) {
   const RetryCase& c = GetParam();
   TempFolder home;
-  Host host({home.path()});
+  Host host(testHostOptions({home.path()}));
   host.refuseSuite(c.suite, c.refusedVersion);
   EXPECT_EQ(host.loadPlugin(builtPlugin(c.build)), c.expected);
   if (c.expected == kNoErr) {

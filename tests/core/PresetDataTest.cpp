@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -101,6 +103,36 @@ TEST_F(PresetData, AppendsAndUpdatesUserPresets) {
             presetText(kBorder,
                        {block("Default Setting", "A\t3\rB\t0.500000\r"), block("Last Setting", "A\t6\rB\t0.500000\r"),
                         block("First again", "A\t5\rB\t0.500000\r"), block("Sec ond", "A\t4\rB\t0.500000\r")}));
+}
+
+// An update to a block the file holds already writes nothing, so that a
+// session that changes no setting leaves the files alone; a changed block is
+// written. The file's time is set back after each update, so one that writes
+// is seen by the time of the file it leaves.
+TEST_F(PresetData, AnUpdateWritesOnlyAChangedBlock) {
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  std::strcpy(record.header.presetName, "User");
+  ASSERT_EQ(writePresetData(nullptr, &record), kNoErr);
+  struct Update {
+    PresetIndex index;
+    const char* name;
+    int32_t a;
+    bool writes;
+  };
+  const auto setBack = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(userFile(kBorder), setBack);
+  for (const Update& u : {Update{kPresetLastSetting, "", 3, false}, Update{kPresetLastSetting, "", 8, true},
+                          Update{kPresetLastSetting, "", 8, false}, Update{0, "User", 3, false},
+                          Update{0, "User", 9, true}}) {
+    std::strcpy(record.header.presetName, u.name);
+    record.a = u.a;
+    ASSERT_EQ(updatePresetData(nullptr, &record, u.index), kNoErr);
+    EXPECT_EQ(std::filesystem::last_write_time(userFile(kBorder)) != setBack, u.writes) << u.index << " " << u.a;
+    std::filesystem::last_write_time(userFile(kBorder), setBack);
+  }
+  EXPECT_EQ(file(), presetText(kBorder, {block("Default Setting", "A\t3\rB\t0.500000\r"),
+                                         block("Last Setting", "A\t8\rB\t0.500000\r"),
+                                         block("User", "A\t9\rB\t0.500000\r")}));
 }
 
 // A panel, tool or effect that lets go of its record keeps it as "Last

@@ -4,6 +4,7 @@
 
 #include "InProcessPlugin.h"
 #include "core/KALDORIX4Plugin.h"
+#include "support/TestHostOptions.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(RegistrationHandles, NameTheClassesByTitleIndexAndTheOldClassesByPlatform) 
 TEST(RegistrationHandles, OfAnOlderHostShareTheOldClassesBetweenThePlatforms) {
   TempFolder home;
   InProcessPlugin p;
-  kxhost::Host older({home.path(), 15});
+  kxhost::Host older(testHostOptions({.root = home.path(), .appMajorVersion = 15}));
   ASSERT_EQ(older.attachPlugin(PluginMain, p.pluginFolder.path() / "KALDORIX5-CC.so"), kNoErr);
   for (int entry = 0; entry < 25; ++entry) EXPECT_EQ(g->v4PGHandles[0][entry], g->v4PGHandles[1][entry]) << entry;
   EXPECT_EQ(className(older, g->v4PGHandles[1][23]), "KALDORIX4 Tiling  ver4.5 ");

@@ -8,6 +8,7 @@
 #include "Host.h"
 #include "support/PluginBuilds.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 using kxhost::Host;
 
@@ -180,7 +181,7 @@ TEST_P(Registration, NamesAndCountsAreThoseDocumentsAndUsersMeet) {
   for (int32_t major : {15, 16, 17}) {
     SCOPED_TRACE("host version " + std::to_string(major));
     TempFolder home;
-    Host host({home.path(), major});
+    Host host(testHostOptions({.root = home.path(), .appMajorVersion = major}));
     ASSERT_EQ(host.loadPlugin(builtPlugin(GetParam())), kNoErr);
     EXPECT_EQ(registered(host), expectedRegistrations(major, styleFlags));
   }
@@ -201,7 +202,7 @@ class RegistrationFailure : public ::testing::TestWithParam<RegistrationFailureC
 TEST_P(RegistrationFailure, EndsStartUpOrIsLeftOut) {
   const RegistrationFailureCase& c = GetParam();
   TempFolder home;
-  Host host({home.path()});
+  Host host(testHostOptions({home.path()}));
   host.failures().add(c.function, kx_fourcc("Fail"), c.skip);
   EXPECT_EQ(host.loadPlugin(builtPlugin(testedBuilds().front())), c.startup);
   if (c.startup != kNoErr) {
@@ -243,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegistrationFailure, OfACurrentClassLeavesItsObjectsWithoutAnEffect) {
   TempFolder home;
-  Host host({home.path()});
+  Host host(testHostOptions({home.path()}));
   host.failures().add("AddAIPluginGroup", kx_fourcc("Fail"), 1);
   ASSERT_EQ(host.loadPlugin(builtPlugin(testedBuilds().front())), kNoErr);
   EXPECT_EQ(host.registrations().classes.findNamed("KALDORIX4 Border  ver5 "), nullptr);
@@ -253,7 +254,7 @@ TEST(RegistrationFailure, OfACurrentClassLeavesItsObjectsWithoutAnEffect) {
 
 TEST(RegistrationFailure, OfTheSubmenuEndsStartUpBeforeAnItemIsAddedToIt) {
   TempFolder home;
-  Host host({home.path()});
+  Host host(testHostOptions({home.path()}));
   host.failures().add("AddMenuGroupAsSubMenu", kx_fourcc("Fail"));
   EXPECT_EQ(host.loadPlugin(builtPlugin(testedBuilds().front())), kPluginStartupErr);
   EXPECT_EQ(host.failures().callCounts()["AddMenuItem"], 1) << "only the item that holds the submenu";
@@ -266,7 +267,7 @@ TEST(ToolCursors, ReachTheHostExceptFromTheBuildThatMakesItsOwn) {
   for (const std::string& build : testedBuilds()) {
     SCOPED_TRACE(build);
     TempFolder home;
-    Host host({home.path()});
+    Host host(testHostOptions({home.path()}));
     ASSERT_EQ(host.loadPlugin(builtPlugin(build)), kNoErr);
     ASSERT_EQ(host.startApplication(), kNoErr);
     ASSERT_EQ(host.selectTool("KALDORIX5: Craft Tool"), kNoErr);

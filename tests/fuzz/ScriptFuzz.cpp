@@ -8,12 +8,13 @@
 #include "ScriptFuzzInput.h"
 #include "script/ScriptRunner.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto script = fuzzScript(data, size);
   if (!script) return -1;
   TempFolder home;
-  kxhost::Host host({home.path()});
+  kxhost::Host host(testHostOptions({home.path()}));
   const auto startedIn = std::filesystem::current_path();
   std::filesystem::current_path(home.path());
   std::istringstream in(*script);

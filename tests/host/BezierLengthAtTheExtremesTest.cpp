@@ -11,6 +11,7 @@
 #include "AIRealBezier.h"
 #include "Host.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class BezierLengthAtTheExtremes : public ::testing::TestWithParam<Extreme> {
   }
 
   TempFolder home;
-  kxhost::Host host{{home.path()}};
+  kxhost::Host host{testHostOptions({home.path()})};
   const AIRealBezierSuite* suite = nullptr;
 };
 

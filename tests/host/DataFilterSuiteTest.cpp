@@ -10,6 +10,7 @@
 #include "DataFilterSuite.h"
 #include "FakePlugin.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 using kxhost::Host;
 
@@ -37,7 +38,7 @@ class DataFilter : public ::testing::Test {
   }
 
   TempFolder home, plugins;
-  Host host{{home.path()}};
+  Host host{testHostOptions({home.path()})};
   FakePlugin plugin{host};
   const AIDataFilterSuite* suite = nullptr;
 };

@@ -67,6 +67,7 @@ class FakePlugin {
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 // A host with the fake plug-in attached by the test.
 class HostWithFakePlugin : public ::testing::Test {
@@ -75,6 +76,6 @@ class HostWithFakePlugin : public ::testing::Test {
   ~HostWithFakePlugin() override { EXPECT_EQ(host.quitApplication(), kNoErr); }
 
   TempFolder home;
-  kxhost::Host host{{home.path()}};
+  kxhost::Host host{testHostOptions({home.path()})};
   FakePlugin plugin{host};
 };

@@ -7,6 +7,7 @@
 #include "AIFolderDialog.h"
 #include "Host.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 using kxhost::Host;
 
@@ -28,7 +29,7 @@ class FolderDialog : public ::testing::Test {
   }
 
   TempFolder home;
-  Host host{{home.path()}};
+  Host host{testHostOptions({home.path()})};
   const AIFolderDialogSuite* suite = nullptr;
   std::vector<std::string> log;
 };

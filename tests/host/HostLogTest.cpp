@@ -8,12 +8,13 @@
 #include "Host.h"
 #include "appkit/Application.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 namespace {
 
 TEST(HostLog, ShowsNoAddresses) {
   TempFolder home;
-  kxhost::Host host({.root = home.path()});
+  kxhost::Host host(testHostOptions({home.path()}));
   std::vector<std::string> log;
   host.setLog([&](const std::string& line) { log.push_back(line); });
   for (const char* line : {"<Controller: 0x55d1c2a0f3b0> loaded", "0x1 and 0x", "code 0xZZ at 0xabc", "plain"})

@@ -7,6 +7,7 @@
 #include "Host.h"
 #include "support/SanitizerAllocator.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 using kxhost::Host;
 
@@ -17,7 +18,7 @@ TEST(HostMemory, FreedStorageStaysForTheNextUse) {
   GTEST_SKIP() << "the sanitizer's allocator replaces the C library's";
 #else
   TempFolder home;
-  Host host({home.path()});
+  Host host(testHostOptions({home.path()}));
   for (const size_t bytes : {size_t(1) << 20, size_t(24) << 20}) {
     SCOPED_TRACE(bytes);
     const size_t mappedBefore = mallinfo2().hblkhd;

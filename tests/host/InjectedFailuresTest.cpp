@@ -26,6 +26,7 @@
 #include "AIUser.h"
 #include "Host.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 using kxhost::InjectedFailures;
 
@@ -202,7 +203,7 @@ TEST(InjectedFailures, CountTheCallsOfEachStep) {
 
 TEST(InjectedFailures, ReachTheBlockAllocator) {
   TempFolder home;
-  kxhost::Host host({home.path()});
+  kxhost::Host host(testHostOptions({home.path()}));
   const void* table = nullptr;
   ASSERT_EQ(host.basicSuite()->AcquireSuite(kAIBlockAllocSuite, 3, &table), kNoErr);
   const auto* blocks = static_cast<const AIBlockAllocSuite*>(table);
@@ -241,7 +242,7 @@ class SuiteFunctionFailure : public ::testing::TestWithParam<SuiteCall> {};
 TEST_P(SuiteFunctionFailure, AnswersTheInjectedCode) {
   const SuiteCall& c = GetParam();
   TempFolder home;
-  kxhost::Host host({home.path()});
+  kxhost::Host host(testHostOptions({home.path()}));
   const void* table = nullptr;
   ASSERT_EQ(host.basicSuite()->AcquireSuite(c.suite, c.version, &table), kNoErr);
   host.failures().add(c.function, kOutOfMemoryErr);

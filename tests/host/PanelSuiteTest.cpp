@@ -10,6 +10,7 @@
 #include "appkit/Screen.h"
 #include "appkit/Window.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 using kxhost::Host;
 
@@ -49,7 +50,7 @@ class Panels : public ::testing::Test {
   }
 
   TempFolder home;
-  Host host{{home.path()}};
+  Host host{testHostOptions({home.path()})};
   const AIPanelSuite* panels = nullptr;
   const AIPanelFlyoutMenuSuite* flyouts = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "FakePlugin.h"
 #include "suites/DocumentSuites.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ class PluginArt : public ::testing::Test {
   std::vector<AIArtHandle> takeUpdates() { return std::exchange(updated, {}); }
 
   TempFolder home;
-  kxhost::Host host{{home.path()}};
+  kxhost::Host host{testHostOptions({home.path()})};
   FakePlugin plugin{host};
   const AIPluginGroupSuite* groups = plugin.suite<AIPluginGroupSuite>(kAIPluginGroupSuite, 6);
   const AIArtSuite& art = kxhost::kArtSuite;

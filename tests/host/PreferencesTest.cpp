@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "Host.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 using kxhost::Preferences;
 
@@ -64,7 +70,7 @@ TEST(Preferences, AWriteThatFailsKeepsTheFile) {
 // while the failure lasts; a write that succeeds ends it.
 TEST(Preferences, TheHostShowsAFailedWriteOnceUntilOneSucceeds) {
   TempFolder home;
-  kxhost::Host host{{home.path()}};
+  kxhost::Host host{testHostOptions({home.path()})};
   const auto file = host.preferences().file();
   const auto breakFile = [&file] {
     std::filesystem::remove(file);
@@ -84,4 +90,72 @@ TEST(Preferences, TheHostShowsAFailedWriteOnceUntilOneSucceeds) {
     EXPECT_EQ(shown.kind, kxhost::ShownAlert::Kind::error);
     EXPECT_EQ(shown.text, alert);
   }
+}
+
+// A session writes the preferences only when a value changes: each step of a
+// row says whether it replaced the file. The file's time is set back after
+// each step, so a step that writes is seen by the time of the file it leaves.
+struct PreferenceStep {
+  enum class Kind { start, put, quit };
+  Kind kind;
+  double displayScaling = 1.0;  // for start
+  int32_t value = 0;            // put: "P/K"
+  bool writes = false;
+};
+
+struct PreferenceSessions {
+  const char* name;
+  std::vector<PreferenceStep> steps;
+};
+
+using Step = PreferenceStep;
+constexpr auto kStart = Step::Kind::start;
+constexpr auto kPut = Step::Kind::put;
+constexpr auto kQuit = Step::Kind::quit;
+
+const PreferenceSessions kPreferenceSessions[] = {
+    {"FirstStartWritesTheScaling", {{kStart, 1.0, 0, true}, {kQuit}}},
+    {"SecondStartAndQuitWriteNothing", {{kStart, 1.0, 0, true}, {kQuit}, {kStart, 1.0, 0, false}, {kQuit}}},
+    {"StartWithAnotherScalingWritesIt", {{kStart, 1.0, 0, true}, {kQuit}, {kStart, 2.0, 0, true}, {kQuit}}},
+    {"ChangedValueWritesOnce",
+     {{kStart, 1.0, 0, true}, {kPut, 0, 3, true}, {kPut, 0, 4, true}, {kPut, 0, 4, false}, {kQuit}}},
+    {"ValueStoredBeforeWritesNothing",
+     {{kStart, 1.0, 0, true}, {kPut, 0, 3, true}, {kQuit}, {kStart, 1.0, 0, false}, {kPut, 0, 3, false}, {kQuit}}},
+};
+
+class PreferenceWrites : public ::testing::TestWithParam<PreferenceSessions> {};
+
+TEST_P(PreferenceWrites, FollowTheChanges) {
+  TempFolder home;
+  const auto file = home.path() / "Preferences" / "KXHost Preferences.txt";
+  const auto setBack = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::optional<kxhost::Host> host;
+  for (size_t i = 0; i < GetParam().steps.size(); ++i) {
+    const Step& step = GetParam().steps[i];
+    switch (step.kind) {
+      case kStart: host.emplace(testHostOptions({.root = home.path(), .displayScaling = step.displayScaling})); break;
+      case kPut: EXPECT_EQ(host->putPreference("P", "K", step.value), kNoErr); break;
+      case kQuit: host.reset(); break;
+    }
+    const bool wrote = std::filesystem::exists(file) && std::filesystem::last_write_time(file) != setBack;
+    EXPECT_EQ(wrote, step.writes) << "step " << i;
+    if (std::filesystem::exists(file)) std::filesystem::last_write_time(file, setBack);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1) << "a file left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, PreferenceWrites, ::testing::ValuesIn(kPreferenceSessions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A put that could not be written is written by the next put of the same
+// value, once the file can be written again.
+TEST(Preferences, AValueNotWrittenIsWrittenByItsNextPut) {
+  TempFolder home;
+  const auto file = home.path() / "p.txt";
+  std::filesystem::create_symlink("no-such-folder/p.txt", file);
+  Preferences prefs(file, kxhost::Durability::unflushed);
+  EXPECT_EQ(prefs.put("P", "K", int32_t{1}), kFileNotFoundErr);
+  std::filesystem::remove(file);
+  EXPECT_EQ(prefs.put("P", "K", int32_t{1}), kNoErr);
+  EXPECT_EQ(Preferences(file).get<int32_t>("P", "K"), 1);
 }

@@ -7,6 +7,7 @@
 #include "AIRealBezier.h"
 #include "Host.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class RealBezierSuite : public ::testing::Test {
   }
 
   TempFolder home;
-  kxhost::Host host{{home.path()}};
+  kxhost::Host host{testHostOptions({home.path()})};
   const AIRealBezierSuite* suite = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "AIPlugin.h"
 #include "Host.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 using kxhost::Host;
 
@@ -22,7 +23,7 @@ const Suite* acquire(Host& host, const char* name, int32_t version) {
 
 TEST(HostSuites, AreOfferedWithinTheirVersionRange) {
   TempFolder home;
-  Host host({home.path()});
+  Host host(testHostOptions({home.path()}));
   EXPECT_NE(acquire<AIBlockAllocSuite>(host, kAIBlockAllocSuite, 3), nullptr);
   EXPECT_EQ(acquire<AIBlockAllocSuite>(host, kAIBlockAllocSuite, 99), nullptr);
   EXPECT_EQ(acquire<AIBlockAllocSuite>(host, "No Such Suite", 1), nullptr);
@@ -30,7 +31,7 @@ TEST(HostSuites, AreOfferedWithinTheirVersionRange) {
 
 TEST(HostSuites, ARefusedSuiteIsRefusedAtThatVersionOnly) {
   TempFolder home;
-  Host host({home.path()});
+  Host host(testHostOptions({home.path()}));
   host.refuseSuite(kAIBlockAllocSuite, 3);
   EXPECT_EQ(acquire<AIBlockAllocSuite>(host, kAIBlockAllocSuite, 3), nullptr);
   EXPECT_NE(acquire<AIBlockAllocSuite>(host, kAIBlockAllocSuite, 2), nullptr);
@@ -38,7 +39,7 @@ TEST(HostSuites, ARefusedSuiteIsRefusedAtThatVersionOnly) {
 
 TEST(HostSuites, ReleasingWhatWasNotAcquiredFails) {
   TempFolder home;
-  Host host({home.path()});
+  Host host(testHostOptions({home.path()}));
   EXPECT_EQ(host.basicSuite()->ReleaseSuite(kAIBlockAllocSuite, 3), kBadParameterErr);
   ASSERT_NE(acquire<AIBlockAllocSuite>(host, kAIBlockAllocSuite, 3), nullptr);
   EXPECT_EQ(host.basicSuite()->ReleaseSuite(kAIBlockAllocSuite, 3), kNoErr);
@@ -47,7 +48,7 @@ TEST(HostSuites, ReleasingWhatWasNotAcquiredFails) {
 
 TEST(HostSuites, AnswerBadHandlesWithAnError) {
   TempFolder home;
-  Host host({home.path()});
+  Host host(testHostOptions({home.path()}));
   auto* notifier = acquire<AINotifierSuite>(host, kAINotifierSuite, 5);
   auto* plugin = acquire<AIPluginSuite>(host, kAIPluginSuite, 6);
   auto* blocks = acquire<AIBlockAllocSuite>(host, kAIBlockAllocSuite, 3);
@@ -63,7 +64,7 @@ TEST(HostSuites, AnswerBadHandlesWithAnError) {
 
 TEST(HostSuites, FindFolderCreatesTheHostFoldersUnderItsRoot) {
   TempFolder home;
-  Host host({home.path()});
+  Host host(testHostOptions({home.path()}));
   auto* folders = acquire<AIFoldersSuite>(host, kAIFoldersSuite, 5);
   ASSERT_NE(folders, nullptr);
   char path[1024];

@@ -8,6 +8,7 @@
 #include "AIURL.h"
 #include "Host.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 using kxhost::Host;
 
@@ -31,7 +32,7 @@ class TextPrompt : public ::testing::Test {
   }
 
   TempFolder home;
-  Host host{{home.path()}};
+  Host host{testHostOptions({home.path()})};
   const AITextPromptSuite* suite = acquireSuite<AITextPromptSuite>(host, kAITextPromptSuite, 2);
 };
 
@@ -84,7 +85,7 @@ TEST_F(TextPrompt, RefusesMissingArguments) {
 
 TEST(URLs, OpenInTheBrowserWhenThereIsOne) {
   TempFolder home;
-  Host host{{home.path()}};
+  Host host{testHostOptions({home.path()})};
   const auto* suite = acquireSuite<AIURLSuite>(host, kAIURLSuite, 4);
   ASSERT_NE(suite, nullptr);
   EXPECT_TRUE(suite->IsURLSupported());

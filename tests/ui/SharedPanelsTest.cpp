@@ -8,6 +8,7 @@
 #include "core/HelpCtrlr.h"
 #include "core/PanelPrefixes.h"
 #include "framework/Suites.h"
+#include "support/TestHostOptions.h"
 
 namespace {
 
@@ -220,14 +221,14 @@ TEST(PanelLocations, SurviveARestartOfTheHost) {
   const AIPoint places[] = {{310, 220}, {420, 140}, {150, 330}};
   AmountFeaturePlugged feature;
   {
-    kxhost::Host host({home.path()});
+    kxhost::Host host(testHostOptions({home.path()}));
     ASSERT_NO_FATAL_FAILURE(openThreePanels(host, pluginFile));
     ASSERT_EQ(cQVRUIUtils::Move(gPlugin->toolPanel, places[0]), kNoErr);
     ASSERT_EQ(cQVRUIUtils::Move(gPlugin->pgPanel, places[1]), kNoErr);
     ASSERT_EQ(cQVRUIUtils::Move(gPlugin->helpPanel, places[2]), kNoErr);
     ASSERT_EQ(host.quitApplication(), kNoErr);
   }
-  kxhost::Host host({home.path()});
+  kxhost::Host host(testHostOptions({home.path()}));
   ASSERT_NO_FATAL_FAILURE(openThreePanels(host, pluginFile));
   EXPECT_EQ(cQVRUIUtils::getLocationOfPanel(gPlugin->toolPanel, nullptr), places[0]);
   EXPECT_EQ(cQVRUIUtils::getLocationOfPanel(gPlugin->pgPanel, nullptr), places[1]);

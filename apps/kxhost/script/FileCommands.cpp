@@ -32,7 +32,7 @@ void copyFromUserSupport(kxhost::Host& host, const std::vector<std::string>& w) 
   if (error) throw refuse(error.message());
   const kxhost::SaveAnswer answer =
       kxhost::saveFile(folder / from.filename(), [&text](kxhost::TextOut& out) { out << text; },
-                       {.asideFolder = host.saveAsideFolder()});
+                       {.asideFolder = host.saveAsideFolder(), .durability = host.durability()});
   if (answer.err) throw refuse(answer.reason);
   if (!answer.warning.empty()) host.user().showMessage(answer.warning);
 }

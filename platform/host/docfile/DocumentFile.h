@@ -55,7 +55,8 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 // asideFolder while it is written in place.
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
                             const std::filesystem::path& file, uint64_t maxBytes = docfile::kMaxFileBytes,
-                            const std::filesystem::path& asideFolder = {});
+                            const std::filesystem::path& asideFolder = {},
+                            Durability durability = Durability::flushed);
 // The text of a document file, already in memory.
 std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes);
 // Read from a file at a time: large enough that each is one plain read, small

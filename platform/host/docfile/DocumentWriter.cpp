@@ -394,10 +394,10 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
                             const std::filesystem::path& file, uint64_t maxBytes,
-                            const std::filesystem::path& asideFolder) {
+                            const std::filesystem::path& asideFolder, Durability durability) {
   std::string refusal;
   SaveAnswer answer = saveFile(file, [&](TextOut& out) { refusal = writeDocumentFile(document, classes, out); },
-                               {maxBytes, "the file would be larger than a document can be", asideFolder});
+                               {maxBytes, "the file would be larger than a document can be", asideFolder, durability});
   // The refused text failed the save; the reason is the writer's.
   if (!refusal.empty()) answer.reason = refusal;
   return answer;

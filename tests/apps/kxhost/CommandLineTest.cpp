@@ -297,7 +297,7 @@ TEST_P(CommandLine, NamesTheErrorAndExits) {
   if (arguments.find("--root") == std::string::npos) arguments = "--root home " + arguments;
   const auto out = folder.path() / "out", err = folder.path() / "err";
   const std::string command = "cd " + (c.runIn ? std::string(c.runIn) : folder.path().string()) + " && " + runAs +
-                              KX_BIN_DIR "/" + c.program + " --quiet " + arguments + " >" + out.string() + " 2>" +
+                              KX_BIN_DIR "/" + c.program + " --quiet --no-flush " + arguments + " >" + out.string() + " 2>" +
                               err.string();
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << command;
@@ -327,7 +327,7 @@ TEST(DocumentFile, MovesFromTheCcBuildToCs6AndBack) {
   std::ofstream(folder.path() / "save-cs6.kx") << "move card 10 0\nsave cs6.svg\n";
   std::ofstream(folder.path() / "save-back.kx") << "move card 10 0\nsave back.svg\n";
   const std::string in = "cd " + folder.path().string() + " && " KX_BIN_DIR "/";
-  const std::string home = " --quiet --root " + (folder.path() / "home").string();
+  const std::string home = " --quiet --no-flush --root " + (folder.path() / "home").string();
   ASSERT_EQ(std::system((in + "kxhost" + home + " --script make.kx >out 2>&1").c_str()), 0) << contents(folder.path() / "out");
   ASSERT_EQ(std::system((in + "kxhost --build KALDORIX5_CS6" + home + " --open cc.svg --script save-cs6.kx >out 2>&1").c_str()), 0)
       << contents(folder.path() / "out");
@@ -347,7 +347,7 @@ TEST(DocumentFile, NamingAClassNobodyRegisteredExitsTwo) {
   TempFolder folder;
   std::ofstream(folder.path() / "make.kx") << kApplyBorder << "save border.svg\n";
   std::ofstream(folder.path() / "after.kx") << "echo ran\n";
-  const std::string in = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --quiet --root home ";
+  const std::string in = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --quiet --no-flush --root home ";
   ASSERT_EQ(std::system((in + "--script make.kx >out 2>&1").c_str()), 0) << contents(folder.path() / "out");
   const std::string file = contents(folder.path() / "border.svg");
   const size_t at = file.find("plugin s:");
@@ -393,7 +393,7 @@ TEST(Paths, NoneIsTheBuildFoldersWholePath) {
   std::ofstream(folder.path() / "case.kx") << kApplyBorder << "panel \"KALDORIX5: Live Border\"\n";
   for (const std::string& runIn : {std::string(KX_BUILD_DIR), folder.path().string()}) {
     const auto out = folder.path() / "out";
-    const std::string command = "cd " + runIn + " && " KX_BIN_DIR "/kxhost --root " +
+    const std::string command = "cd " + runIn + " && " KX_BIN_DIR "/kxhost --no-flush --root " +
                                 (folder.path() / "home").string() + " --script " +
                                 (folder.path() / "case.kx").string() + " >" + out.string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << contents(out);
@@ -444,7 +444,7 @@ TEST_P(AlertPrinted, Once) {
   TempFolder folder;
   std::ofstream(folder.path() / "case.kx", std::ios::binary) << c.script;
   const auto out = folder.path() / "out";
-  const std::string command = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --root home " +
+  const std::string command = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --no-flush --root home " +
                               c.arguments + " >" + out.string() + " 2>&1";
   ASSERT_NE(std::system(command.c_str()), -1);
   std::istringstream printed(contents(out));

@@ -2,12 +2,9 @@
 // could take a level a frame: each walk of the art keeps a stack of its own.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "Host.h"
-#include "script/ScriptRunner.h"
-#include "support/TempFolder.h"
+#include "ScriptTest.h"
 
 namespace {
 
@@ -16,7 +13,7 @@ using kxhost::doc::kNoArt;
 
 constexpr int kDepth = 100000;
 
-class DeepArtScript : public ::testing::Test {
+class DeepArtScript : public HostScript {
  protected:
   // "top" holds a group that holds a group ... that holds the path "square".
   void SetUp() override {
@@ -35,16 +32,6 @@ class DeepArtScript : public ::testing::Test {
   }
 
   static AIPathSegment corner(AIReal h, AIReal v) { return {{h, v}, {h, v}, {h, v}, true}; }
-
-  bool run(const std::string& text) {
-    std::istringstream in(text);
-    output.str("");
-    return kxscript::ScriptRunner(host, output).run(in);
-  }
-
-  TempFolder home;
-  kxhost::Host host{{home.path()}};
-  std::ostringstream output;
 };
 
 // Saving and opening it are the document file's tests.

@@ -153,7 +153,7 @@ class DeepNesting : public ::testing::TestWithParam<std::array<std::string, 2>> 
     std::ofstream(folder.path() / "case.kx")
         << nestedSquare(depth) << GetParam()[1] << "save deep.svg\nopen deep.svg\nsave again.svg\n";
     const std::string command = "cd '" + folder.path().string() + "' && ulimit -s " + std::to_string(kStackKb) +
-                                " && " KX_BIN_DIR "/kxhost --quiet --root home --script case.kx >out 2>&1";
+                                " && " KX_BIN_DIR "/kxhost --quiet --no-flush --root home --script case.kx >out 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << bytesOf(folder.path() / "out");
     EXPECT_EQ(bytesOf(folder.path() / "again.svg"), bytesOf(folder.path() / "deep.svg"));

@@ -35,7 +35,7 @@ std::vector<fs::path> examples() {
 // Runs the script from folder (made anew) in home; the drawings it saved, by name.
 std::map<std::string, std::string> run(const fs::path& script, const fs::path& folder, const fs::path& home) {
   fs::create_directories(folder);
-  const std::string command = "cd " + folder.string() + " && " KX_BIN_DIR "/kxhost --quiet --root " + home.string() +
+  const std::string command = "cd " + folder.string() + " && " KX_BIN_DIR "/kxhost --quiet --no-flush --root " + home.string() +
                               " --script " + script.string() + " >out 2>&1";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << fileText(folder / "out");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ExampleScriptTest.h"
+#include "ScriptTest.h"
 #include "core/ErrorReport.h"
 #include "document/Document.h"
 
@@ -35,14 +36,10 @@ std::string withoutErrorAlerts(const std::string& printed) {
   return std::regex_replace(printed, alert, "");
 }
 
-class ExtremeSizes : public StartedExampleScript {
+class ExtremeSizes : public StartedExampleScript, protected ScriptOutput {
  protected:
   // Runs the script text; false when a line failed, what it printed in output.
-  bool script(const std::string& text) {
-    std::istringstream in(text);
-    output.str("");
-    return kxscript::ScriptRunner(plugin.host, output, output).run(in);
-  }
+  bool script(const std::string& text) { return runLines(plugin.host, text); }
 
   // Saves the document, checks that the file holds no value that is not
   // finite, opens it and saves it again to the same bytes.
@@ -69,8 +66,6 @@ class ExtremeSizes : public StartedExampleScript {
     Document& d = *plugin.host.document();
     return d.node(d.node(object).result).first == kNoArt;
   }
-
-  std::ostringstream output;
 };
 
 // The failed line's message is one of the documented answers.

@@ -1,11 +1,9 @@
 // Scripts drag with the selected tool: the events the tool hears.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "AITool.h"
+#include "ScriptTest.h"
 #include "host/FakePlugin.h"
-#include "script/ScriptRunner.h"
 
 namespace {
 
@@ -16,7 +14,7 @@ struct Heard {
   uint32_t when;
 };
 
-class MouseScript : public HostWithFakePlugin {
+class MouseScript : public HostWithFakePlugin, protected ScriptOutput {
  protected:
   void SetUp() override {
     const AIToolSuite* tools = plugin.suite<AIToolSuite>(kAIToolSuite, 14);
@@ -34,17 +32,12 @@ class MouseScript : public HostWithFakePlugin {
     };
     ASSERT_EQ(plugin.attach(), kNoErr);
   }
-  bool run(const std::string& text) {
-    std::istringstream in(text);
-    output.str("");
-    return kxscript::ScriptRunner(host, output).run(in);
-  }
+  bool run(const std::string& text) { return runLines(host, text); }
 
   std::vector<Heard> heard;
   // The plug-in answers failingAnswer to every event of this selector.
   std::string failingEvent;
   AIErr failingAnswer = kNoErr;
-  std::ostringstream output;
 };
 
 constexpr int32_t kShift = kToolModifierShift;

@@ -5,13 +5,10 @@
 
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
-#include "Host.h"
+#include "ScriptTest.h"
 #include "appkit/Clock.h"
-#include "script/ScriptRunner.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -36,13 +33,9 @@ std::string contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class Numbers : public ::testing::Test {
+class Numbers : public HostScript {
  protected:
-  bool run(const std::string& text) {
-    std::istringstream in(withNumbers(text));
-    output.str("");
-    return kxscript::ScriptRunner(host, output).run(in);
-  }
+  bool run(const std::string& text) { return HostScript::run(withNumbers(text)); }
   // The document as saved, then opened again: what it held is what it holds.
   std::string savedAndOpened(const std::string& name) {
     const std::string file = (home.path() / name).string();
@@ -51,10 +44,6 @@ class Numbers : public ::testing::Test {
     EXPECT_EQ(contents(file + ".again.svg"), contents(file));
     return contents(file);
   }
-
-  TempFolder home;
-  kxhost::Host host{{home.path()}};
-  std::ostringstream output;
 };
 
 struct RefusedLine {

@@ -2,33 +2,26 @@
 // of a feature of the tests' own, opened from its panel's menu.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "ScriptTest.h"
 #include "appkit/Application.h"
-#include "core/InProcessPlugin.h"
 #include "core/PresetTestSupport.h"
-#include "script/ScriptRunner.h"
 #include "ui/AmountFeature.h"
 
 namespace {
 
-class PanelScript : public ::testing::Test {
+// The feature is plugged in before the plug-in starts and out after it quits.
+class PanelScript : public ::testing::Test, protected ScriptOutput {
  protected:
   void SetUp() override {
     ASSERT_EQ(plugin.start(), kNoErr);
     addAmountNibs(*appkit::Bundle::withIdentifier(pluginBundle()->bundleIdentifier()));
     writeFile(plugin.userSettings() / "KALDORIX4_PST_Border.txt", presetTextWithUsers("KALDORIX4_PST_Border.txt", 2));
   }
-  bool run(const std::string& text) {
-    std::istringstream in(text);
-    output.str("");
-    return kxscript::ScriptRunner(plugin.host, output).run(in);
-  }
+  bool run(const std::string& text) { return runLines(plugin.host, text); }
   std::string border() const { return readFile(plugin.userSettings() / "KALDORIX4_PST_Border.txt"); }
 
   AmountFeaturePlugged feature;
   InProcessPlugin plugin;
-  std::ostringstream output;
 };
 
 TEST_F(PanelScript, UsesThePresetWindowOfAPanel) {

@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "script/ScriptRunner.h"
+#include "ScriptTest.h"
 #include "tools/warp/WarpToolCtrlr.h"
 #include "ui/UiTest.h"
 
@@ -18,7 +17,7 @@ constexpr const char* kWarpTraceCaution =
     "Depending on target of Trace or the number of steps, a large number of paths will be created.\n"
     "Please be extra cautious when used.";
 
-class PanelControls : public UiTest {
+class PanelControls : public UiTest, protected ScriptOutput {
  protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -28,14 +27,9 @@ class PanelControls : public UiTest {
     view.reset();
     EXPECT_EQ(plugin.host.quitApplication(), kNoErr);
   }
-  bool run(const std::string& text) {
-    std::istringstream in(text);
-    output.str("");
-    return kxscript::ScriptRunner(plugin.host, output).run(in);
-  }
+  bool run(const std::string& text) { return runLines(plugin.host, text); }
   WarpToolParams& warp() { return dynamic_cast<WarpToolCtrlr&>(*gPlugin->toolCtrlr).record(); }
 
-  std::ostringstream output;
   SamplePGCtrlr sample;
   std::unique_ptr<KALDORIX5_SamplePGViewController> view;
 };

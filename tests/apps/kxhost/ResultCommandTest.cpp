@@ -1,25 +1,11 @@
 // "result NAME": the leaves of a live object's result art, top first.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "core/InProcessPlugin.h"
-#include "script/ScriptRunner.h"
+#include "ScriptTest.h"
 
 namespace {
 
-class ResultScript : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(plugin.start(), kNoErr); }
-  bool run(const std::string& text) {
-    std::istringstream in(text);
-    output.str("");
-    return kxscript::ScriptRunner(plugin.host, output).run(in);
-  }
-
-  InProcessPlugin plugin;
-  std::ostringstream output;
-};
+class ResultScript : public PluginScript {};
 
 TEST_F(ResultScript, PrintsTheLeavesOfTheLiveObjectHoldingTheArt) {
   ASSERT_TRUE(

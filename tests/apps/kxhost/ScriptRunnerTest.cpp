@@ -5,29 +5,18 @@
 #include <iterator>
 #include <sstream>
 
-#include "Host.h"
-#include "script/ScriptRunner.h"
-#include "support/TempFolder.h"
+#include "ScriptTest.h"
 
 namespace {
 
-class Script : public ::testing::Test {
+class Script : public HostScript {
  protected:
-  bool run(const std::string& text) {
-    std::istringstream in(text);
-    output.str("");
-    return kxscript::ScriptRunner(host, output).run(in);
-  }
   kxhost::doc::ArtId named(const std::string& name) {
     const AIMatchingArtSpec any{kAnyArt, 0, 0};
     for (kxhost::doc::ArtId id : host.document()->matching(&any, 1))
       if (host.document()->node(id).props->name == name) return id;
     return kxhost::doc::kNoArt;
   }
-
-  TempFolder home;
-  kxhost::Host host{{home.path()}};
-  std::ostringstream output;
 };
 
 TEST_F(Script, MakesArtStylesItAndListsTheSelection) {

@@ -103,7 +103,7 @@ SetUpRun runInFreshHome(const std::string& script, const std::string& arguments)
   TempFolder folder;
   std::ofstream(folder.path() / "case.kx", std::ios::binary) << script;
   const auto out = folder.path() / "out";
-  const std::string command = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --quiet --root home " +
+  const std::string command = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --quiet --no-flush --root home " +
                               arguments + " --script case.kx >" + out.string() + " 2>&1";
   const int status = std::system(command.c_str());
   SetUpRun run;
@@ -148,7 +148,7 @@ std::map<std::string, std::string> storedSettings(const std::filesystem::path& h
 
 int runInHome(const TempFolder& folder, const std::string& script, const std::string& arguments) {
   std::ofstream(folder.path() / "case.kx", std::ios::binary) << script;
-  const std::string command = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --quiet --root home " +
+  const std::string command = "cd " + folder.path().string() + " && " KX_BIN_DIR "/kxhost --quiet --no-flush --root home " +
                               arguments + " --script case.kx >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

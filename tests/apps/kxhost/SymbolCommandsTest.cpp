@@ -1,27 +1,13 @@
 // The script commands of symbols: what they make, and the lines they refuse.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "Host.h"
+#include "ScriptTest.h"
 #include "document/ArtGeometry.h"
 #include "document/Symbols.h"
-#include "script/ScriptRunner.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-class SymbolScript : public ::testing::Test {
- protected:
-  bool run(const std::string& text) {
-    std::istringstream in(text);
-    output.str("");
-    return kxscript::ScriptRunner(host, output).run(in);
-  }
-  TempFolder home;
-  kxhost::Host host{{home.path()}};
-  std::ostringstream output;
-};
+class SymbolScript : public HostScript {};
 
 TEST_F(SymbolScript, DefinesChoosesPlacesAndRedefinesSymbols) {
   ASSERT_TRUE(run("rect r 0 0 10 20\n"

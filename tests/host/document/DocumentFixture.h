@@ -8,11 +8,12 @@
 #include "Host.h"
 #include "suites/DocumentSuites.h"
 #include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
 
 class DocumentTest : public ::testing::Test {
  protected:
   TempFolder home;
-  kxhost::Host host{{home.path()}};
+  kxhost::Host host{testHostOptions({home.path()})};
   kxhost::doc::Document& document = host.newDocument();
   const AIArtSuite& art = kxhost::kArtSuite;
   const AIPathSuite& path = kxhost::kPathSuite;
