@@ -1,8 +1,10 @@
 // The spacing effects on large input: regenerating a 100 x 100 Tiling of a
-// 20-anchor path with every random switch on, and the live update of 100
-// selected Generation objects of 20 copies each, the host regenerating them.
+// 20-anchor path with every random switch on, the live update of 100
+// selected Generation objects of 20 copies each, the host regenerating them,
+// and the selection beside a Tiling regenerated again and again.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "../BenchChecks.h"
@@ -68,9 +70,57 @@ void BM_GenerationLiveUpdateOfManyObjects(benchmark::State& state) {
   state.counters["copies"] = double(state.range(1));
 }
 
+// The selected art a tool gathers at its mouse-down (the kinds a drag
+// reshapes, as the tools ask) beside a 100 x 100 Tiling of a selected
+// 20-anchor ring: after one regeneration, then after 30, each committed as
+// an undo step (the time shown). The counter ratio is the second's time over
+// the first's (goal: at most 1.2).
+void BM_SelectedArtAfter30TilingRegenerationsAgainstOne(benchmark::State& state) {
+  const AIMatchingArtSpec kinds[] = {{kGroupArt, kArtSelected, kArtSelected},
+                                     {kCompoundPathArt, kArtSelected, kArtSelected},
+                                     {kPathArt, kArtSelected, kArtSelected},
+                                     {kPluginArt, kArtSelected, kArtSelected}};
+  EffectBenchDocument doc;
+  *gTilGpp = kTilingPGDefaults;
+  gTilGpp->hrzCopy = gTilGpp->vrtCopy = 100;
+  doc.addSelectedRing(20, 0, 0);
+  mustSucceed(applyTile());
+  AIArtHandle object = doc.layerArt()[0];
+  const auto regenerate = [&] {
+    mustSucceed(updateTile(object));
+    doc.document().undo().commit();
+  };
+  using Clock = std::chrono::steady_clock;
+  constexpr int kQueries = 100;
+  const auto gather = [&] {
+    const Clock::time_point start = Clock::now();
+    for (int k = 0; k < kQueries; ++k) benchmark::DoNotOptimize(doc.document().matching(kinds, 4));
+    return std::chrono::duration<double>(Clock::now() - start).count() / kQueries;
+  };
+  regenerate();
+  const size_t selected = doc.document().matching(kinds, 4).size();
+  // As many rounds as the timed ones below, so that both take the machine alike.
+  double afterOne = 0;
+  constexpr int kRounds = 50;
+  for (int k = 0; k < kRounds; ++k) afterOne += gather();
+  for (int k = 1; k < 30; ++k) regenerate();
+  if (doc.document().matching(kinds, 4).size() != selected) return state.SkipWithError("the selection stayed");
+  double afterThirty = 0;
+  int64_t rounds = 0;
+  for (auto _ : state) {
+    const double taken = gather();
+    afterThirty += taken;
+    ++rounds;
+    state.SetIterationTime(taken);
+  }
+  state.counters["ratio"] = (afterThirty / double(rounds)) / (afterOne / kRounds);
+  state.counters["us_after_one"] = afterOne / kRounds * 1e6;
+}
+
 // columns and rows, anchors
 BENCHMARK(BM_TilingRegenerateAllRandom)->Args({100, 20})->Unit(benchmark::kMillisecond);
 // objects, copies each
 BENCHMARK(BM_GenerationLiveUpdateOfManyObjects)->Args({100, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectedArtAfter30TilingRegenerationsAgainstOne)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace

@@ -104,7 +104,9 @@ AIErr Host::announce() {
     if (AIErr err = sendPluginGroupUpdates(); err && !first) first = err;
     if (!document_) break;
     // Live effects follow a tool's drag step by step; the step stays open.
-    if (round == 0 && document_->undo().hasChanges())
+    // A round after the first redraws what the plug-ins changed when told of
+    // the round before (a symbol path redrawn for a definition undone).
+    if (document_->undo().hasChanges())
       if (AIErr err = runChangedLiveEffects(); err && !first) first = err;
     if (!document_ || toolOperationOpen_ || userActionDepth_ > 0) break;
     document_->deselectLockedAndHidden();

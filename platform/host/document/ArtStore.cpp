@@ -69,6 +69,7 @@ void ArtStore::setSubtreeState(ArtId id, ArtState state) {
     if (slot.state == ArtState::live && state != ArtState::live) --liveCount_;
     if (slot.state != ArtState::live && state == ArtState::live) ++liveCount_;
     slot.state = state;
+    if (state == ArtState::live && (slot.node.props->attributes & kArtSelected)) noteMaybeSelected(each);
   }
 }
 
@@ -109,10 +110,15 @@ void ArtStore::noteMaybeSelected(ArtId id) const {
   maybeSelected_.push_back(id);
 }
 
+void ArtStore::noteSelectedIn(ArtId id) const {
+  for (ArtId each : subtree(id))
+    if (node(each).props->attributes & kArtSelected) noteMaybeSelected(each);
+}
+
 const std::vector<ArtId>& ArtStore::withSelectedBit() const {
   std::erase_if(maybeSelected_, [this](ArtId id) {
     const Slot& slot = slots_[id];
-    const bool kept = slot.state != ArtState::free && (slot.node.props->attributes & kArtSelected);
+    const bool kept = slot.state == ArtState::live && (slot.node.props->attributes & kArtSelected);
     if (!kept) listedMaybeSelected_[id] = false;
     return !kept;
   });

@@ -66,9 +66,13 @@ class ArtStore {
   // Art whose own selected bit may be set, so that the selection is found
   // from what is selected, not from a walk of the document: every change of
   // properties that may set the bit notes its art, and the list answered
-  // holds each art with the bit once (disposed art included); art that lost
-  // it, or was freed, is dropped from it there.
+  // holds each live art with the bit once; art that lost it, or was disposed
+  // or freed, is dropped from it there. Art brought back to life is noted
+  // again. Copies into a plug-in object's result, which no selection walk
+  // looks at, need not be noted, until they are moved out of it.
   void noteMaybeSelected(ArtId id) const;
+  // Notes the subtree's art with the bit.
+  void noteSelectedIn(ArtId id) const;
   const std::vector<ArtId>& withSelectedBit() const;
 
   // Links child into parent's list just above before (kNoArt: at the bottom).

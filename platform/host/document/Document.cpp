@@ -170,20 +170,30 @@ AIErr Document::reorderArt(ArtId id, int16_t paintOrder, ArtId prep) {
   const ArtNode& n = store_.node(id);
   if (n.parent == parent && n.next == before) return kNoErr;
   markEditOwners(id);
+  const bool outOfResult = inResult(n.parent) && !inResult(parent);
   undo_.recordMoved(id, n.parent, n.next);
   store_.unlink(id);
   store_.link(id, parent, before);
   markEditOwners(id);
+  if (outOfResult) store_.noteSelectedIn(id);
   return kNoErr;
 }
 
-ArtId Document::copyNode(ArtId source) {
+bool Document::inResult(ArtId id) const {
+  for (ArtId a = id, parent; a != kNoArt; a = parent) {
+    parent = store_.node(a).parent;
+    if (parent != kNoArt && store_.node(parent).result == a) return true;
+  }
+  return false;
+}
+
+ArtId Document::copyNode(ArtId source, bool indexed) {
   ArtId copy = store_.allocate(store_.node(source).kind);
   const ArtNode& s = store_.node(source);
   ArtNode& c = store_.node(copy);
   c.layerGroup = false;
   c.props = s.props;
-  if (c.props->attributes & kArtSelected) store_.noteMaybeSelected(copy);
+  if (indexed && (c.props->attributes & kArtSelected)) store_.noteMaybeSelected(copy);
   c.geometry = s.geometry;
   c.segmentSelection = s.segmentSelection;
   c.dictionary = s.dictionary;
@@ -194,7 +204,7 @@ ArtId Document::copyNode(ArtId source) {
 // Each object is copied before its members, its members before its edit and
 // result art, with a stack of the objects open: a deep tree costs no C++
 // stack.
-ArtId Document::copyTree(ArtId source) {
+ArtId Document::copyTree(ArtId source, bool indexed) {
   enum class Next : uint8_t { members, edit, result, done };
   struct Open {
     ArtId source;
@@ -202,7 +212,7 @@ ArtId Document::copyTree(ArtId source) {
     ArtId member;  // the next member to copy
     Next next;
   };
-  const ArtId root = copyNode(source);
+  const ArtId root = copyNode(source, indexed);
   std::vector<Open> open{{source, root, store_.node(source).first, Next::members}};
   while (!open.empty()) {
     Open& o = open.back();
@@ -224,7 +234,7 @@ ArtId Document::copyTree(ArtId source) {
     if (part) from = store_.node(o.source).*part;
     if (from == kNoArt) continue;
     const ArtId into = o.copy;
-    const ArtId copy = copyNode(from);
+    const ArtId copy = copyNode(from, indexed);
     if (part) {
       store_.node(copy).parent = into;
       store_.node(into).*part = copy;
@@ -249,7 +259,7 @@ AIErr Document::duplicateArt(ArtId id, int16_t paintOrder, ArtId prep, ArtId* co
   if (artCount() + store_.liveCount() > settings_.maxArtCount &&
       artCount() + store_.subtree(id).size() > settings_.maxArtCount)
     return kOutOfMemoryErr;
-  ArtId made = copyTree(id);
+  ArtId made = copyTree(id, !inResult(parent));
   store_.link(made, parent, before);
   undo_.recordCreated(made);
   markEditOwners(made);

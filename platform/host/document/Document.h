@@ -74,6 +74,9 @@ class Document {
   [[nodiscard]] AIErr insertLayer(ArtId base, int16_t paintOrder, ArtId* layer);
   [[nodiscard]] AIErr deleteLayer(ArtId layer);
   bool isPluginPart(ArtId id) const;
+  // The art the selection index lists: what is selected, not what the
+  // session's history made.
+  size_t selectionIndexSize() const { return store_.withSelectedBit().size(); }
 
   // Any kind can be made here; plug-in art comes with empty edit and result groups.
   [[nodiscard]] AIErr newArt(int16_t kind, int16_t paintOrder, ArtId prep, ArtId* made);
@@ -197,8 +200,12 @@ class Document {
 
  private:
   [[nodiscard]] AIErr place(int16_t paintOrder, ArtId prep, ArtId moving, int16_t kind, ArtId* parent, ArtId* before) const;
-  ArtId copyNode(ArtId source);
-  ArtId copyTree(ArtId source);
+  // indexed: the copies with the selected bit go into the selection index
+  // (not for copies into a plug-in object's result).
+  ArtId copyNode(ArtId source, bool indexed);
+  ArtId copyTree(ArtId source, bool indexed);
+  // The art lies in a plug-in object's result art.
+  bool inResult(ArtId id) const;
   // Room: the segments the value is about to hold.
   void giveOwnSegments(ArtId id, const AIPathSegment* segments, size_t count, size_t room);
   // After a change to the art's geometry: no coordinate of it is larger in magnitude than most.

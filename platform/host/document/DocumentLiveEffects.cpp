@@ -21,7 +21,7 @@ struct RunPlace {
 }  // namespace
 
 ArtId Document::detachedCopy(ArtId source) {
-  const ArtId copy = copyTree(source);
+  const ArtId copy = copyTree(source, false);
   // Made in this context, so that the effects' changes to it record nothing.
   // Unselected, so that no drawing depends on the selection, whose changes
   // run no effect again.

@@ -133,6 +133,45 @@ TEST_F(UndoScript, UndoOfASymbolsNewDefinitionTakesBackTheDefinitionAndTheCopies
   EXPECT_EQ(saved("instance-undone.svg"), saved("before-instance.svg"));
 }
 
+// The symbol path redraws for the definition taken back after the undo has
+// run the live effects: the Wave effect on the group inside it runs again.
+TEST_F(UndoScript, UndoOfARedefinitionRedrawsTheEffectsInsideTheSymbolPath) {
+  lines(
+      "document model=rgb\n"
+      "clock 1000\n"
+      "ellipse e1 0 0 6 6\n"
+      "star e2 0 0 5 12 5\n"
+      "symbol Sym1 e1\n"
+      "hide e1\n"
+      "hide e2\n"
+      "path line1 \"M 20 80 L 220 80\"\n"
+      "path line2 \"M 20 40 L 220 40\"\n"
+      "style line1 fill=none stroke=#1f4e9c width=2\n"
+      "style line2 fill=none stroke=#1f4e9c width=2\n"
+      "group lines line1 line2\n"
+      "select lines\n"
+      "window \"KALDORIX5: Wave Effect\"\n"
+      "  popup presetPopUpBtn \"Default Settings\"\n"
+      "  type cycle 3\n"
+      "  click okBtn\n"
+      "end\n"
+      "menu KALDORIX5_Wave\n"
+      "path wave \"M0 0 C60 80 120 -80 180 0\"\n"
+      "style wave fill=none stroke=#000000 width=2\n"
+      "select none\n"
+      "select wave lines\n"
+      "menu \"Live Symbol Path\"\n"
+      "symbols Sym1\n"
+      "press \"KALDORIX5: Live Symbol Path\" applyPG\n"
+      "save before.svg\n"
+      "redefine Sym1 e2\n"
+      "save redefined.svg\n"
+      "undo\n"
+      "save undone.svg\n");
+  ASSERT_NE(saved("redefined.svg"), saved("before.svg"));
+  EXPECT_EQ(saved("undone.svg"), saved("before.svg"));
+}
+
 TEST_F(UndoScript, UndoOfANewSymbolForgetsIt) {
   lines(
       "document\n"

@@ -2,7 +2,9 @@
 // changes, and a context whose changes cancel out leaves no step.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "DocumentFixture.h"
 
@@ -320,5 +322,99 @@ TEST_F(Undo, TakesBackTheColourModelAndTheRulerUnits) {
   EXPECT_TRUE(document.pending().colorModelChanged) << "the change is announced";
   EXPECT_TRUE(document.pending().rulerUnitsChanged);
 }
+
+}  // namespace
+
+namespace {
+
+// A change of a colour resource, undone as the user's Undo takes it back:
+// the value read afterwards is the one before the change.
+struct ResourceUndoRow {
+  const char* name;
+  // Makes what the change works on, before the step under test.
+  void (*setUp)(std::vector<void*>& made);
+  void (*change)(std::vector<void*>& made);
+  // The resource as a plug-in reads it.
+  std::string (*read)(const std::vector<void*>& made);
+};
+
+AICustomColor rgbCustom(AIReal red, AIReal green, AIReal blue) {
+  AICustomColor c{};
+  c.kind = kCustomThreeColor;
+  c.c.rgb = {red, green, blue};
+  return c;
+}
+
+std::string customColorText(const std::vector<void*>& made) {
+  AICustomColor c{};
+  if (kxhost::kCustomColorSuite.GetCustomColor(static_cast<AICustomColorHandle>(made[0]), &c)) return "unreadable";
+  return std::to_string(c.c.rgb.red) + " " + std::to_string(c.c.rgb.green) + " " + std::to_string(c.c.rgb.blue);
+}
+
+std::string gradientsText(const std::vector<void*>& made) {
+  int32_t count = 0;
+  if (kxhost::kGradientSuite.CountGradients(&count)) return "uncountable";
+  std::string out = std::to_string(count) + " gradients";
+  if (made.empty()) return out;
+  AIGradientStop stop{};
+  if (kxhost::kGradientSuite.GetNthGradientStop(static_cast<AIGradientHandle>(made[0]), 0, &stop)) return out;
+  return out + ", first stop at " + std::to_string(stop.rampPoint) + " gray " + std::to_string(stop.color.c.g.gray) +
+         " opacity " + std::to_string(stop.opacity);
+}
+
+void newGradient(std::vector<void*>& made) {
+  AIGradientHandle gradient = nullptr;
+  ASSERT_EQ(kxhost::kGradientSuite.NewGradient(&gradient), kNoErr);
+  made.push_back(gradient);
+}
+
+const ResourceUndoRow kResourceUndoRows[] = {
+    {"CustomColor",
+     [](std::vector<void*>& made) {
+       const AICustomColor red = rgbCustom(1, 0, 0);
+       AICustomColorHandle spot = nullptr;
+       ASSERT_EQ(kxhost::kCustomColorSuite.NewCustomColor(&red, "Spot", &spot), kNoErr);
+       made.push_back(spot);
+     },
+     [](std::vector<void*>& made) {
+       const AICustomColor blue = rgbCustom(0, 0.25, 1);
+       ASSERT_EQ(kxhost::kCustomColorSuite.SetCustomColor(static_cast<AICustomColorHandle>(made[0]), &blue), kNoErr);
+     },
+     customColorText},
+    {"GradientStop", newGradient,
+     [](std::vector<void*>& made) {
+       AIGradientStop stop{};
+       stop.midPoint = 0.5;
+       stop.rampPoint = 30;
+       stop.color.kind = kGrayColor;
+       stop.color.c.g.gray = 0.4;
+       stop.opacity = 0.6;
+       ASSERT_EQ(kxhost::kGradientSuite.SetNthGradientStop(static_cast<AIGradientHandle>(made[0]), 0, &stop), kNoErr);
+     },
+     gradientsText},
+    {"NewGradient", [](std::vector<void*>&) {}, [](std::vector<void*>&) {
+       std::vector<void*> unused;
+       newGradient(unused);
+     },
+     gradientsText},
+};
+
+class ResourceUndo : public DocumentTest, public ::testing::WithParamInterface<ResourceUndoRow> {};
+
+TEST_P(ResourceUndo, TakesBackTheValueBeforeTheChange) {
+  const ResourceUndoRow& row = GetParam();
+  std::vector<void*> made;
+  row.setUp(made);
+  ASSERT_EQ(host.idle(), kNoErr);
+  const std::string before = row.read(made);
+  row.change(made);
+  ASSERT_EQ(host.idle(), kNoErr);
+  ASSERT_NE(row.read(made), before) << "the change changed the resource";
+  ASSERT_TRUE(host.undoLastStep());
+  EXPECT_EQ(row.read(made), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColourResources, ResourceUndo, ::testing::ValuesIn(kResourceUndoRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
