@@ -120,10 +120,17 @@ mode_t newFileMode() {
 std::string madeName(const fs::path& folder, const std::string& name, std::string_view mark) {
   long bound = ::pathconf(folder.c_str(), _PC_NAME_MAX);
   if (bound <= 0) bound = NAME_MAX;
-  const size_t room = size_t(bound) - 1 - mark.size() - kUniqueTail.size();
+  const size_t added = 1 + mark.size() + kUniqueTail.size();
+  const size_t room = size_t(bound) > added ? size_t(bound) - added : 0;
   size_t kept = std::min(name.size(), room);
   while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
-  return "." + name.substr(0, kept) + std::string(mark) + std::string(kUniqueTail);
+  std::string made;
+  made.reserve(kept + added);
+  made += '.';
+  made.append(name, 0, kept);
+  made += mark;
+  made += kUniqueTail;
+  return made;
 }
 
 bool madeUnique(std::string_view name, std::string_view pattern) {

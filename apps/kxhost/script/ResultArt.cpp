@@ -29,7 +29,10 @@ std::string fixed(double value, int decimals) {
 
 std::string components(std::initializer_list<AIReal> values) {
   std::string out;
-  for (AIReal v : values) out += (out.empty() ? "" : ",") + fixed(v, 3);
+  for (AIReal v : values) {
+    if (!out.empty()) out += ',';
+    out += fixed(v, 3);
+  }
   return out;
 }
 
