@@ -20,9 +20,14 @@ bool PresetFileWriter::flush() {
   return ok_;
 }
 
-bool syncPresetFile(std::FILE* file) { return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0; }
+bool presetFilesSynced = true;
+
+bool syncPresetFile(std::FILE* file) {
+  return std::fflush(file) == 0 && (!presetFilesSynced || ::fsync(::fileno(file)) == 0);
+}
 
 bool syncPresetFolderOf(const std::string& file) {
+  if (!presetFilesSynced) return true;
   const std::filesystem::path parent = std::filesystem::path(file).parent_path();
   const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return false;

@@ -11,6 +11,11 @@ extern PresetFileWriteFunction presetFileWrite;
 // Writes all size bytes; false on a short write.
 bool writePresetBytes(std::FILE* file, const void* bytes, size_t size);
 
+// Whether the syncs below wait for the disk. The plug-in linked into a test
+// follows its host's durability option (tests/core/InProcessPlugin.h): a test
+// that checks no durability waits for no flush.
+extern bool presetFilesSynced;
+
 // What was written to file is on the disk once this answers true.
 bool syncPresetFile(std::FILE* file);
 // The entries of the folder holding file (a removal, a rename) are on the disk.

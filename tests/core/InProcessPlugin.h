@@ -10,11 +10,14 @@
 #include "support/TestHostOptions.h"
 
 extern "C" AIErr PluginMain(const char* caller, const char* selector, void* message);
+// core/PresetFileIO.h
+extern bool presetFilesSynced;
 
 class InProcessPlugin {
  public:
   explicit InProcessPlugin(double displayScaling = 1.0)
       : host(testHostOptions({.root = home.path(), .displayScaling = displayScaling})) {
+    presetFilesSynced = host.durability() == kxhost::Durability::flushed;
     std::filesystem::copy(std::filesystem::path(KX_RESOURCES_DIR) / "KALDORIX5_Default_Settings_US",
                           defaultSettings());
     std::filesystem::copy(std::filesystem::path(KX_RESOURCES_DIR) / "KALDORIX5_Help_US", helpFolder());

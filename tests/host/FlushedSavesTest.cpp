@@ -1,7 +1,7 @@
 // The tests that check what reaches the disk save with flushes: neither they
 // nor a test header they include, however deep, makes a host that saves
-// without them. The preset files' rewrites are the plug-in's own writes,
-// which the host's option does not reach.
+// without them. The plug-in linked into a test follows its host's option for
+// its preset files' rewrites.
 #include <gtest/gtest.h>
 
 #include <algorithm>
