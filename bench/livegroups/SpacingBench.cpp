@@ -4,6 +4,7 @@
 // and the selection beside a Tiling regenerated again and again.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -73,8 +74,9 @@ void BM_GenerationLiveUpdateOfManyObjects(benchmark::State& state) {
 // The selected art a tool gathers at its mouse-down (the kinds a drag
 // reshapes, as the tools ask) beside a 100 x 100 Tiling of a selected
 // 20-anchor ring: after one regeneration, then after 30, each committed as
-// an undo step (the time shown). The counter ratio is the second's time over
-// the first's (goal: at most 1.2).
+// an undo step (the time shown: a round of 1,000 asks). The counter ratio is
+// the second's fastest round over the first's (goal: at most 1.2), the
+// fastest being the one least disturbed by the rest of the machine.
 void BM_SelectedArtAfter30TilingRegenerationsAgainstOne(benchmark::State& state) {
   const AIMatchingArtSpec kinds[] = {{kGroupArt, kArtSelected, kArtSelected},
                                      {kCompoundPathArt, kArtSelected, kArtSelected},
@@ -91,30 +93,26 @@ void BM_SelectedArtAfter30TilingRegenerationsAgainstOne(benchmark::State& state)
     doc.document().undo().commit();
   };
   using Clock = std::chrono::steady_clock;
-  constexpr int kQueries = 100;
-  const auto gather = [&] {
+  constexpr int kQueries = 1000;
+  const auto round = [&] {
     const Clock::time_point start = Clock::now();
     for (int k = 0; k < kQueries; ++k) benchmark::DoNotOptimize(doc.document().matching(kinds, 4));
-    return std::chrono::duration<double>(Clock::now() - start).count() / kQueries;
+    return std::chrono::duration<double>(Clock::now() - start).count();
   };
   regenerate();
   const size_t selected = doc.document().matching(kinds, 4).size();
-  // As many rounds as the timed ones below, so that both take the machine alike.
-  double afterOne = 0;
-  constexpr int kRounds = 50;
-  for (int k = 0; k < kRounds; ++k) afterOne += gather();
+  double afterOne = round();
+  for (int k = 0; k < 200; ++k) afterOne = std::min(afterOne, round());
   for (int k = 1; k < 30; ++k) regenerate();
   if (doc.document().matching(kinds, 4).size() != selected) return state.SkipWithError("the selection stayed");
-  double afterThirty = 0;
-  int64_t rounds = 0;
+  double afterThirty = round();
   for (auto _ : state) {
-    const double taken = gather();
-    afterThirty += taken;
-    ++rounds;
+    const double taken = round();
+    afterThirty = std::min(afterThirty, taken);
     state.SetIterationTime(taken);
   }
-  state.counters["ratio"] = (afterThirty / double(rounds)) / (afterOne / kRounds);
-  state.counters["us_after_one"] = afterOne / kRounds * 1e6;
+  state.counters["ratio"] = afterThirty / afterOne;
+  state.counters["us_a_query_after_one"] = afterOne / kQueries * 1e6;
 }
 
 // columns and rows, anchors
