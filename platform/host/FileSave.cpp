@@ -193,15 +193,16 @@ SaveAnswer writtenInPlace(const fs::path& file, const std::function<void(TextOut
   return answer;
 }
 
-// Every byte from the start of from written over to, flushed: 0, or the reason.
-int copiedOver(int from, int to) {
+// Every byte from the start of from written over to, flushed as the save's
+// durability asks: 0, or the reason.
+int copiedOver(int from, int to, Durability durability) {
   if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0 || ::ftruncate(to, 0) != 0) return errno;
   std::string buffer(kCopyBytes, '\0');
   for (;;) {
     const ssize_t got = ::read(from, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return errno;
-    if (got == 0) return flushed(to);
+    if (got == 0) return durability == Durability::flushed ? flushed(to) : 0;
     int error = 0;
     if (!writeAll(to, std::string_view(buffer.data(), size_t(got)), error)) return error;
   }
@@ -229,12 +230,13 @@ SaveAnswer writtenOverEarlier(const fs::path& file, const fs::path& folder, cons
   std::string asidePath;
   const Descriptor aside(madeAside(folder, file.filename().string(), options.asideFolder, asidePath));
   if (aside.fd() < 0) return failed(errno);
-  if (const int error = copiedOver(target.fd(), aside.fd())) {
+  if (const int error = copiedOver(target.fd(), aside.fd(), options.durability)) {
     ::unlink(asidePath.c_str());
     return failed(error);
   }
   // A folder that cannot be opened keeps the copy's name as the system does.
-  static_cast<void>(folderFlushed(fs::path(asidePath).parent_path()));
+  if (options.durability == Durability::flushed)
+    static_cast<void>(folderFlushed(fs::path(asidePath).parent_path()));
 
   SaveAnswer answer;
   if (::ftruncate(target.fd(), 0) != 0 || ::lseek(target.fd(), 0, SEEK_SET) < 0)
@@ -251,7 +253,7 @@ SaveAnswer writtenOverEarlier(const fs::path& file, const fs::path& folder, cons
   }
   // Anew: the descriptor written may be the one whose close failed.
   const Descriptor back(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
-  if (const int error = back.fd() < 0 ? errno : copiedOver(aside.fd(), back.fd())) {
+  if (const int error = back.fd() < 0 ? errno : copiedOver(aside.fd(), back.fd(), options.durability)) {
     answer.reason += "; the earlier file could not be put back (" + std::string(std::strerror(error)) +
                      "): its bytes are in '" + asidePath + "'";
     return answer;
