@@ -246,12 +246,19 @@ int handOver(int argc, char** argv) {
 
 fs::path pluginFile(const Arguments& args) { return args.plugins / args.build / (args.build + ".so"); }
 
+kxhost::Durability durabilityOf(const Arguments& args) {
+  return args.noFlush ? kxhost::Durability::unflushed : kxhost::Durability::flushed;
+}
+
 // A document file named on the command line, read before the plug-in starts:
 // all but the plug-in's class names, which it registers when it starts. It is
-// read again when opened, never held whole.
-void checkDocument(const fs::path& file) {
+// read again when opened, never held whole. A document a killed save changed
+// is put back here, and said so.
+void checkDocument(const fs::path& file, const Arguments& args) {
   try {
-    kxhost::checkDocumentFile(file);
+    std::string putBack;
+    kxhost::checkDocumentFile(file, {.asideFolder = args.root, .durability = durabilityOf(args)}, &putBack);
+    if (!putBack.empty()) std::printf("--open %s: %s\n", file.c_str(), putBack.c_str());
   } catch (const kxhost::DocumentFileError& e) {
     throw kxhost::FileReadError("cannot open '" + file.string() + "': " + e.what());
   }
@@ -323,7 +330,7 @@ std::optional<int> prepare(int argc, char** argv, Arguments& args, Files& files)
     if (!fs::exists(file)) throw ArgumentError{"no plug-in build at " + shownPath(file), false};
     prepareHome(args.root);
     if (!args.script.empty()) files.script = kxscript::readScript(args.script);
-    if (!args.open.empty()) checkDocument(args.open);
+    if (!args.open.empty()) checkDocument(args.open, args);
     return std::nullopt;
   } catch (const ArgumentError& e) {
     std::fprintf(stderr, "kxhost: %s\n", e.message.c_str());
@@ -348,9 +355,7 @@ int run(int argc, char** argv) {
   expected.readAhead(files.script);
   std::string doing = "start-up";
   bool failed = false;
-  kxhost::Host host({.root = args.root,
-                     .displayScaling = args.displayScale,
-                     .durability = args.noFlush ? kxhost::Durability::unflushed : kxhost::Durability::flushed});
+  kxhost::Host host({.root = args.root, .displayScaling = args.displayScale, .durability = durabilityOf(args)});
   host.menuConditions = [&host] { return host.documentMenuFacts(); };
   if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
   for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);

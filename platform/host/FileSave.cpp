@@ -1,6 +1,5 @@
 #include "FileSave.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,41 +11,44 @@
 #include <cstring>
 #include <system_error>
 #include <utility>
+#include <vector>
+
+#include "FileSaveJournal.h"
+#include "FileSaveParts.h"
+#include "FileText.h"
 
 namespace kxhost {
+
+void (*saveStepReached)(SaveStep) = [](SaveStep) {};
+
 namespace {
 
 namespace fs = std::filesystem;
+using filesave::Descriptor;
 
 // As many links as the system follows in one path.
 constexpr int kMaxLinks = 40;
-// What mkstemp makes unique, at the end of the names a save makes.
-constexpr std::string_view kUniqueTail = "XXXXXX";
-// Between the file's name and the tail: the new file's, the earlier bytes'.
-constexpr std::string_view kNewFileMark = ".";
-constexpr std::string_view kAsideMark = ".earlier-";
-constexpr size_t kCopyBytes = size_t(1) << 16;
+// After the file's name, in the name of the new file a save writes.
+constexpr std::string_view kNewFileMark = ".kxhost-new";
+// Between a name cut short and the check of the whole name.
+constexpr char kCutMark = '~';
 
 SaveAnswer failed(int error) {
   const bool notFound = error == ENOENT || error == ENOTDIR || error == EISDIR;
   return {notFound ? kFileNotFoundErr : kIOErr, std::strerror(error)};
 }
 
-// A descriptor closed once, when asked (its error answered) or when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int fd() const { return fd_; }
-  int close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
+std::string busyReason(const SaveOptions& options) {
+  return "another save of the file is in progress (waited " + std::to_string(options.lockWait.count()) + " ms for it)";
+}
 
- private:
-  int fd_;
-};
+SaveAnswer failedOrBusy(int error, const SaveOptions& options) {
+  return error == EWOULDBLOCK ? SaveAnswer{kIOErr, busyReason(options) + "; nothing is written"} : failed(error);
+}
+
+filesave::Deadline deadlineOf(const SaveOptions& options) {
+  return std::chrono::steady_clock::now() + options.lockWait;
+}
 
 // The file a save writes: the one named, or the one its links name in the
 // end; 0, or the reason it cannot be found.
@@ -62,36 +64,14 @@ int throughLinks(fs::path& file) {
   }
 }
 
-// The disk holds what was written to fd: 0, or the reason it does not.
-int flushed(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
-
-// The folder's names on the disk. A file system that keeps no such record
-// answers EINVAL, and there is nothing to flush.
-int folderFlushed(const fs::path& folder) {
-  Descriptor in(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (in.fd() < 0) return errno;
-  return ::fsync(in.fd()) != 0 && errno != EINVAL ? errno : 0;
-}
-
-bool writeAll(int fd, std::string_view chunk, int& error) {
-  while (!chunk.empty()) {
-    const ssize_t wrote = ::write(fd, chunk.data(), chunk.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) {
-      error = errno;
-      return false;
-    }
-    chunk.remove_prefix(size_t(wrote));
-  }
-  return true;
-}
+fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 SaveAnswer written(int fd, const std::function<void(TextOut&)>& write, const SaveOptions& options) {
   int error = 0;
   off_t offset = 0;
   TextOut out(
       [fd, &error, &offset](std::string_view chunk) {
-        if (!writeAll(fd, chunk, error)) return false;
+        if ((error = filesave::writtenAll(fd, chunk.data(), chunk.size()))) return false;
         // The disk starts on each chunk as it is written, so that the flush at
         // the end has little left to wait for; where it cannot, the flush does
         // it all and answers any failure.
@@ -102,6 +82,7 @@ SaveAnswer written(int fd, const std::function<void(TextOut&)>& write, const Sav
       options.maxBytes);
   write(out);
   if (out.finish()) return {};
+  if (!out.refusal().empty()) return {kIOErr, out.refusal()};
   if (error) return failed(error);
   return {kIOErr, std::string(options.tooLarge) + " (it reached " + std::to_string(out.bytesPastBound()) +
                       " bytes, past the bound of " + std::to_string(options.maxBytes) + ")"};
@@ -114,64 +95,91 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
-// The template of a name a save makes in folder for the file named name:
-// ".NAME" + mark + kUniqueTail, NAME cut at a character's start where the
-// whole would pass the folder's bound on a name.
-std::string madeName(const fs::path& folder, const std::string& name, std::string_view mark) {
+// A check of the whole name, for one cut short: two long names with one
+// start keep apart.
+std::string nameCheck(const std::string& name) {
+  uint32_t check = 0x811c9dc5u;
+  for (const char c : name) check = (check ^ static_cast<unsigned char>(c)) * 0x01000193u;
+  std::string hex(8, '0');
+  for (size_t k = hex.size(); k-- > 0; check >>= 4) hex[k] = "0123456789abcdef"[check & 0xf];
+  return hex;
+}
+
+// The new file of a save of the file named name in folder: ".NAME" and
+// kNewFileMark, NAME cut at a character's start and followed by its check
+// where the whole would pass the folder's bound on a name.
+fs::path newFileOf(const fs::path& folder, const std::string& name) {
   long bound = ::pathconf(folder.c_str(), _PC_NAME_MAX);
   if (bound <= 0) bound = NAME_MAX;
-  const size_t added = 1 + mark.size() + kUniqueTail.size();
-  const size_t room = size_t(bound) > added ? size_t(bound) - added : 0;
-  size_t kept = std::min(name.size(), room);
-  while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
   std::string made;
-  made.reserve(kept + added);
   made += '.';
-  made.append(name, 0, kept);
-  made += mark;
-  made += kUniqueTail;
-  return made;
-}
-
-bool madeUnique(std::string_view name, std::string_view pattern) {
-  const std::string_view stem = pattern.substr(0, pattern.size() - kUniqueTail.size());
-  return name.size() == pattern.size() && name.starts_with(stem) &&
-         std::all_of(name.end() - kUniqueTail.size(), name.end(),
-                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
-}
-
-// The new files of earlier saves of this file that were killed: each one no
-// save holds locked is removed. A folder that cannot be listed keeps them.
-void removeKilledSaves(const fs::path& folder, const std::string& pattern) {
-  DIR* const dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!madeUnique(entry->d_name, pattern)) continue;
-    const Descriptor left(::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (left.fd() >= 0 && ::flock(left.fd(), LOCK_EX | LOCK_NB) == 0 && ::fstat(left.fd(), &info) == 0 &&
-        S_ISREG(info.st_mode))
-      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  if (1 + name.size() + kNewFileMark.size() <= size_t(bound)) {
+    made += name;
+  } else {
+    const std::string check = nameCheck(name);
+    const size_t added = 1 + 1 + check.size() + kNewFileMark.size();
+    size_t kept = std::min(name.size(), size_t(bound) > added ? size_t(bound) - added : 0);
+    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+    made.append(name, 0, kept);
+    made += kCutMark;
+    made += check;
   }
-  ::closedir(dir);
+  made += kNewFileMark;
+  return folder / made;
 }
 
-// A new file from the template path (made the file's name), for this save
-// alone, locked while the save writes it so that no other save takes it for
-// a killed one's; -1, errno set, when it cannot be made.
-int madeLocked(std::string& path) {
-  for (;;) {
-    std::string made = path;
-    const int fd = ::mkostemp(made.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
-    // A file system without locks saves all the same.
+// Where the journal of the file may lie: beside it, and in the aside folder.
+std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& file, const SaveOptions& options) {
+  std::vector<fs::path> places{filesave::journalIn(folder, file)};
+  if (!options.asideFolder.empty()) places.push_back(filesave::journalIn(options.asideFolder, file));
+  return places;
+}
+
+// A file a killed save made under its own exact name, removed once no running
+// save holds it.
+void removeLeftover(const fs::path& made) {
+  const Descriptor left(::open(made.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat info {};
+  if (left.fd() >= 0 && filesave::lockedNow(left.fd()) && filesave::stillNamed(left.fd(), made) &&
+      ::fstat(left.fd(), &info) == 0 && S_ISREG(info.st_mode))
+    ::unlink(made.c_str());
+}
+
+// Under the file's exclusive lock: what a save of it that did not finish left
+// is put right, its earlier document put back from a whole journal.
+SaveAnswer settled(int target, const fs::path& named, const fs::path& file, const SaveOptions& options) {
+  struct stat identity {};
+  if (::fstat(target, &identity) != 0) return failed(errno);
+  const fs::path folder = folderOf(file);
+  removeLeftover(newFileOf(folder, file.filename().string()));
+  const filesave::Recovery recovery =
+      filesave::recovered(target, journalPlaces(folder, identity, options), options.durability);
+  if (recovery.error)
+    return {kIOErr, "a save of '" + named.string() + "' did not finish, and its earlier bytes could not be put back (" +
+                        std::strerror(recovery.error) + "): they are in '" + recovery.journal.string() + "'"};
+  SaveAnswer answer;
+  if (recovery.putBack)
+    answer.putBack = "A save of '" + named.string() + "' did not finish: the file is put back as it was before it.";
+  return answer;
+}
+
+// The new file of a save, made or taken over from a killed save, emptied and
+// held locked. A name of the save's that another user's file or something
+// other than a file holds is the save's to remove, once.
+Descriptor newFileLocked(const fs::path& made, filesave::Deadline deadline, int& error) {
+  for (bool removed = false;; removed = true) {
+    Descriptor out =
+        filesave::lockedFile(made, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0600, LOCK_EX, deadline, error);
     struct stat info {};
-    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &info) != 0 || info.st_nlink > 0) {
-      path = std::move(made);
-      return fd;
+    if (out.fd() >= 0 && ::fstat(out.fd(), &info) == 0 && S_ISREG(info.st_mode)) {
+      if (::ftruncate(out.fd(), 0) == 0) return out;
+      error = errno;
+      return Descriptor();
     }
-    // Another save removed it before the lock was taken: made anew.
-    ::close(fd);
+    if (out.fd() >= 0) error = EEXIST;
+    // Where the folder cannot be written the answer stays EACCES.
+    const bool takenOver = error == EACCES || error == ELOOP || error == EEXIST;
+    if (removed || !takenOver || ::unlink(made.c_str()) != 0) return Descriptor();
   }
 }
 
@@ -184,8 +192,8 @@ bool givenOwner(int fd, const struct stat& earlier) {
          ::fchown(fd, earlier.st_uid, earlier.st_gid) == 0;
 }
 
-SaveAnswer writtenInPlace(const fs::path& file, const std::function<void(TextOut&)>& write,
-                          const SaveOptions& options) {
+// A device or a pipe, written as it is.
+SaveAnswer writtenAsItIs(const fs::path& file, const std::function<void(TextOut&)>& write, const SaveOptions& options) {
   Descriptor out(::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   if (out.fd() < 0) return failed(errno);
   SaveAnswer answer = written(out.fd(), write, options);
@@ -193,99 +201,118 @@ SaveAnswer writtenInPlace(const fs::path& file, const std::function<void(TextOut
   return answer;
 }
 
-// Every byte from the start of from written over to, flushed as the save's
-// durability asks: 0, or the reason.
-int copiedOver(int from, int to, Durability durability) {
-  if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0 || ::ftruncate(to, 0) != 0) return errno;
-  std::string buffer(kCopyBytes, '\0');
-  for (;;) {
-    const ssize_t got = ::read(from, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return errno;
-    if (got == 0) return durability == Durability::flushed ? flushed(to) : 0;
-    int error = 0;
-    if (!writeAll(to, std::string_view(buffer.data(), size_t(got)), error)) return error;
+// The journal of a save in place, made beside the file or, where its folder
+// cannot be written, in the aside folder; path made its name.
+Descriptor journalMade(const fs::path& folder, const struct stat& earlier, const SaveOptions& options, fs::path& path,
+                       int& error) {
+  for (const fs::path& place : journalPlaces(folder, earlier, options)) {
+    if (place.parent_path() == options.asideFolder) {
+      std::error_code made;
+      fs::create_directories(options.asideFolder, made);
+    }
+    path = place;
+    Descriptor journal(::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    error = errno;
+    if (journal.fd() >= 0 && filesave::lockedNow(journal.fd())) return journal;
+    if (journal.fd() >= 0) error = EWOULDBLOCK;
+    if (error != EACCES) return Descriptor();
   }
+  return Descriptor();
 }
 
-// A copy of the earlier bytes, beside the file or, where its folder cannot be
-// written, in the aside folder; path made its name. -1, errno set, when no
-// copy could be made.
-int madeAside(const fs::path& folder, const std::string& name, const fs::path& asideFolder, std::string& path) {
-  path = (folder / madeName(folder, name, kAsideMark)).string();
-  const int beside = ::mkostemp(path.data(), O_CLOEXEC);
-  if (beside >= 0 || errno != EACCES || asideFolder.empty()) return beside;
-  std::error_code error;
-  fs::create_directories(asideFolder, error);
-  path = (asideFolder / madeName(asideFolder, name, kAsideMark)).string();
-  return ::mkostemp(path.data(), O_CLOEXEC);
-}
-
-// The file written in place, its earlier bytes on the disk aside first and
-// put back when the write fails.
-SaveAnswer writtenOverEarlier(const fs::path& file, const fs::path& folder, const std::function<void(TextOut&)>& write,
-                              const SaveOptions& options) {
-  Descriptor target(::open(file.c_str(), O_RDWR | O_CLOEXEC));
-  if (target.fd() < 0) return failed(errno);
-  std::string asidePath;
-  const Descriptor aside(madeAside(folder, file.filename().string(), options.asideFolder, asidePath));
-  if (aside.fd() < 0) return failed(errno);
-  if (const int error = copiedOver(target.fd(), aside.fd(), options.durability)) {
-    ::unlink(asidePath.c_str());
+// The file written in place, its earlier bytes whole on the disk in its
+// journal first and put back when the write fails.
+SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::path& folder,
+                              const std::function<void(TextOut&)>& write, const SaveOptions& options) {
+  const bool durable = options.durability == Durability::flushed;
+  fs::path journalPath;
+  int error = 0;
+  const Descriptor journal = journalMade(folder, earlier, options, journalPath, error);
+  if (journal.fd() < 0) return failed(error);
+  saveStepReached(SaveStep::journalMade);
+  error = filesave::journalWritten(target, journal.fd(), options.durability);
+  // A folder that cannot be opened keeps the journal's name as the system does.
+  if (!error && durable) static_cast<void>(filesave::folderFlushed(journalPath.parent_path()));
+  if (error) {
+    ::unlink(journalPath.c_str());
     return failed(error);
   }
-  // A folder that cannot be opened keeps the copy's name as the system does.
-  if (options.durability == Durability::flushed)
-    static_cast<void>(folderFlushed(fs::path(asidePath).parent_path()));
+  saveStepReached(SaveStep::journalWritten);
 
   SaveAnswer answer;
-  if (::ftruncate(target.fd(), 0) != 0 || ::lseek(target.fd(), 0, SEEK_SET) < 0)
+  if (::ftruncate(target, 0) != 0 || ::lseek(target, 0, SEEK_SET) < 0) {
     answer = failed(errno);
-  else
-    answer = written(target.fd(), write, options);
-  if (!answer.err && options.durability == Durability::flushed)
-    if (const int error = flushed(target.fd())) answer = failed(error);
-  if (!answer.err)
-    if (const int error = target.close()) answer = failed(error);
+  } else {
+    saveStepReached(SaveStep::fileEmptied);
+    answer = written(target, write, options);
+  }
+  if (!answer.err && durable)
+    if (const int flushError = filesave::flushed(target)) answer = failed(flushError);
   if (!answer.err) {
-    ::unlink(asidePath.c_str());
+    saveStepReached(SaveStep::fileWritten);
+    ::unlink(journalPath.c_str());
+    if (durable)
+      if (const int flushError = filesave::folderFlushed(journalPath.parent_path()))
+        answer.warning = "the file is saved, but the removal of its journal '" + journalPath.string() +
+                         "' could not be flushed to the disk: " + std::strerror(flushError);
+    saveStepReached(SaveStep::journalRemoved);
     return answer;
   }
-  // Anew: the descriptor written may be the one whose close failed.
-  const Descriptor back(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
-  if (const int error = back.fd() < 0 ? errno : copiedOver(aside.fd(), back.fd(), options.durability)) {
-    answer.reason += "; the earlier file could not be put back (" + std::string(std::strerror(error)) +
-                     "): its bytes are in '" + asidePath + "'";
+  if (const int backError = filesave::putBack(journal.fd(), target, options.durability)) {
+    answer.reason += "; the earlier file could not be put back (" + std::string(std::strerror(backError)) +
+                     "): its bytes are in '" + journalPath.string() + "', which the next open or save of it puts back";
     return answer;
   }
-  ::unlink(asidePath.c_str());
+  ::unlink(journalPath.c_str());
   answer.reason += "; the earlier file is put back";
   return answer;
 }
 
-// The new file, locked and given the earlier one's owner, written whole and
-// renamed over the file.
-SaveAnswer replaced(Descriptor& out, const std::string& made, const fs::path& named, const fs::path& file,
+// The new file, locked and given its mode, written whole and renamed over
+// the file.
+SaveAnswer replaced(Descriptor& out, const fs::path& made, const fs::path& named, const fs::path& file,
                     const fs::path& folder, mode_t mode, const std::function<void(TextOut&)>& write,
                     const SaveOptions& options) {
-  // The lock lives while a descriptor of the file does: until it has its name.
+  saveStepReached(SaveStep::newFileMade);
+  // The lock lives while a descriptor of the file does: until the save is done.
   const Descriptor lock(::dup(out.fd()));
   SaveAnswer answer = written(out.fd(), write, options);
   if (!answer.err && ::fchmod(out.fd(), mode) != 0) answer = failed(errno);
   if (!answer.err && options.durability == Durability::flushed)
-    if (const int error = flushed(out.fd())) answer = failed(error);
+    if (const int error = filesave::flushed(out.fd())) answer = failed(error);
   if (!answer.err)
     if (const int error = out.close()) answer = failed(error);
+  if (!answer.err) saveStepReached(SaveStep::newFileWritten);
   if (!answer.err && ::rename(made.c_str(), file.c_str()) != 0) answer = failed(errno);
   if (answer.err) {
     ::unlink(made.c_str());
     return answer;
   }
+  saveStepReached(SaveStep::renamed);
   if (options.durability == Durability::unflushed) return answer;
-  if (const int error = folderFlushed(folder))
+  if (const int error = filesave::folderFlushed(folder))
     answer.warning =
         "'" + named.string() + "' is saved, but its folder could not be flushed to the disk: " + std::strerror(error);
   return answer;
+}
+
+// A save over the earlier file, held under its exclusive lock.
+SaveAnswer savedOver(int target, const fs::path& named, const fs::path& file, const fs::path& folder,
+                     const std::function<void(TextOut&)>& write, const SaveOptions& options,
+                     filesave::Deadline deadline) {
+  struct stat earlier {};
+  if (::fstat(target, &earlier) != 0) return failed(errno);
+  if (earlier.st_nlink > 1) return writtenOverEarlier(target, earlier, folder, write, options);
+  const fs::path made = newFileOf(folder, file.filename().string());
+  int error = 0;
+  Descriptor out = newFileLocked(made, deadline, error);
+  if (out.fd() < 0)
+    return error == EACCES ? writtenOverEarlier(target, earlier, folder, write, options) : failedOrBusy(error, options);
+  if (!givenOwner(out.fd(), earlier)) {
+    ::unlink(made.c_str());
+    return writtenOverEarlier(target, earlier, folder, write, options);
+  }
+  return replaced(out, made, named, file, folder, earlier.st_mode & 07777, write, options);
 }
 
 }  // namespace
@@ -293,27 +320,70 @@ SaveAnswer replaced(Descriptor& out, const std::string& made, const fs::path& na
 SaveAnswer saveFile(const fs::path& named, const std::function<void(TextOut&)>& write, const SaveOptions& options) {
   fs::path file = named;
   if (const int error = throughLinks(file)) return failed(error);
-  struct stat earlier {};
-  const bool exists = ::stat(file.c_str(), &earlier) == 0;
-  if (exists && S_ISDIR(earlier.st_mode)) return failed(EISDIR);
-  if (exists && !S_ISREG(earlier.st_mode)) return writtenInPlace(file, write, options);
-  if (exists && ::access(file.c_str(), W_OK) != 0) return failed(errno);
+  const fs::path folder = folderOf(file);
+  const filesave::Deadline deadline = deadlineOf(options);
+  for (;;) {
+    struct stat earlier {};
+    if (::stat(file.c_str(), &earlier) == 0) {
+      if (S_ISDIR(earlier.st_mode)) return failed(EISDIR);
+      if (!S_ISREG(earlier.st_mode)) return writtenAsItIs(file, write, options);
+      int error = 0;
+      const Descriptor target = filesave::lockedFile(file, O_RDWR, 0, LOCK_EX, deadline, error);
+      // Removed since it was looked at: saved as a new file.
+      if (target.fd() < 0 && error == ENOENT) continue;
+      if (target.fd() < 0) return failedOrBusy(error, options);
+      SaveAnswer settling = settled(target.fd(), named, file, options);
+      if (settling.err) return settling;
+      SaveAnswer answer = savedOver(target.fd(), named, file, folder, write, options, deadline);
+      answer.putBack = std::move(settling.putBack);
+      return answer;
+    }
+    if (errno != ENOENT) return failed(errno);
+    // A new file: the saves of it meet at the lock of its new file.
+    const fs::path made = newFileOf(folder, file.filename().string());
+    int error = 0;
+    Descriptor out = newFileLocked(made, deadline, error);
+    if (out.fd() < 0) return failedOrBusy(error, options);
+    struct stat since {};
+    // Made by another save while this one waited: saved over.
+    if (::lstat(file.c_str(), &since) == 0) continue;
+    return replaced(out, made, named, file, folder, newFileMode(), write, options);
+  }
+}
 
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::string made = madeName(folder, file.filename().string(), kNewFileMark);
-  removeKilledSaves(folder, made);
-  if (exists && earlier.st_nlink > 1) return writtenOverEarlier(file, folder, write, options);
-  made = (folder / made).string();
-  Descriptor out(madeLocked(made));
-  if (out.fd() < 0) {
-    const int error = errno;
-    return exists && error == EACCES ? writtenOverEarlier(file, folder, write, options) : failed(error);
+SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options) {
+  fs::path file = named;
+  const auto refuse = [](int error) { throw FileReadError(std::strerror(error)); };
+  if (const int error = throughLinks(file)) refuse(error);
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) refuse(errno);
+  if (!S_ISREG(info.st_mode)) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) refuse(errno);
+    return {fd, {}};
   }
-  if (exists && !givenOwner(out.fd(), earlier)) {
-    ::unlink(made.c_str());
-    return writtenOverEarlier(file, folder, write, options);
-  }
-  return replaced(out, made, named, file, folder, exists ? earlier.st_mode & 07777 : newFileMode(), write, options);
+  const filesave::Deadline deadline = deadlineOf(options);
+  const fs::path folder = folderOf(file);
+  int error = 0;
+  Descriptor in = filesave::lockedFile(file, O_RDONLY, 0, LOCK_SH, deadline, error);
+  if (in.fd() < 0 && error == EWOULDBLOCK) throw FileReadError(busyReason(options));
+  if (in.fd() < 0) refuse(error);
+  if (::fstat(in.fd(), &info) != 0) refuse(errno);
+  std::vector<fs::path> left = journalPlaces(folder, info, options);
+  left.push_back(newFileOf(folder, file.filename().string()));
+  struct stat found {};
+  if (std::none_of(left.begin(), left.end(), [&found](const fs::path& p) { return ::lstat(p.c_str(), &found) == 0; }))
+    return {in.release(), {}};
+  // What a save that did not finish left is put right under the file's
+  // exclusive lock, which the read then keeps.
+  in = Descriptor();
+  Descriptor settling = filesave::lockedFile(file, O_RDWR, 0, LOCK_EX, deadline, error);
+  if (settling.fd() < 0 && error == EWOULDBLOCK) throw FileReadError(busyReason(options));
+  if (settling.fd() < 0) refuse(error);
+  SaveAnswer answer = settled(settling.fd(), named, file, options);
+  if (answer.err) throw FileReadError(answer.reason);
+  if (::lseek(settling.fd(), 0, SEEK_SET) < 0) refuse(errno);
+  return {settling.release(), std::move(answer.putBack)};
 }
 
 }  // namespace kxhost

@@ -23,7 +23,9 @@ void checkCanMakeFilesIn(const std::filesystem::path& folder) {
 }
 
 // Never a folder: it opens as a stream that reads nothing.
-FileChunks::FileChunks(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+FileChunks::FileChunks(const std::filesystem::path& file) : FileChunks(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+FileChunks::FileChunks(int fd) : fd_(fd) {
   if (fd_ < 0) refuse(errno);
   struct stat info {};
   const int error = ::fstat(fd_, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;

@@ -26,6 +26,8 @@ class FileWriteError : public std::runtime_error {
 class FileChunks {
  public:
   explicit FileChunks(const std::filesystem::path& file);
+  // A file open to be read, closed with this (a folder is refused).
+  explicit FileChunks(int fd);
   ~FileChunks();
   FileChunks(const FileChunks&) = delete;
   FileChunks& operator=(const FileChunks&) = delete;

@@ -94,6 +94,7 @@ Host::Host(HostOptions options)
   ignoreError(putPreference(kAIDisplayScalingPreferencePrefix, kAIDisplayScalingPreferenceKey, options_.displayScaling),
               DropReason::reportedAlready);
   appkit::setEventHandlingObserver([this](bool starts) { starts ? beginUserAction() : endUserAction(); });
+  if (!preferences_.putBack().empty()) user_.showMessage(preferences_.putBack());
 }
 
 Host::~Host() {
@@ -132,9 +133,14 @@ AIErr Host::putPreference(const std::string& prefix, const std::string& key, Pre
   if (answer.err && !preferencesUnsaved_)
     user_.showError("Cannot write the preferences '" + preferences_.file().string() + "': " + answer.reason + "\n" +
                     codeWord(answer.err));
-  if (!answer.warning.empty()) user_.showMessage(answer.warning);
+  tellOfSave(answer);
   preferencesUnsaved_ = answer.err != kNoErr;
   return answer.err;
+}
+
+void Host::tellOfSave(const SaveAnswer& answer) {
+  if (!answer.putBack.empty()) user_.showMessage(answer.putBack);
+  if (!answer.warning.empty()) user_.showMessage(answer.warning);
 }
 
 AIErr Host::acquireSuite(const char* name, int32_t version, const void** suite) {

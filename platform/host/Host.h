@@ -135,9 +135,13 @@ class Host {
   int32_t pluginOptions = 0;
 
   std::filesystem::path folder(int32_t type) const;
-  // Where a save keeps the earlier bytes of a file whose folder the user
-  // cannot write, while it writes the file in place (FileSave.h).
+  // Where a save keeps the journal of a file whose folder the user cannot
+  // write, while it writes the file in place, and where an open looks for it
+  // (FileSave.h).
   const std::filesystem::path& saveAsideFolder() const { return options_.root; }
+  // What the user is told of a save done: a killed save's document it put
+  // back first, a last step that failed after the file was in place.
+  void tellOfSave(const SaveAnswer& answer);
   int32_t appMajorVersion() const { return options_.appMajorVersion; }
   double displayScaling() const { return options_.displayScaling; }
   Durability durability() const { return options_.durability; }

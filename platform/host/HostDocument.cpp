@@ -44,7 +44,11 @@ PluginClassNames Host::pluginClassNames() const {
 }
 
 void Host::openDocument(const std::filesystem::path& file) {
-  std::unique_ptr<doc::Document> read = loadDocumentFile(file, pluginClassNames());
+  std::string putBack;
+  std::unique_ptr<doc::Document> read =
+      loadDocumentFile(file, pluginClassNames(), kDocumentReadBytes,
+                       {.asideFolder = saveAsideFolder(), .durability = durability()}, &putBack);
+  if (!putBack.empty()) user_.showMessage(putBack);
   closeDocument();
   document_ = std::move(read);
   ignoreError(postNotification(kAIDocumentOpenedNotifier), DropReason::nobodyToAnswer);
@@ -59,7 +63,7 @@ SaveAnswer Host::saveDocument(const std::filesystem::path& file) {
   if (!document_) return {kNoDocumentErr, "no document is open"};
   SaveAnswer answer = saveDocumentFile(*document_, pluginClassNames(), file, docfile::kMaxFileBytes, saveAsideFolder(),
                                        options_.durability);
-  if (!answer.warning.empty()) user_.showMessage(answer.warning);
+  tellOfSave(answer);
   return answer;
 }
 

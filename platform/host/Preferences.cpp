@@ -1,10 +1,11 @@
 #include "Preferences.h"
 
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <system_error>
 #include <type_traits>
+
+#include "FileText.h"
 
 namespace kxhost {
 
@@ -15,8 +16,25 @@ Preferences::Preferences(std::filesystem::path file, Durability durability)
   load();
 }
 
+// The host's home, above its preferences folder, keeps the journal where that
+// folder cannot be written.
+SaveOptions Preferences::saveOptions() const {
+  return {.asideFolder = file_.parent_path().parent_path(), .durability = durability_};
+}
+
+// A file that cannot be read holds no preferences: the host starts with none.
 void Preferences::load() {
-  std::ifstream in(file_);
+  std::string text;
+  try {
+    SavedFileOpened opened = openSavedFile(file_, saveOptions());
+    putBack_ = std::move(opened.putBack);
+    FileChunks in(opened.fd);
+    char chunk[65536];
+    while (const size_t got = in.read(chunk, sizeof chunk)) text.append(chunk, got);
+  } catch (const FileReadError&) {
+    return;
+  }
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream fields(line);
@@ -75,10 +93,8 @@ SaveAnswer Preferences::save() const {
     if (auto* p = std::get_if<AIPoint>(&value)) out << "p\t" << p->h << ' ' << p->v;
     out << '\n';
   }
-  // The host's home, above its preferences folder, keeps the earlier bytes
-  // where that folder cannot be written.
-  return saveFile(file_, [&out](TextOut& file) { file << out.view(); },
-                  {.asideFolder = file_.parent_path().parent_path(), .durability = durability_});
+  return saveFile(
+      file_, [&out](TextOut& file) { file << out.view(); }, saveOptions());
 }
 
 }  // namespace kxhost

@@ -33,16 +33,21 @@ class Preferences {
   SaveAnswer put(const std::string& prefix, const std::string& key, Value value);
 
   const std::filesystem::path& file() const { return file_; }
+  // What the user is told of a save of the file that did not finish, whose
+  // earlier preferences the load put back; empty when none.
+  const std::string& putBack() const { return putBack_; }
 
  private:
   void load();
   SaveAnswer save() const;
+  SaveOptions saveOptions() const;
 
   std::filesystem::path file_;
   Durability durability_;
   std::map<std::string, Value> values_;
   // A value put is not in the file: the last write failed.
   bool unsaved_ = false;
+  std::string putBack_;
 };
 
 }  // namespace kxhost

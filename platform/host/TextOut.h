@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kxhost {
 
@@ -37,11 +38,14 @@ class TextOut {
     if (text_.size() >= kChunkBytes) handOn();
   }
   // The writer's own refusal of what it makes (a reader could not take it):
-  // nothing more is handed on, and finish answers false.
-  void refuse() {
+  // nothing more is handed on, and finish answers false. The reason, where
+  // the writer gives one, is what a save that failed for it says.
+  void refuse(std::string reason = {}) {
     failed_ = discards_ = true;
     text_.clear();
+    if (!reason.empty()) refusal_ = std::move(reason);
   }
+  const std::string& refusal() const { return refusal_; }
   // What is left goes to the sink; false when the sink failed anywhere, the
   // bound was passed or the writer refused.
   bool finish();
@@ -71,6 +75,7 @@ class TextOut {
   uint64_t handedOn_ = 0;
   uint64_t pastBound_ = 0;
   std::string text_;
+  std::string refusal_;
 };
 
 }  // namespace kxhost

@@ -1,9 +1,9 @@
 // A save replaces the file whole or not at all: whatever stops it (a write the
 // system refuses, the bound, a signal), the earlier file stays byte for byte;
 // a save that failed leaves no file of its own behind, one that was killed at
-// most its new file under a name that shows what it was, which the next save
-// removes. The file saved stays the file it was: its owner, group, links and
-// permissions.
+// most its new file under its own exact name, which the next save removes.
+// The file saved stays the file it was: its owner, group, links and
+// permissions. (Kills at each step, and saves at once: FileSaveJournalTest.)
 #include "FileSave.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +26,18 @@
 #include <string>
 #include <vector>
 
+#include "SaveTesting.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using filesavetesting::Child;
+using filesavetesting::contents;
+using filesavetesting::Ending;
+using filesavetesting::inChild;
+using filesavetesting::othersIn;
 using kxhost::SaveAnswer;
 using kxhost::TextOut;
 
@@ -45,69 +51,6 @@ void writeNew(TextOut& out) {
     out << piece;
     out.pieceEnded();
   }
-}
-
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The files of the folder other than those named.
-std::vector<std::string> othersIn(const fs::path& folder, const std::vector<std::string>& named) {
-  std::vector<std::string> others;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (std::find(named.begin(), named.end(), name) == named.end()) others.push_back(name);
-  }
-  return others;
-}
-
-// How a save in a process of its own ended: its answer, or the signal that
-// ended it.
-struct Ending {
-  int signal = 0;
-  AIErr err = kNoErr;
-  std::string reason;
-  std::string warning;
-};
-
-// How the child a save runs in is set: its file-size limit, SIGXFSZ ignored
-// or left to end it as it does by default, and, when the tests run as root,
-// whom permissions do not bind, the user it runs as.
-struct Child {
-  rlim_t fileSizeLimit = RLIM_INFINITY;
-  bool ignoreFileSizeSignal = true;
-  bool asNobody = false;
-};
-
-Ending inChild(const std::function<SaveAnswer()>& save, Child setting) {
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return {-1, kNoErr, "", ""};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    const rlimit limit{setting.fileSizeLimit, setting.fileSizeLimit};
-    std::signal(SIGXFSZ, setting.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
-    if (setting.asNobody && !becomeNobody()) ::_exit(4);
-    const SaveAnswer answer = save();
-    const std::string said = std::to_string(answer.err) + "\n" + answer.reason + "\n" + answer.warning;
-    const bool told = ::write(pipeEnds[1], said.data(), said.size()) == ssize_t(said.size());
-    ::_exit(told ? 0 : 2);
-  }
-  ::close(pipeEnds[1]);
-  std::string said;
-  char buffer[256];
-  for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(got));
-  ::close(pipeEnds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status)) return {WTERMSIG(status), kNoErr, "", ""};
-  const size_t first = said.find('\n');
-  const size_t second = first == std::string::npos ? first : said.find('\n', first + 1);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || second == std::string::npos) return {-1, kNoErr, "", ""};
-  return {0, AIErr(std::stol(said.substr(0, first))), said.substr(first + 1, second - first - 1),
-          said.substr(second + 1)};
 }
 
 // A save that failed: the answer it gives, where doc.txt (holding kEarlier
@@ -232,8 +175,7 @@ TEST_P(KilledSave, KeepsTheEarlierFile) {
   std::ofstream(file, std::ios::binary) << kEarlier;
   EXPECT_EQ(GetParam().save(file).signal, GetParam().signal);
   EXPECT_EQ(contents(file), kEarlier);
-  for (const std::string& left : othersIn(folder.path(), {"doc.txt"}))
-    EXPECT_TRUE(left.starts_with(".doc.txt.")) << left;
+  for (const std::string& left : othersIn(folder.path(), {"doc.txt"})) EXPECT_EQ(left, ".doc.txt.kxhost-new");
   ASSERT_EQ(plainSave(file), kNoErr);
   EXPECT_EQ(othersIn(folder.path(), {"doc.txt"}), std::vector<std::string>{});
 }
@@ -345,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeptFileSave, ::testing::ValuesIn(kKeptFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Written in place, a failure that also refuses the earlier bytes their way
-// back names the copy that keeps them.
-TEST(FileSave, EarlierBytesThatCannotBePutBackAreNamed) {
+// back names the journal that keeps them, and the next open puts them back.
+TEST(FileSave, EarlierBytesThatCannotBePutBackAreNamedAndTheNextOpenPutsThemBack) {
   const TempFolder folder;
   const fs::path file = folder.path() / "doc.txt";
   const std::string earlier(2000, 'e');
@@ -355,7 +297,7 @@ TEST(FileSave, EarlierBytesThatCannotBePutBackAreNamed) {
   const Ending ending = inChild(
       [&] {
         return kxhost::saveFile(file, [](TextOut& out) {
-          // The limit falls below the earlier file once it is copied aside.
+          // The limit falls below the earlier file once it is in the journal.
           const rlimit limit{100, 100};
           ::setrlimit(RLIMIT_FSIZE, &limit);
           writeNew(out);
@@ -364,32 +306,41 @@ TEST(FileSave, EarlierBytesThatCannotBePutBackAreNamed) {
       {});
   const std::vector<std::string> left = othersIn(folder.path(), {"doc.txt", "link.txt"});
   ASSERT_EQ(left.size(), 1u);
-  EXPECT_TRUE(left[0].starts_with(".doc.txt.earlier-")) << left[0];
+  EXPECT_TRUE(left[0].starts_with(".kxhost-journal-")) << left[0];
   EXPECT_EQ(ending.err, kIOErr);
   EXPECT_EQ(ending.reason,
             "File too large; the earlier file could not be put back (File too large): its bytes are in '" +
-                (folder.path() / left[0]).string() + "'");
-  EXPECT_EQ(contents(folder.path() / left[0]), earlier);
+                (folder.path() / left[0]).string() + "', which the next open or save of it puts back");
+
+  const kxhost::SavedFileOpened opened = kxhost::openSavedFile(folder.path() / "link.txt", {});
+  ::close(opened.fd);
+  EXPECT_EQ(opened.putBack, "A save of '" + (folder.path() / "link.txt").string() +
+                                "' did not finish: the file is put back as it was before it.");
+  EXPECT_EQ(contents(file), earlier);
+  EXPECT_EQ(othersIn(folder.path(), {"doc.txt", "link.txt"}), std::vector<std::string>{});
 }
 
-// The new file a killed save left is removed by the next save of that file;
-// one a running save holds locked, and names of other kinds, are not.
-TEST(FileSave, RemovesOnlyTheNewFilesOfKilledSaves) {
+// Files named like a save's own, but not by its exact names, are the user's
+// or another program's: saves on either path leave them as they are. The new
+// file a killed save left under its exact name goes.
+TEST(FileSave, LeavesTheFilesNamedLikeItsOwn) {
   const TempFolder folder;
   const fs::path file = folder.path() / "doc.txt";
   std::ofstream(file, std::ios::binary) << kEarlier;
-  const struct {
-    const char* name;
-    bool removed;
-  } kLeft[] = {{".doc.txt.aB3xZ9", true}, {".doc.txt.held42", false}, {".doc.txt.earlier-aB3xZ9", false},
-               {".doc.txt.aB3xZ", false}, {".doc.txt.aB3-Z9", false}, {".other.txt.aB3xZ9", false}};
-  for (const auto& left : kLeft) std::ofstream(folder.path() / left.name) << "left";
-  const int held = ::open((folder.path() / ".doc.txt.held42").c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  EXPECT_EQ(plainSave(file), kNoErr);
-  ::close(held);
-  for (const auto& left : kLeft) EXPECT_EQ(fs::exists(folder.path() / left.name), !left.removed) << left.name;
+  const char* const kUsers[] = {".doc.txt.backup",     ".doc.txt.orig01",         ".doc.txt.Ab3dE9",
+                                ".doc.txt.aB3xZ9",     ".doc.txt.earlier-aB3xZ9", ".doc.txt.kxhost-new.orig",
+                                ".kxhost-journal-0-0", "doc.txt.kxhost-new"};
+  for (const char* name : kUsers) std::ofstream(folder.path() / name) << name;
+  std::ofstream(folder.path() / ".doc.txt.kxhost-new") << "left by a killed save";
+  for (int round = 0; round < 3; ++round) ASSERT_EQ(plainSave(file), kNoErr);
+  EXPECT_FALSE(fs::exists(folder.path() / ".doc.txt.kxhost-new"));
+  fs::create_hard_link(file, folder.path() / "link.txt");
+  for (int round = 0; round < 3; ++round) ASSERT_EQ(plainSave(file), kNoErr);
+  for (const char* name : kUsers) EXPECT_EQ(contents(folder.path() / name), name);
+  std::vector<std::string> named(std::begin(kUsers), std::end(kUsers));
+  named.insert(named.end(), {"doc.txt", "link.txt"});
+  EXPECT_EQ(othersIn(folder.path(), named), std::vector<std::string>{});
+  EXPECT_EQ(contents(file), std::string(kNewBytes, 'n'));
 }
 
 TEST(FileSave, ReplacesTheFileKeepingItsPermissions) {

@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kDurabilityTests[] = {"host/FileSaveTest.cpp", "apps/kxhost/SaveFailuresTest.cpp"};
+const char* const kDurabilityTests[] = {"host/FileSaveTest.cpp", "host/FileSaveJournalTest.cpp",
+                                        "apps/kxhost/SaveFailuresTest.cpp"};
 // What asks a host, in the tests or kxhost, to save without flushes.
 const char* const kUnflushedMarks[] = {"testHostOptions", "Durability::unflushed", "--no-flush"};
 

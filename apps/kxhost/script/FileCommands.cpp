@@ -34,7 +34,7 @@ void copyFromUserSupport(kxhost::Host& host, const std::vector<std::string>& w) 
       kxhost::saveFile(folder / from.filename(), [&text](kxhost::TextOut& out) { out << text; },
                        {.asideFolder = host.saveAsideFolder(), .durability = host.durability()});
   if (answer.err) throw refuse(answer.reason);
-  if (!answer.warning.empty()) host.user().showMessage(answer.warning);
+  host.tellOfSave(answer);
 }
 
 }  // namespace kxscript

@@ -591,11 +591,20 @@ std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const Plu
 }
 
 std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& file, const PluginClassNames& classes,
-                                                size_t readBytes) {
-  RecordLines lines(file, readBytes);
+                                                size_t readBytes, const SaveOptions& saves, std::string* putBack) {
+  SavedFileOpened opened;
+  try {
+    opened = openSavedFile(file, saves);
+  } catch (const FileReadError& e) {
+    throw DocumentFileError(e.what());
+  }
+  if (putBack) *putBack = std::move(opened.putBack);
+  RecordLines lines(opened.fd, readBytes);
   return readFileRecords(lines, classes);
 }
 
-void checkDocumentFile(const std::filesystem::path& file) { loadDocumentFile(file, anyClassName()); }
+void checkDocumentFile(const std::filesystem::path& file, const SaveOptions& saves, std::string* putBack) {
+  loadDocumentFile(file, anyClassName(), kDocumentReadBytes, saves, putBack);
+}
 
 }  // namespace kxhost

@@ -367,6 +367,7 @@ std::string writeDocumentFile(const doc::Document& document, const PluginClassNa
     Writer writer(document, classes, inside);
     writer.write();
     refusal = writer.refusal();
+    if (!refusal.empty()) inside.refuse(refusal);
     inside << kCloseElement << "\n  </metadata>\n";
   });
   return refusal;
@@ -395,12 +396,9 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
                             const std::filesystem::path& file, uint64_t maxBytes,
                             const std::filesystem::path& asideFolder, Durability durability) {
-  std::string refusal;
-  SaveAnswer answer = saveFile(file, [&](TextOut& out) { refusal = writeDocumentFile(document, classes, out); },
-                               {maxBytes, "the file would be larger than a document can be", asideFolder, durability});
-  // The refused text failed the save; the reason is the writer's.
-  if (!refusal.empty()) answer.reason = refusal;
-  return answer;
+  // A refused text fails the save with the writer's reason.
+  return saveFile(file, [&](TextOut& out) { writeDocumentFile(document, classes, out); },
+                  {maxBytes, "the file would be larger than a document can be", asideFolder, durability});
 }
 
 }  // namespace kxhost

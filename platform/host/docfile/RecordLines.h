@@ -23,9 +23,10 @@ class RecordLines {
   static RecordLines ofFileText(std::string_view file);
   // The records alone, in memory, ending where the text ends.
   static RecordLines ofRecords(std::string_view records);
-  // A file read readBytes at a time. Throws DocumentFileError with the
-  // system's reason, or when the file is larger than a document can be.
-  RecordLines(const std::filesystem::path& file, size_t readBytes);
+  // A file open to be read (closed with this), read readBytes at a time.
+  // Throws DocumentFileError with the system's reason, or when the file is
+  // larger than a document can be.
+  RecordLines(int fd, size_t readBytes);
 
   // Passes over the file up to its records: the number of the line they begin
   // on. Throws DocumentFileError when the file holds no records' element.

@@ -492,23 +492,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileFile, ::testing::ValuesIn(kHostile),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A record the reader would refuse is never written: a name whose escaped
-// bytes pass the longest record fails the save, keeping the earlier file.
+// bytes pass the longest record fails the save, keeping the earlier file;
+// written in place (a second link), the refusal says the earlier file is back.
 TEST(DocumentFile, ARecordLongerThanTheReaderTakesIsNotSaved) {
   Document d;
   const ArtId named = make(d, kGroupArt, kNoArt);
   // Each '%' is three bytes in the records, one in the drawing.
   d.editProps(named).name = std::string(kxhost::docfile::kMaxRecordBytes / 3 + 1, '%');
   const std::string said = "a record of the document would be longer than the reader takes (";
-  const TempFolder folder;
-  const std::filesystem::path file = folder.path() / "named.svg";
-  std::ofstream(file, std::ios::binary) << "earlier";
-  const kxhost::SaveAnswer answer = kxhost::saveDocumentFile(d, kClasses, file);
-  EXPECT_EQ(answer.err, kIOErr);
-  EXPECT_TRUE(answer.reason.starts_with(said)) << answer.reason;
-  EXPECT_TRUE(answer.reason.ends_with(" bytes, past the bound of " + std::to_string(kxhost::docfile::kMaxRecordBytes) + ")"))
-      << answer.reason;
-  EXPECT_EQ(kxhost::readFileText(file, 100, "too large"), "earlier");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+  const std::string bound = " bytes, past the bound of " + std::to_string(kxhost::docfile::kMaxRecordBytes) + ")";
+  for (const bool inPlace : {false, true}) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "named.svg";
+    std::ofstream(file, std::ios::binary) << "earlier";
+    if (inPlace) std::filesystem::create_hard_link(file, folder.path() / "link.svg");
+    const kxhost::SaveAnswer answer = kxhost::saveDocumentFile(d, kClasses, file);
+    EXPECT_EQ(answer.err, kIOErr);
+    EXPECT_TRUE(answer.reason.starts_with(said)) << answer.reason;
+    EXPECT_TRUE(answer.reason.ends_with(inPlace ? bound + "; the earlier file is put back" : bound)) << answer.reason;
+    EXPECT_EQ(kxhost::readFileText(file, 100, "too large"), "earlier");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), inPlace ? 2 : 1);
+  }
 }
 
 // A reader given no list of the classes says that none is registered.

@@ -1,0 +1,315 @@
+// A save stopped at any step, and saves of one file at once: the next open
+// finds the earlier or the new file whole under every one of its names, and
+// nothing of the save's beside it; two saves at once leave one of the two
+// whole; an open waits for a save in progress.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FileSave.h"
+#include "FileText.h"
+#include "SaveTesting.h"
+#include "support/NobodyUser.h"
+#include "support/TempFolder.h"
+
+namespace savejournal {
+namespace {
+
+namespace fs = std::filesystem;
+using filesavetesting::contents;
+using filesavetesting::Ending;
+using filesavetesting::inChild;
+using filesavetesting::othersIn;
+using filesavetesting::startInChild;
+using kxhost::SaveAnswer;
+using kxhost::SaveStep;
+using kxhost::TextOut;
+
+// Lines of a document, each piece of it a line, so that a save of it hands
+// on several chunks.
+std::string document(char mark, size_t lines) {
+  std::string text;
+  for (size_t k = 0; k < lines; ++k) text += std::string(99, mark) + "\n";
+  return text;
+}
+
+const std::string kEarlier = document('e', 3000);
+const std::string kNew = document('n', 6000);
+
+void writeLines(TextOut& out, const std::string& text) {
+  for (size_t at = 0; at < text.size(); at += 100) {
+    out << std::string_view(text).substr(at, 100);
+    out.pieceEnded();
+  }
+}
+
+// The step a save in a child is killed at; the writer's own kill, half-way
+// through the text, where none is set.
+std::optional<SaveStep> gKillAt;
+
+void killedAtStep(SaveStep step) {
+  if (gKillAt && step == *gKillAt) std::raise(SIGKILL);
+}
+
+void writeNewKilledHalfWay(TextOut& out) {
+  writeLines(out, kNew.substr(0, kNew.size() / 2));
+  if (!gKillAt) std::raise(SIGKILL);
+  writeLines(out, kNew.substr(kNew.size() / 2));
+}
+
+enum class Path { replaced, inPlaceBeside, inPlaceInTheHome };
+
+struct KillPoint {
+  const char* name;
+  Path path;
+  // None: killed half-way through the writing.
+  std::optional<SaveStep> step;
+  bool newKept;
+  bool putBack;
+};
+
+void PrintTo(const KillPoint& k, std::ostream* os) { *os << k.name; }
+
+const KillPoint kKillPoints[] = {
+    {"Replaced_NewFileMade", Path::replaced, SaveStep::newFileMade, false, false},
+    {"Replaced_HalfWritten", Path::replaced, std::nullopt, false, false},
+    {"Replaced_NewFileWritten", Path::replaced, SaveStep::newFileWritten, false, false},
+    {"Replaced_Renamed", Path::replaced, SaveStep::renamed, true, false},
+    {"Beside_JournalMade", Path::inPlaceBeside, SaveStep::journalMade, false, false},
+    {"Beside_JournalWritten", Path::inPlaceBeside, SaveStep::journalWritten, false, true},
+    {"Beside_FileEmptied", Path::inPlaceBeside, SaveStep::fileEmptied, false, true},
+    {"Beside_HalfWritten", Path::inPlaceBeside, std::nullopt, false, true},
+    {"Beside_FileWritten", Path::inPlaceBeside, SaveStep::fileWritten, false, true},
+    {"Beside_JournalRemoved", Path::inPlaceBeside, SaveStep::journalRemoved, true, false},
+    {"Home_JournalMade", Path::inPlaceInTheHome, SaveStep::journalMade, false, false},
+    {"Home_JournalWritten", Path::inPlaceInTheHome, SaveStep::journalWritten, false, true},
+    {"Home_FileEmptied", Path::inPlaceInTheHome, SaveStep::fileEmptied, false, true},
+    {"Home_HalfWritten", Path::inPlaceInTheHome, std::nullopt, false, true},
+    {"Home_FileWritten", Path::inPlaceInTheHome, SaveStep::fileWritten, false, true},
+    {"Home_JournalRemoved", Path::inPlaceInTheHome, SaveStep::journalRemoved, true, false},
+};
+
+class SaveKilledAtAStep : public ::testing::TestWithParam<KillPoint> {};
+
+// "in/doc.txt" (with "in/link.txt", a second link, where it is written in
+// place beside the file; in a folder its saver cannot write, as nobody where
+// the tests run as root, where the journal goes to "home") saved and killed.
+TEST_P(SaveKilledAtAStep, LeavesTheEarlierOrTheNewFileWholeAtTheNextOpen) {
+  const KillPoint& k = GetParam();
+  const TempFolder folder;
+  const fs::path in = folder.path() / "in";
+  const fs::path home = folder.path() / "home";
+  fs::create_directories(in);
+  fs::create_directories(home);
+  const fs::path file = in / "doc.txt";
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  std::vector<std::string> names{"doc.txt"};
+  if (k.path == Path::inPlaceBeside) {
+    fs::create_hard_link(file, in / "link.txt");
+    names.push_back("link.txt");
+  }
+  const bool readOnlyFolder = k.path == Path::inPlaceInTheHome;
+  if (readOnlyFolder) {
+    handToNobody(folder.path());
+    fs::permissions(in, fs::perms::owner_write, fs::perm_options::remove);
+  }
+  const kxhost::SaveOptions options{.asideFolder = home};
+  const Ending ending = inChild(
+      [&] {
+        gKillAt = k.step;
+        kxhost::saveStepReached = killedAtStep;
+        return kxhost::saveFile(file, writeNewKilledHalfWay, options);
+      },
+      {.asNobody = readOnlyFolder});
+  ASSERT_EQ(ending.signal, SIGKILL) << ending.reason;
+
+  // Opened by its last name, as the user may.
+  const fs::path opening = in / names.back();
+  std::optional<kxhost::SavedFileOpened> opened;
+  const Ending openEnding = inChild(
+      [&] {
+        const kxhost::SavedFileOpened seen = kxhost::openSavedFile(opening, options);
+        return SaveAnswer{kNoErr, seen.putBack};
+      },
+      {.asNobody = readOnlyFolder});
+  fs::permissions(in, fs::perms::owner_all, fs::perm_options::add);
+  ASSERT_EQ(openEnding.signal, 0);
+  EXPECT_EQ(openEnding.reason,
+            k.putBack ? "A save of '" + opening.string() + "' did not finish: the file is put back as it was before it."
+                      : "");
+  for (const std::string& name : names) EXPECT_EQ(contents(in / name), k.newKept ? kNew : kEarlier) << name;
+  EXPECT_EQ(othersIn(in, names), std::vector<std::string>{});
+  EXPECT_EQ(othersIn(home, {}), std::vector<std::string>{});
+  // Said once: the next open finds nothing to put right.
+  const kxhost::SavedFileOpened again = kxhost::openSavedFile(opening, options);
+  ::close(again.fd);
+  EXPECT_EQ(again.putBack, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, SaveKilledAtAStep, ::testing::ValuesIn(kKillPoints),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A writer slow enough that two saves at once would interleave their writes,
+// pausing pause microseconds every 64 kB.
+void writeSlowly(TextOut& out, const std::string& text, useconds_t pause = 500) {
+  for (size_t at = 0; at < text.size(); at += 100) {
+    out << std::string_view(text).substr(at, 100);
+    out.pieceEnded();
+    if (at % 65536 == 0) ::usleep(pause);
+  }
+}
+
+struct Together {
+  const char* name;
+  bool secondLink;
+  // The file removed before each round: both saves make it.
+  bool fresh = false;
+};
+
+void PrintTo(const Together& t, std::ostream* os) { *os << t.name; }
+
+class SavesAtOnce : public ::testing::TestWithParam<Together> {};
+
+// Two processes save one file at the same moment, a few rounds: each round
+// leaves one of the two documents, whole, and both saves are done.
+TEST_P(SavesAtOnce, LeaveOneOfTheTwoWhole) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "doc.txt";
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  if (GetParam().secondLink) fs::create_hard_link(file, folder.path() / "link.txt");
+  const std::string first = document('a', 20000);
+  const std::string second = document('b', 25000);
+  for (int round = 0; round < 4; ++round) {
+    if (GetParam().fresh) fs::remove(file);
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    const auto saving = [&](const std::string& text) {
+      return [&start, &file, text] {
+        ::close(start[1]);
+        char go = 0;
+        if (::read(start[0], &go, 1) != 1) return SaveAnswer{kIOErr, "no start"};
+        return kxhost::saveFile(file, [&text](TextOut& out) { writeSlowly(out, text); });
+      };
+    };
+    const filesavetesting::RunningChild children[] = {startInChild(saving(first), {}),
+                                                      startInChild(saving(second), {})};
+    ::close(start[0]);
+    ASSERT_EQ(::write(start[1], "gg", 2), 2);
+    ::close(start[1]);
+    for (const filesavetesting::RunningChild& child : children) {
+      const Ending ending = filesavetesting::endOf(child);
+      EXPECT_EQ(ending.signal, 0);
+      EXPECT_EQ(ending.err, kNoErr) << ending.reason;
+    }
+    const std::string left = contents(file);
+    EXPECT_TRUE(left == first || left == second) << "round " << round << ": " << left.size() << " bytes";
+    if (GetParam().secondLink) {
+      EXPECT_EQ(contents(folder.path() / "link.txt"), left);
+    }
+  }
+  std::vector<std::string> named{"doc.txt"};
+  if (GetParam().secondLink) named.push_back("link.txt");
+  EXPECT_EQ(othersIn(folder.path(), named), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, SavesAtOnce,
+                         ::testing::Values(Together{"Replaced", false}, Together{"InPlace", true},
+                                           Together{"New", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pipe a save in a child tells of the step it reached on.
+int gReachedPipe = -1;
+std::optional<SaveStep> gTellAt;
+
+void toldAtStep(SaveStep step) {
+  if (gTellAt && step == *gTellAt) static_cast<void>(::write(gReachedPipe, "r", 1) == 1);
+}
+
+struct OpenDuringSave {
+  const char* name;
+  bool secondLink;
+  SaveStep step;
+};
+
+void PrintTo(const OpenDuringSave& o, std::ostream* os) { *os << o.name; }
+
+class OpenWhileSaving : public ::testing::TestWithParam<OpenDuringSave> {};
+
+// An open begun while a save writes the file reads the file it leaves.
+TEST_P(OpenWhileSaving, WaitsForTheSaveAndReadsItsFile) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "doc.txt";
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  if (GetParam().secondLink) fs::create_hard_link(file, folder.path() / "link.txt");
+  int reached[2];
+  ASSERT_EQ(::pipe(reached), 0);
+  const SaveStep step = GetParam().step;
+  const filesavetesting::RunningChild child = startInChild(
+      [&] {
+        ::close(reached[0]);
+        gReachedPipe = reached[1];
+        gTellAt = step;
+        kxhost::saveStepReached = toldAtStep;
+        // Long enough that an open that did not wait would read it half-written.
+        return kxhost::saveFile(file, [](TextOut& out) { writeSlowly(out, kNew, 10000); });
+      },
+      {});
+  ::close(reached[1]);
+  char told = 0;
+  ASSERT_EQ(::read(reached[0], &told, 1), 1);
+  ::close(reached[0]);
+  const kxhost::SavedFileOpened opened = kxhost::openSavedFile(file, {});
+  std::string read;
+  {
+    kxhost::FileChunks in(opened.fd);
+    char chunk[65536];
+    while (const size_t got = in.read(chunk, sizeof chunk)) read.append(chunk, got);
+  }
+  const Ending ending = filesavetesting::endOf(child);
+  EXPECT_EQ(ending.err, kNoErr) << ending.reason;
+  EXPECT_EQ(read, kNew);
+  EXPECT_EQ(opened.putBack, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, OpenWhileSaving,
+                         ::testing::Values(OpenDuringSave{"Replaced", false, SaveStep::newFileMade},
+                                           OpenDuringSave{"InPlace", true, SaveStep::fileEmptied}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A save or an open that meets a save of the file still going on when its
+// wait ends is refused, and a refused save writes nothing.
+TEST(FileSave, WaitsForAnotherSaveOnlySoLong) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "doc.txt";
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  const int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const kxhost::SaveOptions briefly{.lockWait = std::chrono::milliseconds(50)};
+  const SaveAnswer answer = kxhost::saveFile(
+      file, [](TextOut& out) { writeLines(out, kNew); }, briefly);
+  EXPECT_EQ(answer.err, kIOErr);
+  EXPECT_EQ(answer.reason, "another save of the file is in progress (waited 50 ms for it); nothing is written");
+  try {
+    static_cast<void>(kxhost::openSavedFile(file, briefly));
+    ADD_FAILURE() << "opened while a save held the file";
+  } catch (const kxhost::FileReadError& e) {
+    EXPECT_STREQ(e.what(), "another save of the file is in progress (waited 50 ms for it)");
+  }
+  ::close(held);
+  EXPECT_EQ(contents(file), kEarlier);
+  EXPECT_EQ(othersIn(folder.path(), {"doc.txt"}), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace savejournal
