@@ -53,11 +53,18 @@ std::string drained(int fd) {
   return text;
 }
 
-// kxhost run in folder on script, the files it writes no larger than
-// fileSizeLimit (its output goes to pipes, which the limit does not bind).
-KxhostRun runKxhost(const fs::path& folder, const std::string& script, rlim_t fileSizeLimit,
-                    const char* displayScale = "1") {
-  std::ofstream(folder / "case.kx", std::ios::binary) << script;
+// A kxhost started in folder on the script written there under name, the
+// files it writes no larger than fileSizeLimit (its output goes to pipes,
+// which the limit does not bind).
+struct StartedKxhost {
+  pid_t pid = -1;
+  int out = -1, err = -1;
+  fs::path script;
+};
+
+StartedKxhost startKxhost(const fs::path& folder, const std::string& name, const std::string& script,
+                          rlim_t fileSizeLimit, const char* displayScale = "1") {
+  std::ofstream(folder / name, std::ios::binary) << script;
   int out[2], err[2];
   if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
   const pid_t child = ::fork();
@@ -67,20 +74,30 @@ KxhostRun runKxhost(const fs::path& folder, const std::string& script, rlim_t fi
         ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || !becomeNobody())
       ::_exit(127);
     ::execl(KX_BIN_DIR "/kxhost", "kxhost", "--quiet", "--root", "home", "--display-scale", displayScale, "--script",
-            "case.kx", nullptr);
+            name.c_str(), nullptr);
     ::_exit(127);
   }
   ::close(out[1]);
   ::close(err[1]);
+  return {child, out[0], err[0], folder / name};
+}
+
+KxhostRun finished(const StartedKxhost& started) {
+  if (started.pid < 0) return {};
   // stderr holds a few lines at most: stdout is drained first.
   KxhostRun run;
-  run.out = drained(out[0]);
-  run.err = drained(err[0]);
+  run.out = drained(started.out);
+  run.err = drained(started.err);
   int status = 0;
-  ::waitpid(child, &status, 0);
+  ::waitpid(started.pid, &status, 0);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  fs::remove(folder / "case.kx");
+  fs::remove(started.script);
   return run;
+}
+
+KxhostRun runKxhost(const fs::path& folder, const std::string& script, rlim_t fileSizeLimit,
+                    const char* displayScale = "1") {
+  return finished(startKxhost(folder, "case.kx", script, fileSizeLimit, displayScale));
 }
 
 // The files and folders of folder, links as themselves.
@@ -163,5 +180,51 @@ TEST_P(SavedByKxhost, KeepsOrReplacesTheFileWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavedByKxhost, ::testing::ValuesIn(kSaveCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A script that makes count shapes of a kind and saves them: over the file
+// both runs save, several times so that the two runs' saves meet, then alone,
+// for the test to compare.
+std::string shapesSaved(const char* shape, int count, const char* alone) {
+  std::string script;
+  for (int i = 0; i < count; ++i) {
+    const std::string at = std::to_string(i % 50 * 12) + " " + std::to_string(i / 50 * 12);
+    script += std::string(shape) + " s" + std::to_string(i) + " " + at + " 5 4\n";
+  }
+  for (int save = 0; save < 8; ++save) script += "save doc.svg\n";
+  return script + "save " + alone + "\n";
+}
+
+class TwoKxhostSavingOneFile : public ::testing::TestWithParam<bool> {};
+
+// Two runs save one file at the same moment, a few rounds, as one link of two
+// (written in place) or alone (replaced): it holds one of the two documents,
+// whole, and both runs end well.
+TEST_P(TwoKxhostSavingOneFile, LeaveOneOfTheTwoDocumentsWhole) {
+  const TempFolder folder;
+  handToNobody(folder.path());
+  const std::string ellipses = shapesSaved("ellipse", 1200, "a.svg");
+  const std::string rectangles = shapesSaved("rect", 1500, "b.svg");
+  for (int round = 0; round < 3; ++round) {
+    const StartedKxhost runs[] = {startKxhost(folder.path(), "a.kx", ellipses, RLIM_INFINITY),
+                                  startKxhost(folder.path(), "b.kx", rectangles, RLIM_INFINITY)};
+    for (const StartedKxhost& started : runs) {
+      const KxhostRun run = finished(started);
+      EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    }
+    const std::string saved = fileBytes(folder.path() / "doc.svg");
+    EXPECT_TRUE(saved == fileBytes(folder.path() / "a.svg") || saved == fileBytes(folder.path() / "b.svg"))
+        << "round " << round << ": " << saved.size() << " bytes";
+    if (GetParam() && round == 0) {
+      fs::create_hard_link(folder.path() / "doc.svg", folder.path() / "link.svg");
+      handToNobody(folder.path());
+    }
+  }
+  std::vector<std::string> expected{"a.svg", "b.svg", "doc.svg", "home"};
+  if (GetParam()) expected.push_back("link.svg");
+  EXPECT_EQ(entriesOf(folder.path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, TwoKxhostSavingOneFile, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "InPlace" : "Replaced"); });
 
 }  // namespace
