@@ -12,10 +12,10 @@ extern PresetFileWriteFunction presetFileWrite;
 // Writes all size bytes; false on a short write.
 bool writePresetBytes(std::FILE* file, const void* bytes, size_t size);
 
-// Whether the syncs below wait for the disk. The plug-in linked into a test
-// follows its host's durability option (tests/core/InProcessPlugin.h): a test
-// that checks no durability waits for no flush.
-extern bool presetFilesSynced;
+// Whether the syncs below wait for the disk. Exported: the stand-in host sets
+// it to its durability before the start-up (its Host.h), so that a session
+// whose saves wait for no flush rewrites no preset file with one either.
+extern "C" __attribute__((visibility("default"))) bool presetFilesSynced;
 
 // The file that file names in the end: where it is a symbolic link, or a chain
 // of them as long as the system follows, the file the last one names, which
