@@ -1,6 +1,7 @@
 # kx_add_plugin_build(<name> <variant> <profile>)
 # Links one plug-in build from the core of its real-number variant and its own
-# profile, exports only PluginMain, and lays the folders the plug-in looks for
+# profile, exports only PluginMain and the flag through which the stand-in host
+# hands it its durability (presetFilesSynced), and lays the folders the plug-in looks for
 # beside the built file.
 set(KX_PLUGIN_ROOT ${CMAKE_BINARY_DIR}/plugins)
 set(KX_PLUGIN_BUILDS "" CACHE INTERNAL "")

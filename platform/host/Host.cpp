@@ -203,15 +203,16 @@ AIErr Host::loadPlugin(const std::filesystem::path& file) {
     return kBadParameterErr;
   }
   library_ = library;
-  return startPlugin(entry, file);
+  return startPlugin(entry, file, static_cast<bool*>(dlsym(library, kPluginFilesSyncedName)));
 }
 
-AIErr Host::attachPlugin(PluginMainProc entry, const std::filesystem::path& file) {
+AIErr Host::attachPlugin(PluginMainProc entry, const std::filesystem::path& file, bool* filesSynced) {
   if (entry_ || !entry) return kBadParameterErr;
-  return startPlugin(entry, file);
+  return startPlugin(entry, file, filesSynced);
 }
 
-AIErr Host::startPlugin(PluginMainProc entry, const std::filesystem::path& file) {
+AIErr Host::startPlugin(PluginMainProc entry, const std::filesystem::path& file, bool* filesSynced) {
+  if (filesSynced) *filesSynced = durability() == Durability::flushed;
   entry_ = entry;
   pluginFile_ = std::filesystem::absolute(file);
   pluginGlobals_ = nullptr;

@@ -48,6 +48,9 @@ namespace kxhost {
 inline constexpr int kHeapBlockBytes = 32 << 20;
 inline constexpr int kKeptFreeBytes = 512 << 20;
 
+// The flag a plug-in may export to follow the host's durability (loadPlugin).
+inline constexpr const char* kPluginFilesSyncedName = "presetFilesSynced";
+
 struct HostOptions {
   // Everything the host keeps on disk lives below root (its folders, its preferences).
   std::filesystem::path root;
@@ -90,10 +93,16 @@ class Host {
   // Opens the library, finds PluginMain and sends the start-up message. A start-up
   // that fails drops the plug-in with everything it registered; the plug-in's
   // code is returned. Loading a second plug-in fails with kBadParameterErr.
+  // Stand-in behaviour: a plug-in that exports the flag kPluginFilesSyncedName
+  // (a bool) gets the host's durability there before its start-up, true when
+  // flushed, so that the files it writes itself wait for the disk as the
+  // host's saves do, or not at all.
   [[nodiscard]] AIErr loadPlugin(const std::filesystem::path& file);
   // The same for a plug-in linked into the caller (tests): file is where the
-  // plug-in is taken to lie, so the folders beside it are found.
-  [[nodiscard]] AIErr attachPlugin(PluginMainProc entry, const std::filesystem::path& file);
+  // plug-in is taken to lie, so the folders beside it are found; filesSynced,
+  // when given, is its flag of that name.
+  [[nodiscard]] AIErr attachPlugin(PluginMainProc entry, const std::filesystem::path& file,
+                                   bool* filesSynced = nullptr);
   bool pluginLoaded() const { return entry_ != nullptr; }
   // Posts the application-started notification to every notifier of that type.
   [[nodiscard]] AIErr startApplication();
@@ -331,7 +340,7 @@ class Host {
   void settle();
   [[nodiscard]] AIErr announce();
   [[nodiscard]] AIErr toolEvent(const char* selector, AIRealPoint point, int32_t modifiers);
-  [[nodiscard]] AIErr startPlugin(PluginMainProc entry, const std::filesystem::path& file);
+  [[nodiscard]] AIErr startPlugin(PluginMainProc entry, const std::filesystem::path& file, bool* filesSynced);
   void dropPlugin();
 
   HostOptions options_;

@@ -1,6 +1,7 @@
 #include "PresetFileIO.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,44 @@ bool PresetFileWriter::flush() {
   if (ok_) ok_ = writePresetBytes(file_, buffer_, used_);
   used_ = 0;
   return ok_;
+}
+
+namespace {
+
+// As many links as the system follows in one path.
+constexpr int kMaxLinks = 40;
+
+}  // namespace
+
+std::optional<std::string> presetFileThroughLinks(const std::string& file) {
+  std::filesystem::path named = file;
+  for (int links = 0;; ++links) {
+    struct stat info {};
+    if (::lstat(named.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return named.string();
+    if (links == kMaxLinks) return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(named, error);
+    if (error) return std::nullopt;
+    named = target.is_absolute() ? target : named.parent_path() / target;
+  }
+}
+
+std::FILE* createPresetFileLike(const std::string& file, std::FILE* earlier) {
+  struct stat before {};
+  if (::fstat(::fileno(earlier), &before) != 0) return nullptr;
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return nullptr;
+  // Another owner or group is the system's to give; the file is the user's
+  // presets all the same. The bits go last: a change of owner may clear some.
+  struct stat made {};
+  const bool owned = ::fstat(fd, &made) == 0 && made.st_uid == before.st_uid && made.st_gid == before.st_gid;
+  if (!owned && ::fchown(fd, before.st_uid, before.st_gid) != 0 && errno != EPERM) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* out = ::fchmod(fd, before.st_mode & 07777) == 0 ? ::fdopen(fd, "w+b") : nullptr;
+  if (!out) ::close(fd);
+  return out;
 }
 
 bool presetFilesSynced = true;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 using PresetFileWriteFunction = size_t (*)(const void* bytes, size_t size, std::FILE* file);
@@ -11,10 +12,21 @@ extern PresetFileWriteFunction presetFileWrite;
 // Writes all size bytes; false on a short write.
 bool writePresetBytes(std::FILE* file, const void* bytes, size_t size);
 
-// Whether the syncs below wait for the disk. The plug-in linked into a test
-// follows its host's durability option (tests/core/InProcessPlugin.h): a test
-// that checks no durability waits for no flush.
-extern bool presetFilesSynced;
+// Whether the syncs below wait for the disk. Exported: the stand-in host sets
+// it to its durability before the start-up (its Host.h), so that a session
+// whose saves wait for no flush rewrites no preset file with one either.
+extern "C" __attribute__((visibility("default"))) bool presetFilesSynced;
+
+// The file that file names in the end: where it is a symbolic link, or a chain
+// of them as long as the system follows, the file the last one names, which
+// may be missing. Nothing where a link cannot be read or the chain is longer.
+std::optional<std::string> presetFileThroughLinks(const std::string& file);
+
+// Opens a new file under file's name for writing, read back too, made with the
+// permission bits of the file that earlier is open on, and its owner and group
+// where they can be given: the rewritten file stays the file it was to the
+// user. Null when it cannot be made.
+std::FILE* createPresetFileLike(const std::string& file, std::FILE* earlier);
 
 // What was written to file is on the disk once this answers true.
 bool syncPresetFile(std::FILE* file);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "ErrorFunction.h"
@@ -28,7 +29,7 @@ auto putTo(PresetFileWriter& writer) {
 
 [[nodiscard]] AIErr writeFromBackup(const std::string& file, const std::string& backup, const BlockCopier& copyBlocks) {
   PresetFileReader in(std::fopen(backup.c_str(), "rb"));
-  std::FILE* out = std::fopen(file.c_str(), "w+b");
+  std::FILE* out = in ? createPresetFileLike(file, in.get()) : nullptr;
   if (!in || !out) {
     if (out) std::fclose(out);
     return kPresetOpenErr;
@@ -51,10 +52,22 @@ auto putTo(PresetFileWriter& writer) {
 
 bool removeTwice(const std::string& file) { return std::remove(file.c_str()) == 0 || std::remove(file.c_str()) == 0; }
 
+// The backup of a file whose rewrite did not finish back in its place.
+[[nodiscard]] AIErr restoreBackupOf(const std::string& file) {
+  const std::string backup = backupOf(file);
+  if (checkPresetFile(ai::FilePath(backup)) != kNoErr) return kNoErr;
+  return std::rename(backup.c_str(), file.c_str()) == 0 ? kNoErr : kPresetFileErr;
+}
+
+// A file reached through a link is rewritten where it lies, its backup beside
+// it, so that the rename stays within its folder and the link stays a link:
+// presets kept elsewhere and linked in go on following.
 [[nodiscard]] AIErr rewriteThroughBackup(const ai::FilePath& path, const BlockCopier& copyBlocks) {
-  if (AIErr err = restoreUnfinishedRewrite(path)) return err;
-  if (AIErr err = checkPresetFile(path)) return err;
-  const std::string file = path.GetFullPath();
+  const std::optional<std::string> target = presetFileThroughLinks(path.GetFullPath());
+  if (!target) return kPresetFileErr;
+  const std::string& file = *target;
+  if (AIErr err = restoreBackupOf(file)) return err;
+  if (AIErr err = checkPresetFile(ai::FilePath(file))) return err;
   const std::string backup = backupOf(file);
   if (std::rename(file.c_str(), backup.c_str()) != 0) {
     std::remove(backup.c_str());
@@ -79,10 +92,9 @@ bool removeTwice(const std::string& file) { return std::remove(file.c_str()) == 
 }  // namespace
 
 AIErr restoreUnfinishedRewrite(const ai::FilePath& path) {
-  const std::string file = path.GetFullPath();
-  const std::string backup = backupOf(file);
-  if (checkPresetFile(ai::FilePath(backup)) != kNoErr) return kNoErr;
-  return std::rename(backup.c_str(), file.c_str()) == 0 ? kNoErr : kPresetFileErr;
+  // A chain of links no rewrite could follow left no backup either.
+  const std::optional<std::string> target = presetFileThroughLinks(path.GetFullPath());
+  return target ? restoreBackupOf(*target) : kNoErr;
 }
 
 AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices,

@@ -4,7 +4,10 @@
 // backup back under the file's own name and is reported; a backup left by a
 // rewrite that was stopped (a killed process) is put back by the next start or
 // rewrite. So a file is either rewritten whole or left as it was. The header
-// line is copied as it stands, older banner included.
+// line is copied as it stands, older banner included. A file reached through
+// symbolic links is rewritten where the links end, its backup beside it, and
+// the new file keeps the earlier one's permissions (its owner and group where
+// they can be given).
 #pragma once
 #include "AITypes.h"
 #include "PresetIndex.h"
@@ -18,7 +21,7 @@ extern PresetRewriteStepFunction presetRewriteStep;
 
 // Where a backup of the file is left, the rewrite that made it did not finish:
 // the backup, the file as it was, takes the place of the file (or of the part
-// of the new one written). A backup that is no preset file is not the
+// of the new one written), through the links the path names. A backup that is no preset file is not the
 // rewrite's and is left alone. -1 when the backup cannot be put back.
 [[nodiscard]] AIErr restoreUnfinishedRewrite(const ai::FilePath& path);
 

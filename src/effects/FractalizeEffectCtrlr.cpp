@@ -86,6 +86,7 @@ AIErr FractalizeEffectCtrlr::getFilterParameters(AIFilterMessage* message) {
   pb = message;
   parmsPtr = record;
   liveEffect_f = 0;
+  seedBeforeDialog = g->randSeed;
   newRandSeed_qvr(&g->randSeed);
   sAIRandom->SetRndSeed(g->randSeed);
   AIErr result = kNoErr;
@@ -102,7 +103,13 @@ AIErr FractalizeEffectCtrlr::getFilterParameters(AIFilterMessage* message) {
 
 AIErr FractalizeEffectCtrlr::goFilter(AIFilterMessage*) { return go_fractalizeFilter(*record, 0); }
 
+void FractalizeEffectCtrlr::restoreRecord() {
+  *record = backupParams;
+  g->randSeed = seedBeforeDialog;
+}
+
 void FractalizeEffectCtrlr::beginEdit(AILiveEffectEditParamMessage* message) {
+  seedBeforeDialog = g->randSeed;
   g->keepSeed_f = 1;
   if (message->isNewInstance) newRandSeed_qvr(&g->randSeed);
 }

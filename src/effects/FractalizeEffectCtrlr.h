@@ -33,6 +33,9 @@ class FractalizeEffectCtrlr : public EffectCtrlr {
 
   FractalFilterParams* record;
   FractalFilterParams backupParams{};
+  // The seed before the dialog drew its own: a cancelled dialog puts it back
+  // with the record, so that what was not accepted is no Last Setting either.
+  int32_t seedBeforeDialog = 0;
 
  protected:
   const EffectKeys* effectKeys() const override;
@@ -42,7 +45,7 @@ class FractalizeEffectCtrlr : public EffectCtrlr {
   [[nodiscard]] AIErr readDictionary(AIDictionaryRef dictionary, void* record) const override;
   [[nodiscard]] AIErr writeDictionary(AIDictionaryRef dictionary, const void* record) const override;
   void backupRecord() override { backupParams = *record; }
-  void restoreRecord() override { *record = backupParams; }
+  void restoreRecord() override;
   void runDialog() override;
   [[nodiscard]] AIErr runLiveEngine(AILiveEffectGoMessage* message) override;
   void beginEdit(AILiveEffectEditParamMessage* message) override;

@@ -11,18 +11,19 @@
 
 extern "C" AIErr PluginMain(const char* caller, const char* selector, void* message);
 // core/PresetFileIO.h
-extern bool presetFilesSynced;
+extern "C" bool presetFilesSynced;
 
 class InProcessPlugin {
  public:
   explicit InProcessPlugin(double displayScaling = 1.0)
       : host(testHostOptions({.root = home.path(), .displayScaling = displayScaling})) {
-    presetFilesSynced = host.durability() == kxhost::Durability::flushed;
     std::filesystem::copy(std::filesystem::path(KX_RESOURCES_DIR) / "KALDORIX5_Default_Settings_US",
                           defaultSettings());
     std::filesystem::copy(std::filesystem::path(KX_RESOURCES_DIR) / "KALDORIX5_Help_US", helpFolder());
   }
-  AIErr start(const char* file = "KALDORIX5-CC.so") { return host.attachPlugin(PluginMain, pluginFolder.path() / file); }
+  AIErr start(const char* file = "KALDORIX5-CC.so") {
+    return host.attachPlugin(PluginMain, pluginFolder.path() / file, &presetFilesSynced);
+  }
   std::filesystem::path defaultSettings() const { return pluginFolder.path() / "KALDORIX5_Default_Settings_US"; }
   std::filesystem::path helpFolder() const { return pluginFolder.path() / "KALDORIX5_Help_US"; }
   std::filesystem::path userSettings() const { return home.path() / "User Support" / "KALDORIX5 User Settings"; }

@@ -1,4 +1,5 @@
 // Start-up and shutdown of every plug-in build through its real entry point.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +104,27 @@ TEST_P(PluginLifecycle, ShutsDownCleanlyWithoutTheApplicationHavingStarted) {
   ASSERT_EQ(host.quitApplication(), kNoErr);
   EXPECT_TRUE(host.leakedBlocks().empty());
   EXPECT_EQ(host.cursorManagersMade(), 0);
+}
+
+// A session whose saves wait for no flush (kxhost's --no-flush) rewrites the
+// preset files without one too, and one whose saves do, with one.
+TEST_P(PluginLifecycle, ItsPresetFilesFollowTheHostsDurability) {
+  ASSERT_EQ(host.loadPlugin(plugin()), kNoErr);
+  // Held open, so that the next host starts this same copy of the plug-in.
+  void* library = dlopen(plugin().c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr);
+  const auto* synced = static_cast<const bool*>(dlsym(library, kxhost::kPluginFilesSyncedName));
+  ASSERT_NE(synced, nullptr);
+  EXPECT_FALSE(*synced);
+  ASSERT_EQ(host.quitApplication(), kNoErr);
+  {
+    TempFolder flushedHome;
+    Host flushed({.root = flushedHome.path(), .durability = kxhost::Durability::flushed});
+    ASSERT_EQ(flushed.loadPlugin(plugin()), kNoErr);
+    EXPECT_TRUE(*synced);
+    EXPECT_EQ(flushed.quitApplication(), kNoErr);
+  }
+  dlclose(library);
 }
 
 TEST_P(PluginLifecycle, ARefusedSuiteStopsStartUpAndLeavesNothingRegistered) {

@@ -19,11 +19,34 @@ std::string withUsers(const std::vector<int>& order, const std::string& banner =
   return presetText(kNeonPresetFile, blocks, banner);
 }
 
+// How the settings folder holds the preset file: the file itself, or a link to
+// a file kept in another folder (one link, or a link to a link).
+enum class Held { inPlace, relativeLink, absoluteLink, linkToLink };
+
 class Rewrites : public PresetStoreTest {
  protected:
-  void lay(const std::string& text) { writeFile(userFile(kNeonPresetFile), text); }
+  void hold(Held held) {
+    if (held == Held::inPlace) return;
+    std::filesystem::remove(userFile(kNeonPresetFile));  // the delivered copy the start laid
+    const std::filesystem::path kept = plugin.home.path() / "Kept presets";
+    std::filesystem::create_directory(kept);
+    target_ = kept / "Neon presets.txt";
+    std::filesystem::path named = target_;
+    if (held == Held::linkToLink) {
+      named = kept / "Neon link";
+      std::filesystem::create_symlink("Neon presets.txt", named);
+    }
+    std::filesystem::create_symlink(
+        held == Held::relativeLink ? std::filesystem::relative(named, plugin.userSettings()) : named,
+        userFile(kNeonPresetFile));
+  }
+  std::filesystem::path target() const { return target_.empty() ? userFile(kNeonPresetFile) : target_; }
+  void lay(const std::string& text) { writeFile(target(), text); }
   std::string file() const { return readFile(userFile(kNeonPresetFile)); }
-  bool backupLeft() const { return std::filesystem::exists(userFile(kNeonPresetFile + "Tm")); }
+  bool backupLeft() const {
+    return std::filesystem::exists(userFile(kNeonPresetFile + "Tm")) ||
+           std::filesystem::exists(target().string() + "Tm");
+  }
   ai::FilePath path() const { return userPath(kNeonPresetFile); }
   // Quits and starts the plug-in again, as the next session.
   void startAgain() {
@@ -31,6 +54,9 @@ class Rewrites : public PresetStoreTest {
     ASSERT_EQ(plugin.start(), kNoErr);
     EXPECT_EQ(g->presetsEnabled, 1);
   }
+
+ private:
+  std::filesystem::path target_;
 };
 
 TEST_F(Rewrites, UpdatesOneBlockAndLeavesTheOthersByteForByte) {
@@ -116,6 +142,48 @@ TEST_F(Rewrites, AnOlderFileKeepsItsHeader) {
                                {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t1\r"),
                                 block("P2", "A\t2\r"), block("P0", "A\t0\r")},
                                kOlderPresetFileBanner));
+}
+
+struct PresetFileHolding {
+  const char* name;
+  Held held;
+};
+
+class HeldPresetFileRewrites : public Rewrites, public ::testing::WithParamInterface<PresetFileHolding> {};
+
+// Presets kept in another folder and linked into the settings folder go on
+// following the link; the file stays as private as its user made it.
+TEST_P(HeldPresetFileRewrites, RewriteTheFileWhereItLiesKeepingItsPermissions) {
+  hold(GetParam().held);
+  lay(withUsers({0, 1, 2}));
+  using std::filesystem::perms;
+  std::filesystem::permissions(target(), perms::owner_read | perms::owner_write | perms::group_read);
+  ASSERT_EQ(updateBlockData(path(), "$\tLast Setting\rA\t42\r", kPresetLastSetting, nullptr, 0), kNoErr);
+  const short indices[] = {0};
+  ASSERT_EQ(updateBlockData(path(), nullptr, 0, indices, 1), kNoErr);
+  ASSERT_EQ(reorderBlockData(path(), 0, 1), kNoErr);
+  EXPECT_EQ(readFile(target()), presetText(kNeonPresetFile, {block("Default Setting", "A\t-2\r"),
+                                                             block("Last Setting", "A\t42\r"), block("P2", "A\t2\r"),
+                                                             block("P1", "A\t1\r")}));
+  EXPECT_EQ(std::filesystem::is_symlink(userFile(kNeonPresetFile)), GetParam().held != Held::inPlace);
+  EXPECT_EQ(std::filesystem::status(target()).permissions() & perms::all,
+            perms::owner_read | perms::owner_write | perms::group_read);
+  EXPECT_FALSE(backupLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HeldPresetFileRewrites,
+                         ::testing::Values(PresetFileHolding{"in_place", Held::inPlace},
+                                           PresetFileHolding{"relative_link", Held::relativeLink},
+                                           PresetFileHolding{"absolute_link", Held::absoluteLink},
+                                           PresetFileHolding{"link_to_link", Held::linkToLink}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Rewrites, ALinkThatNamesItselfIsLeftAlone) {
+  std::filesystem::remove(userFile(kNeonPresetFile));
+  std::filesystem::create_symlink(kNeonPresetFile, userFile(kNeonPresetFile));
+  EXPECT_EQ(updateBlockData(path(), "$\tX\r", 0, nullptr, 0), kPresetFileErr);
+  EXPECT_EQ(std::filesystem::read_symlink(userFile(kNeonPresetFile)), kNeonPresetFile);
+  EXPECT_FALSE(std::filesystem::exists(userFile(kNeonPresetFile + "Tm")));
 }
 
 TEST_F(Rewrites, AFileThatFailsItsCheckIsLeftAlone) {
@@ -254,17 +322,21 @@ bool killedAt(const KillPoint& point, AIErr (*operation)(const ai::FilePath&) KX
   return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+void PrintTo(const PresetFileHolding& held, std::ostream* out) { *out << held.name; }
+
 class KilledRewrites : public Rewrites,
-                       public ::testing::WithParamInterface<std::tuple<KilledRewrite, KillPoint>> {};
+                       public ::testing::WithParamInterface<std::tuple<KilledRewrite, KillPoint, PresetFileHolding>> {};
 
 TEST_P(KilledRewrites, LoseNoPresetAtTheNextStart) {
-  const auto& [rewrite, point] = GetParam();
+  const auto& [rewrite, point, held] = GetParam();
+  hold(held.held);
   const std::string before = withUsers({0, 1, 2, 3});
   lay(before);
   ASSERT_TRUE(killedAt(point, rewrite.operation, path()));
   startAgain();
   EXPECT_EQ(file(), point.rewritten ? rewrite.rewritten : before);
   EXPECT_FALSE(backupLeft());
+  EXPECT_EQ(std::filesystem::is_symlink(userFile(kNeonPresetFile)), held.held != Held::inPlace);
   // The next rewrite starts from that file.
   ASSERT_EQ(updateBlockData(path(), "$\tLast Setting\rA\t5\r", kPresetLastSetting, nullptr, 0), kNoErr);
   EXPECT_NE(file().find("$\tP3\r"), std::string::npos);
@@ -284,9 +356,11 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(KillPoint{"backup_made", PresetRewriteStep::backupMade, 0, false},
                           KillPoint{"new_file_half_written", std::nullopt, 120, false},
                           KillPoint{"new_file_written", PresetRewriteStep::newFileWritten, 0, false},
-                          KillPoint{"backup_removed", PresetRewriteStep::backupRemoved, 0, true})),
+                          KillPoint{"backup_removed", PresetRewriteStep::backupRemoved, 0, true}),
+        ::testing::Values(PresetFileHolding{"in_place", Held::inPlace}, PresetFileHolding{"linked", Held::relativeLink})),
     [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_" +
+             std::get<2>(info.param).name;
     });
 
 AIErr addMedium(const ai::FilePath& p) { return appendBlockData(p, "$\tMedium\rA\t9\r"); }

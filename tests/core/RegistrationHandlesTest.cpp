@@ -31,7 +31,7 @@ TEST(RegistrationHandles, OfAnOlderHostShareTheOldClassesBetweenThePlatforms) {
   TempFolder home;
   InProcessPlugin p;
   kxhost::Host older(testHostOptions({.root = home.path(), .appMajorVersion = 15}));
-  ASSERT_EQ(older.attachPlugin(PluginMain, p.pluginFolder.path() / "KALDORIX5-CC.so"), kNoErr);
+  ASSERT_EQ(older.attachPlugin(PluginMain, p.pluginFolder.path() / "KALDORIX5-CC.so", &presetFilesSynced), kNoErr);
   for (int entry = 0; entry < 25; ++entry) EXPECT_EQ(g->v4PGHandles[0][entry], g->v4PGHandles[1][entry]) << entry;
   EXPECT_EQ(className(older, g->v4PGHandles[1][23]), "KALDORIX4 Tiling  ver4.5 ");
   EXPECT_EQ(older.registrations().classes.size(), 40u);

@@ -203,7 +203,7 @@ TEST_F(SharedPanels, ShuttingDownStoresOnlyThePanelsThatWereOpened) {
 
 // Starts the plug-in in the host and opens the tool, live-effect and help panels.
 void openThreePanels(kxhost::Host& host, const std::filesystem::path& pluginFile) {
-  ASSERT_EQ(host.attachPlugin(PluginMain, pluginFile), kNoErr);
+  ASSERT_EQ(host.attachPlugin(PluginMain, pluginFile, &presetFilesSynced), kNoErr);
   addAmountNibs(*appkit::Bundle::withIdentifier(pluginBundle()->bundleIdentifier()));
   ASSERT_EQ(host.selectTool("KALDORIX5: Warp Tool"), kNoErr);
   ASSERT_EQ(host.chooseMenuItem("Live Border"), kNoErr);

@@ -3,6 +3,7 @@
 // written the person is told, as for every preset store failure: one error
 // alert "Preset File Error!" with its code, and the other files are written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -71,6 +72,61 @@ TEST_P(EffectLastSetting, IsWrittenAtQuitWithoutAWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EffectLastSetting, ::testing::ValuesIn(kDialogs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Fractalize dialog draws a seed of its own and its previews run with
+// others; cancelled, it leaves the seed as it found it, so the quit after it
+// rewrites nothing of Fractalize's file.
+struct CancelledDialog {
+  const char* name;
+  const char* window;
+  const char* menu;
+};
+
+const CancelledDialog kCancelledDialogs[] = {
+    {"Filter", "KALDORIX5: Fractalize Filter", "\"TvLm Fractalize Filter\""},
+    {"LiveEffect", "KALDORIX5: Fractalize Effect", "KALDORIX4"},
+};
+
+void PrintTo(const CancelledDialog& dialog, std::ostream* out) { *out << dialog.name; }
+
+class CancelledFractalize : public ::testing::TestWithParam<CancelledDialog> {};
+
+TEST_P(CancelledFractalize, LeavesItsPresetFileAsItWas) {
+  InProcessPlugin plugin;
+  // A first session settles the file on the seed a session starts with, which
+  // the delivered file does not hold.
+  ASSERT_EQ(plugin.start(), kNoErr);
+  ASSERT_EQ(plugin.host.startApplication(), kNoErr);
+  ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
+  const std::filesystem::path file = plugin.userSettings() / gPresetFileName[kPresetFileFractalize];
+  const std::string bytes = readFile(file);
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+  ASSERT_EQ(plugin.start(), kNoErr);
+  ASSERT_EQ(plugin.host.startApplication(), kNoErr);
+  // As kxhost does: the menus ask the document, so that the filter can be chosen.
+  plugin.host.menuConditions = [&plugin] { return plugin.host.documentMenuFacts(); };
+  std::istringstream script(std::string("document units=pt model=rgb\n"
+                                        "rect card 0 0 150 100\n"
+                                        "select card\n"
+                                        "window \"") +
+                            GetParam().window +
+                            "\"\n  check preview_f on\n  click newSequence\n  click cancelBtn\nend\n"
+                            "menu " + GetParam().menu + "\n");
+  std::ostringstream out;
+  ASSERT_TRUE(kxscript::ScriptRunner(plugin.host, out).run(script)) << out.str();
+  ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
+  EXPECT_EQ(readFile(file), bytes);
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, CancelledFractalize, ::testing::ValuesIn(kCancelledDialogs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -395,7 +395,8 @@ std::string crLfFrom(std::string s, size_t from) {
 const LineEnds kLineEnds[] = {
     {"CrLf", [](std::string s) { return crLfFrom(s, 0); }},
     {"CrLfFromTheRecords", [](std::string s) { return crLfFrom(s, s.find("<kxhost:document")); }},
-    {"CrLfAfterTheFirstRecord", [](std::string s) { return crLfFrom(s, s.find("document ")); }},
+    {"CrLfAfterTheElementLine",
+     [](std::string s) { return crLfFrom(s, s.find('\n', s.find("<kxhost:document")) + 1); }},
 };
 
 void PrintTo(const LineEnds& c, std::ostream* os) { *os << c.name; }
