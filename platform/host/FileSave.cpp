@@ -369,16 +369,19 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
   if (in.fd() < 0 && error == EWOULDBLOCK) throw FileReadError(busyReason(options));
   if (in.fd() < 0) refuse(error);
   if (::fstat(in.fd(), &info) != 0) refuse(errno);
-  std::vector<fs::path> left = journalPlaces(folder, info, options);
-  left.push_back(newFileOf(folder, file.filename().string()));
   struct stat found {};
-  if (std::none_of(left.begin(), left.end(), [&found](const fs::path& p) { return ::lstat(p.c_str(), &found) == 0; }))
-    return {in.release(), {}};
+  const auto there = [&found](const fs::path& p) { return ::lstat(p.c_str(), &found) == 0; };
+  const std::vector<fs::path> journals = journalPlaces(folder, info, options);
+  const bool journal = std::any_of(journals.begin(), journals.end(), there);
+  if (!journal && !there(newFileOf(folder, file.filename().string()))) return {in.release(), {}};
   // What a save that did not finish left is put right under the file's
-  // exclusive lock, which the read then keeps.
+  // exclusive lock, which the read then keeps; only a journal writes the file.
   in = Descriptor();
-  Descriptor settling = filesave::lockedFile(file, O_RDWR, 0, LOCK_EX, deadline, error);
+  Descriptor settling = filesave::lockedFile(file, journal ? O_RDWR : O_RDONLY, 0, LOCK_EX, deadline, error);
   if (settling.fd() < 0 && error == EWOULDBLOCK) throw FileReadError(busyReason(options));
+  if (settling.fd() < 0 && error == EACCES && journal)
+    throw FileReadError("a save of it did not finish, and this user may not write it to put its earlier bytes back (" +
+                        std::string(std::strerror(error)) + ")");
   if (settling.fd() < 0) refuse(error);
   SaveAnswer answer = settled(settling.fd(), named, file, options);
   if (answer.err) throw FileReadError(answer.reason);

@@ -159,6 +159,42 @@ TEST_P(SaveKilledAtAStep, LeavesTheEarlierOrTheNewFileWholeAtTheNextOpen) {
 INSTANTIATE_TEST_SUITE_P(EachStep, SaveKilledAtAStep, ::testing::ValuesIn(kKillPoints),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A user who may read the file but not write it cannot put back what a
+// killed save emptied: the open says so rather than read half a file.
+TEST(FileSave, AnOpenThatCannotPutTheEarlierFileBackSaysSo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay a file another user may read and not write";
+  const TempFolder folder;
+  const fs::path file = folder.path() / "doc.txt";
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  fs::create_hard_link(file, folder.path() / "link.txt");
+  fs::permissions(folder.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(file, fs::perms::others_read, fs::perm_options::add);
+  const Ending killed = inChild(
+      [&] {
+        gKillAt = SaveStep::fileEmptied;
+        kxhost::saveStepReached = killedAtStep;
+        return kxhost::saveFile(file, [](TextOut& out) { writeLines(out, kNew); });
+      },
+      {});
+  ASSERT_EQ(killed.signal, SIGKILL);
+  const Ending opened = inChild(
+      [&] {
+        try {
+          ::close(kxhost::openSavedFile(file, {}).fd);
+          return SaveAnswer{};
+        } catch (const kxhost::FileReadError& e) {
+          return SaveAnswer{kIOErr, e.what()};
+        }
+      },
+      {.asNobody = true});
+  EXPECT_EQ(opened.reason,
+            "a save of it did not finish, and this user may not write it to put its earlier bytes back (Permission "
+            "denied)");
+  const kxhost::SavedFileOpened byItsOwner = kxhost::openSavedFile(file, {});
+  ::close(byItsOwner.fd);
+  EXPECT_EQ(contents(file), kEarlier);
+}
+
 // A writer slow enough that two saves at once would interleave their writes,
 // pausing pause microseconds every 64 kB.
 void writeSlowly(TextOut& out, const std::string& text, useconds_t pause = 500) {
