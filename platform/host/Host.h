@@ -148,6 +148,8 @@ class Host {
   // write, while it writes the file in place, and where an open looks for it
   // (FileSave.h).
   const std::filesystem::path& saveAsideFolder() const { return options_.root; }
+  // What every save and open of the host's files goes by (FileSave.h).
+  SaveOptions saveOptions() const { return {.asideFolder = saveAsideFolder(), .durability = durability()}; }
   // What the user is told of a save done: a killed save's document it put
   // back first, a last step that failed after the file was in place.
   void tellOfSave(const SaveAnswer& answer);

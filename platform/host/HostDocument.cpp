@@ -46,8 +46,7 @@ PluginClassNames Host::pluginClassNames() const {
 void Host::openDocument(const std::filesystem::path& file) {
   std::string putBack;
   std::unique_ptr<doc::Document> read =
-      loadDocumentFile(file, pluginClassNames(), kDocumentReadBytes,
-                       {.asideFolder = saveAsideFolder(), .durability = durability()}, &putBack);
+      loadDocumentFile(file, pluginClassNames(), kDocumentReadBytes, saveOptions(), &putBack);
   if (!putBack.empty()) user_.showMessage(putBack);
   closeDocument();
   document_ = std::move(read);

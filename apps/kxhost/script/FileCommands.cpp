@@ -30,9 +30,8 @@ void copyFromUserSupport(kxhost::Host& host, const std::vector<std::string>& w) 
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw refuse(error.message());
-  const kxhost::SaveAnswer answer =
-      kxhost::saveFile(folder / from.filename(), [&text](kxhost::TextOut& out) { out << text; },
-                       {.asideFolder = host.saveAsideFolder(), .durability = host.durability()});
+  const kxhost::SaveAnswer answer = kxhost::saveFile(
+      folder / from.filename(), [&text](kxhost::TextOut& out) { out << text; }, host.saveOptions());
   if (answer.err) throw refuse(answer.reason);
   host.tellOfSave(answer);
 }

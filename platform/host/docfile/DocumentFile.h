@@ -51,8 +51,8 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 // The file written as it is made, never whole in memory, replacing the file
 // whole or not at all (FileSave.h); refused once it passes maxBytes, the
 // reader's bound, or once a record passes the reader's bound on a line. The
-// earlier bytes of a file whose folder cannot be written are kept in
-// asideFolder while it is written in place.
+// journal of a file whose folder cannot be written is kept in asideFolder
+// while it is written in place.
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
                             const std::filesystem::path& file, uint64_t maxBytes = docfile::kMaxFileBytes,
                             const std::filesystem::path& asideFolder = {},
