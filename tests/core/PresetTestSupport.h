@@ -8,6 +8,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,13 @@
 #include "core/PresetFile.h"
 #include "core/PresetFileIO.h"
 
+// Read whole, not a character at a time: the fault sweep reads a document
+// back after each of its thousands of runs.
 inline std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
 }
 
 inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {

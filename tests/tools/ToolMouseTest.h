@@ -140,14 +140,17 @@ class ToolMouseTest : public ::testing::Test {
   // What one run of the tool's driver makes of the untouched path for the drag
   // state the last step left in g: the path itself when the driver leaves it.
   std::vector<AIPathSegment> singleTransform(const DocPath& p, bool horizontal) {
-    std::vector<AIPathSegment> out(kSegmentBufferCount), source = p.source;
+    // One output buffer for all the paths a test compares, as the drag keeps
+    // one for all its steps: a fresh one of this size for each of hundreds of
+    // paths costs the sanitizer build minutes.
+    driverOut_.resize(kSegmentBufferCount);
+    std::vector<AIPathSegment> source = p.source;
     AIPathSegment* buffer = g->segmentBuffer;
-    g->segmentBuffer = out.data();
+    g->segmentBuffer = driverOut_.data();
     const int32_t count = Tool::drive(source, p.closed, record(), horizontal);
     g->segmentBuffer = buffer;
     if (count == 0) return p.source;
-    out.resize(size_t(count));
-    return out;
+    return {driverOut_.begin(), driverOut_.begin() + count};
   }
   static bool same(const std::vector<AIPathSegment>& a, const std::vector<AIPathSegment>& b) {
     if (a.size() != b.size()) return false;
@@ -176,4 +179,7 @@ class ToolMouseTest : public ::testing::Test {
 
   InProcessPlugin plugin;
   kxhost::Host& host = plugin.host;
+
+ private:
+  std::vector<AIPathSegment> driverOut_;
 };

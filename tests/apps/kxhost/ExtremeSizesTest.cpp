@@ -36,6 +36,31 @@ std::string withoutErrorAlerts(const std::string& printed) {
   return std::regex_replace(printed, alert, "");
 }
 
+// The first "inf" or "nan", in any case, that no letter or underscore
+// touches on either side, with the characters beside it; empty for none. A
+// scan, not a regular expression: the library's take minutes over the large
+// files under the sanitizers.
+std::string notFiniteValue(const std::string& file) {
+  const auto wordChar = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  for (size_t k = 0; k + 3 <= file.size(); ++k) {
+    const char a = lower(file[k]), b = lower(file[k + 1]), c = lower(file[k + 2]);
+    const bool named = (a == 'i' && b == 'n' && c == 'f') || (a == 'n' && b == 'a' && c == 'n');
+    const bool before = k > 0, after = k + 3 < file.size();
+    if (named && !(before && wordChar(file[k - 1])) && !(after && wordChar(file[k + 3])))
+      return file.substr(k - before, 3 + before + after);
+  }
+  return "";
+}
+
+TEST(NotFiniteValue, IsFoundAsAWordOfItsOwnInAnyCase) {
+  EXPECT_EQ(notFiniteValue("inf"), "inf");
+  EXPECT_EQ(notFiniteValue("d=\"M -INF 2\""), "-INF ");
+  EXPECT_EQ(notFiniteValue("x=\"1NaN\""), "1NaN\"");
+  EXPECT_EQ(notFiniteValue("<info nano_inf infinity>"), "");
+  EXPECT_EQ(notFiniteValue("1e308 -3.4e38"), "");
+}
+
 class ExtremeSizes : public StartedExampleScript, protected ScriptOutput {
  protected:
   // Runs the script text; false when a line failed, what it printed in output.
@@ -47,9 +72,7 @@ class ExtremeSizes : public StartedExampleScript, protected ScriptOutput {
     script("save extreme.svg\nopen extreme.svg\nsave again.svg\n");
     ASSERT_EQ(withoutErrorAlerts(output.str()), "saved extreme.svg\nopened extreme.svg\nsaved again.svg\n");
     const std::string file = readFile(plugin.home.path() / "extreme.svg");
-    static const std::regex notFinite(R"((^|[^A-Za-z_])-?(inf|nan)([^A-Za-z_]|$))", std::regex::icase);
-    std::smatch found;
-    EXPECT_FALSE(std::regex_search(file, found, notFinite)) << "the file holds '" << found.str() << "'";
+    EXPECT_EQ(notFiniteValue(file), "") << "the file holds a value that is not finite";
     EXPECT_EQ(readFile(plugin.home.path() / "again.svg"), file);
   }
 
