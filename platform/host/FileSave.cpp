@@ -98,10 +98,10 @@ mode_t newFileMode() {
 // A check of the whole name, for one cut short: two long names with one
 // start keep apart.
 std::string nameCheck(const std::string& name) {
-  uint32_t check = 0x811c9dc5u;
-  for (const char c : name) check = (check ^ static_cast<unsigned char>(c)) * 0x01000193u;
-  std::string hex(8, '0');
-  for (size_t k = hex.size(); k-- > 0; check >>= 4) hex[k] = "0123456789abcdef"[check & 0xf];
+  filesave::BytesCheck check;
+  check.add(name.data(), name.size());
+  std::string hex;
+  filesave::appendHex(hex, check.value());
   return hex;
 }
 

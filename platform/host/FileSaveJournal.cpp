@@ -20,28 +20,8 @@ namespace fs = std::filesystem;
 // The mark after the copy: what it is, then the copy's size and the check of
 // its bytes, each sixteen hexadecimal digits.
 constexpr std::string_view kWholeMark = "\nkxhost: the earlier bytes of a file saved in place, whole: ";
-constexpr size_t kHexDigits = 16;
 constexpr size_t kMarkBytes = kWholeMark.size() + 2 * kHexDigits + 2;
 constexpr size_t kCopyBytes = size_t(1) << 16;
-
-// FNV-1a over 64 bits: a copy cut short or filled with what a crash left
-// does not pass for whole.
-class BytesCheck {
- public:
-  void add(const char* bytes, size_t size) {
-    for (size_t k = 0; k < size; ++k) value_ = (value_ ^ static_cast<unsigned char>(bytes[k])) * 0x100000001b3ULL;
-  }
-  uint64_t value() const { return value_; }
-
- private:
-  uint64_t value_ = 0xcbf29ce484222325ULL;
-};
-
-void appendHex(std::string& to, uint64_t value) {
-  char digits[kHexDigits];
-  for (size_t k = kHexDigits; k-- > 0; value >>= 4) digits[k] = "0123456789abcdef"[value & 0xf];
-  to.append(digits, kHexDigits);
-}
 
 std::optional<uint64_t> hexAt(std::string_view text, size_t at) {
   uint64_t value = 0;

@@ -53,6 +53,12 @@ int folderFlushed(const std::filesystem::path& folder) {
   return ::fsync(in.fd()) != 0 && errno != EINVAL ? errno : 0;
 }
 
+void appendHex(std::string& to, uint64_t value) {
+  char digits[kHexDigits];
+  for (size_t k = kHexDigits; k-- > 0; value >>= 4) digits[k] = "0123456789abcdef"[value & 0xf];
+  to.append(digits, kHexDigits);
+}
+
 int writtenAll(int fd, const char* bytes, size_t size) {
   while (size > 0) {
     const ssize_t wrote = ::write(fd, bytes, size);

@@ -1,13 +1,16 @@
 // What the save of a file, its journal and its open share: a descriptor that
 // closes once; a lock on the file a name gives, taken only while that name
 // still gives that file, so that two saves of one file never write it at
-// once; the flushes. Used by FileSave.cpp and FileSaveJournal.cpp alone.
+// once; the flushes; the check and the digits that journals and cut names
+// carry. Used by FileSave.cpp and FileSaveJournal.cpp alone.
 #pragma once
 #include <sys/types.h>
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 namespace kxhost::filesave {
@@ -56,5 +59,22 @@ int folderFlushed(const std::filesystem::path& folder);
 
 // Every byte written to fd at its offset: 0, or the reason.
 int writtenAll(int fd, const char* bytes, size_t size);
+
+// FNV-1a over 64 bits: a journal cut short, or filled with what a crash left,
+// does not pass for whole, and two long names with one start keep apart.
+class BytesCheck {
+ public:
+  void add(const char* bytes, size_t size) {
+    for (size_t k = 0; k < size; ++k) value_ = (value_ ^ static_cast<unsigned char>(bytes[k])) * 0x100000001b3ULL;
+  }
+  uint64_t value() const { return value_; }
+
+ private:
+  uint64_t value_ = 0xcbf29ce484222325ULL;
+};
+
+inline constexpr size_t kHexDigits = 16;
+// value as kHexDigits hexadecimal digits.
+void appendHex(std::string& to, uint64_t value);
 
 }  // namespace kxhost::filesave

@@ -48,6 +48,10 @@ size_t FileChunks::read(char* into, size_t most) {
 
 std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge) {
   FileChunks in(file);
+  return readFileText(in, maxBytes, tooLarge);
+}
+
+std::string readFileText(FileChunks& in, uint64_t maxBytes, const std::string& tooLarge) {
   std::string text;
   char chunk[65536];
   while (const size_t got = in.read(chunk, sizeof chunk)) {

@@ -45,6 +45,8 @@ class FileChunks {
 // Throws FileReadError with the reason alone; a file of more than maxBytes is
 // refused with tooLarge as its reason.
 std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge);
+// The same for a file already open, read to its end.
+std::string readFileText(FileChunks& in, uint64_t maxBytes, const std::string& tooLarge);
 // Throws FileWriteError with the reason alone when no new file can be made in
 // folder; the file made to find out is removed.
 void checkCanMakeFilesIn(const std::filesystem::path& folder);

@@ -29,8 +29,7 @@ void Preferences::load() {
     SavedFileOpened opened = openSavedFile(file_, saveOptions());
     putBack_ = std::move(opened.putBack);
     FileChunks in(opened.fd);
-    char chunk[65536];
-    while (const size_t got = in.read(chunk, sizeof chunk)) text.append(chunk, got);
+    text = readFileText(in, std::numeric_limits<uint64_t>::max(), "");
   } catch (const FileReadError&) {
     return;
   }

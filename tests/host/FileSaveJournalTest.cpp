@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -308,8 +309,7 @@ TEST_P(OpenWhileSaving, WaitsForTheSaveAndReadsItsFile) {
   std::string read;
   {
     kxhost::FileChunks in(opened.fd);
-    char chunk[65536];
-    while (const size_t got = in.read(chunk, sizeof chunk)) read.append(chunk, got);
+    read = kxhost::readFileText(in, std::numeric_limits<uint64_t>::max(), "");
   }
   const Ending ending = filesavetesting::endOf(child);
   EXPECT_EQ(ending.err, kNoErr) << ending.reason;
