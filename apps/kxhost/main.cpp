@@ -21,7 +21,7 @@
 
 #include "AIFolders.h"
 #include "AlertText.h"
-#include "FileText.h"
+#include "filesave/FileText.h"
 #include "Host.h"
 #include "NameChoices.h"
 #include "PresetSetupReport.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <type_traits>
 
-#include "FileText.h"
+#include "filesave/FileText.h"
 
 namespace kxhost {
 

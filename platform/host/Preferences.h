@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "AITypes.h"
-#include "FileSave.h"
+#include "filesave/FileSave.h"
 
 namespace kxhost {
 

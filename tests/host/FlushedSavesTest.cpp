@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kDurabilityTests[] = {"host/FileSaveTest.cpp", "host/FileSaveJournalTest.cpp",
+const char* const kDurabilityTests[] = {"host/filesave/FileSaveTest.cpp", "host/filesave/FileSaveJournalTest.cpp",
                                         "apps/kxhost/SaveFailuresTest.cpp"};
 // What asks a host, in the tests or kxhost, to save without flushes.
 const char* const kUnflushedMarks[] = {"testHostOptions", "Durability::unflushed", "--no-flush"};

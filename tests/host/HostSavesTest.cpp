@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "FileSave.h"
+#include "filesave/FileSave.h"
 #include "Host.h"
-#include "SaveTesting.h"
+#include "host/filesave/SaveTesting.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"
 #include "support/TestHostOptions.h"

@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "AIFolders.h"
-#include "FileSave.h"
-#include "FileText.h"
+#include "filesave/FileSave.h"
+#include "filesave/FileText.h"
 #include "ScriptError.h"
 
 namespace kxscript {

@@ -18,7 +18,7 @@
 #include "DocumentCommands.h"
 #include "LayerCommands.h"
 #include "EffectCommands.h"
-#include "FileText.h"
+#include "filesave/FileText.h"
 #include "FileCommands.h"
 #include "InspectCommands.h"
 #include "MouseCommands.h"

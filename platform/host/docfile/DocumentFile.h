@@ -19,7 +19,7 @@
 
 #include "AIPluginGroup.h"
 #include "DocumentRecords.h"
-#include "FileSave.h"
+#include "filesave/FileSave.h"
 #include "document/Document.h"
 
 namespace kxhost {

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "DocumentRecords.h"
-#include "FileText.h"
+#include "filesave/FileText.h"
 
 namespace kxhost::docfile {
 

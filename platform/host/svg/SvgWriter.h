@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "FileSave.h"
+#include "filesave/FileSave.h"
 #include "TextOut.h"
 #include "document/Document.h"
 

@@ -8,7 +8,7 @@
 #include "appkit/Clock.h"
 #include "core/InProcessPlugin.h"
 #include "core/PresetTestSupport.h"
-#include "FileText.h"
+#include "filesave/FileText.h"
 #include "document/ArtEquality.h"
 #include "script/ScriptRunner.h"
 

@@ -16,7 +16,7 @@
 #include "AIPaintStyle.h"
 #include "AIPath.h"
 #include "AITransformArt.h"
-#include "FileText.h"
+#include "filesave/FileText.h"
 #include "QuotedWord.h"
 #include "TextOut.h"
 #include "docfile/DocumentFile.h"

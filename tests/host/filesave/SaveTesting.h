@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "FileSave.h"
+#include "filesave/FileSave.h"
 #include "support/NobodyUser.h"
 
 namespace filesavetesting {

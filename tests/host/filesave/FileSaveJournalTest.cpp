@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "FileSave.h"
-#include "FileText.h"
+#include "filesave/FileSave.h"
+#include "filesave/FileText.h"
 #include "SaveTesting.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"

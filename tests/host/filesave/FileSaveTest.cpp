@@ -4,7 +4,7 @@
 // most its new file under its own exact name, which the next save removes.
 // The file saved stays the file it was: its owner, group, links and
 // permissions. (Kills at each step, and saves at once: FileSaveJournalTest.)
-#include "FileSave.h"
+#include "filesave/FileSave.h"
 
 #include <gtest/gtest.h>
 
