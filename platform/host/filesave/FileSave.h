@@ -1,25 +1,55 @@
-// A file the host writes over another stays the file it was to the user, and
-// is either the earlier file byte for byte or the new one whole, whatever
-// stops the save: a failure, a kill, a second save of the same file.
-// One save of a file at a time: a save holds the file's lock from its first
-// write to its last, and a second save, or an open, waits for it (for
-// lockWait; past it the second is refused and writes nothing).
+// What a save promises. A file the host writes over another stays the file
+// it was to the user, and is either the earlier file byte for byte or the new
+// one whole, whatever stops the save: a failure, a kill, a second save of the
+// same file. One save of a file at a time: a save holds the file's lock from
+// its first write to its last (an exclusive lock, on a descriptor open for
+// writing, the last of the file it closes), and a second save, or an open,
+// waits for it (for lockWait; past it the second is refused, saying the file
+// is locked by another save or program, and writes nothing).
+//
 // Where the new file can be that file (a regular file of one link, whose owner
 // and group it can be given, in a folder the user may write), the text goes to
-// a new file beside it (".NAME.kxhost-new", a name the host alone makes, with
-// NAME cut short and marked by a check of the whole where the whole would pass
-// the system's bound on a name), locked while it is written, which gets the
-// earlier file's permissions, owner and group, is flushed to the disk and
-// renamed over it, the folder flushed after. Elsewhere (other hard links, an
-// owner or group it cannot be given, a folder the user may not write) the save
-// keeps a journal: the earlier bytes are copied and reach the disk first
-// (FileSaveJournal.h: beside the file, or in the folder the caller names where
-// its own folder cannot be written), the file is written in place, and a
-// failure puts them back; the copy goes once the file is written.
-// A save that fails leaves the earlier file byte for byte and no file of its
-// own. What a killed save leaves is found by its exact names, never by listing
-// a folder: the next open or save of that file removes its new file, or puts
-// the earlier document back from a whole journal and says so, once.
+// a new file beside it (".NAME.kxhost-new", NAME cut short and marked by a
+// check of the whole where the whole would pass the system's bound on a name),
+// made by the save alone (exclusively, readable by its user alone until it is
+// whole), which gets the earlier file's permissions, owner and group, is
+// flushed to the disk and renamed over it, the folder flushed after. A name
+// of the save's held by this user's leftover that no running save holds is
+// removed and made again; held by anything else (another user's file, a
+// folder, a pipe, a link), it is left alone and the save takes a fresh name.
+//
+// Elsewhere (other hard links, an owner or group it cannot be given, a folder
+// the user may not write) the save keeps a journal (FileSaveJournal.h): the
+// earlier bytes are copied and reach the disk first, beside the file or in
+// the folder the caller names; then the file takes the sign of an unfinished
+// save (FileSaveSign.h), which names the journal; then the file is written in
+// place; once it is whole on the disk the sign comes off, then the journal
+// goes. A failure puts the earlier bytes back.
+//
+// What a killed save left is found without listing a folder: its new file by
+// its exact name, its journal through the file's sign, which every name of the
+// file, every home and every user sees. The next open or save of the file
+// removes the new file, and puts the earlier bytes back only from a journal
+// this user made for itself (a regular file of one link, no access for
+// others) whose token and file are the sign's, and says so once. A sign it
+// cannot settle (another user's save, a journal gone) is said, with where the
+// earlier bytes are; a save then goes on, and its finished write clears the
+// sign, so nothing is put back over it. Without the sign, a journal is stale:
+// this user's is removed, emptied first so that it is never whole again, and
+// nothing is written from it.
+//
+// What it does not cover: another program that ignores the lock and writes
+// the file in place while the sign is on it (cp over it) is undone by the put
+// back. Where the file system keeps no extended attributes, the journal is
+// trusted by the identity of the file it records (device, number and birth
+// time, where the file system keeps one), and is found only beside the name
+// saved and in the home that saved it: a later save through a name in
+// another folder, or with another home, does not find it, and the next open
+// by the first name puts it back over that save. Where the file system keeps
+// no locks (said once at the save), two saves at once are not kept apart. A
+// fresh name's leftovers, and a journal of another user's, are left as they
+// are.
+//
 // A symbolic link is saved through to the file it names and stays a link. A
 // file the user may not write is not replaced, and a device or a pipe, which
 // no file can replace, is written as it is.
@@ -87,12 +117,24 @@ SaveAnswer saveFile(const std::filesystem::path& file, const std::function<void(
 struct SavedFileOpened {
   int fd = -1;
   std::string putBack;
+  // A save of the file did not finish and this user could not put its
+  // earlier bytes back (putBack says where they are): what is read may be
+  // what that save left, and is not to be written back as the file.
+  bool unsettled = false;
 };
 // Throws FileReadError with the reason a person reads.
 SavedFileOpened openSavedFile(const std::filesystem::path& file, const SaveOptions& options);
 
 // The steps of a save, each reached once the step is done, for tests that stop
 // a save at each one; nothing is done at them unless a test sets the hook.
+// What tests take away from the file system, to see a save where it keeps no
+// locks or no extended attributes.
+struct FileSystemWithout {
+  bool locks = false;
+  bool attributes = false;
+};
+extern FileSystemWithout fileSystemWithout;
+
 enum class SaveStep {
   newFileMade,
   newFileWritten,

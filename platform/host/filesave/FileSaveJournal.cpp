@@ -4,13 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "FileSaveParts.h"
+#include "FileSaveSign.h"
 
 namespace kxhost::filesave {
 namespace {
@@ -18,18 +16,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The mark after the copy: what it is, then the copy's size and the check of
-// its bytes, each sixteen hexadecimal digits.
+// its bytes, the save's token, the file's device, number and birth (seconds,
+// nanoseconds, whether it is known), each field sixteen hexadecimal digits
+// but the token.
 constexpr std::string_view kWholeMark = "\nkxhost: the earlier bytes of a file saved in place, whole: ";
-constexpr size_t kMarkBytes = kWholeMark.size() + 2 * kHexDigits + 2;
+constexpr size_t kTagFields = 5;
+constexpr size_t kTokenAt = kWholeMark.size() + 2 * (kHexDigits + 1);
+constexpr size_t kMarkBytes = kTokenAt + 2 * kTokenBytes + kTagFields * (1 + kHexDigits) + 1;
 constexpr size_t kCopyBytes = size_t(1) << 16;
-
-std::optional<uint64_t> hexAt(std::string_view text, size_t at) {
-  uint64_t value = 0;
-  const char* const first = text.data() + at;
-  const auto [end, error] = std::from_chars(first, first + kHexDigits, value, 16);
-  if (error != std::errc() || end != first + kHexDigits) return std::nullopt;
-  return value;
-}
 
 // Reads all it can of size bytes at offset: the bytes read, -1 with errno set.
 ssize_t readAt(int fd, char* into, size_t size, off_t offset) {
@@ -57,8 +51,23 @@ int copied(int from, int to, std::optional<uint64_t> size, BytesCheck& check, ui
   }
 }
 
-// The size of the copy a whole journal holds.
-std::optional<uint64_t> wholeCopy(int journal) {
+std::string tagText(const JournalTag& tag) {
+  std::string text = tag.token.size() == 2 * kTokenBytes ? tag.token : std::string(2 * kTokenBytes, '-');
+  for (const uint64_t field : {tag.file.device, tag.file.number, uint64_t(tag.file.bornSeconds),
+                               uint64_t(tag.file.bornNanoseconds), uint64_t(tag.file.born)}) {
+    text += ' ';
+    appendHex(text, field);
+  }
+  return text;
+}
+
+// A whole journal's copy: its size and the tag its mark holds.
+struct WholeCopy {
+  uint64_t size = 0;
+  std::string tag;
+};
+
+std::optional<WholeCopy> wholeCopy(int journal) {
   struct stat info {};
   if (::fstat(journal, &info) != 0 || !S_ISREG(info.st_mode) || uint64_t(info.st_size) < kMarkBytes) return {};
   const uint64_t size = uint64_t(info.st_size) - kMarkBytes;
@@ -77,7 +86,7 @@ std::optional<uint64_t> wholeCopy(int journal) {
     at += uint64_t(got);
   }
   if (bytes.value() != *check) return {};
-  return size;
+  return WholeCopy{size, mark.substr(kTokenAt, mark.size() - 1 - kTokenAt)};
 }
 
 int copiedBack(int journal, uint64_t size, int target, Durability durability) {
@@ -85,6 +94,25 @@ int copiedBack(int journal, uint64_t size, int target, Durability durability) {
   uint64_t total = 0;
   if (const int error = copied(journal, target, size, check, total)) return error;
   return durability == Durability::flushed ? flushed(target) : 0;
+}
+
+// This user's own journal at path, opened to be read and emptied; never a
+// link, a pipe or a device, nor another user's file.
+Descriptor ownJournal(const fs::path& path, int& error) {
+  struct stat named {};
+  if (::lstat(path.c_str(), &named) != 0) {
+    error = errno;
+    return Descriptor();
+  }
+  error = EPERM;
+  if (!ownPrivateFile(named)) return Descriptor();
+  Descriptor journal(::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat opened {};
+  if (journal.fd() < 0 || ::fstat(journal.fd(), &opened) != 0 || !ownPrivateFile(opened) ||
+      opened.st_ino != named.st_ino || opened.st_dev != named.st_dev)
+    return Descriptor();
+  error = 0;
+  return journal;
 }
 
 }  // namespace
@@ -97,7 +125,7 @@ fs::path journalIn(const fs::path& folder, const struct stat& file) {
   return folder / name;
 }
 
-int journalWritten(int target, int journal, Durability durability) {
+int journalWritten(int target, int journal, const JournalTag& tag, Durability durability) {
   BytesCheck check;
   uint64_t size = 0;
   if (const int error = copied(target, journal, std::nullopt, check, size)) return error;
@@ -105,32 +133,45 @@ int journalWritten(int target, int journal, Durability durability) {
   appendHex(mark, size);
   mark += ' ';
   appendHex(mark, check.value());
+  mark += ' ';
+  mark += tagText(tag);
   mark += '\n';
   if (const int error = writtenAll(journal, mark.data(), mark.size())) return error;
   return durability == Durability::flushed ? flushed(journal) : 0;
 }
 
 int putBack(int journal, int target, Durability durability) {
-  const std::optional<uint64_t> size = wholeCopy(journal);
-  return size ? copiedBack(journal, *size, target, durability) : EINVAL;
+  const std::optional<WholeCopy> copy = wholeCopy(journal);
+  return copy ? copiedBack(journal, copy->size, target, durability) : EINVAL;
 }
 
-Recovery recovered(int target, const std::vector<fs::path>& places, Durability durability) {
-  Recovery recovery;
-  for (const fs::path& place : places) {
-    Descriptor journal(::open(place.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (journal.fd() < 0 || !lockedNow(journal.fd()) || !stillNamed(journal.fd(), place)) continue;
-    struct stat info {};
-    if (::fstat(journal.fd(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (const std::optional<uint64_t> size = wholeCopy(journal.fd())) {
-      if (const int error = copiedBack(journal.fd(), *size, target, durability)) return {error, place, false};
-      recovery = {0, place, true};
-    }
-    // Removed while it is held, so no save takes it up in between.
-    ::unlink(place.c_str());
-    if (durability == Durability::flushed) static_cast<void>(folderFlushed(place.parent_path()));
-  }
-  return recovery;
+JournalFound journalToPutBack(const fs::path& path, const JournalTag& tag) {
+  int error = 0;
+  Descriptor journal = ownJournal(path, error);
+  if (journal.fd() < 0)
+    return {Descriptor(), error == ENOENT ? "is gone" : "is not a file this user made for itself"};
+  const std::optional<WholeCopy> copy = wholeCopy(journal.fd());
+  if (!copy) return {Descriptor(), "is not whole"};
+  JournalTag expected = tag;
+  if (expected.token.empty()) expected.token = copy->tag.substr(0, 2 * kTokenBytes);
+  if (copy->tag != tagText(expected)) return {Descriptor(), "is another file's"};
+  return {std::move(journal), ""};
+}
+
+int journalDiscarded(Descriptor& journal, const fs::path& path, Durability durability) {
+  const bool durable = durability == Durability::flushed;
+  if (::ftruncate(journal.fd(), 0) != 0) return errno;
+  if (durable)
+    if (const int error = flushed(journal.fd())) return error;
+  if (::unlink(path.c_str()) != 0) return errno;
+  journal = Descriptor();
+  return durable ? folderFlushed(path.parent_path()) : 0;
+}
+
+void staleJournalDiscarded(const fs::path& path, Durability durability) {
+  int error = 0;
+  Descriptor journal = ownJournal(path, error);
+  if (journal.fd() >= 0) static_cast<void>(journalDiscarded(journal, path, durability));
 }
 
 }  // namespace kxhost::filesave

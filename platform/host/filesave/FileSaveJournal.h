@@ -1,46 +1,66 @@
 // The journal of a save written in place: the earlier bytes of the file,
 // copied before the file is touched and followed by a mark that says the copy
-// is whole (its size and a check of its bytes). Its name comes from the
-// file's identity (device and file number), so the file is found under every
-// one of its names, and every place it may lie is known without listing a
-// folder: beside the file, or in the host's home. A journal that is whole
-// and that no running save holds belongs to a save that was interrupted while
-// it wrote the file: its bytes go back. One that is not whole was never
-// relied on: the file was not yet touched. Used by FileSave.cpp alone.
+// is whole (its size and a check of its bytes) and whose it is (the token of
+// the save's sign, the identity of the file). It is made by the save alone,
+// exclusively, readable by its user alone, beside the file or in the host's
+// home, under a name that comes from the file's device and number (or, where
+// something else holds that name and the file takes the sign, a fresh one
+// the sign names). It is trusted only as the sign allows, and only as a
+// regular file of one link that this user made with no access for others;
+// anything else under its name is never read into a file and never written.
+// Used by FileSave.cpp alone.
 #pragma once
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "FileSave.h"
+#include "FileSaveParts.h"
 
 namespace kxhost::filesave {
 
-// Where the journal of the file (as stat gives it) lies in folder.
+// Where the journal of the file (as stat gives it) lies in folder, by the
+// name its device and number give.
 std::filesystem::path journalIn(const std::filesystem::path& folder, const struct stat& file);
+
+// Whose a journal is: the save's token (empty where the file system keeps no
+// sign) and the file it was taken from.
+struct JournalTag {
+  std::string token;
+  FileIdentity file;
+};
 
 // The bytes of target from its start copied into journal with the mark that
 // makes the copy whole, flushed as durability asks: 0, or the reason.
-int journalWritten(int target, int journal, Durability durability);
+int journalWritten(int target, int journal, const JournalTag& tag, Durability durability);
 
-// The earlier bytes of a whole journal written back over target, flushed as
-// durability asks: 0, or the reason (EINVAL for a journal that is not whole).
+// The earlier bytes of the whole journal the save holds written back over
+// target, flushed as durability asks: 0, or the reason (EINVAL for a journal
+// that is not whole).
 int putBack(int journal, int target, Durability durability);
 
-// What the journals of a file said, looked for under its exclusive lock.
-struct Recovery {
-  // 0, or why a whole journal could not be put back (it stays).
-  int error = 0;
-  // The journal whose bytes went back, or the one that could not be.
-  std::filesystem::path journal;
-  bool putBack = false;
+// A journal looked at to be put back.
+struct JournalFound {
+  Descriptor journal;
+  // Empty where it may be put back; else why not, as a person reads it after
+  // "the journal '...' ".
+  std::string refusal;
 };
 
-// The journals of the file target (held under an exclusive lock) in each of
-// places: a whole one put back and removed, one not whole removed, one a
-// running save holds left alone.
-Recovery recovered(int target, const std::vector<std::filesystem::path>& places, Durability durability);
+// The journal at path, put back only where this user made it for itself and
+// it is whole and its tag is tag: the file's identity, and the token where
+// the tag has one.
+JournalFound journalToPutBack(const std::filesystem::path& path, const JournalTag& tag);
+
+// The journal whose bytes went back or are no longer needed, emptied and
+// flushed so that it is never whole again, then removed: 0, or the reason it
+// stays (empty).
+int journalDiscarded(Descriptor& journal, const std::filesystem::path& path, Durability durability);
+
+// A journal of this user's own at path whose file no longer needs it,
+// discarded; anything else there left alone.
+void staleJournalDiscarded(const std::filesystem::path& path, Durability durability);
 
 }  // namespace kxhost::filesave

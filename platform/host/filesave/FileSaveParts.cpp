@@ -7,7 +7,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <random>
 #include <thread>
+
+#include "FileSave.h"
+
+namespace kxhost {
+
+FileSystemWithout fileSystemWithout;
+
+}  // namespace kxhost
 
 namespace kxhost::filesave {
 namespace {
@@ -17,21 +27,33 @@ namespace {
 constexpr auto kFirstPause = std::chrono::milliseconds(1);
 constexpr auto kLongestPause = std::chrono::milliseconds(50);
 
-// Whether the error says the file system keeps no locks.
-bool withoutLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
-
-// 0 once fd holds the lock, else the reason.
-int lockUntil(int fd, int kind, Deadline deadline) {
-  auto pause = std::chrono::steady_clock::duration(kFirstPause);
+// The lock asked for at once: 0, or the reason.
+int lockNow(int fd, int kind) {
+  if (fileSystemWithout.locks) return ENOLCK;
   for (;;) {
     if (::flock(fd, kind | LOCK_NB) == 0) return 0;
-    const int error = errno;
-    if (error == EINTR) continue;
-    if (withoutLocks(error)) return 0;
+    if (errno != EINTR) return errno;
+  }
+}
+
+// Whether the error says the file system keeps no locks: the lock is taken
+// as held, and the save says so.
+bool withoutLocks(int error, Locking& locking) {
+  const bool without = error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
+  locking.withoutLocks = locking.withoutLocks || without;
+  return without;
+}
+
+// 0 once fd holds the lock, else the reason.
+int lockUntil(int fd, int kind, Locking& locking) {
+  auto pause = std::chrono::steady_clock::duration(kFirstPause);
+  for (;;) {
+    const int error = lockNow(fd, kind);
+    if (error == 0 || withoutLocks(error, locking)) return 0;
     if (error != EWOULDBLOCK) return error;
     const auto now = std::chrono::steady_clock::now();
-    if (now >= deadline) return EWOULDBLOCK;
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+    if (now >= locking.deadline) return EWOULDBLOCK;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, locking.deadline - now));
     pause = std::min<std::chrono::steady_clock::duration>(2 * pause, kLongestPause);
   }
 }
@@ -51,6 +73,40 @@ int folderFlushed(const std::filesystem::path& folder) {
   const Descriptor in(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (in.fd() < 0) return errno;
   return ::fsync(in.fd()) != 0 && errno != EINVAL ? errno : 0;
+}
+
+bool ownPrivateFile(const struct stat& info) {
+  return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+int identityOf(int fd, FileIdentity& identity) {
+  struct statx info {};
+  if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &info) != 0) return errno;
+  identity.device = (uint64_t(info.stx_dev_major) << 32) | info.stx_dev_minor;
+  identity.number = info.stx_ino;
+  identity.born = (info.stx_mask & STATX_BTIME) != 0;
+  identity.bornSeconds = identity.born ? info.stx_btime.tv_sec : 0;
+  identity.bornNanoseconds = identity.born ? info.stx_btime.tv_nsec : 0;
+  return 0;
+}
+
+std::string randomHex(size_t bytes) {
+  std::random_device source;
+  std::string hex;
+  while (hex.size() < 2 * bytes) {
+    const uint32_t random = source();
+    for (int shift = 28; shift >= 0 && hex.size() < 2 * bytes; shift -= 4) hex += "0123456789abcdef"[(random >> shift) & 0xf];
+  }
+  return hex;
+}
+
+std::optional<uint64_t> hexAt(std::string_view text, size_t at) {
+  if (at > text.size() || text.size() - at < kHexDigits) return std::nullopt;
+  uint64_t value = 0;
+  const char* const first = text.data() + at;
+  const auto [end, error] = std::from_chars(first, first + kHexDigits, value, 16);
+  if (error != std::errc() || end != first + kHexDigits) return std::nullopt;
+  return value;
 }
 
 void appendHex(std::string& to, uint64_t value) {
@@ -84,27 +140,28 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
 
 int Descriptor::close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
 
-Descriptor lockedFile(const std::filesystem::path& path, int flags, mode_t mode, int kind, Deadline deadline,
-                      int& error) {
+Descriptor lockedFile(const std::filesystem::path& path, int flags, int kind, Locking& locking, int& error) {
   for (;;) {
-    Descriptor file(::open(path.c_str(), flags | O_CLOEXEC, mode));
+    Descriptor file(::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC));
     if (file.fd() < 0) {
       error = errno;
       return file;
     }
-    if (const int failed = lockUntil(file.fd(), kind, deadline)) {
+    if (const int failed = lockUntil(file.fd(), kind, locking)) {
       error = failed;
       return Descriptor();
     }
     if (stillNamed(file.fd(), path)) return file;
+    if (std::chrono::steady_clock::now() >= locking.deadline) {
+      error = EWOULDBLOCK;
+      return Descriptor();
+    }
   }
 }
 
-bool lockedNow(int fd) {
-  for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EINTR) return withoutLocks(errno);
-  }
+bool lockedNow(int fd, Locking& locking) {
+  const int error = lockNow(fd, LOCK_EX);
+  return error == 0 || withoutLocks(error, locking);
 }
 
 }  // namespace kxhost::filesave

@@ -1,16 +1,20 @@
-// What the save of a file, its journal and its open share: a descriptor that
-// closes once; a lock on the file a name gives, taken only while that name
-// still gives that file, so that two saves of one file never write it at
-// once; the flushes; the check and the digits that journals and cut names
-// carry. Used by FileSave.cpp and FileSaveJournal.cpp alone.
+// What the save of a file, its journal, its sign and its open share: a
+// descriptor that closes once; a lock on the file a name gives, taken only
+// while that name still gives that file, so that two saves of one file never
+// write it at once; the flushes; a file's identity; the check, the random
+// tokens and the digits that journals and names carry. Used by the save's own
+// files alone.
 #pragma once
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace kxhost::filesave {
@@ -35,18 +39,46 @@ class Descriptor {
 
 using Deadline = std::chrono::steady_clock::time_point;
 
-// The file path names, opened with flags (and mode, where they make it) and
-// locked (LOCK_SH or LOCK_EX), once the lock is taken while the name still
-// gives the file opened: a save that replaced or removed it in the meantime
-// sends the open round again. A lock that is still held at deadline answers
-// EWOULDBLOCK; a file system without locks is opened all the same. An invalid
-// descriptor, error set, when the file cannot be opened.
-Descriptor lockedFile(const std::filesystem::path& path, int flags, mode_t mode, int kind, Deadline deadline,
-                      int& error);
+// The locks of one save or open: how long they wait, and whether one met a
+// file system that keeps none, which the save then says once.
+struct Locking {
+  Deadline deadline;
+  bool withoutLocks = false;
+};
 
-// The lock of a file nobody else holds, or false at once: a file a running
-// save still holds is no leftover.
-bool lockedNow(int fd);
+// The file path names, never through a link (the caller has followed them),
+// opened with flags and locked (LOCK_SH, or LOCK_EX on a descriptor open for
+// writing), once the lock is taken while the name still gives the file
+// opened: a save that replaced or removed it in the meantime sends the open
+// round again, until the deadline. A lock still held at the deadline answers
+// EWOULDBLOCK. An invalid descriptor, error set, when the file cannot be
+// opened (ELOOP where a link is at the name).
+Descriptor lockedFile(const std::filesystem::path& path, int flags, int kind, Locking& locking, int& error);
+
+// The exclusive lock of a file open for writing, taken at once where nobody
+// else holds it: a file a running save still holds is no leftover.
+bool lockedNow(int fd, Locking& locking);
+
+// Whether the file (as fstat or lstat gives it) is a regular file of one link
+// that this user made and nobody else may open: a file a save of this user's
+// made for itself, and may trust.
+bool ownPrivateFile(const struct stat& info);
+
+// What tells a file from a later one that takes its number: its device,
+// number and, where the file system keeps it, its birth time.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t number = 0;
+  int64_t bornSeconds = 0;
+  uint32_t bornNanoseconds = 0;
+  bool born = false;
+  bool operator==(const FileIdentity&) const = default;
+};
+// 0, or the reason.
+int identityOf(int fd, FileIdentity& identity);
+
+// bytes random bytes as hexadecimal digits, from the system's source.
+std::string randomHex(size_t bytes);
 
 // Whether fd's file is still there under path.
 bool stillNamed(int fd, const std::filesystem::path& path);
@@ -76,5 +108,7 @@ class BytesCheck {
 inline constexpr size_t kHexDigits = 16;
 // value as kHexDigits hexadecimal digits.
 void appendHex(std::string& to, uint64_t value);
+// kHexDigits hexadecimal digits of text at at, or nothing.
+std::optional<uint64_t> hexAt(std::string_view text, size_t at);
 
 }  // namespace kxhost::filesave

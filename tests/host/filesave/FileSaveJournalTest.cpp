@@ -161,39 +161,68 @@ INSTANTIATE_TEST_SUITE_P(EachStep, SaveKilledAtAStep, ::testing::ValuesIn(kKillP
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A user who may read the file but not write it cannot put back what a
-// killed save emptied: the open says so rather than read half a file.
+// killed save of theirs emptied: the open says so, and where the bytes are,
+// rather than read half a file. Another user's killed save is not theirs to
+// put back either: the open reads the file as it is and says where the
+// earlier bytes are.
 TEST(FileSave, AnOpenThatCannotPutTheEarlierFileBackSaysSo) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can lay a file another user may read and not write";
   const TempFolder folder;
   const fs::path file = folder.path() / "doc.txt";
   std::ofstream(file, std::ios::binary) << kEarlier;
   fs::create_hard_link(file, folder.path() / "link.txt");
-  fs::permissions(folder.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-  fs::permissions(file, fs::perms::others_read, fs::perm_options::add);
-  const Ending killed = inChild(
-      [&] {
-        gKillAt = SaveStep::fileEmptied;
-        kxhost::saveStepReached = killedAtStep;
-        return kxhost::saveFile(file, [](TextOut& out) { writeLines(out, kNew); });
-      },
-      {});
-  ASSERT_EQ(killed.signal, SIGKILL);
-  const Ending opened = inChild(
-      [&] {
-        try {
-          ::close(kxhost::openSavedFile(file, {}).fd);
-          return SaveAnswer{};
-        } catch (const kxhost::FileReadError& e) {
-          return SaveAnswer{kIOErr, e.what()};
-        }
-      },
-      {.asNobody = true});
-  EXPECT_EQ(opened.reason,
-            "a save of it did not finish, and this user may not write it to put its earlier bytes back (Permission "
-            "denied)");
-  const kxhost::SavedFileOpened byItsOwner = kxhost::openSavedFile(file, {});
-  ::close(byItsOwner.fd);
+  handToNobody(folder.path());
+  const auto killedBy = [&](bool nobody) {
+    return inChild(
+        [&] {
+          gKillAt = SaveStep::fileEmptied;
+          kxhost::saveStepReached = killedAtStep;
+          return kxhost::saveFile(file, [](TextOut& out) { writeLines(out, kNew); });
+        },
+        {.asNobody = nobody});
+  };
+  const auto openedBy = [&](bool nobody) {
+    return inChild(
+        [&] {
+          try {
+            const kxhost::SavedFileOpened opened = kxhost::openSavedFile(file, {});
+            ::close(opened.fd);
+            return SaveAnswer{kNoErr, opened.putBack + (opened.unsettled ? " (unsettled)" : "")};
+          } catch (const kxhost::FileReadError& e) {
+            return SaveAnswer{kIOErr, e.what()};
+          }
+        },
+        {.asNobody = nobody});
+  };
+  const std::vector<std::string> names{"doc.txt", "link.txt"};
+
+  ASSERT_EQ(killedBy(true).signal, SIGKILL);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  std::vector<std::string> left = othersIn(folder.path(), names);
+  ASSERT_EQ(left.size(), 1u);
+  const fs::path journal = folder.path() / left[0];
+  Ending opened = openedBy(true);
+  EXPECT_EQ(opened.err, kIOErr);
+  EXPECT_EQ(opened.reason, "a save of it did not finish, and this user may not write it to put its earlier bytes back "
+                           "(Permission denied): they are in '" + journal.string() + "'");
+  EXPECT_EQ(contents(file), "");
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  opened = openedBy(true);
+  EXPECT_EQ(opened.reason, "A save of '" + file.string() + "' did not finish: the file is put back as it was before it.");
   EXPECT_EQ(contents(file), kEarlier);
+
+  ASSERT_EQ(killedBy(false).signal, SIGKILL);
+  left = othersIn(folder.path(), names);
+  ASSERT_EQ(left.size(), 1u);
+  opened = openedBy(true);
+  EXPECT_EQ(opened.err, kNoErr);
+  EXPECT_EQ(opened.reason, "A save of '" + file.string() +
+                               "' did not finish, and this user cannot put its earlier bytes back: the journal '" +
+                               (folder.path() / left[0]).string() + "' is not a file this user made for itself. (unsettled)");
+  EXPECT_EQ(contents(file), "");
+  EXPECT_EQ(openedBy(false).reason, "A save of '" + file.string() + "' did not finish: the file is put back as it was before it.");
+  EXPECT_EQ(contents(file), kEarlier);
+  EXPECT_EQ(othersIn(folder.path(), names), std::vector<std::string>{});
 }
 
 // A writer slow enough that two saves at once would interleave their writes,
@@ -335,12 +364,12 @@ TEST(FileSave, WaitsForAnotherSaveOnlySoLong) {
   const SaveAnswer answer = kxhost::saveFile(
       file, [](TextOut& out) { writeLines(out, kNew); }, briefly);
   EXPECT_EQ(answer.err, kIOErr);
-  EXPECT_EQ(answer.reason, "another save of the file is in progress (waited 50 ms for it); nothing is written");
+  EXPECT_EQ(answer.reason, "the file is locked by another save or program (waited 50 ms for it); nothing is written");
   try {
     static_cast<void>(kxhost::openSavedFile(file, briefly));
     ADD_FAILURE() << "opened while a save held the file";
   } catch (const kxhost::FileReadError& e) {
-    EXPECT_STREQ(e.what(), "another save of the file is in progress (waited 50 ms for it)");
+    EXPECT_STREQ(e.what(), "the file is locked by another save or program (waited 50 ms for it)");
   }
   ::close(held);
   EXPECT_EQ(contents(file), kEarlier);
