@@ -95,6 +95,11 @@ Host::Host(HostOptions options)
               DropReason::reportedAlready);
   appkit::setEventHandlingObserver([this](bool starts) { starts ? beginUserAction() : endUserAction(); });
   if (!preferences_.putBack().empty()) user_.showMessage(preferences_.putBack());
+  if (!preferences_.unreadable().empty())
+    user_.showMessage("The preferences '" + preferences_.file().string() + "' could not be read (" +
+                      preferences_.unreadable() +
+                      "): the file is left as it is, and this session's preferences are written to it only once it "
+                      "can be read.");
 }
 
 Host::~Host() {

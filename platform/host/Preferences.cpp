@@ -1,5 +1,8 @@
 #include "Preferences.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <limits>
 #include <sstream>
 #include <system_error>
@@ -13,7 +16,10 @@ namespace kxhost {
 // A line that does not parse is skipped; the rest of the file still loads.
 Preferences::Preferences(std::filesystem::path file, Durability durability)
     : file_(std::move(file)), durability_(durability) {
-  load();
+  Loaded loaded = load(saveOptions());
+  values_ = std::move(loaded.values);
+  putBack_ = std::move(loaded.putBack);
+  unreadable_ = std::move(loaded.unreadable);
 }
 
 // The host's home, above its preferences folder, keeps the journal where that
@@ -22,17 +28,23 @@ SaveOptions Preferences::saveOptions() const {
   return {.asideFolder = file_.parent_path().parent_path(), .durability = durability_};
 }
 
-// A file that cannot be read holds no preferences: the host starts with none.
-void Preferences::load() {
+// A file that is not there holds no preferences; one that is there but
+// cannot be read says why.
+Preferences::Loaded Preferences::load(const SaveOptions& options) const {
+  Loaded loaded;
   std::string text;
+  struct stat info {};
+  if (::stat(file_.c_str(), &info) != 0 && errno == ENOENT) return loaded;
   try {
-    SavedFileOpened opened = openSavedFile(file_, saveOptions());
-    putBack_ = std::move(opened.putBack);
+    SavedFileOpened opened = openSavedFile(file_, options);
+    loaded.putBack = std::move(opened.putBack);
     FileChunks in(opened.fd);
     text = readFileText(in, std::numeric_limits<uint64_t>::max(), "");
-  } catch (const FileReadError&) {
-    return;
+    if (opened.unsettled) loaded.unreadable = "a save of it did not finish";
+  } catch (const FileReadError& e) {
+    loaded.unreadable = e.what();
   }
+  if (!loaded.unreadable.empty()) return loaded;
   std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
@@ -41,15 +53,16 @@ void Preferences::load() {
     if (!std::getline(fields, key, '\t') || !std::getline(fields, type, '\t')) continue;
     if (type == "i") {
       int32_t v;
-      if (fields >> v) values_[key] = v;
+      if (fields >> v) loaded.values[key] = v;
     } else if (type == "r") {
       double v;
-      if (fields >> v) values_[key] = v;
+      if (fields >> v) loaded.values[key] = v;
     } else if (type == "p") {
       AIPoint p;
-      if (fields >> p.h >> p.v) values_[key] = p;
+      if (fields >> p.h >> p.v) loaded.values[key] = p;
     }
   }
+  return loaded;
 }
 
 namespace {
@@ -74,6 +87,15 @@ SaveAnswer Preferences::put(const std::string& prefix, const std::string& key, V
   const auto [at, added] = values_.try_emplace(prefix + "/" + key, value);
   if (!added && samePreference(at->second, value) && !unsaved_) return {};
   at->second = value;
+  if (!unreadable_.empty()) {
+    // Read again without waiting: a save of it in progress is left to end.
+    SaveOptions now = saveOptions();
+    now.lockWait = {};
+    Loaded loaded = load(now);
+    if (!loaded.unreadable.empty()) return {};
+    unreadable_.clear();
+    values_.merge(loaded.values);
+  }
   SaveAnswer answer = save();
   unsaved_ = answer.err != kNoErr;
   return answer;

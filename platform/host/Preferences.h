@@ -1,7 +1,10 @@
 // The host's preferences: typed values under "prefix/key", loaded from and saved
 // to one text file so that they survive a restart of the host. The file is
 // written only when a value changes, so a session that changes none writes
-// nothing.
+// nothing. A file that is there but cannot be read (a save of it in progress
+// or unfinished, a permission, a failure of the disk) is never rewritten from
+// what was read of it: the values put are kept in memory, and written with
+// the file's own once a later put can read it.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -36,9 +39,18 @@ class Preferences {
   // What the user is told of a save of the file that did not finish, whose
   // earlier preferences the load put back; empty when none.
   const std::string& putBack() const { return putBack_; }
+  // Why the file is there but could not be read, and so is left as it is;
+  // empty when it was read, or is not there.
+  const std::string& unreadable() const { return unreadable_; }
 
  private:
-  void load();
+  // The file's values, or why it could not be read.
+  struct Loaded {
+    std::map<std::string, Value> values;
+    std::string putBack;
+    std::string unreadable;
+  };
+  Loaded load(const SaveOptions& options) const;
   SaveAnswer save() const;
   SaveOptions saveOptions() const;
 
@@ -48,6 +60,8 @@ class Preferences {
   // A value put is not in the file: the last write failed.
   bool unsaved_ = false;
   std::string putBack_;
+  // Why the file could not be read; empty once it has been.
+  std::string unreadable_;
 };
 
 }  // namespace kxhost

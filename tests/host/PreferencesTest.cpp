@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Host.h"
+#include "host/filesave/SaveTesting.h"
+#include "support/NobodyUser.h"
 #include "support/TempFolder.h"
 #include "support/TestHostOptions.h"
 
@@ -158,4 +160,68 @@ TEST(Preferences, AValueNotWrittenIsWrittenByItsNextPut) {
   std::filesystem::remove(file);
   EXPECT_EQ(prefs.put("P", "K", int32_t{1}), kNoErr);
   EXPECT_EQ(Preferences(file).get<int32_t>("P", "K"), 1);
+}
+
+// Preferences that are there but cannot be read (here, a file its user may
+// write and not read) are never rewritten from what was read of them: the
+// host says why at its start, keeps this session's values in memory and
+// leaves the file as it is; once the file can be read, a session that changes
+// one value writes it beside all the others.
+TEST(Preferences, AFileThatCannotBeReadIsNotRewritten) {
+  TempFolder home;
+  const auto file = home.path() / "Preferences" / "KXHost Preferences.txt";
+  std::filesystem::create_directories(file.parent_path());
+  const std::string stored = "P/K\ti\t1\nP/Kept\ti\t7\nDisplay/Scaling\tr\t1\n";
+  std::ofstream(file, std::ios::binary) << stored;
+  handToNobody(home.path());
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+  const auto session = [&](int32_t value) {
+    return filesavetesting::inChild(
+        [&] {
+          kxhost::Host host{testHostOptions({home.path()})};
+          const AIErr err = host.putPreference("P", "K", value);
+          std::string said;
+          for (const kxhost::ShownAlert& shown : host.user().shown())
+            said += (shown.kind == kxhost::ShownAlert::Kind::message ? "message: " : "other: ") + shown.text;
+          return kxhost::SaveAnswer{err, said};
+        },
+        {.asNobody = true});
+  };
+  const filesavetesting::Ending unreadable = session(2);
+  EXPECT_EQ(unreadable.err, kNoErr);
+  EXPECT_EQ(unreadable.reason, "message: The preferences '" + file.string() +
+                                   "' could not be read (Permission denied): the file is left as it is, and this "
+                                   "session's preferences are written to it only once it can be read.");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(filesavetesting::contents(file), stored);
+
+  const filesavetesting::Ending readable = session(3);
+  EXPECT_EQ(readable.err, kNoErr);
+  EXPECT_EQ(readable.reason, "");
+  EXPECT_EQ(filesavetesting::contents(file), "Display/Scaling\tr\t1\nP/K\ti\t3\nP/Kept\ti\t7\n");
+}
+
+// A file that could not be read at the start is read again by a later put:
+// the values put before it are kept over the file's, the others loaded.
+TEST(Preferences, APutReadsAgainAFileThatCouldNotBeRead) {
+  TempFolder home;
+  const auto file = home.path() / "p.txt";
+  std::ofstream(file, std::ios::binary) << "P/A\ti\t1\nP/B\ti\t2\n";
+  handToNobody(home.path());
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+  const filesavetesting::Ending ending = filesavetesting::inChild(
+      [&] {
+        Preferences prefs(file, kxhost::Durability::unflushed);
+        std::string seen = prefs.unreadable() + ";";
+        seen += std::to_string(prefs.put("P", "A", int32_t{5})) + ";";
+        seen += prefs.get<int32_t>("P", "B") ? "B;" : "no B;";
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+        seen += std::to_string(prefs.put("P", "C", int32_t{6})) + ";" + prefs.unreadable() + ";";
+        seen += std::to_string(prefs.get<int32_t>("P", "A").value_or(0)) +
+                std::to_string(prefs.get<int32_t>("P", "B").value_or(0));
+        return kxhost::SaveAnswer{kNoErr, seen};
+      },
+      {.asNobody = true});
+  EXPECT_EQ(ending.reason, "Permission denied;0;no B;0;;52");
+  EXPECT_EQ(filesavetesting::contents(file), "P/A\ti\t5\nP/B\ti\t2\nP/C\ti\t6\n");
 }

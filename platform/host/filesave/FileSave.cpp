@@ -159,17 +159,20 @@ bool ownLeftover(const fs::path& path) {
 }
 
 // The new file a killed save of this user's left under its exact name,
-// removed once no running save holds it: 0, EWOULDBLOCK while one does.
+// removed once no running save holds it (waiting for one until the deadline
+// where wait says so): 0 once it is gone, EWOULDBLOCK while a save holds it,
+// EEXIST where it stays (one this user may not open for writing, to lock).
 int leftoverRemoved(const fs::path& made, Locking& locking, bool wait) {
   if (!ownLeftover(made)) return 0;
   int error = 0;
-  const int mode = ::access(made.c_str(), W_OK) == 0 ? O_WRONLY : O_RDONLY;
   Locking now{wait ? locking.deadline : std::chrono::steady_clock::now()};
-  const Descriptor left = filesave::lockedFile(made, mode | O_NONBLOCK, LOCK_EX, now, error);
+  const Descriptor left = filesave::lockedFile(made, O_WRONLY | O_NONBLOCK, LOCK_EX, now, error);
   locking.withoutLocks = locking.withoutLocks || now.withoutLocks;
-  if (left.fd() < 0) return error == EWOULDBLOCK ? EWOULDBLOCK : 0;
+  if (left.fd() < 0) return error == EWOULDBLOCK ? EWOULDBLOCK : error == ENOENT ? 0 : EEXIST;
   struct stat info {};
-  if (::fstat(left.fd(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) ::unlink(made.c_str());
+  if (::fstat(left.fd(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+      ::unlink(made.c_str()) != 0)
+    return EEXIST;
   return 0;
 }
 
@@ -185,13 +188,16 @@ Descriptor newFileMade(const fs::path& folder, const std::string& name, Locking&
     if (out.fd() >= 0) {
       // Another save may take it for a leftover before this one holds it.
       if (filesave::lockedNow(out.fd(), locking) && filesave::stillNamed(out.fd(), made)) return out;
-      continue;
+      if (std::chrono::steady_clock::now() < locking.deadline) continue;
+      error = EWOULDBLOCK;
+      return Descriptor();
     }
     error = errno;
     if (error != EEXIST) return Descriptor();
     if (ownLeftover(made)) {
-      if ((error = leftoverRemoved(made, locking, true))) return Descriptor();
-      continue;
+      error = leftoverRemoved(made, locking, true);
+      if (error == EWOULDBLOCK) return Descriptor();
+      if (!error) continue;
     }
     if (++fresh > kFreshNames) return Descriptor();
     made = newFileOf(folder, name, "-" + filesave::randomHex(kFreshBytes));

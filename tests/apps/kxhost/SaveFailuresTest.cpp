@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "filesave/FileSave.h"
+#include "host/filesave/SaveTesting.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"
 
@@ -63,18 +66,24 @@ struct StartedKxhost {
 };
 
 StartedKxhost startKxhost(const fs::path& folder, const std::string& name, const std::string& script,
-                          rlim_t fileSizeLimit, const char* displayScale = "1") {
+                          rlim_t fileSizeLimit, const char* displayScale = "1",
+                          std::vector<std::string> options = {"--root", "home"}) {
   std::ofstream(folder / name, std::ios::binary) << script;
   int out[2], err[2];
   if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
+  std::vector<std::string> words{"kxhost", "--quiet", "--display-scale", displayScale};
+  words.insert(words.end(), options.begin(), options.end());
+  words.insert(words.end(), {"--script", name});
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
     const rlimit limit{fileSizeLimit, fileSizeLimit};
     if (::chdir(folder.c_str()) != 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0 ||
         ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || !becomeNobody())
       ::_exit(127);
-    ::execl(KX_BIN_DIR "/kxhost", "kxhost", "--quiet", "--root", "home", "--display-scale", displayScale, "--script",
-            name.c_str(), nullptr);
+    ::execv(KX_BIN_DIR "/kxhost", argv.data());
     ::_exit(127);
   }
   ::close(out[1]);
@@ -96,8 +105,8 @@ KxhostRun finished(const StartedKxhost& started) {
 }
 
 KxhostRun runKxhost(const fs::path& folder, const std::string& script, rlim_t fileSizeLimit,
-                    const char* displayScale = "1") {
-  return finished(startKxhost(folder, "case.kx", script, fileSizeLimit, displayScale));
+                    const char* displayScale = "1", std::vector<std::string> options = {"--root", "home"}) {
+  return finished(startKxhost(folder, "case.kx", script, fileSizeLimit, displayScale, std::move(options)));
 }
 
 // The files and folders of folder, links as themselves.
@@ -226,5 +235,86 @@ TEST_P(TwoKxhostSavingOneFile, LeaveOneOfTheTwoDocumentsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, TwoKxhostSavingOneFile, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "InPlace" : "Replaced"); });
+
+// A save of real/doc.svg, one of two links, killed once it has cut the file,
+// by the user the runs are (nobody, where the tests run as root) or by
+// another (root): it leaves its journal and the file's sign.
+void killedInPlace(const fs::path& file, bool byAnotherUser) {
+  const filesavetesting::Ending killed = filesavetesting::inChild(
+      [&] {
+        kxhost::saveStepReached = [](kxhost::SaveStep step) {
+          if (step == kxhost::SaveStep::fileEmptied) std::raise(SIGKILL);
+        };
+        return kxhost::saveFile(file, [](kxhost::TextOut& out) { out << "never whole"; });
+      },
+      {.asNobody = !byAnotherUser});
+  ASSERT_EQ(killed.signal, SIGKILL);
+  ASSERT_EQ(fs::file_size(file), 0u);
+}
+
+// After a save killed while it wrote the file in place, the next save through
+// another name, in another folder and with another home, puts the earlier
+// document back first and says so, then saves; an open through the first
+// name and home then finds nothing to put back over that save.
+TEST(KxhostAfterAKilledSave, TheNextSaveThroughAnyNameSettlesItAndNothingIsPutBackOverIt) {
+  const TempFolder folder;
+  fs::create_directories(folder.path() / "real");
+  fs::create_directories(folder.path() / "other");
+  handToNobody(folder.path());
+  ASSERT_EQ(runKxhost(folder.path(), "rect a 0 0 10 10\nsave real/doc.svg\n", RLIM_INFINITY).exitCode, 0);
+  fs::create_hard_link(folder.path() / "real/doc.svg", folder.path() / "other/link.svg");
+  handToNobody(folder.path());
+  killedInPlace(folder.path() / "real/doc.svg", false);
+
+  const KxhostRun later = runKxhost(folder.path(), "rect b 20 20 10 10\nsave other/link.svg\n", RLIM_INFINITY, "1",
+                                    {"--root", "home2"});
+  EXPECT_EQ(later.exitCode, 0) << later.out << later.err;
+  EXPECT_NE(later.out.find("line 2: message alert: A save of 'other/link.svg' did not finish: the file is put back as "
+                           "it was before it."),
+            std::string::npos)
+      << later.out;
+  const std::string saved = fileBytes(folder.path() / "real/doc.svg");
+  EXPECT_NE(saved.find(" s:b s:"), std::string::npos);
+
+  const KxhostRun opened =
+      runKxhost(folder.path(), "echo opened\n", RLIM_INFINITY, "1", {"--root", "home", "--open", "real/doc.svg"});
+  EXPECT_EQ(opened.exitCode, 0) << opened.out << opened.err;
+  EXPECT_EQ(opened.out.find("did not finish"), std::string::npos) << opened.out;
+  EXPECT_EQ(fileBytes(folder.path() / "real/doc.svg"), saved);
+  EXPECT_EQ(entriesOf(folder.path() / "real"), std::vector<std::string>{"doc.svg"});
+}
+
+// Another user's unfinished save is not this user's to put back: the save
+// says where its earlier bytes are and goes on, the file then holds its
+// document whole, and that user's journal is never read into it.
+TEST(KxhostAfterAKilledSave, AnotherUsersUnfinishedSaveIsSaidAndItsJournalNeverPutBack) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can run a save as another user";
+  const TempFolder folder;
+  fs::create_directories(folder.path() / "real");
+  fs::create_directories(folder.path() / "other");
+  handToNobody(folder.path());
+  ASSERT_EQ(runKxhost(folder.path(), "rect a 0 0 10 10\nsave real/doc.svg\n", RLIM_INFINITY).exitCode, 0);
+  fs::create_hard_link(folder.path() / "real/doc.svg", folder.path() / "other/link.svg");
+  killedInPlace(folder.path() / "real/doc.svg", true);
+  const std::vector<std::string> left = entriesOf(folder.path() / "real");
+  ASSERT_EQ(left.size(), 2u);
+  const std::string journal = (folder.path() / "real" / left[0]).string();
+  const std::string journalBytes = fileBytes(journal);
+
+  const KxhostRun later = runKxhost(folder.path(), "rect b 20 20 10 10\nsave real/doc.svg\n", RLIM_INFINITY);
+  EXPECT_EQ(later.exitCode, 0) << later.out << later.err;
+  EXPECT_NE(later.out.find("line 2: message alert: A save of 'real/doc.svg' did not finish, and this user cannot put "
+                           "its earlier bytes back: the journal '" + journal + "' is not a file this user made for itself."),
+            std::string::npos)
+      << later.out;
+  const std::string saved = fileBytes(folder.path() / "real/doc.svg");
+  EXPECT_NE(saved.find(" s:b s:"), std::string::npos);
+  const KxhostRun opened =
+      runKxhost(folder.path(), "echo opened\n", RLIM_INFINITY, "1", {"--root", "home", "--open", "other/link.svg"});
+  EXPECT_EQ(opened.exitCode, 0) << opened.out << opened.err;
+  EXPECT_EQ(opened.out.find("did not finish"), std::string::npos) << opened.out;
+  EXPECT_EQ(fileBytes(folder.path() / "real/doc.svg"), saved);
+  EXPECT_EQ(fileBytes(journal), journalBytes);
+}
 
 }  // namespace
