@@ -238,7 +238,7 @@ SaveAnswer journalPutBack(int target, filesave::Descriptor& journal, const fs::p
   answer.putBack = putBackNotice(named);
   if (const int left = filesave::journalDiscarded(journal, path, options.durability))
     answer.warning = "the journal '" + path.string() + "' could not be removed (" + std::strerror(left) +
-                     "); it is empty and no longer needed";
+                     "); it is no longer needed";
   return answer;
 }
 
@@ -247,8 +247,9 @@ Settling settled(int target, const fs::path& named, const fs::path& file, const 
   Settling settling;
   struct stat info {};
   filesave::FileIdentity identity;
-  if (::fstat(target, &info) != 0 || (errno = filesave::identityOf(target, identity))) {
-    settling.answer = failed(errno);
+  const int unknown = ::fstat(target, &info) != 0 ? errno : filesave::identityOf(target, identity);
+  if (unknown) {
+    settling.answer = failed(unknown);
     return settling;
   }
   const fs::path folder = folderOf(file);
@@ -323,11 +324,8 @@ Descriptor journalMade(const fs::path& folder, const struct stat& earlier, const
     path = place;
     Descriptor journal(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (journal.fd() >= 0) return journal;
-    if (errno != EACCES && errno != EEXIST) {
-      error = errno;
-      return Descriptor();
-    }
-    if (errno == EACCES || error != EACCES) error = errno;
+    error = errno;
+    if (error != EACCES && error != EEXIST) return Descriptor();
   }
   return Descriptor();
 }
@@ -348,7 +346,10 @@ SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::
   saveStepReached(SaveStep::journalMade);
   error = filesave::journalWritten(target, journal.fd(), tag, options.durability);
   if (!error && flushes) error = filesave::folderFlushed(journalPath.parent_path());
-  if (!error) error = filesave::signPut(target, {tag.token, ::geteuid(), fs::absolute(journalPath)});
+  std::error_code unnamed;
+  const fs::path journalNamed = fs::absolute(journalPath, unnamed);
+  if (!error && unnamed) error = unnamed.value();
+  if (!error) error = filesave::signPut(target, {tag.token, ::geteuid(), journalNamed});
   // Where the file system keeps no sign, the journal is found by its own name
   // alone, and its tag names the file.
   if (error == ENOTSUP) {
@@ -376,7 +377,8 @@ SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::
     saveStepReached(SaveStep::fileWritten);
     int left = filesave::signTakenOff(target);
     if (!left && flushes) left = filesave::flushed(target);
-    if (!left) left = filesave::journalDiscarded(journal, journalPath, options.durability);
+    // Emptied even where the sign stays, so that nothing puts it back over this save.
+    if (const int stays = filesave::journalDiscarded(journal, journalPath, options.durability); !left) left = stays;
     if (left)
       answer.warning = "the file is saved, but its journal '" + journalPath.string() +
                        "' could not be done away with: " + std::strerror(left);
