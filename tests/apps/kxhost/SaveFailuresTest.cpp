@@ -236,10 +236,18 @@ TEST_P(TwoKxhostSavingOneFile, LeaveOneOfTheTwoDocumentsWhole) {
 INSTANTIATE_TEST_SUITE_P(BothPaths, TwoKxhostSavingOneFile, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "InPlace" : "Replaced"); });
 
-// A save of real/doc.svg, one of two links, killed once it has cut the file,
-// by the user the runs are (nobody, where the tests run as root) or by
-// another (root): it leaves its journal and the file's sign.
-void killedInPlace(const fs::path& file, bool byAnotherUser) {
+// real/doc.svg, saved by a run with a link to it in other/, then saved again
+// and killed once it has cut the file, by the user the runs are (nobody,
+// where the tests run as root) or by another (root): it leaves its journal
+// and the file's sign.
+void killedWithALinkInAnotherFolder(const fs::path& folder, bool byAnotherUser) {
+  fs::create_directories(folder / "real");
+  fs::create_directories(folder / "other");
+  handToNobody(folder);
+  ASSERT_EQ(runKxhost(folder, "rect a 0 0 10 10\nsave real/doc.svg\n", RLIM_INFINITY).exitCode, 0);
+  fs::create_hard_link(folder / "real/doc.svg", folder / "other/link.svg");
+  handToNobody(folder);
+  const fs::path file = folder / "real/doc.svg";
   const filesavetesting::Ending killed = filesavetesting::inChild(
       [&] {
         kxhost::saveStepReached = [](kxhost::SaveStep step) {
@@ -258,13 +266,7 @@ void killedInPlace(const fs::path& file, bool byAnotherUser) {
 // name and home then finds nothing to put back over that save.
 TEST(KxhostAfterAKilledSave, TheNextSaveThroughAnyNameSettlesItAndNothingIsPutBackOverIt) {
   const TempFolder folder;
-  fs::create_directories(folder.path() / "real");
-  fs::create_directories(folder.path() / "other");
-  handToNobody(folder.path());
-  ASSERT_EQ(runKxhost(folder.path(), "rect a 0 0 10 10\nsave real/doc.svg\n", RLIM_INFINITY).exitCode, 0);
-  fs::create_hard_link(folder.path() / "real/doc.svg", folder.path() / "other/link.svg");
-  handToNobody(folder.path());
-  killedInPlace(folder.path() / "real/doc.svg", false);
+  killedWithALinkInAnotherFolder(folder.path(), false);
 
   const KxhostRun later = runKxhost(folder.path(), "rect b 20 20 10 10\nsave other/link.svg\n", RLIM_INFINITY, "1",
                                     {"--root", "home2"});
@@ -290,12 +292,7 @@ TEST(KxhostAfterAKilledSave, TheNextSaveThroughAnyNameSettlesItAndNothingIsPutBa
 TEST(KxhostAfterAKilledSave, AnotherUsersUnfinishedSaveIsSaidAndItsJournalNeverPutBack) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can run a save as another user";
   const TempFolder folder;
-  fs::create_directories(folder.path() / "real");
-  fs::create_directories(folder.path() / "other");
-  handToNobody(folder.path());
-  ASSERT_EQ(runKxhost(folder.path(), "rect a 0 0 10 10\nsave real/doc.svg\n", RLIM_INFINITY).exitCode, 0);
-  fs::create_hard_link(folder.path() / "real/doc.svg", folder.path() / "other/link.svg");
-  killedInPlace(folder.path() / "real/doc.svg", true);
+  killedWithALinkInAnotherFolder(folder.path(), true);
   const std::vector<std::string> left = entriesOf(folder.path() / "real");
   ASSERT_EQ(left.size(), 2u);
   const std::string journal = (folder.path() / "real" / left[0]).string();
