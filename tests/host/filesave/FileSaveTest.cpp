@@ -36,6 +36,7 @@ namespace fs = std::filesystem;
 using filesavetesting::Child;
 using filesavetesting::contents;
 using filesavetesting::Ending;
+using filesavetesting::endingOf;
 using filesavetesting::inChild;
 using filesavetesting::othersIn;
 using kxhost::SaveAnswer;
@@ -81,9 +82,8 @@ const Failure kFailures[] = {
      kIOErr, "File too large; the earlier file is put back", {"link.txt"}},
     {"PastTheBound",
      [](const fs::path&, const fs::path& file) {
-       const SaveAnswer answer =
-           kxhost::saveFile(file, writeNew, {.maxBytes = 300000, .tooLarge = "the file would be too large"});
-       return Ending{0, answer.err, answer.reason, answer.warning};
+       return endingOf(
+           kxhost::saveFile(file, writeNew, {.maxBytes = 300000, .tooLarge = "the file would be too large"}));
      },
      kIOErr, "the file would be too large (it reached 524288 bytes, past the bound of 300000)"},
     {"InAFolderWithoutWritePermission",
@@ -104,14 +104,12 @@ const Failure kFailures[] = {
      kIOErr, "Permission denied"},
     {"InAMissingFolder",
      [](const fs::path& folder, const fs::path&) {
-       const SaveAnswer answer = plainSave(folder / "no-such-folder" / "doc.txt");
-       return Ending{0, answer.err, answer.reason, answer.warning};
+       return endingOf(plainSave(folder / "no-such-folder" / "doc.txt"));
      },
      kFileNotFoundErr, "No such file or directory"},
     {"OverAFolder",
      [](const fs::path& folder, const fs::path&) {
-       const SaveAnswer answer = plainSave(folder);
-       return Ending{0, answer.err, answer.reason, answer.warning};
+       return endingOf(plainSave(folder));
      },
      kFileNotFoundErr, "Is a directory"},
 };

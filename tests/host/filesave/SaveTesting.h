@@ -45,7 +45,13 @@ struct Ending {
   AIErr err = kNoErr;
   std::string reason;
   std::string warning;
+  std::string putBack;
 };
+
+// A save's answer, as a save in a process of its own ends.
+inline Ending endingOf(const SaveAnswer& answer) {
+  return {0, answer.err, answer.reason, answer.warning, answer.putBack};
+}
 
 // How the child a save runs in is set: its file-size limit, SIGXFSZ ignored
 // or left to end it as it does by default, and, when the tests run as root,
@@ -56,13 +62,21 @@ struct Child {
   bool asNobody = false;
 };
 
-// A save started in a child, running on while the test goes on.
+// A child running on while the test goes on.
 struct RunningChild {
   pid_t pid = -1;
   int said = -1;
 };
 
-inline RunningChild startInChild(const std::function<SaveAnswer()>& save, Child setting) {
+// What a child said, field by field, or the signal that ended it (-1 where
+// it ended without saying them all).
+struct Said {
+  int signal = 0;
+  std::vector<std::string> fields;
+};
+
+// Fields end with a NUL, which no message or document of the tests holds.
+inline RunningChild startSaying(const std::function<std::vector<std::string>()>& say, Child setting) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return {};
   const pid_t child = ::fork();
@@ -72,8 +86,8 @@ inline RunningChild startInChild(const std::function<SaveAnswer()>& save, Child 
     std::signal(SIGXFSZ, setting.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
     if (setting.asNobody && !becomeNobody()) ::_exit(4);
-    const SaveAnswer answer = save();
-    const std::string said = std::to_string(answer.err) + "\n" + answer.reason + "\n" + answer.warning;
+    std::string said;
+    for (const std::string& field : say()) said += field + '\0';
     const bool told = ::write(pipeEnds[1], said.data(), said.size()) == ssize_t(said.size());
     ::_exit(told ? 0 : 2);
   }
@@ -81,21 +95,39 @@ inline RunningChild startInChild(const std::function<SaveAnswer()>& save, Child 
   return {child, pipeEnds[0]};
 }
 
-// How the child ended, once it has.
-inline Ending endOf(RunningChild child) {
-  if (child.pid < 0) return {-1, kNoErr, "", ""};
+// What the child said, once it has ended.
+inline Said saidBy(RunningChild child) {
+  if (child.pid < 0) return {-1, {}};
   std::string said;
   char buffer[256];
   for (ssize_t got; (got = ::read(child.said, buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(got));
   ::close(child.said);
   int status = 0;
   ::waitpid(child.pid, &status, 0);
-  if (WIFSIGNALED(status)) return {WTERMSIG(status), kNoErr, "", ""};
-  const size_t first = said.find('\n');
-  const size_t second = first == std::string::npos ? first : said.find('\n', first + 1);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || second == std::string::npos) return {-1, kNoErr, "", ""};
-  return {0, AIErr(std::stol(said.substr(0, first))), said.substr(first + 1, second - first - 1),
-          said.substr(second + 1)};
+  if (WIFSIGNALED(status)) return {WTERMSIG(status), {}};
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {-1, {}};
+  Said fields;
+  for (size_t at = 0, end; (end = said.find('\0', at)) != std::string::npos; at = end + 1)
+    fields.fields.push_back(said.substr(at, end - at));
+  return fields;
+}
+
+// A save started in a child, running on while the test goes on.
+inline RunningChild startInChild(const std::function<SaveAnswer()>& save, Child setting) {
+  return startSaying(
+      [&save] {
+        const SaveAnswer answer = save();
+        return std::vector<std::string>{std::to_string(answer.err), answer.reason, answer.warning, answer.putBack};
+      },
+      setting);
+}
+
+// How the child ended, once it has.
+inline Ending endOf(RunningChild child) {
+  const Said said = saidBy(child);
+  if (said.signal != 0) return {said.signal, kNoErr, "", "", ""};
+  if (said.fields.size() != 4) return {-1, kNoErr, "", "", ""};
+  return {0, AIErr(std::stol(said.fields[0])), said.fields[1], said.fields[2], said.fields[3]};
 }
 
 inline Ending inChild(const std::function<SaveAnswer()>& save, Child setting) {

@@ -1,0 +1,722 @@
+// A save trusts only what it made. Whatever else lies under the name of its
+// journal or of its new file (another user's file, a file of two links, a
+// link, a pipe, a folder) is never read into the file, never written and
+// never waited on; a journal goes back only into the file it was taken from,
+// for the user who made it, once, through any name and home; what cannot be
+// put back is said, and a save then goes on. A lock never follows a link and
+// ends at its deadline.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "SaveTesting.h"
+#include "filesave/FileSave.h"
+#include "filesave/FileSaveParts.h"
+#include "filesave/FileText.h"
+#include "support/NobodyUser.h"
+#include "support/TempFolder.h"
+
+namespace savetrust {
+namespace {
+
+namespace fs = std::filesystem;
+using filesavetesting::contents;
+using filesavetesting::othersIn;
+using kxhost::SaveAnswer;
+using kxhost::SaveStep;
+using kxhost::TextOut;
+
+const std::string kEarlier = "the earlier text\n";
+const std::string kLater = "the later save's text\n";
+const std::string kNewFile = "a new file under the old name\n";
+const std::string kHeldSince = "what the file held since\n";
+
+// What the acts say, {named} standing for the name they go through and
+// {journal} for where the killed save left its journal.
+const std::string kPutBack = "A save of '{named}' did not finish: the file is put back as it was before it.";
+const std::string kNotPutBack =
+    "A save of '{named}' did not finish, and this user cannot put its earlier bytes back: the journal '{journal}' is "
+    "not a file this user made for itself.";
+const std::string kAnotherSavesJournal =
+    "A save of '{named}' did not finish, and this user cannot put its earlier bytes back: the journal '{journal}' is "
+    "another file's.";
+const std::string kNoLocks =
+    "the file system of '{named}' keeps no locks, so a save of it at the same time by another program is not kept "
+    "apart";
+
+// The folders of a case, in the test's folder: "in" holds doc.txt, the file
+// saved; "other" a second link where a case lays one; "home1" and "home2" are
+// aside folders. What a thing laid points to goes in "kept".
+const char* const kPlaces[] = {"in", "other", "home1", "home2"};
+
+fs::path laidDocument(const fs::path& folder) {
+  for (const char* place : kPlaces) fs::create_directory(folder / place);
+  fs::create_directory(folder / "kept");
+  std::ofstream(folder / "in" / "doc.txt", std::ios::binary) << kEarlier;
+  return folder / "in" / "doc.txt";
+}
+
+void linkedAt(const fs::path& folder, const char* name) {
+  fs::create_hard_link(folder / "in" / "doc.txt", folder / name);
+}
+
+void withMode(const fs::path& path, int mode) { fs::permissions(path, fs::perms(mode)); }
+
+void writtenWith(const fs::path& path, const std::string& bytes, int mode) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  withMode(path, mode);
+}
+
+// The name the journal of file takes by the file's device and number.
+std::string journalNameOf(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return {};
+  char name[64];
+  std::snprintf(name, sizeof name, ".kxhost-journal-%016llx-%016llx", static_cast<unsigned long long>(info.st_dev),
+                static_cast<unsigned long long>(info.st_ino));
+  return name;
+}
+
+// What the case's folders hold, as paths from the test's folder, the journal
+// of in/doc.txt as laid named "{journal}".
+std::vector<std::string> leftIn(const fs::path& folder, const std::string& journalName) {
+  std::vector<std::string> left;
+  for (const char* place : kPlaces)
+    for (const std::string& name : othersIn(folder / place, {}))
+      left.push_back(std::string(place) + "/" + (name == journalName ? "{journal}" : name));
+  std::sort(left.begin(), left.end());
+  return left;
+}
+
+// The one journal a killed save left in the case's folders, or nothing.
+fs::path journalLeft(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const char* place : kPlaces)
+    for (const std::string& name : othersIn(folder / place, {}))
+      if (name.starts_with(".kxhost-journal-")) found.push_back(folder / place / name);
+  return found.size() == 1 ? found[0] : fs::path();
+}
+
+// Every folder of the case listable and writable again, for the checks and
+// the clean-up.
+void everyFolderOpened(const fs::path& folder) {
+  for (const char* place : kPlaces) fs::permissions(folder / place, fs::perms::owner_all, fs::perm_options::add);
+}
+
+void killedWhenTheFileIsEmptied(SaveStep step) {
+  if (step == SaveStep::fileEmptied) std::raise(SIGKILL);
+}
+
+enum class Doing { open, save, killedSave };
+
+// One act on the case's file, in a process of its own, and what it is to say.
+struct Act {
+  Doing doing;
+  const char* through = "in/doc.txt";
+  // The aside folder; none where empty.
+  const char* home = "";
+  bool asNobody = false;
+  kxhost::FileSystemWithout without = {};
+  // What a save writes, or what an open reads.
+  std::string text = kLater;
+  AIErr err = kNoErr;
+  std::string reason = "";
+  std::string warning = "";
+  std::string putBack = "";
+  bool unsettled = false;
+};
+
+// What an act did, as its process told it.
+struct Acted {
+  int signal = 0;
+  AIErr err = kNoErr;
+  std::string reason;
+  std::string warning;
+  std::string putBack;
+  bool unsettled = false;
+  std::string text;
+};
+
+Acted actedIn(const fs::path& folder, const Act& act) {
+  const fs::path named = folder / act.through;
+  const kxhost::SaveOptions options{.asideFolder = *act.home ? folder / act.home : fs::path()};
+  const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
+      [&]() -> std::vector<std::string> {
+        // Set in the child alone: nothing of it reaches the tests after.
+        kxhost::fileSystemWithout = act.without;
+        if (act.doing == Doing::killedSave) kxhost::saveStepReached = killedWhenTheFileIsEmptied;
+        if (act.doing != Doing::open) {
+          const SaveAnswer answer = kxhost::saveFile(
+              named, [&act](TextOut& out) { out << act.text; }, options);
+          return {std::to_string(answer.err), answer.reason, answer.warning, answer.putBack, "", ""};
+        }
+        try {
+          const kxhost::SavedFileOpened opened = kxhost::openSavedFile(named, options);
+          kxhost::FileChunks in(opened.fd);
+          const std::string text = kxhost::readFileText(in, std::numeric_limits<uint64_t>::max(), "");
+          return {std::to_string(kNoErr), "", "", opened.putBack, opened.unsettled ? "unsettled" : "", text};
+        } catch (const kxhost::FileReadError& e) {
+          return {std::to_string(kIOErr), e.what(), "", "", "", ""};
+        }
+      },
+      {.asNobody = act.asNobody}));
+  Acted acted;
+  acted.signal = said.signal;
+  if (said.signal != 0 || said.fields.size() != 6) {
+    if (acted.signal == 0) acted.signal = -1;
+    return acted;
+  }
+  acted.err = AIErr(std::stol(said.fields[0]));
+  acted.reason = said.fields[1];
+  acted.warning = said.fields[2];
+  acted.putBack = said.fields[3];
+  acted.unsettled = said.fields[4] == "unsettled";
+  acted.text = said.fields[5];
+  return acted;
+}
+
+// The text with {named} and {journal} as the paths.
+std::string withPaths(std::string text, const fs::path& named, const fs::path& journal) {
+  for (const auto& [mark, path] :
+       {std::pair{std::string("{named}"), named}, std::pair{std::string("{journal}"), journal}})
+    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), path.string());
+  return text;
+}
+
+// The act run, and all it said checked; journal is where the killed save
+// left its journal.
+void expectActed(const fs::path& folder, const Act& act, const fs::path& journal) {
+  const Acted acted = actedIn(folder, act);
+  if (act.doing == Doing::killedSave) {
+    EXPECT_EQ(acted.signal, SIGKILL) << acted.reason;
+    return;
+  }
+  ASSERT_EQ(acted.signal, 0);
+  const fs::path named = folder / act.through;
+  EXPECT_EQ(acted.err, act.err) << acted.reason;
+  EXPECT_EQ(acted.reason, act.reason);
+  EXPECT_EQ(acted.warning, withPaths(act.warning, named, journal));
+  EXPECT_EQ(acted.putBack, withPaths(act.putBack, named, journal));
+  if (act.doing == Doing::open) {
+    EXPECT_EQ(acted.unsettled, act.unsettled);
+    EXPECT_EQ(acted.text, act.text);
+  }
+}
+
+// The file and its link removed and a new file made under its name, which a
+// stale journal is then named for, as where the new file took the number.
+void newFileTakesTheNumber(const fs::path& folder, const fs::path& journal) {
+  const fs::path doc = folder / "in" / "doc.txt";
+  fs::remove(doc);
+  fs::remove(folder / "in" / "link.txt");
+  std::ofstream(doc, std::ios::binary) << kNewFile;
+  fs::rename(journal, folder / "in" / journalNameOf(doc));
+}
+
+// The killed save's journal, whole, laid back under its name once an open
+// put the file back and took its sign off, and the file written since.
+void signTakenOffAndTheJournalLaidBack(const fs::path& folder, const fs::path& journal) {
+  const std::string whole = contents(journal);
+  ASSERT_EQ(actedIn(folder, {.doing = Doing::open}).text, kEarlier);
+  std::ofstream(folder / "in" / "doc.txt", std::ios::binary) << kHeldSince;
+  writtenWith(journal, whole, 0600);
+}
+
+// Under the name the sign gives, the whole journal of an earlier killed save
+// of the same file, this user's, but not the sign's.
+void anEarlierSavesJournalLaid(const fs::path& folder, const fs::path& journal) {
+  const std::string earlier = contents(journal);
+  ASSERT_EQ(actedIn(folder, {.doing = Doing::open}).text, kEarlier);
+  ASSERT_EQ(actedIn(folder, {.doing = Doing::killedSave}).signal, SIGKILL);
+  writtenWith(journal, earlier, 0600);
+}
+
+// An empty file of user's under the name of the journal of in/doc.txt.
+void emptyFileUnderTheJournalName(const fs::path& folder, uid_t user) {
+  const fs::path path = folder / "in" / journalNameOf(folder / "in" / "doc.txt");
+  writtenWith(path, "", 0600);
+  ASSERT_EQ(::chown(path.c_str(), user, user), 0);
+}
+
+// in/doc.txt, holding kEarlier, laid, a save of it killed once the file is
+// emptied, meddled with, then acted on: each act says what it is to say, and
+// at the end the file keeps its owner and permissions, holds what the case
+// says, and the folders hold what it lists; whatever is left under the
+// journal's name is empty, never a whole journal that could go back over a
+// later save.
+struct TrustCase {
+  const char* name;
+  bool needsRoot = false;
+  std::function<void(const fs::path& folder)> lay = nullptr;
+  std::optional<Act> killed = std::nullopt;
+  // The place the killed save's journal is to lie in.
+  const char* journalIn = "in";
+  std::function<void(const fs::path& folder, const fs::path& journal)> meddle = nullptr;
+  std::vector<Act> acts = {};
+  std::string holds = kLater;
+  std::vector<std::string> left = {"in/doc.txt"};
+};
+
+void PrintTo(const TrustCase& c, std::ostream* os) { *os << c.name; }
+
+const TrustCase kTrustCases[] = {
+    {.name = "AStaleJournalNamedForANewFile",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave},
+     .meddle = newFileTakesTheNumber,
+     .acts = {{.doing = Doing::open, .text = kNewFile}},
+     .holds = kNewFile},
+    {.name = "AWholeJournalOfItsOwnWithoutTheSign",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave},
+     .meddle = signTakenOffAndTheJournalLaidBack,
+     .acts = {{.doing = Doing::open, .text = kHeldSince}, {.doing = Doing::save}, {.doing = Doing::open}},
+     .left = {"in/doc.txt", "in/link.txt"}},
+    {.name = "AnEarlierSavesJournalUnderTheSignsName",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave},
+     .meddle = anEarlierSavesJournalLaid,
+     .acts = {{.doing = Doing::open, .text = "", .putBack = kAnotherSavesJournal, .unsettled = true},
+              {.doing = Doing::save, .putBack = kAnotherSavesJournal},
+              {.doing = Doing::open}},
+     .left = {"in/doc.txt", "in/link.txt"}},
+    {.name = "ALaterSaveThroughALinkInAnotherFolder",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "other/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave, .home = "home1"},
+     .acts = {{.doing = Doing::save, .through = "other/link.txt", .home = "home2", .putBack = kPutBack},
+              {.doing = Doing::open, .home = "home1"}},
+     .left = {"in/doc.txt", "other/link.txt"}},
+    // Neither folder may be written: each save's journal goes to its home.
+    {.name = "ALaterSaveWithAnotherHome",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "other/link.txt");
+           handToNobody(folder);
+           withMode(folder / "in", 0555);
+           withMode(folder / "other", 0555);
+         },
+     .killed = Act{.doing = Doing::killedSave, .home = "home1", .asNobody = true},
+     .journalIn = "home1",
+     .acts =
+         {{.doing = Doing::save, .through = "other/link.txt", .home = "home2", .asNobody = true, .putBack = kPutBack},
+          {.doing = Doing::open, .home = "home1", .asNobody = true}},
+     .left = {"in/doc.txt", "other/link.txt"}},
+    // Root's journal is not nobody's to put back; root's next open finds it
+    // stale and removes it.
+    {.name = "ALaterSaveByAnotherUser",
+     .needsRoot = true,
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "other/link.txt");
+           handToNobody(folder);
+         },
+     .killed = Act{.doing = Doing::killedSave, .home = "home1"},
+     .acts = {{.doing = Doing::save,
+               .through = "other/link.txt",
+               .home = "home2",
+               .asNobody = true,
+               .putBack = kNotPutBack},
+              {.doing = Doing::open, .home = "home1"}},
+     .left = {"in/doc.txt", "other/link.txt"}},
+    {.name = "AJournalThatCannotBeRemoved",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           handToNobody(folder);
+         },
+     .killed = Act{.doing = Doing::killedSave, .asNobody = true},
+     .meddle = [](const fs::path& folder, const fs::path&) { withMode(folder / "in", 0555); },
+     .acts = {{.doing = Doing::open, .asNobody = true, .text = kEarlier, .putBack = kPutBack},
+              {.doing = Doing::save, .home = "home1", .asNobody = true},
+              {.doing = Doing::open, .asNobody = true}},
+     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"}},
+    // A reader who may not write the file, beside an empty file under its
+    // journal's name: its own, or root's.
+    {.name = "AReaderBesideItsOwnEmptyFileUnderTheJournalName",
+     .needsRoot = true,
+     .lay =
+         [](const fs::path& folder) {
+           withMode(folder, 0755);
+           withMode(folder / "in", 0755);
+           withMode(folder / "in" / "doc.txt", 0644);
+           linkedAt(folder, "in/link.txt");
+           emptyFileUnderTheJournalName(folder, kNobody);
+         },
+     .acts = {{.doing = Doing::open, .asNobody = true, .text = kEarlier}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"}},
+    {.name = "AReaderBesideAnotherUsersEmptyFileUnderTheJournalName",
+     .needsRoot = true,
+     .lay =
+         [](const fs::path& folder) {
+           withMode(folder, 0755);
+           withMode(folder / "in", 0755);
+           withMode(folder / "in" / "doc.txt", 0644);
+           linkedAt(folder, "in/link.txt");
+           emptyFileUnderTheJournalName(folder, 0);
+         },
+     .acts = {{.doing = Doing::open, .asNobody = true, .text = kEarlier}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"}},
+    // A file its owner may write but not read is replaced; written in place,
+    // its earlier bytes cannot be kept first, and it is not written.
+    {.name = "AWriteOnlyFile",
+     .lay =
+         [](const fs::path& folder) {
+           handToNobody(folder);
+           withMode(folder / "in" / "doc.txt", 0200);
+         },
+     .acts = {{.doing = Doing::save, .asNobody = true}}},
+    {.name = "AFileAllMayWriteAndNoneRead",
+     .lay =
+         [](const fs::path& folder) {
+           handToNobody(folder);
+           withMode(folder / "in" / "doc.txt", 0222);
+         },
+     .acts = {{.doing = Doing::save, .asNobody = true}}},
+    {.name = "AWriteOnlyFileOfTwoLinks",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           handToNobody(folder);
+           withMode(folder / "in" / "doc.txt", 0200);
+         },
+     .acts = {{.doing = Doing::save, .asNobody = true, .err = kIOErr, .reason = "Permission denied"}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "in/link.txt"}},
+    {.name = "AFileOfTwoLinksAllMayWriteAndNoneRead",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           handToNobody(folder);
+           withMode(folder / "in" / "doc.txt", 0222);
+         },
+     .acts = {{.doing = Doing::save, .asNobody = true, .err = kIOErr, .reason = "Permission denied"}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "in/link.txt"}},
+    {.name = "WithoutLocks", .acts = {{.doing = Doing::save, .without = {.locks = true}, .warning = kNoLocks}}},
+    {.name = "WithoutLocksInPlace",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .acts = {{.doing = Doing::save, .without = {.locks = true}, .warning = kNoLocks}},
+     .left = {"in/doc.txt", "in/link.txt"}},
+    // Without the sign, the journal beside the name saved is trusted by the
+    // file it records.
+    {.name = "WithoutAttributes",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributes = true}},
+     .acts = {{.doing = Doing::open, .without = {.attributes = true}, .text = kEarlier, .putBack = kPutBack},
+              {.doing = Doing::open, .without = {.attributes = true}, .text = kEarlier}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "in/link.txt"}},
+    {.name = "WithoutAttributesAStaleJournalNamedForANewFile",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributes = true}},
+     .meddle = newFileTakesTheNumber,
+     .acts = {{.doing = Doing::open, .without = {.attributes = true}, .text = kNewFile}},
+     .holds = kNewFile},
+    // The journal's folder may be written but not opened to flush the
+    // journal's name: the save stops before the file is cut.
+    {.name = "AJournalFolderThatCannotBeFlushed",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           handToNobody(folder);
+           withMode(folder / "in", 0300);
+         },
+     .acts = {{.doing = Doing::save, .asNobody = true, .err = kIOErr, .reason = "Permission denied"}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "in/link.txt"}},
+};
+
+class TrustCases : public ::testing::TestWithParam<TrustCase> {};
+
+TEST_P(TrustCases, EachActSaysWhatItDidAndTheFileEndsWhole) {
+  const TrustCase& c = GetParam();
+  if (c.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file or act as another user";
+  const TempFolder temp;
+  const fs::path& folder = temp.path();
+  const fs::path doc = laidDocument(folder);
+  if (c.lay) c.lay(folder);
+  const std::string journalName = journalNameOf(doc);
+  fs::path journal;
+  if (c.killed) {
+    expectActed(folder, *c.killed, {});
+    journal = journalLeft(folder);
+    ASSERT_EQ(journal, folder / c.journalIn / journalName);
+  }
+  if (c.meddle) c.meddle(folder, journal);
+  struct stat laid {};
+  ASSERT_EQ(::stat(doc.c_str(), &laid), 0);
+  for (size_t k = 0; k < c.acts.size(); ++k) {
+    SCOPED_TRACE("act " + std::to_string(k));
+    expectActed(folder, c.acts[k], journal);
+  }
+
+  everyFolderOpened(folder);
+  struct stat after {};
+  ASSERT_EQ(::stat(doc.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, laid.st_uid);
+  EXPECT_EQ(after.st_mode, laid.st_mode);
+  fs::permissions(doc, fs::perms::owner_read, fs::perm_options::add);
+  EXPECT_EQ(contents(doc), c.holds);
+  std::vector<std::string> left = c.left;
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(leftIn(folder, journalName), left);
+  for (const char* place : kPlaces)
+    if (fs::exists(folder / place / journalName)) {
+      EXPECT_EQ(fs::file_size(folder / place / journalName), 0u) << place;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrustCases, ::testing::ValuesIn(kTrustCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Something laid under a name of a save's, holding bytes where it holds any;
+// what it points to goes in "kept".
+struct Thing {
+  const char* name;
+  bool needsRoot;
+  std::function<void(const fs::path& at, const std::string& bytes, const fs::path& kept)> lay;
+};
+
+void PrintTo(const Thing& t, std::ostream* os) { *os << t.name; }
+
+void nobodysFile(const fs::path& at, const std::string& bytes, int mode) {
+  writtenWith(at, bytes, mode);
+  ASSERT_EQ(::chown(at.c_str(), kNobody, kNobody), 0);
+}
+
+const Thing kThings[] = {
+    {"AnotherUsersFileAllMayWrite", true,
+     [](const fs::path& at, const std::string& bytes, const fs::path&) { nobodysFile(at, bytes, 0666); }},
+    {"AnotherUsersPrivateFile", true,
+     [](const fs::path& at, const std::string& bytes, const fs::path&) { nobodysFile(at, bytes, 0600); }},
+    {"AFileOfTwoLinks", false,
+     [](const fs::path& at, const std::string& bytes, const fs::path& kept) {
+       writtenWith(at, bytes, 0600);
+       fs::create_hard_link(at, kept / "second-link");
+     }},
+    {"ALinkToAFile", false,
+     [](const fs::path& at, const std::string& bytes, const fs::path& kept) {
+       writtenWith(kept / "target", bytes, 0600);
+       fs::create_symlink(kept / "target", at);
+     }},
+    {"ADanglingLink", false,
+     [](const fs::path& at, const std::string&, const fs::path& kept) { fs::create_symlink(kept / "missing", at); }},
+    {"APipe", false,
+     [](const fs::path& at, const std::string&, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    {"AFolder", false, [](const fs::path& at, const std::string&, const fs::path&) { fs::create_directory(at); }},
+};
+
+// What lies at a path: its kind and permissions, owner and links, and what it
+// holds (a file's bytes, a folder's names) or names (a link, and the bytes of
+// what it names). A pipe is never opened.
+struct Seen {
+  mode_t mode = 0;
+  uid_t owner = 0;
+  nlink_t links = 0;
+  std::string holds;
+  bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& s, std::ostream* os) {
+  *os << "mode " << std::oct << s.mode << std::dec << ", owner " << s.owner << ", links " << s.links << ", holding '"
+      << s.holds << "'";
+}
+
+Seen seenAt(const fs::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return {};
+  Seen seen{info.st_mode, info.st_uid, info.st_nlink, ""};
+  if (S_ISREG(info.st_mode)) seen.holds = contents(path);
+  if (S_ISLNK(info.st_mode)) seen.holds = fs::read_symlink(path).string() + " holding " + contents(path);
+  if (S_ISDIR(info.st_mode))
+    for (const std::string& name : othersIn(path, {})) seen.holds += name + "\n";
+  return seen;
+}
+
+// A file of this user's that others may write could hold what they put in
+// it: under the journal's name it is no journal. (Under the new file's name
+// it is this user's leftover, which a save removes.)
+std::vector<Thing> thingsUnderTheJournalName() {
+  std::vector<Thing> things(std::begin(kThings), std::end(kThings));
+  things.push_back(
+      {"AFileOfItsOwnOthersMayWrite", false,
+       [](const fs::path& at, const std::string& bytes, const fs::path&) { writtenWith(at, bytes, 0666); }});
+  return things;
+}
+
+class AThingUnderTheJournalName : public ::testing::TestWithParam<std::tuple<Thing, bool>> {};
+
+// A killed save's whole journal, copied into the thing laid under the name of
+// the journal of in/doc.txt (two links): with the sign of the killed save on
+// the file, or once the file was put right and written since. The next open,
+// save and open never bring those bytes into the file, nor touch the thing.
+TEST_P(AThingUnderTheJournalName, IsNeverReadIntoTheFileNorTouched) {
+  const auto& [thing, signedFile] = GetParam();
+  if (thing.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file";
+  const TempFolder temp;
+  const fs::path& folder = temp.path();
+  const fs::path doc = laidDocument(folder);
+  linkedAt(folder, "in/link.txt");
+  const std::string journalName = journalNameOf(doc);
+  expectActed(folder, {.doing = Doing::killedSave}, {});
+  const fs::path journal = folder / "in" / journalName;
+  ASSERT_EQ(journalLeft(folder), journal);
+  const std::string whole = contents(journal);
+  std::string held;
+  if (signedFile) {
+    fs::remove(journal);
+  } else {
+    expectActed(folder, {.doing = Doing::open, .text = kEarlier, .putBack = kPutBack}, journal);
+    held = kHeldSince;
+    std::ofstream(doc, std::ios::binary) << held;
+  }
+  thing.lay(journal, whole, folder / "kept");
+  const Seen laid = seenAt(journal);
+  const std::vector<std::string> kept = othersIn(folder / "kept", {});
+
+  const std::string notice = signedFile ? kNotPutBack : "";
+  const Act acts[] = {{.doing = Doing::open, .text = held, .putBack = notice, .unsettled = signedFile},
+                      {.doing = Doing::save, .putBack = notice},
+                      {.doing = Doing::open}};
+  for (const Act& act : acts) expectActed(folder, act, journal);
+  EXPECT_EQ(contents(doc), kLater);
+  EXPECT_EQ(seenAt(journal), laid);
+  EXPECT_EQ(othersIn(folder / "kept", {}), kept);
+  EXPECT_EQ(leftIn(folder, journalName), (std::vector<std::string>{"in/doc.txt", "in/link.txt", "in/{journal}"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachThing, AThingUnderTheJournalName,
+                         ::testing::Combine(::testing::ValuesIn(thingsUnderTheJournalName()), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_Signed" : "_Unsigned");
+                         });
+
+class AThingUnderTheNewFileName : public ::testing::TestWithParam<Thing> {};
+
+// The save of in/doc.txt (one link) meets the thing under its new file's
+// name: it saves through a fresh name of its own and leaves the thing as it
+// was, and nothing of its fresh name behind.
+TEST_P(AThingUnderTheNewFileName, IsLeftAloneAndTheSaveTakesAFreshName) {
+  const Thing& thing = GetParam();
+  if (thing.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file";
+  const TempFolder temp;
+  const fs::path& folder = temp.path();
+  const fs::path doc = laidDocument(folder);
+  withMode(doc, 0640);
+  const fs::path held = folder / "in" / ".doc.txt.kxhost-new";
+  thing.lay(held, "another's bytes\n", folder / "kept");
+  const Seen laid = seenAt(held);
+  const std::vector<std::string> kept = othersIn(folder / "kept", {});
+  struct stat before {};
+  ASSERT_EQ(::stat(doc.c_str(), &before), 0);
+
+  expectActed(folder, {.doing = Doing::save}, {});
+  struct stat after {};
+  ASSERT_EQ(::stat(doc.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_nlink, 1u);
+  EXPECT_NE(after.st_ino, before.st_ino) << "replaced through a fresh name of its own";
+  EXPECT_EQ(contents(doc), kLater);
+  EXPECT_EQ(seenAt(held), laid);
+  EXPECT_EQ(othersIn(folder / "kept", {}), kept);
+  EXPECT_EQ(leftIn(folder, journalNameOf(doc)), (std::vector<std::string>{"in/.doc.txt.kxhost-new", "in/doc.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachThing, AThingUnderTheNewFileName, ::testing::ValuesIn(kThings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A link at the name is refused at once, with a deadline far off.
+TEST(LockedFile, NeverFollowsALink) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / "doc.txt";
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  fs::create_symlink(file, folder.path() / "link");
+  for (const auto& [flags, kind] : {std::pair{O_RDONLY, LOCK_SH}, std::pair{O_RDWR, LOCK_EX}}) {
+    kxhost::filesave::Locking locking{std::chrono::steady_clock::now() + std::chrono::minutes(1)};
+    int error = 0;
+    const kxhost::filesave::Descriptor held =
+        kxhost::filesave::lockedFile(folder.path() / "link", flags, kind, locking, error);
+    EXPECT_LT(held.fd(), 0);
+    EXPECT_EQ(error, ELOOP);
+  }
+  EXPECT_EQ(contents(file), kEarlier);
+}
+
+// A folder removed while it is held open is still reached through the
+// descriptor's own path, and is named nowhere: the name opens and locks a
+// file that is no longer named, each time. The lock gives up at its deadline.
+TEST(LockedFile, GivesUpAtItsDeadlineWhenTheNameNeverKeepsTheFileItGave) {
+  const TempFolder folder;
+  const fs::path removed = folder.path() / "removed";
+  fs::create_directory(removed);
+  const kxhost::filesave::Descriptor held(::open(removed.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_GE(held.fd(), 0);
+  fs::remove(removed);
+  const fs::path name = "/proc/self/fd/" + std::to_string(held.fd()) + "/.";
+  kxhost::filesave::Locking locking{std::chrono::steady_clock::now()};
+  int error = 0;
+  const kxhost::filesave::Descriptor got = kxhost::filesave::lockedFile(name, O_RDONLY, LOCK_SH, locking, error);
+  EXPECT_LT(got.fd(), 0);
+  EXPECT_EQ(error, EWOULDBLOCK);
+}
+
+// A save waits for the file's lock; meanwhile a link to another file takes
+// the file's name. The save goes round again, through the link to its file,
+// which it replaces; the link stays.
+TEST(FileSave, ALinkPutAtTheNameWhileTheSaveWaitsIsSavedThrough) {
+  const TempFolder temp;
+  const fs::path& folder = temp.path();
+  const fs::path doc = laidDocument(folder);
+  const fs::path target = folder / "kept" / "target.txt";
+  std::ofstream(target, std::ios::binary) << "the link's file\n";
+  kxhost::filesave::Descriptor holder(::open(doc.c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_GE(holder.fd(), 0);
+  ASSERT_EQ(::flock(holder.fd(), LOCK_EX), 0);
+  const kxhost::filesave::Descriptor opens(::inotify_init1(IN_CLOEXEC));
+  ASSERT_GE(opens.fd(), 0);
+  ASSERT_GE(::inotify_add_watch(opens.fd(), doc.c_str(), IN_OPEN), 0);
+
+  SaveAnswer answer;
+  std::thread saving([&] { answer = kxhost::saveFile(doc, [](TextOut& out) { out << kLater; }); });
+  // The save has opened the file, and waits for its lock or soon will.
+  pollfd opened{opens.fd(), POLLIN, 0};
+  const bool seen = ::poll(&opened, 1, 60000) == 1;
+  fs::create_symlink(target, folder / "in" / "link");
+  fs::rename(folder / "in" / "link", doc);
+  static_cast<void>(holder.close());
+  saving.join();
+
+  EXPECT_TRUE(seen) << "the save never opened the file";
+  EXPECT_EQ(answer.err, kNoErr) << answer.reason;
+  EXPECT_EQ(answer.warning, "");
+  EXPECT_EQ(fs::read_symlink(doc), target);
+  EXPECT_EQ(contents(target), kLater);
+  EXPECT_EQ(othersIn(folder / "kept", {}), std::vector<std::string>{"target.txt"});
+  EXPECT_EQ(leftIn(folder, ""), std::vector<std::string>{"in/doc.txt"});
+}
+
+}  // namespace
+}  // namespace savetrust
