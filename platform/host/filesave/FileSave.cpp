@@ -336,7 +336,9 @@ Descriptor journalMade(const fs::path& folder, const struct stat& earlier, const
 SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::path& folder, bool signKept,
                               const std::function<void(TextOut&)>& write, const SaveOptions& options) {
   const bool flushes = durable(options);
-  if ((::fcntl(target, F_GETFL) & O_ACCMODE) != O_RDWR) return failed(EACCES);
+  if ((::fcntl(target, F_GETFL) & O_ACCMODE) != O_RDWR)
+    return {kIOErr, "the file is written in place, which keeps its earlier bytes first, and this user may not read "
+                    "them (" + std::string(std::strerror(EACCES)) + ")"};
   filesave::JournalTag tag{filesave::randomHex(filesave::kTokenBytes), {}};
   if (const int error = filesave::identityOf(target, tag.file)) return failed(error);
   fs::path journalPath;
@@ -345,7 +347,12 @@ SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::
   if (journal.fd() < 0) return failed(error);
   saveStepReached(SaveStep::journalMade);
   error = filesave::journalWritten(target, journal.fd(), tag, options.durability);
-  if (!error && flushes) error = filesave::folderFlushed(journalPath.parent_path());
+  if (!error && flushes)
+    if (const int unflushed = filesave::folderFlushed(journalPath.parent_path())) {
+      ::unlink(journalPath.c_str());
+      return {kIOErr, "the folder of its journal could not be flushed to the disk, so nothing is written: " +
+                          std::string(std::strerror(unflushed))};
+    }
   std::error_code unnamed;
   const fs::path journalNamed = fs::absolute(journalPath, unnamed);
   if (!error && unnamed) error = unnamed.value();

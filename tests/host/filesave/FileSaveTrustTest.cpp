@@ -58,6 +58,11 @@ const std::string kNotPutBack =
 const std::string kAnotherSavesJournal =
     "A save of '{named}' did not finish, and this user cannot put its earlier bytes back: the journal '{journal}' is "
     "another file's.";
+const std::string kMayNotRead =
+    "the file is written in place, which keeps its earlier bytes first, and this user may not read them (Permission "
+    "denied)";
+const std::string kJournalFolderUnflushed =
+    "the folder of its journal could not be flushed to the disk, so nothing is written: Permission denied";
 const std::string kNoLocks =
     "the file system of '{named}' keeps no locks, so a save of it at the same time by another program is not kept "
     "apart";
@@ -399,7 +404,7 @@ const TrustCase kTrustCases[] = {
            handToNobody(folder);
            withMode(folder / "in" / "doc.txt", 0200);
          },
-     .acts = {{.doing = Doing::save, .asNobody = true, .err = kIOErr, .reason = "Permission denied"}},
+     .acts = {{.doing = Doing::save, .asNobody = true, .err = kIOErr, .reason = kMayNotRead}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt"}},
     {.name = "AFileOfTwoLinksAllMayWriteAndNoneRead",
@@ -409,7 +414,7 @@ const TrustCase kTrustCases[] = {
            handToNobody(folder);
            withMode(folder / "in" / "doc.txt", 0222);
          },
-     .acts = {{.doing = Doing::save, .asNobody = true, .err = kIOErr, .reason = "Permission denied"}},
+     .acts = {{.doing = Doing::save, .asNobody = true, .err = kIOErr, .reason = kMayNotRead}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt"}},
     {.name = "WithoutLocks", .acts = {{.doing = Doing::save, .without = {.locks = true}, .warning = kNoLocks}}},
@@ -441,7 +446,7 @@ const TrustCase kTrustCases[] = {
            handToNobody(folder);
            withMode(folder / "in", 0300);
          },
-     .acts = {{.doing = Doing::save, .asNobody = true, .err = kIOErr, .reason = "Permission denied"}},
+     .acts = {{.doing = Doing::save, .asNobody = true, .err = kIOErr, .reason = kJournalFolderUnflushed}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt"}},
 };
