@@ -155,9 +155,14 @@ AIErr Host::runLiveEffects(doc::ArtId art) {
 
 AIErr Host::runChangedLiveEffects() {
   if (!document_) return kNoErr;
+  // Runs in a context with no change of its own redraw what is there (what
+  // an undo or a file read brought back, art a run before kept something new
+  // for): what they keep is part of it, no step for an Undo to take back.
+  const bool redraw = !document_->undo().hasChanges();
   AIErr first = kNoErr;
   for (doc::ArtId art : document_->changedLiveEffectArt())
     if (AIErr err = runLiveEffects(art); err && !first) first = err;
+  if (redraw && document_) document_->undo().acceptChanges();
   return first;
 }
 

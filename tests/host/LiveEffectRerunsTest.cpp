@@ -2,6 +2,7 @@
 // the change touched, or art holding it, wherever that art lies (deep in
 // groups, inside a plug-in object's edit art, inside other live-effect art),
 // in the order a run of every art would take, and nothing else.
+#include <filesystem>
 #include <functional>
 #include <utility>
 #include <variant>
@@ -273,6 +274,95 @@ TEST_F(LiveEffectReruns, WhatARunKeepsForItsInstanceRunsItOnceMoreAtTheNextChang
   EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{1}) << "the run before kept something new";
   moveFirstAnchor(other, 3);
   EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{});
+}
+
+// What a run keeps for its instance belongs to the context whose change ran
+// it: UndoChanges takes it back with the change, and a run keeping what the
+// instance held is no change.
+class WhatARunKeeps : public LiveEffectReruns {
+ protected:
+  void SetUp() override {
+    LiveEffectReruns::SetUp();
+    line = newLine();
+    keep = 1;
+    giveEffect(line, 1);
+    EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{1});
+    steps = doc().undo().stepCount();
+  }
+  // The art is found anew: an opened document holds other handles.
+  int32_t kept() {
+    const ArtId art = doc().liveEffectArt().front();
+    return std::get<int32_t>(doc().node(art).props->liveEffects[0].instanceInfo.at("kept").value);
+  }
+  AIArtHandle line = nullptr;
+  size_t steps = 0;
+};
+
+TEST_F(WhatARunKeeps, IsTakenBackByUndoChangesWithTheChangeThatRanIt) {
+  moveFirstAnchor(line, 5);
+  keep = 2;
+  ASSERT_EQ(host.runLiveEffects(id(line)), kNoErr);
+  ASSERT_EQ(kept(), 2);
+  ASSERT_EQ(kxhost::kUndoSuite.UndoChanges(), kNoErr);
+  EXPECT_EQ(kept(), 1);
+  keep = 1;
+  EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{1}) << "drawn again as it was";
+  EXPECT_EQ(doc().undo().stepCount(), steps);
+}
+
+TEST_F(WhatARunKeeps, IsAStepOfItsOwnOnlyWhenItChanged) {
+  struct Case {
+    const char* run;
+    int32_t keep;
+    size_t newSteps;
+  };
+  const Case cases[] = {
+      {"keeping what the instance held", 1, 0},
+      {"keeping something new", 2, 1},
+  };
+  for (const Case& c : cases) {
+    // The anchor moved there and back: the run alone may change something.
+    moveFirstAnchor(line, 5);
+    moveFirstAnchor(line, 0);
+    keep = c.keep;
+    EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{1}) << c.run;
+    EXPECT_EQ(kept(), c.keep) << c.run;
+    EXPECT_EQ(doc().undo().stepCount(), steps + c.newSteps) << c.run;
+    if (c.newSteps == 0) continue;
+    keep = 0;
+    ASSERT_TRUE(host.undoLastStep()) << c.run;
+    EXPECT_EQ(kept(), 1) << c.run;
+    EXPECT_EQ(doc().undo().stepCount(), steps) << c.run;
+  }
+}
+
+// What runs keep as they redraw what an undo or a file read brought back is
+// part of it: no step, even from an effect that keeps something new at every
+// run, so the next Undo takes back the step before.
+TEST_F(WhatARunKeeps, AsItRedrawsWhatAnUndoOrAnOpenBroughtBackIsNoStep) {
+  const std::filesystem::path file = home.path() / "kept.svg";
+  ASSERT_EQ(host.saveDocument(file), kNoErr);
+  struct Case {
+    const char* redraw;
+    std::function<void()> make;
+    size_t steps;
+  };
+  const Case cases[] = {
+      {"the user's Undo", [&] {
+         moveFirstAnchor(line, 5);
+         ASSERT_EQ(runsAfterIdle(), std::vector<int32_t>{1});
+         ASSERT_TRUE(host.undoLastStep());
+       }, steps},
+      {"opening a document", [&] { ASSERT_NO_THROW(host.openDocument(file)); }, 0},
+  };
+  for (const Case& c : cases) {
+    ++keep;
+    c.make();
+    EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{1}) << c.redraw;
+    EXPECT_EQ(kept(), keep) << c.redraw;
+    EXPECT_EQ(doc().undo().stepCount(), c.steps) << c.redraw;
+    EXPECT_EQ(runsAfterIdle(), std::vector<int32_t>{}) << c.redraw;
+  }
 }
 
 // Art changed together runs in the order of a run of every art: layer by

@@ -171,7 +171,7 @@ class Document {
   // its own (a symbol's art read from a file).
   void detach(ArtId id) { store_.unlink(id); }
   void setLiveEffectResult(ArtId art, ArtId result);
-  // What an effect keeps for an instance is written without an undo record.
+  // What an effect keeps for an instance, recorded for undo when it changed.
   void setInstanceInfo(ArtId art, size_t instance, const Dictionary& info);
   // The art carrying live effects in the layers, in the order they run (each
   // layer's subtree, level by level).

@@ -47,9 +47,11 @@ void Document::setLiveEffectResult(ArtId art, ArtId result) {
 void Document::setInstanceInfo(ArtId art, size_t instance, const Dictionary& info) {
   CopyOnWrite<ArtProps>& props = store_.node(art).props;
   if (instance >= props->liveEffects.size() || sameDictionary(props->liveEffects[instance].instanceInfo, info)) return;
+  // Recorded as the art's other properties are, into the context whose change
+  // ran the effect, so that undoing it takes back what the run kept; marked so
+  // that the next run reads it.
+  undo_.touchProps(art);
   props.edit().liveEffects[instance].instanceInfo = info;
-  // The next run reads what this one kept.
-  store_.markChanged(art);
 }
 
 bool Document::carriesLiveEffects(ArtId id) const {

@@ -158,6 +158,11 @@ bool UndoLog::commit() {
   return stored;
 }
 
+void UndoLog::acceptChanges() {
+  drop(current_);
+  ++epoch_;
+}
+
 void UndoLog::forget() {
   commit();
   for (Step& step : steps_) drop(step);

@@ -58,6 +58,9 @@ class UndoLog {
   bool commit();
   // Reverts the last undo step (the user's Undo); false when there is none.
   bool undoLastStep();
+  // Keeps the current context's changes as they are, with no step: what live
+  // effects keep as they redraw what is there.
+  void acceptChanges();
   size_t stepCount() const { return steps_.size(); }
   // The memory undo keeps (UndoLogBytes.cpp): the records, the slots of the
   // art disposed in them and every value only they hold.

@@ -75,48 +75,77 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, EffectLastSetting, ::testing::ValuesIn(kDialog
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The Fractalize dialog draws a seed of its own and its previews run with
-// others; cancelled, it leaves the seed as it found it, so the quit after it
-// rewrites nothing of Fractalize's file.
+// others ("New Sequence" draws one more); cancelled, it leaves the document
+// (an edited instance's seed and drawing included) and the seed as it found
+// them, so the quit after it rewrites nothing of Fractalize's file.
 struct CancelledDialog {
   const char* name;
   const char* window;
-  const char* menu;
+  const char* firstSession;  // lines whose quit settles the file
+  const char* art;           // the second session's lines before the dialog
+  const char* opens;         // the line that opens the dialog
 };
 
+// With jitter, so that the seed shapes the drawing.
+const char kCardWithFractalize[] =
+    "document units=pt model=rgb\n"
+    "rect card 0 0 150 100\n"
+    "select card\n"
+    "window \"KALDORIX5: Fractalize Effect\"\n  check fracUneven_f on\n  type fracUneven 40\n  click okBtn\nend\n"
+    "menu KALDORIX4\n"
+    "save card.svg\n";
+const char kCard[] = "document units=pt model=rgb\nrect card 0 0 150 100\nselect card\n";
+
 const CancelledDialog kCancelledDialogs[] = {
-    {"Filter", "KALDORIX5: Fractalize Filter", "\"TvLm Fractalize Filter\""},
-    {"LiveEffect", "KALDORIX5: Fractalize Effect", "KALDORIX4"},
+    {"Filter", "KALDORIX5: Fractalize Filter", "", kCard, "menu \"TvLm Fractalize Filter\""},
+    {"LiveEffect", "KALDORIX5: Fractalize Effect", "", kCard, "menu KALDORIX4"},
+    {"EditOfALiveEffect", "KALDORIX5: Fractalize Effect", kCardWithFractalize, "open card.svg\n",
+     "edit card KALDORIX4"},
 };
 
 void PrintTo(const CancelledDialog& dialog, std::ostream* out) { *out << dialog.name; }
 
-class CancelledFractalize : public ::testing::TestWithParam<CancelledDialog> {};
+class CancelledFractalize : public ::testing::TestWithParam<CancelledDialog> {
+ protected:
+  void SetUp() override { std::filesystem::current_path(plugin.home.path()); }
+  void TearDown() override { std::filesystem::current_path(startedIn); }
+  void startSession() {
+    ASSERT_EQ(plugin.start(), kNoErr);
+    ASSERT_EQ(plugin.host.startApplication(), kNoErr);
+    // As kxhost does: the menus ask the document, so that the filter can be chosen.
+    plugin.host.menuConditions = [this] { return plugin.host.documentMenuFacts(); };
+  }
+  // What the lines printed; a failed line fails the test.
+  std::string lines(const std::string& text) {
+    std::istringstream script(text);
+    std::ostringstream out;
+    EXPECT_TRUE(kxscript::ScriptRunner(plugin.host, out).run(script)) << out.str();
+    return out.str();
+  }
 
-TEST_P(CancelledFractalize, LeavesItsPresetFileAsItWas) {
+  const std::filesystem::path startedIn = std::filesystem::current_path();
   InProcessPlugin plugin;
-  // A first session settles the file on the seed a session starts with, which
-  // the delivered file does not hold.
-  ASSERT_EQ(plugin.start(), kNoErr);
-  ASSERT_EQ(plugin.host.startApplication(), kNoErr);
+};
+
+TEST_P(CancelledFractalize, LeavesTheDocumentAndItsPresetFileAsTheyWere) {
+  // A first session settles the file on the seed its quit holds, which the
+  // delivered file does not.
+  ASSERT_NO_FATAL_FAILURE(startSession());
+  lines(GetParam().firstSession);
   ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
   const std::filesystem::path file = plugin.userSettings() / gPresetFileName[kPresetFileFractalize];
   const std::string bytes = readFile(file);
   struct stat before {};
   ASSERT_EQ(::stat(file.c_str(), &before), 0);
 
-  ASSERT_EQ(plugin.start(), kNoErr);
-  ASSERT_EQ(plugin.host.startApplication(), kNoErr);
-  // As kxhost does: the menus ask the document, so that the filter can be chosen.
-  plugin.host.menuConditions = [&plugin] { return plugin.host.documentMenuFacts(); };
-  std::istringstream script(std::string("document units=pt model=rgb\n"
-                                        "rect card 0 0 150 100\n"
-                                        "select card\n"
-                                        "window \"") +
-                            GetParam().window +
-                            "\"\n  check preview_f on\n  click newSequence\n  click cancelBtn\nend\n"
-                            "menu " + GetParam().menu + "\n");
-  std::ostringstream out;
-  ASSERT_TRUE(kxscript::ScriptRunner(plugin.host, out).run(script)) << out.str();
+  ASSERT_NO_FATAL_FAILURE(startSession());
+  lines(std::string(GetParam().art) + "save before.svg\n");
+  const std::string effects = lines("effects card\n");
+  lines(std::string("window \"") + GetParam().window +
+        "\"\n  check preview_f on\n  click newSequence\n  click cancelBtn\nend\n" + GetParam().opens +
+        "\nsave after.svg\n");
+  EXPECT_EQ(lines("effects card\n"), effects);
+  EXPECT_EQ(readFile("after.svg"), readFile("before.svg"));
   ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
   EXPECT_EQ(readFile(file), bytes);
   struct stat after {};
