@@ -22,8 +22,9 @@ namespace {
 
 // A straight line of anchors every `spacing` points along h.
 std::vector<AIPathSegment> line(int anchors, double spacing = 1) {
-  std::vector<AIPathSegment> segments;
-  for (int k = 0; k < anchors; ++k) segments.push_back(corner(k * spacing, 0));
+  // Sized at once, not grown: at -O3 gcc 12 sees a write past the end of a growth.
+  std::vector<AIPathSegment> segments(anchors);
+  for (int k = 0; k < anchors; ++k) segments[k] = corner(k * spacing, 0);
   return segments;
 }
 

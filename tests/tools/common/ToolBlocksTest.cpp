@@ -117,7 +117,9 @@ class ToolBlocks : public PresetStoreTest, public ::testing::WithParamInterface<
   std::filesystem::path file() const { return userFile(gPresetFileName[GetParam().file]); }
   std::string fileText(const std::string& last, int users = 0) const {
     std::vector<std::string> blocks = {block("Default Setting", GetParam().defaults), block("Last Setting", last)};
-    for (int k = 0; k < users; ++k) blocks.push_back(block("P" + std::to_string(k), GetParam().sample));
+    // Appended, not "P" + ...: at -O3 gcc 12 sees an overflow in the insert at the front.
+    for (int k = 0; k < users; ++k)
+      blocks.push_back(block(std::string("P").append(std::to_string(k)), GetParam().sample));
     return presetText(gPresetFileName[GetParam().file], blocks);
   }
 };
