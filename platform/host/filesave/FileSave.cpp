@@ -200,7 +200,8 @@ Descriptor newFileMade(const fs::path& folder, const std::string& name, Locking&
       if (!error) continue;
     }
     if (++fresh > kFreshNames) return Descriptor();
-    made = newFileOf(folder, name, "-" + filesave::randomHex(kFreshBytes));
+    // Appended, not "-" + ...: at -O3 gcc 12 sees an overflow in the insert at the front.
+    made = newFileOf(folder, name, std::string("-").append(filesave::randomHex(kFreshBytes)));
   }
 }
 
@@ -424,7 +425,8 @@ SaveAnswer replaced(Descriptor& out, const fs::path& made, const fs::path& named
   }
   saveStepReached(SaveStep::renamed);
   if (const int error = out.close())
-    addWarning(answer, "'" + named.string() + "' is saved, but its last write may not be whole: " + std::strerror(error));
+    addWarning(answer, std::string("'").append(named.string()) +
+                           "' is saved, but its last write may not be whole: " + std::strerror(error));
   if (!durable(options)) return answer;
   if (const int error = filesave::folderFlushed(folder))
     addWarning(answer,
