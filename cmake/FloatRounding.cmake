@@ -3,8 +3,11 @@
 # where it vectorises straight-line code (-ftree-slp-vectorize, on from -O2):
 # a pair of floats stored from doubles and read back as doubles reads the
 # unrounded doubles. A probe compiled with this build type's flags tells;
-# where the rounding is dropped, the build does without that vectorisation,
-# and a build that still drops it is refused.
+# where the rounding is dropped, the single-precision variant's targets, and
+# those that use them, do without that vectorisation
+# (KX_FLOAT_ROUNDING_OPTIONS, RealVariants.cmake), and a build that still
+# drops it is refused. The double variant's code is left as the compiler makes it.
+set(KX_FLOAT_ROUNDING_OPTIONS "")
 function(kx_keep_float_rounding)
   set(CMAKE_TRY_COMPILE_CONFIGURATION ${CMAKE_BUILD_TYPE})
   set(probe ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/FloatRoundingProbe.cpp)
@@ -23,7 +26,7 @@ function(kx_keep_float_rounding)
   endif()
   message(STATUS "${CMAKE_CXX_COMPILER} drops the rounding to float where it vectorises straight-line code: "
                  "built with -fno-tree-slp-vectorize")
-  add_compile_options(-fno-tree-slp-vectorize)
+  set(KX_FLOAT_ROUNDING_OPTIONS -fno-tree-slp-vectorize PARENT_SCOPE)
 endfunction()
 
 kx_keep_float_rounding()
