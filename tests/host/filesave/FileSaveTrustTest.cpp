@@ -261,6 +261,18 @@ void emptyFileUnderTheJournalName(const fs::path& folder, uid_t user) {
   ASSERT_EQ(::chown(path.c_str(), user, user), 0);
 }
 
+// in/doc.txt, of two links, readable by all, beside an empty file of user's
+// under its journal's name.
+std::function<void(const fs::path&)> readableBesideAnEmptyJournalNameOf(uid_t user) {
+  return [user](const fs::path& folder) {
+    withMode(folder, 0755);
+    withMode(folder / "in", 0755);
+    withMode(folder / "in" / "doc.txt", 0644);
+    linkedAt(folder, "in/link.txt");
+    emptyFileUnderTheJournalName(folder, user);
+  };
+}
+
 // in/doc.txt, holding kEarlier, laid, a save of it killed once the file is
 // emptied, meddled with, then acted on: each act says what it is to say, and
 // at the end the file keeps its owner and permissions, holds what the case
@@ -357,27 +369,13 @@ const TrustCase kTrustCases[] = {
     // journal's name: its own, or root's.
     {.name = "AReaderBesideItsOwnEmptyFileUnderTheJournalName",
      .needsRoot = true,
-     .lay =
-         [](const fs::path& folder) {
-           withMode(folder, 0755);
-           withMode(folder / "in", 0755);
-           withMode(folder / "in" / "doc.txt", 0644);
-           linkedAt(folder, "in/link.txt");
-           emptyFileUnderTheJournalName(folder, kNobody);
-         },
+     .lay = readableBesideAnEmptyJournalNameOf(kNobody),
      .acts = {{.doing = Doing::open, .asNobody = true, .text = kEarlier}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt", "in/{journal}"}},
     {.name = "AReaderBesideAnotherUsersEmptyFileUnderTheJournalName",
      .needsRoot = true,
-     .lay =
-         [](const fs::path& folder) {
-           withMode(folder, 0755);
-           withMode(folder / "in", 0755);
-           withMode(folder / "in" / "doc.txt", 0644);
-           linkedAt(folder, "in/link.txt");
-           emptyFileUnderTheJournalName(folder, 0);
-         },
+     .lay = readableBesideAnEmptyJournalNameOf(0),
      .acts = {{.doing = Doing::open, .asNobody = true, .text = kEarlier}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt", "in/{journal}"}},
