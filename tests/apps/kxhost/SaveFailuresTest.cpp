@@ -260,6 +260,24 @@ void killedWithALinkInAnotherFolder(const fs::path& folder, bool byAnotherUser) 
   ASSERT_EQ(fs::file_size(file), 0u);
 }
 
+// A run with home saving its document b through savedThrough, which says
+// said, then a run with the first home opening through openedThrough: that
+// open says nothing of an unfinished save and reads the later save's file.
+void savedAgainThenOpenedQuietly(const fs::path& folder, const std::string& savedThrough, const std::string& home,
+                                 const std::string& said, const std::string& openedThrough) {
+  const KxhostRun later =
+      runKxhost(folder, "rect b 20 20 10 10\nsave " + savedThrough + "\n", RLIM_INFINITY, "1", {"--root", home});
+  EXPECT_EQ(later.exitCode, 0) << later.out << later.err;
+  EXPECT_NE(later.out.find(said), std::string::npos) << later.out;
+  const std::string saved = fileBytes(folder / "real/doc.svg");
+  EXPECT_NE(saved.find(" s:b s:"), std::string::npos);
+  const KxhostRun opened =
+      runKxhost(folder, "echo opened\n", RLIM_INFINITY, "1", {"--root", "home", "--open", openedThrough});
+  EXPECT_EQ(opened.exitCode, 0) << opened.out << opened.err;
+  EXPECT_EQ(opened.out.find("did not finish"), std::string::npos) << opened.out;
+  EXPECT_EQ(fileBytes(folder / "real/doc.svg"), saved);
+}
+
 // After a save killed while it wrote the file in place, the next save through
 // another name, in another folder and with another home, puts the earlier
 // document back first and says so, then saves; an open through the first
@@ -268,21 +286,10 @@ TEST(KxhostAfterAKilledSave, TheNextSaveThroughAnyNameSettlesItAndNothingIsPutBa
   const TempFolder folder;
   killedWithALinkInAnotherFolder(folder.path(), false);
 
-  const KxhostRun later = runKxhost(folder.path(), "rect b 20 20 10 10\nsave other/link.svg\n", RLIM_INFINITY, "1",
-                                    {"--root", "home2"});
-  EXPECT_EQ(later.exitCode, 0) << later.out << later.err;
-  EXPECT_NE(later.out.find("line 2: message alert: A save of 'other/link.svg' did not finish: the file is put back as "
-                           "it was before it."),
-            std::string::npos)
-      << later.out;
-  const std::string saved = fileBytes(folder.path() / "real/doc.svg");
-  EXPECT_NE(saved.find(" s:b s:"), std::string::npos);
-
-  const KxhostRun opened =
-      runKxhost(folder.path(), "echo opened\n", RLIM_INFINITY, "1", {"--root", "home", "--open", "real/doc.svg"});
-  EXPECT_EQ(opened.exitCode, 0) << opened.out << opened.err;
-  EXPECT_EQ(opened.out.find("did not finish"), std::string::npos) << opened.out;
-  EXPECT_EQ(fileBytes(folder.path() / "real/doc.svg"), saved);
+  savedAgainThenOpenedQuietly(folder.path(), "other/link.svg", "home2",
+                              "line 2: message alert: A save of 'other/link.svg' did not finish: the file is put back "
+                              "as it was before it.",
+                              "real/doc.svg");
   EXPECT_EQ(entriesOf(folder.path() / "real"), std::vector<std::string>{"doc.svg"});
 }
 
@@ -298,19 +305,11 @@ TEST(KxhostAfterAKilledSave, AnotherUsersUnfinishedSaveIsSaidAndItsJournalNeverP
   const std::string journal = (folder.path() / "real" / left[0]).string();
   const std::string journalBytes = fileBytes(journal);
 
-  const KxhostRun later = runKxhost(folder.path(), "rect b 20 20 10 10\nsave real/doc.svg\n", RLIM_INFINITY);
-  EXPECT_EQ(later.exitCode, 0) << later.out << later.err;
-  EXPECT_NE(later.out.find("line 2: message alert: A save of 'real/doc.svg' did not finish, and this user cannot put "
-                           "its earlier bytes back: the journal '" + journal + "' is not a file this user made for itself."),
-            std::string::npos)
-      << later.out;
-  const std::string saved = fileBytes(folder.path() / "real/doc.svg");
-  EXPECT_NE(saved.find(" s:b s:"), std::string::npos);
-  const KxhostRun opened =
-      runKxhost(folder.path(), "echo opened\n", RLIM_INFINITY, "1", {"--root", "home", "--open", "other/link.svg"});
-  EXPECT_EQ(opened.exitCode, 0) << opened.out << opened.err;
-  EXPECT_EQ(opened.out.find("did not finish"), std::string::npos) << opened.out;
-  EXPECT_EQ(fileBytes(folder.path() / "real/doc.svg"), saved);
+  savedAgainThenOpenedQuietly(folder.path(), "real/doc.svg", "home",
+                              "line 2: message alert: A save of 'real/doc.svg' did not finish, and this user cannot "
+                              "put its earlier bytes back: the journal '" + journal +
+                                  "' is not a file this user made for itself.",
+                              "other/link.svg");
   EXPECT_EQ(fileBytes(journal), journalBytes);
 }
 
