@@ -121,6 +121,9 @@ struct SavedFileOpened {
   // earlier bytes back (putBack says where they are): what is read may be
   // what that save left, and is not to be written back as the file.
   bool unsettled = false;
+  // Unsettled, and its journal is found nowhere it is looked for: nothing is
+  // left to put back, and a save of the file goes on over what is read.
+  bool journalNotFound = false;
 };
 // Throws FileReadError with the reason a person reads.
 SavedFileOpened openSavedFile(const std::filesystem::path& file, const SaveOptions& options);
