@@ -253,12 +253,13 @@ kxhost::Durability durabilityOf(const Arguments& args) {
 // A document file named on the command line, read before the plug-in starts:
 // all but the plug-in's class names, which it registers when it starts. It is
 // read again when opened, never held whole. A document a killed save changed
-// is put back here, and said so.
-void checkDocument(const fs::path& file, const Arguments& args) {
+// is put back here, and said so: what is said, the open does not say again.
+std::string checkDocument(const fs::path& file, const Arguments& args) {
   try {
     std::string putBack;
     kxhost::checkDocumentFile(file, {.asideFolder = args.root, .durability = durabilityOf(args)}, &putBack);
     if (!putBack.empty()) std::printf("--open %s: %s\n", file.c_str(), putBack.c_str());
+    return putBack;
   } catch (const kxhost::DocumentFileError& e) {
     throw kxhost::FileReadError("cannot open '" + file.string() + "': " + e.what());
   }
@@ -315,6 +316,8 @@ bool reportFailuresNotMade(const Arguments& args, const kxhost::InjectedFailures
 // The files the arguments name, read.
 struct Files {
   std::string script;
+  // What the check of the document to open told of a save of it that did not finish.
+  std::string openNotice;
 };
 
 // The arguments, and every file they name read, before the plug-in starts.
@@ -330,7 +333,7 @@ std::optional<int> prepare(int argc, char** argv, Arguments& args, Files& files)
     if (!fs::exists(file)) throw ArgumentError{"no plug-in build at " + shownPath(file), false};
     prepareHome(args.root);
     if (!args.script.empty()) files.script = kxscript::readScript(args.script);
-    if (!args.open.empty()) checkDocument(args.open, args);
+    if (!args.open.empty()) files.openNotice = checkDocument(args.open, args);
     return std::nullopt;
   } catch (const ArgumentError& e) {
     std::fprintf(stderr, "kxhost: %s\n", e.message.c_str());
@@ -403,7 +406,7 @@ int run(int argc, char** argv) {
   if (!args.open.empty()) {
     doing = "--open " + args.open.string();
     try {
-      host.openDocument(args.open);
+      host.openDocument(args.open, files.openNotice);
       std::printf("opened %s\n", args.open.c_str());
     } catch (const kxhost::DocumentFileError& e) {
       std::fprintf(stderr, "kxhost: cannot open '%s': %s\n", args.open.c_str(), e.what());

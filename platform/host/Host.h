@@ -181,7 +181,9 @@ class Host {
   // The document file (docfile/DocumentFile.h), the plug-in's classes by their
   // registered names. Opening replaces the open document only when the whole
   // file could be read; otherwise it throws docfile's error and changes nothing.
-  void openDocument(const std::filesystem::path& file);
+  // What the user was told of a save of the file that did not finish, by a
+  // read of it just before (kxhost's check of --open), is not told again.
+  void openDocument(const std::filesystem::path& file, const std::string& toldBefore = {});
   // A save that is done but warns (FileSave.h) shows its warning as a message alert.
   SaveAnswer saveDocument(const std::filesystem::path& file);
   // Closes the current undo context and posts the notifications of what changed

@@ -43,11 +43,11 @@ PluginClassNames Host::pluginClassNames() const {
           }};
 }
 
-void Host::openDocument(const std::filesystem::path& file) {
+void Host::openDocument(const std::filesystem::path& file, const std::string& toldBefore) {
   std::string putBack;
   std::unique_ptr<doc::Document> read =
       loadDocumentFile(file, pluginClassNames(), kDocumentReadBytes, saveOptions(), &putBack);
-  if (!putBack.empty()) user_.showMessage(putBack);
+  if (!putBack.empty() && putBack != toldBefore) user_.showMessage(putBack);
   closeDocument();
   document_ = std::move(read);
   ignoreError(postNotification(kAIDocumentOpenedNotifier), DropReason::nobodyToAnswer);

@@ -598,9 +598,18 @@ std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& fil
   } catch (const FileReadError& e) {
     throw DocumentFileError(e.what());
   }
-  if (putBack) *putBack = std::move(opened.putBack);
   RecordLines lines(opened.fd, readBytes);
-  return readFileRecords(lines, classes);
+  std::unique_ptr<doc::Document> read;
+  try {
+    read = readFileRecords(lines, classes);
+  } catch (const DocumentFileError& e) {
+    // A save that did not finish is what most often leaves a file unreadable:
+    // where its earlier bytes are goes with the refusal.
+    if (opened.putBack.empty()) throw;
+    throw DocumentFileError(std::string(e.what()) + ". " + opened.putBack);
+  }
+  if (putBack) *putBack = std::move(opened.putBack);
+  return read;
 }
 
 void checkDocumentFile(const std::filesystem::path& file, const SaveOptions& saves, std::string* putBack) {

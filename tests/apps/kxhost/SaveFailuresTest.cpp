@@ -237,10 +237,11 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, TwoKxhostSavingOneFile, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "InPlace" : "Replaced"); });
 
 // real/doc.svg, saved by a run with a link to it in other/, then saved again
-// and killed once it has cut the file, by the user the runs are (nobody,
-// where the tests run as root) or by another (root): it leaves its journal
-// and the file's sign.
-void killedWithALinkInAnotherFolder(const fs::path& folder, bool byAnotherUser) {
+// and killed at killedAt (once it has cut the file, unless told otherwise),
+// by the user the runs are (nobody, where the tests run as root) or by
+// another (root): it leaves its journal and the file's sign.
+void killedWithALinkInAnotherFolder(const fs::path& folder, bool byAnotherUser,
+                                    kxhost::SaveStep killedAt = kxhost::SaveStep::fileEmptied) {
   fs::create_directories(folder / "real");
   fs::create_directories(folder / "other");
   handToNobody(folder);
@@ -248,16 +249,26 @@ void killedWithALinkInAnotherFolder(const fs::path& folder, bool byAnotherUser) 
   fs::create_hard_link(folder / "real/doc.svg", folder / "other/link.svg");
   handToNobody(folder);
   const fs::path file = folder / "real/doc.svg";
+  static kxhost::SaveStep killing;
+  killing = killedAt;
   const filesavetesting::Ending killed = filesavetesting::inChild(
       [&] {
         kxhost::saveStepReached = [](kxhost::SaveStep step) {
-          if (step == kxhost::SaveStep::fileEmptied) std::raise(SIGKILL);
+          if (step == killing) std::raise(SIGKILL);
         };
         return kxhost::saveFile(file, [](kxhost::TextOut& out) { out << "never whole"; });
       },
       {.asNobody = !byAnotherUser});
   ASSERT_EQ(killed.signal, SIGKILL);
-  ASSERT_EQ(fs::file_size(file), 0u);
+  if (killedAt == kxhost::SaveStep::fileEmptied) {
+    ASSERT_EQ(fs::file_size(file), 0u);
+  }
+}
+
+size_t timesSaid(const std::string& text, const std::string& said) {
+  size_t times = 0;
+  for (size_t at = text.find(said); at != std::string::npos; at = text.find(said, at + 1)) ++times;
+  return times;
 }
 
 // A run with home saving its document b through savedThrough, which says
@@ -311,6 +322,33 @@ TEST(KxhostAfterAKilledSave, AnotherUsersUnfinishedSaveIsSaidAndItsJournalNeverP
                                   "' is not a file this user made for itself.",
                               "other/link.svg");
   EXPECT_EQ(fileBytes(journal), journalBytes);
+}
+
+// An --open after another user's save of the file was killed says once that
+// the save did not finish and where its earlier bytes are: beside the
+// document where it reads, with the reader's refusal where it does not.
+TEST(KxhostAfterAKilledSave, AnOpenSaysOnceWhatAnUnfinishedSaveLeft) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can run a save as another user";
+  struct Case {
+    kxhost::SaveStep killedAt;
+    int exitCode;
+    const char* refusal;
+  };
+  for (const Case& c : {Case{kxhost::SaveStep::journalWritten, 0, ""},
+                        Case{kxhost::SaveStep::fileEmptied, 2, "kxhost: cannot open 'real/doc.svg': "}}) {
+    SCOPED_TRACE(c.exitCode);
+    const TempFolder folder;
+    killedWithALinkInAnotherFolder(folder.path(), true, c.killedAt);
+    const KxhostRun opened =
+        runKxhost(folder.path(), "echo opened\n", RLIM_INFINITY, "1", {"--root", "home", "--open", "real/doc.svg"});
+    EXPECT_EQ(opened.exitCode, c.exitCode) << opened.out << opened.err;
+    EXPECT_EQ(timesSaid(opened.out + opened.err, "did not finish"), 1u) << opened.out << opened.err;
+    if (*c.refusal) {
+      const size_t refused = opened.err.find(c.refusal);
+      ASSERT_NE(refused, std::string::npos) << opened.err;
+      EXPECT_NE(opened.err.find("did not finish", refused), std::string::npos) << opened.err;
+    }
+  }
 }
 
 }  // namespace
