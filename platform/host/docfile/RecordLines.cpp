@@ -79,9 +79,10 @@ size_t RecordLines::findRecords() {
     if (const size_t at = held_.find(kRecordsTag, pos_); at != kNotFound) {
       line += newlines(held_.substr(pos_, at - pos_));
       pos_ = at;
-      const size_t after = at + kRecordsTag.size();
-      // Its line end may lie in the next chunk.
-      if (held_.size() - after < 2 && refill()) continue;
+      // Its line end may lie in the next chunk. Past a refill, even one that
+      // reads nothing, the tag is found at pos_ alone.
+      if (held_.size() - at - kRecordsTag.size() < 2 && refill()) continue;
+      const size_t after = pos_ + kRecordsTag.size();
       const std::string_view rest = held_.substr(after, 2);
       const size_t lineEnd = rest.starts_with('\n') ? 1 : rest == "\r\n" ? 2 : 0;
       pos_ = after + lineEnd;

@@ -53,6 +53,8 @@ class RecordLines {
  private:
   RecordLines(std::string_view text, size_t end);
   // Reads the next chunk after what is left; false at the end of the file.
+  // What is left moves to the front first, at the end of the file too: an
+  // index into held_ other than pos_, end_ and recordsHeld_ is stale after it.
   bool refill();
   // Looks for the records' end in what is held past pos_ and not yet
   // searched.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,8 @@ enum class Home { missing, readOnly, readOnlyFolder };
 
 // Each case runs in a folder of its own holding case.kx, the empty folders
 // "folder" and "drawing.svg", the document doc.svg, trunc.svg (its first
-// lines), a plug-in folder "bare" whose build lacks its default settings and
+// lines), cut.svg (a line before its records' opening line, and that line
+// alone: what a save killed there leaves), a plug-in folder "bare" whose build lacks its default settings and
 // the home "home" (unless the case gives --root); an exit code of 2 says the
 // plug-in was never loaded, so nothing is printed on stdout.
 struct Case {
@@ -192,6 +194,10 @@ const Case kCases[] = {
      2},
     {"DamagedDocument", "kxhost", "--open trunc.svg --script SCRIPT", "echo a\n",
      "kxhost: cannot open 'trunc.svg': the document in the file has no end", 2},
+    {"DocumentCutAfterItsRecordsBegin", "kxhost", "--open cut.svg --script SCRIPT", "echo a\n",
+     "kxhost: cannot open 'cut.svg': the document in the file has no end", 2},
+    {"DocumentCutAfterItsRecordsBeginInAScript", "kxhost", "--script SCRIPT", "open cut.svg\necho a\n",
+     "line 1: cannot open 'cut.svg': the document in the file has no end", 1, "quitting"},
     {"ForeignDocument", "kxhost", "--open case.kx", "echo a\n",
      "kxhost: cannot open 'case.kx': no document in the file (no element of the namespace urn:x-kxhost:document)", 2},
     {"DocumentOpened", "kxhost", "--open doc.svg --script SCRIPT", "layers\n", "", 0, "layer \"L\": 0 art current"},
@@ -286,6 +292,8 @@ TEST_P(CommandLine, NamesTheErrorAndExits) {
   std::filesystem::create_directory(folder.path() / "drawing.svg");
   std::ofstream(folder.path() / "doc.svg") << kDocumentStart << kDocumentEnd;
   std::ofstream(folder.path() / "trunc.svg") << kDocumentStart;
+  const std::string_view start = kDocumentStart;
+  std::ofstream(folder.path() / "cut.svg") << "<svg>\n" << start.substr(0, start.find('\n') + 1);
   std::filesystem::create_directories(folder.path() / "bare" / "KALDORIX5-CC");
   std::filesystem::create_symlink(KX_BUILD_DIR "/plugins/KALDORIX5-CC/KALDORIX5-CC.so",
                                   folder.path() / "bare" / "KALDORIX5-CC" / "KALDORIX5-CC.so");
