@@ -130,6 +130,8 @@ class Document {
   // User attributes (AIArtUserAttr), the selection derived for containers.
   // Selecting or deselecting plug-in art does the same to its edit art's
   // contents, so what a release copies out of it is selected as it was.
+  // Art in a plug-in object's result art shows its selection only while the
+  // object is selected (inUnselectedResult).
   int32_t userAttr(ArtId id) const;
   void setUserAttr(ArtId id, int32_t mask, int32_t value);
   // Deselects all the art of the layers, as deselecting each layer does,
@@ -185,7 +187,8 @@ class Document {
   // just read).
   void markEverythingChanged() { store_.markEverythingChanged(); }
   // Where an applied effect goes: each fully selected object whose container
-  // is not (a group whose contents are all selected takes it whole).
+  // is not (a group whose contents are all selected takes it whole), none of
+  // them drawn by a plug-in object that is not selected.
   std::vector<ArtId> liveEffectTargets() const;
   UndoLog& undo() { return undo_; }
   // Undoes the current context's changes (the undo suite's call).
@@ -219,8 +222,14 @@ class Document {
   ArtProps& selectionProps(ArtId id);
   ArtId nextOpenMember(std::vector<ArtId>& open) const;
   ArtId listedFor(ArtId id) const;
+  // The art lies in the result art of a plug-in object that is not selected.
+  // What the object draws is copied with its source's selection and keeps
+  // the bits, which no change of the selection touches, until it is drawn
+  // again: once the source is deselected, the copies are selected no more.
+  bool inUnselectedResult(ArtId id) const;
   std::vector<ArtId> matchingSelected(const AIMatchingArtSpec* specs, size_t count) const;
-  // unselectable: the art is locked or hidden, or lies in such art.
+  // unselectable: the art is locked or hidden, or lies in such art or in an
+  // unselected plug-in object's result art.
   int32_t userAttr(ArtId id, bool unselectable) const;
   bool selected(ArtId id) const;
   bool fullySelected(ArtId id) const;

@@ -146,6 +146,7 @@ std::vector<ArtId> Document::liveEffectTargets() const {
       if (each == layer || !isLive(each) || isPluginPart(each) || !fully[each]) continue;
       const ArtId parent = store_.node(each).parent;
       if (parent != layer && !store_.node(parent).layerGroup && fully[parent]) continue;
+      if (inUnselectedResult(each)) continue;
       out.push_back(each);
     }
   }

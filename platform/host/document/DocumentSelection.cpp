@@ -63,7 +63,7 @@ bool Document::fullySelected(ArtId id) const {
   return true;
 }
 
-int32_t Document::userAttr(ArtId id) const { return userAttr(id, lockedOrHidden(id)); }
+int32_t Document::userAttr(ArtId id) const { return userAttr(id, lockedOrHidden(id) || inUnselectedResult(id)); }
 
 int32_t Document::userAttr(ArtId id, bool unselectable) const {
   int32_t attr = store_.node(id).props->attributes & ~kSelectionBits;
@@ -76,6 +76,14 @@ int32_t Document::userAttr(ArtId id, bool unselectable) const {
 bool Document::lockedOrHidden(ArtId id) const {
   for (ArtId a = id; a != kNoArt; a = store_.node(a).parent)
     if (store_.node(a).props->attributes & kUnselectableBits) return true;
+  return false;
+}
+
+bool Document::inUnselectedResult(ArtId id) const {
+  for (ArtId a = id, parent; a != kNoArt; a = parent) {
+    parent = store_.node(a).parent;
+    if (parent != kNoArt && store_.node(parent).result == a && !selected(parent)) return true;
+  }
   return false;
 }
 
