@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "FileSaveJournal.h"
+#include "FileSaveLinks.h"
 #include "FileSaveParts.h"
 #include "FileSaveSign.h"
+#include "FileSaveSpecialFiles.h"
 #include "FileText.h"
 
 namespace kxhost {
@@ -29,8 +31,6 @@ namespace fs = std::filesystem;
 using filesave::Descriptor;
 using filesave::Locking;
 
-// As many links as the system follows in one path.
-constexpr int kMaxLinks = 40;
 // After the file's name, in the name of the new file a save writes.
 constexpr std::string_view kNewFileMark = ".kxhost-new";
 // Between a name cut short and the check of the whole name.
@@ -60,20 +60,6 @@ bool durable(const SaveOptions& options) { return options.durability == Durabili
 
 void addWarning(SaveAnswer& answer, const std::string& warning) {
   answer.warning += (answer.warning.empty() ? "" : "; ") + warning;
-}
-
-// The file a save writes: the one named, or the one its links name in the
-// end; 0, or the reason it cannot be found.
-int throughLinks(fs::path& file) {
-  for (int links = 0;; ++links) {
-    struct stat info {};
-    if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
-    if (links == kMaxLinks) return ELOOP;
-    std::error_code error;
-    const fs::path target = fs::read_symlink(file, error);
-    if (error) return error.value();
-    file = target.is_absolute() ? target : file.parent_path() / target;
-  }
 }
 
 fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
@@ -297,15 +283,6 @@ bool givenOwner(int fd, const struct stat& earlier) {
          ::fchown(fd, earlier.st_uid, earlier.st_gid) == 0;
 }
 
-// A device or a pipe, written as it is.
-SaveAnswer writtenAsItIs(const fs::path& file, const std::function<void(TextOut&)>& write, const SaveOptions& options) {
-  Descriptor out(::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-  if (out.fd() < 0) return failed(errno);
-  SaveAnswer answer = written(out.fd(), write, options);
-  if (const int error = out.close(); error && !answer.err) return failed(error);
-  return answer;
-}
-
 // The journal of a save in place, made exclusively beside the file or, where
 // its folder cannot be written or the name is held, in the aside folder; where
 // the file keeps the sign that names it, a fresh name beside the file where
@@ -471,12 +448,15 @@ SaveAnswer savedAt(const fs::path& named, const std::function<void(TextOut&)>& w
                    Locking& locking) {
   for (;;) {
     fs::path file = named;
-    if (const int error = throughLinks(file)) return failed(error);
+    std::string refused;
+    if (const int error = filesave::throughLinks(file, refused))
+      return refused.empty() ? failed(error) : SaveAnswer{kIOErr, refused};
     const fs::path folder = folderOf(file);
     struct stat earlier {};
     if (::stat(file.c_str(), &earlier) == 0) {
       if (S_ISDIR(earlier.st_mode)) return failed(EISDIR);
-      if (!S_ISREG(earlier.st_mode)) return writtenAsItIs(file, write, options);
+      if (!S_ISREG(earlier.st_mode))
+        return filesave::writtenAsItIs(file, [&](int fd) { return written(fd, write, options); });
       int error = 0;
       const Descriptor target = heldForSave(file, locking, error);
       if (target.fd() < 0 && roundAgain(error, locking)) continue;
@@ -520,14 +500,12 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
   Locking locking = lockingOf(options);
   for (;;) {
     fs::path file = named;
-    if (const int error = throughLinks(file)) refuse(error);
+    std::string refused;
+    if (const int error = filesave::throughLinks(file, refused))
+      throw FileReadError(refused.empty() ? std::strerror(error) : refused);
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) refuse(errno);
-    if (!S_ISREG(info.st_mode)) {
-      const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-      if (fd < 0) refuse(errno);
-      return {fd, {}};
-    }
+    if (!S_ISREG(info.st_mode)) return {filesave::openedAsItIs(file), {}};
     const fs::path folder = folderOf(file);
     int error = 0;
     Descriptor in = filesave::lockedFile(file, O_RDONLY, LOCK_SH, locking, error);

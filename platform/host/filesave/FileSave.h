@@ -50,9 +50,16 @@
 // fresh name's leftovers, and a journal of another user's, are left as they
 // are.
 //
-// A symbolic link is saved through to the file it names and stays a link. A
-// file the user may not write is not replaced, and a device or a pipe, which
-// no file can replace, is written as it is.
+// A symbolic link is saved through to the file it names and stays a link,
+// except one the system's rule on shared folders would not follow for this
+// user, whatever the system's setting (FileSaveLinks.h): a link in a sticky
+// folder anyone may write, made by neither this user nor the folder's owner,
+// at any step of a chain, is not followed, and the save or open through it is
+// refused, saying so, and changes nothing. A file the user may not write is
+// not replaced, and a device or a pipe, which no file can replace, is written
+// as it is (FileSaveSpecialFiles.h). Nothing waits on a pipe: a save of one
+// that nothing reads, or an open of one that nothing writes to, is refused at
+// once, saying so, and a pipe put where a file was is met as a pipe.
 #pragma once
 #include <chrono>
 #include <cstdint>

@@ -58,6 +58,14 @@ int lockUntil(int fd, int kind, Locking& locking) {
   }
 }
 
+// 0 where fd's file is a file or a folder (whose reader refuses it); else the
+// reason, ENOENT for a pipe or a device standing where no file is any more.
+int notAFile(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return errno;
+  return S_ISREG(info.st_mode) || S_ISDIR(info.st_mode) ? 0 : ENOENT;
+}
+
 }  // namespace
 
 bool stillNamed(int fd, const std::filesystem::path& path) {
@@ -140,12 +148,25 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
 
 int Descriptor::close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
 
+int madeBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? 0 : errno;
+}
+
 Descriptor lockedFile(const std::filesystem::path& path, int flags, int kind, Locking& locking, int& error) {
   for (;;) {
-    Descriptor file(::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC));
+    // A pipe put at the name since it was looked at opens at once, or not at
+    // all for writing where nothing reads it (ENXIO), and is let go.
+    Descriptor file(::open(path.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (file.fd() < 0) {
-      error = errno;
+      error = errno == ENXIO ? ENOENT : errno;
       return file;
+    }
+    int unfit = notAFile(file.fd());
+    if (!unfit && (flags & O_NONBLOCK) == 0) unfit = madeBlocking(file.fd());
+    if (unfit) {
+      error = unfit;
+      return Descriptor();
     }
     if (const int failed = lockUntil(file.fd(), kind, locking)) {
       error = failed;

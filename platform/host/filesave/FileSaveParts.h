@@ -52,8 +52,14 @@ struct Locking {
 // opened: a save that replaced or removed it in the meantime sends the open
 // round again, until the deadline. A lock still held at the deadline answers
 // EWOULDBLOCK. An invalid descriptor, error set, when the file cannot be
-// opened (ELOOP where a link is at the name).
+// opened (ELOOP where a link is at the name; ENOENT where a pipe or a device
+// is, which is never waited on, so that a save or an open goes round again
+// and meets it as what it is).
 Descriptor lockedFile(const std::filesystem::path& path, int flags, int kind, Locking& locking, int& error);
+
+// fd, opened without waiting (O_NONBLOCK), made to wait in its reads and
+// writes as a plain open's descriptor does: 0, or the reason.
+int madeBlocking(int fd);
 
 // The exclusive lock of a file open for writing, taken at once where nobody
 // else holds it: a file a running save still holds is no leftover.

@@ -7,6 +7,7 @@
 // but not flushed is said where it happens and the run exits 0.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -189,6 +190,41 @@ TEST_P(SavedByKxhost, KeepsOrReplacesTheFileWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavedByKxhost, ::testing::ValuesIn(kSaveCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A link another user made in a shared folder (sticky, anyone may write it)
+// to the user's own document is not followed: the save through it fails,
+// saying so, an open through it is refused the same, and the document keeps
+// its bytes.
+TEST(KxhostInASharedFolder, ALinkAnotherUserMadeIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's link";
+  const passwd* const daemon = ::getpwnam("daemon");
+  ASSERT_NE(daemon, nullptr);
+  const TempFolder folder;
+  fs::create_directory(folder.path() / "real");
+  handToNobody(folder.path());
+  ASSERT_EQ(runKxhost(folder.path(), "rect a 0 0 10 10\nsave real/doc.svg\n", RLIM_INFINITY).exitCode, 0);
+  const fs::path shared = folder.path() / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  fs::create_symlink("../real/doc.svg", shared / "x.svg");
+  ASSERT_EQ(::lchown((shared / "x.svg").c_str(), daemon->pw_uid, daemon->pw_gid), 0);
+  const std::string earlier = fileBytes(folder.path() / "real/doc.svg");
+  const std::string refusal =
+      "'shared/x.svg' is a link in a folder anyone may write, made by another user: it is not followed";
+
+  const KxhostRun saved = runKxhost(folder.path(), "rect a 0 0 10 10\nrect b 20 20 10 10\nsave shared/x.svg\n",
+                                    RLIM_INFINITY);
+  EXPECT_EQ(saved.exitCode, 1) << saved.out << saved.err;
+  EXPECT_EQ(saved.err.substr(0, saved.err.find('\n')),
+            "line 3: cannot write 'shared/x.svg': " + refusal + " ('ioEr' (I/O error))");
+  const KxhostRun opened =
+      runKxhost(folder.path(), "echo opened\n", RLIM_INFINITY, "1", {"--root", "home", "--open", "shared/x.svg"});
+  EXPECT_NE(opened.exitCode, 0) << opened.out << opened.err;
+  EXPECT_EQ(opened.err.substr(0, opened.err.find('\n')), "kxhost: cannot open 'shared/x.svg': " + refusal);
+  EXPECT_EQ(fileBytes(folder.path() / "real/doc.svg"), earlier);
+  EXPECT_EQ(entriesOf(folder.path() / "real"), std::vector<std::string>{"doc.svg"});
+  EXPECT_EQ(entriesOf(shared), std::vector<std::string>{"x.svg"});
+}
 
 // A script that makes count shapes of a kind and saves them: over the file
 // both runs save, several times so that the two runs' saves meet, then alone,

@@ -60,6 +60,9 @@ struct Child {
   rlim_t fileSizeLimit = RLIM_INFINITY;
   bool ignoreFileSizeSignal = true;
   bool asNobody = false;
+  // Where a fault would make it wait for ever, the child is ended by SIGALRM
+  // after this many seconds (0: never).
+  unsigned alarmSeconds = 0;
 };
 
 // A child running on while the test goes on.
@@ -86,6 +89,7 @@ inline RunningChild startSaying(const std::function<std::vector<std::string>()>&
     std::signal(SIGXFSZ, setting.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
     if (setting.asNobody && !becomeNobody()) ::_exit(4);
+    ::alarm(setting.alarmSeconds);
     std::string said;
     for (const std::string& field : say()) said += field + '\0';
     const bool told = ::write(pipeEnds[1], said.data(), said.size()) == ssize_t(said.size());

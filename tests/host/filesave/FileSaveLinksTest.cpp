@@ -1,0 +1,144 @@
+// A link another user made in a shared folder (sticky, anyone may write it)
+// is one the system would not follow for this user: a save or an open
+// through it, at any step of a chain, is refused, saying so, and changes
+// nothing, whatever file it names. A link this user or the folder's owner
+// made there, or one in a folder that is not shared so, is followed as any
+// other.
+#include "filesave/FileSave.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "SaveTesting.h"
+#include "filesave/FileText.h"
+#include "support/NobodyUser.h"
+#include "support/TempFolder.h"
+
+namespace savelinks {
+namespace {
+
+namespace fs = std::filesystem;
+using filesavetesting::contents;
+using filesavetesting::othersIn;
+using kxhost::TextOut;
+
+const std::string kSaversDocument = "the saving user's own document\n";
+const std::string kOpenFile = "another user's file anyone may write\n";
+const std::string kLater = "the later save's text\n";
+
+// The link "shared/x.svg", made by linkOwner in the folder "shared" (of
+// sharedMode, owned by sharedOwner), names "kept/saver.svg" (the saving
+// root's own, 0644) or "kept/open.svg" (nobody's, 0666). A chain names it
+// through root's own link "mine/y.svg" first.
+struct LinkCase {
+  const char* name;
+  mode_t sharedMode;
+  uid_t sharedOwner;
+  uid_t linkOwner;
+  const char* target;
+  bool chain;
+  bool followed;
+};
+
+const LinkCase kLinkCases[] = {
+    {"ByAnotherUserToTheSaversOwnFile", 01777, 0, kNobody, "saver.svg", false, false},
+    {"ByAnotherUserToItsOwnFileAnyoneMayWrite", 01777, 0, kNobody, "open.svg", false, false},
+    {"ByAnotherUserSecondInAChain", 01777, 0, kNobody, "saver.svg", true, false},
+    {"ByTheFoldersOwner", 01777, kNobody, kNobody, "saver.svg", false, true},
+    {"ByTheSaver", 01777, 0, 0, "saver.svg", false, true},
+    {"ByTheSaverSecondInAChain", 01777, 0, 0, "open.svg", true, true},
+    {"InAStickyFolderNotEveryoneMayWrite", 01775, 0, kNobody, "saver.svg", false, true},
+    {"InAFolderEveryoneMayWriteNotSticky", 0777, 0, kNobody, "saver.svg", false, true},
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+void lay(const fs::path& file, const std::string& text, uid_t owner, mode_t mode) {
+  std::ofstream(file, std::ios::binary) << text;
+  ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
+  ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+}
+
+struct Laid {
+  std::string text;
+  struct stat info {};
+};
+
+Laid laidAt(const fs::path& file) {
+  Laid laid{contents(file)};
+  EXPECT_EQ(::stat(file.c_str(), &laid.info), 0);
+  return laid;
+}
+
+class LinkInASharedFolder : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkInASharedFolder, IsFollowedOnlyWhereTheSystemsRuleWould) {
+  const LinkCase& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's link";
+  const TempFolder folder;
+  const fs::path kept = folder.path() / "kept";
+  const fs::path shared = folder.path() / "shared";
+  fs::create_directory(kept);
+  fs::create_directory(shared);
+  ASSERT_EQ(::chown(shared.c_str(), c.sharedOwner, c.sharedOwner), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), c.sharedMode), 0);
+  lay(kept / "saver.svg", kSaversDocument, 0, 0644);
+  lay(kept / "open.svg", kOpenFile, kNobody, 0666);
+  const fs::path link = shared / "x.svg";
+  fs::create_symlink(kept / c.target, link);
+  ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+  fs::path named = link;
+  if (c.chain) {
+    fs::create_directory(folder.path() / "mine");
+    named = folder.path() / "mine" / "y.svg";
+    fs::create_symlink(link, named);
+  }
+  const fs::path target = kept / c.target;
+  const Laid saver = laidAt(kept / "saver.svg");
+  const Laid open = laidAt(kept / "open.svg");
+  const std::string refusal =
+      "'" + link.string() + "' is a link in a folder anyone may write, made by another user: it is not followed";
+
+  std::string read;
+  try {
+    const kxhost::SavedFileOpened opened = kxhost::openSavedFile(named, {});
+    kxhost::FileChunks in(opened.fd);
+    read = kxhost::readFileText(in, 1 << 20, "");
+  } catch (const kxhost::FileReadError& e) {
+    read = e.what();
+  }
+  const kxhost::SaveAnswer answer = kxhost::saveFile(named, [](TextOut& out) { out << kLater; });
+
+  EXPECT_EQ(fs::read_symlink(link), target);
+  EXPECT_EQ(othersIn(shared, {"x.svg"}), std::vector<std::string>{});
+  EXPECT_EQ(othersIn(kept, {"saver.svg", "open.svg"}), std::vector<std::string>{});
+  if (c.followed) {
+    EXPECT_EQ(read, c.target == std::string("saver.svg") ? kSaversDocument : kOpenFile);
+    EXPECT_EQ(answer.err, kNoErr) << answer.reason;
+    EXPECT_EQ(contents(target), kLater);
+    return;
+  }
+  EXPECT_EQ(read, refusal);
+  EXPECT_EQ(answer.err, kIOErr);
+  EXPECT_EQ(answer.reason, refusal);
+  for (const auto& [file, earlier] : {std::pair{kept / "saver.svg", saver}, std::pair{kept / "open.svg", open}}) {
+    const Laid now = laidAt(file);
+    EXPECT_EQ(now.text, earlier.text) << file;
+    EXPECT_EQ(now.info.st_mode, earlier.info.st_mode) << file;
+    EXPECT_EQ(now.info.st_uid, earlier.info.st_uid) << file;
+    EXPECT_EQ(now.info.st_ino, earlier.info.st_ino) << file;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkInASharedFolder, ::testing::ValuesIn(kLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace savelinks
