@@ -7,7 +7,7 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${KX_FUZZ_SECONDS:-30}
 jobs=${KX_JOBS:-$(nproc)}
-targets="block_text_fuzz preset_file_fuzz png_data_fuzz document_file_fuzz script_fuzz script_with_plugin_fuzz"
+targets="block_text_fuzz preset_file_fuzz png_data_fuzz document_file_fuzz document_stream_fuzz script_fuzz script_with_plugin_fuzz"
 build=build-sanitize
 
 cmake --preset sanitize >/dev/null

@@ -4,10 +4,13 @@
 // past its records' end, it opens whole.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "docfile/DocumentFile.h"
@@ -30,7 +33,7 @@ const std::string kNoDocument =
 const std::string kNoEnd = "refused: the document in the file has no end";
 
 // A small saved document: one path.
-std::string savedFile() {
+std::string smallSavedFile() {
   Document d;
   ArtId path = kNoArt;
   EXPECT_EQ(d.newArt(kPathArt, kPlaceAboveAll, kNoArt, &path), kNoErr);
@@ -62,14 +65,19 @@ struct CutLineEnds {
 };
 
 const CutLineEnds kCutLineEnds[] = {
-    {"Lf", savedFile},
-    {"CrLf", [] { return withCrLf(savedFile()); }},
+    {"Lf", smallSavedFile},
+    {"CrLf", [] { return withCrLf(smallSavedFile()); }},
 };
 
+void PrintTo(const CutLineEnds& c, std::ostream* os) { *os << c.name; }
+
 // Small sizes, which part every line and element from its end, and the
-// default one; the whole file is cut at the sizes that make that cheap.
-const size_t kReadSizes[] = {1, 7, 64, kxhost::kDocumentReadBytes};
-const size_t kCheapReadSizes[] = {7, 64, kxhost::kDocumentReadBytes};
+// default one. The whole file is cut at the sizes that make that cheap, the
+// largest taking the file in one read as the default does, without the
+// default's buffer, which the sanitizers make slow to take for each cut.
+const size_t kCutReadSizes[] = {1, 7, 64, kxhost::kDocumentReadBytes};
+constexpr size_t kFileInOneRead = 4096;
+const size_t kCheapCutReadSizes[] = {7, 64, kFileInOneRead};
 
 class CutDocumentFile : public ::testing::TestWithParam<std::tuple<CutLineEnds, size_t>> {
  protected:
@@ -115,16 +123,20 @@ TEST_P(CutAtTheRecordsBeginning, IsRefusedAtEachByteOfTheOpeningLineAndAroundIt)
 
 class CutAnywhere : public CutDocumentFile {};
 
-TEST_P(CutAnywhere, IsRefusedUntilTheRecordsEndAndOpensPastThem) { expectEachCut(0, whole.size()); }
+TEST_P(CutAnywhere, IsRefusedUntilTheRecordsEndAndOpensPastThem) {
+  ASSERT_LT(whole.size(), kFileInOneRead);
+  expectEachCut(0, whole.size());
+}
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<CutLineEnds, size_t>>& info) {
+std::string cutCaseName(const ::testing::TestParamInfo<std::tuple<CutLineEnds, size_t>>& info) {
   return std::string(std::get<0>(info.param).name) + "_ReadBy" + std::to_string(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CutAtTheRecordsBeginning,
-                         ::testing::Combine(::testing::ValuesIn(kCutLineEnds), ::testing::ValuesIn(kReadSizes)), caseName);
+                         ::testing::Combine(::testing::ValuesIn(kCutLineEnds), ::testing::ValuesIn(kCutReadSizes)),
+                         cutCaseName);
 INSTANTIATE_TEST_SUITE_P(Cases, CutAnywhere,
-                         ::testing::Combine(::testing::ValuesIn(kCutLineEnds), ::testing::ValuesIn(kCheapReadSizes)),
-                         caseName);
+                         ::testing::Combine(::testing::ValuesIn(kCutLineEnds), ::testing::ValuesIn(kCheapCutReadSizes)),
+                         cutCaseName);
 
 }  // namespace
