@@ -112,7 +112,7 @@ AIErr newPresetFile(SPPluginRef plugin, void* record) {
   if (!g->presetsEnabled) return kNoErr;
   HostBlock block(kPresetBlockBufferSize, "blockData");
   if (AIErr err = block.error()) return err;
-  std::FILE* file = std::fopen(fileOf(plugin, record).GetFullPath().c_str(), "wb");
+  std::FILE* file = createPresetFile(fileOf(plugin, record).GetFullPath());
   if (!file) return kPresetFileErr;
   PresetFileWriter writer(file);
   writer.put(kPresetFileBanner, kPresetFileBannerLength);
