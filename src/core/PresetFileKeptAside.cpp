@@ -31,11 +31,11 @@ std::string PresetFileMadeWay::said(const std::string& file) const {
     return named + "was replaced by the default one; its earlier bytes are kept in \"" + keptAs + "\".";
   if (outcome == Outcome::notKept)
     return named + "could not be kept aside (" + std::strerror(error) +
-           "): it is left as it is, and presets are off for this session.";
+           "): it is left as it is, and nothing is written in its place.";
   return {};
 }
 
-PresetFileMadeWay makeWayForDefaultFile(const std::string& file) {
+PresetFileMadeWay makeWayForReplacing(const std::string& file) {
   const std::optional<std::string> target = presetFileThroughLinks(file);
   if (!target) return {Outcome::refused, {}, 0};
   struct stat info {};
@@ -46,7 +46,7 @@ PresetFileMadeWay makeWayForDefaultFile(const std::string& file) {
     const std::string keptAs = keptName(*target, fresh);
     // Never over a name something holds, whatever it is: the next one is tried.
     if (::renameat2(AT_FDCWD, target->c_str(), AT_FDCWD, keptAs.c_str(), RENAME_NOREPLACE) == 0) {
-      // The bytes' new name reaches the disk before the delivered copy takes the old one.
+      // The bytes' new name reaches the disk before another file takes the old one.
       syncPresetFolderOf(keptAs);
       return {Outcome::keptAside, keptAs, 0};
     }

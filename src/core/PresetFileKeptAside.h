@@ -1,10 +1,10 @@
-// A user preset file that fails its check at start is replaced by the
-// delivered one. The person's presets may still be in its bytes (a banner
-// damaged by one byte, the file saved in another encoding), so it is first
-// renamed beside itself: its name and ".invalid", or ".invalid-2",
-// ".invalid-3" ... where that is taken, so that a file kept earlier is never
-// written over. No preset operation opens such a name, and the start says
-// where the bytes went.
+// A user preset file that fails its check is replaced: by the delivered one
+// at start, by a new one of the feature's defaults when a feature finds it so
+// later. The person's presets may still be in its bytes (a banner damaged by
+// one byte, the file saved in another encoding), so it is first renamed beside
+// itself: its name and ".invalid", or ".invalid-2", ".invalid-3" ... where that
+// is taken, so that a file kept earlier is never written over. No preset
+// operation opens such a name, and the person is told where the bytes went.
 #pragma once
 #include <string>
 
@@ -19,12 +19,13 @@ struct PresetFileMadeWay {
   std::string keptAs;
   int error = 0;
 
-  // What the start tells the person of file: where its bytes are kept, or
-  // that they could not be and the file is left as it was; empty otherwise.
+  // Whether the replacing file may take the name: nothing is lost by it.
+  bool nameIsFree() const { return outcome == Outcome::free || outcome == Outcome::keptAside; }
+  // What the person is told of file: where its bytes are kept, or that they
+  // could not be and the file is left as it was; empty otherwise.
   std::string said(const std::string& file) const;
 };
 
-// Makes way for the delivered copy of the user preset file file, which failed
-// its check, where its links end. Only a file kept aside or a free name lets
-// the copy go in.
-PresetFileMadeWay makeWayForDefaultFile(const std::string& file);
+// Makes way for the file replacing the user preset file file, which failed its
+// check, where its links end.
+PresetFileMadeWay makeWayForReplacing(const std::string& file);

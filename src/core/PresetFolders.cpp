@@ -58,11 +58,10 @@ bool writeUserFile(const std::string& path, const char* bytes, size_t length) {
     // backup alone: they go back in place before the file is judged missing.
     if (AIErr err = restoreUnfinishedRewrite(ai::FilePath(user))) return err;
     if (checkPresetFile(ai::FilePath(user)) == kNoErr) continue;
-    const PresetFileMadeWay way = makeWayForDefaultFile(user);
+    const PresetFileMadeWay way = makeWayForReplacing(user);
     if (const std::string sentence = way.said(user); !sentence.empty())
       said += (said.empty() ? "" : "\n") + sentence;
-    using Outcome = PresetFileMadeWay::Outcome;
-    if (way.outcome != Outcome::free && way.outcome != Outcome::keptAside) return kPresetFileErr;
+    if (!way.nameIsFree()) return kPresetFileErr;
     if (!writeUserFile(user, buffer.get(), length)) return kPresetFileErr;
   }
   return kNoErr;

@@ -166,7 +166,7 @@ TEST_F(StartUp, AFileThatCannotBeKeptAsideIsLeftAndSaidSo) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(told, "off\nThe preset file \"" + user.string() +
                       "\" could not be read and could not be kept aside (Permission denied): it is left as it is, and "
-                      "presets are off for this session.");
+                      "nothing is written in its place.");
   EXPECT_EQ(readFile(user), damaged);
   EXPECT_FALSE(fs::exists(keptAside(user)));
   fs::permissions(plugin.userSettings(), fs::perms::owner_write, fs::perm_options::add);
