@@ -1,5 +1,6 @@
 #include "PresetSetupReport.h"
 
+#include <algorithm>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -7,6 +8,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kDefaultSettingsFolder = "KALDORIX5_Default_Settings_US";
+constexpr const char* kUserSettingsFolder = "KALDORIX5 User Settings";
 
 }  // namespace
 
@@ -35,14 +37,23 @@ std::vector<std::string> PresetSetupReport::afterStartUp() const {
     return lines;
   }
   std::set<std::string> delivered;
-  for (const auto& entry : fs::directory_iterator(delivered_))
-    if (entry.is_regular_file()) delivered.insert(entry.path().filename().string());
+  std::vector<fs::path> notFiles;
+  for (const auto& entry : fs::directory_iterator(delivered_)) {
+    if (entry.is_regular_file())
+      delivered.insert(entry.path().filename().string());
+    else
+      notFiles.push_back(entry.path());
+  }
+  std::ranges::sort(notFiles);
   lines.push_back("default settings: " + std::to_string(delivered.size()) + " files at " + shown_(delivered_));
 
   const Snapshot after = take(userSupport_);
   std::set<std::string> present;
   size_t written = 0;
   for (const auto& [file, stamp] : after) {
+    // Only a delivered name is a preset file: one the plug-in kept aside, or
+    // anything else a person keeps there, is not.
+    if (!delivered.count(file.filename().string())) continue;
     present.insert(file.filename().string());
     auto old = before_.find(file);
     if (old != before_.end() && old->second == stamp) continue;
@@ -50,6 +61,14 @@ std::vector<std::string> PresetSetupReport::afterStartUp() const {
     ++written;
   }
   lines.push_back(std::to_string(written) + " preset file(s) written into the host's user support folder");
+
+  // A folder, a pipe or a device where a preset file should be is refused.
+  for (const std::string& name : delivered) {
+    const fs::path user = userSupport_ / kUserSettingsFolder / name;
+    std::error_code ec;
+    if (fs::exists(user, ec) && !fs::is_regular_file(user, ec)) notFiles.push_back(user);
+  }
+  for (const fs::path& refused : notFiles) lines.push_back("refused " + shown_(refused) + ": not a file");
 
   std::string missing;
   for (const std::string& name : delivered)

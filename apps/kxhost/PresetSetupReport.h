@@ -3,7 +3,8 @@
 // host's user support folder. The plug-in disables its presets when the
 // delivered folder is missing, or when its copy stops anywhere (a delivered
 // file missing or unusable, a user file that cannot be written, memory
-// refused): the files from there on are not set up.
+// refused, something other than a file at a preset file's name): the files
+// from there on are not set up. Only the delivered names are preset files.
 #pragma once
 #include <filesystem>
 #include <functional>

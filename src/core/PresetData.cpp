@@ -6,12 +6,14 @@
 #include <string>
 
 #include "BlockData.h"
+#include "ErrorReport.h"
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
 #include "PresetBlockDispatch.h"
 #include "PresetErrors.h"
 #include "PresetFile.h"
 #include "PresetFileIO.h"
+#include "PresetFileKeptAside.h"
 #include "PresetFolders.h"
 #include "PresetRecordHeader.h"
 #include "PresetRewrite.h"
@@ -112,7 +114,15 @@ AIErr newPresetFile(SPPluginRef plugin, void* record) {
   if (!g->presetsEnabled) return kNoErr;
   HostBlock block(kPresetBlockBufferSize, "blockData");
   if (AIErr err = block.error()) return err;
-  std::FILE* file = std::fopen(fileOf(plugin, record).GetFullPath().c_str(), "wb");
+  const ai::FilePath path = fileOf(plugin, record);
+  // A file that became unreadable since the start may still hold the
+  // person's presets: it goes aside first, and the person hears where.
+  if (checkPresetFile(path) != kNoErr) {
+    const PresetFileMadeWay way = makeWayForReplacing(path.GetFullPath());
+    if (const std::string said = way.said(path.GetFullPath()); !said.empty()) qvr::show_message(said.c_str());
+    if (!way.nameIsFree()) return kPresetFileErr;
+  }
+  std::FILE* file = createPresetFile(path.GetFullPath());
   if (!file) return kPresetFileErr;
   PresetFileWriter writer(file);
   writer.put(kPresetFileBanner, kPresetFileBannerLength);

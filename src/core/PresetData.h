@@ -33,5 +33,6 @@ void noteLastSettingRead(void* record, bool read);
 [[nodiscard]] AIErr reorderPresetData(SPPluginRef plugin, void* record, PresetIndex target, PresetIndex moved);
 // Creates (or empties) the record's file and writes the header line, then the
 // record as "Default Setting" and as "Last Setting"; the record stays named
-// "Last Setting".
+// "Last Setting". A file there that fails its check is kept aside first, a
+// message alert saying where; one that cannot be is left, and -1 returned.
 [[nodiscard]] AIErr newPresetFile(SPPluginRef plugin, void* record);

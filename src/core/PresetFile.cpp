@@ -17,16 +17,19 @@ namespace {
 
 constexpr unsigned char kByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
 
-PresetFileReader openForReading(const ai::FilePath& path) {
-  return PresetFileReader(std::fopen(path.GetFullPath().c_str(), "rb"));
-}
+PresetFileReader openForReading(const ai::FilePath& path) { return openPresetFileForReading(path.GetFullPath()); }
 
-// Skips the blocks before index; false when the file ends first.
-bool findBlock(PresetFileScanner& scan, PresetIndex index) {
-  const long long wanted = static_cast<long long>(index) + 2;
-  if (wanted < 0) return false;
-  while (!scan.atEnd() && scan.block() != wanted) scan.skipBlock();
-  return !scan.atEnd();
+// Hands use the scanner standing on the block of index, the banner checked;
+// '!eOF' when the file ends first.
+template <typename Use>
+[[nodiscard]] AIErr atBlock(const ai::FilePath& path, PresetIndex index, Use&& use) {
+  if (AIErr err = checkPresetFile(path)) return err;
+  PresetFileReader file = openForReading(path);
+  if (!file) return kPresetOpenErr;
+  PresetFileScanner scan(file.get());
+  if (!scan.findBlock(static_cast<long long>(index) + 2))
+    return scan.failed() ? kPresetFileErr : kPresetEndOfFileErr;
+  return use(scan);
 }
 
 // The block at the scanner into text; false when it did not fit whole, in
@@ -50,19 +53,16 @@ bool takeBoundedBlock(PresetFileScanner& scan, char* text) {
 }
 
 [[nodiscard]] AIErr readBlock(const ai::FilePath& path, char* text, PresetIndex index, bool mustBeWhole) {
-  if (AIErr err = checkPresetFile(path)) return err;
   text[0] = '\0';
-  PresetFileReader file = openForReading(path);
-  if (!file) return kPresetOpenErr;
-  PresetFileScanner scan(file.get());
-  if (!findBlock(scan, index)) return scan.failed() ? kPresetFileErr : kPresetEndOfFileErr;
-  const bool whole = takeBoundedBlock(scan, text);
-  if (scan.failed()) return kPresetFileErr;
-  if (!whole && mustBeWhole) {
-    text[0] = '\0';
-    return kPresetFileErr;
-  }
-  return kNoErr;
+  return atBlock(path, index, [&](PresetFileScanner& scan) {
+    const bool whole = takeBoundedBlock(scan, text);
+    if (scan.failed()) return kPresetFileErr;
+    if (!whole && mustBeWhole) {
+      text[0] = '\0';
+      return kPresetFileErr;
+    }
+    return kNoErr;
+  });
 }
 
 // The name of the user block at the scanner, without TAB and NUL bytes (the
@@ -88,8 +88,10 @@ std::string_view takePresetName(PresetFileScanner& scan, char (&name)[kPresetNam
 }  // namespace
 
 AIErr checkPresetFile(const ai::FilePath& path) {
-  PresetFileReader file = openForReading(path);
-  if (!file) return kPresetOpenErr;
+  bool notAFile = false;
+  PresetFileReader file = openPresetFileForReading(path.GetFullPath(), &notAFile);
+  // A folder, a pipe or a device at the name holds no banner to be read.
+  if (!file) return notAFile ? kPresetFileErr : kPresetOpenErr;
   unsigned char mark[3];
   if (std::fread(mark, 1, sizeof mark, file.get()) < sizeof mark) return kPresetFileErr;
   if (std::memcmp(mark, kByteOrderMark, sizeof mark) != 0) std::rewind(file.get());
@@ -109,6 +111,10 @@ AIErr readBlockData(const ai::FilePath& path, char* text, PresetIndex index) {
 
 AIErr readWholeBlockData(const ai::FilePath& path, char* text, PresetIndex index) {
   return readBlock(path, text, index, true);
+}
+
+AIErr findBlockData(const ai::FilePath& path, PresetIndex index) {
+  return atBlock(path, index, [](PresetFileScanner&) { return kNoErr; });
 }
 
 AIErr appendBlockData(const ai::FilePath& path, const char* text) {

@@ -38,6 +38,9 @@ inline constexpr size_t kPresetFileNameLength = 255;
 // instead of cut: for moving and copying blocks, which must not lose lines.
 [[nodiscard]] AIErr readWholeBlockData(const ai::FilePath& path, char* text, PresetIndex index);
 
+// 0 when the file holds the block of index, '!eOF' when it does not.
+[[nodiscard]] AIErr findBlockData(const ai::FilePath& path, PresetIndex index);
+
 // Appends a block's text. A write that falls short is undone: the file keeps
 // its old length, and -1 is returned.
 [[nodiscard]] AIErr appendBlockData(const ai::FilePath& path, const char* text);

@@ -26,7 +26,34 @@ namespace {
 // As many links as the system follows in one path.
 constexpr int kMaxLinks = 40;
 
+// Keeps fd when it is open on a regular file; closes it otherwise.
+int regularFileOnly(int fd, bool* notAFile) {
+  struct stat info {};
+  if (fd < 0 || (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))) return fd;
+  if (notAFile) *notAFile = true;
+  ::close(fd);
+  return -1;
+}
+
 }  // namespace
+
+PresetFileReader openPresetFileForReading(const std::string& file, bool* notAFile) {
+  if (notAFile) *notAFile = false;
+  const int fd = regularFileOnly(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), notAFile);
+  if (fd < 0) return nullptr;
+  std::FILE* in = ::fdopen(fd, "rb");
+  if (!in) ::close(fd);
+  return PresetFileReader(in);
+}
+
+std::FILE* createPresetFile(const std::string& file) {
+  // The emptying waits until the name is known to hold a regular file.
+  const int fd = regularFileOnly(::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666), nullptr);
+  if (fd < 0) return nullptr;
+  std::FILE* out = ::ftruncate(fd, 0) == 0 ? ::fdopen(fd, "wb") : nullptr;
+  if (!out) ::close(fd);
+  return out;
+}
 
 std::optional<std::string> presetFileThroughLinks(const std::string& file) {
   std::filesystem::path named = file;

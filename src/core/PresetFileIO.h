@@ -9,6 +9,23 @@
 using PresetFileWriteFunction = size_t (*)(const void* bytes, size_t size, std::FILE* file);
 extern PresetFileWriteFunction presetFileWrite;
 
+struct PresetFileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+// A file the store only reads, closed when it goes out of scope.
+using PresetFileReader = std::unique_ptr<std::FILE, PresetFileCloser>;
+
+// Opens file for reading without ever waiting on it: a pipe with no writer at
+// the name would hold a plain open for ever, and the start with it. Only a
+// regular file is opened; where something else stands at the name (a folder,
+// a pipe, a device), notAFile is set and nothing is opened.
+PresetFileReader openPresetFileForReading(const std::string& file, bool* notAFile = nullptr);
+
+// Creates file, or empties it, for writing, without waiting on what stands at
+// the name either: a pipe or a device there is refused, as a folder is. Null
+// when it cannot be made.
+std::FILE* createPresetFile(const std::string& file);
+
 // Writes all size bytes; false on a short write.
 bool writePresetBytes(std::FILE* file, const void* bytes, size_t size);
 
@@ -55,8 +72,3 @@ class PresetFileWriter {
   bool ok_ = true;
 };
 
-struct PresetFileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-// A file the store only reads, closed when it goes out of scope.
-using PresetFileReader = std::unique_ptr<std::FILE, PresetFileCloser>;

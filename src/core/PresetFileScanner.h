@@ -38,6 +38,12 @@ class PresetFileScanner {
   void skipBlock() {
     takeBlock([](char) {});
   }
+  // Skips the blocks before block wanted; false when the file ends first.
+  bool findBlock(long long wanted) {
+    if (wanted < 0) return false;
+    while (!atEnd() && block_ < wanted) skipBlock();
+    return !atEnd() && block_ == wanted;
+  }
 
  private:
   std::FILE* file_;

@@ -14,6 +14,7 @@
 #include "PresetErrors.h"
 #include "PresetFile.h"
 #include "PresetFileIO.h"
+#include "PresetFileKeptAside.h"
 #include "PresetFileNames.h"
 #include "PresetRewrite.h"
 #include "framework/Suites.h"
@@ -26,20 +27,44 @@ constexpr const char* kProbeFileName = "KALDORIX4_PST_Border.txt";
 // The whole of a default file into buffer; false when it cannot be read or
 // does not fit.
 bool readDefaultFile(const ai::FilePath& path, HostBlock& buffer, size_t& length) {
-  PresetFileReader file(std::fopen(path.GetFullPath().c_str(), "rb"));
+  PresetFileReader file = openPresetFileForReading(path.GetFullPath());
   if (!file) return false;
   length = std::fread(buffer.get(), 1, buffer.size(), file.get());
   return !std::ferror(file.get()) && length < buffer.size();
 }
 
 bool writeUserFile(const std::string& path, const char* bytes, size_t length) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = createPresetFile(path);
   if (!file) return false;
   PresetFileWriter writer(file);
   writer.put(bytes, length);
   bool ok = writer.flush();
   if (std::fclose(file) != 0) ok = false;
   return ok;
+}
+
+// The copy itself; what the start must tell the person of the files it kept
+// aside, or could not, gathers in said.
+[[nodiscard]] AIErr copyDefaultFiles(const ai::FilePath& defaultFolder, const std::string& userPrefix,
+                                     HostBlock& buffer, std::string& said) {
+  for (int k = 0; gPresetFileName[k][0] != '\0'; ++k) {
+    ai::FilePath source = defaultFolder;
+    source.AddComponent(gPresetFileName[k]);
+    size_t length = 0;
+    if (AIErr err = checkPresetFile(source)) return err;
+    if (!readDefaultFile(source, buffer, length)) return kPresetFileErr;
+    const std::string user = userPrefix + gPresetFileName[k];
+    // A rewrite stopped half-way may have left the person's presets in its
+    // backup alone: they go back in place before the file is judged missing.
+    if (AIErr err = restoreUnfinishedRewrite(ai::FilePath(user))) return err;
+    if (checkPresetFile(ai::FilePath(user)) == kNoErr) continue;
+    const PresetFileMadeWay way = makeWayForReplacing(user);
+    if (const std::string sentence = way.said(user); !sentence.empty())
+      said += (said.empty() ? "" : "\n") + sentence;
+    if (!way.nameIsFree()) return kPresetFileErr;
+    if (!writeUserFile(user, buffer.get(), length)) return kPresetFileErr;
+  }
+  return kNoErr;
 }
 
 }  // namespace
@@ -84,18 +109,9 @@ AIErr setupPresetFolder(SPPluginRef, const ai::FilePath& defaultFolder, const ch
   if (AIErr err = buffer.error()) return err;
   std::string userPrefix = userFolder;
   if (userPrefix.empty() || userPrefix.back() != '/') userPrefix += '/';
-  for (int k = 0; gPresetFileName[k][0] != '\0'; ++k) {
-    ai::FilePath source = defaultFolder;
-    source.AddComponent(gPresetFileName[k]);
-    size_t length = 0;
-    if (AIErr err = checkPresetFile(source)) return err;
-    if (!readDefaultFile(source, buffer, length)) return kPresetFileErr;
-    const std::string user = userPrefix + gPresetFileName[k];
-    // A rewrite stopped half-way may have left the person's presets in its
-    // backup alone: they go back in place before the file is judged missing.
-    if (AIErr err = restoreUnfinishedRewrite(ai::FilePath(user))) return err;
-    if (checkPresetFile(ai::FilePath(user)) == kNoErr) continue;
-    if (!writeUserFile(user, buffer.get(), length)) return kPresetFileErr;
-  }
-  return kNoErr;
+  std::string said;
+  const AIErr err = copyDefaultFiles(defaultFolder, userPrefix, buffer, said);
+  // Said once, whether the copy went on or stopped after it.
+  if (!said.empty()) qvr::show_message(said.c_str());
+  return err;
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "ErrorFunction.h"
-#include "HostBlock.h"
 #include "PresetErrors.h"
 #include "PresetFile.h"
 #include "PresetFileIO.h"
@@ -19,16 +18,17 @@ namespace {
 
 std::string backupOf(const std::string& file) { return file + "Tm"; }
 
-// Writes the blocks that follow the header, the scanner standing on block 0;
-// an error puts the file back as it was.
-using BlockCopier = ErrorFunction<AIErr(PresetFileScanner& scan, PresetFileWriter& writer)>;
+// Writes the blocks that follow the header, the scanner standing on block 0 of
+// the backup; an error puts the file back as it was.
+using BlockCopier =
+    ErrorFunction<AIErr(PresetFileScanner& scan, PresetFileWriter& writer, const std::string& backup)>;
 
 auto putTo(PresetFileWriter& writer) {
   return [&writer](char c) { writer.put(c); };
 }
 
 [[nodiscard]] AIErr writeFromBackup(const std::string& file, const std::string& backup, const BlockCopier& copyBlocks) {
-  PresetFileReader in(std::fopen(backup.c_str(), "rb"));
+  PresetFileReader in = openPresetFileForReading(backup);
   std::FILE* out = in ? createPresetFileLike(file, in.get()) : nullptr;
   if (!in || !out) {
     if (out) std::fclose(out);
@@ -41,7 +41,7 @@ auto putTo(PresetFileWriter& writer) {
   if (scan.atEnd())
     err = scan.failed() ? kPresetFileErr : kPresetEndOfFileErr;
   else
-    err = copyBlocks(scan, writer);
+    err = copyBlocks(scan, writer, backup);
   if (!err && scan.failed()) err = kPresetFileErr;
   if (!writer.flush() && !err) err = kPresetFileErr;
   // The backup goes only once the new file would survive the machine stopping.
@@ -99,7 +99,7 @@ AIErr restoreUnfinishedRewrite(const ai::FilePath& path) {
 
 AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices,
                       short count) {
-  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer) {
+  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string&) {
     bool replaced = false;
     while (!scan.atEnd()) {
       const long long block = scan.block();
@@ -122,15 +122,19 @@ AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex in
 
 AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex moved) {
   if (target < 0 || moved < 0) return kPresetFileErr;
-  HostBlock movedText(kPresetBlockBufferSize, "blockData");
-  if (AIErr err = movedText.error()) return err;
-  if (AIErr err = readWholeBlockData(path, movedText.get(), moved)) return err;
-  const size_t movedLength = std::strlen(movedText.get());
-  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer) {
+  if (AIErr err = findBlockData(path, moved)) return err;
+  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string& backup) {
+    // The moved preset is copied from the backup as every kept block is, byte
+    // for byte whatever it holds, through a second reader standing on it.
+    PresetFileReader again = openPresetFileForReading(backup);
+    if (!again) return kPresetOpenErr;
+    PresetFileScanner movedBlock(again.get());
+    if (!movedBlock.findBlock(static_cast<long long>(moved) + 2))
+      return movedBlock.failed() ? kPresetFileErr : kPresetEndOfFileErr;
     long long written = 0;
     bool placed = false;
     auto place = [&] {
-      writer.put(movedText.get(), movedLength);
+      movedBlock.takeBlock(putTo(writer));
       placed = true;
       ++written;
     };
@@ -149,6 +153,6 @@ AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex
       ++written;
     }
     if (!placed) place();
-    return kNoErr;
+    return movedBlock.failed() ? kPresetFileErr : kNoErr;
   });
 }

@@ -31,5 +31,6 @@ extern PresetRewriteStepFunction presetRewriteStep;
 [[nodiscard]] AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices, short count);
 
 // Moves user preset moved so that it becomes user preset target (the last one
-// when target lies past the end); the others keep their order.
+// when target lies past the end); the others keep their order. Every block,
+// the moved one too, is copied byte for byte, whatever bytes it holds.
 [[nodiscard]] AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex moved);

@@ -266,6 +266,26 @@ TEST(PresetFiles, AreNotWrittenBySessionThatChangedNothing) {
   EXPECT_EQ(filesIn(p.userSettings()), second);
 }
 
+// A file that became unreadable since the start may hold the person's
+// presets: it goes aside before the feature writes its file anew; a readable
+// file is written over as it always was.
+TEST_F(PresetData, ANewFileKeepsAnUnreadableOneAsideFirst) {
+  std::string damaged = presetTextWithUsers(kBorder, 2);
+  damaged[30] = '\0';
+  writeFile(userFile(kBorder), damaged);
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  EXPECT_EQ(file(), presetText(kBorder, {block("Default Setting", "A\t3\rB\t0.500000\r"),
+                                         block("Last Setting", "A\t3\rB\t0.500000\r")}));
+  EXPECT_EQ(readFile(userFile(kBorder + ".invalid")), damaged);
+  EXPECT_FALSE(std::filesystem::exists(userFile(kBorder + ".invalid-2")));
+  ASSERT_EQ(plugin.host.user().shown().size(), 1u);
+  EXPECT_EQ(plugin.host.user().shown()[0].text,
+            "The preset file \"" + userFile(kBorder).string() +
+                "\" could not be read and was replaced by the default one; its earlier bytes are kept in \"" +
+                userFile(kBorder + ".invalid").string() + "\".");
+}
+
 TEST_F(PresetData, NothingHappensWhilePresetsAreDisabled) {
   writeFile(userFile(kBorder), presetTextWithUsers(kBorder, 2));
   g->presetsEnabled = 0;

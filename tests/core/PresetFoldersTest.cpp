@@ -1,12 +1,17 @@
 // Start-up: the user settings folder is set up from the delivered defaults.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 
 #include "PresetTestSupport.h"
 #include "core/MissingInstallation.h"
 #include "core/PresetFileNames.h"
 #include "core/PresetFolders.h"
+#include "support/NobodyUser.h"
 
 namespace {
 
@@ -18,6 +23,12 @@ class StartUp : public ::testing::Test {
   fs::path defaultFile(int k) const { return plugin.defaultSettings() / gPresetFileName[k]; }
   fs::path userFile(int k) const { return plugin.userSettings() / gPresetFileName[k]; }
   void prepareUserFolder() const { fs::create_directories(plugin.userSettings()); }
+  static fs::path keptAside(const fs::path& file) { return file.string() + ".invalid"; }
+  static std::string keptAsideMessage(const fs::path& file, const fs::path& kept) {
+    return "The preset file \"" + file.string() +
+           "\" could not be read and was replaced by the default one; its earlier bytes are kept in \"" +
+           kept.string() + "\".";
+  }
 
   InProcessPlugin plugin;
 };
@@ -32,13 +43,179 @@ TEST_F(StartUp, CopiesEveryDefaultFileIntoAFreshUserFolder) {
 TEST_F(StartUp, ReplacesUserFilesThatAreMissingEmptyOrStrange) {
   prepareUserFolder();
   writeFile(userFile(kPresetFileBorder), "");
-  writeFile(userFile(kPresetFileNeon), presetTextWithUsers(gPresetFileName[kPresetFileNeon], 3, std::string(69, '<')));
+  const std::string strange = presetTextWithUsers(gPresetFileName[kPresetFileNeon], 3, std::string(69, '<'));
+  writeFile(userFile(kPresetFileNeon), strange);
   writeFile(userFile(kPresetFileShadow), "<short>");
   ASSERT_EQ(plugin.start(), kNoErr);
   EXPECT_EQ(g->presetsEnabled, 1);
   for (int k : {kPresetFileBorder, kPresetFileNeon, kPresetFileShadow, kPresetFileTrail})
     EXPECT_EQ(readFile(userFile(k)), readFile(defaultFile(k))) << k;
+  // What held bytes is kept aside, and one alert says where, file by file.
+  EXPECT_FALSE(fs::exists(keptAside(userFile(kPresetFileBorder))));
+  EXPECT_EQ(readFile(keptAside(userFile(kPresetFileNeon))), strange);
+  EXPECT_EQ(readFile(keptAside(userFile(kPresetFileShadow))), "<short>");
+  ASSERT_EQ(plugin.host.user().shown().size(), 1u);
+  EXPECT_EQ(plugin.host.user().shown()[0].text,
+            keptAsideMessage(userFile(kPresetFileNeon), keptAside(userFile(kPresetFileNeon))) + "\n" +
+                keptAsideMessage(userFile(kPresetFileShadow), keptAside(userFile(kPresetFileShadow))));
 }
+
+// A person's file with two user presets, as examples/presets.kx leaves it,
+// and the ways one damage makes it fail its check.
+const std::string kWarpPresets =
+    presetText(gPresetFileName[kPresetFileWarpTool],
+               {block("Default Setting"), block("Last Setting"), block("Alpha", "A\t14\rB\t0.025000\r"),
+                block("Beta", "A\t3\rB\t40.000000\r")});
+
+std::string withByteZeroed(std::string text, size_t at) {
+  text[at] = '\0';
+  return text;
+}
+
+// As a text editor saves it in UTF-16, little-endian with its byte-order mark.
+std::string inUtf16(const std::string& text) {
+  std::string wide = "\xFF\xFE";
+  for (char c : text) wide += std::string{c, '\0'};
+  return wide;
+}
+
+struct Damage {
+  const char* name;
+  std::string bytes;
+  bool linked;  // the file kept in another folder and linked in
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedUserFile : public StartUp, public ::testing::WithParamInterface<Damage> {};
+
+// The file is kept aside beside where it lies, under a name no preset
+// operation reads, before the delivered copy takes its place.
+TEST_P(DamagedUserFile, IsKeptAsideAndTheStartSaysWhere) {
+  const Damage& damage = GetParam();
+  prepareUserFolder();
+  const fs::path user = userFile(kPresetFileWarpTool);
+  fs::path lies = user;
+  if (damage.linked) {
+    fs::create_directory(plugin.home.path() / "Kept presets");
+    lies = plugin.home.path() / "Kept presets" / "warp.txt";
+    fs::create_symlink(lies, user);
+  }
+  writeFile(lies, damage.bytes);
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(g->presetsEnabled, 1);
+  EXPECT_EQ(readFile(user), readFile(defaultFile(kPresetFileWarpTool)));
+  EXPECT_EQ(fs::is_symlink(user), damage.linked);
+  EXPECT_EQ(readFile(keptAside(lies)), damage.bytes);
+  ASSERT_EQ(plugin.host.user().shown().size(), 1u);
+  EXPECT_EQ(plugin.host.user().shown()[0].text, keptAsideMessage(user, keptAside(lies)));
+  EXPECT_EQ(plugin.host.user().shown()[0].kind, kxhost::ShownAlert::Kind::message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedUserFile,
+                         ::testing::Values(Damage{"banner_byte_zeroed", withByteZeroed(kWarpPresets, 30), false},
+                                           Damage{"saved_as_utf16", inUtf16(kWarpPresets), false},
+                                           Damage{"linked_in", withByteZeroed(kWarpPresets, 30), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUp, ASecondDamageOfTheSameFileKeepsBoth) {
+  prepareUserFolder();
+  const fs::path user = userFile(kPresetFileWarpTool);
+  const std::string first = withByteZeroed(kWarpPresets, 30), second = inUtf16(kWarpPresets);
+  writeFile(user, first);
+  ASSERT_EQ(plugin.start(), kNoErr);
+  ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
+  writeFile(user, second);
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(readFile(keptAside(user)), first);
+  const fs::path again = keptAside(user).string() + "-2";
+  EXPECT_EQ(readFile(again), second);
+  ASSERT_EQ(plugin.host.user().shown().size(), 2u);
+  EXPECT_EQ(plugin.host.user().shown()[1].text, keptAsideMessage(user, again));
+}
+
+// Where the folder cannot be written the file cannot be kept aside: it is left
+// as it was, for the person, and the presets stay off rather than write over it.
+TEST_F(StartUp, AFileThatCannotBeKeptAsideIsLeftAndSaidSo) {
+  prepareUserFolder();
+  fs::copy(plugin.defaultSettings(), plugin.userSettings());
+  const fs::path user = userFile(kPresetFileWarpTool);
+  const std::string damaged = withByteZeroed(kWarpPresets, 30);
+  writeFile(user, damaged);
+  handToNobody(plugin.home.path());
+  handToNobody(plugin.pluginFolder.path());
+  const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(plugin.userSettings(), writable, fs::perm_options::remove);
+  int said[2];
+  ASSERT_EQ(::pipe(said), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(said[0]);
+    if (!becomeNobody() || plugin.start() != kNoErr) ::_exit(1);
+    std::string told = g->presetsEnabled ? "on" : "off";
+    for (const auto& alert : plugin.host.user().shown()) told += "\n" + alert.text;
+    ::_exit(::write(said[1], told.data(), told.size()) == ssize_t(told.size()) ? 0 : 2);
+  }
+  ::close(said[1]);
+  std::string told;
+  char bytes[512];
+  for (ssize_t n; (n = ::read(said[0], bytes, sizeof bytes)) > 0;) told.append(bytes, n);
+  ::close(said[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(told, "off\nThe preset file \"" + user.string() +
+                      "\" could not be read and could not be kept aside (Permission denied): it is left as it is, and "
+                      "nothing is written in its place.");
+  EXPECT_EQ(readFile(user), damaged);
+  EXPECT_FALSE(fs::exists(keptAside(user)));
+  fs::permissions(plugin.userSettings(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// What stands where a file is read at start and is no file (a pipe with no
+// writer, which an open would wait on for ever, or a folder) is refused alike.
+struct NotAFile {
+  const char* name;
+  bool pipe;
+  bool delivered;      // in the default settings, or else the user's
+  int file;            // the preset file at whose name it stands
+  const char* suffix;  // after the file's name: its backup's "Tm", or nothing
+  bool presetsStayOn;
+};
+
+void PrintTo(const NotAFile& laid, std::ostream* out) { *out << laid.name; }
+
+class NotAFileAtStart : public StartUp, public ::testing::WithParamInterface<NotAFile> {};
+
+TEST_P(NotAFileAtStart, IsRefusedAndTheStartEnds) {
+  const NotAFile& c = GetParam();
+  prepareUserFolder();
+  const fs::path at =
+      (c.delivered ? defaultFile(c.file) : userFile(c.file)).string() + c.suffix;
+  fs::remove(at);
+  if (c.pipe) {
+    ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+  } else {
+    fs::create_directory(at);
+  }
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(g->presetsEnabled, c.presetsStayOn);
+  EXPECT_EQ(fs::is_fifo(at), c.pipe);
+  EXPECT_EQ(fs::is_directory(at), !c.pipe);
+  EXPECT_TRUE(plugin.host.user().shown().empty());
+  if (!c.delivered) {
+    EXPECT_FALSE(fs::exists(keptAside(at)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, NotAFileAtStart,
+    ::testing::Values(NotAFile{"pipe_at_a_user_file", true, false, kPresetFileBorder, "", false},
+                      NotAFile{"folder_at_a_user_file", false, false, kPresetFileBorder, "", false},
+                      NotAFile{"pipe_at_a_default_file", true, true, kPresetFileNeon, "", false},
+                      NotAFile{"folder_at_a_default_file", false, true, kPresetFileNeon, "", false},
+                      NotAFile{"pipe_at_a_backup", true, false, kPresetFileCircle, "Tm", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, KeepsValidUserFilesWithTheirPresets) {
   prepareUserFolder();

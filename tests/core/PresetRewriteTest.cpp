@@ -123,6 +123,68 @@ INSTANTIATE_TEST_SUITE_P(Moves, Reorders,
                                            ReorderCase{"in_place", 3, 1, 1, {0, 1, 2}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Where a NUL byte stands in a person's file, as one damaged byte leaves it:
+// in user preset holder, at offset from the "$" of its block, or nowhere.
+struct NulByte {
+  const char* name;
+  int holder;
+  size_t offset;
+};
+
+void PrintTo(const NulByte& nul, std::ostream* out) { *out << nul.name; }
+
+// A move forward and a move back, each of user preset moved to target.
+struct Move {
+  const char* name;
+  PresetIndex moved;
+  PresetIndex target;
+  std::vector<int> order;
+};
+
+void PrintTo(const Move& move, std::ostream* out) { *out << move.name; }
+
+class MovesOfPresetsWithNulBytes : public Rewrites, public ::testing::WithParamInterface<std::tuple<Move, NulByte>> {};
+
+// The preset window lists a name without its NUL bytes; the move must still
+// copy every byte of every preset, the moved one too.
+TEST_P(MovesOfPresetsWithNulBytes, KeepEveryByteOfEveryPreset) {
+  const auto& [move, nul] = GetParam();
+  std::vector<std::string> users;
+  for (int k = 0; k < 4; ++k) users.push_back(block("Alpha" + std::to_string(k), "A\t14\rB\t0.025000\rC\t1\r"));
+  if (nul.holder >= 0) users[nul.holder][nul.offset] = '\0';
+  const auto fileOf = [&](const std::vector<int>& order) {
+    std::vector<std::string> blocks = {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t-1\r")};
+    for (int k : order) blocks.push_back(users[k]);
+    return presetText(kNeonPresetFile, blocks);
+  };
+  lay(fileOf({0, 1, 2, 3}));
+  ASSERT_EQ(reorderBlockData(path(), move.target, move.moved), kNoErr);
+  EXPECT_EQ(file(), fileOf(move.order));
+  EXPECT_FALSE(backupLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, MovesOfPresetsWithNulBytes,
+    ::testing::Combine(::testing::Values(Move{"forward", 1, 3, {0, 2, 3, 1}}, Move{"back", 1, 0, {1, 0, 2, 3}}),
+                       ::testing::Values(NulByte{"in_the_moved_name", 1, 4}, NulByte{"in_the_moved_values", 1, 11},
+                                         NulByte{"at_the_moved_end", 1, 28}, NulByte{"in_one_passed", 2, 4},
+                                         NulByte{"in_one_in_place", 3, 20}, NulByte{"none", -1, 0})),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
+
+// A preset too long for the buffer a block is read into moves whole.
+TEST_F(Rewrites, AMovedPresetOfAnyLengthMovesWhole) {
+  const std::string longOne = block("Long", std::string(kPresetBlockBufferSize, 'x') + "\r");
+  const auto fileOf = [&](bool longFirst) {
+    std::vector<std::string> blocks = {block("Default Setting", "A\t-2\r"), block("Last Setting", "A\t-1\r")};
+    blocks.insert(blocks.end(), longFirst ? std::initializer_list<std::string>{longOne, block("P0")}
+                                          : std::initializer_list<std::string>{block("P0"), longOne});
+    return presetText(kNeonPresetFile, blocks);
+  };
+  lay(fileOf(true));
+  ASSERT_EQ(reorderBlockData(path(), 1, 0), kNoErr);
+  EXPECT_EQ(file(), fileOf(false));
+}
+
 TEST_F(Rewrites, AReorderOfAMissingOrNegativeIndexChangesNothing) {
   lay(withUsers({0, 1}));
   EXPECT_EQ(reorderBlockData(path(), 0, 5), kPresetEndOfFileErr);
