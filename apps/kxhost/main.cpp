@@ -22,6 +22,7 @@
 #include "AIFolders.h"
 #include "AlertText.h"
 #include "filesave/FileText.h"
+#include "HomeFolder.h"
 #include "Host.h"
 #include "NameChoices.h"
 #include "PresetSetupReport.h"
@@ -266,18 +267,16 @@ std::string checkDocument(const fs::path& file, const Arguments& args) {
 }
 
 // The home must be a folder the host can make its files and folders in, and
-// so must every folder it already holds.
+// so must every folder it already holds. One it makes is its user's alone.
 void prepareHome(const fs::path& root) {
   const auto refuse = [&root](const std::string& reason) {
     return ArgumentError{"cannot use the home " + shownPath(root) + ": " + reason, false};
   };
-  std::error_code error;
-  fs::create_directories(root, error);
-  if (!error && !fs::is_directory(root, error) && !error) error = std::make_error_code(std::errc::not_a_directory);
+  std::error_code error = kxhost::privateFoldersMade(root);
   if (error) throw refuse(error.message());
   const auto writable = [&](const fs::path& folder, const std::string& named) {
     try {
-      kxhost::checkCanMakeFilesIn(folder);
+      kxhost::checkCanWriteIn(folder);
     } catch (const kxhost::FileWriteError& e) {
       throw refuse(named + e.what());
     }

@@ -13,6 +13,7 @@
 #include "AIFolders.h"
 #include "AINotifier.h"
 #include "AIPanel.h"
+#include "HomeFolder.h"
 #include "Suites.h"
 #include "appkit/Application.h"
 #include "appkit/EventHandling.h"
@@ -86,6 +87,10 @@ Host::Host(HostOptions options)
       basic_{basicAcquire, basicRelease, basicIsEqual} {
   gCurrent = this;
   tOnHostThread = true;
+  // Folders an earlier version left open to others.
+  for (const int32_t type : {kAIApplicationFolderType, kAIPluginsFolderType, kAIPreferencesFolderType,
+                             kAIUserSupportFolderType})
+    keptPrivate(folder(type));
   keepFreedMemory();
   // A new session of the toolkit: no keys held, nothing queued.
   appkit::Application::shared().reset();

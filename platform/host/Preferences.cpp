@@ -4,68 +4,39 @@
 
 #include <cerrno>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
+#include "HomeFolder.h"
 #include "filesave/FileText.h"
 
 namespace kxhost {
 
-// One line a value: the full key, a tab, a type letter, a tab, the value.
-// A line that does not parse is skipped; the rest of the file still loads.
-Preferences::Preferences(std::filesystem::path file, Durability durability)
-    : file_(std::move(file)), durability_(durability) {
-  Loaded loaded = load(saveOptions());
-  values_ = std::move(loaded.values);
-  putBack_ = std::move(loaded.putBack);
-  unreadable_ = std::move(loaded.unreadable);
-}
-
-// The host's home, above its preferences folder, keeps the journal where that
-// folder cannot be written.
-SaveOptions Preferences::saveOptions() const {
-  return {.asideFolder = file_.parent_path().parent_path(), .durability = durability_};
-}
-
-// A file that is not there holds no preferences; one that is there but
-// cannot be read says why.
-Preferences::Loaded Preferences::load(const SaveOptions& options) const {
-  Loaded loaded;
-  std::string text;
-  struct stat info {};
-  if (::stat(file_.c_str(), &info) != 0 && errno == ENOENT) return loaded;
-  try {
-    SavedFileOpened opened = openSavedFile(file_, options);
-    loaded.putBack = std::move(opened.putBack);
-    FileChunks in(opened.fd);
-    text = readFileText(in, std::numeric_limits<uint64_t>::max(), "");
-    if (opened.unsettled) loaded.unreadable = "a save of it did not finish";
-  } catch (const FileReadError& e) {
-    loaded.unreadable = e.what();
-  }
-  if (!loaded.unreadable.empty()) return loaded;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string key, type;
-    if (!std::getline(fields, key, '\t') || !std::getline(fields, type, '\t')) continue;
-    if (type == "i") {
-      int32_t v;
-      if (fields >> v) loaded.values[key] = v;
-    } else if (type == "r") {
-      double v;
-      if (fields >> v) loaded.values[key] = v;
-    } else if (type == "p") {
-      AIPoint p;
-      if (fields >> p.h >> p.v) loaded.values[key] = p;
-    }
-  }
-  return loaded;
-}
+SavedFileOpened (*preferencesFileOpened)(const std::filesystem::path&, const SaveOptions&) = openSavedFile;
 
 namespace {
+
+// One line a value: the full key, a tab, a type letter, a tab, the value;
+// nothing where the line does not parse.
+std::optional<std::pair<std::string, Preferences::Value>> parsedLine(const std::string& line) {
+  std::istringstream fields(line);
+  std::string key, type;
+  if (!std::getline(fields, key, '\t') || !std::getline(fields, type, '\t')) return std::nullopt;
+  if (type == "i") {
+    int32_t v;
+    if (fields >> v) return {{key, v}};
+  } else if (type == "r") {
+    double v;
+    if (fields >> v) return {{key, v}};
+  } else if (type == "p") {
+    AIPoint p;
+    if (fields >> p.h >> p.v) return {{key, p}};
+  }
+  return std::nullopt;
+}
 
 bool samePreference(const Preferences::Value& a, const Preferences::Value& b) {
   if (a.index() != b.index()) return false;
@@ -83,28 +54,100 @@ bool samePreference(const Preferences::Value& a, const Preferences::Value& b) {
 
 }  // namespace
 
+Preferences::Preferences(std::filesystem::path file, Durability durability)
+    : file_(std::move(file)), durability_(durability) {
+  keptPrivate(file_);
+  Loaded loaded = load(saveOptions());
+  values_ = std::move(loaded.values);
+  told_ = std::move(loaded.found);
+  putBack_ = std::move(loaded.putBack);
+  unreadable_ = std::move(loaded.unreadable);
+  unsaved_ = loaded.asItIs;
+}
+
+// The host's home, above its preferences folder, keeps the journal where that
+// folder cannot be written.
+SaveOptions Preferences::saveOptions() const {
+  return {.asideFolder = file_.parent_path().parent_path(), .durability = durability_};
+}
+
+// A file that is not there holds no preferences; one that is there but
+// cannot be read says why. A line that does not parse is skipped, and the
+// rest of the file still loads, unless the file is read over an unfinished
+// save's sign, where it has to read whole.
+Preferences::Loaded Preferences::load(const SaveOptions& options) const {
+  Loaded loaded;
+  std::string text;
+  struct stat info {};
+  if (::stat(file_.c_str(), &info) != 0 && errno == ENOENT) return loaded;
+  try {
+    SavedFileOpened opened = preferencesFileOpened(file_, options);
+    loaded.found = std::move(opened.putBack);
+    FileChunks in(opened.fd);
+    text = readFileText(in, std::numeric_limits<uint64_t>::max(), "");
+    if (opened.unsettled) loaded.unreadable = "a save of it did not finish";
+    loaded.asItIs = opened.unsettled && opened.journalNotFound;
+  } catch (const FileReadError& e) {
+    loaded.unreadable = e.what();
+  }
+  loaded.putBack = loaded.found;
+  if (!loaded.unreadable.empty() && !loaded.asItIs) return loaded;
+  bool whole = text.empty() || text.back() == '\n';
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (auto parsed = parsedLine(line))
+      loaded.values[parsed->first] = parsed->second;
+    else
+      whole = false;
+  }
+  if (!loaded.asItIs) return loaded;
+  if (!whole) {
+    loaded.values.clear();
+    loaded.asItIs = false;
+    return loaded;
+  }
+  loaded.unreadable.clear();
+  loaded.putBack += " The file reads whole, so its preferences are taken as they are and written again by the next "
+                    "preference put.";
+  return loaded;
+}
+
+std::string Preferences::untold(const std::string& found, std::string notice) {
+  if (found.empty() || found == told_) return {};
+  told_ = found;
+  return notice;
+}
+
 SaveAnswer Preferences::put(const std::string& prefix, const std::string& key, Value value) {
   const auto [at, added] = values_.try_emplace(prefix + "/" + key, value);
   if (!added && samePreference(at->second, value) && !unsaved_) return {};
   at->second = value;
+  // A put that cannot write keeps the value to be written by a later put.
+  unsaved_ = true;
+  std::string putBack;
   if (!unreadable_.empty()) {
     // Read again without waiting: a save of it in progress is left to end.
     SaveOptions now = saveOptions();
     now.lockWait = {};
     Loaded loaded = load(now);
-    if (!loaded.unreadable.empty()) return {};
+    putBack = untold(loaded.found, std::move(loaded.putBack));
+    if (!loaded.unreadable.empty()) {
+      SaveAnswer answer;
+      answer.putBack = std::move(putBack);
+      return answer;
+    }
     unreadable_.clear();
     values_.merge(loaded.values);
   }
   SaveAnswer answer = save();
   unsaved_ = answer.err != kNoErr;
+  const std::string saved = untold(answer.putBack, answer.putBack);
+  answer.putBack = putBack.empty() || saved.empty() ? putBack + saved : putBack + " " + saved;
   return answer;
 }
 
 SaveAnswer Preferences::save() const {
-  std::error_code error;
-  std::filesystem::create_directories(file_.parent_path(), error);
-  if (error) return {kIOErr, error.message()};
+  if (const std::error_code error = privateFoldersMade(file_.parent_path())) return {kIOErr, error.message()};
   std::ostringstream out;
   out.precision(17);
   for (const auto& [key, value] : values_) {
@@ -114,8 +157,11 @@ SaveAnswer Preferences::save() const {
     if (auto* p = std::get_if<AIPoint>(&value)) out << "p\t" << p->h << ' ' << p->v;
     out << '\n';
   }
-  return saveFile(
+  SaveAnswer answer = saveFile(
       file_, [&out](TextOut& file) { file << out.view(); }, saveOptions());
+  // A file made new takes the mode a plain open gives.
+  if (!answer.err) keptPrivate(file_);
+  return answer;
 }
 
 }  // namespace kxhost

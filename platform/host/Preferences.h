@@ -1,10 +1,20 @@
 // The host's preferences: typed values under "prefix/key", loaded from and saved
 // to one text file so that they survive a restart of the host. The file is
 // written only when a value changes, so a session that changes none writes
-// nothing. A file that is there but cannot be read (a save of it in progress
-// or unfinished, a permission, a failure of the disk) is never rewritten from
+// nothing. It is its user's alone (HomeFolder.h): made so, and closed to
+// others at the start where an earlier version left it open.
+//
+// A file that is there but cannot be read (a save of it in progress or
+// unfinished, a permission, a failure of the disk) is never rewritten from
 // what was read of it: the values put are kept in memory, and written with
-// the file's own once a later put can read it.
+// the file's own once a later put, whatever its value, can read it.
+//
+// A save of it that did not finish and whose journal is found nowhere leaves
+// nothing to put back: the file is read as it is where it reads whole, and
+// the next put writes it, which clears the sign of that save. Whole, for this
+// file: empty, or every line ends with its line break and gives a value (its
+// key, a tab, a type letter, a tab and a value of that type). Any other
+// unfinished save (another user's) keeps the file unread.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -32,12 +42,14 @@ class Preferences {
   // Stores and writes the file at once, replacing it whole (FileSave.h): a
   // crash of the host keeps what was put. When the write fails the value is
   // kept all the same, the file as it was, and the next put writes it again.
-  // A value the file already holds writes nothing.
+  // A value the file already holds writes nothing. A put that reads the file
+  // again tells in its answer's putBack what that read found of a save that
+  // did not finish, as a save does; each such notice is told once.
   SaveAnswer put(const std::string& prefix, const std::string& key, Value value);
 
   const std::filesystem::path& file() const { return file_; }
-  // What the user is told of a save of the file that did not finish, whose
-  // earlier preferences the load put back; empty when none.
+  // What the user is told of a save of the file that did not finish, found
+  // by the load (its earlier preferences put back, or not); empty when none.
   const std::string& putBack() const { return putBack_; }
   // Why the file is there but could not be read, and so is left as it is;
   // empty when it was read, or is not there.
@@ -47,21 +59,37 @@ class Preferences {
   // The file's values, or why it could not be read.
   struct Loaded {
     std::map<std::string, Value> values;
+    // What the open said of a save that did not finish, and what the user is
+    // told of it.
+    std::string found;
     std::string putBack;
     std::string unreadable;
+    // Read as it is, over the sign of a save that did not finish.
+    bool asItIs = false;
   };
   Loaded load(const SaveOptions& options) const;
   SaveAnswer save() const;
   SaveOptions saveOptions() const;
+  // A notice of an unfinished save found by an open or a save: what is
+  // told of it, empty where it was told already.
+  std::string untold(const std::string& found, std::string notice);
 
   std::filesystem::path file_;
   Durability durability_;
   std::map<std::string, Value> values_;
-  // A value put is not in the file: the last write failed.
+  // A value put is not in the file: the last write failed, the file could not
+  // be read when it was put, or it was read over an unfinished save's sign.
   bool unsaved_ = false;
   std::string putBack_;
   // Why the file could not be read; empty once it has been.
   std::string unreadable_;
+  // The last notice of an unfinished save the user was told, as the open or
+  // save gave it.
+  std::string told_;
 };
+
+// How the preferences open their file to be read: openSavedFile, unless a
+// test puts a stand-in in its place.
+extern SavedFileOpened (*preferencesFileOpened)(const std::filesystem::path& file, const SaveOptions& options);
 
 }  // namespace kxhost

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 
 #include "AIAssert.h"
 #include "AIBlockAlloc.h"
@@ -16,6 +15,7 @@
 #include "AIUser.h"
 #include "DataFilterSuite.h"
 #include "FolderDialogSuite.h"
+#include "HomeFolder.h"
 #include "RealBezierSuite.h"
 #include "PanelSuites.h"
 #include "SuiteSupport.h"
@@ -140,9 +140,7 @@ const AIFoldersSuite kFolders = {
       std::filesystem::path folder = host().folder(type);
       if (folder.empty()) return kBadParameterErr;
       if (create) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) return kFileNotFoundErr;
+        if (privateFoldersMade(folder)) return kFileNotFoundErr;
       }
       return copyOut(folder.string(), path, capacity);
     },

@@ -1,13 +1,17 @@
 #include "Preferences.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Host.h"
@@ -225,3 +229,143 @@ TEST(Preferences, APutReadsAgainAFileThatCouldNotBeRead) {
   EXPECT_EQ(ending.reason, "Permission denied;0;no B;0;;52");
   EXPECT_EQ(filesavetesting::contents(file), "P/A\ti\t5\nP/B\ti\t2\nP/C\ti\t6\n");
 }
+
+// How a row lays the preferences p.txt (two links, so that a save of it is
+// written in place and keeps a journal) before its session.
+enum class Laid {
+  // Its user may write it and not read it.
+  unreadable,
+  // A save of its user's was killed once it had cut the file, which then
+  // could not be read.
+  killedAndUnreadable,
+  // A save of its user's was killed and its journal is gone; the file then
+  // holds the row's text.
+  journalGone,
+  // The same, by another user.
+  anotherUsersSave,
+};
+
+// A session of the preferences after their file could not be read, or a save
+// of it did not finish: what the load says, what each put says of an
+// unfinished save (P/A put before the file is made readable, then again),
+// the file it leaves and whether the sign of the unfinished save is still on
+// it. {file} and {journal} stand for the file and the journal left.
+struct AfterAnUnfinishedRead {
+  const char* name;
+  Laid laid;
+  std::string text;  // what the file holds once laid
+  int32_t first, second;
+  std::string unreadable, putBack;
+  std::string firstPutBack, secondPutBack;
+  std::string file;
+  bool signLeft = false;
+};
+
+const std::string kKept = "P/Kept\ti\t1\n";
+const std::string kWhole = "P/Half\ti\t2\nP/Kept\ti\t1\n";
+const std::string kGone =
+    "A save of '{file}' did not finish, and this user cannot put its earlier bytes back: the journal '{journal}' is "
+    "gone.";
+const std::string kNotUnfinished = "a save of it did not finish";
+
+const AfterAnUnfinishedRead kAfterUnfinishedReads[] = {
+    {"ValuePutWhileUnreadableIsWrittenByAnEqualPut", Laid::unreadable, kKept, 5, 5, "Permission denied", "", "", "",
+     "P/A\ti\t5\n" + kKept},
+    {"PutBackByAPutThatReadsAgainIsSaid", Laid::killedAndUnreadable, "", 5, 6, "Permission denied", "", "",
+     "A save of '{file}' did not finish: the file is put back as it was before it.", "P/A\ti\t6\n" + kKept},
+    {"JournalGoneAndTheFileWholeIsReadAndWritten", Laid::journalGone, kWhole, 5, 5, "",
+     kGone + " The file reads whole, so its preferences are taken as they are and written again by the next "
+             "preference put.",
+     "", "", "P/A\ti\t5\n" + kWhole},
+    {"JournalGoneAndTheFileCutMidLineStaysUnwritten", Laid::journalGone, "P/Half\ti\t2\nP/Kept\ti\t1", 5, 6,
+     kNotUnfinished, kGone, "", "", "P/Half\ti\t2\nP/Kept\ti\t1", true},
+    {"JournalGoneAndALineThatDoesNotParseStaysUnwritten", Laid::journalGone, std::string("P/Half\ti\t2\n\0\0\0\n", 15),
+     5, 6, kNotUnfinished, kGone, "", "", std::string("P/Half\ti\t2\n\0\0\0\n", 15), true},
+    {"AnotherUsersUnfinishedSaveStaysUnwritten", Laid::anotherUsersSave, kWhole, 5, 6, kNotUnfinished,
+     "A save of '{file}' did not finish, and this user cannot put its earlier bytes back: the journal '{journal}' is "
+     "not a file this user made for itself.",
+     "", "", kWhole, true},
+};
+
+void PrintTo(const AfterAnUnfinishedRead& c, std::ostream* os) { *os << c.name; }
+
+class AfterAnUnfinishedReadTest : public ::testing::TestWithParam<AfterAnUnfinishedRead> {};
+
+// An open that finds an unfinished save's journal nowhere says so in
+// journalNotFound; the open here stands in for one that does, for a journal
+// found gone where the sign names it.
+kxhost::SavedFileOpened openedFindingTheJournalGone(const std::filesystem::path& file,
+                                                    const kxhost::SaveOptions& options) {
+  kxhost::SavedFileOpened opened = kxhost::openSavedFile(file, options);
+  opened.journalNotFound = opened.unsettled && opened.putBack.ends_with("' is gone.");
+  return opened;
+}
+
+std::string withPlaces(std::string text, const std::filesystem::path& file, const std::filesystem::path& journal) {
+  for (const auto& [place, path] : {std::pair{"{file}", file}, std::pair{"{journal}", journal}})
+    for (size_t at; (at = text.find(place)) != std::string::npos;) text.replace(at, std::strlen(place), path.string());
+  return text;
+}
+
+TEST_P(AfterAnUnfinishedReadTest, KeepsTheFileOrWritesItWhole) {
+  const AfterAnUnfinishedRead& c = GetParam();
+  if (c.laid == Laid::anotherUsersSave && ::geteuid() != 0) GTEST_SKIP() << "only root can save as another user";
+  namespace fs = std::filesystem;
+  TempFolder home;
+  const fs::path folder = home.path() / "Preferences", file = folder / "p.txt";
+  const kxhost::SaveOptions options{.asideFolder = home.path(), .durability = kxhost::Durability::unflushed};
+  fs::create_directories(folder);
+  std::ofstream(file, std::ios::binary) << kKept;
+  fs::create_hard_link(file, folder / "link.txt");
+  handToNobody(home.path());
+  if (c.laid != Laid::unreadable) {
+    const filesavetesting::Ending killed = filesavetesting::inChild(
+        [&] {
+          kxhost::saveStepReached = [](kxhost::SaveStep step) {
+            if (step == kxhost::SaveStep::fileEmptied) std::raise(SIGKILL);
+          };
+          return kxhost::saveFile(file, [](kxhost::TextOut& out) { out << "never whole"; }, options);
+        },
+        {.asNobody = c.laid != Laid::anotherUsersSave});
+    ASSERT_EQ(killed.signal, SIGKILL);
+  }
+  const std::vector<std::string> left = filesavetesting::othersIn(folder, {"p.txt", "link.txt"});
+  const fs::path journal = left.size() == 1 ? folder / left[0] : fs::path();
+  if (c.laid == Laid::journalGone) fs::remove(journal);
+  // Written in place: the file keeps the sign.
+  if (!c.text.empty()) std::ofstream(file, std::ios::binary) << c.text;
+  if (c.laid == Laid::unreadable || c.laid == Laid::killedAndUnreadable) fs::permissions(file, fs::perms::owner_write);
+
+  const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
+      [&]() -> std::vector<std::string> {
+        kxhost::preferencesFileOpened = openedFindingTheJournalGone;
+        Preferences prefs(file, kxhost::Durability::unflushed);
+        std::vector<std::string> said{prefs.unreadable(), prefs.putBack()};
+        const kxhost::SaveAnswer first = prefs.put("P", "A", c.first);
+        fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+        const kxhost::SaveAnswer second = prefs.put("P", "A", c.second);
+        said.insert(said.end(), {first.putBack, second.putBack, std::to_string(first.err + second.err)});
+        return said;
+      },
+      {.asNobody = true}));
+  ASSERT_EQ(said.fields.size(), 5u) << "signal " << said.signal;
+  EXPECT_EQ(said.fields[0], c.unreadable);
+  EXPECT_EQ(said.fields[1], withPlaces(c.putBack, file, journal));
+  EXPECT_EQ(said.fields[2], withPlaces(c.firstPutBack, file, journal));
+  EXPECT_EQ(said.fields[3], withPlaces(c.secondPutBack, file, journal));
+  EXPECT_EQ(said.fields[4], "0");
+  fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+  EXPECT_EQ(filesavetesting::contents(file), c.file);
+  EXPECT_EQ(fs::hard_link_count(file), 2u);
+  const filesavetesting::Said opened = filesavetesting::saidBy(filesavetesting::startSaying(
+      [&]() -> std::vector<std::string> {
+        const kxhost::SavedFileOpened after = kxhost::openSavedFile(file, options);
+        ::close(after.fd);
+        return {after.unsettled ? "sign left" : "no sign"};
+      },
+      {.asNobody = true}));
+  EXPECT_EQ(opened.fields, std::vector<std::string>{c.signLeft ? "sign left" : "no sign"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, AfterAnUnfinishedReadTest, ::testing::ValuesIn(kAfterUnfinishedReads),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,211 @@
+#include "HomeFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Host.h"
+#include "filesave/FileText.h"
+#include "host/filesave/SaveTesting.h"
+#include "support/NobodyUser.h"
+#include "support/TempFolder.h"
+#include "support/TestHostOptions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int modeOf(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The folders a host makes in a home, and its preferences, are its user's
+// alone, whatever the umask.
+TEST(HomeFolder, WhatTheHostMakesIsItsUsersAlone) {
+  TempFolder folder;
+  const fs::path home = folder.path() / "home";
+  const mode_t umask = ::umask(022);
+  const std::error_code made = kxhost::privateFoldersMade(home / "User Support");
+  kxhost::Preferences prefs(home / "Preferences" / "p.txt", kxhost::Durability::unflushed);
+  const AIErr put = prefs.put("P", "K", int32_t{1});
+  ::umask(umask);
+  EXPECT_FALSE(made);
+  EXPECT_EQ(put, kNoErr);
+  EXPECT_EQ(modeOf(home), 0700);
+  EXPECT_EQ(modeOf(home / "User Support"), 0700);
+  EXPECT_EQ(modeOf(home / "Preferences"), 0700);
+  EXPECT_EQ(modeOf(home / "Preferences" / "p.txt"), 0600);
+  EXPECT_EQ(kxhost::privateFoldersMade(home / "Preferences" / "p.txt" / "below").message(), "Not a directory");
+}
+
+// A home an earlier version left, as a host finds it at its start: the
+// folders it names and its preferences, each with the mode laid (-1: not
+// there), and the mode each has after. Only what is this user's own and
+// open to others is closed; the home itself is the user's choice.
+struct EarlierHome {
+  const char* name;
+  std::function<void(const fs::path& home)> lay;
+  std::vector<std::pair<const char*, int>> after;
+};
+
+const char* const kPreferencesFile = "Preferences/KXHost Preferences.txt";
+
+void laid(const fs::path& path, int mode) {
+  if (mode & S_IFDIR) {
+    fs::create_directories(path);
+  } else {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "Display/Scaling\tr\t1\n";
+  }
+  fs::permissions(path, fs::perms(mode & 07777));
+}
+
+const EarlierHome kEarlierHomes[] = {
+    {"OpenToOthersClosed",
+     [](const fs::path& home) {
+       fs::permissions(home, fs::perms(0755));
+       laid(home / "Preferences", S_IFDIR | 0755);
+       laid(home / kPreferencesFile, 0644);
+       laid(home / "User Support", S_IFDIR | 0775);
+       laid(home / "Plug-ins", S_IFDIR | 0711);
+       laid(home / "Application", S_IFDIR | 0750);
+     },
+     {{"", 0755},
+      {"Preferences", 0700},
+      {kPreferencesFile, 0600},
+      {"User Support", 0700},
+      {"Plug-ins", 0700},
+      {"Application", 0700}}},
+    {"SharedFolderAndLinkLeft",
+     [](const fs::path& home) {
+       laid(home / "User Support", S_IFDIR | 01777);
+       laid(home / "elsewhere.txt", 0644);
+       fs::create_directories(home / "Preferences");
+       fs::create_symlink("../elsewhere.txt", home / kPreferencesFile);
+     },
+     {{"User Support", 01777}, {"elsewhere.txt", 0644}}},
+    {"AnotherUsersLeft",
+     [](const fs::path& home) {
+       laid(home / "Preferences", S_IFDIR | 0755);
+       laid(home / kPreferencesFile, 0644);
+       laid(home / "User Support", S_IFDIR | 0755);
+       handToNobody(home / "Preferences");
+       handToNobody(home / "User Support");
+     },
+     {{"Preferences", 0755}, {kPreferencesFile, 0644}, {"User Support", 0755}}},
+};
+
+void PrintTo(const EarlierHome& c, std::ostream* os) { *os << c.name; }
+
+class EarlierHomeTest : public ::testing::TestWithParam<EarlierHome> {};
+
+TEST_P(EarlierHomeTest, ClosedWhereItIsThisUsersOwn) {
+  const EarlierHome& c = GetParam();
+  if (std::string(c.name) == "AnotherUsersLeft" && ::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's";
+  TempFolder home;
+  c.lay(home.path());
+  kxhost::Host host{testHostOptions({home.path()})};
+  for (const auto& [path, mode] : c.after) EXPECT_EQ(modeOf(home.path() / path), mode) << path;
+  EXPECT_EQ(host.preferences().get<double>("Display", "Scaling"), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, EarlierHomeTest, ::testing::ValuesIn(kEarlierHomes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A start that finds its home private changes nothing in it: not even the
+// time its folders' and preferences' modes last changed.
+TEST(HomeFolder, AStartThatFindsItPrivateChangesNothing) {
+  TempFolder home;
+  { kxhost::Host first{testHostOptions({home.path()})}; }
+  kxhost::privateFoldersMade(home.path() / "User Support");
+  const auto changed = [&home](const char* path) {
+    struct stat info {};
+    ::lstat((home.path() / path).c_str(), &info);
+    return std::pair{info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+  };
+  const auto before = std::vector{changed("Preferences"), changed(kPreferencesFile), changed("User Support")};
+  { kxhost::Host second{testHostOptions({home.path()})}; }
+  EXPECT_EQ((std::vector{changed("Preferences"), changed(kPreferencesFile), changed("User Support")}), before);
+}
+
+// The write check in a folder, as a killed check or something else left its
+// name: what the folder holds after it, and why it failed ("" where it did
+// not). What is laid is the check's name unless named.
+struct WriteCheck {
+  const char* name;
+  std::function<void(const fs::path& folder, const fs::path& check)> lay;
+  std::vector<std::string> left;
+  std::string refusal = "";
+};
+
+const WriteCheck kWriteChecks[] = {
+    {"NothingLeft", [](const fs::path&, const fs::path&) {}, {}},
+    {"OwnLeftoverRemoved", [](const fs::path&, const fs::path& check) { std::ofstream(check) << "left"; }, {}},
+    {"OwnFileOfTwoLinksLeft",
+     [](const fs::path& folder, const fs::path& check) {
+       std::ofstream(check) << "kept";
+       fs::create_hard_link(check, folder / "kept");
+     },
+     {".kxhost-write-check", "kept"}},
+    {"FolderLeft", [](const fs::path&, const fs::path& check) { fs::create_directory(check); },
+     {".kxhost-write-check"}},
+    {"LinkLeft",
+     [](const fs::path& folder, const fs::path& check) {
+       std::ofstream(folder / "kept") << "kept";
+       fs::create_symlink("kept", check);
+     },
+     {".kxhost-write-check", "kept"}},
+    {"AnotherUsersFileLeft",
+     [](const fs::path&, const fs::path& check) {
+       std::ofstream(check) << "kept";
+       ASSERT_EQ(::chown(check.c_str(), kNobody, kNobody), 0);
+     },
+     {".kxhost-write-check"}},
+    {"EveryNameHeld",
+     [](const fs::path&, const fs::path& check) {
+       fs::create_directory(check);
+       for (int k = 1; k <= 7; ++k) fs::create_directory(check.string() + "-" + std::to_string(k));
+     },
+     {".kxhost-write-check", ".kxhost-write-check-1", ".kxhost-write-check-2", ".kxhost-write-check-3",
+      ".kxhost-write-check-4", ".kxhost-write-check-5", ".kxhost-write-check-6", ".kxhost-write-check-7"},
+     "File exists"},
+};
+
+void PrintTo(const WriteCheck& c, std::ostream* os) { *os << c.name; }
+
+class WriteCheckTest : public ::testing::TestWithParam<WriteCheck> {};
+
+TEST_P(WriteCheckTest, LeavesNothingOfItsOwn) {
+  const WriteCheck& c = GetParam();
+  if (std::string(c.name) == "AnotherUsersFileLeft" && ::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's";
+  TempFolder folder;
+  c.lay(folder.path(), folder.path() / kxhost::kWriteCheckName);
+  std::string refusal;
+  try {
+    kxhost::checkCanWriteIn(folder.path());
+  } catch (const kxhost::FileWriteError& e) {
+    refusal = e.what();
+  }
+  EXPECT_EQ(refusal, c.refusal);
+  std::vector<std::string> left = filesavetesting::othersIn(folder.path(), {});
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, c.left);
+  for (const fs::path& kept : {folder.path() / "kept", folder.path() / kxhost::kWriteCheckName}) {
+    if (fs::is_regular_file(kept)) {
+      EXPECT_EQ(filesavetesting::contents(kept), "kept");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WriteCheckTest, ::testing::ValuesIn(kWriteChecks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
