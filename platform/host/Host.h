@@ -52,7 +52,8 @@ inline constexpr int kKeptFreeBytes = 512 << 20;
 inline constexpr const char* kPluginFilesSyncedName = "presetFilesSynced";
 
 struct HostOptions {
-  // Everything the host keeps on disk lives below root (its folders, its preferences).
+  // Everything the host keeps on disk lives below root (its folders, its
+  // preferences), its user's alone (HomeFolder.h).
   std::filesystem::path root;
   int32_t appMajorVersion = 17;
   // Device pixels per point of the main screen; the host also keeps it as the

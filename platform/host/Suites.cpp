@@ -139,9 +139,7 @@ const AIFoldersSuite kFolders = {
     [](int32_t type, ASBoolean create, char* path, size_t capacity) {
       std::filesystem::path folder = host().folder(type);
       if (folder.empty()) return kBadParameterErr;
-      if (create) {
-        if (privateFoldersMade(folder)) return kFileNotFoundErr;
-      }
+      if (create && privateFoldersMade(folder)) return kFileNotFoundErr;
       return copyOut(folder.string(), path, capacity);
     },
 };
