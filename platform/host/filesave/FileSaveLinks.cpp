@@ -26,8 +26,8 @@ bool ruleFollows(const fs::path& file, const struct stat& link, int& error) {
     return false;
   }
   constexpr mode_t kAnyoneMayWriteOnlyTheirOwn = S_ISVTX | S_IWOTH;
-  return (shared.st_mode & kAnyoneMayWriteOnlyTheirOwn) != kAnyoneMayWriteOnlyTheirOwn ||
-         link.st_uid == ::geteuid() || link.st_uid == shared.st_uid;
+  return (shared.st_mode & kAnyoneMayWriteOnlyTheirOwn) != kAnyoneMayWriteOnlyTheirOwn || link.st_uid == ::geteuid() ||
+         link.st_uid == shared.st_uid;
 }
 
 }  // namespace
@@ -40,7 +40,8 @@ int throughLinks(fs::path& file, std::string& refusal) {
     int folderError = 0;
     if (!ruleFollows(file, info, folderError)) {
       if (folderError) return folderError;
-      refusal = "'" + file.string() + "' is a link in a folder anyone may write, made by another user: it is not followed";
+      refusal =
+          "'" + file.string() + "' is a link in a folder anyone may write, made by another user: it is not followed";
       return EACCES;
     }
     std::error_code error;

@@ -135,10 +135,10 @@ TEST(LockedFile, NeverWaitsOnAPipe) {
   const TempFolder folder;
   const fs::path pipe = folder.path() / "p.svg";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  for (const auto& [flags, kind] : {std::pair{O_RDONLY, LOCK_SH}, std::pair{O_RDWR, LOCK_EX},
-                                    std::pair{O_WRONLY, LOCK_EX}}) {
+  for (const auto& [flags, kind] :
+       {std::pair{O_RDONLY, LOCK_SH}, std::pair{O_RDWR, LOCK_EX}, std::pair{O_WRONLY, LOCK_EX}}) {
     const Said said = saidBy(startSaying(
-        [&] {
+        [&, flags = flags, kind = kind] {
           kxhost::filesave::Locking locking{std::chrono::steady_clock::now() + std::chrono::minutes(1)};
           int error = 0;
           const Descriptor held = kxhost::filesave::lockedFile(pipe, flags, kind, locking, error);
