@@ -1,6 +1,7 @@
 #include "Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -203,6 +204,30 @@ TEST(Preferences, AFileThatCannotBeReadIsNotRewritten) {
   EXPECT_EQ(readable.err, kNoErr);
   EXPECT_EQ(readable.reason, "");
   EXPECT_EQ(filesavetesting::contents(file), "Display/Scaling\tr\t1\nP/K\ti\t3\nP/Kept\ti\t7\n");
+}
+
+// A pipe at the preferences' name, which nothing writes to, never stops the
+// start: the host says it could not read them, and leaves the pipe as it is.
+TEST(Preferences, APipeAtTheirNameIsRefusedAtOnce) {
+  TempFolder home;
+  const auto file = home.path() / "Preferences" / "KXHost Preferences.txt";
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  const filesavetesting::Ending started = filesavetesting::inChild(
+      [&] {
+        kxhost::Host host{testHostOptions({home.path()})};
+        const AIErr err = host.putPreference("P", "K", int32_t{2});
+        std::string said;
+        for (const kxhost::ShownAlert& shown : host.user().shown()) said += shown.text;
+        return kxhost::SaveAnswer{err, said};
+      },
+      {.alarmSeconds = 20});
+  EXPECT_EQ(started.signal, 0);
+  EXPECT_EQ(started.err, kNoErr);
+  EXPECT_NE(started.reason.find("could not be read ('" + file.string() + "' is a pipe that nothing writes to"),
+            std::string::npos)
+      << started.reason;
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 // A file that could not be read at the start is read again by a later put:
