@@ -64,6 +64,7 @@
 #include <utility>
 
 #include "AIErrors.h"
+#include "FileSaveKinds.h"
 #include "TextOut.h"
 
 namespace kxhost {
@@ -86,11 +87,6 @@ struct [[nodiscard]] SaveAnswer {
   // Where only the code matters, the answer is its code.
   operator AIErr() const { return err; }
 };
-
-// Whether a save waits until the new file and its name are on the disk. An
-// unflushed save still replaces the file whole, but a crash of the system may
-// lose it: it is meant for tests that do not check what reaches the disk.
-enum class Durability { flushed, unflushed };
 
 struct SaveOptions {
   // At most maxBytes of text: past them the save is refused with tooLarge and
@@ -130,14 +126,6 @@ SavedFileOpened openSavedFile(const std::filesystem::path& file, const SaveOptio
 
 // The steps of a save, each reached once the step is done, for tests that stop
 // a save at each one; nothing is done at them unless a test sets the hook.
-// What tests take away from the file system, to see a save where it keeps no
-// locks or no extended attributes.
-struct FileSystemWithout {
-  bool locks = false;
-  bool attributes = false;
-};
-extern FileSystemWithout fileSystemWithout;
-
 enum class SaveStep {
   newFileMade,
   newFileWritten,

@@ -125,6 +125,12 @@ fs::path journalIn(const fs::path& folder, const struct stat& file) {
   return folder / name;
 }
 
+std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& file, const fs::path& aside) {
+  std::vector<fs::path> places{journalIn(folder, file)};
+  if (!aside.empty()) places.push_back(journalIn(aside, file));
+  return places;
+}
+
 int journalWritten(int target, int journal, const JournalTag& tag, Durability durability) {
   BytesCheck check;
   uint64_t size = 0;

@@ -15,8 +15,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "FileSave.h"
+#include "FileSaveKinds.h"
 #include "FileSaveParts.h"
 
 namespace kxhost::filesave {
@@ -24,6 +25,11 @@ namespace kxhost::filesave {
 // Where the journal of the file (as stat gives it) lies in folder, by the
 // name its device and number give.
 std::filesystem::path journalIn(const std::filesystem::path& folder, const struct stat& file);
+
+// Where the journal of the file may lie by its own name: beside it, in
+// folder, and in the aside folder where there is one.
+std::vector<std::filesystem::path> journalPlaces(const std::filesystem::path& folder, const struct stat& file,
+                                                 const std::filesystem::path& aside);
 
 // Whose a journal is: the save's token (empty where the file system keeps no
 // sign) and the file it was taken from.

@@ -11,7 +11,7 @@
 #include <random>
 #include <thread>
 
-#include "FileSave.h"
+#include "FileSaveKinds.h"
 
 namespace kxhost {
 

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "FileSave.h"
+#include "FileSaveKinds.h"
 
 namespace kxhost::filesave {
 namespace {

@@ -1,0 +1,20 @@
+// The kinds a save and its journal and sign share with those who call it:
+// how far a save flushes, and what tests take away from the file system.
+#pragma once
+
+namespace kxhost {
+
+// Whether a save waits until the new file and its name are on the disk. An
+// unflushed save still replaces the file whole, but a crash of the system may
+// lose it: it is meant for tests that do not check what reaches the disk.
+enum class Durability { flushed, unflushed };
+
+// What tests take away from the file system, to see a save where it keeps no
+// locks or no extended attributes.
+struct FileSystemWithout {
+  bool locks = false;
+  bool attributes = false;
+};
+extern FileSystemWithout fileSystemWithout;
+
+}  // namespace kxhost
