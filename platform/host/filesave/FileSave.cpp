@@ -66,22 +66,23 @@ SaveAnswer writtenAsItIs(const fs::path& file, const std::function<void(TextOut&
 }
 
 // A save over the earlier file, held under its exclusive lock.
-SaveAnswer savedOver(int target, const fs::path& named, const fs::path& file, const fs::path& folder, bool signKept,
+SaveAnswer savedOver(int target, const fs::path& named, const fs::path& file, const fs::path& folder,
                      const std::function<void(TextOut&)>& write, const SaveOptions& options, Locking& locking) {
   struct stat earlier {};
   if (::fstat(target, &earlier) != 0) return failed(errno);
-  if (earlier.st_nlink > 1) return filesave::writtenOverEarlier(target, earlier, folder, signKept, write, options);
+  if (earlier.st_nlink > 1) return filesave::writtenOverEarlier(target, earlier, file, folder, write, options);
   fs::path made;
   int error = 0;
   Descriptor out = filesave::newFileMade(folder, file.filename().string(), locking, made, error);
   if (out.fd() < 0)
-    return error == EACCES ? filesave::writtenOverEarlier(target, earlier, folder, signKept, write, options)
+    return error == EACCES ? filesave::writtenOverEarlier(target, earlier, file, folder, write, options)
                            : failedOrBusy(error, options);
   if (!filesave::givenOwner(out.fd(), earlier)) {
     ::unlink(made.c_str());
-    return filesave::writtenOverEarlier(target, earlier, folder, signKept, write, options);
+    return filesave::writtenOverEarlier(target, earlier, file, folder, write, options);
   }
-  return filesave::replaced(out, made, named, file, folder, earlier.st_mode & 07777, write, options);
+  // A marker of an unfinished save is the earlier file's, not the new one's.
+  return filesave::replaced(out, made, named, file, folder, earlier.st_mode & 07777 & ~S_ISVTX, write, options);
 }
 
 // The file held for a save: open for writing, and for reading where the user
@@ -114,7 +115,7 @@ SaveAnswer savedAt(const fs::path& named, const std::function<void(TextOut&)>& w
       if (target.fd() < 0) return failedOrBusy(error, options);
       filesave::Settling settling = filesave::settled(target.fd(), named, file, options, locking);
       if (settling.answer.err) return settling.answer;
-      SaveAnswer answer = savedOver(target.fd(), named, file, folder, settling.signKept, write, options, locking);
+      SaveAnswer answer = savedOver(target.fd(), named, file, folder, write, options, locking);
       answer.putBack = std::move(settling.answer.putBack);
       if (!settling.answer.warning.empty()) addWarning(answer, settling.answer.warning);
       return answer;
@@ -170,7 +171,7 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
     const std::vector<fs::path> journals = filesave::journalPlaces(folder, info, options.asideFolder);
     const bool leftovers = std::any_of(journals.begin(), journals.end(), filesave::ownLeftover) ||
                            filesave::ownLeftover(filesave::newFileOf(folder, file.filename().string()));
-    if (sign.state != filesave::SignState::found && !leftovers) return {in.release(), {}};
+    if (sign.state != filesave::SignState::found && !filesave::markerOn(info) && !leftovers) return {in.release(), {}};
     // What a save that did not finish left is put right under the file's
     // exclusive lock, which the read then keeps.
     in = Descriptor();
@@ -179,24 +180,21 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
     if (settling.fd() < 0 && error == EWOULDBLOCK) throw FileReadError(lockedReason(options));
     if (settling.fd() < 0 && error != EACCES && error != EROFS) refuse(error);
     if (settling.fd() < 0) {
-      // A user who may not write the file reads it as it is, unless a journal
-      // of this user's says it is not whole.
+      // A user who may not write the file reads it as it is, told of a save
+      // of it that did not finish, unless a journal of this user's says it
+      // is not whole.
+      const int unwritable = error;
       in = filesave::lockedFile(file, O_RDONLY, LOCK_SH, locking, error);
       if (in.fd() < 0) refuse(error);
-      filesave::FileIdentity identity;
-      if (const int failure = filesave::identityOf(in.fd(), identity)) refuse(failure);
-      const filesave::SignSeen seen = filesave::signOf(in.fd());
-      if (seen.state != filesave::SignState::found) return {in.release(), {}};
-      const filesave::JournalFound found = filesave::journalToPutBack(seen.sign.journal, {seen.sign.token, identity});
-      if (found.journal.fd() >= 0)
-        throw FileReadError("a save of it did not finish, and this user may not write it to put its earlier bytes back (" +
-                            std::string(std::strerror(error)) + "): they are in '" + seen.sign.journal.string() + "'");
-      return {in.release(), filesave::unsettledNotice(named, seen.sign.journal, found.refusal), true};
+      filesave::ReaderSettling reader = filesave::readerSettled(in.fd(), named, file, options, unwritable);
+      if (reader.error) refuse(reader.error);
+      if (reader.refused) throw FileReadError(reader.notice);
+      return {in.release(), std::move(reader.notice), reader.unsettled, reader.journalNotFound};
     }
     filesave::Settling outcome = filesave::settled(settling.fd(), named, file, options, locking);
     if (outcome.answer.err) throw FileReadError(outcome.answer.reason);
     if (::lseek(settling.fd(), 0, SEEK_SET) < 0) refuse(errno);
-    return {settling.release(), std::move(outcome.answer.putBack), outcome.unsettled};
+    return {settling.release(), std::move(outcome.answer.putBack), outcome.unsettled, outcome.journalNotFound};
   }
 }
 

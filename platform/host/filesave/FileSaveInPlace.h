@@ -14,9 +14,11 @@ namespace kxhost::filesave {
 
 // The file written in place, its earlier bytes whole on the disk in its
 // journal first, and the sign that trusts the journal on the file, before the
-// file is cut; put back when the write fails. signKept: whether the file
-// system keeps the sign.
-SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const std::filesystem::path& folder,
-                              bool signKept, const std::function<void(TextOut&)>& write, const SaveOptions& options);
+// file is cut (or, where the file keeps no sign, the marker); put back, and
+// the mark the file carried with it, when the write fails. file is the name
+// saved, after links, in folder.
+SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const std::filesystem::path& file,
+                              const std::filesystem::path& folder, const std::function<void(TextOut&)>& write,
+                              const SaveOptions& options);
 
 }  // namespace kxhost::filesave

@@ -10,10 +10,13 @@ namespace kxhost {
 enum class Durability { flushed, unflushed };
 
 // What tests take away from the file system, to see a save where it keeps no
-// locks or no extended attributes.
+// locks, no extended attributes (none read, or none set: a file system may
+// read none and refuse to set one, or the other way round) or no birth times.
 struct FileSystemWithout {
   bool locks = false;
-  bool attributes = false;
+  bool attributesRead = false;
+  bool attributesSet = false;
+  bool birthTimes = false;
 };
 extern FileSystemWithout fileSystemWithout;
 

@@ -16,9 +16,11 @@ struct Settling {
   SaveAnswer answer;
   // Whether the file system keeps the sign.
   bool signKept = true;
-  // A sign found whose journal this user cannot put back: the file may hold
-  // what that save left.
+  // A mark of an unfinished save found whose journal this user cannot put
+  // back: the file may hold what that save left.
   bool unsettled = false;
+  // Unsettled, and its journal found nowhere it is looked for.
+  bool journalNotFound = false;
 };
 
 // Under the file's exclusive lock on target, what a save of it that did not
@@ -27,9 +29,21 @@ struct Settling {
 Settling settled(int target, const std::filesystem::path& named, const std::filesystem::path& file,
                  const SaveOptions& options, Locking& locking);
 
-// What the user is told of an unfinished save whose earlier bytes this user
-// cannot put back, the journal's refusal after its path.
-std::string unsettledNotice(const std::filesystem::path& named, const std::filesystem::path& journal,
-                            const std::string& refusal);
+// What a user who may not write the file finds of a save of it that did not
+// finish.
+struct ReaderSettling {
+  // 0, or the reason the file cannot be looked at.
+  int error = 0;
+  // What the user is told: where the earlier bytes are.
+  std::string notice;
+  bool unsettled = false;
+  // A whole journal of this user's is there to put back, which this user
+  // cannot: the open is refused with the notice.
+  bool refused = false;
+  bool journalNotFound = false;
+};
+// unwritable: the reason the file cannot be opened for writing.
+ReaderSettling readerSettled(int fd, const std::filesystem::path& named, const std::filesystem::path& file,
+                             const SaveOptions& options, int unwritable);
 
 }  // namespace kxhost::filesave

@@ -217,7 +217,7 @@ TEST(FileSave, AnOpenThatCannotPutTheEarlierFileBackSaysSo) {
   opened = openedBy(true);
   EXPECT_EQ(opened.err, kNoErr);
   EXPECT_EQ(opened.reason, "A save of '" + file.string() +
-                               "' did not finish, and this user cannot put its earlier bytes back: the journal '" +
+                               "' by root did not finish, and this user cannot put its earlier bytes back: the journal '" +
                                (folder.path() / left[0]).string() + "' is not a file this user made for itself. (unsettled)");
   EXPECT_EQ(contents(file), "");
   EXPECT_EQ(openedBy(false).reason, "A save of '" + file.string() + "' did not finish: the file is put back as it was before it.");

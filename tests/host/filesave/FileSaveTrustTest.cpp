@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -49,15 +50,16 @@ const std::string kLater = "the later save's text\n";
 const std::string kNewFile = "a new file under the old name\n";
 const std::string kHeldSince = "what the file held since\n";
 
-// What the acts say, {named} standing for the name they go through and
-// {journal} for where the killed save left its journal.
+// What the acts say, {named} standing for the name they go through,
+// {journal} for where the killed save left its journal and {saver} for the
+// user the tests run as, who made the killed save.
 const std::string kPutBack = "A save of '{named}' did not finish: the file is put back as it was before it.";
 const std::string kNotPutBack =
-    "A save of '{named}' did not finish, and this user cannot put its earlier bytes back: the journal '{journal}' is "
-    "not a file this user made for itself.";
+    "A save of '{named}' by {saver} did not finish, and this user cannot put its earlier bytes back: the journal "
+    "'{journal}' is not a file this user made for itself.";
 const std::string kAnotherSavesJournal =
-    "A save of '{named}' did not finish, and this user cannot put its earlier bytes back: the journal '{journal}' is "
-    "another file's.";
+    "A save of '{named}' by {saver} did not finish, and this user cannot put its earlier bytes back: the journal "
+    "'{journal}' is another file's.";
 const std::string kMayNotRead =
     "the file is written in place, which keeps its earlier bytes first, and this user may not read them (Permission "
     "denied)";
@@ -198,11 +200,18 @@ Acted actedIn(const fs::path& folder, const Act& act) {
   return acted;
 }
 
-// The text with {named} and {journal} as the paths.
+// The name of the user the tests run as.
+std::string saverName() {
+  const passwd* user = ::getpwuid(::geteuid());
+  return user ? user->pw_name : "user " + std::to_string(::geteuid());
+}
+
+// The text with {named} and {journal} as the paths, {saver} as the user.
 std::string withPaths(std::string text, const fs::path& named, const fs::path& journal) {
-  for (const auto& [mark, path] :
-       {std::pair{std::string("{named}"), named}, std::pair{std::string("{journal}"), journal}})
-    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), path.string());
+  for (const auto& [mark, said] : {std::pair{std::string("{named}"), named.string()},
+                                   std::pair{std::string("{journal}"), journal.string()},
+                                   std::pair{std::string("{saver}"), saverName()}})
+    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), said);
   return text;
 }
 
@@ -290,17 +299,24 @@ struct TrustCase {
   std::vector<Act> acts = {};
   std::string holds = kLater;
   std::vector<std::string> left = {"in/doc.txt"};
+  // The journal left under the file's journal name records another file,
+  // whole, and is left alone.
+  bool anotherFilesJournalLeft = false;
 };
 
 void PrintTo(const TrustCase& c, std::ostream* os) { *os << c.name; }
 
 const TrustCase kTrustCases[] = {
+    // A journal that records another file, named for this one, is left
+    // alone and never put back.
     {.name = "AStaleJournalNamedForANewFile",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave},
      .meddle = newFileTakesTheNumber,
      .acts = {{.doing = Doing::open, .text = kNewFile}},
-     .holds = kNewFile},
+     .holds = kNewFile,
+     .left = {"in/doc.txt", "in/{journal}"},
+     .anotherFilesJournalLeft = true},
     {.name = "AWholeJournalOfItsOwnWithoutTheSign",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave},
@@ -424,17 +440,19 @@ const TrustCase kTrustCases[] = {
     // file it records.
     {.name = "WithoutAttributes",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
-     .killed = Act{.doing = Doing::killedSave, .without = {.attributes = true}},
-     .acts = {{.doing = Doing::open, .without = {.attributes = true}, .text = kEarlier, .putBack = kPutBack},
-              {.doing = Doing::open, .without = {.attributes = true}, .text = kEarlier}},
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true}},
+     .acts = {{.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kEarlier, .putBack = kPutBack},
+              {.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kEarlier}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt"}},
     {.name = "WithoutAttributesAStaleJournalNamedForANewFile",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
-     .killed = Act{.doing = Doing::killedSave, .without = {.attributes = true}},
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true}},
      .meddle = newFileTakesTheNumber,
-     .acts = {{.doing = Doing::open, .without = {.attributes = true}, .text = kNewFile}},
-     .holds = kNewFile},
+     .acts = {{.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kNewFile}},
+     .holds = kNewFile,
+     .left = {"in/doc.txt", "in/{journal}"},
+     .anotherFilesJournalLeft = true},
     // The journal's folder may be written but not opened to flush the
     // journal's name: the save stops before the file is cut.
     {.name = "AJournalFolderThatCannotBeFlushed",
@@ -458,6 +476,8 @@ TEST_P(TrustCases, EachActSaysWhatItDidAndTheFileEndsWhole) {
   const fs::path& folder = temp.path();
   const fs::path doc = laidDocument(folder);
   if (c.lay) c.lay(folder);
+  struct stat laid {};
+  ASSERT_EQ(::stat(doc.c_str(), &laid), 0);
   const std::string journalName = journalNameOf(doc);
   fs::path journal;
   if (c.killed) {
@@ -465,9 +485,10 @@ TEST_P(TrustCases, EachActSaysWhatItDidAndTheFileEndsWhole) {
     journal = journalLeft(folder);
     ASSERT_EQ(journal, folder / c.journalIn / journalName);
   }
-  if (c.meddle) c.meddle(folder, journal);
-  struct stat laid {};
-  ASSERT_EQ(::stat(doc.c_str(), &laid), 0);
+  if (c.meddle) {
+    c.meddle(folder, journal);
+    ASSERT_EQ(::stat(doc.c_str(), &laid), 0);
+  }
   for (size_t k = 0; k < c.acts.size(); ++k) {
     SCOPED_TRACE("act " + std::to_string(k));
     expectActed(folder, c.acts[k], journal);
@@ -485,7 +506,7 @@ TEST_P(TrustCases, EachActSaysWhatItDidAndTheFileEndsWhole) {
   EXPECT_EQ(leftIn(folder, journalName), left);
   for (const char* place : kPlaces)
     if (fs::exists(folder / place / journalName)) {
-      EXPECT_EQ(fs::file_size(folder / place / journalName), 0u) << place;
+      EXPECT_EQ(fs::file_size(folder / place / journalName) != 0, c.anotherFilesJournalLeft) << place;
     }
 }
 
