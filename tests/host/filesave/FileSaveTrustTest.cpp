@@ -10,7 +10,9 @@
 #include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <linux/fs.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -940,6 +942,53 @@ TEST(FileSave, ALinkPutAtTheNameWhileTheSaveWaitsIsSavedThrough) {
   EXPECT_EQ(contents(target), kLater);
   EXPECT_EQ(othersIn(folder / "kept", {}), std::vector<std::string>{"target.txt"});
   EXPECT_EQ(leftIn(folder, ""), std::vector<std::string>{"in/doc.txt"});
+}
+
+
+// The journal of the save in progress, for a step to find.
+fs::path journalOfTheSave;
+
+// The file's immutable flag set or cleared: false where the system refuses.
+bool madeImmutable(const fs::path& file, bool immutable) {
+  const kxhost::filesave::Descriptor held(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  int flags = 0;
+  if (held.fd() < 0 || ::ioctl(held.fd(), FS_IOC_GETFLAGS, &flags) != 0) return false;
+  flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  return ::ioctl(held.fd(), FS_IOC_SETFLAGS, &flags) == 0;
+}
+
+void journalMadeImmutableOnceTheFileIsWritten(SaveStep step) {
+  if (step == SaveStep::fileWritten && !madeImmutable(journalOfTheSave, true)) std::raise(SIGABRT);
+}
+
+// Without attributes, a finished save whose journal can be neither removed
+// nor emptied says so, and the next open puts nothing back over it: the
+// file no longer carries the marker.
+TEST(FileSave, AFinishedSaveWhoseJournalStaysWholeIsNotUndone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file immutable";
+  const TempFolder temp;
+  const fs::path& folder = temp.path();
+  const fs::path doc = laidDocument(folder);
+  linkedAt(folder, "in/link.txt");
+  journalOfTheSave = folder / "in" / journalNameOf(doc);
+  if (!madeImmutable(doc, true) || !madeImmutable(doc, false)) GTEST_SKIP() << "the file system here keeps no such flag";
+  const kxhost::FileSystemWithout without{.attributesRead = true, .attributesSet = true};
+  const filesavetesting::Ending saved = filesavetesting::inChild(
+      [&] {
+        kxhost::fileSystemWithout = without;
+        kxhost::saveStepReached = journalMadeImmutableOnceTheFileIsWritten;
+        return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; }, {});
+      },
+      {});
+  EXPECT_EQ(saved.err, kNoErr) << saved.reason;
+  EXPECT_EQ(saved.warning, "the file is saved, but its journal '" + journalOfTheSave.string() +
+                               "' could not be done away with: Operation not permitted");
+  const Acted opened = actedIn(folder, {.doing = Doing::open, .without = without});
+  EXPECT_EQ(opened.putBack, "");
+  EXPECT_EQ(opened.text, kLater);
+  EXPECT_EQ(contents(doc), kLater);
+  ASSERT_TRUE(madeImmutable(journalOfTheSave, false));
+  EXPECT_NE(fs::file_size(journalOfTheSave), 0u);
 }
 
 }  // namespace
