@@ -962,8 +962,9 @@ void journalMadeImmutableOnceTheFileIsWritten(SaveStep step) {
 }
 
 // Without attributes, a finished save whose journal can be neither removed
-// nor emptied says so, and the next open puts nothing back over it: the
-// file no longer carries the marker.
+// nor emptied says so, and the next open (the journal whole, and open to it
+// again) puts nothing back over it: the file no longer carries the marker,
+// and the journal is stale.
 TEST(FileSave, AFinishedSaveWhoseJournalStaysWholeIsNotUndone) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file immutable";
   const TempFolder temp;
@@ -983,12 +984,13 @@ TEST(FileSave, AFinishedSaveWhoseJournalStaysWholeIsNotUndone) {
   EXPECT_EQ(saved.err, kNoErr) << saved.reason;
   EXPECT_EQ(saved.warning, "the file is saved, but its journal '" + journalOfTheSave.string() +
                                "' could not be done away with: Operation not permitted");
+  ASSERT_TRUE(madeImmutable(journalOfTheSave, false));
+  ASSERT_NE(fs::file_size(journalOfTheSave), 0u);
   const Acted opened = actedIn(folder, {.doing = Doing::open, .without = without});
   EXPECT_EQ(opened.putBack, "");
   EXPECT_EQ(opened.text, kLater);
   EXPECT_EQ(contents(doc), kLater);
-  ASSERT_TRUE(madeImmutable(journalOfTheSave, false));
-  EXPECT_NE(fs::file_size(journalOfTheSave), 0u);
+  EXPECT_FALSE(fs::exists(journalOfTheSave));
 }
 
 }  // namespace
