@@ -146,6 +146,8 @@ SavedFileOpened openSavedFile(const std::filesystem::path& file, const SaveOptio
 // The steps of a save, each reached once the step is done, for tests that stop
 // a save at each one; nothing is done at them unless a test sets the hook.
 enum class SaveStep {
+  // Made, before the save holds its lock.
+  newFileOpened,
   newFileMade,
   newFileWritten,
   renamed,

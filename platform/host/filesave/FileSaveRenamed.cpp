@@ -81,6 +81,7 @@ Descriptor newFileMade(const fs::path& folder, const std::string& name, Locking&
   for (int fresh = 0;;) {
     Descriptor out(::open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (out.fd() >= 0) {
+      saveStepReached(SaveStep::newFileOpened);
       // Another save may take it for a leftover before this one holds it.
       if (lockedNow(out.fd(), locking) && stillNamed(out.fd(), made)) return out;
       if (std::chrono::steady_clock::now() < locking.deadline) continue;

@@ -82,6 +82,7 @@ struct KillPoint {
 void PrintTo(const KillPoint& k, std::ostream* os) { *os << k.name; }
 
 const KillPoint kKillPoints[] = {
+    {"Replaced_NewFileOpened", Path::replaced, SaveStep::newFileOpened, false, false},
     {"Replaced_NewFileMade", Path::replaced, SaveStep::newFileMade, false, false},
     {"Replaced_HalfWritten", Path::replaced, std::nullopt, false, false},
     {"Replaced_NewFileWritten", Path::replaced, SaveStep::newFileWritten, false, false},

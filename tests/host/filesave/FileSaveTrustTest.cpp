@@ -993,5 +993,34 @@ TEST(FileSave, AFinishedSaveWhoseJournalStaysWholeIsNotUndone) {
   EXPECT_FALSE(fs::exists(journalOfTheSave));
 }
 
+// The new file of the save in progress, for a step to find.
+fs::path newFileOfTheSave;
+
+// Another save takes the new file for a leftover before this one holds it:
+// it removes it and makes its own under the name.
+void newFileTakenByAnotherSave(SaveStep step) {
+  if (step != SaveStep::newFileOpened || newFileOfTheSave.empty()) return;
+  fs::remove(newFileOfTheSave);
+  writtenWith(newFileOfTheSave, kNewFile, 0600);
+  newFileOfTheSave.clear();
+}
+
+// A save whose new file another save took between its making and its lock
+// writes its own new file, never the other's, and leaves nothing behind.
+TEST(FileSave, ANewFileTakenByAnotherSaveBeforeItsLockIsMadeAgain) {
+  const TempFolder temp;
+  const fs::path doc = laidDocument(temp.path());
+  newFileOfTheSave = temp.path() / "in" / ".doc.txt.kxhost-new";
+  const filesavetesting::Ending saved = filesavetesting::inChild(
+      [&] {
+        kxhost::saveStepReached = newFileTakenByAnotherSave;
+        return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; }, {});
+      },
+      {});
+  EXPECT_EQ(saved.err, kNoErr) << saved.reason;
+  EXPECT_EQ(contents(doc), kLater);
+  EXPECT_EQ(othersIn(temp.path() / "in", {"doc.txt"}), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace savetrust
