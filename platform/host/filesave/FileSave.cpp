@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
-#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>

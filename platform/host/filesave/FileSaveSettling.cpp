@@ -189,7 +189,6 @@ Settling settled(int target, const fs::path& named, const fs::path& file, const 
   }
   const fs::path folder = folderOf(file);
   static_cast<void>(leftoverRemoved(newFileOf(folder, file.filename().string()), locking, false));
-  settling.signKept = marks.sign.state != SignState::unkept;
   Lookup lookup = lookedFor(marks, named, file, options);
   std::optional<fs::path> trusted;
   if (lookup.found.journal.fd() >= 0) {

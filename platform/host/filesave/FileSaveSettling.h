@@ -14,8 +14,6 @@ namespace kxhost::filesave {
 
 struct Settling {
   SaveAnswer answer;
-  // Whether the file system keeps the sign.
-  bool signKept = true;
   // A mark of an unfinished save found whose journal this user cannot put
   // back: the file may hold what that save left.
   bool unsettled = false;
