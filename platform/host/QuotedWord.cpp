@@ -19,7 +19,9 @@ bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 }  // namespace
 
-std::string quotedWord(std::string_view word) {
+std::string quotedWord(std::string_view word) { return quotedWord(word, kQuotedWordBytes); }
+
+std::string quotedWord(std::string_view word, size_t most) {
   std::string quoted = "'";
   size_t at = 0;
   while (at < word.size()) {
@@ -27,7 +29,7 @@ std::string quotedWord(std::string_view word) {
     const std::string_view bytes = word.substr(at, piece.length);
     const bool escaped = !piece.wellFormed || isControl(piece.character) || piece.character == '\\';
     const size_t length = escaped ? (piece.character == '\\' ? 2 : 4 * bytes.size()) : bytes.size();
-    if (quoted.size() - 1 + length > kQuotedWordBytes) break;
+    if (quoted.size() - 1 + length > most) break;
     if (piece.character == '\\') quoted += "\\\\";
     else if (escaped) appendEscaped(quoted, bytes);
     else quoted += bytes;

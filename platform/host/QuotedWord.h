@@ -15,5 +15,7 @@ inline constexpr size_t kQuotedWordBytes = 40;
 // UTF-8 written as \xNN, a backslash as \\; a longer word cut at a character
 // and said so: 'abc...' (200000 bytes).
 std::string quotedWord(std::string_view word);
+// The same with at most most bytes of the word's own text.
+std::string quotedWord(std::string_view word, size_t most);
 
 }  // namespace kxhost

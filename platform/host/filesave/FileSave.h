@@ -20,35 +20,52 @@
 //
 // Elsewhere (other hard links, an owner or group it cannot be given, a folder
 // the user may not write) the save keeps a journal (FileSaveJournal.h): the
-// earlier bytes are copied and reach the disk first, beside the file or in
-// the folder the caller names; then the file takes the sign of an unfinished
-// save (FileSaveSign.h), which names the journal; then the file is written in
-// place; once it is whole on the disk the sign comes off, then the journal
-// goes. A failure puts the earlier bytes back.
+// earlier bytes are copied and reach the disk first, with their name, beside
+// the file or in the folder the caller names; then the file takes the sign
+// of an unfinished save (FileSaveSign.h: its token, user and file, the
+// journal's own name and, where there is room, its folder) and is flushed;
+// then the file is written in place and flushed; once it is whole the sign
+// comes off and the file is flushed, then the journal goes, unflushed: one
+// a crash keeps is stale, its file carrying no sign. Where the file keeps no
+// sign (no extended attributes, or no room even for the sign without its
+// folder) its owner marks it instead by the sticky bit of its mode. A failure
+// puts the earlier bytes back, and the sign the file carried before, as it was.
 //
 // What a killed save left is found without listing a folder: its new file by
 // its exact name, its journal through the file's sign, which every name of the
-// file, every home and every user sees. The next open or save of the file
+// file, every home and every user sees, where the sign says, beside the file
+// opened and in the caller's folder, so that a folder or home renamed or a
+// disk mounted elsewhere does not lose it. The next open or save of the file
 // removes the new file, and puts the earlier bytes back only from a journal
 // this user made for itself (a regular file of one link, no access for
 // others) whose token and file are the sign's, and says so once. A sign it
-// cannot settle (another user's save, a journal gone) is said, with where the
-// earlier bytes are; a save then goes on, and its finished write clears the
-// sign, so nothing is put back over it. Without the sign, a journal is stale:
-// this user's is removed, emptied first so that it is never whole again, and
-// nothing is written from it.
+// cannot settle (another user's save, a journal gone, a sign that does not
+// read as one) is said, with whose save it was and where the earlier bytes
+// are; the file is read as it is, and a save over it goes on, writes what the
+// user has now and clears the sign, so nothing is put back over it, the
+// journal staying where the notice said, private to its user. A journal also
+// stays, private to its user, where another user's later save replaced the
+// file by a new one. A sign copied with the file's bytes to another file is
+// no unfinished save of that file. A journal is stale only where it records
+// the file at hand and the file carries no sign or marker: this user's is then
+// removed and nothing is written from it; one that records another file is
+// left alone.
 //
 // What it does not cover: another program that ignores the lock and writes
 // the file in place while the sign is on it (cp over it) is undone by the put
-// back. Where the file system keeps no extended attributes, the journal is
-// trusted by the identity of the file it records (device, number and birth
-// time, where the file system keeps one), and is found only beside the name
-// saved and in the home that saved it: a later save through a name in
-// another folder, or with another home, does not find it, and the next open
-// by the first name puts it back over that save. Where the file system keeps
-// no locks (said once at the save), two saves at once are not kept apart. A
-// fresh name's leftovers, and a journal of another user's, are left as they
-// are.
+// back. Where the file keeps no sign and cannot take the marker (another
+// user's file, or one whose sticky bit is already set), the journal is
+// trusted by the identity of the file it records (device, number, birth time
+// and generation where the file system keeps them, and the name saved where
+// it keeps neither) and is found only beside the name saved and in the home
+// that saved it: a later save through a name in another folder, or with
+// another home, does not find it or know of it, and the next open by the
+// first name puts it back over that save, as it does over a finished save
+// whose journal could not be removed or emptied. A regular file that carries
+// the sticky bit for reasons of its own is taken as under an unfinished save.
+// Where the file system keeps no locks (said once at the save), two saves at
+// once are not kept apart. A fresh name's leftovers, and a journal of another
+// user's, are left as they are.
 //
 // A symbolic link is saved through to the file it names and stays a link,
 // except one the system's rule on shared folders would not follow for this
@@ -73,6 +90,7 @@
 #include <utility>
 
 #include "AIErrors.h"
+#include "FileSaveKinds.h"
 #include "TextOut.h"
 
 namespace kxhost {
@@ -95,11 +113,6 @@ struct [[nodiscard]] SaveAnswer {
   // Where only the code matters, the answer is its code.
   operator AIErr() const { return err; }
 };
-
-// Whether a save waits until the new file and its name are on the disk. An
-// unflushed save still replaces the file whole, but a crash of the system may
-// lose it: it is meant for tests that do not check what reaches the disk.
-enum class Durability { flushed, unflushed };
 
 struct SaveOptions {
   // At most maxBytes of text: past them the save is refused with tooLarge and
@@ -128,7 +141,9 @@ struct SavedFileOpened {
   std::string putBack;
   // A save of the file did not finish and this user could not put its
   // earlier bytes back (putBack says where they are): what is read may be
-  // what that save left, and is not to be written back as the file.
+  // what that save left. A save over the file goes on and writes what the
+  // user has then, clearing the sign; the earlier bytes stay where putBack
+  // said.
   bool unsettled = false;
   // Unsettled, and its journal is found nowhere it is looked for: nothing is
   // left to put back, and a save of the file goes on over what is read.
@@ -139,15 +154,9 @@ SavedFileOpened openSavedFile(const std::filesystem::path& file, const SaveOptio
 
 // The steps of a save, each reached once the step is done, for tests that stop
 // a save at each one; nothing is done at them unless a test sets the hook.
-// What tests take away from the file system, to see a save where it keeps no
-// locks or no extended attributes.
-struct FileSystemWithout {
-  bool locks = false;
-  bool attributes = false;
-};
-extern FileSystemWithout fileSystemWithout;
-
 enum class SaveStep {
+  // Made, before the save holds its lock.
+  newFileOpened,
   newFileMade,
   newFileWritten,
   renamed,

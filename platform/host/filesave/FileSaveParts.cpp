@@ -1,7 +1,9 @@
 #include "FileSaveParts.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +13,7 @@
 #include <random>
 #include <thread>
 
-#include "FileSave.h"
+#include "FileSaveKinds.h"
 
 namespace kxhost {
 
@@ -92,9 +94,12 @@ int identityOf(int fd, FileIdentity& identity) {
   if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &info) != 0) return errno;
   identity.device = (uint64_t(info.stx_dev_major) << 32) | info.stx_dev_minor;
   identity.number = info.stx_ino;
-  identity.born = (info.stx_mask & STATX_BTIME) != 0;
+  identity.born = (info.stx_mask & STATX_BTIME) != 0 && !fileSystemWithout.birthTimes;
   identity.bornSeconds = identity.born ? info.stx_btime.tv_sec : 0;
   identity.bornNanoseconds = identity.born ? info.stx_btime.tv_nsec : 0;
+  long generation = 0;
+  identity.generationKept = ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0;
+  identity.generation = identity.generationKept ? uint32_t(generation) : 0;
   return 0;
 }
 

@@ -71,13 +71,16 @@ bool lockedNow(int fd, Locking& locking);
 bool ownPrivateFile(const struct stat& info);
 
 // What tells a file from a later one that takes its number: its device,
-// number and, where the file system keeps it, its birth time.
+// number and, where the file system keeps them, its birth time and the
+// generation the file system gave the number.
 struct FileIdentity {
   uint64_t device = 0;
   uint64_t number = 0;
   int64_t bornSeconds = 0;
   uint32_t bornNanoseconds = 0;
   bool born = false;
+  uint64_t generation = 0;
+  bool generationKept = false;
   bool operator==(const FileIdentity&) const = default;
 };
 // 0, or the reason.

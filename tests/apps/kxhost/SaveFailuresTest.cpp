@@ -353,7 +353,7 @@ TEST(KxhostAfterAKilledSave, AnotherUsersUnfinishedSaveIsSaidAndItsJournalNeverP
   const std::string journalBytes = fileBytes(journal);
 
   savedAgainThenOpenedQuietly(folder.path(), "real/doc.svg", "home",
-                              "line 2: message alert: A save of 'real/doc.svg' did not finish, and this user cannot "
+                              "line 2: message alert: A save of 'real/doc.svg' by root did not finish, and this user cannot "
                               "put its earlier bytes back: the journal '" + journal +
                                   "' is not a file this user made for itself.",
                               "other/link.svg");

@@ -82,6 +82,7 @@ struct KillPoint {
 void PrintTo(const KillPoint& k, std::ostream* os) { *os << k.name; }
 
 const KillPoint kKillPoints[] = {
+    {"Replaced_NewFileOpened", Path::replaced, SaveStep::newFileOpened, false, false},
     {"Replaced_NewFileMade", Path::replaced, SaveStep::newFileMade, false, false},
     {"Replaced_HalfWritten", Path::replaced, std::nullopt, false, false},
     {"Replaced_NewFileWritten", Path::replaced, SaveStep::newFileWritten, false, false},
@@ -217,7 +218,7 @@ TEST(FileSave, AnOpenThatCannotPutTheEarlierFileBackSaysSo) {
   opened = openedBy(true);
   EXPECT_EQ(opened.err, kNoErr);
   EXPECT_EQ(opened.reason, "A save of '" + file.string() +
-                               "' did not finish, and this user cannot put its earlier bytes back: the journal '" +
+                               "' by root did not finish, and this user cannot put its earlier bytes back: the journal '" +
                                (folder.path() / left[0]).string() + "' is not a file this user made for itself. (unsettled)");
   EXPECT_EQ(contents(file), "");
   EXPECT_EQ(openedBy(false).reason, "A save of '" + file.string() + "' did not finish: the file is put back as it was before it.");

@@ -8,9 +8,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <linux/fs.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,15 +53,32 @@ const std::string kLater = "the later save's text\n";
 const std::string kNewFile = "a new file under the old name\n";
 const std::string kHeldSince = "what the file held since\n";
 
-// What the acts say, {named} standing for the name they go through and
-// {journal} for where the killed save left its journal.
+// What the acts say, {named} standing for the name they go through,
+// {journal} for where the killed save left its journal and {saver} for the
+// user the tests run as, who made the killed save.
 const std::string kPutBack = "A save of '{named}' did not finish: the file is put back as it was before it.";
 const std::string kNotPutBack =
-    "A save of '{named}' did not finish, and this user cannot put its earlier bytes back: the journal '{journal}' is "
-    "not a file this user made for itself.";
+    "A save of '{named}' by {saver} did not finish, and this user cannot put its earlier bytes back: the journal "
+    "'{journal}' is not a file this user made for itself.";
 const std::string kAnotherSavesJournal =
-    "A save of '{named}' did not finish, and this user cannot put its earlier bytes back: the journal '{journal}' is "
-    "another file's.";
+    "A save of '{named}' by {saver} did not finish, and this user cannot put its earlier bytes back: the journal "
+    "'{journal}' is another file's.";
+const std::string kFoundNowhere =
+    "A save of '{named}' by {saver} did not finish, and its earlier bytes are found nowhere: its journal "
+    "'{journalName}' is in none of '{folder}'.";
+const std::string kHostileNameNowhere =
+    "A save of '{named}' by {saver} did not finish, and its earlier bytes are found nowhere: its journal "
+    "'x\\x0A\\x1B[31m' is in none of '{folder}'.";
+const std::string kNotReadingAsOne =
+    "A save of '{named}' did not finish: the file carries a sign of an unfinished save that does not read as one, so "
+    "its earlier bytes cannot be found.";
+const std::string kMarkedElsewhere =
+    "A save of '{named}' by {saver} did not finish, and its earlier bytes are not found here: they may be in "
+    "'{journalName}' beside the name it was saved under, or in the home of the user who saved it.";
+const std::string kPutBackFailed = "File too large; the earlier file is put back";
+const std::string kMayNotWriteToPutBack =
+    "a save of it did not finish, and this user may not write it to put its earlier bytes back (Permission denied): "
+    "they are in '{journal}'";
 const std::string kMayNotRead =
     "the file is written in place, which keeps its earlier bytes first, and this user may not read them (Permission "
     "denied)";
@@ -147,6 +168,9 @@ struct Act {
   std::string warning = "";
   std::string putBack = "";
   bool unsettled = false;
+  bool journalNotFound = false;
+  // The file-size limit its process runs under.
+  rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
 // What an act did, as its process told it.
@@ -157,6 +181,7 @@ struct Acted {
   std::string warning;
   std::string putBack;
   bool unsettled = false;
+  bool journalNotFound = false;
   std::string text;
 };
 
@@ -177,12 +202,13 @@ Acted actedIn(const fs::path& folder, const Act& act) {
           const kxhost::SavedFileOpened opened = kxhost::openSavedFile(named, options);
           kxhost::FileChunks in(opened.fd);
           const std::string text = kxhost::readFileText(in, std::numeric_limits<uint64_t>::max(), "");
-          return {std::to_string(kNoErr), "", "", opened.putBack, opened.unsettled ? "unsettled" : "", text};
+          return {std::to_string(kNoErr), "", "", opened.putBack,
+                  std::string(opened.unsettled ? "unsettled" : "") + (opened.journalNotFound ? " nowhere" : ""), text};
         } catch (const kxhost::FileReadError& e) {
           return {std::to_string(kIOErr), e.what(), "", "", "", ""};
         }
       },
-      {.asNobody = act.asNobody}));
+      {.fileSizeLimit = act.fileSizeLimit, .asNobody = act.asNobody}));
   Acted acted;
   acted.signal = said.signal;
   if (said.signal != 0 || said.fields.size() != 6) {
@@ -193,16 +219,27 @@ Acted actedIn(const fs::path& folder, const Act& act) {
   acted.reason = said.fields[1];
   acted.warning = said.fields[2];
   acted.putBack = said.fields[3];
-  acted.unsettled = said.fields[4] == "unsettled";
+  acted.unsettled = said.fields[4].starts_with("unsettled");
+  acted.journalNotFound = said.fields[4].ends_with("nowhere");
   acted.text = said.fields[5];
   return acted;
 }
 
-// The text with {named} and {journal} as the paths.
+// The name of the user the tests run as.
+std::string saverName() {
+  const passwd* user = ::getpwuid(::geteuid());
+  return user ? user->pw_name : "user " + std::to_string(::geteuid());
+}
+
+// The text with {named} and {journal} as the paths, {folder} as the named
+// file's folder, {journalName} as the journal's own name, {saver} as the user.
 std::string withPaths(std::string text, const fs::path& named, const fs::path& journal) {
-  for (const auto& [mark, path] :
-       {std::pair{std::string("{named}"), named}, std::pair{std::string("{journal}"), journal}})
-    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), path.string());
+  for (const auto& [mark, said] : {std::pair{std::string("{named}"), named.string()},
+                                   std::pair{std::string("{journal}"), journal.string()},
+                                   std::pair{std::string("{folder}"), named.parent_path().string()},
+                                   std::pair{std::string("{journalName}"), journal.filename().string()},
+                                   std::pair{std::string("{saver}"), saverName()}})
+    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), said);
   return text;
 }
 
@@ -217,11 +254,12 @@ void expectActed(const fs::path& folder, const Act& act, const fs::path& journal
   ASSERT_EQ(acted.signal, 0);
   const fs::path named = folder / act.through;
   EXPECT_EQ(acted.err, act.err) << acted.reason;
-  EXPECT_EQ(acted.reason, act.reason);
+  EXPECT_EQ(acted.reason, withPaths(act.reason, named, journal));
   EXPECT_EQ(acted.warning, withPaths(act.warning, named, journal));
   EXPECT_EQ(acted.putBack, withPaths(act.putBack, named, journal));
   if (act.doing == Doing::open) {
     EXPECT_EQ(acted.unsettled, act.unsettled);
+    EXPECT_EQ(acted.journalNotFound, act.journalNotFound);
     EXPECT_EQ(acted.text, act.text);
   }
 }
@@ -252,6 +290,39 @@ void anEarlierSavesJournalLaid(const fs::path& folder, const fs::path& journal) 
   ASSERT_EQ(actedIn(folder, {.doing = Doing::open}).text, kEarlier);
   ASSERT_EQ(actedIn(folder, {.doing = Doing::killedSave}).signal, SIGKILL);
   writtenWith(journal, earlier, 0600);
+}
+
+constexpr const char* kSignName = "user.kxhost.unfinished-save";
+
+std::string signOn(const fs::path& file) {
+  std::string sign(8192, '\0');
+  const ssize_t got = ::getxattr(file.c_str(), kSignName, sign.data(), sign.size());
+  sign.resize(got < 0 ? 0 : size_t(got));
+  return sign;
+}
+
+void signWritten(const fs::path& file, const std::string& sign) {
+  ASSERT_EQ(::setxattr(file.c_str(), kSignName, sign.data(), sign.size(), 0), 0);
+}
+
+// The sign's journal named by a line break and the escape codes that turn a
+// terminal red, where nothing lies, and no folder named.
+void signNamingAHostileJournal(const fs::path& folder, const fs::path&) {
+  const fs::path doc = folder / "in" / "doc.txt";
+  std::string sign = signOn(doc);
+  const size_t name = sign.rfind('\0', sign.rfind('\0') - 1) + 1;
+  sign.replace(name, std::string::npos, std::string("x\n\x1b[31m") + '\0');
+  signWritten(doc, sign);
+}
+
+// in/doc.txt copied, its bytes and its sign, to a new file under its name.
+void copiedWithItsSign(const fs::path& folder, const fs::path&) {
+  const fs::path doc = folder / "in" / "doc.txt";
+  const std::string bytes = contents(doc);
+  const std::string sign = signOn(doc);
+  fs::remove(doc);
+  std::ofstream(doc, std::ios::binary) << bytes;
+  signWritten(doc, sign);
 }
 
 // An empty file of user's under the name of the journal of in/doc.txt.
@@ -290,17 +361,24 @@ struct TrustCase {
   std::vector<Act> acts = {};
   std::string holds = kLater;
   std::vector<std::string> left = {"in/doc.txt"};
+  // The journal left under the file's journal name is whole (it records
+  // another file, or a reader may not put it back), and is left alone.
+  bool wholeJournalLeft = false;
 };
 
 void PrintTo(const TrustCase& c, std::ostream* os) { *os << c.name; }
 
 const TrustCase kTrustCases[] = {
+    // A journal that records another file, named for this one, is left
+    // alone and never put back.
     {.name = "AStaleJournalNamedForANewFile",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave},
      .meddle = newFileTakesTheNumber,
      .acts = {{.doing = Doing::open, .text = kNewFile}},
-     .holds = kNewFile},
+     .holds = kNewFile,
+     .left = {"in/doc.txt", "in/{journal}"},
+     .wholeJournalLeft = true},
     {.name = "AWholeJournalOfItsOwnWithoutTheSign",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave},
@@ -424,17 +502,155 @@ const TrustCase kTrustCases[] = {
     // file it records.
     {.name = "WithoutAttributes",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
-     .killed = Act{.doing = Doing::killedSave, .without = {.attributes = true}},
-     .acts = {{.doing = Doing::open, .without = {.attributes = true}, .text = kEarlier, .putBack = kPutBack},
-              {.doing = Doing::open, .without = {.attributes = true}, .text = kEarlier}},
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true}},
+     .acts = {{.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kEarlier, .putBack = kPutBack},
+              {.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kEarlier}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt"}},
     {.name = "WithoutAttributesAStaleJournalNamedForANewFile",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
-     .killed = Act{.doing = Doing::killedSave, .without = {.attributes = true}},
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true}},
      .meddle = newFileTakesTheNumber,
-     .acts = {{.doing = Doing::open, .without = {.attributes = true}, .text = kNewFile}},
-     .holds = kNewFile},
+     .acts = {{.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kNewFile}},
+     .holds = kNewFile,
+     .left = {"in/doc.txt", "in/{journal}"},
+     .wholeJournalLeft = true},
+    // The earlier bytes found wherever the journal is, told where they are
+    // not found, and a sign that names nothing sound.
+    {.name = "AJournalGone",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave},
+     .meddle = [](const fs::path&, const fs::path& journal) { fs::remove(journal); },
+     .acts = {{.doing = Doing::open, .text = "", .putBack = kFoundNowhere, .unsettled = true, .journalNotFound = true},
+              {.doing = Doing::save, .putBack = kFoundNowhere},
+              {.doing = Doing::open}},
+     .left = {"in/doc.txt", "in/link.txt"}},
+    {.name = "ASignNamingItsJournalWithControlBytes",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave},
+     .meddle = signNamingAHostileJournal,
+     .acts = {{.doing = Doing::open,
+               .text = "",
+               .putBack = kHostileNameNowhere,
+               .unsettled = true,
+               .journalNotFound = true}},
+     .holds = "",
+     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"},
+     .wholeJournalLeft = true},
+    {.name = "ASignThatDoesNotReadAsOne",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           signWritten(folder / "in" / "doc.txt", "not a sign\n\x1b[31m");
+         },
+     .acts = {{.doing = Doing::open,
+               .text = kEarlier,
+               .putBack = kNotReadingAsOne,
+               .unsettled = true,
+               .journalNotFound = true},
+              {.doing = Doing::save, .putBack = kNotReadingAsOne},
+              {.doing = Doing::open}},
+     .left = {"in/doc.txt", "in/link.txt"}},
+    // A copy that kept the sign is no unfinished save of its own; the save
+    // over it leaves it without the sign.
+    {.name = "ACopyThatKeptTheSign",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave},
+     .meddle = copiedWithItsSign,
+     .acts = {{.doing = Doing::open, .text = ""}, {.doing = Doing::save}, {.doing = Doing::open}},
+     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"},
+     .wholeJournalLeft = true},
+    // Another user's save that fails after it settled nothing leaves the
+    // sign it found, so the first user's next open puts the earlier bytes
+    // back: its write too large, or its journal past the limit.
+    {.name = "AnotherUsersSaveThatFailsInItsWrite",
+     .needsRoot = true,
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "other/link.txt");
+           handToNobody(folder);
+         },
+     .killed = Act{.doing = Doing::killedSave, .home = "home1"},
+     .acts = {{.doing = Doing::save,
+               .through = "other/link.txt",
+               .home = "home2",
+               .asNobody = true,
+               .text = std::string(4096, 'x'),
+               .err = kIOErr,
+               .reason = kPutBackFailed,
+               .putBack = kNotPutBack,
+               .fileSizeLimit = 1024},
+              {.doing = Doing::open, .home = "home1", .text = kEarlier, .putBack = kPutBack}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "other/link.txt"}},
+    {.name = "AnotherUsersSaveWhoseJournalPassesTheLimit",
+     .needsRoot = true,
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "other/link.txt");
+           handToNobody(folder);
+         },
+     .killed = Act{.doing = Doing::killedSave, .home = "home1"},
+     .acts = {{.doing = Doing::save,
+               .through = "other/link.txt",
+               .home = "home2",
+               .asNobody = true,
+               .err = kIOErr,
+               .reason = "File too large",
+               .putBack = kNotPutBack,
+               .fileSizeLimit = 64},
+              {.doing = Doing::open, .home = "home1", .text = kEarlier, .putBack = kPutBack}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "other/link.txt"}},
+    // Where the sign cannot be set, or read, the marker on the file's mode
+    // says the save did not finish.
+    {.name = "ASignThatCannotBeSet",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributesSet = true}},
+     .acts = {{.doing = Doing::open, .text = kEarlier, .putBack = kPutBack}, {.doing = Doing::open, .text = kEarlier}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "in/link.txt"}},
+    {.name = "ASignThatCannotBeRead",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributesRead = true}},
+     .acts = {{.doing = Doing::open, .without = {.attributesRead = true}, .text = kEarlier, .putBack = kPutBack},
+              {.doing = Doing::open, .without = {.attributesRead = true}, .text = kEarlier}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "in/link.txt"}},
+    // Without attributes, a later save through another folder and home is
+    // told of the unfinished save, and the next open through the first name
+    // puts nothing back over it.
+    {.name = "WithoutAttributesALaterSaveThroughALinkInAnotherFolder",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "other/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave, .home = "home1", .without = {.attributesRead = true, .attributesSet = true}},
+     .acts = {{.doing = Doing::save,
+               .through = "other/link.txt",
+               .home = "home2",
+               .without = {.attributesRead = true, .attributesSet = true},
+               .putBack = kMarkedElsewhere},
+              {.doing = Doing::open, .home = "home1", .without = {.attributesRead = true, .attributesSet = true}}},
+     .left = {"in/doc.txt", "other/link.txt"}},
+    // A reader who may not write the file, beside a whole journal of its own:
+    // refused, the marker telling, the file left as it is.
+    {.name = "WithoutAttributesAReaderBesideItsWholeJournal",
+     .needsRoot = true,
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           handToNobody(folder);
+         },
+     .killed = Act{.doing = Doing::killedSave, .asNobody = true, .without = {.attributesRead = true, .attributesSet = true}},
+     .meddle = [](const fs::path& folder,
+                  const fs::path&) { fs::permissions(folder / "in" / "doc.txt", fs::perms::owner_write, fs::perm_options::remove); },
+     .acts = {{.doing = Doing::open,
+               .asNobody = true,
+               .without = {.attributesRead = true, .attributesSet = true},
+               .text = "",
+               .err = kIOErr,
+               .reason = kMayNotWriteToPutBack}},
+     .holds = "",
+     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"},
+     .wholeJournalLeft = true},
     // The journal's folder may be written but not opened to flush the
     // journal's name: the save stops before the file is cut.
     {.name = "AJournalFolderThatCannotBeFlushed",
@@ -458,6 +674,8 @@ TEST_P(TrustCases, EachActSaysWhatItDidAndTheFileEndsWhole) {
   const fs::path& folder = temp.path();
   const fs::path doc = laidDocument(folder);
   if (c.lay) c.lay(folder);
+  struct stat laid {};
+  ASSERT_EQ(::stat(doc.c_str(), &laid), 0);
   const std::string journalName = journalNameOf(doc);
   fs::path journal;
   if (c.killed) {
@@ -465,9 +683,10 @@ TEST_P(TrustCases, EachActSaysWhatItDidAndTheFileEndsWhole) {
     journal = journalLeft(folder);
     ASSERT_EQ(journal, folder / c.journalIn / journalName);
   }
-  if (c.meddle) c.meddle(folder, journal);
-  struct stat laid {};
-  ASSERT_EQ(::stat(doc.c_str(), &laid), 0);
+  if (c.meddle) {
+    c.meddle(folder, journal);
+    ASSERT_EQ(::stat(doc.c_str(), &laid), 0);
+  }
   for (size_t k = 0; k < c.acts.size(); ++k) {
     SCOPED_TRACE("act " + std::to_string(k));
     expectActed(folder, c.acts[k], journal);
@@ -482,10 +701,14 @@ TEST_P(TrustCases, EachActSaysWhatItDidAndTheFileEndsWhole) {
   EXPECT_EQ(contents(doc), c.holds);
   std::vector<std::string> left = c.left;
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(leftIn(folder, journalName), left);
+  // The journal named as the file was laid, or as the file under its name
+  // is now, where a meddling made a new one.
+  const std::string namedNow = journalNameOf(doc);
+  const std::string& named = fs::exists(folder / c.journalIn / journalName) ? journalName : namedNow;
+  EXPECT_EQ(leftIn(folder, named), left);
   for (const char* place : kPlaces)
-    if (fs::exists(folder / place / journalName)) {
-      EXPECT_EQ(fs::file_size(folder / place / journalName), 0u) << place;
+    if (fs::exists(folder / place / named)) {
+      EXPECT_EQ(fs::file_size(folder / place / named) != 0, c.wholeJournalLeft) << place;
     }
 }
 
@@ -719,6 +942,84 @@ TEST(FileSave, ALinkPutAtTheNameWhileTheSaveWaitsIsSavedThrough) {
   EXPECT_EQ(contents(target), kLater);
   EXPECT_EQ(othersIn(folder / "kept", {}), std::vector<std::string>{"target.txt"});
   EXPECT_EQ(leftIn(folder, ""), std::vector<std::string>{"in/doc.txt"});
+}
+
+
+// The journal of the save in progress, for a step to find.
+fs::path journalOfTheSave;
+
+// The file's immutable flag set or cleared: false where the system refuses.
+bool madeImmutable(const fs::path& file, bool immutable) {
+  const kxhost::filesave::Descriptor held(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  int flags = 0;
+  if (held.fd() < 0 || ::ioctl(held.fd(), FS_IOC_GETFLAGS, &flags) != 0) return false;
+  flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  return ::ioctl(held.fd(), FS_IOC_SETFLAGS, &flags) == 0;
+}
+
+void journalMadeImmutableOnceTheFileIsWritten(SaveStep step) {
+  if (step == SaveStep::fileWritten && !madeImmutable(journalOfTheSave, true)) std::raise(SIGABRT);
+}
+
+// Without attributes, a finished save whose journal can be neither removed
+// nor emptied says so, and the next open (the journal whole, and open to it
+// again) puts nothing back over it: the file no longer carries the marker,
+// and the journal is stale.
+TEST(FileSave, AFinishedSaveWhoseJournalStaysWholeIsNotUndone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file immutable";
+  const TempFolder temp;
+  const fs::path& folder = temp.path();
+  const fs::path doc = laidDocument(folder);
+  linkedAt(folder, "in/link.txt");
+  journalOfTheSave = folder / "in" / journalNameOf(doc);
+  if (!madeImmutable(doc, true) || !madeImmutable(doc, false)) GTEST_SKIP() << "the file system here keeps no such flag";
+  const kxhost::FileSystemWithout without{.attributesRead = true, .attributesSet = true};
+  const filesavetesting::Ending saved = filesavetesting::inChild(
+      [&] {
+        kxhost::fileSystemWithout = without;
+        kxhost::saveStepReached = journalMadeImmutableOnceTheFileIsWritten;
+        return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; }, {});
+      },
+      {});
+  EXPECT_EQ(saved.err, kNoErr) << saved.reason;
+  EXPECT_EQ(saved.warning, "the file is saved, but its journal '" + journalOfTheSave.string() +
+                               "' could not be done away with: Operation not permitted");
+  ASSERT_TRUE(madeImmutable(journalOfTheSave, false));
+  ASSERT_NE(fs::file_size(journalOfTheSave), 0u);
+  const Acted opened = actedIn(folder, {.doing = Doing::open, .without = without});
+  EXPECT_EQ(opened.putBack, "");
+  EXPECT_EQ(opened.text, kLater);
+  EXPECT_EQ(contents(doc), kLater);
+  EXPECT_FALSE(fs::exists(journalOfTheSave));
+}
+
+// The new file of the save in progress, for a step to find.
+fs::path newFileOfTheSave;
+
+// Another save takes the new file for a leftover before this one holds it:
+// it removes it and makes its own under the name.
+void newFileTakenByAnotherSave(SaveStep step) {
+  if (step != SaveStep::newFileOpened || newFileOfTheSave.empty()) return;
+  fs::remove(newFileOfTheSave);
+  writtenWith(newFileOfTheSave, kNewFile, 0600);
+  newFileOfTheSave.clear();
+}
+
+// A save whose new file another save took between its making and its lock
+// writes its own new file, never the other's, and leaves nothing behind.
+TEST(FileSave, ANewFileTakenByAnotherSaveBeforeItsLockIsMadeAgain) {
+  const TempFolder temp;
+  const fs::path doc = laidDocument(temp.path());
+  newFileOfTheSave = temp.path() / "in" / ".doc.txt.kxhost-new";
+  const filesavetesting::Ending saved = filesavetesting::inChild(
+      [&] {
+        kxhost::saveStepReached = newFileTakenByAnotherSave;
+        return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; }, {});
+      },
+      {});
+  EXPECT_EQ(saved.err, kNoErr) << saved.reason;
+  EXPECT_EQ(contents(doc), kLater);
+  EXPECT_EQ(othersIn(temp.path() / "in", {"doc.txt"}), std::vector<std::string>{});
 }
 
 }  // namespace

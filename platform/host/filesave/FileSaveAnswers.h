@@ -1,0 +1,35 @@
+// What the parts of a save share above the system: the answers they give, the
+// locks' deadline, and the text written to a file as a save makes it. Used by
+// the save's own files alone.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "FileSave.h"
+#include "FileSaveParts.h"
+
+namespace kxhost::filesave {
+
+// Fresh names a save tries where something else holds its own.
+inline constexpr int kFreshNames = 8;
+// The random bytes of a fresh name.
+inline constexpr size_t kFreshBytes = 8;
+
+// The system's reason for error, as a save answers it.
+SaveAnswer failed(int error);
+// The reason a save or an open waited for a lock in vain.
+std::string lockedReason(const SaveOptions& options);
+// failed, or the lock waited for in vain.
+SaveAnswer failedOrBusy(int error, const SaveOptions& options);
+
+Locking lockingOf(const SaveOptions& options);
+bool durable(const SaveOptions& options);
+void addWarning(SaveAnswer& answer, const std::string& warning);
+
+std::filesystem::path folderOf(const std::filesystem::path& file);
+
+// The text write makes, written to fd from where it stands, within the bound.
+SaveAnswer written(int fd, const std::function<void(TextOut&)>& write, const SaveOptions& options);
+
+}  // namespace kxhost::filesave

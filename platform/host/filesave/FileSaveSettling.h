@@ -1,0 +1,47 @@
+// What a killed save left, put right by the next open or save of the file
+// under its exclusive lock (FileSave.h): the new file removed, the earlier
+// document put back from a journal the sign trusts (or, where the file
+// system keeps no sign, that records this file), a stale journal discarded,
+// and what the user is told of it. Used by FileSave.cpp alone.
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "FileSave.h"
+#include "FileSaveParts.h"
+
+namespace kxhost::filesave {
+
+struct Settling {
+  SaveAnswer answer;
+  // A mark of an unfinished save found whose journal this user cannot put
+  // back: the file may hold what that save left.
+  bool unsettled = false;
+  // Unsettled, and its journal found nowhere it is looked for.
+  bool journalNotFound = false;
+};
+
+// Under the file's exclusive lock on target, what a save of it that did not
+// finish left put right; named is the name the caller gave, file the one its
+// links lead to.
+Settling settled(int target, const std::filesystem::path& named, const std::filesystem::path& file,
+                 const SaveOptions& options, Locking& locking);
+
+// What a user who may not write the file finds of a save of it that did not
+// finish.
+struct ReaderSettling {
+  // 0, or the reason the file cannot be looked at.
+  int error = 0;
+  // What the user is told: where the earlier bytes are.
+  std::string notice;
+  bool unsettled = false;
+  // A whole journal of this user's is there to put back, which this user
+  // cannot: the open is refused with the notice.
+  bool refused = false;
+  bool journalNotFound = false;
+};
+// unwritable: the reason the file cannot be opened for writing.
+ReaderSettling readerSettled(int fd, const std::filesystem::path& named, const std::filesystem::path& file,
+                             const SaveOptions& options, int unwritable);
+
+}  // namespace kxhost::filesave
