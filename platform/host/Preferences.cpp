@@ -15,8 +15,6 @@
 
 namespace kxhost {
 
-SavedFileOpened (*preferencesFileOpened)(const std::filesystem::path&, const SaveOptions&) = openSavedFile;
-
 namespace {
 
 // One line a value: the full key, a tab, a type letter, a tab, the value;
@@ -81,7 +79,7 @@ Preferences::Loaded Preferences::load(const SaveOptions& options) const {
   struct stat info {};
   if (::stat(file_.c_str(), &info) != 0 && errno == ENOENT) return loaded;
   try {
-    SavedFileOpened opened = preferencesFileOpened(file_, options);
+    SavedFileOpened opened = openSavedFile(file_, options);
     loaded.found = std::move(opened.putBack);
     FileChunks in(opened.fd);
     text = readFileText(in, std::numeric_limits<uint64_t>::max(), "");

@@ -88,8 +88,4 @@ class Preferences {
   std::string told_;
 };
 
-// How the preferences open their file to be read: openSavedFile, unless a
-// test puts a stand-in in its place.
-extern SavedFileOpened (*preferencesFileOpened)(const std::filesystem::path& file, const SaveOptions& options);
-
 }  // namespace kxhost

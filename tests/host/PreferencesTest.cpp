@@ -289,8 +289,8 @@ struct AfterAnUnfinishedRead {
 const std::string kKept = "P/Kept\ti\t1\n";
 const std::string kWhole = "P/Half\ti\t2\nP/Kept\ti\t1\n";
 const std::string kGone =
-    "A save of '{file}' did not finish, and this user cannot put its earlier bytes back: the journal '{journal}' is "
-    "gone.";
+    "A save of '{file}' by nobody did not finish, and its earlier bytes are found nowhere: its journal '{name}' is in "
+    "none of '{folder}', '{home}'.";
 const std::string kNotUnfinished = "a save of it did not finish";
 
 const AfterAnUnfinishedRead kAfterUnfinishedReads[] = {
@@ -307,8 +307,8 @@ const AfterAnUnfinishedRead kAfterUnfinishedReads[] = {
     {"JournalGoneAndALineThatDoesNotParseStaysUnwritten", Laid::journalGone, std::string("P/Half\ti\t2\n\0\0\0\n", 15),
      5, 6, kNotUnfinished, kGone, "", "", std::string("P/Half\ti\t2\n\0\0\0\n", 15), true},
     {"AnotherUsersUnfinishedSaveStaysUnwritten", Laid::anotherUsersSave, kWhole, 5, 6, kNotUnfinished,
-     "A save of '{file}' did not finish, and this user cannot put its earlier bytes back: the journal '{journal}' is "
-     "not a file this user made for itself.",
+     "A save of '{file}' by root did not finish, and this user cannot put its earlier bytes back: the journal "
+     "'{journal}' is not a file this user made for itself.",
      "", "", kWhole, true},
 };
 
@@ -316,18 +316,10 @@ void PrintTo(const AfterAnUnfinishedRead& c, std::ostream* os) { *os << c.name; 
 
 class AfterAnUnfinishedReadTest : public ::testing::TestWithParam<AfterAnUnfinishedRead> {};
 
-// An open that finds an unfinished save's journal nowhere says so in
-// journalNotFound; the open here stands in for one that does, for a journal
-// found gone where the sign names it.
-kxhost::SavedFileOpened openedFindingTheJournalGone(const std::filesystem::path& file,
-                                                    const kxhost::SaveOptions& options) {
-  kxhost::SavedFileOpened opened = kxhost::openSavedFile(file, options);
-  opened.journalNotFound = opened.unsettled && opened.putBack.ends_with("' is gone.");
-  return opened;
-}
-
 std::string withPlaces(std::string text, const std::filesystem::path& file, const std::filesystem::path& journal) {
-  for (const auto& [place, path] : {std::pair{"{file}", file}, std::pair{"{journal}", journal}})
+  for (const auto& [place, path] :
+       {std::pair{"{file}", file}, std::pair{"{journal}", journal}, std::pair{"{name}", journal.filename()},
+        std::pair{"{folder}", file.parent_path()}, std::pair{"{home}", file.parent_path().parent_path()}})
     for (size_t at; (at = text.find(place)) != std::string::npos;) text.replace(at, std::strlen(place), path.string());
   return text;
 }
@@ -363,7 +355,6 @@ TEST_P(AfterAnUnfinishedReadTest, KeepsTheFileOrWritesItWhole) {
 
   const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
       [&]() -> std::vector<std::string> {
-        kxhost::preferencesFileOpened = openedFindingTheJournalGone;
         Preferences prefs(file, kxhost::Durability::unflushed);
         std::vector<std::string> said{prefs.unreadable(), prefs.putBack()};
         const kxhost::SaveAnswer first = prefs.put("P", "A", c.first);
