@@ -82,7 +82,9 @@ class NothingSelected : public StartedExampleScript,
     std::ostringstream out;
     const bool ran = run(command.lines(std::get<0>(GetParam()), panel()), out);
     EXPECT_EQ(ran, command.refusal == nullptr) << out.str();
-    if (command.refusal) { EXPECT_NE(out.str().find(command.refusal), std::string::npos) << out.str(); }
+    if (command.refusal) {
+      EXPECT_NE(out.str().find(command.refusal), std::string::npos) << out.str();
+    }
   }
   std::string saved(const std::string& name) { return readFile(plugin.home.path() / name); }
 
