@@ -7,24 +7,12 @@
 #include <cerrno>
 #include <cstring>
 
-#include "FileSaveParts.h"
-
 namespace kxhost {
 namespace {
 
 [[noreturn]] void refuse(int error) { throw FileReadError(std::strerror(error)); }
 
 }  // namespace
-
-// A fresh name made exclusively: a file another user left under a known name
-// is neither emptied nor removed.
-void checkCanMakeFilesIn(const std::filesystem::path& folder) {
-  const std::filesystem::path probe = folder / (".kxhost-write-check-" + filesave::randomHex(8));
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) throw FileWriteError(std::strerror(errno));
-  ::close(fd);
-  ::unlink(probe.c_str());
-}
 
 // Never a folder: it opens as a stream that reads nothing.
 FileChunks::FileChunks(const std::filesystem::path& file) : FileChunks(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}

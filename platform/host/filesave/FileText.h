@@ -47,8 +47,5 @@ class FileChunks {
 std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge);
 // The same for a file already open, read to its end.
 std::string readFileText(FileChunks& in, uint64_t maxBytes, const std::string& tooLarge);
-// Throws FileWriteError with the reason alone when no new file can be made in
-// folder; the file made to find out is removed.
-void checkCanMakeFilesIn(const std::filesystem::path& folder);
 
 }  // namespace kxhost
