@@ -11,12 +11,15 @@ enum class Durability { flushed, unflushed };
 
 // What tests take away from the file system, to see a save where it keeps no
 // locks, no extended attributes (none read, or none set: a file system may
-// read none and refuse to set one, or the other way round) or no birth times.
+// read none and refuse to set one, or the other way round), no birth times,
+// no generations, or where it refuses the setuid, setgid and sticky bits.
 struct FileSystemWithout {
   bool locks = false;
   bool attributesRead = false;
   bool attributesSet = false;
   bool birthTimes = false;
+  bool generations = false;
+  bool specialModeBits = false;
 };
 extern FileSystemWithout fileSystemWithout;
 

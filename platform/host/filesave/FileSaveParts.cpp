@@ -98,7 +98,7 @@ int identityOf(int fd, FileIdentity& identity) {
   identity.bornSeconds = identity.born ? info.stx_btime.tv_sec : 0;
   identity.bornNanoseconds = identity.born ? info.stx_btime.tv_nsec : 0;
   long generation = 0;
-  identity.generationKept = ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0;
+  identity.generationKept = !fileSystemWithout.generations && ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0;
   identity.generation = identity.generationKept ? uint32_t(generation) : 0;
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "FileSaveAnswers.h"
+#include "FileSaveKinds.h"
 
 namespace kxhost::filesave {
 namespace {
@@ -30,6 +31,16 @@ std::string nameCheck(const std::string& name) {
   std::string hex;
   appendHex(hex, check.value());
   return hex;
+}
+
+// The mode given as far as the system lets: a file system that refuses the
+// setuid, setgid or sticky bit still takes the permissions.
+int modeGiven(int fd, mode_t mode) {
+  constexpr mode_t kSpecialBits = S_ISUID | S_ISGID | S_ISVTX;
+  const bool refused = fileSystemWithout.specialModeBits && (mode & kSpecialBits) != 0;
+  if (!refused && ::fchmod(fd, mode) == 0) return 0;
+  if (!refused && errno != EPERM) return errno;
+  return ::fchmod(fd, mode & ~kSpecialBits) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -119,7 +130,8 @@ SaveAnswer replaced(Descriptor& out, const fs::path& made, const fs::path& named
                     const SaveOptions& options) {
   saveStepReached(SaveStep::newFileMade);
   SaveAnswer answer = written(out.fd(), write, options);
-  if (!answer.err && ::fchmod(out.fd(), mode) != 0) answer = failed(errno);
+  if (!answer.err)
+    if (const int error = modeGiven(out.fd(), mode)) answer = failed(error);
   if (!answer.err && durable(options))
     if (const int error = flushed(out.fd())) answer = failed(error);
   if (!answer.err) saveStepReached(SaveStep::newFileWritten);
