@@ -200,7 +200,7 @@ Lookup lookedFor(const Carried& file, const fs::path& named, const fs::path& fol
         break;
       case Fate::stays:
         if (!signTells(file) && seen.back().kind == JournalSeen::Kind::whole)
-          told(lookup.notice, "The journal " + quotedPath(place) + " found for '" + named.string() + "' " +
+          told(lookup.notice, "This user's journal " + quotedPath(place) + ", found for '" + named.string() + "', " +
                                   refusalOf(file, seen.back()) + ".");
         break;
     }

@@ -63,7 +63,7 @@ const std::string kNotPutBack =
 const std::string kAnotherSavesJournal =
     "A save of '{named}' by {saver} did not finish, and this user cannot put its earlier bytes back: the journal "
     "'{journal}' is this user's journal of another save of it, and is kept.";
-const std::string kAnotherFilesJournal = "The journal '{journalNow}' found for '{named}' is another file's, and is kept.";
+const std::string kAnotherFilesJournal = "This user's journal '{journalNow}', found for '{named}', is another file's, and is kept.";
 const std::string kFoundNowhere =
     "A save of '{named}' by {saver} did not finish, and its earlier bytes are found nowhere: its journal "
     "'{journalName}' is in none of '{folder}'.";
@@ -1116,8 +1116,9 @@ void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr size_t kDevice = 0, kBornSeconds = 2, kBorn = 4, kGeneration = 5, kGenerationKept = 6, kNameCheck = 7;
 const std::string kOfAnotherName =
-    "The journal '{journal}' found for '{named}' was taken from a file of this number under another name, and is kept.";
-const std::string kOfAnotherFile = "The journal '{journal}' found for '{named}' is another file's, and is kept.";
+    "This user's journal '{journal}', found for '{named}', was taken from a file of this number under another name, "
+    "and is kept.";
+const std::string kOfAnotherFile = "This user's journal '{journal}', found for '{named}', is another file's, and is kept.";
 
 const TagCase kTagCases[] = {
     {.name = "AsRecorded", .without = {.attributesRead = true, .attributesSet = true}, .putBack = kPutBack},
