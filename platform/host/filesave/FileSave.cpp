@@ -16,15 +16,17 @@
 #include "FileSaveInPlace.h"
 #include "FileSaveJournal.h"
 #include "FileSaveLinks.h"
-#include "FileSaveParts.h"
+#include "FileSaveLock.h"
 #include "FileSaveRenamed.h"
 #include "FileSaveSettling.h"
 #include "FileSaveSign.h"
 #include "FileSaveSpecialFiles.h"
+#include "FileSaveWriter.h"
 #include "FileText.h"
 
 namespace kxhost {
 
+FileSystemWithout fileSystemWithout;
 void (*saveStepReached)(SaveStep) = [](SaveStep) {};
 
 namespace {

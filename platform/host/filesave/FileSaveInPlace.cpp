@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "FileSaveAnswers.h"
+#include "FileSaveDigits.h"
+#include "FileSaveDisk.h"
 #include "FileSaveJournal.h"
-#include "FileSaveParts.h"
 #include "FileSaveSign.h"
+#include "FileSaveWriter.h"
 
 namespace kxhost::filesave {
 namespace {

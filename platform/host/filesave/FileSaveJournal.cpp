@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "FileSaveDigits.h"
+#include "FileSaveDisk.h"
 #include "FileSaveSign.h"
 
 namespace kxhost::filesave {
@@ -140,11 +142,6 @@ std::optional<WholeCopy> wholeCopy(int journal) {
   return copy;
 }
 
-bool sameBirth(const FileIdentity& one, const FileIdentity& other) {
-  return one.born == other.born &&
-         (!one.born || (one.bornSeconds == other.bornSeconds && one.bornNanoseconds == other.bornNanoseconds));
-}
-
 int copiedBack(int journal, uint64_t size, int target, Durability durability) {
   BytesCheck check;
   uint64_t total = 0;
@@ -199,11 +196,6 @@ uint64_t nameCheckOf(const fs::path& file) {
   BytesCheck check;
   check.add(name.data(), name.size());
   return check.value();
-}
-
-bool sameFile(const FileIdentity& recorded, const FileIdentity& file) {
-  if (recorded.number != file.number || !sameBirth(recorded, file)) return false;
-  return !recorded.generationKept || !file.generationKept || recorded.generation == file.generation;
 }
 
 bool recordsFile(const JournalTag& tag, const FileIdentity& file, uint64_t nameCheck) {

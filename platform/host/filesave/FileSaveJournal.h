@@ -19,8 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "FileSaveIdentity.h"
 #include "FileSaveKinds.h"
-#include "FileSaveParts.h"
+#include "FileSaveLock.h"
 
 namespace kxhost::filesave {
 
@@ -56,11 +57,6 @@ struct JournalTag {
 
 // The check of the absolute, lexically normal name a file is saved under.
 uint64_t nameCheckOf(const std::filesystem::path& file);
-
-// Whether the identity recorded is file's: its number, birth and generation,
-// not its device, which a disk mounted elsewhere changes (a sign's token
-// tells the rest).
-bool sameFile(const FileIdentity& recorded, const FileIdentity& file);
 
 // Whether the tag records file, saved as nameCheck says: its whole identity,
 // and the name saved where neither a birth time nor a generation tells a

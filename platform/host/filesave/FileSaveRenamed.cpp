@@ -11,7 +11,10 @@
 #include <string_view>
 
 #include "FileSaveAnswers.h"
+#include "FileSaveDigits.h"
+#include "FileSaveDisk.h"
 #include "FileSaveKinds.h"
+#include "FileSaveWriter.h"
 
 namespace kxhost::filesave {
 namespace {
@@ -25,7 +28,7 @@ constexpr char kCutMark = '~';
 
 // A check of the whole name, for one cut short: two long names with one
 // start keep apart.
-std::string nameCheck(const std::string& name) {
+std::string cutNameCheck(const std::string& name) {
   BytesCheck check;
   check.add(name.data(), name.size());
   std::string hex;
@@ -54,7 +57,7 @@ fs::path newFileOf(const fs::path& folder, const std::string& name, const std::s
   if (1 + name.size() + ending.size() <= size_t(bound)) {
     made += name;
   } else {
-    const std::string check = nameCheck(name);
+    const std::string check = cutNameCheck(name);
     const size_t added = 1 + 1 + check.size() + ending.size();
     size_t kept = std::min(name.size(), size_t(bound) > added ? size_t(bound) - added : 0);
     while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;

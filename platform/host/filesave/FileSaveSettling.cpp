@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FileSaveAnswers.h"
+#include "FileSaveDisk.h"
 #include "FileSaveJournal.h"
 #include "FileSaveRenamed.h"
 #include "FileSaveSign.h"

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "FileSaveJournal.h"
 #include "FileSaveKinds.h"
 
 namespace kxhost::filesave {

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "FileSaveParts.h"
+#include "FileSaveIdentity.h"
 
 namespace kxhost::filesave {
 

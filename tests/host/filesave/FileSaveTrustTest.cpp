@@ -33,7 +33,7 @@
 
 #include "SaveTesting.h"
 #include "filesave/FileSave.h"
-#include "filesave/FileSaveParts.h"
+#include "filesave/FileSaveLock.h"
 #include "filesave/FileText.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"
