@@ -16,15 +16,17 @@
 #include "FileSaveInPlace.h"
 #include "FileSaveJournal.h"
 #include "FileSaveLinks.h"
-#include "FileSaveParts.h"
+#include "FileSaveLock.h"
 #include "FileSaveRenamed.h"
 #include "FileSaveSettling.h"
 #include "FileSaveSign.h"
 #include "FileSaveSpecialFiles.h"
+#include "FileSaveWriter.h"
 #include "FileText.h"
 
 namespace kxhost {
 
+FileSystemWithout fileSystemWithout;
 void (*saveStepReached)(SaveStep) = [](SaveStep) {};
 
 namespace {
@@ -55,8 +57,7 @@ SaveAnswer savedOver(int target, const fs::path& named, const fs::path& file, co
     ::unlink(made.c_str());
     return filesave::writtenOverEarlier(target, earlier, file, folder, write, options);
   }
-  // A marker of an unfinished save is the earlier file's, not the new one's.
-  return filesave::replaced(out, made, named, file, folder, earlier.st_mode & 07777 & ~S_ISVTX, write, options);
+  return filesave::replaced(out, made, named, file, folder, earlier.st_mode & 07777, write, options);
 }
 
 // The file held for a save: open for writing, and for reading where the user
@@ -143,10 +144,11 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
     if (in.fd() < 0) refuse(error);
     if (::fstat(in.fd(), &info) != 0) refuse(errno);
     const filesave::SignSeen sign = filesave::signOf(in.fd());
-    const std::vector<fs::path> journals = filesave::journalPlaces(folder, info, options.asideFolder);
+    const std::vector<fs::path> journals =
+        filesave::journalPlaces(folder, info, options.asideFolder, sign.state == filesave::SignState::unkept);
     const bool leftovers = std::any_of(journals.begin(), journals.end(), filesave::ownLeftover) ||
                            filesave::ownLeftover(filesave::newFileOf(folder, file.filename().string()));
-    if (sign.state != filesave::SignState::found && !filesave::markerOn(info) && !leftovers) return {in.release(), {}};
+    if (sign.state != filesave::SignState::found && !leftovers) return {in.release(), {}};
     // What a save that did not finish left is put right under the file's
     // exclusive lock, which the read then keeps.
     in = Descriptor();

@@ -5,67 +5,81 @@
 // its first write to its last (an exclusive lock, on a descriptor open for
 // writing, the last of the file it closes), and a second save, or an open,
 // waits for it (for lockWait; past it the second is refused, saying the file
-// is locked by another save or program, and writes nothing).
+// is locked by another save or program, and writes nothing). A save keeps the
+// file's mode as it found it, as far as the system lets (a file system that
+// refuses the setuid, setgid or sticky bit keeps the permissions): the mode is
+// the user's, and no save reads or writes a bit of it as its own state.
 //
 // Where the new file can be that file (a regular file of one link, whose owner
 // and group it can be given, in a folder the user may write), the text goes to
 // a new file beside it (".NAME.kxhost-new", NAME cut short and marked by a
 // check of the whole where the whole would pass the system's bound on a name),
 // made by the save alone (exclusively, readable by its user alone until it is
-// whole), which gets the earlier file's permissions, owner and group, is
-// flushed to the disk and renamed over it, the folder flushed after. A name
-// of the save's held by this user's leftover that no running save holds is
-// removed and made again; held by anything else (another user's file, a
-// folder, a pipe, a link), it is left alone and the save takes a fresh name.
+// whole), which gets the earlier file's mode, owner and group, is flushed to
+// the disk and renamed over it, the folder flushed after. A name of the save's
+// held by this user's leftover that no running save holds is removed and made
+// again; held by anything else (another user's file, a folder, a pipe, a
+// link), it is left alone and the save takes a fresh name.
 //
 // Elsewhere (other hard links, an owner or group it cannot be given, a folder
-// the user may not write) the save keeps a journal (FileSaveJournal.h): the
-// earlier bytes are copied and reach the disk first, with their name, beside
-// the file or in the folder the caller names; then the file takes the sign
-// of an unfinished save (FileSaveSign.h: its token, user and file, the
-// journal's own name and, where there is room, its folder) and is flushed;
-// then the file is written in place and flushed; once it is whole the sign
-// comes off and the file is flushed, then the journal goes, unflushed: one
-// a crash keeps is stale, its file carrying no sign. Where the file keeps no
-// sign (no extended attributes, or no room even for the sign without its
-// folder) its owner marks it instead by the sticky bit of its mode. A failure
-// puts the earlier bytes back, and the sign the file carried before, as it was.
+// the user may not write) the file is written in place, its earlier bytes
+// kept first in a journal (FileSaveJournal.h) beside the file or in the
+// caller's folder. The save's states, and what the next open or save of the
+// file does in each, under the file's exclusive lock:
+//  1. journal made, not yet whole: it goes; the file is as it was.
+//  2. journal written, whole, flushed with its name: where the file keeps the
+//     sign, the journal goes as stale; where not, it goes back (the same
+//     bytes) and goes.
+//  3. sign on the file (FileSaveSign.h: its token, user and file, the
+//     journal's own name and, where there is room, its folder), flushed;
+//  4. file cut; 5. file written: the journal the sign's token names goes back
+//     wherever it is found (where the sign says, beside the file, in the
+//     home), the sign comes off, the journal goes, and the user is told once.
+//  6. sign off, flushed: the file is the new one whole; the journal is stale
+//     and goes, unflushed.
+//  7. journal gone.
+// Where the file keeps no sign (no extended attributes, or no room even for
+// the sign without its folder), there are no steps 3 and 6: the journal
+// trusts itself while it is whole, and a finished save empties it on the disk
+// before it goes (one flush more); a journal that cannot be emptied fails the
+// save, which puts the earlier bytes back. Such a journal takes the name the
+// file's device and number give, or a numbered one after it where that is
+// held, beside the file or in the home, and is found by those exact names; it
+// binds to the file's device and number, its birth time and generation where
+// the file system keeps them, and the name saved where it keeps neither.
 //
-// What a killed save left is found without listing a folder: its new file by
-// its exact name, its journal through the file's sign, which every name of the
-// file, every home and every user sees, where the sign says, beside the file
-// opened and in the caller's folder, so that a folder or home renamed or a
-// disk mounted elsewhere does not lose it. The next open or save of the file
-// removes the new file, and puts the earlier bytes back only from a journal
-// this user made for itself (a regular file of one link, no access for
-// others) whose token and file are the sign's, and says so once. A sign it
-// cannot settle (another user's save, a journal gone, a sign that does not
-// read as one) is said, with whose save it was and where the earlier bytes
-// are; the file is read as it is, and a save over it goes on, writes what the
-// user has now and clears the sign, so nothing is put back over it, the
-// journal staying where the notice said, private to its user. A journal also
-// stays, private to its user, where another user's later save replaced the
-// file by a new one. A sign copied with the file's bytes to another file is
-// no unfinished save of that file. A journal is stale only where it records
-// the file at hand and the file carries no sign or marker: this user's is then
-// removed and nothing is written from it; one that records another file is
-// left alone.
+// The next open or save judges every journal it finds by one rule
+// (FileSaveSettling.cpp): only this user's own (a regular file of one link
+// that this user made with no access for others) is ever read, written or
+// removed. Under a sign of the file, only the sign's own journal goes back,
+// and nothing goes; another whole journal of the file stays, and is said,
+// until the file is whole without a sign: so a user whose save was killed
+// before another user's killed save hears where their own journal lies. A
+// sign it cannot settle (another user's save, a journal gone, a sign that
+// does not read as one) is said, with whose save it was and where the earlier
+// bytes are; the file is read as it is, and a save over it goes on, writes
+// what the user has now and clears the sign, so nothing is put back over it.
+// A sign copied with the file's bytes to another file is no unfinished save
+// of that file. Without a sign, a whole journal that records the file goes
+// back where it trusts itself and is stale where a sign trusted it; a journal
+// that does not record the file is kept and said, and never blocks a save,
+// which takes the next name. A failure puts the earlier bytes back, and the
+// sign the file carried before, as it was.
 //
 // What it does not cover: another program that ignores the lock and writes
 // the file in place while the sign is on it (cp over it) is undone by the put
-// back. Where the file keeps no sign and cannot take the marker (another
-// user's file, or one whose sticky bit is already set), the journal is
-// trusted by the identity of the file it records (device, number, birth time
-// and generation where the file system keeps them, and the name saved where
-// it keeps neither) and is found only beside the name saved and in the home
-// that saved it: a later save through a name in another folder, or with
-// another home, does not find it or know of it, and the next open by the
-// first name puts it back over that save, as it does over a finished save
-// whose journal could not be removed or emptied. A regular file that carries
-// the sticky bit for reasons of its own is taken as under an unfinished save.
-// Where the file system keeps no locks (said once at the save), two saves at
-// once are not kept apart. A fresh name's leftovers, and a journal of another
-// user's, are left as they are.
+// back. Where the file keeps no sign, nothing on the file tells of a journal:
+// it is found only beside the name it was saved under and in the home that
+// saved it; an open through a name in another folder, with another home, or
+// after its folder or home is renamed, does not find it, and a save there
+// goes on without knowing of it, so the next open through the first name and
+// home puts the earlier bytes back over that save; where the file system
+// keeps neither birth times nor generations, a journal goes back only through
+// the name it was saved under (through another, it is kept and said); and two
+// users' saves killed in turn are each put back by their own user's next
+// open, in whatever order those come. Where the file system keeps no locks
+// (said once at the save), two saves at once are not kept apart. A fresh
+// name's leftovers, and a journal of another user's, are left as they are.
 //
 // A symbolic link is saved through to the file it names and stays a link,
 // except one the system's rule on shared folders would not follow for this
@@ -80,53 +94,14 @@
 // refused at once, saying so, and a pipe put where a file was is met as a
 // pipe.
 #pragma once
-#include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "AIErrors.h"
 #include "FileSaveKinds.h"
 #include "TextOut.h"
 
 namespace kxhost {
-
-// kFileNotFoundErr when the file's folder is missing or the file is one, else
-// kIOErr, with the reason a person reads: the system's ("No space left on
-// device", "File too large", "Permission denied"), or the bound passed; where
-// the file was written in place, what became of the earlier bytes after it.
-struct [[nodiscard]] SaveAnswer {
-  SaveAnswer(AIErr err = kNoErr, std::string reason = {}) : err(err), reason(std::move(reason)) {}
-
-  AIErr err;
-  std::string reason;
-  // A save that is done, the new file in place, whose last step failed (its
-  // folder could not be flushed): what the user is told, the save not failed.
-  std::string warning;
-  // A save of the file that did not finish, whose earlier document this save
-  // found and put back first: what the user is told of it.
-  std::string putBack;
-  // Where only the code matters, the answer is its code.
-  operator AIErr() const { return err; }
-};
-
-struct SaveOptions {
-  // At most maxBytes of text: past them the save is refused with tooLarge and
-  // the size reached and the bound.
-  uint64_t maxBytes = std::numeric_limits<uint64_t>::max();
-  std::string_view tooLarge = {};
-  // Where the journal of a file whose folder the user cannot write is kept
-  // while the file is written in place, and looked for when it is opened or
-  // saved; without it such a file is not saved.
-  std::filesystem::path asideFolder = {};
-  Durability durability = Durability::flushed;
-  // How long a save or an open waits for a save of the same file to end.
-  std::chrono::milliseconds lockWait = std::chrono::seconds(60);
-};
 
 // The file written as write makes its text.
 SaveAnswer saveFile(const std::filesystem::path& file, const std::function<void(TextOut&)>& write,
@@ -151,21 +126,5 @@ struct SavedFileOpened {
 };
 // Throws FileReadError with the reason a person reads.
 SavedFileOpened openSavedFile(const std::filesystem::path& file, const SaveOptions& options);
-
-// The steps of a save, each reached once the step is done, for tests that stop
-// a save at each one; nothing is done at them unless a test sets the hook.
-enum class SaveStep {
-  // Made, before the save holds its lock.
-  newFileOpened,
-  newFileMade,
-  newFileWritten,
-  renamed,
-  journalMade,
-  journalWritten,
-  fileEmptied,
-  fileWritten,
-  journalRemoved,
-};
-extern void (*saveStepReached)(SaveStep);
 
 }  // namespace kxhost

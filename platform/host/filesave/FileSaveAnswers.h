@@ -1,13 +1,11 @@
-// What the parts of a save share above the system: the answers they give, the
-// locks' deadline, and the text written to a file as a save makes it. Used by
-// the save's own files alone.
+// What the jobs of a save share above the system: the answers they give, the
+// locks' deadline, how far they flush. Used by the save's own files alone.
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <string>
 
-#include "FileSave.h"
-#include "FileSaveParts.h"
+#include "FileSaveKinds.h"
+#include "FileSaveLock.h"
 
 namespace kxhost::filesave {
 
@@ -28,8 +26,5 @@ bool durable(const SaveOptions& options);
 void addWarning(SaveAnswer& answer, const std::string& warning);
 
 std::filesystem::path folderOf(const std::filesystem::path& file);
-
-// The text write makes, written to fd from where it stands, within the bound.
-SaveAnswer written(int fd, const std::function<void(TextOut&)>& write, const SaveOptions& options);
 
 }  // namespace kxhost::filesave

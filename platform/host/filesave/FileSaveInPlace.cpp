@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "FileSaveAnswers.h"
+#include "FileSaveDigits.h"
+#include "FileSaveDisk.h"
 #include "FileSaveJournal.h"
-#include "FileSaveParts.h"
 #include "FileSaveSign.h"
+#include "FileSaveWriter.h"
 
 namespace kxhost::filesave {
 namespace {
@@ -21,13 +23,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The journal of a save in place, made exclusively beside the file or, where
-// its folder cannot be written or the name is held, in the aside folder; where
-// the file keeps the sign that names it, a fresh name beside the file where
-// both are held. path is made its name.
-Descriptor journalMade(const fs::path& folder, const struct stat& earlier, const SaveOptions& options, bool signKept,
+// its folder cannot be written or the name is held, in the aside folder; past
+// those, where the file keeps the sign that names it, fresh names beside the
+// file, and where it keeps none, numbered names, which the next open finds by
+// their exact names. path is made its name.
+Descriptor journalMade(const fs::path& folder, const struct stat& earlier, const SaveOptions& options, Trust trust,
                        fs::path& path, int& error) {
-  std::vector<fs::path> places = journalPlaces(folder, earlier, options.asideFolder);
-  if (signKept)
+  std::vector<fs::path> places = journalPlaces(folder, earlier, options.asideFolder, trust == Trust::byItself);
+  if (trust == Trust::bySign)
     for (int fresh = 0; fresh < kFreshNames; ++fresh)
       places.push_back(places.front().string() + "-" + randomHex(kFreshBytes));
   error = EEXIST;
@@ -45,6 +48,16 @@ Descriptor journalMade(const fs::path& folder, const struct stat& earlier, const
   return Descriptor();
 }
 
+// Where the sign cannot be put after all, the journal trusts itself, which
+// it may only where the next open, finding no sign, looks for it: 0, or the
+// reason.
+int trustedByItself(int journal, const fs::path& path, const fs::path& folder, const struct stat& earlier,
+                    const SaveOptions& options) {
+  const std::vector<fs::path> named = journalPlaces(folder, earlier, options.asideFolder, false);
+  if (std::find(named.begin(), named.end(), path) == named.end()) return EEXIST;
+  return journalTrusted(journal, Trust::byItself, options.durability);
+}
+
 }  // namespace
 
 SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::path& file, const fs::path& folder,
@@ -53,17 +66,14 @@ SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::
   if ((::fcntl(target, F_GETFL) & O_ACCMODE) != O_RDWR)
     return {kIOErr, "the file is written in place, which keeps its earlier bytes first, and this user may not read "
                     "them (" + std::string(std::strerror(EACCES)) + ")"};
-  // What the file carried, put back as it was where the save fails.
+  // The sign the file carried, put back as it was where the save fails.
   const SignSeen found = signOf(target);
-  const bool markerFound = markerOn(earlier);
-  const bool signKept = found.state != SignState::unkept;
-  // Where the sign cannot be put, the marker, on a file of this user's.
-  const bool markerUsable = earlier.st_uid == ::geteuid();
-  JournalTag tag{randomHex(kTokenBytes), {}, nameCheckOf(file), signKept || markerUsable};
+  JournalTag tag{randomHex(kTokenBytes), {}, nameCheckOf(file),
+                 found.state == SignState::unkept ? Trust::byItself : Trust::bySign};
   if (const int error = identityOf(target, tag.file)) return failed(error);
   fs::path journalPath;
   int error = 0;
-  Descriptor journal = journalMade(folder, earlier, options, signKept, journalPath, error);
+  Descriptor journal = journalMade(folder, earlier, options, tag.trust, journalPath, error);
   if (journal.fd() < 0) return failed(error);
   saveStepReached(SaveStep::journalMade);
   // (a) The journal's bytes on the disk.
@@ -79,26 +89,21 @@ SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::
   const fs::path journalFolder = fs::absolute(journalPath.parent_path(), unnamed).lexically_normal();
   if (!error && unnamed) error = unnamed.value();
   const Sign sign{tag.token, ::geteuid(), true, tag.file, journalPath.filename().string(), journalFolder};
-  if (!error) error = signKept ? signPut(target, sign) : ENOTSUP;
-  bool marked = false;
-  // Where the file keeps no sign, the journal is found by its own name alone,
-  // and the marker, where it can be set, says the save is unfinished.
-  if (error == ENOTSUP) {
-    const std::vector<fs::path> named = journalPlaces(folder, earlier, options.asideFolder);
-    error = std::find(named.begin(), named.end(), journalPath) == named.end() ? EEXIST : 0;
-    if (!error && markerUsable) {
-      error = markerSet(target, earlier, true);
-      marked = !error;
-    } else if (!error && tag.marked) {
-      error = journalUnmarked(journal.fd(), options.durability);
+  if (!error && tag.trust == Trust::bySign) {
+    error = signPut(target, sign);
+    // (c) The sign on the disk before the file is cut.
+    if (!error && flushes) error = flushed(target);
+    if (error == ENOTSUP) {
+      tag.trust = Trust::byItself;
+      error = trustedByItself(journal.fd(), journalPath, folder, earlier, options);
     }
   }
-  // (c) The sign or the marker on the disk before the file is cut.
-  if (!error && flushes) error = flushed(target);
   if (error) {
-    static_cast<void>(signRestored(target, found));
-    if (marked) static_cast<void>(markerSet(target, earlier, markerFound));
+    if (tag.trust == Trust::bySign) static_cast<void>(signRestored(target, found));
     ::unlink(journalPath.c_str());
+    if (error == EEXIST)
+      return {kIOErr, "the names of its journal were held, and the file takes no sign to name a fresh one, so nothing "
+                      "is written"};
     return failed(error);
   }
   saveStepReached(SaveStep::journalWritten);
@@ -113,15 +118,23 @@ SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::
   // (d) The file whole on the disk.
   if (!answer.err && flushes)
     if (const int flushError = flushed(target)) answer = failed(flushError);
+  if (!answer.err) saveStepReached(SaveStep::fileWritten);
+  // (e) The file whole without the sign on the disk, or the journal that
+  // trusts itself no longer whole there; it then goes unflushed.
+  int stale = 0;
+  if (!answer.err && tag.trust == Trust::bySign) {
+    stale = signTakenOff(target);
+    if (!stale && flushes) stale = flushed(target);
+  } else if (!answer.err) {
+    // Whole, it would undo this save at the next open: the save fails instead.
+    if (::ftruncate(journal.fd(), 0) != 0)
+      answer = {kIOErr, "its journal '" + journalPath.lexically_normal().string() +
+                            "' could not be emptied once the file was written (" + std::strerror(errno) + ")"};
+    else if (flushes)
+      stale = flushed(journal.fd());
+  }
   if (!answer.err) {
-    saveStepReached(SaveStep::fileWritten);
-    // The file is whole: whatever mark it carried, its own or an earlier
-    // save's that this user could not settle, comes off.
-    int left = marked || (markerFound && markerUsable) ? markerSet(target, earlier, false) : 0;
-    if (const int stays = signTakenOff(target); !left) left = stays;
-    // (e) The file whole without its mark on the disk; the journal then goes
-    // unflushed, stale once the mark is off.
-    if (!left && flushes) left = flushed(target);
+    int left = stale;
     if (const int stays = journalDiscarded(journal, journalPath); !left) left = stays;
     if (left)
       answer.warning = "the file is saved, but its journal '" + journalPath.lexically_normal().string() +
@@ -130,8 +143,7 @@ SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::
     return answer;
   }
   int backError = putBack(journal.fd(), target, options.durability);
-  if (!backError) backError = signRestored(target, found);
-  if (!backError && marked) backError = markerSet(target, earlier, markerFound);
+  if (!backError && tag.trust == Trust::bySign) backError = signRestored(target, found);
   if (!backError && flushes) backError = flushed(target);
   if (backError) {
     answer.reason += "; the earlier file could not be put back (" + std::string(std::strerror(backError)) +

@@ -8,14 +8,15 @@
 #include <filesystem>
 #include <functional>
 
-#include "FileSave.h"
+#include "FileSaveKinds.h"
+#include "TextOut.h"
 
 namespace kxhost::filesave {
 
 // The file written in place, its earlier bytes whole on the disk in its
 // journal first, and the sign that trusts the journal on the file, before the
-// file is cut (or, where the file keeps no sign, the marker); put back, and
-// the mark the file carried with it, when the write fails. file is the name
+// file is cut (where the file keeps no sign, the journal trusts itself); put
+// back, and the sign the file carried with it, when the write fails. file is the name
 // saved, after links, in folder.
 SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const std::filesystem::path& file,
                               const std::filesystem::path& folder, const std::function<void(TextOut&)>& write,

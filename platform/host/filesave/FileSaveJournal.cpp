@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "FileSaveDigits.h"
+#include "FileSaveDisk.h"
 #include "FileSaveSign.h"
 
 namespace kxhost::filesave {
@@ -15,22 +17,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The mark after the copy: what it is, then the copy's size and the check of
-// its bytes, the save's token, then the tag's fields, each sixteen
+// The trailer after the copy: what it is, then the copy's size and the check
+// of its bytes, the save's token, then the tag's fields, each sixteen
 // hexadecimal digits: the file's device, number and birth (seconds,
-// nanoseconds, whether it is known), then, in the mark of the second kind,
+// nanoseconds, whether it is known), then, in the trailer of the second kind,
 // its generation and whether it is known, the check of the name saved and
-// whether the save marked the file. A journal of the first kind is read as
-// it was.
-constexpr std::string_view kWholeMark = "\nkxhost: the earlier bytes of a file saved in place, whole: ";
-constexpr std::string_view kWholeMarkNamed = "\nkxhost: the earlier bytes of a file saved in place, whole, named: ";
+// what trusts the journal (1 the sign, 0 itself). A journal of the first kind
+// is read as it was.
+constexpr std::string_view kTrailer = "\nkxhost: the earlier bytes of a file saved in place, whole: ";
+constexpr std::string_view kNamedTrailer = "\nkxhost: the earlier bytes of a file saved in place, whole, named: ";
 constexpr size_t kTagFields = 5;
 constexpr size_t kNamedTagFields = 9;
 constexpr size_t kCopyBytes = size_t(1) << 16;
 
-constexpr size_t tokenAt(std::string_view mark) { return mark.size() + 2 * (kHexDigits + 1); }
-constexpr size_t markBytes(std::string_view mark, size_t fields) {
-  return tokenAt(mark) + 2 * kTokenBytes + fields * (1 + kHexDigits) + 1;
+constexpr size_t tokenAt(std::string_view trailer) { return trailer.size() + 2 * (kHexDigits + 1); }
+constexpr size_t trailerBytes(std::string_view trailer, size_t fields) {
+  return tokenAt(trailer) + 2 * kTokenBytes + fields * (1 + kHexDigits) + 1;
 }
 
 // Reads all it can of size bytes at offset: the bytes read, -1 with errno set.
@@ -63,14 +65,14 @@ std::string tagText(const JournalTag& tag) {
   std::string text = tag.token.size() == 2 * kTokenBytes ? tag.token : std::string(2 * kTokenBytes, '-');
   for (const uint64_t field : {tag.file.device, tag.file.number, uint64_t(tag.file.bornSeconds),
                                uint64_t(tag.file.bornNanoseconds), uint64_t(tag.file.born), tag.file.generation,
-                               uint64_t(tag.file.generationKept), tag.nameCheck, uint64_t(tag.marked)}) {
+                               uint64_t(tag.file.generationKept), tag.nameCheck, uint64_t(tag.trust == Trust::bySign)}) {
     text += ' ';
     appendHex(text, field);
   }
   return text;
 }
 
-// The tag a mark's text holds after its token, fields of hexadecimal digits.
+// The tag a trailer's text holds after its token, fields of hexadecimal digits.
 std::optional<JournalTag> tagRead(std::string_view text, size_t fields) {
   JournalTag tag;
   if (text.substr(0, 2 * kTokenBytes).find('-') == std::string_view::npos) tag.token = std::string(text.substr(0, 2 * kTokenBytes));
@@ -83,30 +85,31 @@ std::optional<JournalTag> tagRead(std::string_view text, size_t fields) {
   }
   tag.file = {values[0], values[1], int64_t(values[2]), uint32_t(values[3]), values[4] != 0, values[5], values[6] != 0};
   tag.nameCheck = values[7];
-  // A journal of the first kind was marked where its save had a sign.
-  tag.marked = fields == kNamedTagFields ? values[8] != 0 : !tag.token.empty();
+  // A journal of the first kind was trusted by the sign where its save had one.
+  const bool bySign = fields == kNamedTagFields ? values[8] != 0 : !tag.token.empty();
+  tag.trust = bySign ? Trust::bySign : Trust::byItself;
   return tag;
 }
 
-// A whole journal's copy: its size and the tag its mark holds.
+// A whole journal's copy: its size and the tag its trailer holds.
 struct WholeCopy {
   uint64_t size = 0;
   JournalTag tag;
 };
 
-// The copy's size and tag as the mark of the kind that starts with word
+// The copy's size and tag as the trailer of the kind that starts with word
 // says, where the journal ends with one.
-std::optional<WholeCopy> markRead(int journal, uint64_t journalSize, std::string_view word, size_t fields) {
-  const size_t bytes = markBytes(word, fields);
+std::optional<WholeCopy> trailerRead(int journal, uint64_t journalSize, std::string_view word, size_t fields) {
+  const size_t bytes = trailerBytes(word, fields);
   if (journalSize < bytes) return {};
   const uint64_t size = journalSize - bytes;
-  std::string mark(bytes, '\0');
-  if (readAt(journal, mark.data(), mark.size(), off_t(size)) != ssize_t(mark.size())) return {};
-  if (!mark.starts_with(word) || mark.back() != '\n' || mark[word.size() + kHexDigits] != ' ' ||
-      mark[tokenAt(word) - 1] != ' ')
+  std::string trailer(bytes, '\0');
+  if (readAt(journal, trailer.data(), trailer.size(), off_t(size)) != ssize_t(trailer.size())) return {};
+  if (!trailer.starts_with(word) || trailer.back() != '\n' || trailer[word.size() + kHexDigits] != ' ' ||
+      trailer[tokenAt(word) - 1] != ' ')
     return {};
-  const std::optional<uint64_t> said = hexAt(mark, word.size());
-  const std::optional<JournalTag> tag = tagRead(std::string_view(mark).substr(tokenAt(word)), fields);
+  const std::optional<uint64_t> said = hexAt(trailer, word.size());
+  const std::optional<JournalTag> tag = tagRead(std::string_view(trailer).substr(tokenAt(word)), fields);
   if (!said || *said != size || !tag) return {};
   return WholeCopy{size, *tag};
 }
@@ -114,18 +117,18 @@ std::optional<WholeCopy> markRead(int journal, uint64_t journalSize, std::string
 std::optional<WholeCopy> wholeCopy(int journal) {
   struct stat info {};
   if (::fstat(journal, &info) != 0 || !S_ISREG(info.st_mode)) return {};
-  std::optional<WholeCopy> copy = markRead(journal, uint64_t(info.st_size), kWholeMarkNamed, kNamedTagFields);
-  std::string_view word = kWholeMarkNamed;
+  std::optional<WholeCopy> copy = trailerRead(journal, uint64_t(info.st_size), kNamedTrailer, kNamedTagFields);
+  std::string_view word = kNamedTrailer;
   if (!copy) {
-    copy = markRead(journal, uint64_t(info.st_size), kWholeMark, kTagFields);
-    word = kWholeMark;
+    copy = trailerRead(journal, uint64_t(info.st_size), kTrailer, kTagFields);
+    word = kTrailer;
   }
   if (!copy) return {};
-  std::string mark(kHexDigits, '\0');
-  if (readAt(journal, mark.data(), mark.size(), off_t(copy->size + word.size() + kHexDigits + 1)) !=
-      ssize_t(mark.size()))
+  std::string digits(kHexDigits, '\0');
+  if (readAt(journal, digits.data(), digits.size(), off_t(copy->size + word.size() + kHexDigits + 1)) !=
+      ssize_t(digits.size()))
     return {};
-  const std::optional<uint64_t> check = hexAt(mark, 0);
+  const std::optional<uint64_t> check = hexAt(digits, 0);
   BytesCheck bytes;
   std::string buffer(kCopyBytes, '\0');
   for (uint64_t at = 0; at < copy->size;) {
@@ -137,23 +140,6 @@ std::optional<WholeCopy> wholeCopy(int journal) {
   }
   if (!check || bytes.value() != *check) return {};
   return copy;
-}
-
-bool sameBirth(const FileIdentity& one, const FileIdentity& other) {
-  return one.born == other.born &&
-         (!one.born || (one.bornSeconds == other.bornSeconds && one.bornNanoseconds == other.bornNanoseconds));
-}
-
-// Whether the journal's tag records the file as matching says.
-bool recordsFile(const JournalTag& recorded, const JournalTag& file, Matching matching) {
-  const FileIdentity& one = recorded.file;
-  const FileIdentity& other = file.file;
-  if (one.number != other.number || !sameBirth(one, other)) return false;
-  if (one.generationKept && other.generationKept && one.generation != other.generation) return false;
-  if (matching == Matching::byToken) return recorded.token == file.token;
-  if (one.device != other.device) return false;
-  const bool toldApart = one.born || (one.generationKept && other.generationKept);
-  return toldApart || recorded.nameCheck == 0 || recorded.nameCheck == file.nameCheck;
 }
 
 int copiedBack(int journal, uint64_t size, int target, Durability durability) {
@@ -184,17 +170,23 @@ Descriptor ownJournal(const fs::path& path, int& error) {
 
 }  // namespace
 
-fs::path journalIn(const fs::path& folder, const struct stat& file) {
+fs::path journalIn(const fs::path& folder, const struct stat& file, int numbered) {
   std::string name = ".kxhost-journal-";
   appendHex(name, uint64_t(file.st_dev));
   name += '-';
   appendHex(name, uint64_t(file.st_ino));
+  if (numbered > 0) name += "-" + std::to_string(numbered);
   return folder / name;
 }
 
-std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& file, const fs::path& aside) {
-  std::vector<fs::path> places{journalIn(folder, file)};
-  if (!aside.empty()) places.push_back(journalIn(aside, file));
+std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& file, const fs::path& aside,
+                                    bool numbered) {
+  std::vector<fs::path> places;
+  for (const fs::path& in : {folder, aside}) {
+    if (in.empty()) continue;
+    for (int number = 0; number <= (numbered ? kNumberedJournals : 0); ++number)
+      places.push_back(journalIn(in, file, number));
+  }
   return places;
 }
 
@@ -206,27 +198,33 @@ uint64_t nameCheckOf(const fs::path& file) {
   return check.value();
 }
 
+bool recordsFile(const JournalTag& tag, const FileIdentity& file, uint64_t nameCheck) {
+  if (tag.file.device != file.device || !sameFile(tag.file, file)) return false;
+  const bool toldApart = tag.file.born || (tag.file.generationKept && file.generationKept);
+  return toldApart || tag.nameCheck == 0 || tag.nameCheck == nameCheck;
+}
+
 int journalWritten(int target, int journal, const JournalTag& tag, Durability durability) {
   BytesCheck check;
   uint64_t size = 0;
   if (const int error = copied(target, journal, std::nullopt, check, size)) return error;
-  std::string mark(kWholeMarkNamed);
-  appendHex(mark, size);
-  mark += ' ';
-  appendHex(mark, check.value());
-  mark += ' ';
-  mark += tagText(tag);
-  mark += '\n';
-  if (const int error = writtenAll(journal, mark.data(), mark.size())) return error;
+  std::string trailer(kNamedTrailer);
+  appendHex(trailer, size);
+  trailer += ' ';
+  appendHex(trailer, check.value());
+  trailer += ' ';
+  trailer += tagText(tag);
+  trailer += '\n';
+  if (const int error = writtenAll(journal, trailer.data(), trailer.size())) return error;
   return durability == Durability::flushed ? flushed(journal) : 0;
 }
 
-int journalUnmarked(int journal, Durability durability) {
+int journalTrusted(int journal, Trust trust, Durability durability) {
   struct stat info {};
   if (::fstat(journal, &info) != 0) return errno;
   // The last field before the line's end.
-  const char unmarked = '0';
-  if (::pwrite(journal, &unmarked, 1, info.st_size - 2) != 1) return errno;
+  const char field = trust == Trust::bySign ? '1' : '0';
+  if (::pwrite(journal, &field, 1, info.st_size - 2) != 1) return errno;
   return durability == Durability::flushed ? flushed(journal) : 0;
 }
 
@@ -235,15 +233,18 @@ int putBack(int journal, int target, Durability durability) {
   return copy ? copiedBack(journal, copy->size, target, durability) : EINVAL;
 }
 
-JournalFound journalToPutBack(const fs::path& path, const JournalTag& tag, Matching matching) {
+JournalSeen journalSeen(const fs::path& path) {
+  JournalSeen seen;
   int error = 0;
-  Descriptor journal = ownJournal(path, error);
-  if (journal.fd() < 0)
-    return {Descriptor(), error == ENOENT ? "is gone" : "is not a file this user made for itself", {}};
-  const std::optional<WholeCopy> copy = wholeCopy(journal.fd());
-  if (!copy) return {Descriptor(), "is not whole", {}};
-  if (!recordsFile(copy->tag, tag, matching)) return {Descriptor(), "is another file's", copy->tag};
-  return {std::move(journal), "", copy->tag};
+  seen.journal = ownJournal(path, error);
+  if (seen.journal.fd() < 0) {
+    seen.kind = error == ENOENT ? JournalSeen::Kind::none : JournalSeen::Kind::foreign;
+    return seen;
+  }
+  const std::optional<WholeCopy> copy = wholeCopy(seen.journal.fd());
+  seen.kind = copy ? JournalSeen::Kind::whole : JournalSeen::Kind::partial;
+  if (copy) seen.tag = copy->tag;
+  return seen;
 }
 
 int journalDiscarded(Descriptor& journal, const fs::path& path) {
@@ -255,15 +256,6 @@ int journalDiscarded(Descriptor& journal, const fs::path& path) {
   if (::ftruncate(journal.fd(), 0) != 0) return errno;
   journal = Descriptor();
   return stays;
-}
-
-void staleJournalDiscarded(const fs::path& path, const FileIdentity& file, uint64_t nameCheck) {
-  int error = 0;
-  Descriptor journal = ownJournal(path, error);
-  if (journal.fd() < 0) return;
-  const std::optional<WholeCopy> copy = wholeCopy(journal.fd());
-  if (copy && !recordsFile(copy->tag, {{}, file, nameCheck, true}, Matching::byFile)) return;
-  static_cast<void>(journalDiscarded(journal, path));
 }
 
 }  // namespace kxhost::filesave

@@ -1,98 +1,103 @@
 // The journal of a save written in place: the earlier bytes of the file,
-// copied before the file is touched and followed by a mark that says the copy
-// is whole (its size and a check of its bytes) and whose it is (the token of
-// the save's sign, the identity of the file, the name saved, whether the
-// file was marked). It is made by the save alone, exclusively, readable by
-// its user alone, beside the file or in the host's home, under a name that
-// comes from the file's device and number (or, where something else holds
-// that name and the file takes the sign, a fresh one the sign names). It is
-// trusted only as the sign or the file allows, and only as a regular file of
-// one link that this user made with no access for others; anything else
-// under its name is never read into a file and never written.
-// Used by FileSave.cpp alone.
+// copied before the file is touched and followed by a trailer that says the
+// copy is whole (its size and a check of its bytes) and whose it is (the
+// token of the save's sign, the identity of the file, the name saved, and
+// what trusts it). It is made by the save alone, exclusively, readable by its
+// user alone, beside the file or in the host's home, under a name that comes
+// from the file's device and number or, where something else holds that
+// name, a numbered one after it (or, where the file takes the sign, which
+// names it, a fresh random one). It is trusted only as the sign or its own
+// trailer allows, and only as a regular file of one link that this user made
+// with no access for others; anything else under its name is never read into
+// a file and never written. Used by the save's own files alone.
 #pragma once
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "FileSaveIdentity.h"
 #include "FileSaveKinds.h"
-#include "FileSaveParts.h"
+#include "FileSaveLock.h"
 
 namespace kxhost::filesave {
 
+// The names a journal of a file without the sign may take past its first,
+// each found again by its exact name.
+inline constexpr int kNumberedJournals = 8;
+
 // Where the journal of the file (as stat gives it) lies in folder, by the
-// name its device and number give.
-std::filesystem::path journalIn(const std::filesystem::path& folder, const struct stat& file);
+// name its device and number give, or the numbered one after it (1 to
+// kNumberedJournals).
+std::filesystem::path journalIn(const std::filesystem::path& folder, const struct stat& file, int numbered = 0);
 
 // Where the journal of the file may lie by its own name: beside it, in
-// folder, and in the aside folder where there is one.
+// folder, and in the aside folder where there is one; with numbered, the
+// numbered names after each, which a file without the sign takes.
 std::vector<std::filesystem::path> journalPlaces(const std::filesystem::path& folder, const struct stat& file,
-                                                 const std::filesystem::path& aside);
+                                                 const std::filesystem::path& aside, bool numbered);
+
+// What trusts a journal to go back: the sign on its file, whose token it
+// holds, or, on a file that keeps no sign, the journal itself while it is
+// whole, since a finished save empties it on the disk before it goes.
+enum class Trust { bySign, byItself };
 
 // Whose a journal is: the save's token, the file it was taken from, the
 // name it was saved under (a check of the absolute name, 0 where unknown),
-// and whether the save marked the file itself as unfinished (its sign, or
-// the marker on its mode), so that the file tells whether the journal is
-// still needed; a journal of an unmarked save is trusted by the file it
-// records alone.
+// and what trusts it.
 struct JournalTag {
   std::string token;
   FileIdentity file;
   uint64_t nameCheck = 0;
-  bool marked = true;
+  Trust trust = Trust::bySign;
 };
 
 // The check of the absolute, lexically normal name a file is saved under.
 uint64_t nameCheckOf(const std::filesystem::path& file);
 
-// The bytes of target from its start copied into journal with the mark that
-// makes the copy whole, flushed as durability asks: 0, or the reason.
+// Whether the tag records file, saved as nameCheck says: its whole identity,
+// and the name saved where neither a birth time nor a generation tells a
+// later file of the same number apart.
+bool recordsFile(const JournalTag& tag, const FileIdentity& file, uint64_t nameCheck);
+
+// The bytes of target from its start copied into journal with the trailer
+// that makes the copy whole, flushed as durability asks: 0, or the reason.
 int journalWritten(int target, int journal, const JournalTag& tag, Durability durability);
 
-// A journal that said the save would mark the file made to say it does not:
-// flushed as durability asks. 0, or the reason.
-int journalUnmarked(int journal, Durability durability);
+// The journal's trailer made to say what trusts it, flushed as durability
+// asks: 0, or the reason.
+int journalTrusted(int journal, Trust trust, Durability durability);
 
 // The earlier bytes of the whole journal the save holds written back over
 // target, flushed as durability asks: 0, or the reason (EINVAL for a journal
 // that is not whole).
 int putBack(int journal, int target, Durability durability);
 
-// How a journal is taken to be the file's: by the sign's token (and the
-// file's number and birth, not its device, which a disk moved elsewhere
-// changes), or, without a sign, by the whole identity of the file it
-// records, and the name it was saved under where neither a birth time nor a
-// generation tells a later file of the same number apart.
-enum class Matching { byToken, byFile };
-
-// A journal looked at to be put back.
-struct JournalFound {
+// What lies under a journal's name.
+struct JournalSeen {
+  enum class Kind {
+    none,
+    // Anything this user did not make for itself (another user's, a link, a
+    // pipe, a file of two links or open to others): never read or written.
+    foreign,
+    // This user's own, not whole: a save killed before it cut its file.
+    partial,
+    whole,
+  };
+  Kind kind = Kind::none;
+  // This user's own: open to be read and emptied.
   Descriptor journal;
-  // Empty where it may be put back; else why not, as a person reads it after
-  // "the journal '...' ".
-  std::string refusal;
-  // Whose the journal says it is, where it is whole.
+  // Whole: whose it says it is.
   JournalTag tag;
 };
-
-// The journal at path, put back only where this user made it for itself and
-// it is whole and its tag matches tag as matching says.
-JournalFound journalToPutBack(const std::filesystem::path& path, const JournalTag& tag, Matching matching);
+JournalSeen journalSeen(const std::filesystem::path& path);
 
 // The journal whose bytes went back or are no longer needed removed, or,
 // where it cannot be, emptied so that it is never whole again; neither is
-// flushed, since a journal a crash keeps is stale once its file carries no
-// mark of an unfinished save. 0, or the reason it stays.
+// flushed. 0, or the reason it stays.
 int journalDiscarded(Descriptor& journal, const std::filesystem::path& path);
-
-// A journal of this user's own at path that records file (its whole
-// identity, and the name saved where that tells), or is not whole, and
-// which that file, carrying no mark of an unfinished save, no longer needs:
-// discarded. A whole journal of another file's, and anything else there,
-// left alone.
-void staleJournalDiscarded(const std::filesystem::path& path, const FileIdentity& file, uint64_t nameCheck);
 
 }  // namespace kxhost::filesave

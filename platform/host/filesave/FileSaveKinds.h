@@ -1,6 +1,16 @@
-// The kinds a save and its journal and sign share with those who call it:
-// how far a save flushes, and what tests take away from the file system.
+// The kinds a save's jobs share with those who call it: its answer and
+// options, how far it flushes, its steps and what tests take away from the
+// file system.
 #pragma once
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "AIErrors.h"
 
 namespace kxhost {
 
@@ -11,13 +21,66 @@ enum class Durability { flushed, unflushed };
 
 // What tests take away from the file system, to see a save where it keeps no
 // locks, no extended attributes (none read, or none set: a file system may
-// read none and refuse to set one, or the other way round) or no birth times.
+// read none and refuse to set one, or the other way round), no birth times,
+// no generations, or where it refuses the setuid, setgid and sticky bits.
 struct FileSystemWithout {
   bool locks = false;
   bool attributesRead = false;
   bool attributesSet = false;
   bool birthTimes = false;
+  bool generations = false;
+  bool specialModeBits = false;
 };
 extern FileSystemWithout fileSystemWithout;
+
+// kFileNotFoundErr when the file's folder is missing or the file is one, else
+// kIOErr, with the reason a person reads: the system's ("No space left on
+// device", "File too large", "Permission denied"), or the bound passed; where
+// the file was written in place, what became of the earlier bytes after it.
+struct [[nodiscard]] SaveAnswer {
+  SaveAnswer(AIErr err = kNoErr, std::string reason = {}) : err(err), reason(std::move(reason)) {}
+
+  AIErr err;
+  std::string reason;
+  // A save that is done, the new file in place, whose last step failed (its
+  // folder could not be flushed): what the user is told, the save not failed.
+  std::string warning;
+  // A save of the file that did not finish, whose earlier document this save
+  // found and put back first: what the user is told of it.
+  std::string putBack;
+  // Where only the code matters, the answer is its code.
+  operator AIErr() const { return err; }
+};
+
+struct SaveOptions {
+  // At most maxBytes of text: past them the save is refused with tooLarge and
+  // the size reached and the bound.
+  uint64_t maxBytes = std::numeric_limits<uint64_t>::max();
+  std::string_view tooLarge = {};
+  // Where the journal of a file whose folder the user cannot write is kept
+  // while the file is written in place, and looked for when it is opened or
+  // saved; without it such a file is not saved.
+  std::filesystem::path asideFolder = {};
+  Durability durability = Durability::flushed;
+  // How long a save or an open waits for a save of the same file to end.
+  std::chrono::milliseconds lockWait = std::chrono::seconds(60);
+};
+
+// The steps of a save, each reached once the step is done, for tests that stop
+// a save at each one; nothing is done at them unless a test sets the hook.
+enum class SaveStep {
+  // Made, before the save holds its lock.
+  newFileOpened,
+  newFileMade,
+  newFileWritten,
+  renamed,
+  journalMade,
+  journalWritten,
+  fileEmptied,
+  fileWritten,
+  journalRemoved,
+};
+extern void (*saveStepReached)(SaveStep);
+
 
 }  // namespace kxhost

@@ -11,6 +11,10 @@
 #include <string_view>
 
 #include "FileSaveAnswers.h"
+#include "FileSaveDigits.h"
+#include "FileSaveDisk.h"
+#include "FileSaveKinds.h"
+#include "FileSaveWriter.h"
 
 namespace kxhost::filesave {
 namespace {
@@ -24,12 +28,22 @@ constexpr char kCutMark = '~';
 
 // A check of the whole name, for one cut short: two long names with one
 // start keep apart.
-std::string nameCheck(const std::string& name) {
+std::string cutNameCheck(const std::string& name) {
   BytesCheck check;
   check.add(name.data(), name.size());
   std::string hex;
   appendHex(hex, check.value());
   return hex;
+}
+
+// The mode given as far as the system lets: a file system that refuses the
+// setuid, setgid or sticky bit still takes the permissions.
+int modeGiven(int fd, mode_t mode) {
+  constexpr mode_t kSpecialBits = S_ISUID | S_ISGID | S_ISVTX;
+  const bool refused = fileSystemWithout.specialModeBits && (mode & kSpecialBits) != 0;
+  if (!refused && ::fchmod(fd, mode) == 0) return 0;
+  if (!refused && errno != EPERM) return errno;
+  return ::fchmod(fd, mode & ~kSpecialBits) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -43,7 +57,7 @@ fs::path newFileOf(const fs::path& folder, const std::string& name, const std::s
   if (1 + name.size() + ending.size() <= size_t(bound)) {
     made += name;
   } else {
-    const std::string check = nameCheck(name);
+    const std::string check = cutNameCheck(name);
     const size_t added = 1 + 1 + check.size() + ending.size();
     size_t kept = std::min(name.size(), size_t(bound) > added ? size_t(bound) - added : 0);
     while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
@@ -119,7 +133,8 @@ SaveAnswer replaced(Descriptor& out, const fs::path& made, const fs::path& named
                     const SaveOptions& options) {
   saveStepReached(SaveStep::newFileMade);
   SaveAnswer answer = written(out.fd(), write, options);
-  if (!answer.err && ::fchmod(out.fd(), mode) != 0) answer = failed(errno);
+  if (!answer.err)
+    if (const int error = modeGiven(out.fd(), mode)) answer = failed(error);
   if (!answer.err && durable(options))
     if (const int error = flushed(out.fd())) answer = failed(error);
   if (!answer.err) saveStepReached(SaveStep::newFileWritten);

@@ -10,8 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "FileSave.h"
-#include "FileSaveParts.h"
+#include "FileSaveKinds.h"
+#include "FileSaveLock.h"
+#include "TextOut.h"
 
 namespace kxhost::filesave {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FileSaveAnswers.h"
+#include "FileSaveDisk.h"
 #include "FileSaveJournal.h"
 #include "FileSaveRenamed.h"
 #include "FileSaveSign.h"
@@ -44,127 +45,184 @@ std::string putBackNotice(const fs::path& named) {
   return "A save of '" + named.string() + "' did not finish: the file is put back as it was before it.";
 }
 
-// The places the sign's journal may lie in, each once: where the sign says,
-// beside the file, in the home.
-std::vector<fs::path> signPlaces(const Sign& sign, const fs::path& folder, const fs::path& aside) {
-  std::vector<fs::path> places;
-  for (const fs::path& in : {sign.journalFolder, folder, aside}) {
-    if (in.empty()) continue;
-    const fs::path place = (in / sign.journalName).lexically_normal();
-    if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
-  }
-  return places;
-}
-
 // What the file carries of a save that did not finish.
-struct Marks {
+struct Carried {
   struct stat info {};
   FileIdentity identity;
   uint64_t nameCheck = 0;
   SignSeen sign;
   // The sign read is this file's own, not one copied with its bytes.
   bool ownSign = false;
-  bool marker = false;
 };
 
-int marksOf(int fd, const fs::path& file, Marks& marks) {
-  if (::fstat(fd, &marks.info) != 0) return errno;
-  if (const int error = identityOf(fd, marks.identity)) return error;
-  marks.nameCheck = nameCheckOf(file);
-  marks.sign = signOf(fd);
-  marks.ownSign = marks.sign.state == SignState::found && marks.sign.reads && signOfFile(marks.sign.sign, marks.identity);
-  marks.marker = markerOn(marks.info);
+int carriedBy(int fd, const fs::path& file, Carried& carried) {
+  if (::fstat(fd, &carried.info) != 0) return errno;
+  if (const int error = identityOf(fd, carried.identity)) return error;
+  carried.nameCheck = nameCheckOf(file);
+  carried.sign = signOf(fd);
+  carried.ownSign = carried.sign.state == SignState::found && carried.sign.reads &&
+                    signOfFile(carried.sign.sign, carried.identity);
   return 0;
 }
 
-bool unreadableSign(const Marks& marks) { return marks.sign.state == SignState::found && !marks.sign.reads; }
+// The sign, not a journal, tells whether a save of the file is unfinished:
+// its own, one that does not read as one, or one this user may not read.
+bool signTells(const Carried& file) {
+  return file.ownSign || (file.sign.state == SignState::found && !file.sign.reads) ||
+         file.sign.state == SignState::unknown;
+}
 
-// The journal of the save that did not finish, looked for wherever it may lie.
-struct Lookup {
-  // A journal to put back, and where it lies.
-  JournalFound found;
+enum class Fate { putBack, stays, goes };
+
+// Whether a journal goes back into the file, stays or goes, from what the
+// file carries and what the journal records. Under a sign, only the sign's
+// own journal goes back, and nothing goes: another whole journal of the file
+// stays until the file is whole without a sign, so that its user hears of it
+// first. Without one, a whole journal of the file goes back where it trusts
+// itself, and is stale where the sign trusted it; a journal of another file
+// stays, and one that is not whole goes.
+Fate fateOf(const Carried& file, const JournalSeen& journal) {
+  if (journal.kind == JournalSeen::Kind::none || journal.kind == JournalSeen::Kind::foreign) return Fate::stays;
+  const bool whole = journal.kind == JournalSeen::Kind::whole;
+  if (signTells(file))
+    return whole && file.ownSign && journal.tag.token == file.sign.sign.token &&
+                   sameFile(journal.tag.file, file.identity)
+               ? Fate::putBack
+               : Fate::stays;
+  if (!whole) return Fate::goes;
+  if (!recordsFile(journal.tag, file.identity, file.nameCheck)) return Fate::stays;
+  return journal.tag.trust == Trust::byItself ? Fate::putBack : Fate::goes;
+}
+
+// Why a journal that stays is not put back, as a person reads it after "the
+// journal '...' ".
+std::string refusalOf(const Carried& file, const JournalSeen& journal) {
+  switch (journal.kind) {
+    case JournalSeen::Kind::none:
+      return "is gone";
+    case JournalSeen::Kind::foreign:
+      return "is not a file this user made for itself";
+    case JournalSeen::Kind::partial:
+      return "is not whole";
+    case JournalSeen::Kind::whole:
+      break;
+  }
+  if (!sameFile(journal.tag.file, file.identity)) return "is another file's, and is kept";
+  if (signTells(file)) return "is this user's journal of another save of it, and is kept";
+  if (journal.tag.file.device != file.identity.device) return "is another file's, and is kept";
+  return "was taken from a file of this number under another name, and is kept";
+}
+
+// The places a journal of the file may lie in, each once: first where the
+// sign says (signPlaces of them), then beside the file and in the home by
+// the names its device and number give.
+struct Places {
+  std::vector<fs::path> paths;
+  size_t signPlaces = 0;
+};
+
+Places placesOf(const Carried& file, const fs::path& folder, const fs::path& aside) {
+  Places places;
+  const auto add = [&places](const fs::path& place) {
+    const fs::path normal = place.lexically_normal();
+    if (std::find(places.paths.begin(), places.paths.end(), normal) == places.paths.end())
+      places.paths.push_back(normal);
+  };
+  if (file.ownSign)
+    for (const fs::path& in : {file.sign.sign.journalFolder, folder, aside})
+      if (!in.empty()) add(in / file.sign.sign.journalName);
+  places.signPlaces = places.paths.size();
+  for (const fs::path& place : journalPlaces(folder, file.info, aside, file.sign.state == SignState::unkept)) add(place);
+  return places;
+}
+
+// A journal looked at, and where it lies.
+struct Looked {
   fs::path path;
-  // None to put back: what the user is told, and whether no journal is
-  // found at all.
+  JournalSeen seen;
+};
+
+// The journals of the file, looked at wherever they may lie.
+struct Lookup {
+  // A journal to put back.
+  std::optional<Looked> found;
+  // What the user is told where none goes back; whether the file may hold
+  // what an unfinished save left, and whether its journal is found nowhere.
   std::string notice;
   bool unsettled = false;
   bool nowhere = false;
+  // This user's stale journals.
+  std::vector<Looked> stale;
 };
 
-Lookup putBackFrom(JournalFound found, const fs::path& place) {
-  Lookup lookup;
-  lookup.found = std::move(found);
-  lookup.path = place;
-  return lookup;
+void told(std::string& notice, const std::string& more) {
+  if (!more.empty()) notice += (notice.empty() ? "" : " ") + more;
 }
 
-Lookup unsettledBy(std::string notice, bool nowhere) {
-  Lookup lookup;
-  lookup.notice = std::move(notice);
-  lookup.unsettled = true;
-  lookup.nowhere = nowhere;
-  return lookup;
-}
-
-Lookup bySign(const Marks& marks, const fs::path& named, const fs::path& folder, const fs::path& aside) {
-  const Sign& sign = marks.sign.sign;
-  const std::vector<fs::path> places = signPlaces(sign, folder, aside);
-  Lookup lookup;
-  lookup.unsettled = true;
+// The notice of a sign whose journal does not go back: the first refusal
+// among the sign's places, or where it was looked for; then this user's own
+// journals of the file that stay.
+std::string signNotice(const Carried& file, const fs::path& named, const Places& places,
+                       const std::vector<JournalSeen>& seen, bool& nowhere) {
+  const Sign& sign = file.sign.sign;
   std::optional<size_t> refused;
-  std::vector<JournalFound> looked;
-  for (const fs::path& place : places) {
-    JournalFound found = journalToPutBack(place, {sign.token, marks.identity, 0, true}, Matching::byToken);
-    if (found.journal.fd() >= 0) return putBackFrom(std::move(found), place);
-    if (!refused && found.refusal != "is gone") refused = looked.size();
-    looked.push_back(std::move(found));
-  }
+  for (size_t k = 0; k < places.signPlaces && !refused; ++k)
+    if (seen[k].kind != JournalSeen::Kind::none) refused = k;
+  std::string notice;
   if (refused) {
-    lookup.notice = saveOf(named, sign.user) + ", and this user cannot put its earlier bytes back: the journal " +
-                    quotedPath(places[*refused]) + " " + looked[*refused].refusal + ".";
-    return lookup;
+    notice = saveOf(named, sign.user) + ", and this user cannot put its earlier bytes back: the journal " +
+             quotedPath(places.paths[*refused]) + " " + refusalOf(file, seen[*refused]) + ".";
+  } else {
+    std::string where;
+    for (size_t k = 0; k < places.signPlaces; ++k)
+      where += (where.empty() ? "" : ", ") + quotedPath(places.paths[k].parent_path());
+    notice = saveOf(named, sign.user) + ", and its earlier bytes are found nowhere: its journal " +
+             quotedWord(sign.journalName, kQuotedPathBytes) + " is in none of " + where + ".";
+    nowhere = true;
   }
-  std::string where;
-  for (const fs::path& place : places) where += (where.empty() ? "" : ", ") + quotedPath(place.parent_path());
-  lookup.notice = saveOf(named, sign.user) + ", and its earlier bytes are found nowhere: its journal " +
-                  quotedWord(sign.journalName, kQuotedPathBytes) + " is in none of " + where + ".";
-  lookup.nowhere = true;
+  for (size_t k = 0; k < seen.size(); ++k)
+    if (k != refused && seen[k].kind == JournalSeen::Kind::whole && sameFile(seen[k].tag.file, file.identity))
+      told(notice, "This user's own journal of another save of it is kept in " + quotedPath(places.paths[k]) + ".");
+  return notice;
+}
+
+Lookup lookedFor(const Carried& file, const fs::path& named, const fs::path& folder, const SaveOptions& options) {
+  Lookup lookup;
+  const Places places = placesOf(file, folder, options.asideFolder);
+  std::vector<JournalSeen> seen;
+  for (const fs::path& place : places.paths) {
+    seen.push_back(journalSeen(place));
+    switch (fateOf(file, seen.back())) {
+      case Fate::putBack:
+        lookup.found = Looked{place, std::move(seen.back())};
+        return lookup;
+      case Fate::goes:
+        lookup.stale.push_back({place, std::move(seen.back())});
+        break;
+      case Fate::stays:
+        if (!signTells(file) && seen.back().kind == JournalSeen::Kind::whole)
+          told(lookup.notice, "This user's journal " + quotedPath(place) + ", found for '" + named.string() + "', " +
+                                  refusalOf(file, seen.back()) + ".");
+        break;
+    }
+  }
+  if (file.sign.state == SignState::found && !file.sign.reads) {
+    lookup.notice = "A save of '" + named.string() +
+                    "' did not finish: the file carries a sign of an unfinished save that does not read as one, "
+                    "so its earlier bytes cannot be found.";
+    lookup.unsettled = lookup.nowhere = true;
+  } else if (file.ownSign) {
+    lookup.notice = signNotice(file, named, places, seen, lookup.nowhere);
+    lookup.unsettled = true;
+  }
   return lookup;
 }
 
-// Without a sign of its own: a journal that records the file, put back where
-// the marker says its save did not finish, or where its save could mark
-// nothing.
-Lookup byFile(const Marks& marks, const fs::path& named, const fs::path& folder, const fs::path& aside) {
-  for (const fs::path& place : journalPlaces(folder, marks.info, aside)) {
-    JournalFound found = journalToPutBack(place, {{}, marks.identity, marks.nameCheck, true}, Matching::byFile);
-    if (found.journal.fd() >= 0 && (marks.marker || !found.tag.marked)) return putBackFrom(std::move(found), place);
-  }
-  if (!marks.marker) return Lookup();
-  return unsettledBy(saveOf(named, marks.info.st_uid) + ", and its earlier bytes are not found here: they may be in " +
-                         quotedWord(journalIn({}, marks.info).string(), kQuotedPathBytes) +
-                         " beside the name it was saved under, or in the home of the user who saved it.",
-                     true);
-}
-
-Lookup lookedFor(const Marks& marks, const fs::path& named, const fs::path& file, const SaveOptions& options) {
-  const fs::path folder = folderOf(file);
-  if (unreadableSign(marks))
-    return unsettledBy("A save of '" + named.string() +
-                           "' did not finish: the file carries a sign of an unfinished save that does not read as one, "
-                           "so its earlier bytes cannot be found.",
-                       true);
-  if (marks.ownSign) return bySign(marks, named, folder, options.asideFolder);
-  if (marks.sign.state == SignState::unknown) return Lookup();
-  return byFile(marks, named, folder, options.asideFolder);
-}
-
-// The journal's bytes back in target, its mark taken off, the journal gone.
-SaveAnswer journalPutBack(int target, const Marks& marks, Descriptor& journal, const fs::path& path,
+// The journal's bytes back in target, the sign taken off, the journal gone.
+SaveAnswer journalPutBack(int target, const Carried& file, Descriptor& journal, const fs::path& path,
                           const fs::path& named, const SaveOptions& options) {
   int error = putBack(journal.fd(), target, options.durability);
-  if (!error && marks.ownSign) error = signTakenOff(target);
-  if (!error && marks.marker) error = markerSet(target, marks.info, false);
+  if (!error && file.ownSign) error = signTakenOff(target);
   if (!error && durable(options)) error = flushed(target);
   if (error)
     return {kIOErr, "a save of '" + named.string() + "' did not finish, and its earlier bytes could not be put back (" +
@@ -182,42 +240,39 @@ SaveAnswer journalPutBack(int target, const Marks& marks, Descriptor& journal, c
 Settling settled(int target, const fs::path& named, const fs::path& file, const SaveOptions& options,
                  Locking& locking) {
   Settling settling;
-  Marks marks;
-  if (const int unknown = marksOf(target, file, marks)) {
+  Carried carried;
+  if (const int unknown = carriedBy(target, file, carried)) {
     settling.answer = failed(unknown);
     return settling;
   }
   const fs::path folder = folderOf(file);
   static_cast<void>(leftoverRemoved(newFileOf(folder, file.filename().string()), locking, false));
-  Lookup lookup = lookedFor(marks, named, file, options);
-  std::optional<fs::path> trusted;
-  if (lookup.found.journal.fd() >= 0) {
-    settling.answer = journalPutBack(target, marks, lookup.found.journal, lookup.path, named, options);
+  Lookup lookup = lookedFor(carried, named, folder, options);
+  if (lookup.found) {
+    settling.answer = journalPutBack(target, carried, lookup.found->seen.journal, lookup.found->path, named, options);
     if (settling.answer.err) return settling;
-    trusted = lookup.path;
-  } else if (lookup.unsettled) {
-    settling.unsettled = true;
-    settling.journalNotFound = lookup.nowhere;
-    settling.answer.putBack = std::move(lookup.notice);
-    return settling;
+    // The file is whole without a sign now: what was kept for its sign is
+    // judged again.
+    carried.sign = {};
+    carried.ownSign = false;
+    lookup = lookedFor(carried, named, folder, options);
   }
-  // The file carries no mark of an unfinished save: a journal of this user's
-  // that records it is stale.
-  if (!trusted && (marks.ownSign || marks.marker || marks.sign.state == SignState::unknown)) return settling;
-  for (const fs::path& path : journalPlaces(folder, marks.info, options.asideFolder))
-    if (path.lexically_normal() != trusted) staleJournalDiscarded(path, marks.identity, marks.nameCheck);
+  told(settling.answer.putBack, lookup.notice);
+  settling.unsettled = lookup.unsettled;
+  settling.journalNotFound = lookup.nowhere;
+  for (Looked& stale : lookup.stale) static_cast<void>(journalDiscarded(stale.seen.journal, stale.path));
   return settling;
 }
 
 ReaderSettling readerSettled(int fd, const fs::path& named, const fs::path& file, const SaveOptions& options,
                              int unwritable) {
-  Marks marks;
+  Carried carried;
   ReaderSettling reader;
-  if ((reader.error = marksOf(fd, file, marks))) return reader;
-  Lookup lookup = lookedFor(marks, named, file, options);
-  if (lookup.found.journal.fd() >= 0) {
+  if ((reader.error = carriedBy(fd, file, carried))) return reader;
+  Lookup lookup = lookedFor(carried, named, folderOf(file), options);
+  if (lookup.found) {
     reader.notice = "a save of it did not finish, and this user may not write it to put its earlier bytes back (" +
-                    std::string(std::strerror(unwritable)) + "): they are in " + quotedPath(lookup.path);
+                    std::string(std::strerror(unwritable)) + "): they are in " + quotedPath(lookup.found->path);
     reader.refused = true;
     return reader;
   }

@@ -1,20 +1,20 @@
 // What a killed save left, put right by the next open or save of the file
-// under its exclusive lock (FileSave.h): the new file removed, the earlier
-// document put back from a journal the sign trusts (or, where the file
-// system keeps no sign, that records this file), a stale journal discarded,
-// and what the user is told of it. Used by FileSave.cpp alone.
+// under its exclusive lock (FileSave.h): the new file removed, and every
+// journal found judged by one rule, from what the file carries and what the
+// journal records: put back, kept (and said), or discarded as stale; and
+// what the user is told of it. Used by FileSave.cpp alone.
 #pragma once
 #include <filesystem>
 #include <string>
 
-#include "FileSave.h"
-#include "FileSaveParts.h"
+#include "FileSaveKinds.h"
+#include "FileSaveLock.h"
 
 namespace kxhost::filesave {
 
 struct Settling {
   SaveAnswer answer;
-  // A mark of an unfinished save found whose journal this user cannot put
+  // A sign of an unfinished save found whose journal this user cannot put
   // back: the file may hold what that save left.
   bool unsettled = false;
   // Unsettled, and its journal found nowhere it is looked for.

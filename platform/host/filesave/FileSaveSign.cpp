@@ -86,7 +86,7 @@ std::optional<Sign> signRead(std::string_view text) {
   return sign;
 }
 
-// The landing before's sign: the token, a blank, the user, a blank, the
+// A sign of the first kind: the token, a blank, the user, a blank, the
 // journal's absolute path.
 std::optional<Sign> earlierSignRead(std::string_view text) {
   const size_t userAt = 2 * kTokenBytes + 1;
@@ -143,11 +143,7 @@ SignSeen signOf(int fd) {
   return {SignState::found, sign.has_value(), sign.value_or(Sign{}), text};
 }
 
-bool signOfFile(const Sign& sign, const FileIdentity& file) {
-  if (!sign.namesFile) return true;
-  return sign.file.number == file.number && sign.file.born == file.born &&
-         (!file.born || (sign.file.bornSeconds == file.bornSeconds && sign.file.bornNanoseconds == file.bornNanoseconds));
-}
+bool signOfFile(const Sign& sign, const FileIdentity& file) { return !sign.namesFile || sameFile(sign.file, file); }
 
 int signPut(int fd, const Sign& sign) {
   int error = sign.journalFolder.empty() ? ENOSPC : textPut(fd, signText(sign, true));
@@ -165,13 +161,6 @@ int signTakenOff(int fd) {
   if (fileSystemWithout.attributesSet) return 0;
   if (::fremovexattr(fd, kSignName) == 0 || errno == ENODATA || unkept(errno)) return 0;
   return errno;
-}
-
-bool markerOn(const struct stat& file) { return S_ISREG(file.st_mode) && (file.st_mode & S_ISVTX) != 0; }
-
-int markerSet(int fd, const struct stat& file, bool on) {
-  const mode_t mode = (file.st_mode & 07777 & ~S_ISVTX) | (on ? S_ISVTX : 0);
-  return ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
 }  // namespace kxhost::filesave

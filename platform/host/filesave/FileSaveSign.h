@@ -8,13 +8,12 @@
 // beside the file, in the home or in that folder, the token decides. Used by
 // the save's own files alone.
 #pragma once
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
 #include <string>
 
-#include "FileSaveParts.h"
+#include "FileSaveIdentity.h"
 
 namespace kxhost::filesave {
 
@@ -22,7 +21,7 @@ struct Sign {
   // kTokenBytes random bytes as hexadecimal digits.
   std::string token;
   uid_t user = 0;
-  // The file's number and birth; a sign of the landing before names no file.
+  // The file's number and birth; a sign of the first kind names no file.
   bool namesFile = false;
   FileIdentity file;
   // The journal's own name, and the folder it lay in, or nothing where the
@@ -39,7 +38,7 @@ enum class SignState {
   none,
   found,
   // The file system keeps no extended attributes: journals are trusted by
-  // the identity of the file they record.
+  // themselves.
   unkept,
   // The sign could not be read (a file this user may not read): nothing is
   // known of it.
@@ -57,8 +56,8 @@ struct SignSeen {
 
 SignSeen signOf(int fd);
 // Whether the sign belongs to the file: a sign copied with the file's bytes
-// to another file does not. A sign of the landing before is taken as the
-// file's, its journal's mark telling.
+// to another file does not. A sign of the first kind is taken as the file's,
+// its journal's tag telling.
 bool signOfFile(const Sign& sign, const FileIdentity& file);
 // 0, ENOTSUP where the file system keeps no extended attributes or has no
 // room for the sign even without its folder, or the reason.
@@ -67,13 +66,5 @@ int signPut(int fd, const Sign& sign);
 int signRestored(int fd, const SignSeen& found);
 // 0, or the reason; a file without the sign has nothing to take off.
 int signTakenOff(int fd);
-
-// Where the file keeps no sign (or has no room for it), the marker: the
-// sticky bit of its mode, which means nothing on a regular file, is kept
-// across writes and may be set by the file's owner. A regular file that
-// carries it is taken as under an unfinished save.
-bool markerOn(const struct stat& file);
-// The marker set or cleared on fd, whose mode is as file says: 0, or the reason.
-int markerSet(int fd, const struct stat& file, bool on);
 
 }  // namespace kxhost::filesave

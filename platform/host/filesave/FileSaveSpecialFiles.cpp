@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "FileSaveParts.h"
+#include "FileSaveLock.h"
 #include "FileText.h"
 
 namespace kxhost::filesave {

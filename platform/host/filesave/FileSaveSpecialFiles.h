@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "FileSave.h"
+#include "FileSaveKinds.h"
 
 namespace kxhost::filesave {
 

@@ -191,6 +191,32 @@ TEST_P(SavedByKxhost, KeepsOrReplacesTheFileWhole) {
 INSTANTIATE_TEST_SUITE_P(Cases, SavedByKxhost, ::testing::ValuesIn(kSaveCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A document whose mode carries the sticky bit for reasons of its own is
+// opened and saved, alone (replaced) or as one of two links (written in
+// place), without a word, and keeps its mode.
+class AStickyDocument : public ::testing::TestWithParam<bool> {};
+
+TEST_P(AStickyDocument, IsOpenedAndSavedWithoutAWordAndKeepsItsMode) {
+  const bool linked = GetParam();
+  const TempFolder folder;
+  handToNobody(folder.path());
+  ASSERT_EQ(runKxhost(folder.path(), "rect a 0 0 10 10\nsave doc.svg\n", RLIM_INFINITY).exitCode, 0);
+  const fs::path doc = folder.path() / "doc.svg";
+  fs::permissions(doc, fs::perms(01644));
+  if (linked) fs::create_hard_link(doc, folder.path() / "link.svg");
+  const KxhostRun run =
+      runKxhost(folder.path(), "open doc.svg\nrect b 20 20 10 10\nsave doc.svg\nopen doc.svg\nsave doc.svg\n",
+                RLIM_INFINITY);
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.find("alert"), std::string::npos) << run.out;
+  EXPECT_EQ(fs::status(doc).permissions(), fs::perms(01644));
+  EXPECT_EQ(fs::hard_link_count(doc), linked ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AloneAndLinked, AStickyDocument, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OfTwoLinks" : "Alone"; });
+
 // A link another user made in a shared folder (sticky, anyone may write it)
 // to the user's own document is not followed: the save through it fails,
 // saying so, an open through it is refused the same, and the document keeps

@@ -154,8 +154,8 @@ struct RoomCase {
   const char* name;
   std::function<fs::path(const fs::path& root)> folder;
   bool otherAttribute = false;
-  // Whether the killed save's sign fits, without its folder, or the marker
-  // on the file's mode takes its place.
+  // Whether the killed save's sign fits, without its folder, or its journal
+  // trusts itself in its place.
   bool signFits = true;
 };
 
@@ -197,11 +197,13 @@ TEST_P(LittleRoomForTheSign, NeverStopsTheSaveAndTheKilledSaveIsPutBack) {
   EXPECT_EQ(saved.warning, "");
   EXPECT_EQ(contents(file), kLater);
   std::ofstream(file, std::ios::binary) << kEarlier;
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
   ASSERT_EQ(killedSaveOf(file, {}), SIGKILL);
   struct stat killed {};
   ASSERT_EQ(::stat(file.c_str(), &killed), 0);
   EXPECT_EQ(::getxattr(file.c_str(), kSignName, nullptr, 0) > 0, c.signFits);
-  EXPECT_EQ((killed.st_mode & S_ISVTX) != 0, !c.signFits);
+  EXPECT_EQ(killed.st_mode, before.st_mode);
   EXPECT_EQ(openedIn(file, {}), putBackThrough(file));
   EXPECT_EQ(othersIn(folder, {"x.txt", "y.txt"}), std::vector<std::string>{});
   if (c.otherAttribute) {

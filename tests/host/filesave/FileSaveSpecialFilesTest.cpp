@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "SaveTesting.h"
-#include "filesave/FileSaveParts.h"
+#include "filesave/FileSaveLock.h"
 #include "filesave/FileText.h"
 #include "support/TempFolder.h"
 

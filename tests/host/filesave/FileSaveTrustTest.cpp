@@ -33,7 +33,7 @@
 
 #include "SaveTesting.h"
 #include "filesave/FileSave.h"
-#include "filesave/FileSaveParts.h"
+#include "filesave/FileSaveLock.h"
 #include "filesave/FileText.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"
@@ -62,7 +62,8 @@ const std::string kNotPutBack =
     "'{journal}' is not a file this user made for itself.";
 const std::string kAnotherSavesJournal =
     "A save of '{named}' by {saver} did not finish, and this user cannot put its earlier bytes back: the journal "
-    "'{journal}' is another file's.";
+    "'{journal}' is this user's journal of another save of it, and is kept.";
+const std::string kAnotherFilesJournal = "This user's journal '{journalNow}', found for '{named}', is another file's, and is kept.";
 const std::string kFoundNowhere =
     "A save of '{named}' by {saver} did not finish, and its earlier bytes are found nowhere: its journal "
     "'{journalName}' is in none of '{folder}'.";
@@ -72,9 +73,8 @@ const std::string kHostileNameNowhere =
 const std::string kNotReadingAsOne =
     "A save of '{named}' did not finish: the file carries a sign of an unfinished save that does not read as one, so "
     "its earlier bytes cannot be found.";
-const std::string kMarkedElsewhere =
-    "A save of '{named}' by {saver} did not finish, and its earlier bytes are not found here: they may be in "
-    "'{journalName}' beside the name it was saved under, or in the home of the user who saved it.";
+const std::string kFreshNameUnsigned =
+    "the names of its journal were held, and the file takes no sign to name a fresh one, so nothing is written";
 const std::string kPutBackFailed = "File too large; the earlier file is put back";
 const std::string kMayNotWriteToPutBack =
     "a save of it did not finish, and this user may not write it to put its earlier bytes back (Permission denied): "
@@ -231,10 +231,13 @@ std::string saverName() {
   return user ? user->pw_name : "user " + std::to_string(::geteuid());
 }
 
-// The text with {named} and {journal} as the paths, {folder} as the named
-// file's folder, {journalName} as the journal's own name, {saver} as the user.
+// The text with {named} and {journal} as the paths, {journalNow} as where the
+// journal of the file now under the name lies beside it, {folder} as the
+// named file's folder, {journalName} as the journal's own name, {saver} as
+// the user.
 std::string withPaths(std::string text, const fs::path& named, const fs::path& journal) {
   for (const auto& [mark, said] : {std::pair{std::string("{named}"), named.string()},
+                                   std::pair{std::string("{journalNow}"), (named.parent_path() / journalNameOf(named)).string()},
                                    std::pair{std::string("{journal}"), journal.string()},
                                    std::pair{std::string("{folder}"), named.parent_path().string()},
                                    std::pair{std::string("{journalName}"), journal.filename().string()},
@@ -306,8 +309,9 @@ void signWritten(const fs::path& file, const std::string& sign) {
 }
 
 // The sign's journal named by a line break and the escape codes that turn a
-// terminal red, where nothing lies, and no folder named.
-void signNamingAHostileJournal(const fs::path& folder, const fs::path&) {
+// terminal red, where nothing lies, and no folder named; the journal gone.
+void signNamingAHostileJournal(const fs::path& folder, const fs::path& journal) {
+  fs::remove(journal);
   const fs::path doc = folder / "in" / "doc.txt";
   std::string sign = signOn(doc);
   const size_t name = sign.rfind('\0', sign.rfind('\0') - 1) + 1;
@@ -370,12 +374,12 @@ void PrintTo(const TrustCase& c, std::ostream* os) { *os << c.name; }
 
 const TrustCase kTrustCases[] = {
     // A journal that records another file, named for this one, is left
-    // alone and never put back.
+    // alone, said, and never put back.
     {.name = "AStaleJournalNamedForANewFile",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave},
      .meddle = newFileTakesTheNumber,
-     .acts = {{.doing = Doing::open, .text = kNewFile}},
+     .acts = {{.doing = Doing::open, .text = kNewFile, .putBack = kAnotherFilesJournal}},
      .holds = kNewFile,
      .left = {"in/doc.txt", "in/{journal}"},
      .wholeJournalLeft = true},
@@ -511,7 +515,10 @@ const TrustCase kTrustCases[] = {
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true}},
      .meddle = newFileTakesTheNumber,
-     .acts = {{.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kNewFile}},
+     .acts = {{.doing = Doing::open,
+               .without = {.attributesRead = true, .attributesSet = true},
+               .text = kNewFile,
+               .putBack = kAnotherFilesJournal}},
      .holds = kNewFile,
      .left = {"in/doc.txt", "in/{journal}"},
      .wholeJournalLeft = true},
@@ -535,8 +542,7 @@ const TrustCase kTrustCases[] = {
                .unsettled = true,
                .journalNotFound = true}},
      .holds = "",
-     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"},
-     .wholeJournalLeft = true},
+     .left = {"in/doc.txt", "in/link.txt"}},
     {.name = "ASignThatDoesNotReadAsOne",
      .lay =
          [](const fs::path& folder) {
@@ -617,19 +623,100 @@ const TrustCase kTrustCases[] = {
               {.doing = Doing::open, .without = {.attributesRead = true}, .text = kEarlier}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt"}},
-    // Without attributes, a later save through another folder and home is
-    // told of the unfinished save, and the next open through the first name
-    // puts nothing back over it.
+    // Without attributes, nothing on the file tells of the journal: a later
+    // save through another folder and home does not know of it, and the next
+    // open through the first name puts it back over that save, as FileSave.h
+    // says such a file system does not get.
     {.name = "WithoutAttributesALaterSaveThroughALinkInAnotherFolder",
      .lay = [](const fs::path& folder) { linkedAt(folder, "other/link.txt"); },
      .killed = Act{.doing = Doing::killedSave, .home = "home1", .without = {.attributesRead = true, .attributesSet = true}},
      .acts = {{.doing = Doing::save,
                .through = "other/link.txt",
                .home = "home2",
+               .without = {.attributesRead = true, .attributesSet = true}},
+              {.doing = Doing::open,
+               .home = "home1",
                .without = {.attributesRead = true, .attributesSet = true},
-               .putBack = kMarkedElsewhere},
-              {.doing = Doing::open, .home = "home1", .without = {.attributesRead = true, .attributesSet = true}}},
+               .text = kEarlier,
+               .putBack = kPutBack}},
+     .holds = kEarlier,
      .left = {"in/doc.txt", "other/link.txt"}},
+    // Without attributes, a save killed by a user who may write the file but
+    // does not own it is put back by that user's next open.
+    {.name = "WithoutAttributesASaveKilledByAUserWhoIsNotTheOwner",
+     .needsRoot = true,
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           handToNobody(folder);
+           ASSERT_EQ(::chown((folder / "in" / "doc.txt").c_str(), 0, 0), 0);
+           withMode(folder / "in" / "doc.txt", 0666);
+         },
+     .killed = Act{.doing = Doing::killedSave, .asNobody = true, .without = {.attributesRead = true, .attributesSet = true}},
+     .acts = {{.doing = Doing::open,
+               .asNobody = true,
+               .without = {.attributesRead = true, .attributesSet = true},
+               .text = kEarlier,
+               .putBack = kPutBack},
+              {.doing = Doing::open, .asNobody = true, .without = {.attributesRead = true, .attributesSet = true}, .text = kEarlier}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "in/link.txt"}},
+    // The journal's own names held (a link there), the save takes a fresh one
+    // the sign is to name; where the sign cannot be set, it stops before the
+    // file is cut.
+    {.name = "AFreshJournalNameWhereTheSignCannotBeSet",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           fs::create_symlink(folder / "kept" / "nothing", folder / "in" / journalNameOf(folder / "in" / "doc.txt"));
+         },
+     .acts = {{.doing = Doing::save, .without = {.attributesSet = true}, .err = kIOErr, .reason = kFreshNameUnsigned},
+              {.doing = Doing::open, .without = {.attributesSet = true}, .text = kEarlier}},
+     .holds = kEarlier,
+     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"}},
+    // A mode of the file's own, the sticky bit in it, is kept by a save on
+    // either path and by a put back, and tells of nothing.
+    {.name = "AFileOfMode1644",
+     .lay = [](const fs::path& folder) { withMode(folder / "in" / "doc.txt", 01644); },
+     .acts = {{.doing = Doing::open, .text = kEarlier}, {.doing = Doing::save}, {.doing = Doing::open}}},
+    {.name = "AFileOfMode1644AndTwoLinks",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           withMode(folder / "in" / "doc.txt", 01644);
+         },
+     .acts = {{.doing = Doing::open, .text = kEarlier}, {.doing = Doing::save}, {.doing = Doing::open}},
+     .left = {"in/doc.txt", "in/link.txt"}},
+    {.name = "AFileOfMode1644KilledInPlace",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           withMode(folder / "in" / "doc.txt", 01644);
+         },
+     .killed = Act{.doing = Doing::killedSave},
+     .acts = {{.doing = Doing::open, .text = kEarlier, .putBack = kPutBack}, {.doing = Doing::save}},
+     .left = {"in/doc.txt", "in/link.txt"}},
+    {.name = "AFileOfMode1644KilledInPlaceWithoutAttributes",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           withMode(folder / "in" / "doc.txt", 01644);
+         },
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true}},
+     .acts = {{.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kEarlier, .putBack = kPutBack},
+              {.doing = Doing::save, .without = {.attributesRead = true, .attributesSet = true}}},
+     .left = {"in/doc.txt", "in/link.txt"}},
+    // A file system that refuses the sticky bit: the save on either path
+    // goes on, and a killed one is put back.
+    {.name = "AFileSystemThatRefusesTheStickyBit",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true, .specialModeBits = true}},
+     .acts = {{.doing = Doing::open,
+               .without = {.attributesRead = true, .attributesSet = true, .specialModeBits = true},
+               .text = kEarlier,
+               .putBack = kPutBack},
+              {.doing = Doing::save, .without = {.attributesRead = true, .attributesSet = true, .specialModeBits = true}}},
+     .left = {"in/doc.txt", "in/link.txt"}},
     // A reader who may not write the file, beside a whole journal of its own:
     // refused, the marker telling, the file left as it is.
     {.name = "WithoutAttributesAReaderBesideItsWholeJournal",
@@ -961,11 +1048,11 @@ void journalMadeImmutableOnceTheFileIsWritten(SaveStep step) {
   if (step == SaveStep::fileWritten && !madeImmutable(journalOfTheSave, true)) std::raise(SIGABRT);
 }
 
-// Without attributes, a finished save whose journal can be neither removed
-// nor emptied says so, and the next open (the journal whole, and open to it
-// again) puts nothing back over it: the file no longer carries the marker,
-// and the journal is stale.
-TEST(FileSave, AFinishedSaveWhoseJournalStaysWholeIsNotUndone) {
+// Without attributes, a save whose journal cannot be emptied once the file
+// is written would be undone by the next open: it fails instead, and puts
+// the earlier bytes back; the next open (the journal whole, and open to it
+// again) puts the same bytes back and takes the journal away.
+TEST(FileSave, ASaveWhoseJournalCannotBeEmptiedFailsAndPutsTheEarlierFileBack) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file immutable";
   const TempFolder temp;
   const fs::path& folder = temp.path();
@@ -981,16 +1068,169 @@ TEST(FileSave, AFinishedSaveWhoseJournalStaysWholeIsNotUndone) {
         return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; }, {});
       },
       {});
-  EXPECT_EQ(saved.err, kNoErr) << saved.reason;
-  EXPECT_EQ(saved.warning, "the file is saved, but its journal '" + journalOfTheSave.string() +
-                               "' could not be done away with: Operation not permitted");
+  EXPECT_EQ(saved.err, kIOErr);
+  EXPECT_EQ(saved.reason, "its journal '" + journalOfTheSave.string() +
+                              "' could not be emptied once the file was written (Operation not permitted); the earlier "
+                              "file is put back");
+  EXPECT_EQ(contents(doc), kEarlier);
   ASSERT_TRUE(madeImmutable(journalOfTheSave, false));
   ASSERT_NE(fs::file_size(journalOfTheSave), 0u);
   const Acted opened = actedIn(folder, {.doing = Doing::open, .without = without});
-  EXPECT_EQ(opened.putBack, "");
-  EXPECT_EQ(opened.text, kLater);
-  EXPECT_EQ(contents(doc), kLater);
+  EXPECT_EQ(opened.text, kEarlier);
+  EXPECT_EQ(contents(doc), kEarlier);
   EXPECT_FALSE(fs::exists(journalOfTheSave));
+}
+
+// The trailer of a journal with the field at index (of the tag's fields
+// after the token: device, number, birth seconds, nanoseconds, born,
+// generation, generation kept, name check, trust) made value.
+void tagFieldRewritten(const fs::path& journal, size_t index, uint64_t value) {
+  std::string bytes = contents(journal);
+  const std::string_view word = "whole, named: ";
+  const size_t tagAt = bytes.rfind(word) + word.size() + 2 * 17 + 32;
+  ASSERT_LT(tagAt + 17 * (index + 1), bytes.size());
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(value));
+  bytes.replace(tagAt + 17 * index + 1, 16, digits);
+  writtenWith(journal, bytes, 0600);
+}
+
+uint64_t tagField(const fs::path& journal, size_t index) {
+  const std::string bytes = contents(journal);
+  const std::string_view word = "whole, named: ";
+  const size_t tagAt = bytes.rfind(word) + word.size() + 2 * 17 + 32;
+  return std::stoull(bytes.substr(tagAt + 17 * index + 1, 16), nullptr, 16);
+}
+
+struct TagCase {
+  const char* name;
+  kxhost::FileSystemWithout without;
+  // The tag's field made to differ, if any, and which field must be kept by
+  // the file system for the case to tell anything.
+  std::optional<size_t> field = std::nullopt;
+  std::optional<size_t> kept = std::nullopt;
+  std::string putBack = "";
+};
+
+void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr size_t kDevice = 0, kBornSeconds = 2, kBorn = 4, kGeneration = 5, kGenerationKept = 6, kNameCheck = 7;
+const std::string kOfAnotherName =
+    "This user's journal '{journal}', found for '{named}', was taken from a file of this number under another name, "
+    "and is kept.";
+const std::string kOfAnotherFile = "This user's journal '{journal}', found for '{named}', is another file's, and is kept.";
+
+const TagCase kTagCases[] = {
+    {.name = "AsRecorded", .without = {.attributesRead = true, .attributesSet = true}, .putBack = kPutBack},
+    {.name = "AnotherDevice",
+     .without = {.attributesRead = true, .attributesSet = true},
+     .field = kDevice,
+     .putBack = kOfAnotherFile},
+    {.name = "AnotherBirth",
+     .without = {.attributesRead = true, .attributesSet = true},
+     .field = kBornSeconds,
+     .kept = kBorn,
+     .putBack = kOfAnotherFile},
+    {.name = "AnotherGeneration",
+     .without = {.attributesRead = true, .attributesSet = true, .birthTimes = true},
+     .field = kGeneration,
+     .kept = kGenerationKept,
+     .putBack = kOfAnotherFile},
+    {.name = "AnotherNameSaved",
+     .without = {.attributesRead = true, .attributesSet = true, .birthTimes = true, .generations = true},
+     .field = kNameCheck,
+     .putBack = kOfAnotherName},
+};
+
+class JournalTagOfTheFile : public ::testing::TestWithParam<TagCase> {};
+
+// A killed save's journal of the very file at hand, its number as the file's,
+// one other field of its tag rewritten: each of device, birth, generation
+// and the name saved (where neither a birth nor a generation is kept) keeps
+// it from going back, and it stays, whole, said; as recorded, it goes back.
+TEST_P(JournalTagOfTheFile, KeepsAJournalWhoseRecordDiffersFromGoingBack) {
+  const TagCase& c = GetParam();
+  const TempFolder temp;
+  const fs::path& folder = temp.path();
+  const fs::path doc = laidDocument(folder);
+  linkedAt(folder, "in/link.txt");
+  ASSERT_EQ(actedIn(folder, {.doing = Doing::killedSave, .without = c.without}).signal, SIGKILL);
+  const fs::path journal = folder / "in" / journalNameOf(doc);
+  ASSERT_TRUE(fs::exists(journal));
+  if (c.kept && tagField(journal, *c.kept) == 0) GTEST_SKIP() << "the file system here keeps no such field";
+  if (c.field) tagFieldRewritten(journal, *c.field, tagField(journal, *c.field) + 1);
+  const Acted opened = actedIn(folder, {.doing = Doing::open, .without = c.without});
+  EXPECT_EQ(opened.putBack, withPaths(c.putBack, doc, journal));
+  EXPECT_EQ(opened.text, c.field ? "" : kEarlier);
+  EXPECT_EQ(fs::exists(journal), c.field.has_value());
+  if (c.field) {
+    EXPECT_NE(fs::file_size(journal), 0u);
+    // Never blocking a save, which takes the next name.
+    const Acted saved = actedIn(folder, {.doing = Doing::save, .without = c.without});
+    EXPECT_EQ(saved.err, kNoErr) << saved.reason;
+    EXPECT_EQ(contents(doc), kLater);
+    EXPECT_NE(fs::file_size(journal), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, JournalTagOfTheFile, ::testing::ValuesIn(kTagCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A save killed by this user, then another user's save of the file killed
+// once it put its own sign: the first user's next open says whose save did
+// not finish and where its own journal lies, which stays until the file is
+// whole without a sign; a save then writes over both, and the open after it
+// finds the first journal stale.
+TEST(FileSave, TheFirstUserOfTwoKilledSavesHearsOfItsOwnJournal) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  const TempFolder temp;
+  const fs::path& folder = temp.path();
+  const fs::path doc = laidDocument(folder);
+  linkedAt(folder, "in/link.txt");
+  handToNobody(folder);
+  ASSERT_EQ(::chown(doc.c_str(), 0, 0), 0);
+  withMode(doc, 0666);
+  ASSERT_EQ(actedIn(folder, {.doing = Doing::killedSave}).signal, SIGKILL);
+  const fs::path own = folder / "in" / journalNameOf(doc);
+  ASSERT_TRUE(fs::exists(own));
+  const Acted other = actedIn(folder, {.doing = Doing::killedSave, .home = "home2", .asNobody = true});
+  ASSERT_EQ(other.signal, SIGKILL);
+  const fs::path others = folder / "home2" / journalNameOf(doc);
+  ASSERT_TRUE(fs::exists(others));
+  const std::string said =
+      withPaths("A save of '{named}' by nobody did not finish, and this user cannot put its earlier bytes back: the "
+                "journal '" + others.string() + "' is not a file this user made for itself. This user's own journal of "
+                "another save of it is kept in '{journal}'.",
+                doc, own);
+  const Acted opened = actedIn(folder, {.doing = Doing::open});
+  EXPECT_EQ(opened.putBack, said);
+  EXPECT_TRUE(opened.unsettled);
+  EXPECT_EQ(contents(own).substr(0, kEarlier.size()), kEarlier);
+  const Acted saved = actedIn(folder, {.doing = Doing::save});
+  EXPECT_EQ(saved.err, kNoErr) << saved.reason;
+  EXPECT_EQ(saved.putBack, said);
+  EXPECT_TRUE(fs::exists(own));
+  const Acted after = actedIn(folder, {.doing = Doing::open});
+  EXPECT_EQ(after.putBack, "");
+  EXPECT_EQ(after.text, kLater);
+  EXPECT_FALSE(fs::exists(own));
+}
+
+// A file system that refuses the sticky bit: a save that replaces a file of
+// mode 1644 gives the new one the permissions, as far as the system lets.
+TEST(FileSave, AFileSystemThatRefusesTheStickyBitTakesThePermissions) {
+  const TempFolder temp;
+  const fs::path doc = laidDocument(temp.path());
+  withMode(doc, 01644);
+  const filesavetesting::Ending saved = filesavetesting::inChild(
+      [&] {
+        kxhost::fileSystemWithout = {.specialModeBits = true};
+        return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; }, {});
+      },
+      {});
+  EXPECT_EQ(saved.err, kNoErr) << saved.reason;
+  EXPECT_EQ(contents(doc), kLater);
+  EXPECT_EQ(fs::status(doc).permissions(), fs::perms(0644));
 }
 
 // The new file of the save in progress, for a step to find.

@@ -1,25 +1,15 @@
-#include "FileSaveParts.h"
+#include "FileSaveLock.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <random>
 #include <thread>
 
 #include "FileSaveKinds.h"
-
-namespace kxhost {
-
-FileSystemWithout fileSystemWithout;
-
-}  // namespace kxhost
 
 namespace kxhost::filesave {
 namespace {
@@ -75,68 +65,6 @@ bool stillNamed(int fd, const std::filesystem::path& path) {
   }, named{};
   return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(path.c_str(), &named) == 0 &&
          held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
-
-int flushed(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
-
-int folderFlushed(const std::filesystem::path& folder) {
-  const Descriptor in(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (in.fd() < 0) return errno;
-  return ::fsync(in.fd()) != 0 && errno != EINVAL ? errno : 0;
-}
-
-bool ownPrivateFile(const struct stat& info) {
-  return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
-}
-
-int identityOf(int fd, FileIdentity& identity) {
-  struct statx info {};
-  if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &info) != 0) return errno;
-  identity.device = (uint64_t(info.stx_dev_major) << 32) | info.stx_dev_minor;
-  identity.number = info.stx_ino;
-  identity.born = (info.stx_mask & STATX_BTIME) != 0 && !fileSystemWithout.birthTimes;
-  identity.bornSeconds = identity.born ? info.stx_btime.tv_sec : 0;
-  identity.bornNanoseconds = identity.born ? info.stx_btime.tv_nsec : 0;
-  long generation = 0;
-  identity.generationKept = ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0;
-  identity.generation = identity.generationKept ? uint32_t(generation) : 0;
-  return 0;
-}
-
-std::string randomHex(size_t bytes) {
-  std::random_device source;
-  std::string hex;
-  while (hex.size() < 2 * bytes) {
-    const uint32_t random = source();
-    for (int shift = 28; shift >= 0 && hex.size() < 2 * bytes; shift -= 4) hex += "0123456789abcdef"[(random >> shift) & 0xf];
-  }
-  return hex;
-}
-
-std::optional<uint64_t> hexAt(std::string_view text, size_t at) {
-  if (at > text.size() || text.size() - at < kHexDigits) return std::nullopt;
-  uint64_t value = 0;
-  const char* const first = text.data() + at;
-  const auto [end, error] = std::from_chars(first, first + kHexDigits, value, 16);
-  if (error != std::errc() || end != first + kHexDigits) return std::nullopt;
-  return value;
-}
-
-void appendHex(std::string& to, uint64_t value) {
-  char digits[kHexDigits];
-  for (size_t k = kHexDigits; k-- > 0; value >>= 4) digits[k] = "0123456789abcdef"[value & 0xf];
-  to.append(digits, kHexDigits);
-}
-
-int writtenAll(int fd, const char* bytes, size_t size) {
-  while (size > 0) {
-    const ssize_t wrote = ::write(fd, bytes, size);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) return errno;
-    bytes += wrote;
-    size -= size_t(wrote);
-  }
-  return 0;
 }
 
 Descriptor::~Descriptor() {

@@ -1,0 +1,18 @@
+// What reaches the disk: every byte written, a file and a folder's names
+// flushed. Used by the save's own files alone.
+#pragma once
+#include <cstddef>
+#include <filesystem>
+
+namespace kxhost::filesave {
+
+// The disk holds what was written to fd: 0, or the reason it does not.
+int flushed(int fd);
+// The folder's names on the disk: 0, or the reason. A file system that keeps
+// no such record has nothing to flush.
+int folderFlushed(const std::filesystem::path& folder);
+
+// Every byte written to fd at its offset: 0, or the reason.
+int writtenAll(int fd, const char* bytes, size_t size);
+
+}  // namespace kxhost::filesave

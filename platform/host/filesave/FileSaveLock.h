@@ -1,0 +1,61 @@
+// The lock of a file a save or an open holds, taken only while the name it
+// was opened by still gives that file, so that two saves of one file never
+// write it at once; and the descriptor that holds it. Used by the save's own
+// files alone.
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <utility>
+
+namespace kxhost::filesave {
+
+// A descriptor closed once, when asked (its error answered) or when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor();
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int fd() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+  // 0, or the reason the system gives.
+  int close();
+
+ private:
+  int fd_;
+};
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+// The locks of one save or open: how long they wait, and whether one met a
+// file system that keeps none, which the save then says once.
+struct Locking {
+  Deadline deadline;
+  bool withoutLocks = false;
+};
+
+// The file path names, never through a link (the caller has followed them),
+// opened with flags and locked (LOCK_SH, or LOCK_EX on a descriptor open for
+// writing), once the lock is taken while the name still gives the file
+// opened: a save that replaced or removed it in the meantime sends the open
+// round again, until the deadline. A lock still held at the deadline answers
+// EWOULDBLOCK. An invalid descriptor, error set, when the file cannot be
+// opened (ELOOP where a link is at the name; ENOENT where a pipe or a device
+// is, which is never waited on, so that a save or an open goes round again
+// and meets it as what it is).
+Descriptor lockedFile(const std::filesystem::path& path, int flags, int kind, Locking& locking, int& error);
+
+// fd, opened without waiting (O_NONBLOCK), made to wait in its reads and
+// writes as a plain open's descriptor does: 0, or the reason.
+int madeBlocking(int fd);
+
+// The exclusive lock of a file open for writing, taken at once where nobody
+// else holds it: a file a running save still holds is no leftover.
+bool lockedNow(int fd, Locking& locking);
+
+// Whether fd's file is still there under path.
+bool stillNamed(int fd, const std::filesystem::path& path);
+
+}  // namespace kxhost::filesave
