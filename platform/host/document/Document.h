@@ -227,6 +227,11 @@ class Document {
   // the bits, which no change of the selection touches, until it is drawn
   // again: once the source is deselected, the copies are selected no more.
   bool inUnselectedResult(ArtId id) const;
+  // The art or art around it carries one of the bits, or (results) the art
+  // lies in an unselected plug-in object's result art. One walk up serves
+  // both: the result check reads the parent's node, which the next step
+  // reads anyway, so art in no result costs what the bits' check costs.
+  bool unselectableAround(ArtId id, int32_t bits, bool results) const;
   std::vector<ArtId> matchingSelected(const AIMatchingArtSpec* specs, size_t count) const;
   // unselectable: the art is locked or hidden, or lies in such art or in an
   // unselected plug-in object's result art.

@@ -63,7 +63,7 @@ bool Document::fullySelected(ArtId id) const {
   return true;
 }
 
-int32_t Document::userAttr(ArtId id) const { return userAttr(id, lockedOrHidden(id) || inUnselectedResult(id)); }
+int32_t Document::userAttr(ArtId id) const { return userAttr(id, unselectableAround(id, kUnselectableBits, true)); }
 
 int32_t Document::userAttr(ArtId id, bool unselectable) const {
   int32_t attr = store_.node(id).props->attributes & ~kSelectionBits;
@@ -73,16 +73,16 @@ int32_t Document::userAttr(ArtId id, bool unselectable) const {
   return attr;
 }
 
-bool Document::lockedOrHidden(ArtId id) const {
-  for (ArtId a = id; a != kNoArt; a = store_.node(a).parent)
-    if (store_.node(a).props->attributes & kUnselectableBits) return true;
-  return false;
-}
+bool Document::lockedOrHidden(ArtId id) const { return unselectableAround(id, kUnselectableBits, false); }
 
-bool Document::inUnselectedResult(ArtId id) const {
-  for (ArtId a = id, parent; a != kNoArt; a = parent) {
-    parent = store_.node(a).parent;
-    if (parent != kNoArt && store_.node(parent).result == a && !selected(parent)) return true;
+bool Document::inUnselectedResult(ArtId id) const { return unselectableAround(id, 0, true); }
+
+bool Document::unselectableAround(ArtId id, int32_t bits, bool results) const {
+  for (ArtId a = id; a != kNoArt;) {
+    const ArtNode& n = store_.node(a);
+    if (n.props->attributes & bits) return true;
+    if (results && n.parent != kNoArt && store_.node(n.parent).result == a && !selected(n.parent)) return true;
+    a = n.parent;
   }
   return false;
 }
