@@ -6,10 +6,12 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <utility>
 
+#include "FileKeptAside.h"
 #include "HomeFolder.h"
 #include "filesave/FileText.h"
 
@@ -34,6 +36,24 @@ std::optional<std::pair<std::string, Preferences::Value>> parsedLine(const std::
     if (fields >> p.h >> p.v) return {{key, p}};
   }
   return std::nullopt;
+}
+
+// The values of the lines that parse, and whether every line did.
+struct ParsedText {
+  std::map<std::string, Preferences::Value> values;
+  bool whole = true;
+};
+
+ParsedText parsedText(std::string_view text) {
+  ParsedText parsed;
+  std::istringstream in{std::string(text)};
+  for (std::string line; std::getline(in, line);) {
+    if (auto value = parsedLine(line))
+      parsed.values[value->first] = value->second;
+    else
+      parsed.whole = false;
+  }
+  return parsed;
 }
 
 bool samePreference(const Preferences::Value& a, const Preferences::Value& b) {
@@ -71,42 +91,54 @@ SaveOptions Preferences::saveOptions() const {
 
 // A file that is not there holds no preferences; one that is there but
 // cannot be read says why. A line that does not parse is skipped, and the
-// rest of the file still loads, unless the file is read over an unfinished
-// save's sign, where it has to read whole.
+// rest of the file still loads. A file read over the sign of an unfinished
+// save whose journal is gone is taken as it is where it reads whole; where
+// it does not, its bytes are kept aside first, while the lock is held, and
+// only its lines that end with their line break are taken, as they are from
+// any file whose bytes are kept aside already.
 Preferences::Loaded Preferences::load(const SaveOptions& options) const {
   Loaded loaded;
-  std::string text;
+  ParsedText parsed;
+  bool whole = true;
+  FileKeptAside aside;
   struct stat info {};
   if (::stat(file_.c_str(), &info) != 0 && errno == ENOENT) return loaded;
   try {
     SavedFileOpened opened = openSavedFile(file_, options);
     loaded.found = std::move(opened.putBack);
     FileChunks in(opened.fd);
-    text = readFileText(in, std::numeric_limits<uint64_t>::max(), "");
+    const std::string text = readFileText(in, std::numeric_limits<uint64_t>::max(), "");
     if (opened.unsettled) loaded.unreadable = "a save of it did not finish";
     loaded.asItIs = opened.unsettled && opened.journalNotFound;
+    const std::string_view lines = std::string_view(text).substr(0, text.rfind('\n') + 1);
+    parsed = parsedText(lines);
+    whole = parsed.whole && lines.size() == text.size();
+    if (!whole && loaded.asItIs) aside = keptAside(file_, text, durability_);
+    if (!whole && !opened.unsettled) {
+      // Kept aside by a start killed before the file was written anew, and
+      // put back since by the open, without the sign it was read over.
+      aside.keptAs = keptCopyOf(file_, text);
+      loaded.asItIs = !aside.keptAs.empty();
+    }
+    // A last line without its line break is taken too, unless the bytes are kept aside.
+    if (!loaded.asItIs && lines.size() != text.size()) parsed = parsedText(text);
   } catch (const FileReadError& e) {
     loaded.unreadable = e.what();
   }
   loaded.putBack = loaded.found;
   if (!loaded.unreadable.empty() && !loaded.asItIs) return loaded;
-  bool whole = text.empty() || text.back() == '\n';
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (auto parsed = parsedLine(line))
-      loaded.values[parsed->first] = parsed->second;
-    else
-      whole = false;
-  }
-  if (!loaded.asItIs) return loaded;
-  if (!whole) {
-    loaded.values.clear();
+  if (!whole && aside.keptAs.empty() && loaded.asItIs) {
+    loaded.unreadable += ", and its bytes could not be kept aside: " + aside.reason;
     loaded.asItIs = false;
     return loaded;
   }
+  loaded.values = std::move(parsed.values);
+  if (!loaded.asItIs) return loaded;
   loaded.unreadable.clear();
-  loaded.putBack += " The file reads whole, so its preferences are taken as they are and written again by the next "
-                    "preference put.";
+  loaded.putBack += whole ? " The file reads whole, so its preferences are taken as they are and written again by "
+                            "the next preference put."
+                          : " The file does not read whole: its bytes are kept in '" + aside.keptAs.string() +
+                                "', the values it still gives are taken, and the next preference put writes it anew.";
   return loaded;
 }
 

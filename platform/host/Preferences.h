@@ -10,11 +10,16 @@
 // the file's own once a later put, whatever its value, can read it.
 //
 // A save of it that did not finish and whose journal is found nowhere leaves
-// nothing to put back: the file is read as it is where it reads whole, and
-// the next put writes it, which clears the sign of that save. Whole, for this
-// file: empty, or every line ends with its line break and gives a value (its
-// key, a tab, a type letter, a tab and a value of that type). Any other
-// unfinished save (another user's) keeps the file unread.
+// nothing to put back, and the preferences always have a way out: the file is
+// read as it is where it reads whole (empty, or every line ends with its line
+// break and gives a value: its key, a tab, a type letter, a tab and a value of
+// that type). Where it does not, its bytes are first kept aside beside it
+// (FileKeptAside.h), and the user told where; then the lines that end with
+// their line break and parse are read. Either way the next put writes the file
+// anew, which clears the sign of that save. Bytes kept aside by a start killed
+// before that put are found again by the next, not kept twice. Where they
+// cannot be kept aside, or any other save did not finish (another user's), the
+// file stays unread.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -64,7 +69,8 @@ class Preferences {
     std::string found;
     std::string putBack;
     std::string unreadable;
-    // Read as it is, over the sign of a save that did not finish.
+    // Taken as it is, to be written anew by the next put: read over the sign
+    // of a save that did not finish, or its bytes kept aside.
     bool asItIs = false;
   };
   Loaded load(const SaveOptions& options) const;
@@ -78,7 +84,7 @@ class Preferences {
   Durability durability_;
   std::map<std::string, Value> values_;
   // A value put is not in the file: the last write failed, the file could not
-  // be read when it was put, or it was read over an unfinished save's sign.
+  // be read when it was put, or it was taken as it is (Loaded::asItIs).
   bool unsaved_ = false;
   std::string putBack_;
   // Why the file could not be read; empty once it has been.

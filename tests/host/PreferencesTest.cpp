@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "FileKeptAside.h"
 #include "Host.h"
 #include "host/filesave/SaveTesting.h"
 #include "support/NobodyUser.h"
@@ -255,6 +256,39 @@ TEST(Preferences, APutReadsAgainAFileThatCouldNotBeRead) {
   EXPECT_EQ(filesavetesting::contents(file), "P/A\ti\t5\nP/B\ti\t2\nP/C\ti\t6\n");
 }
 
+// The file (p.txt, with a second link, so that a save of it is written in
+// place and keeps a journal) under the sign of a save killed once it had
+// emptied the file, and the journal it left.
+std::filesystem::path journalOfAKilledSave(const std::filesystem::path& file, const kxhost::SaveOptions& options,
+                                           bool asNobody) {
+  const filesavetesting::Ending killed = filesavetesting::inChild(
+      [&] {
+        kxhost::saveStepReached = [](kxhost::SaveStep step) {
+          if (step == kxhost::SaveStep::fileEmptied) std::raise(SIGKILL);
+        };
+        return kxhost::saveFile(
+            file, [](kxhost::TextOut& out) { out << "never whole"; }, options);
+      },
+      {.asNobody = asNobody});
+  EXPECT_EQ(killed.signal, SIGKILL);
+  const std::vector<std::string> left = filesavetesting::othersIn(file.parent_path(), {"p.txt", "link.txt"});
+  return left.size() == 1 ? file.parent_path() / left[0] : std::filesystem::path();
+}
+
+// Whether the file still carries the sign of a save that did not finish, as
+// nobody's open finds it.
+bool signLeft(const std::filesystem::path& file, const kxhost::SaveOptions& options) {
+  const filesavetesting::Said opened = filesavetesting::saidBy(filesavetesting::startSaying(
+      [&]() -> std::vector<std::string> {
+        const kxhost::SavedFileOpened after = kxhost::openSavedFile(file, options);
+        ::close(after.fd);
+        return {after.unsettled ? "sign left" : "no sign"};
+      },
+      {.asNobody = true}));
+  EXPECT_EQ(opened.fields.size(), 1u);
+  return opened.fields == std::vector<std::string>{"sign left"};
+}
+
 // How a row lays the preferences p.txt (two links, so that a save of it is
 // written in place and keeps a journal) before its session.
 enum class Laid {
@@ -284,6 +318,8 @@ struct AfterAnUnfinishedRead {
   std::string firstPutBack, secondPutBack;
   std::string file;
   bool signLeft = false;
+  // Whether the file's bytes are kept aside beside it, as {file}.invalid.
+  bool keptAside = false;
 };
 
 const std::string kKept = "P/Kept\ti\t1\n";
@@ -291,25 +327,34 @@ const std::string kWhole = "P/Half\ti\t2\nP/Kept\ti\t1\n";
 const std::string kGone =
     "A save of '{file}' by nobody did not finish, and its earlier bytes are found nowhere: its journal '{name}' is in "
     "none of '{folder}', '{home}'.";
+const std::string kCut = "P/Half\ti\t2\nP/Kept\ti\t1";
 const std::string kNotUnfinished = "a save of it did not finish";
+const std::string kReadWhole =
+    " The file reads whole, so its preferences are taken as they are and written again by the next preference put.";
+const std::string kKeptAside =
+    " The file does not read whole: its bytes are kept in '{file}.invalid', the values it still gives are taken, "
+    "and the next preference put writes it anew.";
 
 const AfterAnUnfinishedRead kAfterUnfinishedReads[] = {
     {"ValuePutWhileUnreadableIsWrittenByAnEqualPut", Laid::unreadable, kKept, 5, 5, "Permission denied", "", "", "",
      "P/A\ti\t5\n" + kKept},
     {"PutBackByAPutThatReadsAgainIsSaid", Laid::killedAndUnreadable, "", 5, 6, "Permission denied", "", "",
      "A save of '{file}' did not finish: the file is put back as it was before it.", "P/A\ti\t6\n" + kKept},
-    {"JournalGoneAndTheFileWholeIsReadAndWritten", Laid::journalGone, kWhole, 5, 5, "",
-     kGone + " The file reads whole, so its preferences are taken as they are and written again by the next "
-             "preference put.",
-     "", "", "P/A\ti\t5\n" + kWhole},
-    {"JournalGoneAndTheFileCutMidLineStaysUnwritten", Laid::journalGone, "P/Half\ti\t2\nP/Kept\ti\t1", 5, 6,
-     kNotUnfinished, kGone, "", "", "P/Half\ti\t2\nP/Kept\ti\t1", true},
-    {"JournalGoneAndALineThatDoesNotParseStaysUnwritten", Laid::journalGone, std::string("P/Half\ti\t2\n\0\0\0\n", 15),
-     5, 6, kNotUnfinished, kGone, "", "", std::string("P/Half\ti\t2\n\0\0\0\n", 15), true},
+    {"JournalGoneAndTheFileWholeIsReadAndWritten", Laid::journalGone, kWhole, 5, 5, "", kGone + kReadWhole, "", "",
+     "P/A\ti\t5\n" + kWhole},
+    {"JournalGoneAndTheFileCutMidLineIsKeptAsideAndWritten", Laid::journalGone, kCut, 5, 6, "", kGone + kKeptAside, "",
+     "", "P/A\ti\t6\nP/Half\ti\t2\n", false, true},
+    {"JournalGoneAndALineThatDoesNotParseIsKeptAsideAndWritten", Laid::journalGone,
+     std::string("P/Half\ti\t2\n\0\0\0\n", 15), 5, 6, "", kGone + kKeptAside, "", "", "P/A\ti\t6\nP/Half\ti\t2\n",
+     false, true},
     {"AnotherUsersUnfinishedSaveStaysUnwritten", Laid::anotherUsersSave, kWhole, 5, 6, kNotUnfinished,
      "A save of '{file}' by root did not finish, and this user cannot put its earlier bytes back: the journal "
      "'{journal}' is not a file this user made for itself.",
      "", "", kWhole, true},
+    {"AnotherUsersUnfinishedSaveCutStaysUnwritten", Laid::anotherUsersSave, kCut, 5, 6, kNotUnfinished,
+     "A save of '{file}' by root did not finish, and this user cannot put its earlier bytes back: the journal "
+     "'{journal}' is not a file this user made for itself.",
+     "", "", kCut, true},
 };
 
 void PrintTo(const AfterAnUnfinishedRead& c, std::ostream* os) { *os << c.name; }
@@ -335,19 +380,8 @@ TEST_P(AfterAnUnfinishedReadTest, KeepsTheFileOrWritesItWhole) {
   std::ofstream(file, std::ios::binary) << kKept;
   fs::create_hard_link(file, folder / "link.txt");
   handToNobody(home.path());
-  if (c.laid != Laid::unreadable) {
-    const filesavetesting::Ending killed = filesavetesting::inChild(
-        [&] {
-          kxhost::saveStepReached = [](kxhost::SaveStep step) {
-            if (step == kxhost::SaveStep::fileEmptied) std::raise(SIGKILL);
-          };
-          return kxhost::saveFile(file, [](kxhost::TextOut& out) { out << "never whole"; }, options);
-        },
-        {.asNobody = c.laid != Laid::anotherUsersSave});
-    ASSERT_EQ(killed.signal, SIGKILL);
-  }
-  const std::vector<std::string> left = filesavetesting::othersIn(folder, {"p.txt", "link.txt"});
-  const fs::path journal = left.size() == 1 ? folder / left[0] : fs::path();
+  const fs::path journal =
+      c.laid == Laid::unreadable ? fs::path() : journalOfAKilledSave(file, options, c.laid != Laid::anotherUsersSave);
   if (c.laid == Laid::journalGone) fs::remove(journal);
   // Written in place: the file keeps the sign.
   if (!c.text.empty()) std::ofstream(file, std::ios::binary) << c.text;
@@ -373,15 +407,182 @@ TEST_P(AfterAnUnfinishedReadTest, KeepsTheFileOrWritesItWhole) {
   fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
   EXPECT_EQ(filesavetesting::contents(file), c.file);
   EXPECT_EQ(fs::hard_link_count(file), 2u);
-  const filesavetesting::Said opened = filesavetesting::saidBy(filesavetesting::startSaying(
-      [&]() -> std::vector<std::string> {
-        const kxhost::SavedFileOpened after = kxhost::openSavedFile(file, options);
-        ::close(after.fd);
-        return {after.unsettled ? "sign left" : "no sign"};
-      },
-      {.asNobody = true}));
-  EXPECT_EQ(opened.fields, std::vector<std::string>{c.signLeft ? "sign left" : "no sign"});
+  EXPECT_EQ(signLeft(file, options), c.signLeft);
+  const std::vector<std::string> beside =
+      filesavetesting::othersIn(folder, {"p.txt", "link.txt", journal.filename().string()});
+  EXPECT_EQ(beside, c.keptAside ? std::vector<std::string>{"p.txt.invalid"} : std::vector<std::string>{});
+  if (c.keptAside) {
+    EXPECT_EQ(filesavetesting::contents(folder / "p.txt.invalid"), c.text);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, AfterAnUnfinishedReadTest, ::testing::ValuesIn(kAfterUnfinishedReads),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Preferences p.txt, of two links and handed to nobody, holding a text under
+// the sign of nobody's save whose journal is gone.
+class JournalGonePreferences {
+ public:
+  explicit JournalGonePreferences(const std::string& text) {
+    fs::create_directories(folder());
+    std::ofstream(file(), std::ios::binary) << kKept;
+    fs::create_hard_link(file(), folder() / "link.txt");
+    handToNobody(home_.path());
+    journal_ = journalOfAKilledSave(file(), options(), true);
+    fs::remove(journal_);
+    // Written in place: the file keeps the sign.
+    std::ofstream(file(), std::ios::binary) << text;
+  }
+
+  fs::path folder() const { return home_.path() / "Preferences"; }
+  fs::path file() const { return folder() / "p.txt"; }
+  fs::path kept() const { return folder() / "p.txt.invalid"; }
+  kxhost::SaveOptions options() const {
+    return {.asideFolder = home_.path(), .durability = kxhost::Durability::unflushed};
+  }
+  std::string withPlaces(const std::string& text) const { return ::withPlaces(text, file(), journal_); }
+  std::vector<std::string> beside() const { return filesavetesting::othersIn(folder(), {"p.txt", "link.txt"}); }
+
+ private:
+  TempFolder home_;
+  fs::path journal_;
+};
+
+// A session of nobody's that puts S/value: what it says of the file (the
+// load's notice, then the put's), why it could not read it, and the put's
+// code. armed runs first, in the session.
+filesavetesting::Said sessionPutting(const fs::path& file, int32_t value, void (*armed)() = nullptr) {
+  return filesavetesting::saidBy(filesavetesting::startSaying(
+      [&]() -> std::vector<std::string> {
+        if (armed) armed();
+        Preferences prefs(file, kxhost::Durability::unflushed);
+        const kxhost::SaveAnswer answer = prefs.put("S", std::to_string(value), value);
+        return {prefs.putBack() + answer.putBack, prefs.unreadable(), std::to_string(answer.err)};
+      },
+      {.asNobody = true}));
+}
+
+}  // namespace
+
+// Preferences cut at any byte, under the sign of a save whose journal is
+// gone, lose nothing over three sessions that each put a value: bytes that do
+// not read whole are kept aside once, where the first session says, and the
+// values of the lines whole in them are kept with each session's.
+TEST(Preferences, CutAtAnyByteWithTheJournalGoneLoseNothing) {
+  const std::string stored = "P/R\tr\t1.5\nP/H\ti\t2\nP/K\ti\t17\n";
+  for (size_t cut = 0; cut < stored.size(); ++cut) {
+    SCOPED_TRACE("cut at byte " + std::to_string(cut));
+    const std::string text = stored.substr(0, cut);
+    const JournalGonePreferences laid(text);
+    std::string said;
+    for (int32_t session = 1; session <= 3; ++session) {
+      const filesavetesting::Said ended = sessionPutting(laid.file(), session);
+      ASSERT_EQ(ended.fields.size(), 3u) << "signal " << ended.signal;
+      said += ended.fields[0];
+      EXPECT_EQ(ended.fields[1], "");
+      EXPECT_EQ(ended.fields[2], "0");
+    }
+    const bool whole = text.empty() || text.back() == '\n';
+    EXPECT_EQ(said, laid.withPlaces(kGone + (whole ? kReadWhole : kKeptAside)));
+    EXPECT_EQ(laid.beside(), whole ? std::vector<std::string>{} : std::vector<std::string>{"p.txt.invalid"});
+    if (!whole) {
+      EXPECT_EQ(filesavetesting::contents(laid.kept()), text);
+    }
+    const std::string written = filesavetesting::contents(laid.file());
+    for (const char* put : {"S/1\ti\t1\n", "S/2\ti\t2\n", "S/3\ti\t3\n"})
+      EXPECT_NE(written.find(put), std::string::npos) << put;
+    // A line cut short gives nothing, not the value its first digits would.
+    for (size_t start = 0, end; (end = stored.find('\n', start)) != std::string::npos; start = end + 1) {
+      const std::string line = stored.substr(start, end + 1 - start);
+      if (end < cut) {
+        EXPECT_NE(written.find(line), std::string::npos) << line;
+      } else {
+        EXPECT_EQ(written.find(line.substr(0, line.find('\t') + 1)), std::string::npos) << line;
+      }
+    }
+    EXPECT_FALSE(signLeft(laid.file(), laid.options()));
+  }
+}
+
+// A session killed at a step of keeping the bytes aside, or of the put that
+// then writes the file, and the next session: nothing is lost, the bytes are
+// kept aside once, and, where the file was not yet written whole, the next
+// session says where they are.
+struct KillWhileKeepingAside {
+  const char* name;
+  std::optional<kxhost::KeepAsideStep> keeping;
+  std::optional<kxhost::SaveStep> saving;
+  // What the killed session's put left in the file.
+  bool putWritten = false;
+};
+
+const KillWhileKeepingAside* gKill = nullptr;
+
+const KillWhileKeepingAside kKillsWhileKeepingAside[] = {
+    {"CopyMade", kxhost::KeepAsideStep::copyMade, {}},
+    {"CopyWritten", kxhost::KeepAsideStep::copyWritten, {}},
+    {"CopyNamed", kxhost::KeepAsideStep::copyNamed, {}},
+    {"PutJournalWritten", {}, kxhost::SaveStep::journalWritten},
+    {"PutFileEmptied", {}, kxhost::SaveStep::fileEmptied},
+    {"PutFileWritten", {}, kxhost::SaveStep::fileWritten},
+    {"PutJournalRemoved", {}, kxhost::SaveStep::journalRemoved, true},
+};
+
+void PrintTo(const KillWhileKeepingAside& c, std::ostream* os) { *os << c.name; }
+
+class KillWhileKeepingAsideTest : public ::testing::TestWithParam<KillWhileKeepingAside> {};
+
+TEST_P(KillWhileKeepingAsideTest, LosesNothingAndTheNextStartSaysWhere) {
+  const std::string text = "P/Half\ti\t2\nP/Kept\ti\t1";
+  const JournalGonePreferences laid(text);
+  gKill = &GetParam();
+  const filesavetesting::Said killed = sessionPutting(laid.file(), 1, [] {
+    kxhost::keepAsideStepReached = [](kxhost::KeepAsideStep step) {
+      if (gKill->keeping == step) std::raise(SIGKILL);
+    };
+    kxhost::saveStepReached = [](kxhost::SaveStep step) {
+      if (gKill->saving == step) std::raise(SIGKILL);
+    };
+  });
+  ASSERT_EQ(killed.signal, SIGKILL);
+
+  const filesavetesting::Said next = sessionPutting(laid.file(), 2);
+  ASSERT_EQ(next.fields.size(), 3u) << "signal " << next.signal;
+  EXPECT_EQ(next.fields[2], "0");
+  const std::string where = "its bytes are kept in '" + laid.kept().string() + "'";
+  EXPECT_EQ(next.fields[0].find(where) != std::string::npos, !GetParam().putWritten) << next.fields[0];
+  EXPECT_EQ(laid.beside(), std::vector<std::string>{"p.txt.invalid"});
+  EXPECT_EQ(filesavetesting::contents(laid.kept()), text);
+  EXPECT_EQ(filesavetesting::contents(laid.file()),
+            std::string("P/Half\ti\t2\n") + (GetParam().putWritten ? "S/1\ti\t1\n" : "") + "S/2\ti\t2\n");
+  EXPECT_FALSE(signLeft(laid.file(), laid.options()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, KillWhileKeepingAsideTest, ::testing::ValuesIn(kKillsWhileKeepingAside),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Bytes that cannot be kept aside (a folder its user may not write) leave the
+// file unread and unwritten, saying why; the first session that can keep them
+// writes it.
+TEST(Preferences, BytesThatCannotBeKeptAsideLeaveTheFileAsItIs) {
+  const std::string text = "P/H\ti\t2\nP/K\ti\t1";
+  const JournalGonePreferences laid(text);
+  fs::permissions(laid.folder(), fs::perms::owner_read | fs::perms::owner_exec);
+  const filesavetesting::Said refused = sessionPutting(laid.file(), 1);
+  ASSERT_EQ(refused.fields.size(), 3u) << "signal " << refused.signal;
+  EXPECT_EQ(refused.fields[0], laid.withPlaces(kGone));
+  EXPECT_EQ(refused.fields[1], "a save of it did not finish, and its bytes could not be kept aside: Permission denied");
+  EXPECT_EQ(filesavetesting::contents(laid.file()), text);
+  EXPECT_TRUE(signLeft(laid.file(), laid.options()));
+
+  fs::permissions(laid.folder(), fs::perms::owner_all);
+  const filesavetesting::Said kept = sessionPutting(laid.file(), 2);
+  ASSERT_EQ(kept.fields.size(), 3u) << "signal " << kept.signal;
+  EXPECT_EQ(kept.fields[0], laid.withPlaces(kGone + kKeptAside));
+  EXPECT_EQ(filesavetesting::contents(laid.kept()), text);
+  EXPECT_EQ(filesavetesting::contents(laid.file()), "P/H\ti\t2\nS/2\ti\t2\n");
+}

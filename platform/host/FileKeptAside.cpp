@@ -1,0 +1,152 @@
+#include "FileKeptAside.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "filesave/FileText.h"
+
+namespace kxhost {
+
+void (*keepAsideStepReached)(KeepAsideStep) = [](KeepAsideStep) {};
+
+namespace {
+
+// Kept names tried beside one file before keeping it aside gives up.
+constexpr int kFreshNames = 1000;
+
+std::filesystem::path keptName(const std::filesystem::path& file, int fresh) {
+  return file.string() + ".invalid" + (fresh > 1 ? "-" + std::to_string(fresh) : "");
+}
+
+std::filesystem::path copyName(const std::filesystem::path& file) {
+  return file.parent_path() / ("." + file.filename().string() + ".kxhost-aside");
+}
+
+FileKeptAside notKept(int error) { return {{}, std::strerror(error)}; }
+
+// This user's regular file at kept, of exactly these bytes; a link is not followed.
+bool holdsTheBytes(const std::filesystem::path& kept, std::string_view bytes) {
+  const int fd = ::open(kept.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+      uint64_t(info.st_size) != bytes.size()) {
+    ::close(fd);
+    return false;
+  }
+  try {
+    FileChunks in(fd);
+    return readFileText(in, bytes.size(), "") == bytes;
+  } catch (const FileReadError&) {
+    return false;
+  }
+}
+
+// The copy's own name made anew: a killed copy's leftover there (this user's
+// regular file of one link) goes first; anything else holding it is left.
+int copyOpened(const std::filesystem::path& copy) {
+  for (bool leftoverRemoved = false;;) {
+    const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST || leftoverRemoved) return fd;
+    struct stat info {};
+    if (::lstat(copy.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+        info.st_uid != ::geteuid()) {
+      errno = EEXIST;
+      return -1;
+    }
+    if (::unlink(copy.c_str()) != 0) return -1;
+    leftoverRemoved = true;
+  }
+}
+
+int bytesWritten(int fd, std::string_view bytes, Durability durability) {
+  for (size_t at = 0; at < bytes.size();) {
+    const ssize_t put = ::write(fd, bytes.data() + at, bytes.size() - at);
+    if (put < 0 && errno != EINTR) return errno;
+    if (put > 0) at += size_t(put);
+  }
+  return durability == Durability::flushed && ::fsync(fd) != 0 ? errno : 0;
+}
+
+int folderFlushed(const std::filesystem::path& file, Durability durability) {
+  if (durability != Durability::flushed) return 0;
+  const std::filesystem::path parent = file.parent_path();
+  const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return errno;
+  // A file system that keeps no such record answers EINVAL: nothing to wait for.
+  const int error = ::fsync(folder) == 0 || errno == EINVAL ? 0 : errno;
+  ::close(folder);
+  return error;
+}
+
+// The copy renamed to the first kept name free from fresh on, never over one.
+FileKeptAside named(const std::filesystem::path& file, const std::filesystem::path& copy, int fresh) {
+  for (; fresh <= kFreshNames; ++fresh) {
+    const std::filesystem::path kept = keptName(file, fresh);
+    if (::renameat2(AT_FDCWD, copy.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return {kept, {}};
+    if (errno != EEXIST) break;
+  }
+  const int error = fresh > kFreshNames ? EEXIST : errno;
+  ::unlink(copy.c_str());
+  return notKept(error);
+}
+
+// The first kept name holding these bytes, or else the first free one;
+// fresh is 0, and errno says why, where none can be told.
+struct KeptName {
+  int fresh = 0;
+  bool holdsTheBytes = false;
+};
+
+KeptName keptNameFor(const std::filesystem::path& file, std::string_view bytes) {
+  for (int fresh = 1; fresh <= kFreshNames; ++fresh) {
+    const std::filesystem::path kept = keptName(file, fresh);
+    struct stat info {};
+    if (::lstat(kept.c_str(), &info) != 0) return {errno == ENOENT ? fresh : 0, false};
+    if (holdsTheBytes(kept, bytes)) return {fresh, true};
+  }
+  errno = EEXIST;
+  return {};
+}
+
+}  // namespace
+
+std::filesystem::path keptCopyOf(const std::filesystem::path& file, std::string_view bytes) {
+  const KeptName name = keptNameFor(file, bytes);
+  return name.holdsTheBytes ? keptName(file, name.fresh) : std::filesystem::path();
+}
+
+FileKeptAside keptAside(const std::filesystem::path& file, std::string_view bytes, Durability durability) {
+  const KeptName name = keptNameFor(file, bytes);
+  if (name.fresh == 0) return notKept(errno);
+  if (name.holdsTheBytes) {
+    // Its name may not have reached the disk where the start that made it was killed.
+    if (const int error = folderFlushed(file, durability)) return notKept(error);
+    return {keptName(file, name.fresh), {}};
+  }
+
+  const std::filesystem::path copy = copyName(file);
+  const int fd = copyOpened(copy);
+  if (fd < 0) return notKept(errno);
+  keepAsideStepReached(KeepAsideStep::copyMade);
+  const int written = bytesWritten(fd, bytes, durability);
+  if (::close(fd) != 0 || written != 0) {
+    const int error = written != 0 ? written : errno;
+    ::unlink(copy.c_str());
+    return notKept(error);
+  }
+  keepAsideStepReached(KeepAsideStep::copyWritten);
+  FileKeptAside kept = named(file, copy, name.fresh);
+  if (kept.keptAs.empty()) return kept;
+  if (const int error = folderFlushed(file, durability)) return notKept(error);
+  keepAsideStepReached(KeepAsideStep::copyNamed);
+  return kept;
+}
+
+}  // namespace kxhost
