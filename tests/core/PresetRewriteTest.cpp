@@ -350,33 +350,11 @@ struct KillPoint {
 void PrintTo(const KilledRewrite& rewrite, std::ostream* out) { *out << rewrite.name; }
 void PrintTo(const KillPoint& point, std::ostream* out) { *out << point.name; }
 
-PresetRewriteStep gKillStep;
-size_t gBytesBeforeKill;
-
-size_t writeThenDie(const void* bytes, size_t size, std::FILE* file) {
-  const size_t n = std::min(size, gBytesBeforeKill);
-  const size_t wrote = std::fwrite(bytes, 1, n, file);
-  gBytesBeforeKill -= n;
-  if (gBytesBeforeKill == 0) {
-    std::fflush(file);
-    ::raise(SIGKILL);
-  }
-  return wrote;
-}
-
 // Runs the operation in a child process killed at the point; true when it was.
 bool killedAt(const KillPoint& point, AIErr (*operation)(const ai::FilePath&) KX_NODISCARD, const ai::FilePath& path) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (point.step) {
-      gKillStep = *point.step;
-      presetRewriteStep = [](PresetRewriteStep step) {
-        if (step == gKillStep) ::raise(SIGKILL);
-      };
-    } else {
-      gBytesBeforeKill = point.bytesWritten;
-      presetFileWrite = writeThenDie;
-    }
+    killPresetStoreAt(point.step, point.bytesWritten);
     const AIErr err = operation(path);
     ::_exit(err == kNoErr ? 0 : 1);
   }
