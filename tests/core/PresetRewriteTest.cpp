@@ -415,3 +415,40 @@ TEST_F(Rewrites, AnAddKilledHalfWayKeepsEveryEarlierPreset) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two sessions of one home rewriting the same file at once, round after
+// round, each its own Last Setting and a preset of its own added: every
+// rewrite of either succeeds, and the file ends whole with every preset added.
+TEST_F(Rewrites, TwoSessionsRewritingOneFileBothSucceedEveryTime) {
+  lay(withUsers({0, 1}));
+  constexpr int kRounds = 150;
+  pid_t sessions[2];
+  for (int session = 0; session < 2; ++session) {
+    sessions[session] = ::fork();
+    if (sessions[session] == 0) {
+      const std::string name = "S" + std::to_string(session);
+      for (int round = 0; round < kRounds; ++round) {
+        const std::string last = "$\tLast Setting\rA\t" + std::to_string(round) + "\r";
+        const std::string added = "$\t" + name + "\rA\t" + std::to_string(round) + "\r";
+        if (updateBlockData(path(), last.c_str(), kPresetLastSetting, nullptr, 0) != kNoErr ||
+            appendBlockData(path(), added.c_str()) != kNoErr)
+          ::_exit(1);
+      }
+      ::_exit(0);
+    }
+  }
+  for (const pid_t session : sessions) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(session, &status, 0), session);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  unsigned int count = 0;
+  ASSERT_EQ(pickupPresetName(path(), nullptr, 0, count), kNoErr);
+  EXPECT_EQ(count, 2u + 2 * kRounds);
+  EXPECT_FALSE(backupLeft());
+  EXPECT_FALSE(std::filesystem::exists(target().string() + "Nw"));
+}
+
+}  // namespace
