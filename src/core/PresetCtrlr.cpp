@@ -4,10 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "AICharacterEncoding.h"
-#include "BlockData.h"
 #include "ErrorReport.h"
-#include "HostBlock.h"
 #include "KALDORIX4Ctrlr.h"
 #include "KALDORIX4Globals.h"
 #include "KALDORIX4Plugin.h"
@@ -153,13 +150,9 @@ AIErr PresetCtrlr::_exportPresetToFile(const short* indices, short count) {
   const char* fileName = header(record()).fileName;
   ai::FilePath target;
   if (AIErr err = selectImportExportFile(pluginRef(), target, fileName, false)) return err;
-  for (short k = 0; k < count; ++k) {
-    if (AIErr err = exportPresetData(pluginRef(), target, fileName, indices[k])) {
-      qvr::report_error(err);
-      return err;
-    }
-  }
-  return kNoErr;
+  const AIErr err = exportPresetData(pluginRef(), target, fileName, indices, count);
+  if (err) qvr::report_error(err);
+  return err;
 }
 
 int PresetCtrlr::_importPresetFromFile() {
@@ -186,25 +179,11 @@ int PresetCtrlr::_importPresetFromFile() {
 }
 
 AIErr PresetCtrlr::importPresetToFile(const short* indices, short count) {
-  HostBlock block(kPresetBlockBufferSize, "blockData");
-  if (AIErr err = block.error()) return err;
   if (count > importSpecs.importMax) {
     qvr::show_message(kSomeNotImported);
     count = importSpecs.importMax;
   }
-  const ai::FilePath source(importSpecs.src);
-  const ai::FilePath own(importSpecs.dst);
-  if (AIErr err = checkPresetFile(source)) return err;
-  const bool shiftJIS = g->presetFileEncoding == kAIJapaneseCharacterEncoding;
-  for (short k = 0; k < count; ++k) {
-    const AIErr err = readBlockData(source, block.get(), indices[k]);
-    if (err == kPresetEndOfFileErr) return kNoErr;
-    if (err) return err;
-    if (shiftJIS)
-      if (AIErr convert = ShiftJIS_To_UTF8(block.get(), kBlockDataSize)) return convert;
-    if (AIErr append = appendBlockData(own, block.get())) return append;
-  }
-  return kNoErr;
+  return importPresetData(importSpecs, indices, count);
 }
 
 AIErr PresetCtrlr::getNameFromImportPresetFile(_PresetName_** names, unsigned int& count) {

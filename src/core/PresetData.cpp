@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "BlockData.h"
@@ -115,26 +116,29 @@ AIErr newPresetFile(SPPluginRef plugin, void* record) {
   HostBlock block(kPresetBlockBufferSize, "blockData");
   if (AIErr err = block.error()) return err;
   const ai::FilePath path = fileOf(plugin, record);
-  // A file that became unreadable since the start may still hold the
-  // person's presets: it goes aside first, and the person hears where.
-  if (checkPresetFile(path) != kNoErr) {
-    const PresetFileMadeWay way = makeWayForReplacing(path.GetFullPath());
-    if (const std::string said = way.said(path.GetFullPath()); !said.empty()) qvr::show_message(said.c_str());
-    if (!way.nameIsFree()) return kPresetFileErr;
-  }
-  std::FILE* file = createPresetFile(path.GetFullPath());
+  const std::optional<std::string> file = presetFileThroughLinks(path.GetFullPath());
   if (!file) return kPresetFileErr;
-  PresetFileWriter writer(file);
-  writer.put(kPresetFileBanner, kPresetFileBannerLength);
-  writer.put('\t');
-  writer.put(header(record).fileName, strnlen(header(record).fileName, kPresetFileNameLength));
-  writer.put('\r');
-  for (const char* name : {kDefaultSettingName, kLastSettingName}) {
-    setPresetName(record, name);
-    setPresetBlockData(block.get(), record);
-    writer.put(block.get(), std::strlen(block.get()));
+  // A file that became unreadable since the start may still hold the
+  // person's presets: it goes aside first, and the person hears where before
+  // the new file takes its name.
+  PresetFileMadeWay way;
+  {
+    const PresetFolderLock folder(*file);
+    if (checkPresetFile(path) != kNoErr) way = makeWayForReplacing(path.GetFullPath());
   }
-  bool ok = writer.flush();
-  if (std::fclose(file) != 0) ok = false;
-  return ok ? kNoErr : kPresetFileErr;
+  if (const std::string said = way.said(path.GetFullPath()); !said.empty()) qvr::show_message(said.c_str());
+  if (!way.nameIsFree()) return kPresetFileErr;
+  const PresetFolderLock folder(*file);
+  return writeNewPresetFile(*file, [&](PresetFileWriter& writer) {
+    writer.put(kPresetFileBanner, kPresetFileBannerLength);
+    writer.put('\t');
+    writer.put(header(record).fileName, strnlen(header(record).fileName, kPresetFileNameLength));
+    writer.put('\r');
+    for (const char* name : {kDefaultSettingName, kLastSettingName}) {
+      setPresetName(record, name);
+      setPresetBlockData(block.get(), record);
+      writer.put(block.get(), std::strlen(block.get()));
+    }
+    return kNoErr;
+  });
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <string_view>
 
 #include "AICharacterEncoding.h"
@@ -115,21 +114,6 @@ AIErr readWholeBlockData(const ai::FilePath& path, char* text, PresetIndex index
 
 AIErr findBlockData(const ai::FilePath& path, PresetIndex index) {
   return atBlock(path, index, [](PresetFileScanner&) { return kNoErr; });
-}
-
-AIErr appendBlockData(const ai::FilePath& path, const char* text) {
-  if (AIErr err = checkPresetFile(path)) return err;
-  std::FILE* file = std::fopen(path.GetFullPath().c_str(), "ab");
-  if (!file) return kPresetOpenErr;
-  std::error_code ec;
-  const auto oldLength = std::filesystem::file_size(path.path(), ec);
-  PresetFileWriter writer(file);
-  writer.put(text, std::strlen(text));
-  bool ok = writer.flush();
-  if (std::fclose(file) != 0) ok = false;
-  // A block written in part would read as a damaged preset: take it back.
-  if (!ok && !ec) std::filesystem::resize_file(path.path(), oldLength, ec);
-  return ok ? kNoErr : kPresetFileErr;
 }
 
 AIErr pickupPresetName(const ai::FilePath& path, char* list, size_t capacity, unsigned int& count) {

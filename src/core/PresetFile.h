@@ -41,10 +41,6 @@ inline constexpr size_t kPresetFileNameLength = 255;
 // 0 when the file holds the block of index, '!eOF' when it does not.
 [[nodiscard]] AIErr findBlockData(const ai::FilePath& path, PresetIndex index);
 
-// Appends a block's text. A write that falls short is undone: the file keeps
-// its old length, and -1 is returned.
-[[nodiscard]] AIErr appendBlockData(const ai::FilePath& path, const char* text);
-
 // The names of the user presets, each cut to 255 bytes without TAB and NUL bytes and
 // followed by a TAB but the last, into list (capacity bytes, or null for the
 // count alone). count is the number of user presets, at most 1024, and the list

@@ -1,6 +1,7 @@
 #include "PresetFileIO.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,15 +47,6 @@ PresetFileReader openPresetFileForReading(const std::string& file, bool* notAFil
   return PresetFileReader(in);
 }
 
-std::FILE* createPresetFile(const std::string& file) {
-  // The emptying waits until the name is known to hold a regular file.
-  const int fd = regularFileOnly(::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666), nullptr);
-  if (fd < 0) return nullptr;
-  std::FILE* out = ::ftruncate(fd, 0) == 0 ? ::fdopen(fd, "wb") : nullptr;
-  if (!out) ::close(fd);
-  return out;
-}
-
 std::optional<std::string> presetFileThroughLinks(const std::string& file) {
   std::filesystem::path named = file;
   for (int links = 0;; ++links) {
@@ -69,9 +61,15 @@ std::optional<std::string> presetFileThroughLinks(const std::string& file) {
 }
 
 std::FILE* createPresetFileLike(const std::string& file, std::FILE* earlier) {
+  if (!earlier) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    std::FILE* out = fd >= 0 ? ::fdopen(fd, "w+b") : nullptr;
+    if (!out && fd >= 0) ::close(fd);
+    return out;
+  }
   struct stat before {};
   if (::fstat(::fileno(earlier), &before) != 0) return nullptr;
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) return nullptr;
   // Another owner or group is the system's to give; the file is the user's
   // presets all the same. The bits go last: a change of owner may clear some.
@@ -84,6 +82,18 @@ std::FILE* createPresetFileLike(const std::string& file, std::FILE* earlier) {
   std::FILE* out = ::fchmod(fd, before.st_mode & 07777) == 0 ? ::fdopen(fd, "w+b") : nullptr;
   if (!out) ::close(fd);
   return out;
+}
+
+PresetFolderLock::PresetFolderLock(const std::string& file) {
+  const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  folder_ = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) return;
+  while (::flock(folder_, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+PresetFolderLock::~PresetFolderLock() {
+  if (folder_ >= 0) ::close(folder_);
 }
 
 bool presetFilesSynced = true;

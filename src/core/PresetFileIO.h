@@ -21,11 +21,6 @@ using PresetFileReader = std::unique_ptr<std::FILE, PresetFileCloser>;
 // a pipe, a device), notAFile is set and nothing is opened.
 PresetFileReader openPresetFileForReading(const std::string& file, bool* notAFile = nullptr);
 
-// Creates file, or empties it, for writing, without waiting on what stands at
-// the name either: a pipe or a device there is refused, as a folder is. Null
-// when it cannot be made.
-std::FILE* createPresetFile(const std::string& file);
-
 // Writes all size bytes; false on a short write.
 bool writePresetBytes(std::FILE* file, const void* bytes, size_t size);
 
@@ -39,11 +34,27 @@ extern "C" __attribute__((visibility("default"))) bool presetFilesSynced;
 // may be missing. Nothing where a link cannot be read or the chain is longer.
 std::optional<std::string> presetFileThroughLinks(const std::string& file);
 
-// Opens a new file under file's name for writing, read back too, made with the
-// permission bits of the file that earlier is open on, and its owner and group
-// where they can be given: the rewritten file stays the file it was to the
-// user. Null when it cannot be made.
+// Makes file, which must not exist, for writing, read back too. With earlier,
+// the file earlier is open on lends it its permission bits, and its owner and
+// group where they can be given: the rewritten file stays the file it was to
+// the user. Null when it cannot be made.
 std::FILE* createPresetFileLike(const std::string& file, std::FILE* earlier);
+
+// Holds the folder of file for one writer of its preset files at a time, the
+// sessions of one home and the other programs that take it alike, until it goes
+// out of scope; a writer that dies lets go with its process. Waits while
+// another holds it. A folder that cannot be opened is not held: the writing
+// then fails or goes on as it would alone.
+class PresetFolderLock {
+ public:
+  explicit PresetFolderLock(const std::string& file);
+  ~PresetFolderLock();
+  PresetFolderLock(const PresetFolderLock&) = delete;
+  PresetFolderLock& operator=(const PresetFolderLock&) = delete;
+
+ private:
+  int folder_ = -1;
+};
 
 // What was written to file is on the disk once this answers true.
 bool syncPresetFile(std::FILE* file);

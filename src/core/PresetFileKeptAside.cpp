@@ -1,7 +1,7 @@
 #include "PresetFileKeptAside.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "PresetFileIO.h"
+#include "PresetRewrite.h"
 
 namespace {
 
@@ -44,13 +45,19 @@ PresetFileMadeWay makeWayForReplacing(const std::string& file) {
   if (info.st_size == 0) return {Outcome::free, {}, 0};
   for (int fresh = 1; fresh <= kFreshNames; ++fresh) {
     const std::string keptAs = keptName(*target, fresh);
-    // Never over a name something holds, whatever it is: the next one is tried.
-    if (::renameat2(AT_FDCWD, target->c_str(), AT_FDCWD, keptAs.c_str(), RENAME_NOREPLACE) == 0) {
+    // A second name, never over one something holds, whatever it is: the next
+    // one is tried. The file keeps its own name until its replacement takes it,
+    // so a start stopped before that finds it again, kept aside already.
+    if (::link(target->c_str(), keptAs.c_str()) == 0) {
       // The bytes' new name reaches the disk before another file takes the old one.
       syncPresetFolderOf(keptAs);
+      presetRewriteStep(PresetRewriteStep::keptAside);
       return {Outcome::keptAside, keptAs, 0};
     }
     if (errno != EEXIST) return {Outcome::notKept, {}, errno};
+    struct stat kept {};
+    if (::lstat(keptAs.c_str(), &kept) == 0 && kept.st_dev == info.st_dev && kept.st_ino == info.st_ino)
+      return {Outcome::keptAside, keptAs, 0};
   }
   return {Outcome::notKept, {}, EEXIST};
 }

@@ -4,14 +4,16 @@
 // one byte, the file saved in another encoding), so it is first renamed beside
 // itself: its name and ".invalid", or ".invalid-2", ".invalid-3" ... where that
 // is taken, so that a file kept earlier is never written over. No preset
-// operation opens such a name, and the person is told where the bytes went.
+// operation opens such a name, and the person is told where the bytes went
+// before the replacing file takes the name: the file keeps it until then, and
+// is found kept aside already by a start that comes after one stopped between.
 #pragma once
 #include <string>
 
 struct PresetFileMadeWay {
   enum class Outcome {
     free,       // nothing stood at the name, or an empty file: nothing to keep
-    keptAside,  // the file now lies at keptAs
+    keptAside,  // the file lies at keptAs too
     refused,    // a folder, a pipe, a device, or a name that cannot be looked at
     notKept,    // the file could not be renamed, for the system's reason error
   };
@@ -27,5 +29,5 @@ struct PresetFileMadeWay {
 };
 
 // Makes way for the file replacing the user preset file file, which failed its
-// check, where its links end.
+// check, where its links end. The caller holds the file's folder (PresetFolderLock).
 PresetFileMadeWay makeWayForReplacing(const std::string& file);

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "AIErrors.h"
 #include "ErrorReport.h"
@@ -33,38 +35,70 @@ bool readDefaultFile(const ai::FilePath& path, HostBlock& buffer, size_t& length
   return !std::ferror(file.get()) && length < buffer.size();
 }
 
-bool writeUserFile(const std::string& path, const char* bytes, size_t length) {
-  std::FILE* file = createPresetFile(path);
-  if (!file) return false;
-  PresetFileWriter writer(file);
-  writer.put(bytes, length);
-  bool ok = writer.flush();
-  if (std::fclose(file) != 0) ok = false;
-  return ok;
+// Whether the user file of path is to be written from the delivered one, once
+// a rewrite left unfinished is put back and a damaged file kept aside; what the
+// start must tell the person of a file kept aside, or one that could not be,
+// gathers in said.
+[[nodiscard]] AIErr judgeUserFile(const std::string& path, bool& replace, std::string& said) {
+  replace = false;
+  const std::optional<std::string> file = presetFileThroughLinks(path);
+  const PresetFolderLock folder(file.value_or(path));
+  // A rewrite stopped half-way may have left the person's presets in its
+  // backup alone: they go back in place before the file is judged missing.
+  if (AIErr err = restoreUnfinishedRewrite(ai::FilePath(path))) return err;
+  if (checkPresetFile(ai::FilePath(path)) == kNoErr) return kNoErr;
+  const PresetFileMadeWay way = makeWayForReplacing(path);
+  if (const std::string sentence = way.said(path); !sentence.empty()) said += (said.empty() ? "" : "\n") + sentence;
+  if (!way.nameIsFree() || !file) return kPresetFileErr;
+  replace = true;
+  return kNoErr;
 }
 
-// The copy itself; what the start must tell the person of the files it kept
-// aside, or could not, gathers in said.
+// Another session of the same home may have written it since it was judged.
+[[nodiscard]] AIErr replaceUserFile(const std::string& path, const char* bytes, size_t length) {
+  const std::optional<std::string> file = presetFileThroughLinks(path);
+  if (!file) return kPresetFileErr;
+  const PresetFolderLock folder(*file);
+  if (checkPresetFile(ai::FilePath(path)) == kNoErr) return kNoErr;
+  return writeNewPresetFile(*file, [&](PresetFileWriter& writer) {
+    writer.put(bytes, length);
+    return kNoErr;
+  });
+}
+
+// The delivered file k, whole, into buffer.
+[[nodiscard]] AIErr readDefaultFile(const ai::FilePath& defaultFolder, int k, HostBlock& buffer, size_t& length) {
+  ai::FilePath source = defaultFolder;
+  source.AddComponent(gPresetFileName[k]);
+  if (AIErr err = checkPresetFile(source)) return err;
+  return readDefaultFile(source, buffer, length) ? kNoErr : kPresetFileErr;
+}
+
+// The copy itself, in two rounds: every user file judged, then, once the
+// person has been told of the files kept aside, those to replace written. The
+// person hears of a file kept aside before anything takes its name, so a start
+// stopped in between leaves it to be found, and said, by the next.
 [[nodiscard]] AIErr copyDefaultFiles(const ai::FilePath& defaultFolder, const std::string& userPrefix,
-                                     HostBlock& buffer, std::string& said) {
-  for (int k = 0; gPresetFileName[k][0] != '\0'; ++k) {
-    ai::FilePath source = defaultFolder;
-    source.AddComponent(gPresetFileName[k]);
+                                     HostBlock& buffer) {
+  std::vector<int> toReplace;
+  std::string said;
+  AIErr err = kNoErr;
+  for (int k = 0; !err && gPresetFileName[k][0] != '\0'; ++k) {
     size_t length = 0;
-    if (AIErr err = checkPresetFile(source)) return err;
-    if (!readDefaultFile(source, buffer, length)) return kPresetFileErr;
-    const std::string user = userPrefix + gPresetFileName[k];
-    // A rewrite stopped half-way may have left the person's presets in its
-    // backup alone: they go back in place before the file is judged missing.
-    if (AIErr err = restoreUnfinishedRewrite(ai::FilePath(user))) return err;
-    if (checkPresetFile(ai::FilePath(user)) == kNoErr) continue;
-    const PresetFileMadeWay way = makeWayForReplacing(user);
-    if (const std::string sentence = way.said(user); !sentence.empty())
-      said += (said.empty() ? "" : "\n") + sentence;
-    if (!way.nameIsFree()) return kPresetFileErr;
-    if (!writeUserFile(user, buffer.get(), length)) return kPresetFileErr;
+    bool replace = false;
+    err = readDefaultFile(defaultFolder, k, buffer, length);
+    if (!err) err = judgeUserFile(userPrefix + gPresetFileName[k], replace, said);
+    if (replace) toReplace.push_back(k);
   }
-  return kNoErr;
+  // Said once, whether the copy goes on or stops after it; the files judged
+  // before a stop are written all the same.
+  if (!said.empty()) qvr::show_message(said.c_str());
+  for (int k : toReplace) {
+    size_t length = 0;
+    if (AIErr read = readDefaultFile(defaultFolder, k, buffer, length)) return read;
+    if (AIErr write = replaceUserFile(userPrefix + gPresetFileName[k], buffer.get(), length)) return write;
+  }
+  return err;
 }
 
 }  // namespace
@@ -109,9 +143,5 @@ AIErr setupPresetFolder(SPPluginRef, const ai::FilePath& defaultFolder, const ch
   if (AIErr err = buffer.error()) return err;
   std::string userPrefix = userFolder;
   if (userPrefix.empty() || userPrefix.back() != '/') userPrefix += '/';
-  std::string said;
-  const AIErr err = copyDefaultFiles(defaultFolder, userPrefix, buffer, said);
-  // Said once, whether the copy went on or stopped after it.
-  if (!said.empty()) qvr::show_message(said.c_str());
-  return err;
+  return copyDefaultFiles(defaultFolder, userPrefix, buffer);
 }

@@ -6,11 +6,11 @@
 
 #include "AICharacterEncoding.h"
 #include "ErrorReport.h"
-#include "HostBlock.h"
 #include "KALDORIX4Globals.h"
 #include "PresetErrors.h"
 #include "PresetFile.h"
 #include "PresetFolders.h"
+#include "PresetRewrite.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -78,13 +78,20 @@ AIErr preProcess_importPresetData(ImportFileSpecs& specs, const ai::FilePath& pa
   return kNoErr;
 }
 
-AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName, PresetIndex index) {
+AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName, const short* indices,
+                       short count) {
   ai::FilePath own;
   getPresetFileSpec(plugin, fileName, own);
   if (sameFile(target, own)) return kSamePresetFileErr;
   if (!hasInnerName(target, fileName)) return kBadExportFileErr;
-  HostBlock block(kPresetBlockBufferSize, "blockData");
-  if (AIErr err = block.error()) return err;
-  if (AIErr err = readWholeBlockData(own, block.get(), index)) return err;
-  return appendBlockData(target, block.get());
+  if (AIErr err = checkPresetFile(own)) return err;
+  return appendBlocksOf(target, own, indices, count, {.fromShiftJIS = false, .endAtMissing = false});
+}
+
+AIErr importPresetData(const ImportFileSpecs& specs, const short* indices, short count) {
+  const ai::FilePath source(specs.src);
+  if (AIErr err = checkPresetFile(source)) return err;
+  const bool shiftJIS = g->presetFileEncoding == kAIJapaneseCharacterEncoding;
+  return appendBlocksOf(ai::FilePath(specs.dst), source, indices, count,
+                        {.fromShiftJIS = shiftJIS, .endAtMissing = true});
 }

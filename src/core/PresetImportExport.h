@@ -31,7 +31,14 @@ inline constexpr const char* kExportFolderTitle = "Select the folder 'KALDORIX5 
 [[nodiscard]] AIErr preProcess_importPresetData(ImportFileSpecs& specs, const ai::FilePath& path, const char* fileName,
                                   short freeCount);
 
-// Appends user preset index of the feature's own file to target, which must
-// not be the own file ('spSt') and must have fileName as its inner name
-// ('!exP'). An index past the last preset appends nothing and gives '!eOF'.
-[[nodiscard]] AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName, PresetIndex index);
+// Appends the user presets of the count listed indices of the feature's own
+// file to target, which must not be the own file ('spSt') and must have
+// fileName as its inner name ('!exP'). An index past the last preset appends
+// nothing at all and gives '!eOF'.
+[[nodiscard]] AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName,
+                                     const short* indices, short count);
+
+// Appends the user presets of the count listed indices of the accepted
+// import's source to the own file, a Shift-JIS source's converted to UTF-8;
+// an index past the source's last preset ends the import there.
+[[nodiscard]] AIErr importPresetData(const ImportFileSpecs& specs, const short* indices, short count);

@@ -1,61 +1,79 @@
 #include "PresetRewrite.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
-#include "ErrorFunction.h"
 #include "PresetErrors.h"
 #include "PresetFile.h"
-#include "PresetFileIO.h"
 #include "PresetFileScanner.h"
+#include "TextEncodings.h"
 
 PresetRewriteStepFunction presetRewriteStep = [](PresetRewriteStep) {};
 
 namespace {
 
 std::string backupOf(const std::string& file) { return file + "Tm"; }
+std::string newFileOf(const std::string& file) { return file + "Nw"; }
 
 // Writes the blocks that follow the header, the scanner standing on block 0 of
-// the backup; an error puts the file back as it was.
-using BlockCopier =
-    ErrorFunction<AIErr(PresetFileScanner& scan, PresetFileWriter& writer, const std::string& backup)>;
+// the file, which stays as it is while its new content is written; source names
+// it, for a second reader.
+using BlockCopier = ErrorFunction<AIErr(PresetFileScanner& scan, PresetFileWriter& writer, const std::string& source)>;
 
 auto putTo(PresetFileWriter& writer) {
   return [&writer](char c) { writer.put(c); };
 }
 
-[[nodiscard]] AIErr writeFromBackup(const std::string& file, const std::string& backup, const BlockCopier& copyBlocks) {
-  PresetFileReader in = openPresetFileForReading(backup);
-  std::FILE* out = in ? createPresetFileLike(file, in.get()) : nullptr;
-  if (!in || !out) {
-    if (out) std::fclose(out);
-    return kPresetOpenErr;
-  }
-  PresetFileScanner scan(in.get());
+bool oneFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// Only a regular file at the name is the rewrite's own.
+void removeLeftNewFile(const std::string& file) {
+  struct stat info {};
+  const std::string name = newFileOf(file);
+  if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(name.c_str());
+}
+
+// Writes content under the file's new name, on the disk once this answers
+// 0; earlier lends it its mode. What was made goes again on failure.
+[[nodiscard]] AIErr writeNewFile(const std::string& file, std::FILE* earlier, const PresetFileContent& content) {
+  const std::string name = newFileOf(file);
+  std::FILE* out = createPresetFileLike(name, earlier);
+  if (!out) return kPresetOpenErr;
   PresetFileWriter writer(out);
-  if (scan.block() == PresetFileScanner::kHeader) scan.takeBlock(putTo(writer));
-  AIErr err = kNoErr;
-  if (scan.atEnd())
-    err = scan.failed() ? kPresetFileErr : kPresetEndOfFileErr;
-  else
-    err = copyBlocks(scan, writer, backup);
-  if (!err && scan.failed()) err = kPresetFileErr;
+  AIErr err = content(writer);
   if (!writer.flush() && !err) err = kPresetFileErr;
-  // The backup goes only once the new file would survive the machine stopping.
   if (!err && !syncPresetFile(out)) err = kPresetFileErr;
   if (std::fclose(out) != 0 && !err) err = kPresetFileErr;
+  if (err) std::remove(name.c_str());
   return err;
+}
+
+[[nodiscard]] AIErr putNewFileInPlace(const std::string& file) {
+  if (std::rename(newFileOf(file).c_str(), file.c_str()) == 0) return kNoErr;
+  std::remove(newFileOf(file).c_str());
+  return kPresetFileErr;
 }
 
 bool removeTwice(const std::string& file) { return std::remove(file.c_str()) == 0 || std::remove(file.c_str()) == 0; }
 
 // The backup of a file whose rewrite did not finish back in its place.
 [[nodiscard]] AIErr restoreBackupOf(const std::string& file) {
+  removeLeftNewFile(file);
   const std::string backup = backupOf(file);
   if (checkPresetFile(ai::FilePath(backup)) != kNoErr) return kNoErr;
+  // Still the file itself under a second name: the rewrite stopped before its
+  // new file took the name.
+  if (oneFile(backup, file)) return std::remove(backup.c_str()) == 0 ? kNoErr : kPresetFileErr;
   return std::rename(backup.c_str(), file.c_str()) == 0 ? kNoErr : kPresetFileErr;
 }
 
@@ -66,27 +84,71 @@ bool removeTwice(const std::string& file) { return std::remove(file.c_str()) == 
   const std::optional<std::string> target = presetFileThroughLinks(path.GetFullPath());
   if (!target) return kPresetFileErr;
   const std::string& file = *target;
+  const PresetFolderLock folder(file);
   if (AIErr err = restoreBackupOf(file)) return err;
   if (AIErr err = checkPresetFile(ai::FilePath(file))) return err;
+  PresetFileReader in = openPresetFileForReading(file);
+  if (!in) return kPresetOpenErr;
   const std::string backup = backupOf(file);
-  if (std::rename(file.c_str(), backup.c_str()) != 0) {
+  if (::link(file.c_str(), backup.c_str()) != 0) {
     std::remove(backup.c_str());
-    if (std::rename(file.c_str(), backup.c_str()) != 0) return kPresetFileErr;
+    if (::link(file.c_str(), backup.c_str()) != 0) return kPresetFileErr;
   }
   presetRewriteStep(PresetRewriteStep::backupMade);
-  AIErr err = writeFromBackup(file, backup, copyBlocks);
-  if (!err) presetRewriteStep(PresetRewriteStep::newFileWritten);
-  if (!err && !removeTwice(backup)) err = kPresetFileErr;
+  AIErr err = writeNewFile(file, in.get(), [&](PresetFileWriter& writer) {
+    PresetFileScanner scan(in.get());
+    if (scan.block() == PresetFileScanner::kHeader) scan.takeBlock(putTo(writer));
+    const AIErr copied = copyBlocks(scan, writer, file);
+    return !copied && scan.failed() ? kPresetFileErr : copied;
+  });
+  if (!err) err = putNewFileInPlace(file);
   if (err) {
+    // The file was not touched: its second name is all there is to take back.
+    std::remove(backup.c_str());
+    return err;
+  }
+  presetRewriteStep(PresetRewriteStep::newFileWritten);
+  if (!removeTwice(backup)) {
     // One rename replaces what was written: at no moment is there no copy.
     std::rename(backup.c_str(), file.c_str());
-    return err;
+    return kPresetFileErr;
   }
   presetRewriteStep(PresetRewriteStep::backupRemoved);
   // The rewrite is whole and in place; should the removal not reach the disk,
   // the backup found again is put back, the file as it was, which loses no preset.
   syncPresetFolderOf(file);
   return kNoErr;
+}
+
+void copyRest(PresetFileScanner& scan, PresetFileWriter& writer) {
+  while (!scan.atEnd()) scan.takeBlock(putTo(writer));
+}
+
+// The block at the scanner to the writer, every byte; converted whole when
+// it comes from a Shift-JIS file.
+[[nodiscard]] AIErr copyBlock(PresetFileScanner& from, PresetFileWriter& writer, bool fromShiftJIS) {
+  if (!fromShiftJIS) {
+    from.takeBlock(putTo(writer));
+    return kNoErr;
+  }
+  std::string text;
+  from.takeBlock([&text](char c) { text += c; });
+  if (AIErr err = ShiftJIS_To_UTF8(text)) return err;
+  writer.put(text.data(), text.size());
+  return kNoErr;
+}
+
+// Copies user preset index of source to the writer; '!eOF' when source has
+// no such preset.
+[[nodiscard]] AIErr copyUserBlock(const std::string& source, PresetIndex index, PresetFileWriter& writer,
+                                  bool fromShiftJIS) {
+  PresetFileReader in = openPresetFileForReading(source);
+  if (!in) return kPresetOpenErr;
+  PresetFileScanner from(in.get());
+  if (index < 0 || !from.findBlock(static_cast<long long>(index) + 2))
+    return from.failed() ? kPresetFileErr : kPresetEndOfFileErr;
+  if (AIErr err = copyBlock(from, writer, fromShiftJIS)) return err;
+  return from.failed() ? kPresetFileErr : kNoErr;
 }
 
 }  // namespace
@@ -97,9 +159,19 @@ AIErr restoreUnfinishedRewrite(const ai::FilePath& path) {
   return target ? restoreBackupOf(*target) : kNoErr;
 }
 
+AIErr writeNewPresetFile(const std::string& file, const PresetFileContent& content) {
+  removeLeftNewFile(file);
+  if (AIErr err = writeNewFile(file, nullptr, content)) return err;
+  if (AIErr err = putNewFileInPlace(file)) return err;
+  presetRewriteStep(PresetRewriteStep::newFileWritten);
+  syncPresetFolderOf(file);
+  return kNoErr;
+}
+
 AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices,
                       short count) {
   return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string&) {
+    if (scan.atEnd()) return kPresetEndOfFileErr;
     bool replaced = false;
     while (!scan.atEnd()) {
       const long long block = scan.block();
@@ -123,20 +195,13 @@ AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex in
 AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex moved) {
   if (target < 0 || moved < 0) return kPresetFileErr;
   if (AIErr err = findBlockData(path, moved)) return err;
-  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string& backup) {
-    // The moved preset is copied from the backup as every kept block is, byte
-    // for byte whatever it holds, through a second reader standing on it.
-    PresetFileReader again = openPresetFileForReading(backup);
-    if (!again) return kPresetOpenErr;
-    PresetFileScanner movedBlock(again.get());
-    if (!movedBlock.findBlock(static_cast<long long>(moved) + 2))
-      return movedBlock.failed() ? kPresetFileErr : kPresetEndOfFileErr;
+  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string& source) {
     long long written = 0;
     bool placed = false;
     auto place = [&] {
-      movedBlock.takeBlock(putTo(writer));
       placed = true;
       ++written;
+      return copyUserBlock(source, moved, writer, false);
     };
     while (!scan.atEnd()) {
       const long long block = scan.block();
@@ -148,11 +213,32 @@ AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex
         scan.skipBlock();
         continue;
       }
-      if (!placed && written == target) place();
+      if (!placed && written == target)
+        if (AIErr err = place()) return err;
       scan.takeBlock(putTo(writer));
       ++written;
     }
-    if (!placed) place();
-    return movedBlock.failed() ? kPresetFileErr : kNoErr;
+    return placed ? kNoErr : place();
+  });
+}
+
+AIErr appendBlockData(const ai::FilePath& path, const char* text) {
+  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string&) {
+    copyRest(scan, writer);
+    writer.put(text, std::strlen(text));
+    return kNoErr;
+  });
+}
+
+AIErr appendBlocksOf(const ai::FilePath& path, const ai::FilePath& source, const short* indices, short count,
+                     PresetCopy how) {
+  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string&) {
+    copyRest(scan, writer);
+    for (short k = 0; k < count; ++k) {
+      const AIErr err = copyUserBlock(source.GetFullPath(), indices[k], writer, how.fromShiftJIS);
+      if (err == kPresetEndOfFileErr && how.endAtMissing) return kNoErr;
+      if (err) return err;
+    }
+    return kNoErr;
   });
 }

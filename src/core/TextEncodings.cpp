@@ -44,18 +44,39 @@ size_t utf8_prefix_length(std::string_view text, size_t limit) {
   return cut;
 }
 
+namespace {
+
+// The bytes of text, up to capacity of them, cut at a character boundary
+// where the conversion gives more ('Shrt').
+[[nodiscard]] AIErr shiftJISToUTF8(std::string_view text, size_t capacity, std::string& out) {
+  out.assign(capacity + 1, '\0');
+  size_t written = 0;
+  const AIErr err = sAICharacterEncoding->ConvertBuffer(text.data(), text.size(), kAIJapaneseCharacterEncoding,
+                                                        out.data(), capacity, kAIUTF8CharacterEncoding, &written, true);
+  if (err && err != kOutputTooShortErr) return err;
+  out.resize(written > capacity ? capacity : written);
+  return kNoErr;
+}
+
+// A Shift-JIS character is one or two bytes, and none takes more than three in UTF-8.
+constexpr size_t kUTF8BytesPerShiftJISByte = 3;
+
+}  // namespace
+
 AIErr ShiftJIS_To_UTF8(char* text, unsigned long capacity) {
   if (!text || !sAICharacterEncoding) return kNoErr;
-  const size_t length = std::strlen(text);
-  std::vector<char> out(capacity + 1);
-  size_t written = 0;
-  // 'Shrt' leaves the part that fitted, cut at a character boundary.
-  const AIErr err = sAICharacterEncoding->ConvertBuffer(text, length, kAIJapaneseCharacterEncoding, out.data(),
-                                                        capacity, kAIUTF8CharacterEncoding, &written, true);
-  if (err && err != kOutputTooShortErr) return err;
-  written = written > capacity ? capacity : written;
-  std::memcpy(text, out.data(), written);
-  text[written] = '\0';
+  std::string out;
+  if (AIErr err = shiftJISToUTF8(text, capacity, out)) return err;
+  std::memcpy(text, out.data(), out.size());
+  text[out.size()] = '\0';
+  return kNoErr;
+}
+
+AIErr ShiftJIS_To_UTF8(std::string& text) {
+  if (!sAICharacterEncoding) return kNoErr;
+  std::string out;
+  if (AIErr err = shiftJISToUTF8(text, text.size() * kUTF8BytesPerShiftJISByte, out)) return err;
+  text = std::move(out);
   return kNoErr;
 }
 

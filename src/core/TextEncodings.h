@@ -2,6 +2,7 @@
 // conversion through the host, and length-prefixed strings.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "AITypes.h"
@@ -15,6 +16,10 @@ bool isUTF8String(const char* text);
 // a character boundary. Any other error of the host's conversion is answered,
 // the text left as it was.
 [[nodiscard]] AIErr ShiftJIS_To_UTF8(char* text, unsigned long capacity);
+// Converts every byte of text, NUL bytes too, from Shift-JIS to UTF-8 in place,
+// whatever its length. An error of the host's conversion is answered, the text
+// left as it was.
+[[nodiscard]] AIErr ShiftJIS_To_UTF8(std::string& text);
 
 // Converts text in place from UTF-8 to Shift-JIS. With keepIfUnmappable, a
 // character without a mapping leaves the text unchanged and answers

@@ -53,7 +53,7 @@ void KALDORIX5_ImportPresetDialogController::okBtnAction(appkit::Object*) {
   for (long row = 0; row < numberOfRows(*table); ++row)
     if (table->isRowSelected(row)) indices.push_back(static_cast<short>(row));
   letGoOfTable();
-  // The presets appended before a failure stay, and the window refreshes to show them.
+  // A failure appends none of them; the window refreshes all the same.
   reportPresetFileError(fPreset->importPresetToFile(indices.data(), static_cast<short>(indices.size())));
   appkit::Application::shared().stopModalWithCode(kOK);
 }

@@ -4,6 +4,7 @@
 #include "PresetTestSupport.h"
 #include "core/PresetErrors.h"
 #include "core/PresetFile.h"
+#include "core/PresetRewrite.h"
 
 namespace {
 

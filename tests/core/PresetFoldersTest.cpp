@@ -1,11 +1,11 @@
 // Start-up: the user settings folder is set up from the delivered defaults.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "PresetTestSupport.h"
 #include "core/MissingInstallation.h"
@@ -133,6 +133,64 @@ TEST_F(StartUp, ASecondDamageOfTheSameFileKeepsBoth) {
   ASSERT_EQ(plugin.host.user().shown().size(), 2u);
   EXPECT_EQ(plugin.host.user().shown()[1].text, keptAsideMessage(user, again));
 }
+
+// A start killed at each operation of keeping a damaged file aside and putting
+// the delivered one in its place. The next start finds the bytes kept aside
+// once, and says where unless the killed start had put the new file in place
+// (which it does only once it has said so); the start after says nothing.
+struct KilledStart {
+  const char* name;
+  std::optional<PresetRewriteStep> step;
+  size_t bytesWritten;  // or killed once this many bytes of the new file are written
+  bool replaced;        // the delivered file was in place
+};
+
+void PrintTo(const KilledStart& killed, std::ostream* out) { *out << killed.name; }
+
+class KilledStarts : public StartUp, public ::testing::WithParamInterface<KilledStart> {};
+
+TEST_P(KilledStarts, LeaveTheKeptFileToBeSaidOnce) {
+  const KilledStart& killed = GetParam();
+  prepareUserFolder();
+  fs::copy(plugin.defaultSettings(), plugin.userSettings());
+  const fs::path user = userFile(kPresetFileWarpTool);
+  const std::string damaged = withByteZeroed(kWarpPresets, 30);
+  writeFile(user, damaged);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    killPresetStoreAt(killed.step, killed.bytesWritten);
+    ::_exit(plugin.start() == kNoErr ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(readFile(user), readFile(defaultFile(kPresetFileWarpTool)));
+  EXPECT_EQ(readFile(keptAside(user)), damaged);
+  EXPECT_FALSE(fs::exists(keptAside(user).string() + "-2"));
+  if (killed.replaced) {
+    EXPECT_TRUE(plugin.host.user().shown().empty());
+  } else {
+    ASSERT_EQ(plugin.host.user().shown().size(), 1u);
+    EXPECT_EQ(plugin.host.user().shown()[0].text, keptAsideMessage(user, keptAside(user)));
+  }
+  const size_t said = plugin.host.user().shown().size();
+  ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
+  ASSERT_EQ(plugin.start(), kNoErr);
+  EXPECT_EQ(plugin.host.user().shown().size(), said);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(plugin.userSettings())) left.push_back(entry.path().filename());
+  EXPECT_EQ(left.size(), size_t(kPresetFileCount) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOperation, KilledStarts,
+                         ::testing::Values(KilledStart{"kept_aside", PresetRewriteStep::keptAside, 0, false},
+                                           KilledStart{"said_and_new_file_begun", std::nullopt, 1, false},
+                                           KilledStart{"new_file_half_written", std::nullopt, 200, false},
+                                           KilledStart{"new_file_in_place", PresetRewriteStep::newFileWritten, 0,
+                                                       true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Where the folder cannot be written the file cannot be kept aside: it is left
 // as it was, for the person, and the presets stay off rather than write over it.

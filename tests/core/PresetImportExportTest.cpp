@@ -99,19 +99,130 @@ TEST_F(ImportExport, RefusesImportsFromTheOwnFileOrAnotherFeature) {
   EXPECT_EQ(specs.srcVersion, 0);
 }
 
-TEST_F(ImportExport, ExportsOneUserPresetToAnotherFile) {
+TEST_F(ImportExport, ExportsUserPresetsToAnotherFileInTheOrderListed) {
   writeFile(elsewhere / kImportedPresetFile, presetTextWithUsers(kImportedPresetFile, 0));
   const ai::FilePath target(elsewhere / kImportedPresetFile);
-  ASSERT_EQ(exportPresetData(nullptr, target, kImportedPresetFile.c_str(), 2), kNoErr);
-  ASSERT_EQ(exportPresetData(nullptr, target, kImportedPresetFile.c_str(), 0), kNoErr);
-  EXPECT_EQ(exportPresetData(nullptr, target, kImportedPresetFile.c_str(), 7), kPresetEndOfFileErr);
-  EXPECT_EQ(readFile(elsewhere / kImportedPresetFile), presetTextWithUsers(kImportedPresetFile, 0) + block("P2", "A\t2\r") + block("P0", "A\t0\r"));
+  const short listed[] = {2, 0};
+  ASSERT_EQ(exportPresetData(nullptr, target, kImportedPresetFile.c_str(), listed, 2), kNoErr);
+  const std::string exported =
+      presetTextWithUsers(kImportedPresetFile, 0) + block("P2", "A\t2\r") + block("P0", "A\t0\r");
+  EXPECT_EQ(readFile(elsewhere / kImportedPresetFile), exported);
+  // One index past the last preset, and none of the list is exported.
+  const short pastTheEnd[] = {1, 7};
+  EXPECT_EQ(exportPresetData(nullptr, target, kImportedPresetFile.c_str(), pastTheEnd, 2), kPresetEndOfFileErr);
+  EXPECT_EQ(readFile(elsewhere / kImportedPresetFile), exported);
+}
+
+// A preset the copies must carry whole: bytes the text reader would stop at,
+// and sizes past the buffer that carries one block.
+struct CarriedPreset {
+  const char* name;
+  std::string bytes;
+};
+
+std::string presetOfSize(size_t size) {
+  std::string text = "$\tBig\r";
+  for (int line = 0; text.size() < size; ++line)
+    text += "L" + std::to_string(line) + "\t" + std::string(50, 'v') + "\r";
+  return text.substr(0, size - 1) + "\r";
+}
+
+const CarriedPreset kCarriedPresets[] = {
+    {"nul_in_a_value", std::string("$\tHolds a NUL\rA\t1\rB\tx\0y\rC\t3\r", 30)},
+    {"nul_in_the_name", std::string("$\tNa\0me\rA\t1\rB\t2\r", 19)},
+    {"of_32_KB", presetOfSize(32 * 1024)},
+    {"of_64_KB", presetOfSize(64 * 1024)},
+    {"of_1_MB", presetOfSize(1024 * 1024)},
+};
+
+void PrintTo(const CarriedPreset& preset, std::ostream* out) { *out << preset.name; }
+
+enum class Copy { exported, imported };
+
+// With the own file's three presets, or a file that holds none yet.
+class CopiedPresets : public ImportExport,
+                      public ::testing::WithParamInterface<std::tuple<CarriedPreset, Copy, int>> {};
+
+TEST_P(CopiedPresets, KeepEveryByte) {
+  const auto& [preset, copy, usersBefore] = GetParam();
+  const fs::path own = userFile(kImportedPresetFile), other = elsewhere / kImportedPresetFile;
+  const fs::path source = copy == Copy::exported ? own : other, target = copy == Copy::exported ? other : own;
+  const std::string sourceText = presetTextWithUsers(kImportedPresetFile, 2) + preset.bytes;
+  const std::string targetText = presetTextWithUsers(kImportedPresetFile, usersBefore);
+  writeFile(source, sourceText);
+  writeFile(target, targetText);
+  const short listed[] = {2, 1};
+  if (copy == Copy::exported) {
+    ASSERT_EQ(exportPresetData(nullptr, ai::FilePath(target), kImportedPresetFile.c_str(), listed, 2), kNoErr);
+  } else {
+    ImportFileSpecs specs{};
+    ASSERT_EQ(preProcess_importPresetData(specs, ai::FilePath(source), kImportedPresetFile.c_str(), 10), kNoErr);
+    ASSERT_EQ(importPresetData(specs, listed, 2), kNoErr);
+  }
+  const std::string copied = readFile(target);
+  EXPECT_EQ(copied.size(), targetText.size() + preset.bytes.size() + block("P1", "A\t1\r").size());
+  EXPECT_TRUE(copied == targetText + preset.bytes + block("P1", "A\t1\r"));
+  EXPECT_TRUE(readFile(source) == sourceText);
+  EXPECT_TRUE(alerts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, CopiedPresets,
+                         ::testing::Combine(::testing::ValuesIn(kCarriedPresets),
+                                            ::testing::Values(Copy::exported, Copy::imported), ::testing::Values(3, 0)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == Copy::exported ? "_exported" : "_imported") +
+                                  (std::get<2>(info.param) ? "_to_a_file_with_presets" : "_to_a_new_file");
+                         });
+
+// A copy whose write falls short changes neither file, whichever preset of the
+// list it stops in.
+TEST_F(ImportExport, ACopyThatCannotBeMadeChangesNeitherFile) {
+  const std::string ownText = presetTextWithUsers(kImportedPresetFile, 2) + presetOfSize(64 * 1024);
+  const std::string otherText = presetTextWithUsers(kImportedPresetFile, 1);
+  writeFile(userFile(kImportedPresetFile), ownText);
+  writeFile(elsewhere / kImportedPresetFile, otherText);
+  const short listed[] = {0, 2};
+  for (const size_t written : {otherText.size() - 3, otherText.size() + 30, otherText.size() + 40000}) {
+    FailingWrites failing(written);
+    EXPECT_EQ(exportPresetData(nullptr, ai::FilePath(elsewhere / kImportedPresetFile), kImportedPresetFile.c_str(),
+                               listed, 2),
+              kPresetFileErr)
+        << written;
+  }
+  EXPECT_TRUE(readFile(elsewhere / kImportedPresetFile) == otherText);
+  EXPECT_TRUE(readFile(userFile(kImportedPresetFile)) == ownText);
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+}
+
+// A Shift-JIS file's preset is converted whole, however long.
+TEST_F(ImportExport, ImportsAnOlderFilesLongPresetConvertedWhole) {
+  std::string lines, converted;
+  while (lines.size() < 40000) {
+    lines += "N\t\x82\xa0\x82\xa2\r";  // two kana
+    converted += "N\t\xe3\x81\x82\xe3\x81\x84\r";
+  }
+  writeFile(elsewhere / kImportedPresetFile,
+            presetText(kImportedPresetFile, {block("Default Setting"), block("Last Setting"), block("Kana", lines)},
+                       kOlderPresetFileBanner));
+  ImportFileSpecs specs{};
+  ASSERT_EQ(preProcess_importPresetData(specs, ai::FilePath(elsewhere / kImportedPresetFile),
+                                        kImportedPresetFile.c_str(), 10),
+            kNoErr);
+  const short listed[] = {0, 5};
+  ASSERT_EQ(importPresetData(specs, listed, 2), kNoErr);
+  EXPECT_TRUE(readFile(userFile(kImportedPresetFile)) ==
+              presetTextWithUsers(kImportedPresetFile, 3) + block("Kana", converted));
 }
 
 TEST_F(ImportExport, RefusesExportsToTheOwnFileOrAnotherFeature) {
-  EXPECT_EQ(exportPresetData(nullptr, userPath(kImportedPresetFile), kImportedPresetFile.c_str(), 0), kSamePresetFileErr);
+  const short first[] = {0};
+  EXPECT_EQ(exportPresetData(nullptr, userPath(kImportedPresetFile), kImportedPresetFile.c_str(), first, 1),
+            kSamePresetFileErr);
   writeFile(elsewhere / kImportedPresetFile, presetTextWithUsers("KALDORIX4_PST_Neon.txt", 0));
-  EXPECT_EQ(exportPresetData(nullptr, ai::FilePath(elsewhere / kImportedPresetFile), kImportedPresetFile.c_str(), 0), kBadExportFileErr);
+  EXPECT_EQ(
+      exportPresetData(nullptr, ai::FilePath(elsewhere / kImportedPresetFile), kImportedPresetFile.c_str(), first, 1),
+      kBadExportFileErr);
   EXPECT_EQ(readFile(elsewhere / kImportedPresetFile), presetTextWithUsers("KALDORIX4_PST_Neon.txt", 0));
   EXPECT_EQ(readFile(userFile(kImportedPresetFile)), presetTextWithUsers(kImportedPresetFile, 3));
 }

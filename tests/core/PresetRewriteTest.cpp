@@ -350,33 +350,11 @@ struct KillPoint {
 void PrintTo(const KilledRewrite& rewrite, std::ostream* out) { *out << rewrite.name; }
 void PrintTo(const KillPoint& point, std::ostream* out) { *out << point.name; }
 
-PresetRewriteStep gKillStep;
-size_t gBytesBeforeKill;
-
-size_t writeThenDie(const void* bytes, size_t size, std::FILE* file) {
-  const size_t n = std::min(size, gBytesBeforeKill);
-  const size_t wrote = std::fwrite(bytes, 1, n, file);
-  gBytesBeforeKill -= n;
-  if (gBytesBeforeKill == 0) {
-    std::fflush(file);
-    ::raise(SIGKILL);
-  }
-  return wrote;
-}
-
 // Runs the operation in a child process killed at the point; true when it was.
 bool killedAt(const KillPoint& point, AIErr (*operation)(const ai::FilePath&) KX_NODISCARD, const ai::FilePath& path) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (point.step) {
-      gKillStep = *point.step;
-      presetRewriteStep = [](PresetRewriteStep step) {
-        if (step == gKillStep) ::raise(SIGKILL);
-      };
-    } else {
-      gBytesBeforeKill = point.bytesWritten;
-      presetFileWrite = writeThenDie;
-    }
+    killPresetStoreAt(point.step, point.bytesWritten);
     const AIErr err = operation(path);
     ::_exit(err == kNoErr ? 0 : 1);
   }
@@ -434,6 +412,43 @@ TEST_F(Rewrites, AnAddKilledHalfWayKeepsEveryEarlierPreset) {
   startAgain();
   EXPECT_EQ(file().substr(0, before.size()), before);
   EXPECT_FALSE(backupLeft());
+}
+
+}  // namespace
+
+namespace {
+
+// Two sessions of one home rewriting the same file at once, round after
+// round, each its own Last Setting and a preset of its own added: every
+// rewrite of either succeeds, and the file ends whole with every preset added.
+TEST_F(Rewrites, TwoSessionsRewritingOneFileBothSucceedEveryTime) {
+  lay(withUsers({0, 1}));
+  constexpr int kRounds = 150;
+  pid_t sessions[2];
+  for (int session = 0; session < 2; ++session) {
+    sessions[session] = ::fork();
+    if (sessions[session] == 0) {
+      const std::string name = "S" + std::to_string(session);
+      for (int round = 0; round < kRounds; ++round) {
+        const std::string last = "$\tLast Setting\rA\t" + std::to_string(round) + "\r";
+        const std::string added = "$\t" + name + "\rA\t" + std::to_string(round) + "\r";
+        if (updateBlockData(path(), last.c_str(), kPresetLastSetting, nullptr, 0) != kNoErr ||
+            appendBlockData(path(), added.c_str()) != kNoErr)
+          ::_exit(1);
+      }
+      ::_exit(0);
+    }
+  }
+  for (const pid_t session : sessions) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(session, &status, 0), session);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  unsigned int count = 0;
+  ASSERT_EQ(pickupPresetName(path(), nullptr, 0, count), kNoErr);
+  EXPECT_EQ(count, 2u + 2 * kRounds);
+  EXPECT_FALSE(backupLeft());
+  EXPECT_FALSE(std::filesystem::exists(target().string() + "Nw"));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "core/PresetBlockDispatch.h"
 #include "core/PresetFile.h"
 #include "core/PresetFileIO.h"
+#include "core/PresetRewrite.h"
 
 // Read whole, not a character at a time: the fault sweep reads a document
 // back after each of its thousands of runs.
@@ -72,6 +75,31 @@ class FailingWrites {
   }
   PresetFileWriteFunction saved_ = presetFileWrite;
 };
+
+// In a child process about to run a preset operation: kills it, as a machine
+// that stops would, at the step, or else once that many bytes are written.
+inline void killPresetStoreAt(std::optional<PresetRewriteStep> step, size_t bytesWritten) {
+  static PresetRewriteStep killStep;
+  static size_t bytesBeforeKill;
+  if (step) {
+    killStep = *step;
+    presetRewriteStep = [](PresetRewriteStep reached) {
+      if (reached == killStep) ::raise(SIGKILL);
+    };
+    return;
+  }
+  bytesBeforeKill = bytesWritten;
+  presetFileWrite = [](const void* bytes, size_t size, std::FILE* file) {
+    const size_t n = std::min(size, bytesBeforeKill);
+    const size_t wrote = std::fwrite(bytes, 1, n, file);
+    bytesBeforeKill -= n;
+    if (bytesBeforeKill == 0) {
+      std::fflush(file);
+      ::raise(SIGKILL);
+    }
+    return wrote;
+  };
+}
 
 class PresetStoreTest : public ::testing::Test {
  protected:
