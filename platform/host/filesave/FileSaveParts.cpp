@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -128,10 +130,14 @@ void appendHex(std::string& to, uint64_t value) {
   to.append(digits, kHexDigits);
 }
 
-int writtenAll(int fd, const char* bytes, size_t size) {
+int writtenAll(int fd, const char* bytes, size_t size, std::chrono::milliseconds stall) {
   while (size > 0) {
     const ssize_t wrote = ::write(fd, bytes, size);
     if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0 && errno == EAGAIN) {
+      if (const int error = readyWithin(fd, POLLOUT, stall)) return error;
+      continue;
+    }
     if (wrote < 0) return errno;
     bytes += wrote;
     size -= size_t(wrote);
@@ -156,6 +162,18 @@ int Descriptor::close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errn
 int madeBlocking(int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
   return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? 0 : errno;
+}
+
+int readyWithin(int fd, short events, std::chrono::milliseconds stall) {
+  const auto deadline = std::chrono::steady_clock::now() + stall;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{fd, events, 0};
+    const int found = ::poll(&ready, 1, int(std::clamp<int64_t>(left.count(), 0, std::numeric_limits<int>::max())));
+    if (found > 0) return 0;
+    if (found == 0 && left.count() <= std::numeric_limits<int>::max()) return ETIMEDOUT;
+    if (found < 0 && errno != EINTR) return errno;
+  }
 }
 
 Descriptor lockedFile(const std::filesystem::path& path, int flags, int kind, Locking& locking, int& error) {

@@ -61,6 +61,10 @@ Descriptor lockedFile(const std::filesystem::path& path, int flags, int kind, Lo
 // writes as a plain open's descriptor does: 0, or the reason.
 int madeBlocking(int fd);
 
+// 0 once fd, opened without waiting, is ready for events (POLLIN, POLLOUT),
+// or its other end is gone; ETIMEDOUT where it was not within stall.
+int readyWithin(int fd, short events, std::chrono::milliseconds stall);
+
 // The exclusive lock of a file open for writing, taken at once where nobody
 // else holds it: a file a running save still holds is no leftover.
 bool lockedNow(int fd, Locking& locking);
@@ -98,8 +102,10 @@ int flushed(int fd);
 // no such record has nothing to flush.
 int folderFlushed(const std::filesystem::path& folder);
 
-// Every byte written to fd at its offset: 0, or the reason.
-int writtenAll(int fd, const char* bytes, size_t size);
+// Every byte written to fd at its offset: 0, or the reason. Where fd was
+// opened without waiting (a pipe), a wait for room longer than stall answers
+// ETIMEDOUT.
+int writtenAll(int fd, const char* bytes, size_t size, std::chrono::milliseconds stall = {});
 
 // FNV-1a over 64 bits: a journal cut short, or filled with what a crash left,
 // does not pass for whole, and two long names with one start keep apart.
