@@ -92,7 +92,8 @@ void usage(std::FILE* to) {
                "says what the plug-in did; exits 0 when all went well, 1 when a step failed,\n"
                "2 for wrong arguments or files it cannot use: a script that cannot be read, a\n"
                "document that cannot be read or is damaged (the plug-in is not loaded then),\n"
-               "or that names a plug-in class the plug-in did not register.\n"
+               "or that names a plug-in class the plug-in did not register (a pipe or a\n"
+               "device is read once, when it is opened, once the plug-in has started).\n"
                "  --build NAME   the build to load: KALDORIX5-CC (default), KALDORIX5-CC2019,\n"
                "                 KALDORIX5-CC2020 or KALDORIX5_CS6 (run by kxhost_cs6, which\n"
                "                 lies beside kxhost)\n"
@@ -255,7 +256,11 @@ kxhost::Durability durabilityOf(const Arguments& args) {
 // all but the plug-in's class names, which it registers when it starts. It is
 // read again when opened, never held whole. A document a killed save changed
 // is put back here, and said so: what is said, the open does not say again.
+// A pipe or a device is read once, by the open: what a read here took from it
+// would be gone.
 std::string checkDocument(const fs::path& file, const Arguments& args) {
+  std::error_code unknown;
+  if (fs::is_other(file, unknown)) return {};
   try {
     std::string putBack;
     kxhost::checkDocumentFile(file, {.asideFolder = args.root, .durability = durabilityOf(args)}, &putBack);
@@ -446,6 +451,9 @@ int main(int argc, char** argv) {
   // A save past the file-size limit fails with its reason ("File too large"),
   // as one on a full disk does, rather than ending the run.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A pipe's reader that closes early fails that save, saying so, rather
+  // than ending the run.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     return run(argc, argv);
   } catch (const std::exception& e) {

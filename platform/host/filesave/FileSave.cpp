@@ -86,7 +86,7 @@ SaveAnswer savedAt(const fs::path& named, const std::function<void(TextOut&)>& w
     if (::stat(file.c_str(), &earlier) == 0) {
       if (S_ISDIR(earlier.st_mode)) return failed(EISDIR);
       if (!S_ISREG(earlier.st_mode))
-        return filesave::writtenAsItIs(file, [&](int fd) { return written(fd, write, options); });
+        return filesave::writtenAsItIs(file, options, [&](int fd) { return written(fd, write, options); });
       int error = 0;
       const Descriptor target = heldForSave(file, locking, error);
       if (target.fd() < 0 && roundAgain(error, locking)) continue;
@@ -135,7 +135,7 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
       throw FileReadError(refused.empty() ? std::strerror(error) : refused);
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) refuse(errno);
-    if (!S_ISREG(info.st_mode)) return {filesave::openedAsItIs(file), {}};
+    if (!S_ISREG(info.st_mode)) return {filesave::openedAsItIs(file, options), {}};
     const fs::path folder = folderOf(file);
     int error = 0;
     Descriptor in = filesave::lockedFile(file, O_RDONLY, LOCK_SH, locking, error);

@@ -85,14 +85,17 @@
 // except one the system's rule on shared folders would not follow for this
 // user, whatever the system's setting (FileSaveLinks.h): a link in a sticky
 // folder anyone may write, made by neither this user nor the folder's owner,
-// at any step of a chain, is not followed, and the save or open through it is
-// refused, saying so, and changes nothing (links among the folders of the path
-// are the system's to follow, under its own setting). A file the user may not
-// write is not replaced, and a device or a pipe, which no file can replace, is
-// written as it is (FileSaveSpecialFiles.h). Nothing waits on a pipe: a save
-// of one that nothing reads, or an open of one that nothing writes to, is
-// refused at once, saying so, and a pipe put where a file was is met as a
-// pipe.
+// at any step of a chain, is not followed, and a file or a pipe there that
+// this user could write, made by neither, is neither written nor read: the
+// save or open is refused, saying so and whose it is, and changes nothing
+// (links among the folders of the path are the system's to follow, under its
+// own setting). A file the user may not write is not replaced, and a device
+// or a pipe, which no file can replace, is written as it is
+// (FileSaveSpecialFiles.h). No pipe holds a save or an open past lockWait: a
+// save of one that nothing reads, or an open of one that nothing writes to,
+// is refused at once, a reader that stops reading or closes fails the save, a
+// writer that writes nothing the open, each saying so, and a pipe put where a
+// file was is met as a pipe.
 #pragma once
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "FileSaveDisk.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,10 +18,14 @@ int folderFlushed(const std::filesystem::path& folder) {
   return ::fsync(in.fd()) != 0 && errno != EINVAL ? errno : 0;
 }
 
-int writtenAll(int fd, const char* bytes, size_t size) {
+int writtenAll(int fd, const char* bytes, size_t size, std::chrono::milliseconds stall) {
   while (size > 0) {
     const ssize_t wrote = ::write(fd, bytes, size);
     if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0 && errno == EAGAIN) {
+      if (const int error = readyWithin(fd, POLLOUT, stall)) return error;
+      continue;
+    }
     if (wrote < 0) return errno;
     bytes += wrote;
     size -= size_t(wrote);

@@ -1,6 +1,7 @@
 // What reaches the disk: every byte written, a file and a folder's names
 // flushed. Used by the save's own files alone.
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 
@@ -12,7 +13,9 @@ int flushed(int fd);
 // no such record has nothing to flush.
 int folderFlushed(const std::filesystem::path& folder);
 
-// Every byte written to fd at its offset: 0, or the reason.
-int writtenAll(int fd, const char* bytes, size_t size);
+// Every byte written to fd at its offset: 0, or the reason. Where fd was
+// opened without waiting (a pipe), a wait for room longer than stall answers
+// ETIMEDOUT.
+int writtenAll(int fd, const char* bytes, size_t size, std::chrono::milliseconds stall = {});
 
 }  // namespace kxhost::filesave

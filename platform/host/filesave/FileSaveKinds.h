@@ -62,7 +62,8 @@ struct SaveOptions {
   // saved; without it such a file is not saved.
   std::filesystem::path asideFolder = {};
   Durability durability = Durability::flushed;
-  // How long a save or an open waits for a save of the same file to end.
+  // How long a save or an open waits for a save of the same file to end, and
+  // for a pipe's other end to read or write.
   std::chrono::milliseconds lockWait = std::chrono::seconds(60);
 };
 

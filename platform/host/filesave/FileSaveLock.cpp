@@ -1,12 +1,14 @@
 #include "FileSaveLock.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <thread>
 
 #include "FileSaveKinds.h"
@@ -84,6 +86,18 @@ int Descriptor::close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errn
 int madeBlocking(int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
   return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? 0 : errno;
+}
+
+int readyWithin(int fd, short events, std::chrono::milliseconds stall) {
+  const auto deadline = std::chrono::steady_clock::now() + stall;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{fd, events, 0};
+    const int found = ::poll(&ready, 1, int(std::clamp<int64_t>(left.count(), 0, std::numeric_limits<int>::max())));
+    if (found > 0) return 0;
+    if (found == 0 && left.count() <= std::numeric_limits<int>::max()) return ETIMEDOUT;
+    if (found < 0 && errno != EINTR) return errno;
+  }
 }
 
 Descriptor lockedFile(const std::filesystem::path& path, int flags, int kind, Locking& locking, int& error) {

@@ -51,6 +51,10 @@ Descriptor lockedFile(const std::filesystem::path& path, int flags, int kind, Lo
 // writes as a plain open's descriptor does: 0, or the reason.
 int madeBlocking(int fd);
 
+// 0 once fd, opened without waiting, is ready for events (POLLIN, POLLOUT),
+// or its other end is gone; ETIMEDOUT where it was not within stall.
+int readyWithin(int fd, short events, std::chrono::milliseconds stall);
+
 // The exclusive lock of a file open for writing, taken at once where nobody
 // else holds it: a file a running save still holds is no leftover.
 bool lockedNow(int fd, Locking& locking);

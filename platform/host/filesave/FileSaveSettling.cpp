@@ -1,6 +1,5 @@
 #include "FileSaveSettling.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "FileSaveRenamed.h"
 #include "FileSaveSign.h"
 #include "QuotedWord.h"
+#include "UserName.h"
 
 namespace kxhost::filesave {
 namespace {
@@ -26,16 +26,6 @@ namespace fs = std::filesystem;
 constexpr size_t kQuotedPathBytes = 4096;
 
 std::string quotedPath(const fs::path& path) { return quotedWord(path.lexically_normal().string(), kQuotedPathBytes); }
-
-// The user's name, or the number where it has none.
-std::string userName(uid_t user) {
-  std::vector<char> buffer(16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
-    return found->pw_name;
-  return "user " + std::to_string(user);
-}
 
 std::string saveOf(const fs::path& named, uid_t user) {
   return "A save of '" + named.string() + "' by " + userName(user) + " did not finish";

@@ -1,6 +1,7 @@
 #include "FileSaveSpecialFiles.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "FileSaveAnswers.h"
+#include "FileSaveDisk.h"
 #include "FileSaveLock.h"
 #include "FileText.h"
 
@@ -28,11 +31,16 @@ bool writtenTo(int pipe) {
   return peeked != 0;
 }
 
+std::string waited(const SaveOptions& options) {
+  return "(waited " + std::to_string(options.lockWait.count()) + " ms for it)";
+}
+
 // The device or pipe at file opened for access (O_WRONLY or O_RDONLY)
-// without waiting for a pipe's other end, then made to wait in its reads and
-// writes as a plain open's descriptor does; an invalid one where it cannot
-// be, refusal saying why.
-Descriptor openedWithoutWaiting(const fs::path& file, int access, std::string& refusal) {
+// without waiting for a pipe's other end; a device then made to wait in its
+// reads and writes as a plain open's descriptor does, a pipe left to those
+// who wait on it within a bound. An invalid one where it cannot be, refusal
+// saying why.
+Descriptor openedWithoutWaiting(const fs::path& file, int access, const SaveOptions& options, std::string& refusal) {
   const std::string name = "'" + file.string() + "'";
   const std::string nothingDone = access == O_RDONLY ? ": nothing is read" : ": nothing is written";
   // No O_TRUNC: a file put at the name meanwhile is left as it is.
@@ -53,9 +61,18 @@ Descriptor openedWithoutWaiting(const fs::path& file, int access, std::string& r
     refusal = name + " changed while it was opened" + nothingDone;
     return Descriptor();
   }
-  if (access == O_RDONLY && S_ISFIFO(info.st_mode) && !writtenTo(opened.fd())) {
-    refusal = name + " is a pipe that nothing writes to" + nothingDone;
-    return Descriptor();
+  if (S_ISFIFO(info.st_mode)) {
+    if (access != O_RDONLY) return opened;
+    if (!writtenTo(opened.fd())) {
+      refusal = name + " is a pipe that nothing writes to" + nothingDone;
+      return Descriptor();
+    }
+    if (const int error = readyWithin(opened.fd(), POLLIN, options.lockWait)) {
+      refusal = error == ETIMEDOUT ? name + " is a pipe whose writer wrote nothing " + waited(options) + nothingDone
+                                   : std::strerror(error);
+      return Descriptor();
+    }
+    return opened;
   }
   if (const int error = madeBlocking(opened.fd())) {
     refusal = std::strerror(error);
@@ -66,18 +83,25 @@ Descriptor openedWithoutWaiting(const fs::path& file, int access, std::string& r
 
 }  // namespace
 
-SaveAnswer writtenAsItIs(const fs::path& file, const std::function<SaveAnswer(int fd)>& write) {
+SaveAnswer writtenAsItIs(const fs::path& file, const SaveOptions& options,
+                         const std::function<SaveAnswer(int fd)>& write) {
   std::string refusal;
-  Descriptor out = openedWithoutWaiting(file, O_WRONLY, refusal);
+  Descriptor out = openedWithoutWaiting(file, O_WRONLY, options, refusal);
   if (out.fd() < 0) return {kIOErr, refusal};
   SaveAnswer answer = write(out.fd());
+  const std::string name = "'" + file.string() + "'";
+  const std::string inPart = ": the document is not written whole";
+  if (answer.err && answer.reason == failed(ETIMEDOUT).reason)
+    answer.reason = name + " is a pipe whose reader stopped reading " + waited(options) + inPart;
+  else if (answer.err && answer.reason == failed(EPIPE).reason)
+    answer.reason = name + " is a pipe whose reader closed it" + inPart;
   if (const int error = out.close(); error && !answer.err) return {kIOErr, std::strerror(error)};
   return answer;
 }
 
-int openedAsItIs(const fs::path& file) {
+int openedAsItIs(const fs::path& file, const SaveOptions& options) {
   std::string refusal;
-  Descriptor in = openedWithoutWaiting(file, O_RDONLY, refusal);
+  Descriptor in = openedWithoutWaiting(file, O_RDONLY, options, refusal);
   if (in.fd() < 0) throw FileReadError(refusal);
   return in.release();
 }

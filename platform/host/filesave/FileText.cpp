@@ -1,11 +1,15 @@
 #include "FileText.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "FileSave.h"
+#include "FileSaveLock.h"
 
 namespace kxhost {
 namespace {
@@ -17,7 +21,9 @@ namespace {
 // Never a folder: it opens as a stream that reads nothing.
 FileChunks::FileChunks(const std::filesystem::path& file) : FileChunks(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
 
-FileChunks::FileChunks(int fd) : fd_(fd) {
+FileChunks::FileChunks(int fd) : FileChunks(fd, SaveOptions{}.lockWait) {}
+
+FileChunks::FileChunks(int fd, std::chrono::milliseconds stall) : fd_(fd), stall_(stall) {
   if (fd_ < 0) refuse(errno);
   struct stat info {};
   const int error = ::fstat(fd_, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
@@ -34,7 +40,11 @@ size_t FileChunks::read(char* into, size_t most) {
   for (;;) {
     const ssize_t got = ::read(fd_, into, most);
     if (got >= 0) return size_t(got);
-    if (errno != EINTR) refuse(errno);
+    const int error = errno == EAGAIN ? filesave::readyWithin(fd_, POLLIN, stall_) : errno;
+    if (error == ETIMEDOUT)
+      throw FileReadError("the pipe's writer stopped writing (waited " + std::to_string(stall_.count()) +
+                          " ms for it): nothing is read");
+    if (error && error != EINTR) refuse(error);
   }
 }
 

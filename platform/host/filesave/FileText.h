@@ -3,6 +3,7 @@
 // directory", "Is a directory", "Permission denied"): a folder opens as a
 // stream that reads nothing, so it is refused by name.
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -26,8 +27,11 @@ class FileWriteError : public std::runtime_error {
 class FileChunks {
  public:
   explicit FileChunks(const std::filesystem::path& file);
-  // A file open to be read, closed with this (a folder is refused).
+  // A file open to be read, closed with this (a folder is refused). Where it
+  // was opened without waiting (a pipe), a read that finds nothing waits at
+  // most stall for its writer, the lock's wait of a save by default.
   explicit FileChunks(int fd);
+  FileChunks(int fd, std::chrono::milliseconds stall);
   ~FileChunks();
   FileChunks(const FileChunks&) = delete;
   FileChunks& operator=(const FileChunks&) = delete;
@@ -39,6 +43,7 @@ class FileChunks {
 
  private:
   int fd_;
+  std::chrono::milliseconds stall_;
   uint64_t size_ = 0;
 };
 

@@ -3,10 +3,13 @@
 // a save that fails names the system's reason and the host's code, exits 1
 // and leaves the earlier file byte for byte with no file of its own beside
 // it (kxhost ignores SIGXFSZ, so a file-size limit fails the line rather than
-// ending the run); the preferences' failure is the host's alert; a save done
-// but not flushed is said where it happens and the run exits 0.
+// ending the run, and SIGPIPE, so a pipe's reader that closes fails the line);
+// the preferences' failure is the host's alert; a save done but not flushed is
+// said where it happens and the run exits 0.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "filesave/FileSave.h"
+#include "filesave/FileSaveLock.h"
 #include "host/filesave/SaveTesting.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"
@@ -250,6 +254,60 @@ TEST(KxhostInASharedFolder, ALinkAnotherUserMadeIsNotFollowed) {
   EXPECT_EQ(fileBytes(folder.path() / "real/doc.svg"), earlier);
   EXPECT_EQ(entriesOf(folder.path() / "real"), std::vector<std::string>{"doc.svg"});
   EXPECT_EQ(entriesOf(shared), std::vector<std::string>{"x.svg"});
+}
+
+// A pipe of the user's own whose reader takes ten bytes of a document and
+// closes fails that save, saying so (kxhost ignores SIGPIPE); the run goes on
+// as after any line that fails: the script stops there, the plug-in quits,
+// and the run exits 1.
+TEST(KxhostSavingToAPipe, AReaderThatClosesFailsTheSaveAndTheRunGoesOn) {
+  const TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder.path() / "pipe.svg").c_str(), 0600), 0);
+  handToNobody(folder.path());
+  kxhost::filesave::Descriptor reader(::open((folder.path() / "pipe.svg").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_GE(reader.fd(), 0);
+
+  const StartedKxhost started =
+      startKxhost(folder.path(), "case.kx", "rect a 0 0 10 10\n" + largePathLine() + "save doc.svg\nsave pipe.svg\n",
+                  RLIM_INFINITY);
+  pollfd ready{reader.fd(), POLLIN, 0};
+  ASSERT_EQ(::poll(&ready, 1, 60000), 1);
+  char ten[10];
+  ASSERT_EQ(::read(reader.fd(), ten, sizeof ten), ssize_t(sizeof ten));
+  ASSERT_EQ(reader.close(), 0);
+  const KxhostRun run = finished(started);
+
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+            "line 4: cannot write 'pipe.svg': 'pipe.svg' is a pipe whose reader closed it: the document is not "
+            "written whole ('ioEr' (I/O error))");
+  EXPECT_EQ(std::string(ten, sizeof ten), fileBytes(folder.path() / "doc.svg").substr(0, sizeof ten)) << run.out << run.err;
+  EXPECT_NE(run.out.find("quitting\nno leaked blocks\n"), std::string::npos) << run.out;
+}
+
+// A document given to --open through a pipe a writer filled is read once, as
+// it opens: the check before start-up leaves the pipe's bytes to it.
+TEST(KxhostOpeningAPipe, ReadsItOnceAndTheDocumentOpens) {
+  const TempFolder folder;
+  handToNobody(folder.path());
+  ASSERT_EQ(runKxhost(folder.path(), "rect a 0 0 10 10\nsave doc.svg\n", RLIM_INFINITY).exitCode, 0);
+  const std::string document = fileBytes(folder.path() / "doc.svg");
+  const fs::path pipe = folder.path() / "in.svg";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(::chown(pipe.c_str(), kNobody, kNobody), 0);
+  // The end the test holds keeps the bytes once their writer has gone.
+  const kxhost::filesave::Descriptor keeper(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_GE(keeper.fd(), 0);
+  {
+    const kxhost::filesave::Descriptor writer(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_EQ(::write(writer.fd(), document.data(), document.size()), ssize_t(document.size()));
+  }
+
+  const KxhostRun run =
+      runKxhost(folder.path(), "save again.svg\n", RLIM_INFINITY, "1", {"--root", "home", "--open", "in.svg"});
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("opened in.svg"), std::string::npos) << run.out;
+  EXPECT_EQ(fileBytes(folder.path() / "again.svg"), document);
 }
 
 // A script that makes count shapes of a kind and saves them: over the file

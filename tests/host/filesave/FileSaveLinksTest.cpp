@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "SaveTesting.h"
+#include "filesave/FileSaveLock.h"
 #include "filesave/FileText.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"
@@ -138,6 +140,101 @@ TEST_P(LinkInASharedFolder, IsFollowedOnlyWhereTheSystemsRuleWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkInASharedFolder, ::testing::ValuesIn(kLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Owns the shared folder in the cases below: neither the saving user nor the
+// one who lays the file.
+constexpr uid_t kFolderOwner = kNobody - 1;
+constexpr uid_t kThirdUser = kNobody - 2;
+
+// A file ("x.svg", of fileMode, owned by fileOwner) or a pipe with a reader,
+// laid in the folder "shared" (of sharedMode, owned by kFolderOwner), then
+// opened and saved over by root, or by nobody where byNobody. refused: both
+// say that it is another user's; else the open reads it and the save says
+// saveReason ("" where it is saved).
+struct PlantedCase {
+  const char* name;
+  bool pipe;
+  mode_t sharedMode;
+  uid_t fileOwner;
+  mode_t fileMode;
+  bool byNobody;
+  bool refused;
+  std::string saveReason;
+};
+
+const PlantedCase kPlantedCases[] = {
+    {"AnotherUsersFileAnyoneMayWrite", false, 01777, kNobody, 0666, false, true, ""},
+    {"AnotherUsersPipeWithAReader", true, 01777, kNobody, 0666, false, true, ""},
+    {"TheFoldersOwnersFile", false, 01777, kFolderOwner, 0666, false, false, ""},
+    {"TheSaversOwnFile", false, 01777, kNobody, 0644, true, false, ""},
+    {"AnotherUsersFileInAFolderNotSticky", false, 0777, kNobody, 0666, false, false, ""},
+    {"AnotherUsersFileTheSaverMayNotWrite", false, 01777, kThirdUser, 0644, true, false, "Permission denied"},
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* os) { *os << c.name; }
+
+class PlantedInASharedFolder : public ::testing::TestWithParam<PlantedCase> {};
+
+TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldTrustIt) {
+  const PlantedCase& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file";
+  const TempFolder folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  const fs::path shared = folder.path() / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chown(shared.c_str(), kFolderOwner, kFolderOwner), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), c.sharedMode), 0);
+  const fs::path file = shared / "x.svg";
+  if (c.pipe) {
+    ASSERT_EQ(::mkfifo(file.c_str(), c.fileMode), 0);
+    ASSERT_EQ(::chown(file.c_str(), c.fileOwner, c.fileOwner), 0);
+  } else {
+    lay(file, kOpenFile, c.fileOwner, c.fileMode);
+  }
+  const kxhost::filesave::Descriptor reader(c.pipe ? ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
+  ASSERT_EQ(reader.fd() >= 0, c.pipe);
+  struct stat earlier {};
+  ASSERT_EQ(::lstat(file.c_str(), &earlier), 0);
+
+  const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
+      [&] {
+        std::string read;
+        try {
+          kxhost::FileChunks in(kxhost::openSavedFile(file, {}).fd);
+          read = kxhost::readFileText(in, 1 << 20, "");
+        } catch (const kxhost::FileReadError& e) {
+          read = e.what();
+        }
+        return std::vector<std::string>{read, kxhost::saveFile(file, [](TextOut& out) { out << kLater; }).reason};
+      },
+      {.asNobody = c.byNobody, .alarmSeconds = 20}));
+
+  ASSERT_EQ(said.signal, 0);
+  ASSERT_EQ(said.fields.size(), 2u);
+  if (c.refused) {
+    const std::string refusal = "'" + file.string() + "' is a " + (c.pipe ? "pipe" : "file") +
+                                " in a folder anyone may write, made by another user, nobody: it is neither "
+                                "written nor read";
+    EXPECT_EQ(said.fields, (std::vector<std::string>{refusal, refusal}));
+    struct stat now {};
+    ASSERT_EQ(::lstat(file.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, earlier.st_ino);
+    EXPECT_EQ(now.st_mode, earlier.st_mode);
+    char byte = 0;
+    if (c.pipe)
+      EXPECT_LE(::read(reader.fd(), &byte, 1), 0) << "the pipe's reader got the document";
+    else
+      EXPECT_EQ(contents(file), kOpenFile);
+  } else {
+    EXPECT_EQ(said.fields[0], kOpenFile);
+    EXPECT_EQ(said.fields[1], c.saveReason);
+    EXPECT_EQ(contents(file), c.saveReason.empty() ? kLater : kOpenFile);
+  }
+  EXPECT_EQ(othersIn(shared, {"x.svg"}), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlantedInASharedFolder, ::testing::ValuesIn(kPlantedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,13 +1,16 @@
 // A pipe at the name never holds a save or an open: one that nothing reads
-// is refused at once by a save, one that nothing writes to by an open, each
-// saying so; with its other end there it is written or read, as a device is.
-// A pipe put where a file was is never waited on either. Each act runs in a
-// child that an alarm ends where it would wait for ever.
+// is refused at once by a save, one that nothing writes to by an open; a
+// reader that stops reading, or closes, fails the save, a writer that writes
+// nothing for the lock's wait fails the open, each saying so; with its other
+// end there it is written or read, as a device is. A pipe put where a file
+// was is never waited on either. Each act runs in a child that an alarm ends
+// where it would wait for ever.
 #include "filesave/FileSave.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,15 +39,31 @@ using filesavetesting::startSaying;
 using kxhost::filesave::Descriptor;
 
 const std::string kText = "what goes through the pipe\n";
+// Far more than a pipe holds, so that its reader has to read for it to end.
+const std::string kLongText = [] {
+  std::string text;
+  while (text.size() < (size_t(1) << 20)) text += kText;
+  return text;
+}();
+// How long an act waits for the pipe's other end.
+constexpr auto kWait = std::chrono::milliseconds(200);
 // Far past what any act here takes, so that only a wait for ever meets it.
 constexpr unsigned kAlarmSeconds = 20;
 
 // What holds the pipe's other end open when the act comes.
-enum class OtherEnd { nothing, aReader, aWriterYetToWrite, aWriterThatWrote };
+enum class OtherEnd {
+  nothing,
+  aReader,
+  aReaderThatReadsTenBytesAndCloses,
+  aWriterYetToWrite,
+  aWriterThatWroteAndHolds,
+  aWriterThatWroteAndLeft,
+};
 
-// A save of kText to the name, or an open of it, where the name is a pipe
-// made by the test (device: a device instead): the refusal ({name} standing
-// for the name quoted), or what went through.
+// A save of the text (kText, or kLongText where long) to the name, or an open
+// of it read to its end, where the name is a pipe made by the test (device: a
+// device instead): the refusal ({name} standing for the name quoted), and
+// what went through (the first bytes of the text alone, where inPart).
 struct SpecialCase {
   const char* name;
   bool save;
@@ -52,31 +71,45 @@ struct SpecialCase {
   std::string refusal;
   std::string through;
   const char* device = nullptr;
+  bool longText = false;
+  bool inPart = false;
 };
 
 const SpecialCase kSpecialCases[] = {
     {"SaveToAPipeNothingReads", true, OtherEnd::nothing, "{name} is a pipe that nothing reads: nothing is written", ""},
     {"SaveToAPipeWithAReader", true, OtherEnd::aReader, "", kText},
-    {"OpenOfAPipeNothingWritesTo", false, OtherEnd::nothing,
-     "{name} is a pipe that nothing writes to: nothing is read", ""},
-    {"OpenOfAPipeWithAWriterYetToWrite", false, OtherEnd::aWriterYetToWrite, "", ""},
-    {"OpenOfAPipeWithAWriterThatWrote", false, OtherEnd::aWriterThatWrote, "", kText},
+    {"SaveToAPipeWhoseReaderNeverReads", true, OtherEnd::aReader,
+     "{name} is a pipe whose reader stopped reading (waited 200 ms for it): the document is not written whole", "",
+     nullptr, true, true},
+    {"SaveToAPipeWhoseReaderReadsTenBytesAndCloses", true, OtherEnd::aReaderThatReadsTenBytesAndCloses,
+     "{name} is a pipe whose reader closed it: the document is not written whole", kLongText.substr(0, 10), nullptr,
+     true},
+    {"OpenOfAPipeNothingWritesTo", false, OtherEnd::nothing, "{name} is a pipe that nothing writes to: nothing is read",
+     ""},
+    {"OpenOfAPipeWhoseWriterNeverWrites", false, OtherEnd::aWriterYetToWrite,
+     "{name} is a pipe whose writer wrote nothing (waited 200 ms for it): nothing is read", ""},
+    {"OpenOfAPipeWhoseWriterStopsWriting", false, OtherEnd::aWriterThatWroteAndHolds,
+     "the pipe's writer stopped writing (waited 200 ms for it): nothing is read", ""},
+    {"OpenOfAPipeWhoseWriterWroteAndLeft", false, OtherEnd::aWriterThatWroteAndLeft, "", kText},
     {"SaveToADevice", true, OtherEnd::nothing, "", "", "/dev/null"},
     {"OpenOfADevice", false, OtherEnd::nothing, "", "", "/dev/null"},
 };
 
 void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
 
-// In the child: the save's reason, or the open's refusal and what it finds
-// to read without waiting.
-std::vector<std::string> acted(const fs::path& name, bool save) {
-  if (save) return {kxhost::saveFile(name, [](kxhost::TextOut& out) { out << kText; }).reason, ""};
+// In the child: the save's reason, or the open's refusal and what it read.
+// A reader that closes fails the save, as a host that ignores SIGPIPE sees.
+std::vector<std::string> acted(const fs::path& name, const SpecialCase& c) {
+  const kxhost::SaveOptions options{.lockWait = kWait};
+  std::signal(SIGPIPE, SIG_IGN);
+  if (c.save) {
+    const std::string& text = c.longText ? kLongText : kText;
+    const auto write = [&](kxhost::TextOut& out) { out << text; };
+    return {kxhost::saveFile(name, write, options).reason, ""};
+  }
   try {
-    const Descriptor in(kxhost::openSavedFile(name, {}).fd);
-    ::fcntl(in.fd(), F_SETFL, O_NONBLOCK);
-    char bytes[256];
-    const ssize_t got = ::read(in.fd(), bytes, sizeof bytes);
-    return {"", std::string(bytes, size_t(std::max<ssize_t>(got, 0)))};
+    kxhost::FileChunks in(kxhost::openSavedFile(name, options).fd, kWait);
+    return {"", kxhost::readFileText(in, kLongText.size(), "too long")};
   } catch (const kxhost::FileReadError& e) {
     return {e.what(), ""};
   }
@@ -91,37 +124,81 @@ std::string leftIn(int end) {
   return left;
 }
 
+// Ten bytes from the pipe, once the act has written them.
+std::string tenBytesFrom(int end) {
+  pollfd ready{end, POLLIN, 0};
+  if (::poll(&ready, 1, int(kAlarmSeconds) * 1000) != 1) return "";
+  char bytes[10];
+  const ssize_t got = ::read(end, bytes, sizeof bytes);
+  return std::string(bytes, size_t(std::max<ssize_t>(got, 0)));
+}
+
 // The pipe's other end, as the case holds it while the act comes.
 Descriptor otherEndOf(const fs::path& pipe, OtherEnd end) {
-  if (end == OtherEnd::nothing) return Descriptor();
-  if (end == OtherEnd::aReader) return Descriptor(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  // Open to read and write, a pipe's end never waits for another.
-  Descriptor writer(::open(pipe.c_str(), O_RDWR | O_CLOEXEC));
-  if (end == OtherEnd::aWriterThatWrote && writer.fd() >= 0 &&
-      ::write(writer.fd(), kText.data(), kText.size()) != ssize_t(kText.size()))
-    return Descriptor();
-  return writer;
+  switch (end) {
+    case OtherEnd::nothing:
+      return Descriptor();
+    case OtherEnd::aReader:
+    case OtherEnd::aReaderThatReadsTenBytesAndCloses:
+      return Descriptor(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    case OtherEnd::aWriterThatWroteAndLeft: {
+      // The reader the test holds keeps what was written once the writer goes.
+      Descriptor keeper(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+      const Descriptor writer(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+      if (writer.fd() < 0 || ::write(writer.fd(), kText.data(), kText.size()) != ssize_t(kText.size()))
+        return Descriptor();
+      return keeper;
+    }
+    default: {
+      // Open to read and write, a pipe's end never waits for another.
+      Descriptor writer(::open(pipe.c_str(), O_RDWR | O_CLOEXEC));
+      if (end == OtherEnd::aWriterThatWroteAndHolds && writer.fd() >= 0 &&
+          ::write(writer.fd(), kText.data(), kText.size()) != ssize_t(kText.size()))
+        return Descriptor();
+      return writer;
+    }
+  }
 }
 
 class SpecialFile : public ::testing::TestWithParam<SpecialCase> {};
 
-TEST_P(SpecialFile, IsWrittenOrReadAsItIsWithoutWaiting) {
+TEST_P(SpecialFile, IsWrittenOrReadAsItIsWithinTheWait) {
   const SpecialCase& c = GetParam();
   if (c.device && !fs::exists(c.device)) GTEST_SKIP() << "no such device here";
   const TempFolder folder;
   const fs::path name = c.device ? fs::path(c.device) : folder.path() / "p.svg";
   ASSERT_TRUE(c.device || ::mkfifo(name.c_str(), 0600) == 0);
-  const Descriptor end = otherEndOf(name, c.otherEnd);
+  Descriptor end = otherEndOf(name, c.otherEnd);
   ASSERT_EQ(end.fd() >= 0, c.otherEnd != OtherEnd::nothing);
 
-  const Said said = saidBy(startSaying([&] { return acted(name, c.save); }, {.alarmSeconds = kAlarmSeconds}));
+  // The child lets go of the end it inherits: the test alone holds it.
+  const auto acting = startSaying(
+      [&] {
+        ::close(end.fd());
+        return acted(name, c);
+      },
+      {.alarmSeconds = kAlarmSeconds});
+  std::string through;
+  if (c.otherEnd == OtherEnd::aReaderThatReadsTenBytesAndCloses) {
+    through = tenBytesFrom(end.fd());
+    end = Descriptor();
+  }
+  const Said said = saidBy(acting);
   ASSERT_EQ(said.signal, 0) << (said.signal == SIGALRM ? "it waited on the pipe" : "it ended badly");
   ASSERT_EQ(said.fields.size(), 2u);
   std::string refusal = c.refusal;
   if (const size_t at = refusal.find("{name}"); at != std::string::npos)
     refusal.replace(at, 6, "'" + name.string() + "'");
   EXPECT_EQ(said.fields[0], refusal);
-  EXPECT_EQ(c.save ? (end.fd() >= 0 ? leftIn(end.fd()) : "") : said.fields[1], c.through);
+  if (!c.save) through = said.fields[1];
+  if (c.save && end.fd() >= 0) through = leftIn(end.fd());
+  if (c.inPart) {
+    EXPECT_GT(through.size(), 0u);
+    EXPECT_LT(through.size(), kLongText.size());
+    EXPECT_TRUE(kLongText.starts_with(through));
+  } else {
+    EXPECT_EQ(through, c.through);
+  }
   EXPECT_TRUE(c.device || fs::is_fifo(fs::symlink_status(name)));
 }
 
