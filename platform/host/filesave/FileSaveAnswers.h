@@ -1,6 +1,6 @@
 // What the parts of a save share above the system: the answers they give, the
 // locks' deadline, and the text written to a file as a save makes it. Used by
-// the save's own files alone.
+// the save's own files alone, and by the home's write check for its fresh names.
 #pragma once
 #include <filesystem>
 #include <functional>

@@ -3,7 +3,7 @@
 // while that name still gives that file, so that two saves of one file never
 // write it at once; the flushes; a file's identity; the check, the random
 // tokens and the digits that journals and names carry. Used by the save's own
-// files alone.
+// files alone, and by the home's write check for its fresh names.
 #pragma once
 #include <sys/stat.h>
 #include <sys/types.h>
