@@ -31,8 +31,9 @@ std::string homeRefusal(const std::filesystem::path& home);
 
 // A folder or regular file of this user's that others may reach, closed to
 // them; anything else (missing, a link, another user's, a folder with the
-// sticky or the setgid bit, which is meant to be shared) left as it is. Only what has to
-// change is changed, so a start that finds it private writes nothing.
+// sticky or the setgid bit, which is meant to be shared) left as it is. Only
+// what has to change is changed, so a start that finds it private writes
+// nothing.
 void keptPrivate(const std::filesystem::path& path);
 
 // Throws FileWriteError (FileText.h) with the reason alone when no new file
