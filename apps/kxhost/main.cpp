@@ -104,6 +104,9 @@ void usage(std::FILE* to) {
                "                 plug-in's user settings (its presets and last settings) and\n"
                "                 the host's preferences (panel places); made when missing. A\n"
                "                 run finds what the runs before it in the same home left.\n"
+               "                 It must be the user's own: it, every folder above it and\n"
+               "                 every link on the way the user's or root's, and none that\n"
+               "                 others may write (a folder above it only where sticky).\n"
                "                 (default %s)\n"
                "  --quiet        leaves out the host's log (blocks allocated and freed,\n"
                "                 messages sent) and the preset files written at start-up\n"
@@ -271,14 +274,14 @@ std::string checkDocument(const fs::path& file, const Arguments& args) {
   }
 }
 
-// The home must be a folder the host can make its files and folders in, and
-// so must every folder it already holds. One it makes is its user's alone.
+// The home must be its user's own, and a folder the host can make its files
+// and folders in, and so must every folder it already holds. One it makes is
+// its user's alone.
 void prepareHome(const fs::path& root) {
   const auto refuse = [&root](const std::string& reason) {
     return ArgumentError{"cannot use the home " + shownPath(root) + ": " + reason, false};
   };
-  std::error_code error = kxhost::privateFoldersMade(root);
-  if (error) throw refuse(error.message());
+  if (const std::string refusal = kxhost::homeRefusal(root); !refusal.empty()) throw refuse(refusal);
   const auto writable = [&](const fs::path& folder, const std::string& named) {
     try {
       kxhost::checkCanWriteIn(folder);
@@ -287,6 +290,7 @@ void prepareHome(const fs::path& root) {
     }
   };
   writable(root, "");
+  std::error_code error;
   for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
     if (!it->is_symlink() && it->is_directory()) writable(it->path(), shownPath(it->path()) + ": ");
   if (error) throw refuse(error.message());

@@ -21,7 +21,10 @@ namespace {
 constexpr int kFreshNames = 1000;
 
 std::filesystem::path keptName(const std::filesystem::path& file, int fresh) {
-  return file.string() + ".invalid" + (fresh > 1 ? "-" + std::to_string(fresh) : "");
+  std::string name = file.string() + ".invalid";
+  // Appended, not "-" + ...: at -O3 gcc sees an overflow in the insert at the front.
+  if (fresh > 1) name.append("-").append(std::to_string(fresh));
+  return name;
 }
 
 std::filesystem::path copyName(const std::filesystem::path& file) {

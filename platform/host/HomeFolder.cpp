@@ -5,9 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <deque>
 #include <string>
+#include <vector>
 
+#include "filesave/FileSaveAnswers.h"
+#include "filesave/FileSaveDigits.h"
 #include "filesave/FileText.h"
 
 namespace kxhost {
@@ -16,9 +21,10 @@ namespace {
 // The names the write check takes past its own, where something else holds it.
 constexpr int kOtherCheckNames = 7;
 
-std::filesystem::path writeCheckName(const std::filesystem::path& folder, int other) {
+// Appended, never "-" + ...: at -O3 gcc sees an overflow in an insert at the front.
+std::filesystem::path writeCheckName(const std::filesystem::path& folder, const std::string& suffix) {
   std::string name = kWriteCheckName;
-  if (other > 0) name += "-" + std::to_string(other);
+  if (!suffix.empty()) name.append("-").append(suffix);
   return folder / name;
 }
 
@@ -28,6 +34,38 @@ bool ownLeftover(const std::filesystem::path& path) {
   return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
          info.st_uid == ::geteuid();
 }
+
+// A new file made at check and removed: true; false where the name is held by
+// anything but a leftover of this user's, which goes first.
+bool madeAndRemoved(const std::filesystem::path& check) {
+  for (bool leftoverRemoved = false;;) {
+    const int fd = ::open(check.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(check.c_str());
+      return true;
+    }
+    if (errno != EEXIST) throw FileWriteError(std::strerror(errno));
+    if (leftoverRemoved || !ownLeftover(check) || (::unlink(check.c_str()) != 0 && errno != ENOENT)) return false;
+    leftoverRemoved = true;
+  }
+}
+
+// What a home may belong to: its user, or root, who may change anything anyway.
+bool trustedOwner(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+bool othersMayWrite(mode_t mode) { return (mode & (S_IWGRP | S_IWOTH)) != 0; }
+
+// A folder reached on the way to the home, held open so that the next name is
+// looked up in it, whatever is renamed above.
+struct Reached {
+  filesave::Descriptor folder;
+  std::filesystem::path path;
+  mode_t mode = 0;
+};
+
+// The system's limit on the links one path may take.
+constexpr int kMostLinks = 40;
 
 }  // namespace
 
@@ -47,28 +85,74 @@ std::error_code privateFoldersMade(const std::filesystem::path& folder) {
 void keptPrivate(const std::filesystem::path& path) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & 077) == 0) return;
-  const bool privateKind = S_ISREG(info.st_mode) || (S_ISDIR(info.st_mode) && !(info.st_mode & S_ISVTX));
+  const bool privateKind = S_ISREG(info.st_mode) || (S_ISDIR(info.st_mode) && !(info.st_mode & (S_ISVTX | S_ISGID)));
   // Never through a link put at the name since.
   if (privateKind) static_cast<void>(::fchmodat(AT_FDCWD, path.c_str(), info.st_mode & 07700, AT_SYMLINK_NOFOLLOW));
+}
+
+std::string homeRefusal(const std::filesystem::path& home) {
+  if (home.empty()) return std::strerror(ENOENT);
+  std::error_code error;
+  const std::filesystem::path whole = std::filesystem::absolute(home, error);
+  if (error) return error.message();
+  std::deque<std::filesystem::path> names(whole.begin(), whole.end());
+  std::vector<Reached> reached;
+  int links = 0;
+  while (!names.empty()) {
+    const std::filesystem::path name = std::move(names.front());
+    names.pop_front();
+    if (name == "/") {
+      reached.clear();
+      filesave::Descriptor top(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+      struct stat info {};
+      if (top.fd() < 0 || ::fstat(top.fd(), &info) != 0) return std::strerror(errno);
+      reached.push_back({std::move(top), "/", info.st_mode});
+      continue;
+    }
+    if (name.empty() || name == ".") continue;
+    if (name == "..") {
+      if (reached.size() > 1) reached.pop_back();
+      continue;
+    }
+    const Reached& above = reached.back();
+    // Another user could swap what the name gives.
+    if (othersMayWrite(above.mode) && !(above.mode & S_ISVTX))
+      return above.path.string() + " is a folder others may write, without the sticky bit";
+    const std::filesystem::path path = above.path / name;
+    filesave::Descriptor at(::openat(above.folder.fd(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (at.fd() < 0 && errno == ENOENT) {
+      if (::mkdirat(above.folder.fd(), name.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
+      at = filesave::Descriptor(::openat(above.folder.fd(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    }
+    struct stat info {};
+    if (at.fd() < 0 || ::fstat(at.fd(), &info) != 0) return std::strerror(errno);
+    if (S_ISLNK(info.st_mode)) {
+      if (!trustedOwner(info.st_uid)) return path.string() + " is a link made by another user: it is not followed";
+      if (++links > kMostLinks) return std::strerror(ELOOP);
+      char target[PATH_MAX];
+      const ssize_t size = ::readlinkat(at.fd(), "", target, sizeof target);
+      if (size < 0) return std::strerror(errno);
+      if (size_t(size) == sizeof target) return std::strerror(ENAMETOOLONG);
+      const std::filesystem::path followed(std::string(target, size_t(size)));
+      names.insert(names.begin(), followed.begin(), followed.end());
+      continue;
+    }
+    if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
+    if (!trustedOwner(info.st_uid)) return path.string() + " is a folder of another user's";
+    reached.push_back({std::move(at), path, info.st_mode});
+  }
+  // Sticky or not: others would make their own files among the host's.
+  if (othersMayWrite(reached.back().mode)) return reached.back().path.string() + " is a folder others may write";
+  return {};
 }
 
 // Another start's check under the same name may be taken for a leftover and
 // removed: each only makes and removes an empty file, so both still end well.
 void checkCanWriteIn(const std::filesystem::path& folder) {
-  for (int other = 0; other <= kOtherCheckNames; ++other) {
-    const std::filesystem::path check = writeCheckName(folder, other);
-    for (bool leftoverRemoved = false;;) {
-      const int fd = ::open(check.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-      if (fd >= 0) {
-        ::close(fd);
-        ::unlink(check.c_str());
-        return;
-      }
-      if (errno != EEXIST) throw FileWriteError(std::strerror(errno));
-      if (leftoverRemoved || !ownLeftover(check) || (::unlink(check.c_str()) != 0 && errno != ENOENT)) break;
-      leftoverRemoved = true;
-    }
-  }
+  for (int other = 0; other <= kOtherCheckNames; ++other)
+    if (madeAndRemoved(writeCheckName(folder, other > 0 ? std::to_string(other) : ""))) return;
+  for (int fresh = 0; fresh < filesave::kFreshNames; ++fresh)
+    if (madeAndRemoved(writeCheckName(folder, filesave::randomHex(filesave::kFreshBytes)))) return;
   throw FileWriteError(std::strerror(EEXIST));
 }
 

@@ -1,13 +1,18 @@
-// The host's home is its user's alone: the folders the host makes, its home
-// among them, give no access to others (0700), nor do its preferences (0600),
-// so that no other user can read them or hold a lock on them that would stall
-// a save. A home or preferences an earlier version left open to others is
-// closed to them at the start, where it is this user's own; what is not (a
-// link, another user's, a folder shared on purpose) is left as it is. The
-// home itself, which may be any folder the user names, is never changed once
-// it is there: the folders the host names in it are.
+// The host's home is its user's own and its user's alone. Its own: the home,
+// every folder above it and every link on the way to it belong to this user or
+// root, and none of them may be written by others (a folder above it only where
+// it is sticky), so no other user can put a link or a file where the host
+// writes. Its alone: the folders the host makes, its home among them, give no
+// access to others (0700), nor do its preferences (0600), so that no other user
+// can read them or hold a lock on them that would stall a save. A folder or
+// preferences an earlier version left open to others is closed to them at the
+// start, where it is this user's own; what is not (a link, another user's, a
+// folder shared on purpose: sticky or setgid) is left as it is. The home itself,
+// which may be any folder the user names, is never changed once it is there:
+// the folders the host names in it are.
 #pragma once
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace kxhost {
@@ -17,10 +22,18 @@ namespace kxhost {
 // made, or the name is held by something other than a folder.
 std::error_code privateFoldersMade(const std::filesystem::path& folder);
 
+// The home made where it is missing, with every folder missing above it, its
+// user's alone, and found to be its user's own (see above). The path is walked
+// a name at a time, following no link before it is found to be this user's or
+// root's, so nothing is made through one that is refused. The reason the home
+// cannot be used, naming what is refused; "" where it can.
+std::string homeRefusal(const std::filesystem::path& home);
+
 // A folder or regular file of this user's that others may reach, closed to
 // them; anything else (missing, a link, another user's, a folder with the
-// sticky bit, which is meant to be shared) left as it is. Only what has to
-// change is changed, so a start that finds it private writes nothing.
+// sticky or the setgid bit, which is meant to be shared) left as it is. Only
+// what has to change is changed, so a start that finds it private writes
+// nothing.
 void keptPrivate(const std::filesystem::path& path);
 
 // Throws FileWriteError (FileText.h) with the reason alone when no new file
@@ -29,7 +42,8 @@ void keptPrivate(const std::filesystem::path& path);
 // and removed by the next: a leftover of this user's there (a regular file of
 // one link) goes first. A name held by anything else (another user's file, a
 // folder, a link) is left alone, and the check takes the next of a few
-// numbered names.
+// numbered names, and past them fresh names of random digits: the names it can
+// find again may all be held, but no start ends for that.
 void checkCanWriteIn(const std::filesystem::path& folder);
 
 inline constexpr const char* kWriteCheckName = ".kxhost-write-check";

@@ -21,7 +21,10 @@ constexpr const char* kKeptAsideMark = ".invalid";
 constexpr int kFreshNames = 1000;
 
 std::string keptName(const std::string& file, int fresh) {
-  return file + kKeptAsideMark + (fresh > 1 ? "-" + std::to_string(fresh) : "");
+  std::string name = file + kKeptAsideMark;
+  // Appended, not "-" + ...: at -O3 gcc sees an overflow in the insert at the front.
+  if (fresh > 1) name.append("-").append(std::to_string(fresh));
+  return name;
 }
 
 }  // namespace

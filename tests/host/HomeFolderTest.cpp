@@ -101,6 +101,12 @@ const EarlierHome kEarlierHomes[] = {
        handToNobody(home / "User Support");
      },
      {{"Preferences", 0755}, {kPreferencesFile, 0644}, {"User Support", 0755}}},
+    {"GroupFolderLeft",
+     [](const fs::path& home) {
+       laid(home / "User Support", S_IFDIR | 02770);
+       laid(home / "Plug-ins", S_IFDIR | 02750);
+     },
+     {{"User Support", 02770}, {"Plug-ins", 02750}}},
 };
 
 void PrintTo(const EarlierHome& c, std::ostream* os) { *os << c.name; }
@@ -136,6 +142,124 @@ TEST(HomeFolder, AStartThatFindsItPrivateChangesNothing) {
   EXPECT_EQ((std::vector{changed("Preferences"), changed(kPreferencesFile), changed("User Support")}), before);
 }
 
+// A home as the user names it, below a folder laid for the case: why it is
+// refused (FOLDER standing for that folder's whole name), "" where it is not,
+// and the folders that are there after, made where they were missing.
+struct HomeWay {
+  const char* name;
+  std::function<void(const fs::path& folder)> lay;
+  const char* home;
+  std::string refusal;
+  std::vector<const char*> folders = {};
+  bool anotherUsers = false;
+};
+
+const HomeWay kHomeWays[] = {
+    {"MissingMadeWithTheFoldersAbove", [](const fs::path&) {}, "a/b/home", "", {"a", "a/b", "a/b/home"}},
+    {"OwnLinkFollowed",
+     [](const fs::path& folder) {
+       fs::create_directory(folder / "real");
+       fs::create_symlink("real", folder / "link");
+     },
+     "link/home",
+     "",
+     {"real/home"}},
+    {"OwnLinksInAChain",
+     [](const fs::path& folder) {
+       fs::create_directories(folder / "real");
+       fs::create_symlink(folder / "real", folder / "absolute");
+       fs::create_symlink("./absolute/", folder / "relative");
+     },
+     "relative/home",
+     "",
+     {"real/home"}},
+    {"DotsAfterALinkClimbFromWhereItLeads",
+     [](const fs::path& folder) {
+       fs::create_directories(folder / "real" / "inner");
+       fs::create_symlink("real/inner", folder / "link");
+     },
+     "link/../home",
+     "",
+     {"real/home"}},
+    {"StickyFolderAboveTaken",
+     [](const fs::path& folder) { laid(folder / "shared", S_IFDIR | 01777); },
+     "shared/home",
+     "",
+     {"shared/home"}},
+    {"LinkLoop", [](const fs::path& folder) { fs::create_symlink("loop", folder / "loop"); }, "loop/home",
+     "Too many levels of symbolic links"},
+    {"BelowAFile", [](const fs::path& folder) { std::ofstream(folder / "file"); }, "file/home", "Not a directory"},
+    {"GroupMayWrite", [](const fs::path& folder) { laid(folder / "home", S_IFDIR | 0770); }, "home",
+     "FOLDER/home is a folder others may write"},
+    {"StickyHome", [](const fs::path& folder) { laid(folder / "home", S_IFDIR | 01777); }, "home/.",
+     "FOLDER/home is a folder others may write"},
+    {"ClimbedIntoAStickyFolder",
+     [](const fs::path& folder) {
+       laid(folder / "shared", S_IFDIR | 01777);
+       laid(folder / "shared" / "inner", S_IFDIR | 0700);
+     },
+     "shared/inner/..", "FOLDER/shared is a folder others may write"},
+    {"AboveMayBeWrittenByOthers", [](const fs::path& folder) { laid(folder / "open", S_IFDIR | 0777); }, "open/home",
+     "FOLDER/open is a folder others may write, without the sticky bit"},
+    {"AnotherUsersLinkToOwnFolder",
+     [](const fs::path& folder) {
+       fs::create_directory(folder / "real");
+       laid(folder / "shared", S_IFDIR | 01777);
+       fs::create_symlink("../real", folder / "shared" / "link");
+       ASSERT_EQ(::lchown((folder / "shared" / "link").c_str(), kNobody, kNobody), 0);
+     },
+     "shared/link/home",
+     "FOLDER/shared/link is a link made by another user: it is not followed",
+     {},
+     true},
+    {"AnotherUsersFolderAbove",
+     [](const fs::path& folder) {
+       fs::create_directory(folder / "theirs");
+       handToNobody(folder / "theirs");
+     },
+     "theirs/home",
+     "FOLDER/theirs is a folder of another user's",
+     {},
+     true},
+};
+
+void PrintTo(const HomeWay& c, std::ostream* os) { *os << c.name; }
+
+class HomeWayTest : public ::testing::TestWithParam<HomeWay> {};
+
+TEST_P(HomeWayTest, RefusedUnlessTheUsersOwn) {
+  const HomeWay& c = GetParam();
+  if (c.anotherUsers && ::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's";
+  TempFolder folder;
+  c.lay(folder.path());
+  const std::string refusal = kxhost::homeRefusal(folder.path() / c.home);
+  std::string expected = c.refusal;
+  if (const size_t at = expected.find("FOLDER"); at != std::string::npos)
+    expected.replace(at, 6, fs::canonical(folder.path()).string());
+  EXPECT_EQ(refusal, expected);
+  for (const char* made : c.folders) EXPECT_EQ(modeOf(folder.path() / made), 0700) << made;
+  if (c.anotherUsers) {
+    EXPECT_FALSE(fs::exists(folder.path() / "real" / "home"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, HomeWayTest, ::testing::ValuesIn(kHomeWays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A home given by a name relative to the current folder is judged with the
+// folders above that one.
+TEST(HomeFolder, ARelativeHomeIsJudgedWithTheFoldersAboveTheCurrentOne) {
+  TempFolder folder;
+  laid(folder.path() / "open", S_IFDIR | 0777);
+  const fs::path here = fs::current_path();
+  fs::current_path(folder.path() / "open");
+  const std::string refusal = kxhost::homeRefusal("home");
+  fs::current_path(here);
+  EXPECT_EQ(refusal,
+            (fs::canonical(folder.path()) / "open").string() + " is a folder others may write, without the sticky bit");
+  EXPECT_FALSE(fs::exists(folder.path() / "open" / "home"));
+}
+
 // The write check in a folder, as a killed check or something else left its
 // name: what the folder holds after it, and why it failed ("" where it did
 // not). What is laid is the check's name unless named.
@@ -155,7 +279,8 @@ const WriteCheck kWriteChecks[] = {
        fs::create_hard_link(check, folder / "kept");
      },
      {".kxhost-write-check", "kept"}},
-    {"FolderLeft", [](const fs::path&, const fs::path& check) { fs::create_directory(check); },
+    {"FolderLeft",
+     [](const fs::path&, const fs::path& check) { fs::create_directory(check); },
      {".kxhost-write-check"}},
     {"LinkLeft",
      [](const fs::path& folder, const fs::path& check) {
@@ -169,14 +294,13 @@ const WriteCheck kWriteChecks[] = {
        ASSERT_EQ(::chown(check.c_str(), kNobody, kNobody), 0);
      },
      {".kxhost-write-check"}},
-    {"EveryNameHeld",
+    {"EveryNumberedNameHeld",
      [](const fs::path&, const fs::path& check) {
        fs::create_directory(check);
        for (int k = 1; k <= 7; ++k) fs::create_directory(check.string() + "-" + std::to_string(k));
      },
      {".kxhost-write-check", ".kxhost-write-check-1", ".kxhost-write-check-2", ".kxhost-write-check-3",
-      ".kxhost-write-check-4", ".kxhost-write-check-5", ".kxhost-write-check-6", ".kxhost-write-check-7"},
-     "File exists"},
+      ".kxhost-write-check-4", ".kxhost-write-check-5", ".kxhost-write-check-6", ".kxhost-write-check-7"}},
 };
 
 void PrintTo(const WriteCheck& c, std::ostream* os) { *os << c.name; }

@@ -1,5 +1,6 @@
 // What the jobs of a save share above the system: the answers they give, the
-// locks' deadline, how far they flush. Used by the save's own files alone.
+// locks' deadline, how far they flush. Used by the save's own files alone,
+// and by the home's write check for its fresh names.
 #pragma once
 #include <filesystem>
 #include <string>

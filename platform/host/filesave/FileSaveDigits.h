@@ -1,6 +1,6 @@
 // The digits a save's names, signs and journals carry: random tokens, a
 // check of bytes, and fixed-width hexadecimal numbers. Used by the save's own
-// files alone.
+// files alone, and by the home's write check for its fresh names.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/NobodyUser.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -278,7 +279,10 @@ bool layUnwritableHome(const std::filesystem::path& folder, Home home, std::stri
     fs::permissions(folder / "home", readOnly);
     return true;
   }
-  fs::permissions(folder / "home", fs::perms::all);
+  // The home is that user's own; only the folder in it is not.
+  if (!runAs.empty()) {
+    EXPECT_EQ(::chown((folder / "home").c_str(), kNobody, kNobody), 0);
+  }
   fs::create_directory(folder / "home" / "User Support");
   fs::permissions(folder / "home" / "User Support", readOnly);
   return true;

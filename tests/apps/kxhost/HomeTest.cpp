@@ -1,7 +1,9 @@
 // kxhost's home as other users meet it: closed to them, so none can read the
-// preferences or hold a lock on them that would stall the host's saves; and
-// as a killed start leaves it: the next start removes what the killed one's
-// write check left, and nothing another user put under that name.
+// preferences or hold a lock on them that would stall the host's saves; never
+// one they could reach into, which is refused before anything is written; its
+// folders shared on purpose left shared; and as a killed start leaves it: the
+// next start removes what the killed one's write check left, and nothing
+// another user put under that name.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -25,12 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// kxhost run in folder with the home "home" on a script that does nothing,
-// under the umask most users have; its exit code.
-int startedAndQuit(const fs::path& folder) {
+// kxhost run in folder with the home root on a script that does nothing,
+// under the umask most users have; its exit code. What it printed is in out.
+int startedAndQuit(const fs::path& folder, const std::string& root = "home") {
   std::ofstream(folder / "case.kx") << "echo a\n";
-  const std::string command = "cd " + folder.string() + " && " KX_BIN_DIR
-                              "/kxhost --quiet --no-flush --root home --script case.kx >out 2>&1";
+  const std::string command = "cd " + folder.string() + " && " KX_BIN_DIR "/kxhost --quiet --no-flush --root " + root +
+                              " --script case.kx >out 2>&1";
   const mode_t umask = ::umask(022);
   const int status = std::system(command.c_str());
   ::umask(umask);
@@ -90,6 +92,112 @@ TEST(KxhostHome, TheNextStartLeavesNothingOfAKilledStartsWriteCheck) {
   if (!asRoot) return;
   EXPECT_EQ(namesIn(home / "Plug-ins"), std::vector<std::string>{".kxhost-write-check"});
   EXPECT_EQ(filesavetesting::contents(home / "Plug-ins" / ".kxhost-write-check"), "another user's");
+}
+
+// The files and folders below folder, links as themselves, by their names from it.
+std::vector<std::string> treeOf(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    names.push_back(entry.path().lexically_relative(folder).string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A home given where another user could reach into it, and what is refused:
+// the name below the test's folder and why.
+struct ReachableHome {
+  const char* name;
+  const char* root;
+  const char* refused;
+  const char* reason;
+};
+
+const ReachableHome kReachableHomes[] = {
+    {"AnotherUsersLinkInASharedFolder", "shared/kxhome", "shared/kxhome",
+     "is a link made by another user: it is not followed"},
+    {"BelowAnotherUsersLinkInASharedFolder", "shared/kxhome/home", "shared/kxhome",
+     "is a link made by another user: it is not followed"},
+    {"AnotherUsersFolder", "theirs", "theirs", "is a folder of another user's"},
+    {"InAFolderOthersMayWriteWithoutTheStickyBit", "open/home", "open",
+     "is a folder others may write, without the sticky bit"},
+    {"ASharedFolderItself", "shared", "shared", "is a folder others may write"},
+};
+
+void PrintTo(const ReachableHome& c, std::ostream* os) { *os << c.name; }
+
+class KxhostReachableHome : public ::testing::TestWithParam<ReachableHome> {};
+
+// The test's folder holds the user's own file mine.txt; another user's folder
+// "theirs", whose preferences are a link to mine.txt; a sticky folder anyone
+// may write, "shared", where that user put the link kxhome to "theirs"; and
+// "open", a folder anyone may write. The refusal comes before anything is
+// made, so nothing reaches mine.txt through the home's preferences.
+TEST_P(KxhostReachableHome, IsRefusedAndNothingIsWrittenThroughIt) {
+  const ReachableHome& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's";
+  TempFolder folder;
+  fs::permissions(folder.path(), fs::perms(0755));
+  std::ofstream(folder.path() / "mine.txt") << "mine";
+  const fs::path theirs = folder.path() / "theirs";
+  fs::create_directories(theirs / "Preferences");
+  fs::create_symlink("../../mine.txt", theirs / "Preferences" / "KXHost Preferences.txt");
+  handToNobody(theirs);
+  const fs::path shared = folder.path() / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms(01777));
+  fs::create_symlink("../theirs", shared / "kxhome");
+  ASSERT_EQ(::lchown((shared / "kxhome").c_str(), kNobody, kNobody), 0);
+  fs::create_directory(folder.path() / "open");
+  fs::permissions(folder.path() / "open", fs::perms(0777));
+
+  EXPECT_EQ(startedAndQuit(folder.path(), c.root), 2);
+  const std::string refused = (fs::canonical(folder.path()) / c.refused).string();
+  EXPECT_EQ(filesavetesting::contents(folder.path() / "out"),
+            std::string("kxhost: cannot use the home ") + c.root + ": " + refused + " " + c.reason + "\n");
+  EXPECT_EQ(filesavetesting::contents(folder.path() / "mine.txt"), "mine");
+  EXPECT_EQ(treeOf(theirs), (std::vector<std::string>{"Preferences", "Preferences/KXHost Preferences.txt"}));
+  EXPECT_EQ(treeOf(shared), std::vector<std::string>{"kxhome"});
+  EXPECT_EQ(treeOf(folder.path() / "open"), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, KxhostReachableHome, ::testing::ValuesIn(kReachableHomes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A folder of the home its user shares with a group (setgid) is theirs to
+// share: the start leaves it open to that group.
+TEST(KxhostHome, LeavesAFolderSharedWithAGroupShared) {
+  TempFolder folder;
+  const fs::path shared = folder.path() / "home" / "User Support";
+  fs::create_directories(shared);
+  fs::permissions(folder.path() / "home", fs::perms(0700));
+  fs::permissions(shared, fs::perms(02770));
+  ASSERT_EQ(startedAndQuit(folder.path()), 0) << filesavetesting::contents(folder.path() / "out");
+  EXPECT_EQ(modeOf(shared), 02770);
+  EXPECT_EQ(modeOf(folder.path() / "home" / "Preferences"), 0700);
+}
+
+// Another user made every name the write check can find again in a folder of
+// the home anyone may write: the start goes on, and leaves them as they are.
+TEST(KxhostHome, StartsWhereAnotherUserHoldsTheWriteChecksNames) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's";
+  TempFolder folder;
+  const fs::path shared = folder.path() / "home" / "User Support";
+  fs::create_directories(shared);
+  fs::permissions(folder.path() / "home", fs::perms(0700));
+  fs::permissions(shared, fs::perms(01777));
+  std::vector<std::string> held{".kxhost-write-check"};
+  for (int k = 1; k <= 7; ++k) held.push_back(held.front() + "-" + std::to_string(k));
+  for (const std::string& name : held) {
+    std::ofstream(shared / name) << "another user's";
+    ASSERT_EQ(::chown((shared / name).c_str(), kNobody, kNobody), 0);
+  }
+  ASSERT_EQ(startedAndQuit(folder.path()), 0) << filesavetesting::contents(folder.path() / "out");
+  std::vector<std::string> checks;
+  for (const std::string& name : namesIn(shared))
+    if (name.starts_with(".kxhost")) checks.push_back(name);
+  std::sort(held.begin(), held.end());
+  EXPECT_EQ(checks, held);
+  for (const std::string& name : held) EXPECT_EQ(filesavetesting::contents(shared / name), "another user's") << name;
 }
 
 }  // namespace
