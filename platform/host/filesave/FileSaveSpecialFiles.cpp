@@ -35,13 +35,17 @@ std::string waited(const SaveOptions& options) {
   return "(waited " + std::to_string(options.lockWait.count()) + " ms for it)";
 }
 
+// 'file', as a refusal names it; appended, not "'" + ...: at -O3 gcc sees an
+// overflow in the insert at the front.
+std::string quotedName(const fs::path& file) { return std::string("'").append(file.string()).append("'"); }
+
 // The device or pipe at file opened for access (O_WRONLY or O_RDONLY)
 // without waiting for a pipe's other end; a device then made to wait in its
 // reads and writes as a plain open's descriptor does, a pipe left to those
 // who wait on it within a bound. An invalid one where it cannot be, refusal
 // saying why.
 Descriptor openedWithoutWaiting(const fs::path& file, int access, const SaveOptions& options, std::string& refusal) {
-  const std::string name = "'" + file.string() + "'";
+  const std::string name = quotedName(file);
   const std::string nothingDone = access == O_RDONLY ? ": nothing is read" : ": nothing is written";
   // No O_TRUNC: a file put at the name meanwhile is left as it is.
   Descriptor opened(::open(file.c_str(), access | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
@@ -89,7 +93,7 @@ SaveAnswer writtenAsItIs(const fs::path& file, const SaveOptions& options,
   Descriptor out = openedWithoutWaiting(file, O_WRONLY, options, refusal);
   if (out.fd() < 0) return {kIOErr, refusal};
   SaveAnswer answer = write(out.fd());
-  const std::string name = "'" + file.string() + "'";
+  const std::string name = quotedName(file);
   const std::string inPart = ": the document is not written whole";
   if (answer.err && answer.reason == failed(ETIMEDOUT).reason)
     answer.reason = name + " is a pipe whose reader stopped reading " + waited(options) + inPart;
