@@ -127,9 +127,11 @@ std::string presetOfSize(size_t size) {
   return text.substr(0, size - 1) + "\r";
 }
 
+// Each literal whole, its NUL included.
+using namespace std::string_literals;
 const CarriedPreset kCarriedPresets[] = {
-    {"nul_in_a_value", std::string("$\tHolds a NUL\rA\t1\rB\tx\0y\rC\t3\r", 30)},
-    {"nul_in_the_name", std::string("$\tNa\0me\rA\t1\rB\t2\r", 19)},
+    {"nul_in_a_value", "$\tHolds a NUL\rA\t1\rB\tx\0y\rC\t3\r"s},
+    {"nul_in_the_name", "$\tNa\0me\rA\t1\rB\t2\r"s},
     {"of_32_KB", presetOfSize(32 * 1024)},
     {"of_64_KB", presetOfSize(64 * 1024)},
     {"of_1_MB", presetOfSize(1024 * 1024)},
