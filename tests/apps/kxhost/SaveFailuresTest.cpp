@@ -256,6 +256,47 @@ TEST(KxhostInASharedFolder, ALinkAnotherUserMadeIsNotFollowed) {
   EXPECT_EQ(entriesOf(shared), std::vector<std::string>{"x.svg"});
 }
 
+// Another user's file anyone may write, or pipe with a reader, at the name
+// in a shared folder (sticky, anyone may write it) of a third user receives
+// nothing of the document: the save fails, saying whose it is.
+class KxhostPlantedInASharedFolder : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KxhostPlantedInASharedFolder, ReceivesNothingOfTheDocument) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file";
+  const bool pipe = GetParam();
+  const passwd* const daemon = ::getpwnam("daemon");
+  ASSERT_NE(daemon, nullptr);
+  const TempFolder folder;
+  handToNobody(folder.path());
+  const fs::path shared = folder.path() / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path planted = shared / "x.svg";
+  if (pipe)
+    ASSERT_EQ(::mkfifo(planted.c_str(), 0666), 0);
+  else
+    std::ofstream(planted, std::ios::binary) << "planted\n";
+  fs::permissions(planted, fs::perms(0666));
+  ASSERT_EQ(::lchown(planted.c_str(), daemon->pw_uid, daemon->pw_gid), 0);
+  const kxhost::filesave::Descriptor reader(pipe ? ::open(planted.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
+
+  const KxhostRun saved = runKxhost(folder.path(), "rect a 0 0 10 10\nsave shared/x.svg\n", RLIM_INFINITY);
+  EXPECT_EQ(saved.exitCode, 1) << saved.out << saved.err;
+  EXPECT_EQ(saved.err.substr(0, saved.err.find('\n')),
+            std::string("line 2: cannot write 'shared/x.svg': 'shared/x.svg' is a ") + (pipe ? "pipe" : "file") +
+                " in a folder anyone may write, made by another user, daemon: it is neither written nor read ('ioEr' "
+                "(I/O error))");
+  if (pipe) {
+    char got = 0;
+    EXPECT_LE(::read(reader.fd(), &got, 1), 0);
+  } else {
+    EXPECT_EQ(fileBytes(planted), "planted\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileAndPipe, KxhostPlantedInASharedFolder, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "APipeWithAReader" : "AFileAllMayWrite"; });
+
 // A pipe of the user's own whose reader takes ten bytes of a document and
 // closes fails that save, saying so (kxhost ignores SIGPIPE); the run goes on
 // as after any line that fails: the script stops there, the plug-in quits,

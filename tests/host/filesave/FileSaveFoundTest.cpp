@@ -2,7 +2,7 @@
 // the file went (its folder renamed, its home renamed, its folder seen
 // through another mount), where the sign has no room for its folder or
 // beside another program's attribute, and from a sign and journal of the
-// landing before; the next open puts them back and says so.
+// first kind; the next open puts them back and says so.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -228,9 +228,9 @@ std::vector<std::string> fieldsOf(const std::string& text) {
   }
 }
 
-// A killed save's sign and journal written as the landing before wrote them:
-// the sign "TOKEN USER JOURNAL", the journal's mark of the first kind.
-TEST(FileSave, ASignAndJournalOfTheLandingBeforeArePutBack) {
+// A killed save's sign and journal of the first kind: the sign "TOKEN USER
+// JOURNAL", the journal's trailer of the first kind.
+TEST(FileSave, ASignAndJournalOfTheFirstKindArePutBack) {
   const TempFolder temp;
   const fs::path& root = temp.path();
   laid(root);

@@ -608,8 +608,8 @@ const TrustCase kTrustCases[] = {
               {.doing = Doing::open, .home = "home1", .text = kEarlier, .putBack = kPutBack}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "other/link.txt"}},
-    // Where the sign cannot be set, or read, the marker on the file's mode
-    // says the save did not finish.
+    // Where the sign cannot be set, or read, the journal trusts itself and
+    // goes back.
     {.name = "ASignThatCannotBeSet",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave, .without = {.attributesSet = true}},
@@ -718,7 +718,7 @@ const TrustCase kTrustCases[] = {
               {.doing = Doing::save, .without = {.attributesRead = true, .attributesSet = true, .specialModeBits = true}}},
      .left = {"in/doc.txt", "in/link.txt"}},
     // A reader who may not write the file, beside a whole journal of its own:
-    // refused, the marker telling, the file left as it is.
+    // refused, the journal telling, the file left as it is.
     {.name = "WithoutAttributesAReaderBesideItsWholeJournal",
      .needsRoot = true,
      .lay =
