@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "filesave/FileSaveDisk.h"
+#include "filesave/FileSaveIdentity.h"
 #include "filesave/FileText.h"
 
 namespace kxhost {
@@ -57,9 +59,7 @@ int copyOpened(const std::filesystem::path& copy) {
   for (bool leftoverRemoved = false;;) {
     const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST || leftoverRemoved) return fd;
-    struct stat info {};
-    if (::lstat(copy.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
-        info.st_uid != ::geteuid()) {
+    if (!filesave::ownLeftover(copy)) {
       errno = EEXIST;
       return -1;
     }
@@ -69,23 +69,13 @@ int copyOpened(const std::filesystem::path& copy) {
 }
 
 int bytesWritten(int fd, std::string_view bytes, Durability durability) {
-  for (size_t at = 0; at < bytes.size();) {
-    const ssize_t put = ::write(fd, bytes.data() + at, bytes.size() - at);
-    if (put < 0 && errno != EINTR) return errno;
-    if (put > 0) at += size_t(put);
-  }
-  return durability == Durability::flushed && ::fsync(fd) != 0 ? errno : 0;
+  if (const int error = filesave::writtenAll(fd, bytes.data(), bytes.size())) return error;
+  return durability == Durability::flushed ? filesave::flushed(fd) : 0;
 }
 
 int folderFlushed(const std::filesystem::path& file, Durability durability) {
   if (durability != Durability::flushed) return 0;
-  const std::filesystem::path parent = file.parent_path();
-  const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return errno;
-  // A file system that keeps no such record answers EINVAL: nothing to wait for.
-  const int error = ::fsync(folder) == 0 || errno == EINVAL ? 0 : errno;
-  ::close(folder);
-  return error;
+  return filesave::folderFlushed(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
 }
 
 // The copy renamed to the first kept name free from fresh on, never over one.

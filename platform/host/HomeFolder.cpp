@@ -13,6 +13,7 @@
 
 #include "filesave/FileSaveAnswers.h"
 #include "filesave/FileSaveDigits.h"
+#include "filesave/FileSaveIdentity.h"
 #include "filesave/FileText.h"
 
 namespace kxhost {
@@ -28,13 +29,6 @@ std::filesystem::path writeCheckName(const std::filesystem::path& folder, const 
   return folder / name;
 }
 
-// A file of this user's at path that a check made: regular, of one link.
-bool ownLeftover(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
-         info.st_uid == ::geteuid();
-}
-
 // A new file made at check and removed: true; false where the name is held by
 // anything but a leftover of this user's, which goes first.
 bool madeAndRemoved(const std::filesystem::path& check) {
@@ -46,7 +40,8 @@ bool madeAndRemoved(const std::filesystem::path& check) {
       return true;
     }
     if (errno != EEXIST) throw FileWriteError(std::strerror(errno));
-    if (leftoverRemoved || !ownLeftover(check) || (::unlink(check.c_str()) != 0 && errno != ENOENT)) return false;
+    if (leftoverRemoved || !filesave::ownLeftover(check) || (::unlink(check.c_str()) != 0 && errno != ENOENT))
+      return false;
     leftoverRemoved = true;
   }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -27,13 +28,6 @@ using BlockCopier = ErrorFunction<AIErr(PresetFileScanner& scan, PresetFileWrite
 
 auto putTo(PresetFileWriter& writer) {
   return [&writer](char c) { writer.put(c); };
-}
-
-bool oneFile(const std::string& a, const std::string& b) {
-  struct stat first {
-  }, second{};
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
 }
 
 // Only a regular file at the name is the rewrite's own.
@@ -73,7 +67,9 @@ bool removeTwice(const std::string& file) { return std::remove(file.c_str()) == 
   if (checkPresetFile(ai::FilePath(backup)) != kNoErr) return kNoErr;
   // Still the file itself under a second name: the rewrite stopped before its
   // new file took the name.
-  if (oneFile(backup, file)) return std::remove(backup.c_str()) == 0 ? kNoErr : kPresetFileErr;
+  std::error_code unknown;
+  if (std::filesystem::equivalent(backup, file, unknown))
+    return std::remove(backup.c_str()) == 0 ? kNoErr : kPresetFileErr;
   return std::rename(backup.c_str(), file.c_str()) == 0 ? kNoErr : kPresetFileErr;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FileSaveAnswers.h"
+#include "FileSaveIdentity.h"
 #include "FileSaveInPlace.h"
 #include "FileSaveJournal.h"
 #include "FileSaveLinks.h"

@@ -12,9 +12,12 @@ SaveAnswer failed(int error) {
   return {notFound ? kFileNotFoundErr : kIOErr, std::strerror(error)};
 }
 
+std::string waitedFor(std::chrono::milliseconds wait) {
+  return "(waited " + std::to_string(wait.count()) + " ms for it)";
+}
+
 std::string lockedReason(const SaveOptions& options) {
-  return "the file is locked by another save or program (waited " + std::to_string(options.lockWait.count()) +
-         " ms for it)";
+  return "the file is locked by another save or program " + waitedFor(options.lockWait);
 }
 
 SaveAnswer failedOrBusy(int error, const SaveOptions& options) {

@@ -2,6 +2,7 @@
 // locks' deadline, how far they flush. Used by the save's own files alone,
 // and by the home's write check for its fresh names.
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,8 @@ inline constexpr size_t kFreshBytes = 8;
 
 // The system's reason for error, as a save answers it.
 SaveAnswer failed(int error);
+// How long a wait that came to nothing lasted, as a reason says it.
+std::string waitedFor(std::chrono::milliseconds wait);
 // The reason a save or an open waited for a lock in vain.
 std::string lockedReason(const SaveOptions& options);
 // failed, or the lock waited for in vain.

@@ -1,5 +1,6 @@
 // What reaches the disk: every byte written, a file and a folder's names
-// flushed. Used by the save's own files alone.
+// flushed. Used by the save's own files alone, and by the preferences kept
+// aside.
 #pragma once
 #include <chrono>
 #include <cstddef>

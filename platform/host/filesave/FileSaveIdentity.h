@@ -1,9 +1,11 @@
 // What tells a file from a later one that takes its number, and a file a
-// save of this user's may trust. Used by the save's own files alone.
+// save of this user's may trust. Used by the save's own files alone, and by
+// the home's write check and the preferences kept aside for their leftovers.
 #pragma once
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
 
 namespace kxhost::filesave {
 
@@ -11,6 +13,11 @@ namespace kxhost::filesave {
 // that this user made and nobody else may open: a file a save of this user's
 // made for itself, and may trust.
 bool ownPrivateFile(const struct stat& info);
+
+// Whether path names a file of this user's that something of this user's
+// made under its own exact name and a kill may have left: a regular file of
+// one link, never followed through a link.
+bool ownLeftover(const std::filesystem::path& path);
 
 // What tells a file from a later one that takes its number: its device,
 // number and, where the file system keeps them, its birth time and the

@@ -13,6 +13,7 @@
 #include "FileSaveAnswers.h"
 #include "FileSaveDigits.h"
 #include "FileSaveDisk.h"
+#include "FileSaveIdentity.h"
 #include "FileSaveKinds.h"
 #include "FileSaveWriter.h"
 
@@ -67,12 +68,6 @@ fs::path newFileOf(const fs::path& folder, const std::string& name, const std::s
   }
   made += ending;
   return folder / made;
-}
-
-bool ownLeftover(const fs::path& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
-         info.st_uid == ::geteuid();
 }
 
 int leftoverRemoved(const fs::path& made, Locking& locking, bool wait) {

@@ -23,9 +23,6 @@ namespace kxhost::filesave {
 std::filesystem::path newFileOf(const std::filesystem::path& folder, const std::string& name,
                                 const std::string& fresh = {});
 
-// A file of this user's that a save made, at path: regular, of one link.
-bool ownLeftover(const std::filesystem::path& path);
-
 // The new file a killed save of this user's left under its exact name,
 // removed once no running save holds it (waiting for one until the deadline
 // where wait says so): 0 once it is gone, EWOULDBLOCK while a save holds it,

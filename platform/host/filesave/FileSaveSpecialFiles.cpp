@@ -31,10 +31,6 @@ bool writtenTo(int pipe) {
   return peeked != 0;
 }
 
-std::string waited(const SaveOptions& options) {
-  return "(waited " + std::to_string(options.lockWait.count()) + " ms for it)";
-}
-
 // 'file', as a refusal names it; appended, not "'" + ...: at -O3 gcc sees an
 // overflow in the insert at the front.
 std::string quotedName(const fs::path& file) { return std::string("'").append(file.string()).append("'"); }
@@ -72,8 +68,9 @@ Descriptor openedWithoutWaiting(const fs::path& file, int access, const SaveOpti
       return Descriptor();
     }
     if (const int error = readyWithin(opened.fd(), POLLIN, options.lockWait)) {
-      refusal = error == ETIMEDOUT ? name + " is a pipe whose writer wrote nothing " + waited(options) + nothingDone
-                                   : std::strerror(error);
+      refusal = error == ETIMEDOUT
+                    ? name + " is a pipe whose writer wrote nothing " + waitedFor(options.lockWait) + nothingDone
+                    : std::strerror(error);
       return Descriptor();
     }
     return opened;
@@ -96,7 +93,7 @@ SaveAnswer writtenAsItIs(const fs::path& file, const SaveOptions& options,
   const std::string name = quotedName(file);
   const std::string inPart = ": the document is not written whole";
   if (answer.err && answer.reason == failed(ETIMEDOUT).reason)
-    answer.reason = name + " is a pipe whose reader stopped reading " + waited(options) + inPart;
+    answer.reason = name + " is a pipe whose reader stopped reading " + waitedFor(options.lockWait) + inPart;
   else if (answer.err && answer.reason == failed(EPIPE).reason)
     answer.reason = name + " is a pipe whose reader closed it" + inPart;
   if (const int error = out.close(); error && !answer.err) return {kIOErr, std::strerror(error)};

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "FileSave.h"
+#include "FileSaveAnswers.h"
 #include "FileSaveLock.h"
 
 namespace kxhost {
@@ -42,8 +42,7 @@ size_t FileChunks::read(char* into, size_t most) {
     if (got >= 0) return size_t(got);
     const int error = errno == EAGAIN ? filesave::readyWithin(fd_, POLLIN, stall_) : errno;
     if (error == ETIMEDOUT)
-      throw FileReadError("the pipe's writer stopped writing (waited " + std::to_string(stall_.count()) +
-                          " ms for it): nothing is read");
+      throw FileReadError("the pipe's writer stopped writing " + filesave::waitedFor(stall_) + ": nothing is read");
     if (error && error != EINTR) refuse(error);
   }
 }
