@@ -275,11 +275,14 @@ std::string checkDocument(const fs::path& file, const Arguments& args) {
 }
 
 // The home must be its user's own, and a folder the host can make its files
-// and folders in, and so must every folder it already holds. One it makes is
-// its user's alone.
+// and folders in, and so must every folder of its own it already holds there:
+// what else the home holds is not the host's to judge. One it makes is its
+// user's alone. A refusal says what to do.
 void prepareHome(const fs::path& root) {
   const auto refuse = [&root](const std::string& reason) {
-    return ArgumentError{"cannot use the home " + shownPath(root) + ": " + reason, false};
+    return ArgumentError{"cannot use the home " + shownPath(root) + ": " + reason +
+                             "; name with --root a folder of your own that you can write and no other user can",
+                         false};
   };
   if (const std::string refusal = kxhost::homeRefusal(root); !refusal.empty()) throw refuse(refusal);
   const auto writable = [&](const fs::path& folder, const std::string& named) {
@@ -290,10 +293,12 @@ void prepareHome(const fs::path& root) {
     }
   };
   writable(root, "");
-  std::error_code error;
-  for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
-    if (!it->is_symlink() && it->is_directory()) writable(it->path(), shownPath(it->path()) + ": ");
-  if (error) throw refuse(error.message());
+  for (const int32_t type : kxhost::kHostFolderTypes) {
+    const fs::path folder = kxhost::hostFolder(root, type);
+    std::error_code unknown;
+    if (!fs::is_symlink(folder, unknown) && fs::is_directory(folder, unknown))
+      writable(folder, shownPath(folder) + ": ");
+  }
 }
 
 // A failure asked for with --fail that never happened: a misspelt function,

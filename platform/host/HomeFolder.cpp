@@ -8,9 +8,12 @@
 #include <climits>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "PrivateGroup.h"
+#include "UserName.h"
 #include "filesave/FileSaveAnswers.h"
 #include "filesave/FileSaveDigits.h"
 #include "filesave/FileSaveIdentity.h"
@@ -49,20 +52,45 @@ bool madeAndRemoved(const std::filesystem::path& check) {
 // What a home may belong to: its user, or root, who may change anything anyway.
 bool trustedOwner(uid_t owner) { return owner == ::geteuid() || owner == 0; }
 
-bool othersMayWrite(mode_t mode) { return (mode & (S_IWGRP | S_IWOTH)) != 0; }
-
 // A folder reached on the way to the home, held open so that the next name is
 // looked up in it, whatever is renamed above.
 struct Reached {
   filesave::Descriptor folder;
   std::filesystem::path path;
   mode_t mode = 0;
+  gid_t group = 0;
+};
+
+// Whether anyone but this user may write a folder: a group's write bit counts
+// unless the group is the user's private group, asked once for each group.
+class OtherWriters {
+ public:
+  bool mayWrite(const Reached& folder) {
+    if (folder.mode & S_IWOTH) return true;
+    if (!(folder.mode & S_IWGRP)) return false;
+    const auto [known, added] = privateGroups_.try_emplace(folder.group);
+    if (added) known->second = isPrivateGroup(::geteuid(), folder.group);
+    return !known->second;
+  }
+
+ private:
+  std::map<gid_t, bool> privateGroups_;
 };
 
 // The system's limit on the links one path may take.
 constexpr int kMostLinks = 40;
 
 }  // namespace
+
+std::filesystem::path hostFolder(const std::filesystem::path& home, int32_t type) {
+  switch (type) {
+    case kAIApplicationFolderType: return home / "Application";
+    case kAIPluginsFolderType: return home / "Plug-ins";
+    case kAIPreferencesFolderType: return home / "Preferences";
+    case kAIUserSupportFolderType: return home / "User Support";
+    default: return {};
+  }
+}
 
 std::error_code privateFoldersMade(const std::filesystem::path& folder) {
   int error = ::mkdir(folder.c_str(), 0700) == 0 ? 0 : errno;
@@ -92,6 +120,7 @@ std::string homeRefusal(const std::filesystem::path& home) {
   if (error) return error.message();
   std::deque<std::filesystem::path> names(whole.begin(), whole.end());
   std::vector<Reached> reached;
+  OtherWriters others;
   int links = 0;
   while (!names.empty()) {
     const std::filesystem::path name = std::move(names.front());
@@ -101,7 +130,7 @@ std::string homeRefusal(const std::filesystem::path& home) {
       filesave::Descriptor top(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
       struct stat info {};
       if (top.fd() < 0 || ::fstat(top.fd(), &info) != 0) return std::strerror(errno);
-      reached.push_back({std::move(top), "/", info.st_mode});
+      reached.push_back({std::move(top), "/", info.st_mode, info.st_gid});
       continue;
     }
     if (name.empty() || name == ".") continue;
@@ -111,7 +140,7 @@ std::string homeRefusal(const std::filesystem::path& home) {
     }
     const Reached& above = reached.back();
     // Another user could swap what the name gives.
-    if (othersMayWrite(above.mode) && !(above.mode & S_ISVTX))
+    if (others.mayWrite(above) && !(above.mode & S_ISVTX))
       return above.path.string() + " is a folder others may write, without the sticky bit";
     const std::filesystem::path path = above.path / name;
     filesave::Descriptor at(::openat(above.folder.fd(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
@@ -133,11 +162,12 @@ std::string homeRefusal(const std::filesystem::path& home) {
       continue;
     }
     if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
-    if (!trustedOwner(info.st_uid)) return path.string() + " is a folder of another user's";
-    reached.push_back({std::move(at), path, info.st_mode});
+    if (!trustedOwner(info.st_uid))
+      return path.string() + " is a folder of another user's (" + userName(info.st_uid) + "), who could change what it holds";
+    reached.push_back({std::move(at), path, info.st_mode, info.st_gid});
   }
   // Sticky or not: others would make their own files among the host's.
-  if (othersMayWrite(reached.back().mode)) return reached.back().path.string() + " is a folder others may write";
+  if (others.mayWrite(reached.back())) return reached.back().path.string() + " is a folder others may write";
   return {};
 }
 

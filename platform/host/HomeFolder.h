@@ -2,7 +2,8 @@
 // every folder above it and every link on the way to it belong to this user or
 // root, and none of them may be written by others (a folder above it only where
 // it is sticky), so no other user can put a link or a file where the host
-// writes. Its alone: the folders the host makes, its home among them, give no
+// writes; the write bit of the user's private group (PrivateGroup.h) lets no
+// other user write. Its alone: the folders the host makes, its home among them, give no
 // access to others (0700), nor do its preferences (0600), so that no other user
 // can read them or hold a lock on them that would stall a save. A folder or
 // preferences an earlier version left open to others is closed to them at the
@@ -11,11 +12,23 @@
 // which may be any folder the user names, is never changed once it is there:
 // the folders the host names in it are.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "AIFolders.h"
+
 namespace kxhost {
+
+// The folders the host names in its home, where it keeps what it stores
+// (the preferences, the plug-in's settings): all it uses there besides the home
+// itself.
+inline constexpr int32_t kHostFolderTypes[] = {kAIApplicationFolderType, kAIPluginsFolderType,
+                                               kAIPreferencesFolderType, kAIUserSupportFolderType};
+
+// The folder of a type of kHostFolderTypes in the home; empty for any other.
+std::filesystem::path hostFolder(const std::filesystem::path& home, int32_t type);
 
 // The folder made, with every folder missing above it, its user's alone; a
 // folder already there is left as it is. The reason where one could not be

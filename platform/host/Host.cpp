@@ -10,7 +10,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "AIFolders.h"
 #include "AINotifier.h"
 #include "AIPanel.h"
 #include "HomeFolder.h"
@@ -82,15 +81,13 @@ constinit thread_local bool tOnHostThread = false;
 
 Host::Host(HostOptions options)
     : options_(std::move(options)),
-      preferences_(options_.root / "Preferences" / "KXHost Preferences.txt", options_.durability),
+      preferences_(hostFolder(options_.root, kAIPreferencesFolderType) / "KXHost Preferences.txt", options_.durability),
       offers_(hostSuiteOffers()),
       basic_{basicAcquire, basicRelease, basicIsEqual} {
   gCurrent = this;
   tOnHostThread = true;
   // Folders an earlier version left open to others.
-  for (const int32_t type : {kAIApplicationFolderType, kAIPluginsFolderType, kAIPreferencesFolderType,
-                             kAIUserSupportFolderType})
-    keptPrivate(folder(type));
+  for (const int32_t type : kHostFolderTypes) keptPrivate(folder(type));
   keepFreedMemory();
   // A new session of the toolkit: no keys held, nothing queued.
   appkit::Application::shared().reset();
@@ -128,15 +125,7 @@ SPPluginRef Host::pluginRef() const {
   return entry_ ? reinterpret_cast<SPPluginRef>(const_cast<PluginTag*>(&gPluginTag)) : nullptr;
 }
 
-std::filesystem::path Host::folder(int32_t type) const {
-  switch (type) {
-    case kAIApplicationFolderType: return options_.root / "Application";
-    case kAIPluginsFolderType: return options_.root / "Plug-ins";
-    case kAIPreferencesFolderType: return options_.root / "Preferences";
-    case kAIUserSupportFolderType: return options_.root / "User Support";
-    default: return {};
-  }
-}
+std::filesystem::path Host::folder(int32_t type) const { return hostFolder(options_.root, type); }
 
 AIErr Host::putPreference(const std::string& prefix, const std::string& key, Preferences::Value value) {
   const SaveAnswer answer = preferences_.put(prefix, key, value);

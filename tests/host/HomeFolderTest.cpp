@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Host.h"
+#include "PrivateGroup.h"
 #include "filesave/FileText.h"
 #include "host/filesave/SaveTesting.h"
 #include "support/NobodyUser.h"
@@ -144,7 +145,8 @@ TEST(HomeFolder, AStartThatFindsItPrivateChangesNothing) {
 
 // A home as the user names it, below a folder laid for the case: why it is
 // refused (FOLDER standing for that folder's whole name), "" where it is not,
-// and the folders that are there after, made where they were missing.
+// and the folders that are there after, made where they were missing. A case
+// that needs the user's primary group to be the user's private group says so.
 struct HomeWay {
   const char* name;
   std::function<void(const fs::path& folder)> lay;
@@ -152,7 +154,15 @@ struct HomeWay {
   std::string refusal;
   std::vector<const char*> folders = {};
   bool anotherUsers = false;
+  bool privateGroup = false;
 };
+
+// A folder whose group is a shared one: nobody's primary group, which is not
+// the user's (the tests that lay it run as root).
+void sharedGroupLaid(const fs::path& folder, int mode) {
+  laid(folder, mode);
+  ASSERT_EQ(::chown(folder.c_str(), uid_t(-1), kNobody), 0);
+}
 
 const HomeWay kHomeWays[] = {
     {"MissingMadeWithTheFoldersAbove", [](const fs::path&) {}, "a/b/home", "", {"a", "a/b", "a/b/home"}},
@@ -189,8 +199,18 @@ const HomeWay kHomeWays[] = {
     {"LinkLoop", [](const fs::path& folder) { fs::create_symlink("loop", folder / "loop"); }, "loop/home",
      "Too many levels of symbolic links"},
     {"BelowAFile", [](const fs::path& folder) { std::ofstream(folder / "file"); }, "file/home", "Not a directory"},
-    {"GroupMayWrite", [](const fs::path& folder) { laid(folder / "home", S_IFDIR | 0770); }, "home",
-     "FOLDER/home is a folder others may write"},
+    {"UsersPrivateGroupMayWrite", [](const fs::path& folder) { laid(folder / "home", S_IFDIR | 0770); }, "home", "",
+     {}, false, true},
+    {"SharedGroupMayWrite", [](const fs::path& folder) { sharedGroupLaid(folder / "home", S_IFDIR | 0770); }, "home",
+     "FOLDER/home is a folder others may write", {}, true},
+    {"AboveUsersPrivateGroupMayWrite",
+     [](const fs::path& folder) {
+       laid(folder / "ours", S_IFDIR | 0775);
+       laid(folder / "ours" / "inner", S_IFDIR | 0775);
+     },
+     "ours/inner/home", "", {"ours/inner/home"}, false, true},
+    {"AboveASharedGroupMayWrite", [](const fs::path& folder) { sharedGroupLaid(folder / "group", S_IFDIR | 0775); },
+     "group/home", "FOLDER/group is a folder others may write, without the sticky bit", {}, true},
     {"StickyHome", [](const fs::path& folder) { laid(folder / "home", S_IFDIR | 01777); }, "home/.",
      "FOLDER/home is a folder others may write"},
     {"ClimbedIntoAStickyFolder",
@@ -218,7 +238,7 @@ const HomeWay kHomeWays[] = {
        handToNobody(folder / "theirs");
      },
      "theirs/home",
-     "FOLDER/theirs is a folder of another user's",
+     "FOLDER/theirs is a folder of another user's (nobody), who could change what it holds",
      {},
      true},
 };
@@ -230,6 +250,8 @@ class HomeWayTest : public ::testing::TestWithParam<HomeWay> {};
 TEST_P(HomeWayTest, RefusedUnlessTheUsersOwn) {
   const HomeWay& c = GetParam();
   if (c.anotherUsers && ::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's";
+  if (c.privateGroup && !kxhost::isPrivateGroup(::geteuid(), ::getegid()))
+    GTEST_SKIP() << "the user's primary group has other members here";
   TempFolder folder;
   c.lay(folder.path());
   const std::string refusal = kxhost::homeRefusal(folder.path() / c.home);
