@@ -7,7 +7,9 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 inline constexpr uid_t kNobody = 65534;
 
@@ -22,4 +24,14 @@ inline void handToNobody(const std::filesystem::path& folder) {
 // In a child process: becomes nobody when running as root; false when that failed.
 inline bool becomeNobody() {
   return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+}
+
+// What a shell command is prefixed with to run as nobody when the tests run
+// as root ("" otherwise); false where nothing here can switch users.
+inline bool commandAsNobody(std::string& prefix) {
+  prefix.clear();
+  if (::geteuid() != 0) return true;
+  if (std::system("setpriv --version >/dev/null 2>&1") != 0) return false;
+  prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  return true;
 }

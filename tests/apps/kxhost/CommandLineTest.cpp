@@ -52,6 +52,8 @@ const char* const kMissingFilesAlert =
     "plug-in.";
 // A Last Setting written as the host quits, its block refused.
 const char* const kQuitAlert = "quit: error alert -108 (out of memory): Preset File Error!";
+// What a refusal of the home says to do.
+const std::string kHomeRemedy = "; name with --root a folder of your own that you can write and no other user can";
 // What a refusal of a menu item or a tool lists.
 const char* const kMenuItems =
     "\"Live 3D Path\", \"Live Border\", \"Live Circle\", \"Live Cutout\", \"Live Emboss\", \"Live Explosion\", "
@@ -87,9 +89,9 @@ const Case kCases[] = {
     {"BareDocumentName", "kxhost", "drawing.svg", "",
      "kxhost: 'drawing.svg' is no option; to open a document, give --open drawing.svg", 2},
     {"HomeThatCannotBeWritten", "kxhost", "--script SCRIPT", "echo a\n",
-     "kxhost: cannot use the home home: Permission denied", 2, "", Home::readOnly},
+     "kxhost: cannot use the home home: Permission denied" + kHomeRemedy, 2, "", Home::readOnly},
     {"HomeFolderThatCannotBeWritten", "kxhost", "--script SCRIPT", "echo a\n",
-     "kxhost: cannot use the home home: home/User Support: Permission denied", 2, "", Home::readOnlyFolder},
+     "kxhost: cannot use the home home: home/User Support: Permission denied" + kHomeRemedy, 2, "", Home::readOnlyFolder},
     {"SaveIntoAMissingFolder", "kxhost", "--script SCRIPT", "save nosuch/x.svg\n",
      "line 1: cannot write 'nosuch/x.svg': No such file or directory ('!FNF' (file not found))", 1},
     {"SaveOverAFolder", "kxhost", "--script SCRIPT", "save drawing.svg\n",
@@ -184,8 +186,8 @@ const Case kCases[] = {
     {"HelpPrintsTheUsage", "kxhost", "--help", "", "", 0, "  --quiet        leaves out the host's log (blocks allocated and freed,"},
     {"ShortHelp", "kxhost", "-h --verbose", "", "", 0, "  --root DIR     the home: the folder where the host keeps what it stores, the"},
     {"HelpInTheSingleHost", "kxhost_cs6", "--help", "", "", 0, "  --help, -h     prints this"},
-    {"HomeThatIsAFile", "kxhost", "--root case.kx", "", "kxhost: cannot use the home case.kx: Not a directory", 2},
-    {"HomeBelowAFile", "kxhost", "--root case.kx/home", "", "kxhost: cannot use the home case.kx/home: Not a directory",
+    {"HomeThatIsAFile", "kxhost", "--root case.kx", "", "kxhost: cannot use the home case.kx: Not a directory" + kHomeRemedy, 2},
+    {"HomeBelowAFile", "kxhost", "--root case.kx/home", "", "kxhost: cannot use the home case.kx/home: Not a directory" + kHomeRemedy,
      2},
     {"ScriptThatIsAFolder", "kxhost", "--script folder", "", "kxhost: cannot read the script folder: Is a directory", 2},
     {"MissingScript", "kxhost", "--script nosuch.kx", "",
@@ -266,9 +268,8 @@ class CommandLine : public ::testing::TestWithParam<Case> {};
 // another one; false when the tests cannot switch to one.
 bool layUnwritableHome(const std::filesystem::path& folder, Home home, std::string& runAs) {
   namespace fs = std::filesystem;
-  if (geteuid() == 0) {
-    if (std::system("setpriv --version >/dev/null 2>&1") != 0) return false;
-    runAs = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  if (!commandAsNobody(runAs)) return false;
+  if (!runAs.empty()) {
     fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
   }

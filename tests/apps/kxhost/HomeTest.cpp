@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "PrivateGroup.h"
 #include "host/filesave/SaveTesting.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"
@@ -27,12 +28,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What a refusal of the home says to do.
+const char* const kRemedy = "; name with --root a folder of your own that you can write and no other user can";
+
 // kxhost run in folder with the home root on a script that does nothing,
-// under the umask most users have; its exit code. What it printed is in out.
-int startedAndQuit(const fs::path& folder, const std::string& root = "home") {
+// under the umask most users have, its command prefixed with runAs; its exit
+// code. What it printed is in out.
+int startedAndQuit(const fs::path& folder, const std::string& root = "home", const std::string& runAs = "") {
   std::ofstream(folder / "case.kx") << "echo a\n";
-  const std::string command = "cd " + folder.string() + " && " KX_BIN_DIR "/kxhost --quiet --no-flush --root " + root +
-                              " --script case.kx >out 2>&1";
+  const std::string command = "cd " + folder.string() + " && " + runAs + KX_BIN_DIR "/kxhost --quiet --no-flush --root " +
+                              root + " --script case.kx >out 2>&1";
   const mode_t umask = ::umask(022);
   const int status = std::system(command.c_str());
   ::umask(umask);
@@ -117,7 +122,9 @@ const ReachableHome kReachableHomes[] = {
      "is a link made by another user: it is not followed"},
     {"BelowAnotherUsersLinkInASharedFolder", "shared/kxhome/home", "shared/kxhome",
      "is a link made by another user: it is not followed"},
-    {"AnotherUsersFolder", "theirs", "theirs", "is a folder of another user's"},
+    {"AnotherUsersFolder", "theirs", "theirs", "is a folder of another user's (nobody), who could change what it holds"},
+    {"BelowAnotherUsersFolder", "theirs/kxhome", "theirs",
+     "is a folder of another user's (nobody), who could change what it holds"},
     {"InAFolderOthersMayWriteWithoutTheStickyBit", "open/home", "open",
      "is a folder others may write, without the sticky bit"},
     {"ASharedFolderItself", "shared", "shared", "is a folder others may write"},
@@ -153,7 +160,7 @@ TEST_P(KxhostReachableHome, IsRefusedAndNothingIsWrittenThroughIt) {
   EXPECT_EQ(startedAndQuit(folder.path(), c.root), 2);
   const std::string refused = (fs::canonical(folder.path()) / c.refused).string();
   EXPECT_EQ(filesavetesting::contents(folder.path() / "out"),
-            std::string("kxhost: cannot use the home ") + c.root + ": " + refused + " " + c.reason + "\n");
+            std::string("kxhost: cannot use the home ") + c.root + ": " + refused + " " + c.reason + kRemedy + "\n");
   EXPECT_EQ(filesavetesting::contents(folder.path() / "mine.txt"), "mine");
   EXPECT_EQ(treeOf(theirs), (std::vector<std::string>{"Preferences", "Preferences/KXHost Preferences.txt"}));
   EXPECT_EQ(treeOf(shared), std::vector<std::string>{"kxhome"});
@@ -198,6 +205,90 @@ TEST(KxhostHome, StartsWhereAnotherUserHoldsTheWriteChecksNames) {
   std::sort(held.begin(), held.end());
   EXPECT_EQ(checks, held);
   for (const std::string& name : held) EXPECT_EQ(filesavetesting::contents(shared / name), "another user's") << name;
+}
+
+// A checkout made under a umask of 002, its folders 0775, the home among
+// them, as user-private-group set-ups make them: of the user's private group,
+// or of a shared one (nobody's primary group, which is not the user's).
+struct GroupHome {
+  const char* name;
+  bool sharedGroup;
+  int exitCode;
+  const char* refusal;  // FOLDER stands for the test's folder
+};
+
+const GroupHome kGroupHomes[] = {
+    {"OfTheUsersPrivateGroupStarts", false, 0, ""},
+    {"OfASharedGroupIsRefused", true, 2,
+     "kxhost: cannot use the home checkout/homes/shapes: FOLDER/checkout is a folder others may write, without the "
+     "sticky bit"},
+};
+
+void PrintTo(const GroupHome& c, std::ostream* os) { *os << c.name; }
+
+class KxhostGroupHome : public ::testing::TestWithParam<GroupHome> {};
+
+TEST_P(KxhostGroupHome, StartsWhereTheGroupHoldsTheUserAlone) {
+  const GroupHome& c = GetParam();
+  if (c.sharedGroup && ::geteuid() != 0) GTEST_SKIP() << "only root can give a folder another group";
+  if (!c.sharedGroup && !kxhost::isPrivateGroup(::geteuid(), ::getegid()))
+    GTEST_SKIP() << "the user's primary group has other members here";
+  TempFolder folder;
+  fs::permissions(folder.path(), fs::perms(0755));
+  const fs::path checkout = folder.path() / "checkout";
+  fs::create_directories(checkout / "homes" / "shapes");
+  for (const fs::path& made : {checkout, checkout / "homes", checkout / "homes" / "shapes"})
+    fs::permissions(made, fs::perms(0775));
+  if (c.sharedGroup) {
+    ASSERT_EQ(::chown(checkout.c_str(), uid_t(-1), kNobody), 0);
+  }
+  EXPECT_EQ(startedAndQuit(folder.path(), "checkout/homes/shapes"), c.exitCode)
+      << filesavetesting::contents(folder.path() / "out");
+  EXPECT_EQ(fs::exists(checkout / "homes" / "shapes" / "Preferences"), c.exitCode == 0);
+  if (c.exitCode == 0) return;
+  std::string refusal = c.refusal;
+  refusal.replace(refusal.find("FOLDER"), 6, fs::canonical(folder.path()).string());
+  EXPECT_EQ(filesavetesting::contents(folder.path() / "out"), refusal + kRemedy + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, KxhostGroupHome, ::testing::ValuesIn(kGroupHomes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The time a folder's names last changed.
+std::pair<time_t, long> changedAt(const fs::path& folder) {
+  struct stat info {};
+  ::lstat(folder.c_str(), &info);
+  return {info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
+// Another user's folder inside a folder of the home shared with others
+// (sticky): not the host's, so the start neither stops at it nor makes
+// anything in it, whether it can go in (root) or not (another user).
+TEST(KxhostHome, LeavesAnotherUsersFolderInASharedFolderOfTheHomeAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's";
+  for (const bool asNobody : {false, true}) {
+    SCOPED_TRACE(asNobody ? "as nobody" : "as root");
+    std::string runAs;
+    if (asNobody && !commandAsNobody(runAs)) GTEST_SKIP() << "no setpriv to run as another user";
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms(0755));
+    const fs::path home = folder.path() / "home", theirs = home / "User Support" / "theirs";
+    fs::create_directories(theirs);
+    fs::permissions(home, fs::perms(0700));
+    fs::permissions(home / "User Support", fs::perms(01777));
+    fs::permissions(theirs, fs::perms(0700));
+    // The home is the user's running kxhost; the folder inside, the other's.
+    if (asNobody) {
+      ASSERT_EQ(::chown(home.c_str(), kNobody, kNobody), 0);
+      ASSERT_EQ(::chown((home / "User Support").c_str(), kNobody, kNobody), 0);
+    } else {
+      ASSERT_EQ(::chown(theirs.c_str(), kNobody, kNobody), 0);
+    }
+    const auto before = changedAt(theirs);
+    EXPECT_EQ(startedAndQuit(folder.path(), "home", runAs), 0) << filesavetesting::contents(folder.path() / "out");
+    EXPECT_EQ(changedAt(theirs), before);
+    EXPECT_EQ(namesIn(theirs), std::vector<std::string>{});
+  }
 }
 
 }  // namespace
