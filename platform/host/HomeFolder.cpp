@@ -163,7 +163,8 @@ std::string homeRefusal(const std::filesystem::path& home) {
     }
     if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
     if (!trustedOwner(info.st_uid))
-      return path.string() + " is a folder of another user's (" + userName(info.st_uid) + "), who could change what it holds";
+      return path.string() + " is a folder of another user's (" + userName(info.st_uid) +
+             "), who could change what it holds";
     reached.push_back({std::move(at), path, info.st_mode, info.st_gid});
   }
   // Sticky or not: others would make their own files among the host's.

@@ -1,5 +1,3 @@
-#include "PrivateGroup.h"
-
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PrivateGroup.h"
 #include "host/filesave/SaveTesting.h"
 #include "support/TempFolder.h"
 

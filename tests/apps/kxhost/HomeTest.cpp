@@ -36,8 +36,8 @@ const char* const kRemedy = "; name with --root a folder of your own that you ca
 // code. What it printed is in out.
 int startedAndQuit(const fs::path& folder, const std::string& root = "home", const std::string& runAs = "") {
   std::ofstream(folder / "case.kx") << "echo a\n";
-  const std::string command = "cd " + folder.string() + " && " + runAs + KX_BIN_DIR "/kxhost --quiet --no-flush --root " +
-                              root + " --script case.kx >out 2>&1";
+  const std::string command = "cd " + folder.string() + " && " + runAs +
+                              KX_BIN_DIR "/kxhost --quiet --no-flush --root " + root + " --script case.kx >out 2>&1";
   const mode_t umask = ::umask(022);
   const int status = std::system(command.c_str());
   ::umask(umask);
@@ -122,7 +122,8 @@ const ReachableHome kReachableHomes[] = {
      "is a link made by another user: it is not followed"},
     {"BelowAnotherUsersLinkInASharedFolder", "shared/kxhome/home", "shared/kxhome",
      "is a link made by another user: it is not followed"},
-    {"AnotherUsersFolder", "theirs", "theirs", "is a folder of another user's (nobody), who could change what it holds"},
+    {"AnotherUsersFolder", "theirs", "theirs",
+     "is a folder of another user's (nobody), who could change what it holds"},
     {"BelowAnotherUsersFolder", "theirs/kxhome", "theirs",
      "is a folder of another user's (nobody), who could change what it holds"},
     {"InAFolderOthersMayWriteWithoutTheStickyBit", "open/home", "open",
