@@ -182,9 +182,9 @@ AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex in
         replaced = true;
         continue;
       }
-      const bool keep = text || block < 2 || !indices ||
-                        std::none_of(indices, indices + std::max<short>(count, 0),
-                                     [&](short user) { return block == user + 2; });
+      const bool keep =
+          text || block < 2 || !indices ||
+          std::none_of(indices, indices + std::max<short>(count, 0), [&](short user) { return block == user + 2; });
       if (keep)
         scan.takeBlock(putTo(writer));
       else

@@ -85,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"bytes_after_a_header_alone", presetText(kBorderPresetFile, {}) + "A\t1\r", kPresetFileErr},
         LayoutCase{"header_without_its_line_end", kPresetFileBanner + std::string("\t") + kBorderPresetFile,
                    kPresetFileErr},
-        LayoutCase{"banner_damaged", presetTextWithUsers(kBorderPresetFile, 0, std::string(69, '<')),
-                   kPresetFileErr},
+        LayoutCase{"banner_damaged", presetTextWithUsers(kBorderPresetFile, 0, std::string(69, '<')), kPresetFileErr},
         LayoutCase{"empty", "", kPresetFileErr}),
     [](const auto& info) { return std::string(info.param.name); });
 

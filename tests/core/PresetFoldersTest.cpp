@@ -144,9 +144,9 @@ INSTANTIATE_TEST_SUITE_P(Openings, DamagedUserFile, ::testing::ValuesIn(openings
 TEST_F(StartUp, ADamagedMarkerLosesNoPresetThroughAStartAndAQuit) {
   prepareUserFolder();
   const fs::path user = userFile(kPresetFileFractalize);
-  std::string damaged = presetText(gPresetFileName[kPresetFileFractalize],
-                                   {block("Default Setting"), block("Last Setting"), block("Alpha", "A\t14\r"),
-                                    block("Beta", "A\t3\r")});
+  std::string damaged =
+      presetText(gPresetFileName[kPresetFileFractalize],
+                 {block("Default Setting"), block("Last Setting"), block("Alpha", "A\t14\r"), block("Beta", "A\t3\r")});
   damaged[damaged.find("$\tDefault")] = '#';
   writeFile(user, damaged);
   ASSERT_EQ(plugin.start(), kNoErr);
