@@ -372,16 +372,6 @@ int run(int argc, char** argv) {
   expected.readAhead(files.script);
   std::string doing = "start-up";
   bool failed = false;
-  kxhost::Host host({.root = args.root, .displayScaling = args.displayScale, .durability = durabilityOf(args)});
-  host.menuConditions = [&host] { return host.documentMenuFacts(); };
-  if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
-  for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);
-  // Said even when quiet: a failure the plug-in passes over in silence (a
-  // panel's Destroy at quit) would otherwise leave no trace.
-  host.failures().watchFailures([](const kxhost::InjectedFailures::Call& call, AIErr code) {
-    std::printf("--fail %s %d: the host failed that call with %s\n", call.function.c_str(), call.ordinal,
-                kxhost::codeText(code).c_str());
-  });
   const auto say = [&doing, &failed, &expected](const kxhost::ShownAlert& alert) {
     if (alert.kind == kxhost::ShownAlert::Kind::colorPicker) return;
     const std::string said = doing + ": " + kxhost::alertText(alert);
@@ -392,9 +382,19 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "kxhost: %s\n", said.c_str());
     failed = true;
   };
-  // The host shows an alert of its own while it starts (its preferences not written).
-  for (const kxhost::ShownAlert& alert : host.user().shown()) say(alert);
-  host.user().watchShown(say);
+  // Printed as shown from the host's start on: what it says of its
+  // preferences is read before anything writes them.
+  kxhost::Host host(
+      {.root = args.root, .displayScaling = args.displayScale, .durability = durabilityOf(args), .watchShown = say});
+  host.menuConditions = [&host] { return host.documentMenuFacts(); };
+  if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
+  for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);
+  // Said even when quiet: a failure the plug-in passes over in silence (a
+  // panel's Destroy at quit) would otherwise leave no trace.
+  host.failures().watchFailures([](const kxhost::InjectedFailures::Call& call, AIErr code) {
+    std::printf("--fail %s %d: the host failed that call with %s\n", call.function.c_str(), call.ordinal,
+                kxhost::codeText(code).c_str());
+  });
 
   std::printf("loading %s\n", shownPath(file).c_str());
   const PresetSetupReport presets(file, host.folder(kAIUserSupportFolderType), shownPath);

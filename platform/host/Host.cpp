@@ -93,10 +93,13 @@ Host::Host(HostOptions options)
   appkit::Application::shared().reset();
   appkit::Application::shared().setLogSink([this](const std::string& line) { log("log: " + withoutAddresses(line)); });
   appkit::Screen::setMainScreen(appkit::Screen{.backingScaleFactor = options_.displayScaling});
+  user_.watchShown(options_.watchShown);
+  // Said before the put below writes the preferences anew: a start killed in
+  // between leaves nothing in them that the next start would say.
+  if (!preferences_.putBack().empty()) user_.showMessage(preferences_.putBack());
   ignoreError(putPreference(kAIDisplayScalingPreferencePrefix, kAIDisplayScalingPreferenceKey, options_.displayScaling),
               DropReason::reportedAlready);
   appkit::setEventHandlingObserver([this](bool starts) { starts ? beginUserAction() : endUserAction(); });
-  if (!preferences_.putBack().empty()) user_.showMessage(preferences_.putBack());
   if (!preferences_.unreadable().empty())
     user_.showMessage("The preferences '" + preferences_.file().string() + "' could not be read (" +
                       preferences_.unreadable() +

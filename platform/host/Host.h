@@ -62,6 +62,10 @@ struct HostOptions {
   // What every save of the host waits for (FileSave.h): its preferences, a
   // document, a script's copy.
   Durability durability = Durability::flushed;
+  // Watches every alert from the host's start on (ScriptedUser::watchShown):
+  // what the start says of its preferences reaches the user before anything
+  // writes them.
+  ScriptedUser::ShownWatcher watchShown = nullptr;
 };
 
 struct Notifier {

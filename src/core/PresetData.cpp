@@ -122,13 +122,21 @@ AIErr newPresetFile(SPPluginRef plugin, void* record) {
   // person's presets: it goes aside first, and the person hears where before
   // the new file takes its name.
   PresetFileMadeWay way;
+  bool failedItsCheck = false;
   {
     const PresetFolderLock folder(*file);
-    if (checkPresetFile(path) != kNoErr) way = makeWayForReplacing(path.GetFullPath());
+    failedItsCheck = checkPresetFileBlocks(path) != kNoErr;
+    if (failedItsCheck) way = makeWayForReplacing(path.GetFullPath());
   }
   if (const std::string said = way.said(path.GetFullPath()); !said.empty()) qvr::show_message(said.c_str());
   if (!way.nameIsFree()) return kPresetFileErr;
   const PresetFolderLock folder(*file);
+  // Another session may have written it since (while the person read the
+  // alert): a whole file, with its Last Setting, is theirs, and kept.
+  if (failedItsCheck && checkPresetFileBlocks(path) == kNoErr && findBlockData(path, kPresetLastSetting) == kNoErr) {
+    setPresetName(record, kLastSettingName);
+    return kNoErr;
+  }
   return writeNewPresetFile(*file, [&](PresetFileWriter& writer) {
     writer.put(kPresetFileBanner, kPresetFileBannerLength);
     writer.put('\t');

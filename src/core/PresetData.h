@@ -6,9 +6,6 @@
 #include "AITypes.h"
 #include "PresetIndex.h"
 
-inline constexpr const char* kDefaultSettingName = "Default Setting";
-inline constexpr const char* kLastSettingName = "Last Setting";
-
 // Reads the block of index into the record; 0 whatever the reader found there.
 [[nodiscard]] AIErr readPresetData(SPPluginRef plugin, void* record, PresetIndex index);
 // Appends the record as a new user preset named by its presetName. -1 when no
@@ -33,6 +30,9 @@ void noteLastSettingRead(void* record, bool read);
 [[nodiscard]] AIErr reorderPresetData(SPPluginRef plugin, void* record, PresetIndex target, PresetIndex moved);
 // Creates (or empties) the record's file and writes the header line, then the
 // record as "Default Setting" and as "Last Setting"; the record stays named
-// "Last Setting". A file there that fails its check is kept aside first, a
-// message alert saying where; one that cannot be is left, and -1 returned.
+// "Last Setting". A file there that fails its check (checkPresetFileBlocks)
+// is kept aside first, a message alert saying where; one that cannot be is
+// left, and -1 returned. Where the file failed its check (or was missing),
+// it is looked at again before it is written: one that passes it then, with
+// its Last Setting, another session wrote, and it is kept.
 [[nodiscard]] AIErr newPresetFile(SPPluginRef plugin, void* record);

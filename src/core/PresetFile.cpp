@@ -104,6 +104,18 @@ AIErr checkPresetFile(const ai::FilePath& path) {
   return std::memcmp(banner, kOlderPresetFileBanner, sizeof banner) == 0 ? kNoErr : kPresetFileErr;
 }
 
+AIErr checkPresetFileBlocks(const ai::FilePath& path) {
+  if (AIErr err = checkPresetFile(path)) return err;
+  PresetFileReader file = openForReading(path);
+  if (!file) return kPresetOpenErr;
+  PresetFileScanner scan(file.get());
+  bool laidOut = scan.skipHeaderLine();
+  if (!scan.atEnd())
+    for (const char* name : {kDefaultSettingName, kLastSettingName})
+      laidOut = laidOut && !scan.atEnd() && scan.skipBlockNamed(name);
+  return laidOut && !scan.failed() ? kNoErr : kPresetFileErr;
+}
+
 AIErr readBlockData(const ai::FilePath& path, char* text, PresetIndex index) {
   return readBlock(path, text, index, false);
 }

@@ -17,6 +17,10 @@ inline constexpr size_t kPresetFileBannerLength = 69;
 static_assert(sizeof kPresetFileBanner == kPresetFileBannerLength + 1);
 static_assert(sizeof kOlderPresetFileBanner == kPresetFileBannerLength + 1);
 
+// The names of blocks 0 and 1.
+inline constexpr const char* kDefaultSettingName = "Default Setting";
+inline constexpr const char* kLastSettingName = "Last Setting";
+
 // A buffer that carries one block read from a file.
 inline constexpr size_t kPresetBlockBufferSize = 32769;
 // The name list of pickupPresetName: up to 1024 names of 255 bytes, each with its separator.
@@ -29,6 +33,12 @@ inline constexpr size_t kPresetFileNameLength = 255;
 // Shift-JIS; 17 too for a banner read but not recognised). 0, '!oPn', or -1
 // for an unknown banner or a file too short to hold one.
 [[nodiscard]] AIErr checkPresetFile(const ai::FilePath& path);
+
+// The banner check, then the layout: a header of one line, then no block, or
+// first "Default Setting" and "Last Setting", each so named. A file of
+// another layout (one whose marker was damaged, so that every block would be
+// taken for the one before) fails with -1.
+[[nodiscard]] AIErr checkPresetFileBlocks(const ai::FilePath& path);
 
 // Copies the block of index, from its "$" TAB up to the next block, into text
 // (kPresetBlockBufferSize bytes). A block too long for it is cut after its last

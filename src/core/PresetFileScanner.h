@@ -4,6 +4,7 @@
 // marker is the header line.
 #pragma once
 #include <cstdio>
+#include <string_view>
 
 class PresetFileScanner {
  public:
@@ -37,6 +38,36 @@ class PresetFileScanner {
   }
   void skipBlock() {
     takeBlock([](char) {});
+  }
+  // Skips the header; true when it is one line, its line end (CR, LF or
+  // both) last.
+  bool skipHeaderLine() {
+    char ended = 0;
+    bool oneLine = true;
+    takeBlock([&](char c) {
+      if (ended == 0)
+        ended = c == '\r' || c == '\n' ? c : 0;
+      else if (ended == '\r' && c == '\n')
+        ended = c;
+      else
+        oneLine = false;
+    });
+    return oneLine && ended != 0;
+  }
+  // Skips the block at the scanner; true when its header line is name, whole.
+  bool skipBlockNamed(std::string_view name) {
+    size_t at = 0;
+    bool named = true;
+    takeBlock([&](char c) {
+      const size_t position = at++;
+      if (position < 2) return;  // the "$" TAB marker
+      const size_t ofName = position - 2;
+      if (ofName < name.size())
+        named = named && c == name[ofName];
+      else if (ofName == name.size())
+        named = named && (c == '\r' || c == '\n');
+    });
+    return named && at > name.size() + 2;
   }
   // Skips the blocks before block wanted; false when the file ends first.
   bool findBlock(long long wanted) {

@@ -46,7 +46,7 @@ bool readDefaultFile(const ai::FilePath& path, HostBlock& buffer, size_t& length
   // A rewrite stopped half-way may have left the person's presets in its
   // backup alone: they go back in place before the file is judged missing.
   if (AIErr err = restoreUnfinishedRewrite(ai::FilePath(path))) return err;
-  if (checkPresetFile(ai::FilePath(path)) == kNoErr) return kNoErr;
+  if (checkPresetFileBlocks(ai::FilePath(path)) == kNoErr) return kNoErr;
   const PresetFileMadeWay way = makeWayForReplacing(path);
   if (const std::string sentence = way.said(path); !sentence.empty()) said += (said.empty() ? "" : "\n") + sentence;
   if (!way.nameIsFree() || !file) return kPresetFileErr;
@@ -59,7 +59,7 @@ bool readDefaultFile(const ai::FilePath& path, HostBlock& buffer, size_t& length
   const std::optional<std::string> file = presetFileThroughLinks(path);
   if (!file) return kPresetFileErr;
   const PresetFolderLock folder(*file);
-  if (checkPresetFile(ai::FilePath(path)) == kNoErr) return kNoErr;
+  if (checkPresetFileBlocks(ai::FilePath(path)) == kNoErr) return kNoErr;
   return writeNewPresetFile(*file, [&](PresetFileWriter& writer) {
     writer.put(bytes, length);
     return kNoErr;

@@ -171,14 +171,20 @@ AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex in
     bool replaced = false;
     while (!scan.atEnd()) {
       const long long block = scan.block();
-      bool keep = true;
-      if (text) {
-        keep = block != index + 2;
-        replaced = replaced || !keep;
-      } else if (block >= 2 && indices)
-        keep =
-            std::none_of(indices, indices + std::max<short>(count, 0), [&](short user) { return block == user + 2; });
-      if (text && !keep) writer.put(text, std::strlen(text));
+      if (text && block == index + 2) {
+        // Where a marker was damaged another block stands in the place of
+        // Default or Last Setting: it is not theirs to replace.
+        if (index >= 0)
+          scan.skipBlock();
+        else if (!scan.skipBlockNamed(index == kPresetDefaultSetting ? kDefaultSettingName : kLastSettingName))
+          return kPresetFileErr;
+        writer.put(text, std::strlen(text));
+        replaced = true;
+        continue;
+      }
+      const bool keep =
+          text || block < 2 || !indices ||
+          std::none_of(indices, indices + std::max<short>(count, 0), [&](short user) { return block == user + 2; });
       if (keep)
         scan.takeBlock(putTo(writer));
       else

@@ -42,9 +42,11 @@ using PresetFileContent = ErrorFunction<AIErr(PresetFileWriter& writer)>;
 // place in one rename. The caller holds the file's folder (PresetFolderLock).
 [[nodiscard]] AIErr writeNewPresetFile(const std::string& file, const PresetFileContent& content);
 
-// With text, the block of index is replaced by it; an index past the last
-// block leaves the file as it was and gives '!eOF'. Without text, the user presets of the count listed
-// indices are left out; blocks 0 and 1 always stay.
+// With text, the block of index is replaced by it. The file is left as it
+// was where it has no such block ('!eOF'), or where the block 0 or 1 to be
+// replaced is not named "Default Setting" or "Last Setting" (-1). Without
+// text, the user presets of the count listed indices are left out; blocks 0
+// and 1 always stay.
 [[nodiscard]] AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices, short count);
 
 // Moves user preset moved so that it becomes user preset target (the last one

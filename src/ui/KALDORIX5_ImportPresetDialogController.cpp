@@ -53,7 +53,8 @@ void KALDORIX5_ImportPresetDialogController::okBtnAction(appkit::Object*) {
   for (long row = 0; row < numberOfRows(*table); ++row)
     if (table->isRowSelected(row)) indices.push_back(static_cast<short>(row));
   letGoOfTable();
-  // A failure appends none of them; the window refreshes all the same.
+  // Appended in row order: one missing from the file ends the import, those
+  // appended before it kept. The window refreshes all the same.
   reportPresetFileError(fPreset->importPresetToFile(indices.data(), static_cast<short>(indices.size())));
   appkit::Application::shared().stopModalWithCode(kOK);
 }

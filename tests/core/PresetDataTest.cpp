@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "PresetTestSupport.h"
 #include "core/BlockData.h"
@@ -14,6 +15,7 @@
 #include "core/PresetData.h"
 #include "core/PresetErrors.h"
 #include "core/PresetFileNames.h"
+#include "core/PresetFolders.h"
 #include "core/PresetRecordHeader.h"
 #include "threed/_3DTFilterParams.h"
 
@@ -284,6 +286,37 @@ TEST_F(PresetData, ANewFileKeepsAnUnreadableOneAsideFirst) {
             "The preset file \"" + userFile(kBorder).string() +
                 "\" could not be read and was replaced by the default one; its earlier bytes are kept in \"" +
                 userFile(kBorder + ".invalid").string() + "\".");
+}
+
+// While the alert of the file kept aside is up, a second session of the same
+// home starts (so writes the delivered file in its place) and adds a preset:
+// the new file is not written over theirs.
+TEST_F(PresetData, ANewFileKeepsOneAnotherSessionWroteWhileTheAlertWasUp) {
+  std::string damaged = presetTextWithUsers(kBorder, 2);
+  damaged[30] = '\0';
+  writeFile(userFile(kBorder), damaged);
+  bool played = false;
+  plugin.host.user().watchShown([&](const kxhost::ShownAlert&) {
+    if (std::exchange(played, true)) return;
+    ASSERT_EQ(setupPresetFolder(nullptr, ai::FilePath(plugin.defaultSettings().string() + "/"),
+                                plugin.userSettings().c_str()),
+              kNoErr);
+    TestRecord theirs = record;
+    theirs.a = 8;
+    std::strcpy(theirs.header.presetName, "Theirs");
+    ASSERT_EQ(writePresetData(nullptr, &theirs), kNoErr);
+  });
+  record.a = 5;
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  plugin.host.user().watchShown(nullptr);
+  EXPECT_TRUE(played);
+  EXPECT_STREQ(record.header.presetName, "Last Setting");
+  EXPECT_EQ(file(), readFile(plugin.defaultSettings() / kBorder) + block("Theirs", "A\t8\rB\t0.500000\r"));
+  EXPECT_EQ(readFile(userFile(kBorder + ".invalid")), damaged);
+  EXPECT_FALSE(std::filesystem::exists(userFile(kBorder + ".invalid-2")));
+  // Each session said where the bytes are, and nothing else was said.
+  ASSERT_EQ(plugin.host.user().shown().size(), 2u);
+  EXPECT_EQ(plugin.host.user().shown()[1].text, plugin.host.user().shown()[0].text);
 }
 
 TEST_F(PresetData, NothingHappensWhilePresetsAreDisabled) {

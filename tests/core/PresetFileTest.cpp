@@ -44,6 +44,51 @@ INSTANTIATE_TEST_SUITE_P(
                       BannerCase{"two_bytes", "<K", kPresetFileErr, 0}, BannerCase{"empty", "", kPresetFileErr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The layout a file must have for its blocks to be taken for what they are.
+struct LayoutCase {
+  const char* name;
+  std::string bytes;
+  AIErr result;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class ChecksLayouts : public PresetStoreTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(ChecksLayouts, OfTheHeaderAndTheFirstTwoBlocks) {
+  writeFile(userFile("probe.txt"), GetParam().bytes);
+  EXPECT_EQ(checkPresetFileBlocks(userPath("probe.txt")), GetParam().result);
+}
+
+std::string withUsersReplacing(const std::string& from, const std::string& to) {
+  std::string text = presetTextWithUsers(kBorderPresetFile, 2);
+  return text.replace(text.find(from), from.size(), to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ChecksLayouts,
+    ::testing::Values(
+        LayoutCase{"whole", presetTextWithUsers(kBorderPresetFile, 2), kNoErr},
+        LayoutCase{"default_and_last_alone", presetTextWithUsers(kBorderPresetFile, 0), kNoErr},
+        LayoutCase{"older_after_byte_order_mark",
+                   kBom + presetTextWithUsers(kBorderPresetFile, 1, kOlderPresetFileBanner), kNoErr},
+        LayoutCase{"header_line_alone", presetText(kBorderPresetFile, {}), kNoErr},
+        LayoutCase{"line_ends_lf", withUsersReplacing("\rA\t-2", "\nA\t-2"), kNoErr},
+        LayoutCase{"line_ends_cr_lf", withUsersReplacing(".txt\r", ".txt\r\n"), kNoErr},
+        LayoutCase{"default_marker_damaged", withUsersReplacing("$\tDefault", "%\tDefault"), kPresetFileErr},
+        LayoutCase{"last_marker_damaged", withUsersReplacing("$\tLast", "$\x01Last"), kPresetFileErr},
+        LayoutCase{"default_name_damaged", withUsersReplacing("Default", "Dafault"), kPresetFileErr},
+        LayoutCase{"last_name_run_on", withUsersReplacing("Last Setting\r", "Last Setting A\r"), kPresetFileErr},
+        LayoutCase{"last_missing", presetText(kBorderPresetFile, {block("Default Setting")}), kPresetFileErr},
+        LayoutCase{"user_first", presetText(kBorderPresetFile, {block("P0"), block("Default Setting")}),
+                   kPresetFileErr},
+        LayoutCase{"bytes_after_a_header_alone", presetText(kBorderPresetFile, {}) + "A\t1\r", kPresetFileErr},
+        LayoutCase{"header_without_its_line_end", kPresetFileBanner + std::string("\t") + kBorderPresetFile,
+                   kPresetFileErr},
+        LayoutCase{"banner_damaged", presetTextWithUsers(kBorderPresetFile, 0, std::string(69, '<')), kPresetFileErr},
+        LayoutCase{"empty", "", kPresetFileErr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PresetStoreTest, AMissingFileCannotBeOpened) {
   EXPECT_EQ(checkPresetFile(userPath("none.txt")), kPresetOpenErr);
   char text[kPresetBlockBufferSize];

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "PresetTestSupport.h"
@@ -117,6 +118,49 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedUserFile,
                                            Damage{"saved_as_utf16", inUtf16(kWarpPresets), false},
                                            Damage{"linked_in", withByteZeroed(kWarpPresets, 30), true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each byte of the openings of the first two blocks damaged: the blocks
+// would be taken for others (shifted by one, or a block named otherwise).
+std::vector<Damage> openingsDamaged() {
+  static std::deque<std::string> names;
+  std::vector<Damage> damages;
+  for (const std::string opening : {"$\tDefault Setting\r", "$\tLast Setting\r"}) {
+    const size_t at = kWarpPresets.find(opening);
+    for (size_t k = 0; k < opening.size(); ++k) {
+      names.push_back((opening[2] == 'D' ? "default_opening_byte_" : "last_opening_byte_") + std::to_string(k));
+      damages.push_back({names.back().c_str(), withByteZeroed(kWarpPresets, at + k), false});
+    }
+  }
+  return damages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, DamagedUserFile, ::testing::ValuesIn(openingsDamaged()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Default Setting's marker damaged, so that every block after it would be
+// taken for the one before: the quit's Last Setting, written over the first
+// user preset but for the start's check, finds the delivered file in place,
+// the person's kept aside whole and said once.
+TEST_F(StartUp, ADamagedMarkerLosesNoPresetThroughAStartAndAQuit) {
+  prepareUserFolder();
+  const fs::path user = userFile(kPresetFileFractalize);
+  std::string damaged =
+      presetText(gPresetFileName[kPresetFileFractalize],
+                 {block("Default Setting"), block("Last Setting"), block("Alpha", "A\t14\r"), block("Beta", "A\t3\r")});
+  damaged[damaged.find("$\tDefault")] = '#';
+  writeFile(user, damaged);
+  ASSERT_EQ(plugin.start(), kNoErr);
+  ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
+  EXPECT_EQ(readFile(keptAside(user)), damaged);
+  // The delivered file's header and Default Setting, then the quit's Last Setting.
+  const std::string delivered = readFile(defaultFile(kPresetFileFractalize)), after = readFile(user);
+  const size_t last = delivered.find("$\tLast Setting\r");
+  EXPECT_EQ(after.substr(0, last + 3), delivered.substr(0, last + 3));
+  EXPECT_EQ(after.find("$\t", last + 2), std::string::npos);
+  ASSERT_EQ(plugin.start(), kNoErr);
+  ASSERT_EQ(plugin.host.user().shown().size(), 1u);
+  EXPECT_EQ(plugin.host.user().shown()[0].text, keptAsideMessage(user, keptAside(user)));
+}
 
 TEST_F(StartUp, ASecondDamageOfTheSameFileKeepsBoth) {
   prepareUserFolder();

@@ -79,6 +79,47 @@ TEST_F(Rewrites, AnUpdatePastTheLastBlockChangesNothingAndSaysSo) {
   EXPECT_FALSE(backupLeft());
 }
 
+// Default and Last Setting are replaced only where the file names them so:
+// where a marker was damaged, the block in their place is another one (the
+// first user preset, once both shift by one) and stays as it is.
+struct MisnamedSetting {
+  const char* name;
+  std::string from, to;  // the damage, in the whole file
+  bool defaultReplaced, lastReplaced;
+};
+
+void PrintTo(const MisnamedSetting& c, std::ostream* os) { *os << c.name; }
+
+class MisnamedSettings : public Rewrites, public ::testing::WithParamInterface<MisnamedSetting> {};
+
+TEST_P(MisnamedSettings, AreNotReplaced) {
+  std::string damaged = withUsers({0, 1});
+  damaged.replace(damaged.find(GetParam().from), GetParam().from.size(), GetParam().to);
+  for (const PresetIndex index : {kPresetDefaultSetting, kPresetLastSetting}) {
+    SCOPED_TRACE(index);
+    lay(damaged);
+    const bool replaced = index == kPresetDefaultSetting ? GetParam().defaultReplaced : GetParam().lastReplaced;
+    const std::string text = block(index == kPresetDefaultSetting ? "Default Setting" : "Last Setting", "A\t42\r");
+    EXPECT_EQ(updateBlockData(path(), text.c_str(), index, nullptr, 0), replaced ? kNoErr : kPresetFileErr);
+    if (!replaced) {
+      EXPECT_EQ(file(), damaged);
+    }
+    EXPECT_NE(file().find(block("P0", "A\t0\r")), std::string::npos);
+    EXPECT_FALSE(backupLeft());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, MisnamedSettings,
+    ::testing::Values(MisnamedSetting{"default_marker", "$\tDefault", "#\tDefault", false, false},
+                      MisnamedSetting{"default_tab", "$\tDefault", "$ Default", false, false},
+                      MisnamedSetting{"default_name", "Default Setting", "Default Settinh", false, true},
+                      MisnamedSetting{"default_name_longer", "Default Setting\r", "Default Settings\r", false, true},
+                      MisnamedSetting{"last_marker", "$\tLast", "#\tLast", true, false},
+                      MisnamedSetting{"last_name", "Last Setting", "last Setting", true, false},
+                      MisnamedSetting{"last_line_end", "Last Setting\r", "Last Setting\t", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Rewrites, DeletesSeveralUserPresets) {
   lay(withUsers({0, 1, 2, 3, 4}));
   const short indices[] = {0, 2};

@@ -256,7 +256,7 @@ TEST(Preferences, APutReadsAgainAFileThatCouldNotBeRead) {
   EXPECT_EQ(filesavetesting::contents(file), "P/A\ti\t5\nP/B\ti\t2\nP/C\ti\t6\n");
 }
 
-// The file (p.txt, with a second link, so that a save of it is written in
+// The file (with a second link, link.txt, so that a save of it is written in
 // place and keeps a journal) under the sign of a save killed once it had
 // emptied the file, and the journal it left.
 std::filesystem::path journalOfAKilledSave(const std::filesystem::path& file, const kxhost::SaveOptions& options,
@@ -271,7 +271,8 @@ std::filesystem::path journalOfAKilledSave(const std::filesystem::path& file, co
       },
       {.asNobody = asNobody});
   EXPECT_EQ(killed.signal, SIGKILL);
-  const std::vector<std::string> left = filesavetesting::othersIn(file.parent_path(), {"p.txt", "link.txt"});
+  const std::vector<std::string> left =
+      filesavetesting::othersIn(file.parent_path(), {file.filename().string(), "link.txt"});
   return left.size() == 1 ? file.parent_path() / left[0] : std::filesystem::path();
 }
 
@@ -423,11 +424,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Preferences p.txt, of two links and handed to nobody, holding a text under
-// the sign of nobody's save whose journal is gone.
+// Preferences p.txt (or name), of two links and handed to nobody, holding a
+// text under the sign of nobody's save whose journal is gone.
 class JournalGonePreferences {
  public:
-  explicit JournalGonePreferences(const std::string& text) {
+  explicit JournalGonePreferences(const std::string& text, std::string name = "p.txt") : name_(std::move(name)) {
     fs::create_directories(folder());
     std::ofstream(file(), std::ios::binary) << kKept;
     fs::create_hard_link(file(), folder() / "link.txt");
@@ -438,17 +439,19 @@ class JournalGonePreferences {
     std::ofstream(file(), std::ios::binary) << text;
   }
 
+  fs::path home() const { return home_.path(); }
   fs::path folder() const { return home_.path() / "Preferences"; }
-  fs::path file() const { return folder() / "p.txt"; }
-  fs::path kept() const { return folder() / "p.txt.invalid"; }
+  fs::path file() const { return folder() / name_; }
+  fs::path kept() const { return folder() / (name_ + ".invalid"); }
   kxhost::SaveOptions options() const {
     return {.asideFolder = home_.path(), .durability = kxhost::Durability::unflushed};
   }
   std::string withPlaces(const std::string& text) const { return ::withPlaces(text, file(), journal_); }
-  std::vector<std::string> beside() const { return filesavetesting::othersIn(folder(), {"p.txt", "link.txt"}); }
+  std::vector<std::string> beside() const { return filesavetesting::othersIn(folder(), {name_, "link.txt"}); }
 
  private:
   TempFolder home_;
+  std::string name_;
   fs::path journal_;
 };
 
@@ -559,6 +562,56 @@ TEST_P(KillWhileKeepingAsideTest, LosesNothingAndTheNextStartSaysWhere) {
   EXPECT_EQ(filesavetesting::contents(laid.kept()), text);
   EXPECT_EQ(filesavetesting::contents(laid.file()),
             std::string("P/Half\ti\t2\n") + (GetParam().putWritten ? "S/1\ti\t1\n" : "") + "S/2\ti\t2\n");
+  EXPECT_FALSE(signLeft(laid.file(), laid.options()));
+}
+
+// What a host's start in a child of nobody's, its home that of the laid
+// preferences, shows as it shows it, so that a start killed half-way has told
+// what it did; armed runs first.
+std::string hostStartSaying(const JournalGonePreferences& laid, void (*armed)() = nullptr) {
+  int said[2];
+  if (::pipe(said) != 0) return "no pipe";
+  const filesavetesting::Said ended = filesavetesting::saidBy(filesavetesting::startSaying(
+      [&]() -> std::vector<std::string> {
+        ::close(said[0]);
+        if (armed) armed();
+        kxhost::HostOptions options = testHostOptions({laid.home()});
+        options.watchShown = [&said](const kxhost::ShownAlert& alert) {
+          const std::string text = alert.text + "\n";
+          [[maybe_unused]] const ssize_t wrote = ::write(said[1], text.data(), text.size());
+        };
+        const kxhost::Host host(options);
+        return {};
+      },
+      {.asNobody = true}));
+  ::close(said[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(said[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(got));
+  ::close(said[0]);
+  return ended.signal == 0 || ended.signal == SIGKILL ? text : "ended by signal " + std::to_string(ended.signal);
+}
+
+// The same kills in a host's start, whose first put writes the preferences
+// anew: one of the two starts says where the bytes are kept, the killed one
+// before that put.
+TEST_P(KillWhileKeepingAsideTest, AHostStartSaysWhereBeforeItWritesThemAnew) {
+  const std::string text = "P/Half\ti\t2\nP/Kept\ti\t1";
+  const JournalGonePreferences laid(text, "KXHost Preferences.txt");
+  gKill = &GetParam();
+  const std::string killed = hostStartSaying(laid, [] {
+    kxhost::keepAsideStepReached = [](kxhost::KeepAsideStep step) {
+      if (gKill->keeping == step) std::raise(SIGKILL);
+    };
+    kxhost::saveStepReached = [](kxhost::SaveStep step) {
+      if (gKill->saving == step) std::raise(SIGKILL);
+    };
+  });
+  const std::string next = hostStartSaying(laid);
+  const std::string where = "its bytes are kept in '" + laid.kept().string() + "'";
+  EXPECT_NE((killed + next).find(where), std::string::npos) << killed << next;
+  EXPECT_EQ(laid.beside(), std::vector<std::string>{"KXHost Preferences.txt.invalid"});
+  EXPECT_EQ(filesavetesting::contents(laid.kept()), text);
   EXPECT_FALSE(signLeft(laid.file(), laid.options()));
 }
 
