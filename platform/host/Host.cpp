@@ -82,7 +82,7 @@ constinit thread_local bool tOnHostThread = false;
 
 Host::Host(HostOptions options)
     : options_(std::move(options)),
-      preferences_(options_.root / "Preferences" / "KXHost Preferences.txt", options_.durability),
+      preferences_(options_.root / "Preferences" / "KXHost Preferences.txt", options_.durability, options_.wait),
       offers_(hostSuiteOffers()),
       basic_{basicAcquire, basicRelease, basicIsEqual} {
   gCurrent = this;

@@ -79,7 +79,8 @@ const SpecialCase kSpecialCases[] = {
     {"SaveToAPipeNothingReads", true, OtherEnd::nothing, "{name} is a pipe that nothing reads: nothing is written", ""},
     {"SaveToAPipeWithAReader", true, OtherEnd::aReader, "", kText},
     {"SaveToAPipeWhoseReaderNeverReads", true, OtherEnd::aReader,
-     "{name} is a pipe whose reader stopped reading (waited 200 ms for it): the document is not written whole", "",
+     "{name} is a pipe whose reader did not read the whole document within 200 ms: the document is not written "
+     "whole", "",
      nullptr, true, true},
     {"SaveToAPipeWhoseReaderReadsTenBytesAndCloses", true, OtherEnd::aReaderThatReadsTenBytesAndCloses,
      "{name} is a pipe whose reader closed it: the document is not written whole", kLongText.substr(0, 10), nullptr,
@@ -87,9 +88,9 @@ const SpecialCase kSpecialCases[] = {
     {"OpenOfAPipeNothingWritesTo", false, OtherEnd::nothing, "{name} is a pipe that nothing writes to: nothing is read",
      ""},
     {"OpenOfAPipeWhoseWriterNeverWrites", false, OtherEnd::aWriterYetToWrite,
-     "{name} is a pipe whose writer wrote nothing (waited 200 ms for it): nothing is read", ""},
+     "{name} is a pipe whose writer wrote nothing for 200 ms: nothing is read", ""},
     {"OpenOfAPipeWhoseWriterStopsWriting", false, OtherEnd::aWriterThatWroteAndHolds,
-     "the pipe's writer stopped writing (waited 200 ms for it): nothing is read", ""},
+     "the pipe's writer did not write the whole file within 200 ms: nothing is read", ""},
     {"OpenOfAPipeWhoseWriterWroteAndLeft", false, OtherEnd::aWriterThatWroteAndLeft, "", kText},
     {"SaveToADevice", true, OtherEnd::nothing, "", "", "/dev/null"},
     {"OpenOfADevice", false, OtherEnd::nothing, "", "", "/dev/null"},
@@ -108,7 +109,8 @@ std::vector<std::string> acted(const fs::path& name, const SpecialCase& c) {
     return {kxhost::saveFile(name, write, options).reason, ""};
   }
   try {
-    kxhost::FileChunks in(kxhost::openSavedFile(name, options).fd, kWait);
+    const kxhost::SavedFileOpened opened = kxhost::openSavedFile(name, options);
+    kxhost::FileChunks in(opened.fd, opened.bound);
     return {"", kxhost::readFileText(in, kLongText.size(), "too long")};
   } catch (const kxhost::FileReadError& e) {
     return {e.what(), ""};
