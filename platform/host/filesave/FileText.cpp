@@ -30,19 +30,25 @@ FileChunks::FileChunks(int fd, const filesave::Bound& bound) : fd_(fd), bound_(b
     refuse(error);
   }
   size_ = S_ISREG(info.st_mode) ? uint64_t(info.st_size) : 0;
+  bounded_ = !S_ISREG(info.st_mode);
   pipe_ = S_ISFIFO(info.st_mode);
 }
 
 FileChunks::~FileChunks() { ::close(fd_); }
 
 size_t FileChunks::read(char* into, size_t most) {
+  const auto pastTheBound = [this] {
+    return FileReadError(std::string(pipe_ ? "the pipe's writer did not write the whole file" : "the device did not end") +
+                         " within " + filesave::lasting(bound_.length) + ": nothing is read");
+  };
+  // A device that never ends, or a writer that never stops, meets the bound
+  // as one that writes nothing does.
+  if (bounded_ && std::chrono::steady_clock::now() >= bound_.end) throw pastTheBound();
   for (;;) {
     const ssize_t got = ::read(fd_, into, most);
     if (got >= 0) return size_t(got);
     const int error = errno == EAGAIN ? filesave::readyBy(fd_, POLLIN, bound_.end) : errno;
-    if (error == ETIMEDOUT)
-      throw FileReadError(std::string(pipe_ ? "the pipe's writer did not write" : "the device did not give") +
-                          " the whole file within " + filesave::lasting(bound_.length) + ": nothing is read");
+    if (error == ETIMEDOUT) throw pastTheBound();
     if (error && error != EINTR) refuse(error);
   }
 }

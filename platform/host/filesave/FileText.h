@@ -29,10 +29,10 @@ class FileWriteError : public std::runtime_error {
 // Throws FileReadError with the reason alone, as readFileText does.
 class FileChunks {
  public:
-  // A file open to be read, closed with this (a folder is refused). Where it
-  // was opened without waiting (a pipe, a device), its reads wait for what is
-  // written to it until the bound ends, however little comes at a time: the
-  // lock's wait of a save from now by default.
+  // A file open to be read, closed with this (a folder is refused). A pipe or
+  // a device (opened without waiting) is read until the bound ends, however
+  // little or much comes at a time, and refused past it: the lock's wait of a
+  // save from now by default.
   explicit FileChunks(int fd);
   FileChunks(int fd, const filesave::Bound& bound);
   ~FileChunks();
@@ -47,6 +47,8 @@ class FileChunks {
  private:
   int fd_;
   filesave::Bound bound_;
+  // A pipe or a device, read within the bound.
+  bool bounded_ = false;
   bool pipe_ = false;
   uint64_t size_ = 0;
 };
