@@ -242,17 +242,6 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
 INSTANTIATE_TEST_SUITE_P(Cases, PlantedInASharedFolder, ::testing::ValuesIn(kPlantedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The ends of the pipes by which a save or an open in a child, once it has
-// followed the name, waits for the test to change what stands there.
-int gToTheTest = -1;
-int gFromTheTest = -1;
-
-void changedByTheTestOnceFollowed(kxhost::SaveStep step) {
-  char done = 0;
-  if (step == kxhost::SaveStep::nameFollowed && ::write(gToTheTest, "x", 1) == 1)
-    static_cast<void>(::read(gFromTheTest, &done, 1));
-}
-
 // Another user's file or pipe in a shared folder ("x.svg", owned by a third
 // user) that this user (nobody) may not write when its name is looked at
 // (0444), and that its owner opens to all (0666) before the save or the open
@@ -298,18 +287,9 @@ TEST_P(ChangedBetweenTheLookAndTheOpen, IsJudgedOnWhatWasOpened) {
   if (c.pipe && !c.save) {
     ASSERT_EQ(::write(otherEnd.fd(), kOpenFile.data(), kOpenFile.size()), ssize_t(kOpenFile.size()));
   }
-  int toTheTest[2], fromTheTest[2];
-  ASSERT_EQ(::pipe2(toTheTest, O_CLOEXEC), 0);
-  ASSERT_EQ(::pipe2(fromTheTest, O_CLOEXEC), 0);
-
-  const filesavetesting::RunningChild acting = filesavetesting::startSaying(
+  bool changed = false;
+  const filesavetesting::Said said = filesavetesting::saidWithTheNameChanged(
       [&] {
-        ::close(toTheTest[0]);
-        ::close(fromTheTest[1]);
-        gToTheTest = toTheTest[1];
-        gFromTheTest = fromTheTest[0];
-        std::signal(SIGPIPE, SIG_IGN);
-        kxhost::saveStepReached = changedByTheTestOnceFollowed;
         const kxhost::SaveOptions options{.lockWait = std::chrono::milliseconds(200)};
         if (c.save)
           return std::vector<std::string>{kxhost::saveFile(file, [](TextOut& out) { out << kLater; }, options).reason};
@@ -321,20 +301,9 @@ TEST_P(ChangedBetweenTheLookAndTheOpen, IsJudgedOnWhatWasOpened) {
           return std::vector<std::string>{e.what()};
         }
       },
-      {.asNobody = true, .alarmSeconds = 20});
-  ::close(toTheTest[1]);
-  ::close(fromTheTest[0]);
-  pollfd looked{toTheTest[0], POLLIN, 0};
-  char byte = 0;
-  const bool followed = ::poll(&looked, 1, 20000) == 1 && ::read(toTheTest[0], &byte, 1) == 1;
-  EXPECT_TRUE(followed);
-  EXPECT_EQ(::chmod(file.c_str(), 0666), 0);
-  // Any later look goes on without the test.
-  ::close(toTheTest[0]);
-  EXPECT_EQ(::write(fromTheTest[1], "x", 1), 1);
-  ::close(fromTheTest[1]);
-  const filesavetesting::Said said = filesavetesting::saidBy(acting);
+      {.asNobody = true, .alarmSeconds = 20}, [&] { changed = ::chmod(file.c_str(), 0666) == 0; });
 
+  EXPECT_TRUE(changed);
   ASSERT_EQ(said.signal, 0);
   const std::string refusal = "'" + file.string() + "' is a " + (c.pipe ? "pipe" : "file") +
                               " in a folder anyone may write, made by another user, " +
