@@ -244,12 +244,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlantedInASharedFolder, ::testing::ValuesIn(kPla
 
 // Another user's file or pipe in a shared folder ("x.svg", owned by a third
 // user) that this user (nobody) may not write when its name is looked at
-// (0444), and that its owner opens to all (0666) before the save or the open
-// opens it: judged on what was opened, it is neither written nor read.
+// (0444), and that its owner opens to all (0666), or replaces with a link to
+// this user's own document, before the save or the open opens it: judged on
+// what was opened, it is neither written nor read, and the link not followed.
 struct ChangedCase {
   const char* name;
   bool pipe;
   bool save;
+  bool linkPut = false;
 };
 
 const ChangedCase kChangedCases[] = {
@@ -257,6 +259,8 @@ const ChangedCase kChangedCases[] = {
     {"FileOpened", false, false},
     {"PipeSaved", true, true},
     {"PipeOpened", true, false},
+    {"FileSavedOnceALinkIsPutInItsPlace", false, true, true},
+    {"FileOpenedOnceALinkIsPutInItsPlace", false, false, true},
 };
 
 void PrintTo(const ChangedCase& c, std::ostream* os) { *os << c.name; }
@@ -287,6 +291,13 @@ TEST_P(ChangedBetweenTheLookAndTheOpen, IsJudgedOnWhatWasOpened) {
   if (c.pipe && !c.save) {
     ASSERT_EQ(::write(otherEnd.fd(), kOpenFile.data(), kOpenFile.size()), ssize_t(kOpenFile.size()));
   }
+  const fs::path own = folder.path() / "own.svg";
+  lay(own, kSaversDocument, kNobody, 0644);
+  const auto change = [&] {
+    if (!c.linkPut) return ::chmod(file.c_str(), 0666) == 0;
+    return ::unlink(file.c_str()) == 0 && ::symlink(own.c_str(), file.c_str()) == 0 &&
+           ::lchown(file.c_str(), kThirdUser, kThirdUser) == 0;
+  };
   bool changed = false;
   const filesavetesting::Said said = filesavetesting::saidWithTheNameChanged(
       [&] {
@@ -301,16 +312,20 @@ TEST_P(ChangedBetweenTheLookAndTheOpen, IsJudgedOnWhatWasOpened) {
           return std::vector<std::string>{e.what()};
         }
       },
-      {.asNobody = true, .alarmSeconds = 20}, [&] { changed = ::chmod(file.c_str(), 0666) == 0; });
+      {.asNobody = true, .alarmSeconds = 20}, [&] { changed = change(); });
 
   EXPECT_TRUE(changed);
   ASSERT_EQ(said.signal, 0);
-  const std::string refusal = "'" + file.string() + "' is a " + (c.pipe ? "pipe" : "file") +
-                              " in a folder anyone may write, made by another user, " +
-                              kxhost::userName(kThirdUser) + ": it is neither written nor read";
+  const std::string refusal =
+      "'" + file.string() +
+      (c.linkPut ? "' is a link in a folder anyone may write, made by another user: it is not followed"
+                 : std::string("' is a ") + (c.pipe ? "pipe" : "file") +
+                       " in a folder anyone may write, made by another user, " + kxhost::userName(kThirdUser) +
+                       ": it is neither written nor read");
   EXPECT_EQ(said.fields, std::vector<std::string>{refusal});
+  EXPECT_EQ(contents(own), kSaversDocument);
   if (!c.pipe) {
-    EXPECT_EQ(contents(file), kOpenFile);
+    EXPECT_EQ(contents(file), c.linkPut ? kSaversDocument : kOpenFile);
   } else {
     char got[64];
     const ssize_t left = ::read(otherEnd.fd(), got, sizeof got);
