@@ -157,9 +157,8 @@ double positiveNumber(const std::string& option, const std::string& text, double
 
 // What each option that takes values is followed by.
 const std::map<std::string, std::string> kValueNames = {
-    {"--build", "NAME"},   {"--plugins", "DIR"}, {"--root", "DIR"},           {"--script", "FILE"},
-    {"--open", "FILE"},    {"--menu", "ITEM"},   {"--tool", "TOOL"},          {"--display-scale", "N"},
-    {"--fail", "FUNCTION K"}, {"--wait", "MS"},
+    {"--build", "NAME"}, {"--plugins", "DIR"}, {"--root", "DIR"},        {"--script", "FILE"},     {"--open", "FILE"},
+    {"--menu", "ITEM"},  {"--tool", "TOOL"},   {"--display-scale", "N"}, {"--fail", "FUNCTION K"}, {"--wait", "MS"},
 };
 
 // A bare word is no option; a file name there was meant for --script or --open.
@@ -205,7 +204,8 @@ Arguments parse(int argc, char** argv) {
     else if (a == "--script") args.script = single();
     else if (a == "--open") args.open = single();
     else if (a == "--display-scale") args.displayScale = positiveNumber(a, single(), 8);
-    else if (a == "--wait") args.wait = std::chrono::milliseconds(int64_t(positiveNumber(a, single(), 3.6e6)));
+    else if (a == "--wait")
+      args.wait = std::chrono::milliseconds(int64_t(positiveNumber(a, single(), 3.6e6)));
     else if (a == "--fail") {
       const std::string function = value("a function");
       const double k = positiveNumber(a + " " + function, value("the count K of the call that fails"), 1e9);
@@ -273,8 +273,8 @@ std::string checkDocument(const fs::path& file, const Arguments& args) {
   if (fs::is_other(file, unknown)) return {};
   try {
     std::string putBack;
-    kxhost::checkDocumentFile(
-        file, {.asideFolder = args.root, .durability = durabilityOf(args), .lockWait = args.wait}, &putBack);
+    kxhost::checkDocumentFile(file, {.asideFolder = args.root, .durability = durabilityOf(args), .lockWait = args.wait},
+                              &putBack);
     if (!putBack.empty()) std::printf("--open %s: %s\n", file.c_str(), putBack.c_str());
     return putBack;
   } catch (const kxhost::DocumentFileError& e) {
@@ -374,10 +374,8 @@ int run(int argc, char** argv) {
   expected.readAhead(files.script);
   std::string doing = "start-up";
   bool failed = false;
-  kxhost::Host host({.root = args.root,
-                     .displayScaling = args.displayScale,
-                     .durability = durabilityOf(args),
-                     .wait = args.wait});
+  kxhost::Host host(
+      {.root = args.root, .displayScaling = args.displayScale, .durability = durabilityOf(args), .wait = args.wait});
   host.menuConditions = [&host] { return host.documentMenuFacts(); };
   if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
   for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);

@@ -2,8 +2,9 @@
 // to one text file so that they survive a restart of the host. The file is
 // written only when a value changes, so a session that changes none writes
 // nothing. Its reader and its writer share one bound on its size, past which
-// it is not read (a device that never ends at its name) or written. It is its user's alone (HomeFolder.h): made so, and closed to
-// others at the start where an earlier version left it open.
+// it is not read (a device that never ends at its name) or written. It is its
+// user's alone (HomeFolder.h): made so, and closed to others at the start
+// where an earlier version left it open.
 //
 // A file that is there but cannot be read (a save of it in progress or
 // unfinished, a permission, a failure of the disk) is never rewritten from

@@ -38,8 +38,7 @@ bool ruleTrusts(const fs::path& file, uid_t owner, int& error) {
 // the file's permissions let this user write it.
 bool writableByUser(int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
-  return (flags >= 0 && (flags & O_ACCMODE) != O_RDONLY) ||
-         ::faccessat(fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0;
+  return (flags >= 0 && (flags & O_ACCMODE) != O_RDONLY) || ::faccessat(fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0;
 }
 
 }  // namespace
@@ -77,7 +76,8 @@ int trustedOpened(int fd, const fs::path& file, std::string& refusal) {
   if (ruleTrusts(file, info.st_uid, folderError) || folderError) return folderError;
   if (!writableByUser(fd)) return 0;
   const std::string name = "'" + file.string() + "'";
-  refusal = name + (S_ISFIFO(info.st_mode) ? " is a pipe" : " is a file") + " in a folder anyone may write, made by another user, " + userName(info.st_uid) +
+  refusal = name + (S_ISFIFO(info.st_mode) ? " is a pipe" : " is a file") +
+            " in a folder anyone may write, made by another user, " + userName(info.st_uid) +
             ": it is neither written nor read";
   return EACCES;
 }

@@ -1,7 +1,8 @@
 // The lock of a file a save or an open holds, taken only while the name it
 // was opened by still gives that file, so that two saves of one file never
-// write it at once; and the descriptor that holds it. Used by the save's own
-// files alone.
+// write it at once; the descriptor that holds it; and the bound on the whole
+// of a save or an open, which the reader of what an open gave keeps to. Used
+// by the save's own files, and by those readers.
 #pragma once
 #include <chrono>
 #include <filesystem>

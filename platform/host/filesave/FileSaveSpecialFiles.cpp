@@ -61,8 +61,9 @@ Descriptor openedWithoutWaiting(const fs::path& file, int access, const Bound& b
     return Descriptor();
   }
   if (const int error = readyBy(opened.fd(), POLLIN, bound.end)) {
-    refusal = error == ETIMEDOUT ? name + " is a pipe whose writer wrote nothing for " + lasting(bound.length) + nothingDone
-                                 : std::strerror(error);
+    refusal = error == ETIMEDOUT
+                  ? name + " is a pipe whose writer wrote nothing for " + lasting(bound.length) + nothingDone
+                  : std::strerror(error);
     return Descriptor();
   }
   return opened;
@@ -111,7 +112,8 @@ int openedAsItIs(const fs::path& file, const Bound& bound) {
 int openedToRead(const fs::path& named, const Bound& bound) {
   fs::path file = named;
   std::string refusal;
-  if (const int error = throughLinks(file, refusal)) throw FileReadError(refusal.empty() ? std::strerror(error) : refusal);
+  if (const int error = throughLinks(file, refusal))
+    throw FileReadError(refusal.empty() ? std::strerror(error) : refusal);
   Descriptor in = openedWithoutWaiting(file, O_RDONLY, bound, refusal);
   if (in.fd() < 0) throw FileReadError(refusal);
   return in.release();

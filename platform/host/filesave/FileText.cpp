@@ -38,8 +38,9 @@ FileChunks::~FileChunks() { ::close(fd_); }
 
 size_t FileChunks::read(char* into, size_t most) {
   const auto pastTheBound = [this] {
-    return FileReadError(std::string(pipe_ ? "the pipe's writer did not write the whole file" : "the device did not end") +
-                         " within " + filesave::lasting(bound_.length) + ": nothing is read");
+    return FileReadError(
+        std::string(pipe_ ? "the pipe's writer did not write the whole file" : "the device did not end") + " within " +
+        filesave::lasting(bound_.length) + ": nothing is read");
   };
   // A device that never ends, or a writer that never stops, meets the bound
   // as one that writes nothing does.

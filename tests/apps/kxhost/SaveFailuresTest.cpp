@@ -392,13 +392,14 @@ class KxhostReadingAPipeOrADevice : public ::testing::TestWithParam<ReadCase> {}
 
 TEST_P(KxhostReadingAPipeOrADevice, EndsWithinTheWaitSayingWhatTheOtherEndDid) {
   const ReadCase& c = GetParam();
-  if (c.at == ReadCase::At::scriptInASharedFolder && ::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's pipe";
+  if (c.at == ReadCase::At::scriptInASharedFolder && ::geteuid() != 0)
+    GTEST_SKIP() << "only root can lay another user's pipe";
   const TempFolder folder;
   handToNobody(folder.path());
   ASSERT_EQ(runKxhost(folder.path(), "echo first\n", RLIM_INFINITY).exitCode, 0);
   fs::create_directory(folder.path() / "shared");
   fs::permissions(folder.path() / "shared", fs::perms::all | fs::perms::sticky_bit);
-  const fs::path at = c.at == ReadCase::At::script                ? fs::path("s.kx")
+  const fs::path at = c.at == ReadCase::At::script                  ? fs::path("s.kx")
                       : c.at == ReadCase::At::scriptInASharedFolder ? fs::path("shared/s.kx")
                       : c.at == ReadCase::At::copied                ? fs::path("home/User Support/p.txt")
                                                                     : fs::path("z.svg");

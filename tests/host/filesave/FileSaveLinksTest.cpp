@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "SaveTesting.h"
+#include "UserName.h"
 #include "filesave/FileSaveLock.h"
 #include "filesave/FileText.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"
-#include "UserName.h"
 
 namespace savelinks {
 namespace {
@@ -302,8 +302,8 @@ TEST_P(ChangedBetweenTheLookAndTheOpen, IsJudgedOnWhatWasOpened) {
   const filesavetesting::Said said = filesavetesting::saidWithTheNameChanged(
       [&] {
         const kxhost::SaveOptions options{.lockWait = std::chrono::milliseconds(200)};
-        if (c.save)
-          return std::vector<std::string>{kxhost::saveFile(file, [](TextOut& out) { out << kLater; }, options).reason};
+        const auto later = [](TextOut& out) { out << kLater; };
+        if (c.save) return std::vector<std::string>{kxhost::saveFile(file, later, options).reason};
         try {
           const kxhost::SavedFileOpened opened = kxhost::openSavedFile(file, options);
           kxhost::FileChunks in(opened.fd, opened.bound);

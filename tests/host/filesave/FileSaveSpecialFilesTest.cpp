@@ -86,8 +86,8 @@ const SpecialCase kSpecialCases[] = {
     {"SaveToAPipeWithAReader", true, OtherEnd::aReader, "", kText},
     {"SaveToAPipeWhoseReaderNeverReads", true, OtherEnd::aReader,
      "{name} is a pipe whose reader did not read the whole document within 200 ms: the document is not written "
-     "whole", "",
-     nullptr, true, true},
+     "whole",
+     "", nullptr, true, true},
     {"SaveToAPipeWhoseReaderReadsTenBytesAndCloses", true, OtherEnd::aReaderThatReadsTenBytesAndCloses,
      "{name} is a pipe whose reader closed it: the document is not written whole", kLongText.substr(0, 10), nullptr,
      true},

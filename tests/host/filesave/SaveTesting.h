@@ -178,7 +178,9 @@ inline Said saidWithTheNameChanged(const std::function<std::vector<std::string>(
   ::close(fromTheTest[0]);
   pollfd followed{toTheTest[0], POLLIN, 0};
   char byte = 0;
-  const bool waiting = ::poll(&followed, 1, int(setting.alarmSeconds) * 1000) == 1 && ::read(toTheTest[0], &byte, 1) == 1;
+  // No longer than the child's alarm lets it wait.
+  const int wait = setting.alarmSeconds ? int(setting.alarmSeconds) * 1000 : -1;
+  const bool waiting = ::poll(&followed, 1, wait) == 1 && ::read(toTheTest[0], &byte, 1) == 1;
   if (waiting) change();
   ::close(toTheTest[0]);
   // Only a child that waits for it reads it.
