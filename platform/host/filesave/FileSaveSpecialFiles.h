@@ -1,15 +1,15 @@
 // A name that holds a device or a pipe, which no file can replace: a save
 // writes it as it is, and an open reads it as it is. One bound covers the
-// whole save or open, its reads and writes included (a pipe's other end that
-// reads or writes a little at a time meets it as one that does nothing): a
-// pipe that nothing reads is refused at once by a save, one that nothing
-// writes to by an open; a reader that does not read the whole document
-// within the bound, or closes, fails the save, a writer that writes nothing
-// within it the open, each saying so. The descriptor stays one that never
-// waits, for FileChunks and writtenAll to bound. What was opened is judged
-// as a file is (FileSaveLinks.h); a file or a link put at the name
-// meanwhile is neither written nor read here. Used by the save's own files
-// alone, and by FileText for a file read whole.
+// whole save or open, its writes and reads included, however little or much
+// goes through at a time: a pipe that nothing reads is refused at once by a
+// save, one that nothing writes to by an open; a reader that does not read
+// the whole document within the bound, or closes, fails the save, a writer
+// that does not write it whole within it, or a device that does not end, the
+// open, each saying so. The descriptor stays one that never waits, for
+// FileChunks and writtenAll to bound. What was opened is judged as a file is
+// (FileSaveLinks.h); a file or a link put at the name meanwhile is neither
+// written nor read here. Used by the save's own files, and by FileText for a
+// file read whole.
 #pragma once
 #include <filesystem>
 #include <functional>
