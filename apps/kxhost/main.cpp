@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -76,6 +77,7 @@ struct Arguments {
   bool noFlush = false;
   bool help = false;
   double displayScale = 1.0;
+  std::chrono::milliseconds wait = kxhost::SaveOptions{}.lockWait;
   std::vector<Step> steps;
   std::vector<std::pair<std::string, int>> failures;  // function, the call that fails (from 1)
 };
@@ -86,7 +88,7 @@ const char* const kSinglePrecisionBuild = "KALDORIX5_CS6";
 void usage(std::FILE* to) {
   std::fprintf(to,
                "usage: kxhost [--build NAME] [--plugins DIR] [--root DIR] [--quiet] [--list]\n"
-               "              [--display-scale N] [--fail FUNCTION K]... [--no-flush]\n"
+               "              [--display-scale N] [--fail FUNCTION K]... [--no-flush] [--wait MS]\n"
                "              [--menu ITEM]... [--tool TOOL]... [--open FILE] [--script FILE]\n"
                "Loads a build of the plug-in, starts it, plays the steps given, quits it and\n"
                "says what the plug-in did; exits 0 when all went well, 1 when a step failed,\n"
@@ -122,6 +124,10 @@ void usage(std::FILE* to) {
                "                 (documents, copies, the preferences, the plug-in's preset\n"
                "                 files) still replace their file whole but do not wait for\n"
                "                 the disk, so a crash of the system may lose them\n"
+               "  --wait MS      how long a save or an open waits for another save of the\n"
+               "                 same file, and the bound on the whole of one of a pipe or a\n"
+               "                 device: a document, the script, a copy, the preferences\n"
+               "                 (60000 by default)\n"
                "  --menu ITEM    chooses the menu item of that name, or the one item showing\n"
                "                 that text\n"
                "  --tool TOOL    selects the tool of that name\n"
@@ -152,9 +158,8 @@ double positiveNumber(const std::string& option, const std::string& text, double
 
 // What each option that takes values is followed by.
 const std::map<std::string, std::string> kValueNames = {
-    {"--build", "NAME"},   {"--plugins", "DIR"}, {"--root", "DIR"},           {"--script", "FILE"},
-    {"--open", "FILE"},    {"--menu", "ITEM"},   {"--tool", "TOOL"},          {"--display-scale", "N"},
-    {"--fail", "FUNCTION K"},
+    {"--build", "NAME"}, {"--plugins", "DIR"}, {"--root", "DIR"},        {"--script", "FILE"},     {"--open", "FILE"},
+    {"--menu", "ITEM"},  {"--tool", "TOOL"},   {"--display-scale", "N"}, {"--fail", "FUNCTION K"}, {"--wait", "MS"},
 };
 
 // A bare word is no option; a file name there was meant for --script or --open.
@@ -200,6 +205,8 @@ Arguments parse(int argc, char** argv) {
     else if (a == "--script") args.script = single();
     else if (a == "--open") args.open = single();
     else if (a == "--display-scale") args.displayScale = positiveNumber(a, single(), 8);
+    else if (a == "--wait")
+      args.wait = std::chrono::milliseconds(int64_t(positiveNumber(a, single(), 3.6e6)));
     else if (a == "--fail") {
       const std::string function = value("a function");
       const double k = positiveNumber(a + " " + function, value("the count K of the call that fails"), 1e9);
@@ -267,7 +274,8 @@ std::string checkDocument(const fs::path& file, const Arguments& args) {
   if (fs::is_other(file, unknown)) return {};
   try {
     std::string putBack;
-    kxhost::checkDocumentFile(file, {.asideFolder = args.root, .durability = durabilityOf(args)}, &putBack);
+    kxhost::checkDocumentFile(file, {.asideFolder = args.root, .durability = durabilityOf(args), .lockWait = args.wait},
+                              &putBack);
     if (!putBack.empty()) std::printf("--open %s: %s\n", file.c_str(), putBack.c_str());
     return putBack;
   } catch (const kxhost::DocumentFileError& e) {
@@ -346,7 +354,7 @@ std::optional<int> prepare(int argc, char** argv, Arguments& args, Files& files)
     const fs::path file = pluginFile(args);
     if (!fs::exists(file)) throw ArgumentError{"no plug-in build at " + shownPath(file), false};
     prepareHome(args.root);
-    if (!args.script.empty()) files.script = kxscript::readScript(args.script);
+    if (!args.script.empty()) files.script = kxscript::readScript(args.script, args.wait);
     if (!args.open.empty()) files.openNotice = checkDocument(args.open, args);
     return std::nullopt;
   } catch (const ArgumentError& e) {
@@ -385,7 +393,8 @@ int run(int argc, char** argv) {
   // Printed as shown from the host's start on: what it says of its
   // preferences is read before anything writes them.
   kxhost::Host host(
-      {.root = args.root, .displayScaling = args.displayScale, .durability = durabilityOf(args), .watchShown = say});
+      {.root = args.root, .displayScaling = args.displayScale, .durability = durabilityOf(args), .watchShown = say,
+       .wait = args.wait});
   host.menuConditions = [&host] { return host.documentMenuFacts(); };
   if (!args.quiet) host.setLog([](const std::string& line) { std::printf("  %s\n", line.c_str()); });
   for (const auto& [function, k] : args.failures) host.failures().add(function, kOutOfMemoryErr, k - 1);

@@ -81,7 +81,8 @@ constinit thread_local bool tOnHostThread = false;
 
 Host::Host(HostOptions options)
     : options_(std::move(options)),
-      preferences_(hostFolder(options_.root, kAIPreferencesFolderType) / "KXHost Preferences.txt", options_.durability),
+      preferences_(hostFolder(options_.root, kAIPreferencesFolderType) / "KXHost Preferences.txt", options_.durability,
+                   options_.wait),
       offers_(hostSuiteOffers()),
       basic_{basicAcquire, basicRelease, basicIsEqual} {
   gCurrent = this;

@@ -10,6 +10,7 @@
 // in any build, as a data race the sanitizers might not see would. A plug-in's
 // workers get values, never the globals or a suite.
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,6 +67,10 @@ struct HostOptions {
   // what the start says of its preferences reaches the user before anything
   // writes them.
   ScriptedUser::ShownWatcher watchShown = nullptr;
+  // How long one of its saves waits for another save of the same file, and the
+  // bound on the whole of one of a pipe or a device (FileSave.h); a script's
+  // read and a copy's too.
+  std::chrono::milliseconds wait = SaveOptions{}.lockWait;
 };
 
 struct Notifier {
@@ -154,7 +159,9 @@ class Host {
   // (FileSave.h).
   const std::filesystem::path& saveAsideFolder() const { return options_.root; }
   // What every save and open of the host's files goes by (FileSave.h).
-  SaveOptions saveOptions() const { return {.asideFolder = saveAsideFolder(), .durability = durability()}; }
+  SaveOptions saveOptions() const {
+    return {.asideFolder = saveAsideFolder(), .durability = durability(), .lockWait = options_.wait};
+  }
   // What the user is told of a save done: a killed save's document it put
   // back first, a last step that failed after the file was in place.
   void tellOfSave(const SaveAnswer& answer);

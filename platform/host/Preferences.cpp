@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <limits>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -18,6 +17,10 @@
 namespace kxhost {
 
 namespace {
+
+// Far past what the host and its plug-in put.
+constexpr uint64_t kMaxPreferencesBytes = uint64_t(1) << 20;
+constexpr std::string_view kPreferencesTooLarge = "the preferences are larger than 1 MiB";
 
 // One line a value: the full key, a tab, a type letter, a tab, the value;
 // nothing where the line does not parse.
@@ -72,8 +75,8 @@ bool samePreference(const Preferences::Value& a, const Preferences::Value& b) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file, Durability durability)
-    : file_(std::move(file)), durability_(durability) {
+Preferences::Preferences(std::filesystem::path file, Durability durability, std::chrono::milliseconds wait)
+    : file_(std::move(file)), durability_(durability), wait_(wait) {
   keptPrivate(file_);
   Loaded loaded = load(saveOptions());
   values_ = std::move(loaded.values);
@@ -86,7 +89,11 @@ Preferences::Preferences(std::filesystem::path file, Durability durability)
 // The host's home, above its preferences folder, keeps the journal where that
 // folder cannot be written.
 SaveOptions Preferences::saveOptions() const {
-  return {.asideFolder = file_.parent_path().parent_path(), .durability = durability_};
+  return {.maxBytes = kMaxPreferencesBytes,
+          .tooLarge = kPreferencesTooLarge,
+          .asideFolder = file_.parent_path().parent_path(),
+          .durability = durability_,
+          .lockWait = wait_};
 }
 
 // A file that is not there holds no preferences; one that is there but
@@ -106,8 +113,8 @@ Preferences::Loaded Preferences::load(const SaveOptions& options) const {
   try {
     SavedFileOpened opened = openSavedFile(file_, options);
     loaded.found = std::move(opened.putBack);
-    FileChunks in(opened.fd);
-    const std::string text = readFileText(in, std::numeric_limits<uint64_t>::max(), "");
+    FileChunks in(opened.fd, opened.bound);
+    const std::string text = readFileText(in, kMaxPreferencesBytes, std::string(kPreferencesTooLarge));
     if (opened.unsettled) loaded.unreadable = "a save of it did not finish";
     loaded.asItIs = opened.unsettled && opened.journalNotFound;
     const std::string_view lines = std::string_view(text).substr(0, text.rfind('\n') + 1);

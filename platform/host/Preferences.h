@@ -1,8 +1,10 @@
 // The host's preferences: typed values under "prefix/key", loaded from and saved
 // to one text file so that they survive a restart of the host. The file is
 // written only when a value changes, so a session that changes none writes
-// nothing. It is its user's alone (HomeFolder.h): made so, and closed to
-// others at the start where an earlier version left it open.
+// nothing. Its reader and its writer share one bound on its size, past which
+// it is not read (a device that never ends at its name) or written. It is its
+// user's alone (HomeFolder.h): made so, and closed to others at the start
+// where an earlier version left it open.
 //
 // A file that is there but cannot be read (a save of it in progress or
 // unfinished, a permission, a failure of the disk) is never rewritten from
@@ -21,6 +23,7 @@
 // cannot be kept aside, or any other save did not finish (another user's), the
 // file stays unread.
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -36,7 +39,8 @@ class Preferences {
  public:
   using Value = std::variant<int32_t, double, AIPoint>;
 
-  explicit Preferences(std::filesystem::path file, Durability durability = Durability::flushed);
+  explicit Preferences(std::filesystem::path file, Durability durability = Durability::flushed,
+                       std::chrono::milliseconds wait = SaveOptions{}.lockWait);
 
   template <typename T>
   std::optional<T> get(const std::string& prefix, const std::string& key) const {
@@ -82,6 +86,7 @@ class Preferences {
 
   std::filesystem::path file_;
   Durability durability_;
+  std::chrono::milliseconds wait_;
   std::map<std::string, Value> values_;
   // A value put is not in the file: the last write failed, the file could not
   // be read when it was put, or it was taken as it is (Loaded::asItIs).

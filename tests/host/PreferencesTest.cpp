@@ -207,28 +207,45 @@ TEST(Preferences, AFileThatCannotBeReadIsNotRewritten) {
   EXPECT_EQ(filesavetesting::contents(file), "Display/Scaling\tr\t1\nP/K\ti\t3\nP/Kept\ti\t7\n");
 }
 
-// A pipe at the preferences' name, which nothing writes to, never stops the
-// start: the host says it could not read them, and leaves the pipe as it is.
-TEST(Preferences, APipeAtTheirNameIsRefusedAtOnce) {
-  TempFolder home;
-  const auto file = home.path() / "Preferences" / "KXHost Preferences.txt";
-  std::filesystem::create_directories(file.parent_path());
-  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-  const filesavetesting::Ending started = filesavetesting::inChild(
-      [&] {
-        kxhost::Host host{testHostOptions({home.path()})};
-        const AIErr err = host.putPreference("P", "K", int32_t{2});
-        std::string said;
-        for (const kxhost::ShownAlert& shown : host.user().shown()) said += shown.text;
-        return kxhost::SaveAnswer{err, said};
-      },
-      {.alarmSeconds = 20});
-  EXPECT_EQ(started.signal, 0);
-  EXPECT_EQ(started.err, kNoErr);
-  EXPECT_NE(started.reason.find("could not be read ('" + file.string() + "' is a pipe that nothing writes to"),
-            std::string::npos)
-      << started.reason;
-  EXPECT_TRUE(std::filesystem::is_fifo(file));
+// A pipe at the preferences' name that nothing writes to, or a link there to
+// a device that never ends, never stops the start: the host says it could
+// not read them (the pipe at once, the device at the preferences' bound on
+// size), and leaves the name as it is.
+TEST(Preferences, APipeOrADeviceAtTheirNameNeverStopsTheStart) {
+  struct Case {
+    const char* device;
+    std::string reason;
+  };
+  for (const Case& c : {Case{nullptr, "{file} is a pipe that nothing writes to"},
+                        Case{"/dev/zero", "the preferences are larger than 1 MiB"}}) {
+    SCOPED_TRACE(c.reason);
+    TempFolder home;
+    const auto file = home.path() / "Preferences" / "KXHost Preferences.txt";
+    std::filesystem::create_directories(file.parent_path());
+    if (c.device)
+      std::filesystem::create_symlink(c.device, file);
+    else
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const filesavetesting::Ending started = filesavetesting::inChild(
+        [&] {
+          kxhost::Host host{testHostOptions({home.path()})};
+          const AIErr err = host.putPreference("P", "K", int32_t{2});
+          std::string said;
+          for (const kxhost::ShownAlert& shown : host.user().shown()) said += shown.text;
+          return kxhost::SaveAnswer{err, said};
+        },
+        {.alarmSeconds = 20});
+    std::string reason = c.reason;
+    if (!c.device) reason.replace(0, 6, "'" + file.string() + "'");
+    EXPECT_EQ(started.signal, 0);
+    EXPECT_EQ(started.err, kNoErr);
+    EXPECT_NE(started.reason.find("could not be read (" + reason), std::string::npos) << started.reason;
+    if (c.device) {
+      EXPECT_EQ(std::filesystem::read_symlink(file), c.device);
+    } else {
+      EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(file)));
+    }
+  }
 }
 
 // A file that could not be read at the start is read again by a later put:

@@ -23,7 +23,7 @@ void copyFromUserSupport(kxhost::Host& host, const std::vector<std::string>& w) 
   };
   std::string text;
   try {
-    text = kxhost::readFileText(from, std::numeric_limits<uint64_t>::max(), "");
+    text = kxhost::readFileText(from, std::numeric_limits<uint64_t>::max(), "", host.saveOptions().lockWait);
   } catch (const kxhost::FileReadError& e) {
     throw refuse(e.what());
   }

@@ -850,10 +850,10 @@ void ScriptRunner::save(const Words& w) {
     saveDocumentFile(host_, w, out_);
 }
 
-std::string readScript(const std::filesystem::path& file) {
+std::string readScript(const std::filesystem::path& file, std::chrono::milliseconds wait) {
   try {
     return kxhost::readFileText(file, kMaxScriptBytes,
-                                "the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB");
+                                "the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB", wait);
   } catch (const kxhost::FileReadError& e) {
     throw kxhost::FileReadError("cannot read the script " + file.string() + ": " + e.what());
   }
@@ -862,7 +862,7 @@ std::string readScript(const std::filesystem::path& file) {
 bool runScriptFile(kxhost::Host& host, const std::filesystem::path& file, std::ostream& out, std::ostream& errors) {
   std::istringstream in;
   try {
-    in.str(readScript(file));
+    in.str(readScript(file, host.saveOptions().lockWait));
   } catch (const kxhost::FileReadError& e) {
     errors << e.what() << "\n";
     return false;

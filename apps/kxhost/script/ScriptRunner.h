@@ -104,6 +104,7 @@
 // fails and changes nothing: the host stores no value that is not finite
 // (document/Finite.h).
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -217,9 +218,10 @@ class ScriptRunner {
   bool inLine_ = false;
 };
 
-// The text of a script file; throws kxhost::FileReadError naming the file and
-// the system's reason when it cannot be read.
-std::string readScript(const std::filesystem::path& file);
+// The text of a script file, read as a file read whole is (FileText.h)
+// within wait; throws kxhost::FileReadError naming the file and the reason
+// when it cannot be read.
+std::string readScript(const std::filesystem::path& file, std::chrono::milliseconds wait);
 // Runs the script in file; a file that cannot be read is reported as such.
 bool runScriptFile(kxhost::Host& host, const std::filesystem::path& file, std::ostream& out, std::ostream& errors);
 

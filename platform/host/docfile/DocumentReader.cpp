@@ -598,7 +598,7 @@ std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& fil
   } catch (const FileReadError& e) {
     throw DocumentFileError(e.what());
   }
-  RecordLines lines(opened.fd, readBytes);
+  RecordLines lines(opened.fd, readBytes, opened.bound);
   std::unique_ptr<doc::Document> read;
   try {
     read = readFileRecords(lines, classes);

@@ -34,9 +34,9 @@ RecordLines RecordLines::ofFileText(std::string_view file) {
 
 RecordLines RecordLines::ofRecords(std::string_view records) { return RecordLines(records, records.size()); }
 
-RecordLines::RecordLines(int fd, size_t readBytes) : readBytes_(readBytes) {
+RecordLines::RecordLines(int fd, size_t readBytes, const filesave::Bound& bound) : readBytes_(readBytes) {
   try {
-    file_.emplace(fd);
+    file_.emplace(fd, bound);
   } catch (const FileReadError& e) {
     throw DocumentFileError(e.what());
   }

@@ -23,10 +23,10 @@ class RecordLines {
   static RecordLines ofFileText(std::string_view file);
   // The records alone, in memory, ending where the text ends.
   static RecordLines ofRecords(std::string_view records);
-  // A file open to be read (closed with this), read readBytes at a time.
-  // Throws DocumentFileError with the system's reason, or when the file is
-  // larger than a document can be.
-  RecordLines(int fd, size_t readBytes);
+  // A file open to be read (closed with this), read readBytes at a time, a
+  // pipe or a device within bound. Throws DocumentFileError with the
+  // system's reason, or when the file is larger than a document can be.
+  RecordLines(int fd, size_t readBytes, const filesave::Bound& bound);
 
   // Passes over the file up to its records: the number of the line they begin
   // on. Throws DocumentFileError when the file holds no records' element.

@@ -65,7 +65,8 @@ SaveAnswer savedOver(int target, const fs::path& named, const fs::path& file, co
 // may read it, under its exclusive lock.
 Descriptor heldForSave(const fs::path& file, Locking& locking, int& error) {
   Descriptor target = filesave::lockedFile(file, O_RDWR, LOCK_EX, locking, error);
-  if (target.fd() < 0 && error == EACCES) target = filesave::lockedFile(file, O_WRONLY, LOCK_EX, locking, error);
+  if (target.fd() < 0 && error == EACCES && locking.refused.empty())
+    target = filesave::lockedFile(file, O_WRONLY, LOCK_EX, locking, error);
   return target;
 }
 
@@ -82,15 +83,19 @@ SaveAnswer savedAt(const fs::path& named, const std::function<void(TextOut&)>& w
     std::string refused;
     if (const int error = filesave::throughLinks(file, refused))
       return refused.empty() ? failed(error) : SaveAnswer{kIOErr, refused};
+    saveStepReached(SaveStep::nameFollowed);
     const fs::path folder = folderOf(file);
     struct stat earlier {};
     if (::stat(file.c_str(), &earlier) == 0) {
       if (S_ISDIR(earlier.st_mode)) return failed(EISDIR);
-      if (!S_ISREG(earlier.st_mode))
-        return filesave::writtenAsItIs(file, options, [&](int fd) { return written(fd, write, options); });
+      if (!S_ISREG(earlier.st_mode)) {
+        const filesave::Bound bound{locking.deadline, options.lockWait};
+        return filesave::writtenAsItIs(file, bound, [&](int fd) { return written(fd, write, options, bound.end); });
+      }
       int error = 0;
       const Descriptor target = heldForSave(file, locking, error);
       if (target.fd() < 0 && roundAgain(error, locking)) continue;
+      if (target.fd() < 0 && !locking.refused.empty()) return {kIOErr, locking.refused};
       if (target.fd() < 0) return failedOrBusy(error, options);
       filesave::Settling settling = filesave::settled(target.fd(), named, file, options, locking);
       if (settling.answer.err) return settling.answer;
@@ -127,16 +132,25 @@ SaveAnswer saveFile(const fs::path& named, const std::function<void(TextOut&)>& 
 }
 
 SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options) {
-  const auto refuse = [](int error) { throw FileReadError(std::strerror(error)); };
   Locking locking = filesave::lockingOf(options);
+  // What was opened and refused by the rule on shared folders says why.
+  const auto refuse = [&locking](int error) {
+    throw FileReadError(locking.refused.empty() ? std::strerror(error) : locking.refused);
+  };
+  const filesave::Bound bound{locking.deadline, options.lockWait};
+  const auto read = [&bound](SavedFileOpened opened) {
+    opened.bound = bound;
+    return opened;
+  };
   for (;;) {
     fs::path file = named;
     std::string refused;
     if (const int error = filesave::throughLinks(file, refused))
       throw FileReadError(refused.empty() ? std::strerror(error) : refused);
+    saveStepReached(SaveStep::nameFollowed);
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) refuse(errno);
-    if (!S_ISREG(info.st_mode)) return {filesave::openedAsItIs(file, options), {}};
+    if (!S_ISREG(info.st_mode)) return read({filesave::openedAsItIs(file, bound), {}});
     const fs::path folder = folderOf(file);
     int error = 0;
     Descriptor in = filesave::lockedFile(file, O_RDONLY, LOCK_SH, locking, error);
@@ -149,14 +163,14 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
         filesave::journalPlaces(folder, info, options.asideFolder, sign.state == filesave::SignState::unkept);
     const bool leftovers = std::any_of(journals.begin(), journals.end(), filesave::ownLeftover) ||
                            filesave::ownLeftover(filesave::newFileOf(folder, file.filename().string()));
-    if (sign.state != filesave::SignState::found && !leftovers) return {in.release(), {}};
+    if (sign.state != filesave::SignState::found && !leftovers) return read({in.release(), {}});
     // What a save that did not finish left is put right under the file's
     // exclusive lock, which the read then keeps.
     in = Descriptor();
     Descriptor settling = filesave::lockedFile(file, O_RDWR, LOCK_EX, locking, error);
     if (settling.fd() < 0 && roundAgain(error, locking)) continue;
     if (settling.fd() < 0 && error == EWOULDBLOCK) throw FileReadError(lockedReason(options));
-    if (settling.fd() < 0 && error != EACCES && error != EROFS) refuse(error);
+    if (settling.fd() < 0 && ((error != EACCES && error != EROFS) || !locking.refused.empty())) refuse(error);
     if (settling.fd() < 0) {
       // A user who may not write the file reads it as it is, told of a save
       // of it that did not finish, unless a journal of this user's says it
@@ -167,12 +181,12 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
       filesave::ReaderSettling reader = filesave::readerSettled(in.fd(), named, file, options, unwritable);
       if (reader.error) refuse(reader.error);
       if (reader.refused) throw FileReadError(reader.notice);
-      return {in.release(), std::move(reader.notice), reader.unsettled, reader.journalNotFound};
+      return read({in.release(), std::move(reader.notice), reader.unsettled, reader.journalNotFound});
     }
     filesave::Settling outcome = filesave::settled(settling.fd(), named, file, options, locking);
     if (outcome.answer.err) throw FileReadError(outcome.answer.reason);
     if (::lseek(settling.fd(), 0, SEEK_SET) < 0) refuse(errno);
-    return {settling.release(), std::move(outcome.answer.putBack), outcome.unsettled, outcome.journalNotFound};
+    return read({settling.release(), std::move(outcome.answer.putBack), outcome.unsettled, outcome.journalNotFound});
   }
 }
 

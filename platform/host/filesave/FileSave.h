@@ -89,19 +89,29 @@
 // this user could write, made by neither, is neither written nor read: the
 // save or open is refused, saying so and whose it is, and changes nothing
 // (links among the folders of the path are the system's to follow, under its
-// own setting). A file the user may not write is not replaced, and a device
-// or a pipe, which no file can replace, is written as it is
-// (FileSaveSpecialFiles.h). No pipe holds a save or an open past lockWait: a
-// save of one that nothing reads, or an open of one that nothing writes to,
-// is refused at once, a reader that stops reading or closes fails the save, a
-// writer that writes nothing the open, each saying so, and a pipe put where a
-// file was is met as a pipe.
+// own setting). Each is judged on what was opened (the link read, the file or
+// pipe opened, never through a link), not on a look at the name before, which
+// the other user may change in between. A file the user may not write is not
+// replaced, and a device or a pipe, which no file can replace, is written as
+// it is (FileSaveSpecialFiles.h). One bound, lockWait, covers the whole of a
+// save or an open of a pipe or a device, its writes and reads included: a
+// save of a pipe that nothing reads, or an open of one that nothing writes
+// to, is refused at once, a reader that does not read the whole document
+// within it or closes fails the save, a writer that does not write it whole
+// within it the open, each saying so; a device that never ends is read up to
+// its reader's bound on size, and refused there. A pipe put where a file was
+// is met as a pipe.
+//
+// The caller ignores SIGPIPE (kxhost does, at its start): a pipe's reader
+// that closes then fails the save, saying so, where the signal would end the
+// process.
 #pragma once
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "FileSaveKinds.h"
+#include "FileSaveLock.h"
 #include "TextOut.h"
 
 namespace kxhost {
@@ -126,6 +136,9 @@ struct SavedFileOpened {
   // Unsettled, and its journal is found nowhere it is looked for: nothing is
   // left to put back, and a save of the file goes on over what is read.
   bool journalNotFound = false;
+  // The open's bound, which the reader of a pipe or a device keeps to
+  // (FileChunks).
+  filesave::Bound bound{};
 };
 // Throws FileReadError with the reason a person reads.
 SavedFileOpened openSavedFile(const std::filesystem::path& file, const SaveOptions& options);

@@ -12,9 +12,9 @@ SaveAnswer failed(int error) {
   return {notFound ? kFileNotFoundErr : kIOErr, std::strerror(error)};
 }
 
-std::string waitedFor(std::chrono::milliseconds wait) {
-  return "(waited " + std::to_string(wait.count()) + " ms for it)";
-}
+std::string lasting(std::chrono::milliseconds wait) { return std::to_string(wait.count()) + " ms"; }
+
+std::string waitedFor(std::chrono::milliseconds wait) { return "(waited " + lasting(wait) + " for it)"; }
 
 std::string lockedReason(const SaveOptions& options) {
   return "the file is locked by another save or program " + waitedFor(options.lockWait);

@@ -18,6 +18,8 @@ inline constexpr size_t kFreshBytes = 8;
 
 // The system's reason for error, as a save answers it.
 SaveAnswer failed(int error);
+// How long a wait lasted, as a reason says it ("200 ms").
+std::string lasting(std::chrono::milliseconds wait);
 // How long a wait that came to nothing lasted, as a reason says it.
 std::string waitedFor(std::chrono::milliseconds wait);
 // The reason a save or an open waited for a lock in vain.

@@ -18,12 +18,12 @@ int folderFlushed(const std::filesystem::path& folder) {
   return ::fsync(in.fd()) != 0 && errno != EINVAL ? errno : 0;
 }
 
-int writtenAll(int fd, const char* bytes, size_t size, std::chrono::milliseconds stall) {
+int writtenAll(int fd, const char* bytes, size_t size, Deadline end) {
   while (size > 0) {
     const ssize_t wrote = ::write(fd, bytes, size);
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote < 0 && errno == EAGAIN) {
-      if (const int error = readyWithin(fd, POLLOUT, stall)) return error;
+      if (const int error = readyBy(fd, POLLOUT, end)) return error;
       continue;
     }
     if (wrote < 0) return errno;

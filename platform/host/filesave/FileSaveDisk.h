@@ -2,9 +2,10 @@
 // flushed. Used by the save's own files alone, and by the preferences kept
 // aside.
 #pragma once
-#include <chrono>
 #include <cstddef>
 #include <filesystem>
+
+#include "FileSaveLock.h"
 
 namespace kxhost::filesave {
 
@@ -15,8 +16,8 @@ int flushed(int fd);
 int folderFlushed(const std::filesystem::path& folder);
 
 // Every byte written to fd at its offset: 0, or the reason. Where fd was
-// opened without waiting (a pipe), a wait for room longer than stall answers
+// opened without waiting (a pipe, a device), a wait for room past end answers
 // ETIMEDOUT.
-int writtenAll(int fd, const char* bytes, size_t size, std::chrono::milliseconds stall = {});
+int writtenAll(int fd, const char* bytes, size_t size, Deadline end = Deadline::max());
 
 }  // namespace kxhost::filesave

@@ -70,6 +70,9 @@ struct SaveOptions {
 // The steps of a save, each reached once the step is done, for tests that stop
 // a save at each one; nothing is done at them unless a test sets the hook.
 enum class SaveStep {
+  // The name followed through its links, what stands at the end not yet
+  // opened; reached by an open too.
+  nameFollowed,
   // Made, before the save holds its lock.
   newFileOpened,
   newFileMade,

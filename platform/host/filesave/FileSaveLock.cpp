@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "FileSaveKinds.h"
+#include "FileSaveLinks.h"
 
 namespace kxhost::filesave {
 namespace {
@@ -88,10 +89,11 @@ int madeBlocking(int fd) {
   return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? 0 : errno;
 }
 
-int readyWithin(int fd, short events, std::chrono::milliseconds stall) {
-  const auto deadline = std::chrono::steady_clock::now() + stall;
+Bound boundFrom(std::chrono::milliseconds length) { return {std::chrono::steady_clock::now() + length, length}; }
+
+int readyBy(int fd, short events, Deadline end) {
   for (;;) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     pollfd ready{fd, events, 0};
     const int found = ::poll(&ready, 1, int(std::clamp<int64_t>(left.count(), 0, std::numeric_limits<int>::max())));
     if (found > 0) return 0;
@@ -110,6 +112,7 @@ Descriptor lockedFile(const std::filesystem::path& path, int flags, int kind, Lo
       return file;
     }
     int unfit = notAFile(file.fd());
+    if (!unfit) unfit = trustedOpened(file.fd(), path, locking.refused);
     if (!unfit && (flags & O_NONBLOCK) == 0) unfit = madeBlocking(file.fd());
     if (unfit) {
       error = unfit;

@@ -10,8 +10,7 @@
 #include <string>
 
 #include "FileSaveAnswers.h"
-#include "FileSaveDisk.h"
-#include "FileSaveLock.h"
+#include "FileSaveLinks.h"
 #include "FileText.h"
 
 namespace kxhost::filesave {
@@ -35,12 +34,11 @@ bool writtenTo(int pipe) {
 // overflow in the insert at the front.
 std::string quotedName(const fs::path& file) { return std::string("'").append(file.string()).append("'"); }
 
-// The device or pipe at file opened for access (O_WRONLY or O_RDONLY)
-// without waiting for a pipe's other end; a device then made to wait in its
-// reads and writes as a plain open's descriptor does, a pipe left to those
-// who wait on it within a bound. An invalid one where it cannot be, refusal
-// saying why.
-Descriptor openedWithoutWaiting(const fs::path& file, int access, const SaveOptions& options, std::string& refusal) {
+// What stands at file opened for access (O_WRONLY or O_RDONLY) without
+// waiting for a pipe's other end, and judged as a file is: a pipe left to
+// those who wait on it within the bound. An invalid one where it cannot be,
+// refusal saying why.
+Descriptor openedWithoutWaiting(const fs::path& file, int access, const Bound& bound, std::string& refusal) {
   const std::string name = quotedName(file);
   const std::string nothingDone = access == O_RDONLY ? ": nothing is read" : ": nothing is written";
   // No O_TRUNC: a file put at the name meanwhile is left as it is.
@@ -53,30 +51,32 @@ Descriptor openedWithoutWaiting(const fs::path& file, int access, const SaveOpti
                   : std::strerror(error);
     return opened;
   }
-  if (::fstat(opened.fd(), &info) != 0) {
-    refusal = std::strerror(errno);
+  if (const int error = ::fstat(opened.fd(), &info) != 0 ? errno : trustedOpened(opened.fd(), file, refusal)) {
+    if (refusal.empty()) refusal = std::strerror(error);
     return Descriptor();
   }
-  if (S_ISREG(info.st_mode)) {
-    refusal = name + " changed while it was opened" + nothingDone;
+  if (!S_ISFIFO(info.st_mode) || access != O_RDONLY) return opened;
+  if (!writtenTo(opened.fd())) {
+    refusal = name + " is a pipe that nothing writes to" + nothingDone;
     return Descriptor();
   }
-  if (S_ISFIFO(info.st_mode)) {
-    if (access != O_RDONLY) return opened;
-    if (!writtenTo(opened.fd())) {
-      refusal = name + " is a pipe that nothing writes to" + nothingDone;
-      return Descriptor();
-    }
-    if (const int error = readyWithin(opened.fd(), POLLIN, options.lockWait)) {
-      refusal = error == ETIMEDOUT
-                    ? name + " is a pipe whose writer wrote nothing " + waitedFor(options.lockWait) + nothingDone
-                    : std::strerror(error);
-      return Descriptor();
-    }
-    return opened;
+  if (const int error = readyBy(opened.fd(), POLLIN, bound.end)) {
+    refusal = error == ETIMEDOUT
+                  ? name + " is a pipe whose writer wrote nothing for " + lasting(bound.length) + nothingDone
+                  : std::strerror(error);
+    return Descriptor();
   }
-  if (const int error = madeBlocking(opened.fd())) {
-    refusal = std::strerror(error);
+  return opened;
+}
+
+// A device or a pipe at file opened for access, as openedWithoutWaiting
+// opens it; a file there is one put at the name since it was looked at.
+Descriptor openedAsItIsFor(const fs::path& file, int access, const Bound& bound, std::string& refusal) {
+  Descriptor opened = openedWithoutWaiting(file, access, bound, refusal);
+  struct stat info {};
+  if (opened.fd() >= 0 && ::fstat(opened.fd(), &info) == 0 && S_ISREG(info.st_mode)) {
+    refusal = quotedName(file) + " changed while it was opened" +
+              (access == O_RDONLY ? ": nothing is read" : ": nothing is written");
     return Descriptor();
   }
   return opened;
@@ -84,25 +84,37 @@ Descriptor openedWithoutWaiting(const fs::path& file, int access, const SaveOpti
 
 }  // namespace
 
-SaveAnswer writtenAsItIs(const fs::path& file, const SaveOptions& options,
-                         const std::function<SaveAnswer(int fd)>& write) {
+SaveAnswer writtenAsItIs(const fs::path& file, const Bound& bound, const std::function<SaveAnswer(int fd)>& write) {
   std::string refusal;
-  Descriptor out = openedWithoutWaiting(file, O_WRONLY, options, refusal);
+  Descriptor out = openedAsItIsFor(file, O_WRONLY, bound, refusal);
   if (out.fd() < 0) return {kIOErr, refusal};
   SaveAnswer answer = write(out.fd());
   const std::string name = quotedName(file);
   const std::string inPart = ": the document is not written whole";
+  struct stat info {};
+  const bool pipe = ::fstat(out.fd(), &info) == 0 && S_ISFIFO(info.st_mode);
   if (answer.err && answer.reason == failed(ETIMEDOUT).reason)
-    answer.reason = name + " is a pipe whose reader stopped reading " + waitedFor(options.lockWait) + inPart;
+    answer.reason = name + (pipe ? " is a pipe whose reader did not read" : " is a device that did not take") +
+                    " the whole document within " + lasting(bound.length) + inPart;
   else if (answer.err && answer.reason == failed(EPIPE).reason)
     answer.reason = name + " is a pipe whose reader closed it" + inPart;
   if (const int error = out.close(); error && !answer.err) return {kIOErr, std::strerror(error)};
   return answer;
 }
 
-int openedAsItIs(const fs::path& file, const SaveOptions& options) {
+int openedAsItIs(const fs::path& file, const Bound& bound) {
   std::string refusal;
-  Descriptor in = openedWithoutWaiting(file, O_RDONLY, options, refusal);
+  Descriptor in = openedAsItIsFor(file, O_RDONLY, bound, refusal);
+  if (in.fd() < 0) throw FileReadError(refusal);
+  return in.release();
+}
+
+int openedToRead(const fs::path& named, const Bound& bound) {
+  fs::path file = named;
+  std::string refusal;
+  if (const int error = throughLinks(file, refusal))
+    throw FileReadError(refusal.empty() ? std::strerror(error) : refusal);
+  Descriptor in = openedWithoutWaiting(file, O_RDONLY, bound, refusal);
   if (in.fd() < 0) throw FileReadError(refusal);
   return in.release();
 }

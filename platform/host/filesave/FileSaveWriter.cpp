@@ -8,13 +8,13 @@
 
 namespace kxhost::filesave {
 
-SaveAnswer written(int fd, const std::function<void(TextOut&)>& write, const SaveOptions& options) {
+SaveAnswer written(int fd, const std::function<void(TextOut&)>& write, const SaveOptions& options, Deadline end) {
   int error = 0;
   off_t offset = 0;
   const bool startsTheDisk = durable(options);
   TextOut out(
-      [fd, &error, &offset, startsTheDisk, &options](std::string_view chunk) {
-        if ((error = writtenAll(fd, chunk.data(), chunk.size(), options.lockWait))) return false;
+      [fd, &error, &offset, startsTheDisk, end](std::string_view chunk) {
+        if ((error = writtenAll(fd, chunk.data(), chunk.size(), end))) return false;
         // The disk starts on each chunk as it is written, so that the flush at
         // the end has little left to wait for; where it cannot, the flush does
         // it all and answers any failure.

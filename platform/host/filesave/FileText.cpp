@@ -10,6 +10,7 @@
 
 #include "FileSaveAnswers.h"
 #include "FileSaveLock.h"
+#include "FileSaveSpecialFiles.h"
 
 namespace kxhost {
 namespace {
@@ -18,12 +19,9 @@ namespace {
 
 }  // namespace
 
-// Never a folder: it opens as a stream that reads nothing.
-FileChunks::FileChunks(const std::filesystem::path& file) : FileChunks(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+FileChunks::FileChunks(int fd) : FileChunks(fd, filesave::boundFrom(SaveOptions{}.lockWait)) {}
 
-FileChunks::FileChunks(int fd) : FileChunks(fd, SaveOptions{}.lockWait) {}
-
-FileChunks::FileChunks(int fd, std::chrono::milliseconds stall) : fd_(fd), stall_(stall) {
+FileChunks::FileChunks(int fd, const filesave::Bound& bound) : fd_(fd), bound_(bound) {
   if (fd_ < 0) refuse(errno);
   struct stat info {};
   const int error = ::fstat(fd_, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
@@ -32,23 +30,34 @@ FileChunks::FileChunks(int fd, std::chrono::milliseconds stall) : fd_(fd), stall
     refuse(error);
   }
   size_ = S_ISREG(info.st_mode) ? uint64_t(info.st_size) : 0;
+  bounded_ = !S_ISREG(info.st_mode);
+  pipe_ = S_ISFIFO(info.st_mode);
 }
 
 FileChunks::~FileChunks() { ::close(fd_); }
 
 size_t FileChunks::read(char* into, size_t most) {
+  const auto pastTheBound = [this] {
+    return FileReadError(
+        std::string(pipe_ ? "the pipe's writer did not write the whole file" : "the device did not end") + " within " +
+        filesave::lasting(bound_.length) + ": nothing is read");
+  };
+  // A device that never ends, or a writer that never stops, meets the bound
+  // as one that writes nothing does.
+  if (bounded_ && std::chrono::steady_clock::now() >= bound_.end) throw pastTheBound();
   for (;;) {
     const ssize_t got = ::read(fd_, into, most);
     if (got >= 0) return size_t(got);
-    const int error = errno == EAGAIN ? filesave::readyWithin(fd_, POLLIN, stall_) : errno;
-    if (error == ETIMEDOUT)
-      throw FileReadError("the pipe's writer stopped writing " + filesave::waitedFor(stall_) + ": nothing is read");
+    const int error = errno == EAGAIN ? filesave::readyBy(fd_, POLLIN, bound_.end) : errno;
+    if (error == ETIMEDOUT) throw pastTheBound();
     if (error && error != EINTR) refuse(error);
   }
 }
 
-std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge) {
-  FileChunks in(file);
+std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge,
+                         std::chrono::milliseconds wait) {
+  const filesave::Bound bound = filesave::boundFrom(wait);
+  FileChunks in(filesave::openedToRead(file, bound), bound);
   return readFileText(in, maxBytes, tooLarge);
 }
 

@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "FileSaveKinds.h"
+#include "FileSaveLock.h"
+
 namespace kxhost {
 
 class FileReadError : public std::runtime_error {
@@ -26,12 +29,12 @@ class FileWriteError : public std::runtime_error {
 // Throws FileReadError with the reason alone, as readFileText does.
 class FileChunks {
  public:
-  explicit FileChunks(const std::filesystem::path& file);
-  // A file open to be read, closed with this (a folder is refused). Where it
-  // was opened without waiting (a pipe), a read that finds nothing waits at
-  // most stall for its writer, the lock's wait of a save by default.
+  // A file open to be read, closed with this (a folder is refused). A pipe or
+  // a device (opened without waiting) is read until the bound ends, however
+  // little or much comes at a time, and refused past it: the lock's wait of a
+  // save from now by default.
   explicit FileChunks(int fd);
-  FileChunks(int fd, std::chrono::milliseconds stall);
+  FileChunks(int fd, const filesave::Bound& bound);
   ~FileChunks();
   FileChunks(const FileChunks&) = delete;
   FileChunks& operator=(const FileChunks&) = delete;
@@ -43,13 +46,18 @@ class FileChunks {
 
  private:
   int fd_;
-  std::chrono::milliseconds stall_;
+  filesave::Bound bound_;
+  // A pipe or a device, read within the bound.
+  bool bounded_ = false;
+  bool pipe_ = false;
   uint64_t size_ = 0;
 };
 
 // Throws FileReadError with the reason alone; a file of more than maxBytes is
-// refused with tooLarge as its reason.
-std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge);
+// refused with tooLarge as its reason. The file is reached and read as it is
+// (FileSaveSpecialFiles.h: openedToRead), all within wait.
+std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, const std::string& tooLarge,
+                         std::chrono::milliseconds wait = SaveOptions{}.lockWait);
 // The same for a file already open, read to its end.
 std::string readFileText(FileChunks& in, uint64_t maxBytes, const std::string& tooLarge);
 

@@ -127,7 +127,7 @@ ScriptRun runScript(const fs::path& script, const kxhost::InjectedFailures::Call
   std::istringstream in;
   bool readable = true;
   try {
-    in.str(kxscript::readScript(script));
+    in.str(kxscript::readScript(script, plugin.host.saveOptions().lockWait));
   } catch (const kxhost::FileReadError& e) {
     out << e.what() << "\n";
     readable = false;

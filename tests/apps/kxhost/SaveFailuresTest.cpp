@@ -70,10 +70,11 @@ struct StartedKxhost {
   fs::path script;
 };
 
+// An empty script leaves what stands at the name (a pipe) to the test.
 StartedKxhost startKxhost(const fs::path& folder, const std::string& name, const std::string& script,
                           rlim_t fileSizeLimit, const char* displayScale = "1",
                           std::vector<std::string> options = {"--root", "home"}) {
-  std::ofstream(folder / name, std::ios::binary) << script;
+  if (!script.empty()) std::ofstream(folder / name, std::ios::binary) << script;
   int out[2], err[2];
   if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
   std::vector<std::string> words{"kxhost", "--quiet", "--display-scale", displayScale};
@@ -350,6 +351,85 @@ TEST(KxhostOpeningAPipe, ReadsItOnceAndTheDocumentOpens) {
   EXPECT_NE(run.out.find("opened in.svg"), std::string::npos) << run.out;
   EXPECT_EQ(fileBytes(folder.path() / "again.svg"), document);
 }
+
+// What kxhost reads from a pipe, or a device, is bounded on the whole by
+// --wait: a --script, a copy's source or an --open document that is a pipe
+// nothing writes to is refused at once, one whose writer writes nothing, or a
+// device that never ends, at the bound; another user's pipe at a script's
+// name in a shared folder is refused as a save or an open refuses it.
+struct ReadCase {
+  const char* name;
+  // What stands at "s.kx" or "shared/s.kx" (the script), "home/User
+  // Support/p.txt" (the copy's source) or "z.svg" (the document).
+  enum class At { script, scriptInASharedFolder, copied, opened } at;
+  // A writer the test holds that never writes; else nothing writes.
+  bool writer;
+  int exitCode;
+  std::string firstError;
+};
+
+const ReadCase kReadCases[] = {
+    {"AScriptPipeNothingWritesTo", ReadCase::At::script, false, 2,
+     "kxhost: cannot read the script s.kx: 's.kx' is a pipe that nothing writes to: nothing is read"},
+    {"AScriptPipeWhoseWriterWritesNothing", ReadCase::At::script, true, 2,
+     "kxhost: cannot read the script s.kx: 's.kx' is a pipe whose writer wrote nothing for 200 ms: nothing is read"},
+    {"AnotherUsersScriptPipeInASharedFolder", ReadCase::At::scriptInASharedFolder, true, 2,
+     "kxhost: cannot read the script shared/s.kx: 'shared/s.kx' is a pipe in a folder anyone may write, made by "
+     "another user, daemon: it is neither written nor read"},
+    {"ACopyFromAPipeNothingWritesTo", ReadCase::At::copied, false, 1,
+     "line 1: cannot copy 'p.txt' into 'out': 'home/User Support/p.txt' is a pipe that nothing writes to: nothing is "
+     "read"},
+    {"ACopyFromAPipeWhoseWriterWritesNothing", ReadCase::At::copied, true, 1,
+     "line 1: cannot copy 'p.txt' into 'out': 'home/User Support/p.txt' is a pipe whose writer wrote nothing for 200 "
+     "ms: nothing is read"},
+    {"ADocumentThatIsADeviceThatNeverEnds", ReadCase::At::opened, false, 2,
+     "kxhost: cannot open 'z.svg': the device did not end within 200 ms: nothing is read"},
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class KxhostReadingAPipeOrADevice : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(KxhostReadingAPipeOrADevice, EndsWithinTheWaitSayingWhatTheOtherEndDid) {
+  const ReadCase& c = GetParam();
+  if (c.at == ReadCase::At::scriptInASharedFolder && ::geteuid() != 0)
+    GTEST_SKIP() << "only root can lay another user's pipe";
+  const TempFolder folder;
+  handToNobody(folder.path());
+  ASSERT_EQ(runKxhost(folder.path(), "echo first\n", RLIM_INFINITY).exitCode, 0);
+  fs::create_directory(folder.path() / "shared");
+  fs::permissions(folder.path() / "shared", fs::perms::all | fs::perms::sticky_bit);
+  const fs::path at = c.at == ReadCase::At::script                  ? fs::path("s.kx")
+                      : c.at == ReadCase::At::scriptInASharedFolder ? fs::path("shared/s.kx")
+                      : c.at == ReadCase::At::copied                ? fs::path("home/User Support/p.txt")
+                                                                    : fs::path("z.svg");
+  const fs::path made = folder.path() / at;
+  if (c.at == ReadCase::At::opened) {
+    fs::create_symlink("/dev/zero", made);
+  } else {
+    ASSERT_EQ(::mkfifo(made.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(made.c_str(), 0666), 0);
+    const passwd* const daemon = ::getpwnam("daemon");
+    ASSERT_NE(daemon, nullptr);
+    const uid_t owner = c.at == ReadCase::At::scriptInASharedFolder ? daemon->pw_uid : kNobody;
+    ASSERT_EQ(::chown(made.c_str(), owner, owner), 0);
+  }
+  // Open to read too, so that its open never waits.
+  const kxhost::filesave::Descriptor writer(c.writer ? ::open(made.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC) : -1);
+  ASSERT_EQ(writer.fd() >= 0, c.writer);
+  std::vector<std::string> options{"--root", "home", "--wait", "200"};
+  if (c.at == ReadCase::At::opened) options.insert(options.end(), {"--open", "z.svg"});
+  const bool scripted = c.at == ReadCase::At::script || c.at == ReadCase::At::scriptInASharedFolder;
+
+  const KxhostRun run = finished(startKxhost(folder.path(), scripted ? at.string() : "case.kx",
+                                             scripted ? "" : "copy p.txt out\n", RLIM_INFINITY, "1", options));
+  EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstError);
+  EXPECT_FALSE(fs::exists(folder.path() / "out" / "p.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KxhostReadingAPipeOrADevice, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A script that makes count shapes of a kind and saves them: over the file
 // both runs save, several times so that the two runs' saves meet, then alone,

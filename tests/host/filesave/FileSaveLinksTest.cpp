@@ -9,15 +9,20 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "SaveTesting.h"
+#include "UserName.h"
 #include "filesave/FileSaveLock.h"
 #include "filesave/FileText.h"
 #include "support/NobodyUser.h"
@@ -235,6 +240,102 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlantedInASharedFolder, ::testing::ValuesIn(kPlantedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another user's file or pipe in a shared folder ("x.svg", owned by a third
+// user) that this user (nobody) may not write when its name is looked at
+// (0444), and that its owner opens to all (0666), or replaces with a link to
+// this user's own document, before the save or the open opens it: judged on
+// what was opened, it is neither written nor read, and the link not followed.
+struct ChangedCase {
+  const char* name;
+  bool pipe;
+  bool save;
+  bool linkPut = false;
+};
+
+const ChangedCase kChangedCases[] = {
+    {"FileSaved", false, true},
+    {"FileOpened", false, false},
+    {"PipeSaved", true, true},
+    {"PipeOpened", true, false},
+    {"FileSavedOnceALinkIsPutInItsPlace", false, true, true},
+    {"FileOpenedOnceALinkIsPutInItsPlace", false, false, true},
+};
+
+void PrintTo(const ChangedCase& c, std::ostream* os) { *os << c.name; }
+
+class ChangedBetweenTheLookAndTheOpen : public ::testing::TestWithParam<ChangedCase> {};
+
+TEST_P(ChangedBetweenTheLookAndTheOpen, IsJudgedOnWhatWasOpened) {
+  const ChangedCase& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file";
+  const TempFolder folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  const fs::path shared = folder.path() / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chown(shared.c_str(), kFolderOwner, kFolderOwner), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const fs::path file = shared / "x.svg";
+  if (c.pipe) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0444), 0);
+    ASSERT_EQ(::chown(file.c_str(), kThirdUser, kThirdUser), 0);
+  } else {
+    lay(file, kOpenFile, kThirdUser, 0444);
+  }
+  // The pipe's other end: a reader for the save, a writer that wrote the
+  // file's text for the open (open to read too, so that it never waits).
+  const kxhost::filesave::Descriptor otherEnd(
+      !c.pipe ? -1 : ::open(file.c_str(), (c.save ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_EQ(otherEnd.fd() >= 0, c.pipe);
+  if (c.pipe && !c.save) {
+    ASSERT_EQ(::write(otherEnd.fd(), kOpenFile.data(), kOpenFile.size()), ssize_t(kOpenFile.size()));
+  }
+  const fs::path own = folder.path() / "own.svg";
+  lay(own, kSaversDocument, kNobody, 0644);
+  const auto change = [&] {
+    if (!c.linkPut) return ::chmod(file.c_str(), 0666) == 0;
+    return ::unlink(file.c_str()) == 0 && ::symlink(own.c_str(), file.c_str()) == 0 &&
+           ::lchown(file.c_str(), kThirdUser, kThirdUser) == 0;
+  };
+  bool changed = false;
+  const filesavetesting::Said said = filesavetesting::saidWithTheNameChanged(
+      [&] {
+        const kxhost::SaveOptions options{.lockWait = std::chrono::milliseconds(200)};
+        const auto later = [](TextOut& out) { out << kLater; };
+        if (c.save) return std::vector<std::string>{kxhost::saveFile(file, later, options).reason};
+        try {
+          const kxhost::SavedFileOpened opened = kxhost::openSavedFile(file, options);
+          kxhost::FileChunks in(opened.fd, opened.bound);
+          return std::vector<std::string>{"read: " + kxhost::readFileText(in, 1 << 20, "")};
+        } catch (const kxhost::FileReadError& e) {
+          return std::vector<std::string>{e.what()};
+        }
+      },
+      {.asNobody = true, .alarmSeconds = 20}, [&] { changed = change(); });
+
+  EXPECT_TRUE(changed);
+  ASSERT_EQ(said.signal, 0);
+  const std::string refusal =
+      "'" + file.string() +
+      (c.linkPut ? "' is a link in a folder anyone may write, made by another user: it is not followed"
+                 : std::string("' is a ") + (c.pipe ? "pipe" : "file") +
+                       " in a folder anyone may write, made by another user, " + kxhost::userName(kThirdUser) +
+                       ": it is neither written nor read");
+  EXPECT_EQ(said.fields, std::vector<std::string>{refusal});
+  EXPECT_EQ(contents(own), kSaversDocument);
+  if (!c.pipe) {
+    EXPECT_EQ(contents(file), c.linkPut ? kSaversDocument : kOpenFile);
+  } else {
+    char got[64];
+    const ssize_t left = ::read(otherEnd.fd(), got, sizeof got);
+    EXPECT_EQ(c.save ? std::string() : kOpenFile, std::string(got, size_t(std::max<ssize_t>(left, 0))))
+        << (c.save ? "the pipe's reader got the document" : "the open read the pipe");
+  }
+  EXPECT_EQ(othersIn(shared, {"x.svg"}), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangedBetweenTheLookAndTheOpen, ::testing::ValuesIn(kChangedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

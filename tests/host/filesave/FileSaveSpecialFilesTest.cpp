@@ -1,8 +1,10 @@
 // A pipe at the name never holds a save or an open: one that nothing reads
 // is refused at once by a save, one that nothing writes to by an open; a
-// reader that stops reading, or closes, fails the save, a writer that writes
-// nothing for the lock's wait fails the open, each saying so; with its other
-// end there it is written or read, as a device is. A pipe put where a file
+// reader that does not read the whole document within the lock's wait, or
+// closes, fails the save, a writer that does not write it whole within it
+// fails the open, each saying so, however little it takes or gives at a time
+// (one bound on the whole, not on each read or write); with its other end
+// there it is written or read, as a device is. A pipe put where a file
 // was is never waited on either. Each act runs in a child that an alarm ends
 // where it would wait for ever.
 #include "filesave/FileSave.h"
@@ -58,6 +60,10 @@ enum class OtherEnd {
   aWriterYetToWrite,
   aWriterThatWroteAndHolds,
   aWriterThatWroteAndLeft,
+  // Never still long, never done: a page taken, or ten bytes written, every
+  // 50 ms while the act runs.
+  aReaderThatTakesAPageAtATime,
+  aWriterThatWritesTenBytesAtATime,
 };
 
 // A save of the text (kText, or kLongText where long) to the name, or an open
@@ -79,20 +85,29 @@ const SpecialCase kSpecialCases[] = {
     {"SaveToAPipeNothingReads", true, OtherEnd::nothing, "{name} is a pipe that nothing reads: nothing is written", ""},
     {"SaveToAPipeWithAReader", true, OtherEnd::aReader, "", kText},
     {"SaveToAPipeWhoseReaderNeverReads", true, OtherEnd::aReader,
-     "{name} is a pipe whose reader stopped reading (waited 200 ms for it): the document is not written whole", "",
-     nullptr, true, true},
+     "{name} is a pipe whose reader did not read the whole document within 200 ms: the document is not written "
+     "whole",
+     "", nullptr, true, true},
     {"SaveToAPipeWhoseReaderReadsTenBytesAndCloses", true, OtherEnd::aReaderThatReadsTenBytesAndCloses,
      "{name} is a pipe whose reader closed it: the document is not written whole", kLongText.substr(0, 10), nullptr,
      true},
     {"OpenOfAPipeNothingWritesTo", false, OtherEnd::nothing, "{name} is a pipe that nothing writes to: nothing is read",
      ""},
     {"OpenOfAPipeWhoseWriterNeverWrites", false, OtherEnd::aWriterYetToWrite,
-     "{name} is a pipe whose writer wrote nothing (waited 200 ms for it): nothing is read", ""},
+     "{name} is a pipe whose writer wrote nothing for 200 ms: nothing is read", ""},
     {"OpenOfAPipeWhoseWriterStopsWriting", false, OtherEnd::aWriterThatWroteAndHolds,
-     "the pipe's writer stopped writing (waited 200 ms for it): nothing is read", ""},
+     "the pipe's writer did not write the whole file within 200 ms: nothing is read", ""},
     {"OpenOfAPipeWhoseWriterWroteAndLeft", false, OtherEnd::aWriterThatWroteAndLeft, "", kText},
+    {"SaveToAPipeWhoseReaderTakesAPageAtATime", true, OtherEnd::aReaderThatTakesAPageAtATime,
+     "{name} is a pipe whose reader did not read the whole document within 200 ms: the document is not written "
+     "whole",
+     "", nullptr, true, true},
+    {"OpenOfAPipeWhoseWriterWritesTenBytesAtATime", false, OtherEnd::aWriterThatWritesTenBytesAtATime,
+     "the pipe's writer did not write the whole file within 200 ms: nothing is read", ""},
     {"SaveToADevice", true, OtherEnd::nothing, "", "", "/dev/null"},
     {"OpenOfADevice", false, OtherEnd::nothing, "", "", "/dev/null"},
+    // Read up to the reader's bound on size, and refused there.
+    {"OpenOfADeviceThatNeverEnds", false, OtherEnd::nothing, "too long", "", "/dev/zero"},
 };
 
 void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
@@ -108,7 +123,8 @@ std::vector<std::string> acted(const fs::path& name, const SpecialCase& c) {
     return {kxhost::saveFile(name, write, options).reason, ""};
   }
   try {
-    kxhost::FileChunks in(kxhost::openSavedFile(name, options).fd, kWait);
+    const kxhost::SavedFileOpened opened = kxhost::openSavedFile(name, options);
+    kxhost::FileChunks in(opened.fd, opened.bound);
     return {"", kxhost::readFileText(in, kLongText.size(), "too long")};
   } catch (const kxhost::FileReadError& e) {
     return {e.what(), ""};
@@ -140,6 +156,7 @@ Descriptor otherEndOf(const fs::path& pipe, OtherEnd end) {
       return Descriptor();
     case OtherEnd::aReader:
     case OtherEnd::aReaderThatReadsTenBytesAndCloses:
+    case OtherEnd::aReaderThatTakesAPageAtATime:
       return Descriptor(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     case OtherEnd::aWriterThatWroteAndLeft: {
       // The reader the test holds keeps what was written once the writer goes.
@@ -183,6 +200,18 @@ TEST_P(SpecialFile, IsWrittenOrReadAsItIsWithinTheWait) {
     through = tenBytesFrom(end.fd());
     end = Descriptor();
   }
+  // The trickle goes on until the act says how it ended.
+  pollfd saying{acting.said, POLLIN, 0};
+  for (size_t step = 0; (c.otherEnd == OtherEnd::aReaderThatTakesAPageAtATime ||
+                         c.otherEnd == OtherEnd::aWriterThatWritesTenBytesAtATime) &&
+                        step < kAlarmSeconds * 20 && ::poll(&saying, 1, 50) == 0;
+       ++step) {
+    char page[4096];
+    if (c.otherEnd == OtherEnd::aWriterThatWritesTenBytesAtATime)
+      static_cast<void>(::write(end.fd(), kLongText.data() + 10 * step, 10));
+    else if (const ssize_t got = ::read(end.fd(), page, sizeof page); got > 0)
+      through.append(page, size_t(got));
+  }
   const Said said = saidBy(acting);
   ASSERT_EQ(said.signal, 0) << (said.signal == SIGALRM ? "it waited on the pipe" : "it ended badly");
   ASSERT_EQ(said.fields.size(), 2u);
@@ -191,7 +220,7 @@ TEST_P(SpecialFile, IsWrittenOrReadAsItIsWithinTheWait) {
     refusal.replace(at, 6, "'" + name.string() + "'");
   EXPECT_EQ(said.fields[0], refusal);
   if (!c.save) through = said.fields[1];
-  if (c.save && end.fd() >= 0) through = leftIn(end.fd());
+  if (c.save && end.fd() >= 0) through += leftIn(end.fd());
   if (c.inPart) {
     EXPECT_GT(through.size(), 0u);
     EXPECT_LT(through.size(), kLongText.size());

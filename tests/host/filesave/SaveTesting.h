@@ -2,6 +2,8 @@
 // and a save run in a process of its own, as a user's other program or a
 // killed save would be.
 #pragma once
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,6 +138,55 @@ inline Ending endOf(RunningChild child) {
 
 inline Ending inChild(const std::function<SaveAnswer()>& save, Child setting) {
   return endOf(startInChild(save, setting));
+}
+
+// The ends of the pipes by which a save or an open in a child, once it has
+// followed the name, waits for the test's turn.
+inline int gToTheTest = -1;
+inline int gFromTheTest = -1;
+
+inline void testsTurnOnceFollowed(kxhost::SaveStep step) {
+  char done = 0;
+  if (step == kxhost::SaveStep::nameFollowed && ::write(gToTheTest, "x", 1) == 1)
+    static_cast<void>(::read(gFromTheTest, &done, 1));
+}
+
+// What an act in a child said, where change ran once the first save or open
+// in it had followed the name and before it opened what stands there, as
+// another user may change it between the two; later ones go on alone.
+inline Said saidWithTheNameChanged(const std::function<std::vector<std::string>()>& act, Child setting,
+                                   const std::function<void()>& change) {
+  int toTheTest[2], fromTheTest[2];
+  if (::pipe2(toTheTest, O_CLOEXEC) != 0) return {-1, {}};
+  if (::pipe2(fromTheTest, O_CLOEXEC) != 0) {
+    ::close(toTheTest[0]);
+    ::close(toTheTest[1]);
+    return {-1, {}};
+  }
+  const RunningChild child = startSaying(
+      [&] {
+        ::close(toTheTest[0]);
+        ::close(fromTheTest[1]);
+        gToTheTest = toTheTest[1];
+        gFromTheTest = fromTheTest[0];
+        std::signal(SIGPIPE, SIG_IGN);
+        kxhost::saveStepReached = testsTurnOnceFollowed;
+        return act();
+      },
+      setting);
+  ::close(toTheTest[1]);
+  ::close(fromTheTest[0]);
+  pollfd followed{toTheTest[0], POLLIN, 0};
+  char byte = 0;
+  // No longer than the child's alarm lets it wait.
+  const int wait = setting.alarmSeconds ? int(setting.alarmSeconds) * 1000 : -1;
+  const bool waiting = ::poll(&followed, 1, wait) == 1 && ::read(toTheTest[0], &byte, 1) == 1;
+  if (waiting) change();
+  ::close(toTheTest[0]);
+  // Only a child that waits for it reads it.
+  if (waiting) static_cast<void>(::write(fromTheTest[1], "x", 1));
+  ::close(fromTheTest[1]);
+  return saidBy(child);
 }
 
 }  // namespace filesavetesting
