@@ -10,6 +10,7 @@
 #include "ErrorReport.h"
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
+#include "PresetAppend.h"
 #include "PresetBlockDispatch.h"
 #include "PresetErrors.h"
 #include "PresetFile.h"
@@ -123,12 +124,12 @@ AIErr newPresetFile(SPPluginRef plugin, void* record) {
   // the new file takes its name.
   PresetFileMadeWay way;
   {
-    const PresetFolderLock folder(*file);
+    const PresetFolderLock folder(path.GetFullPath());
     if (checkPresetFile(path) != kNoErr) way = makeWayForReplacing(path.GetFullPath());
   }
   if (const std::string said = way.said(path.GetFullPath()); !said.empty()) qvr::show_message(said.c_str());
   if (!way.nameIsFree()) return kPresetFileErr;
-  const PresetFolderLock folder(*file);
+  const PresetFolderLock folder(path.GetFullPath());
   return writeNewPresetFile(*file, [&](PresetFileWriter& writer) {
     writer.put(kPresetFileBanner, kPresetFileBannerLength);
     writer.put('\t');

@@ -19,6 +19,7 @@
 #include "core/PresetBlockDispatch.h"
 #include "core/PresetFile.h"
 #include "core/PresetFileIO.h"
+#include "core/PresetAppend.h"
 #include "core/PresetRewrite.h"
 
 // Read whole, not a character at a time: the fault sweep reads a document
