@@ -229,4 +229,80 @@ INSTANTIATE_TEST_SUITE_P(EachOperation, KilledExports,
                                            KilledExport{"second_preset_half_written", std::nullopt, 12, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What another user laid at the export target's name in a folder anyone may
+// write (sticky, as /tmp is): a link to the user's own preset file elsewhere,
+// a file the user could write, a pipe. None is followed, written or read, and
+// the person is told why.
+enum class Laid { link, file, pipe };
+
+struct LaidByAnother {
+  const char* name;
+  Laid laid;
+  const char* what;  // the words after the name
+};
+
+void PrintTo(const LaidByAnother& laid, std::ostream* out) { *out << laid.name; }
+
+class SharedFolderTargets : public Appends, public ::testing::WithParamInterface<LaidByAnother> {};
+
+TEST_P(SharedFolderTargets, AreRefusedSayingWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs root to make";
+  const LaidByAnother& c = GetParam();
+  const fs::path shared = plugin.home.path() / "Shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path target = shared / kBorderPresetFile;
+  const fs::path mine = plugin.home.path() / "Mine.txt";
+  const std::string empty = presetTextWithUsers(kBorderPresetFile, 0);
+  writeFile(mine, empty);
+  if (c.laid == Laid::link) {
+    fs::create_symlink(mine, target);
+  } else if (c.laid == Laid::file) {
+    writeFile(target, empty);
+    fs::permissions(target, fs::perms::all);
+  } else {
+    ASSERT_EQ(::mkfifo(target.c_str(), 0666), 0);
+  }
+  ASSERT_EQ(::lchown(target.c_str(), kNobody, kNobody), 0);
+  const std::string why = "'" + target.string() + "' " + c.what;
+
+  plugin.host.user().queueFolder(shared.string());
+  ai::FilePath chosen;
+  EXPECT_EQ(selectImportExportFile(nullptr, chosen, kBorderPresetFile.c_str(), false), kPresetOpenErr);
+  ASSERT_EQ(plugin.host.user().shown().size(), 1u);
+  EXPECT_EQ(plugin.host.user().shown()[0].text, why + "\n!oPn");
+  const short listed[] = {0};
+  std::string refusal;
+  EXPECT_EQ(exportPresetData(nullptr, ai::FilePath(target), kBorderPresetFile.c_str(), listed, 1, &refusal),
+            kPresetOpenErr);
+  EXPECT_EQ(refusal, why);
+  EXPECT_EQ(readFile(mine), empty);
+  if (c.laid == Laid::file) {
+    EXPECT_EQ(readFile(target), empty);
+  }
+  EXPECT_EQ(entriesIn(shared), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laid, SharedFolderTargets,
+    ::testing::Values(
+        LaidByAnother{"link", Laid::link,
+                      "is a link in a folder anyone may write, made by another user: it is not followed"},
+        LaidByAnother{"file", Laid::file,
+                      "is a file in a folder anyone may write, made by another user: it is neither written nor read"},
+        LaidByAnother{"pipe", Laid::pipe,
+                      "is a pipe in a folder anyone may write, made by another user: it is neither written nor read"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The user's own file in such a folder takes the presets as any other.
+TEST_F(Appends, TheUsersOwnFileInASharedFolderTakesThem) {
+  const fs::path shared = plugin.home.path() / "Shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  writeFile(shared / kBorderPresetFile, presetTextWithUsers(kBorderPresetFile, 0));
+  ASSERT_EQ(runAppend(Appending::exported, own(), shared / kBorderPresetFile), kNoErr);
+  EXPECT_EQ(readFile(shared / kBorderPresetFile),
+            presetTextWithUsers(kBorderPresetFile, 0) + appendedBy(Appending::exported));
+}
+
 }  // namespace
