@@ -11,7 +11,9 @@
 #include "core/MissingInstallation.h"
 #include "core/PresetFileNames.h"
 #include "core/PresetFolders.h"
+#include "host/filesave/SaveTesting.h"
 #include "support/NobodyUser.h"
+#include "support/WithoutLinks.h"
 
 namespace {
 
@@ -117,6 +119,37 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedUserFile,
                                            Damage{"saved_as_utf16", inUtf16(kWarpPresets), false},
                                            Damage{"linked_in", withByteZeroed(kWarpPresets, 30), true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// On a file system that gives no file a second name, the damaged file is kept
+// aside as a copy; a start killed once the copy is whole leaves it to be found,
+// kept already, and said once by the next.
+TEST_F(StartUp, ADamagedFileIsKeptAsideOnAFileSystemWithoutLinks) {
+  prepareUserFolder();
+  fs::copy(plugin.defaultSettings(), plugin.userSettings());
+  const fs::path user = userFile(kPresetFileWarpTool);
+  const std::string damaged = withByteZeroed(kWarpPresets, 30);
+  writeFile(user, damaged);
+  const auto startWithoutLinks = [&](bool killedOnceKept) {
+    return filesavetesting::saidBy(filesavetesting::startSaying(
+        [&]() -> std::vector<std::string> {
+          if (!refuseLinksAndLocks()) return {"the system took no filter"};
+          if (killedOnceKept) killPresetStoreAt(PresetRewriteStep::keptAside, 0);
+          std::vector<std::string> told = {std::to_string(plugin.start()), std::to_string(g->presetsEnabled)};
+          for (const auto& alert : plugin.host.user().shown()) told.push_back(alert.text);
+          return told;
+        },
+        {.alarmSeconds = 20}));
+  };
+  EXPECT_EQ(startWithoutLinks(true).signal, SIGKILL);
+  EXPECT_EQ(readFile(user), damaged);
+  EXPECT_EQ(readFile(keptAside(user)), damaged);
+  const filesavetesting::Said said = startWithoutLinks(false);
+  EXPECT_EQ(said.fields,
+            (std::vector<std::string>{"0", "1", keptAsideMessage(user, keptAside(user))}));
+  EXPECT_EQ(readFile(user), readFile(defaultFile(kPresetFileWarpTool)));
+  EXPECT_EQ(readFile(keptAside(user)), damaged);
+  EXPECT_FALSE(fs::exists(keptAside(user).string() + "-2"));
+}
 
 TEST_F(StartUp, ASecondDamageOfTheSameFileKeepsBoth) {
   prepareUserFolder();
