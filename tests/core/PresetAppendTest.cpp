@@ -20,24 +20,13 @@ using filesavetesting::Child;
 using filesavetesting::saidBy;
 using filesavetesting::startSaying;
 
-const std::string kBorderPresetFile = "KALDORIX4_PST_Border.txt";
-
-// The own file holds user presets P0 to P2; a folder of the user's choice
-// holds a file of the same feature to export to or import from.
-class Appends : public PresetStoreTest {
+class Appends : public ImportExport {
  protected:
-  void SetUp() override {
-    PresetStoreTest::SetUp();
-    fs::create_directories(elsewhere);
-    writeFile(own(), presetTextWithUsers(kBorderPresetFile, 3));
-  }
-  fs::path own() const { return userFile(kBorderPresetFile); }
-  fs::path other() const { return elsewhere / kBorderPresetFile; }
+  fs::path own() const { return userFile(kImportedPresetFile); }
+  fs::path other() const { return elsewhere / kImportedPresetFile; }
   size_t entriesIn(const fs::path& folder) const {
     return size_t(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
   }
-
-  fs::path elsewhere = plugin.home.path() / "Exchange";
 };
 
 // The three appends: New (a preset added to the own file), an export (P0 and
@@ -46,7 +35,7 @@ class Appends : public PresetStoreTest {
 enum class Appending { added, exported, imported };
 
 const std::string kImportSource = presetText(
-    kBorderPresetFile, {block("Default Setting"), block("Last Setting"), block("I0", "A\t10\r"), block("I1", "A\t11\r")});
+    kImportedPresetFile, {block("Default Setting"), block("Last Setting"), block("I0", "A\t10\r"), block("I1", "A\t11\r")});
 
 struct AppendCase {
   const char* name;
@@ -69,9 +58,9 @@ AIErr runAppend(Appending appending, const fs::path& own, const fs::path& other)
   const short imported[] = {1, 0};
   if (appending == Appending::added) return appendBlockData(ai::FilePath(own), "$\tNew\rA\t5\r");
   if (appending == Appending::exported)
-    return exportPresetData(nullptr, ai::FilePath(other), kBorderPresetFile.c_str(), listed, 2);
+    return exportPresetData(nullptr, ai::FilePath(other), kImportedPresetFile.c_str(), listed, 2);
   ImportFileSpecs specs{};
-  if (AIErr err = preProcess_importPresetData(specs, ai::FilePath(other), kBorderPresetFile.c_str(), 10)) return err;
+  if (AIErr err = preProcess_importPresetData(specs, ai::FilePath(other), kImportedPresetFile.c_str(), 10)) return err;
   return importPresetData(specs, imported, 2);
 }
 
@@ -95,7 +84,7 @@ class AppendsIn : public Appends, public ::testing::WithParamInterface<std::tupl
 TEST_P(AppendsIn, AppendInPlaceOrChangeNothing) {
   const auto& [c, place] = GetParam();
   if (place.asAnotherUser && ::geteuid() != 0) GTEST_SKIP() << "the user is not root already";
-  writeFile(other(), c.appending == Appending::imported ? kImportSource : presetTextWithUsers(kBorderPresetFile, 0));
+  writeFile(other(), c.appending == Appending::imported ? kImportSource : presetTextWithUsers(kImportedPresetFile, 0));
   const fs::path target = targetOf(c.appending, own(), other());
   const std::string before = readFile(target);
   const size_t entries = entriesIn(target.parent_path());
@@ -140,7 +129,7 @@ class ImmutableFiles : public Appends, public ::testing::WithParamInterface<Appe
 // A file no one may write, root included, is never replaced: '!oPn'.
 TEST_P(ImmutableFiles, AreNotOpenedAndStayAsTheyAre) {
   const Appending appending = GetParam().appending;
-  writeFile(other(), appending == Appending::imported ? kImportSource : presetTextWithUsers(kBorderPresetFile, 0));
+  writeFile(other(), appending == Appending::imported ? kImportSource : presetTextWithUsers(kImportedPresetFile, 0));
   const fs::path target = targetOf(appending, own(), other());
   const std::string before = readFile(target);
   const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
@@ -168,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Appends, ImmutableFiles,
 // Nothing of the store's waits on a folder the user chose: an export ends
 // while another program holds a lock on the target's folder.
 TEST_F(Appends, AnExportDoesNotWaitOnALockOnTheTargetsFolder) {
-  writeFile(other(), presetTextWithUsers(kBorderPresetFile, 0));
+  writeFile(other(), presetTextWithUsers(kImportedPresetFile, 0));
   const int folder = ::open(elsewhere.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(folder, 0);
   ASSERT_EQ(::flock(folder, LOCK_EX), 0);
@@ -178,7 +167,7 @@ TEST_F(Appends, AnExportDoesNotWaitOnALockOnTheTargetsFolder) {
   ::close(folder);
   ASSERT_EQ(said.fields.size(), 1u) << said.signal;
   EXPECT_EQ(said.fields[0], "0");
-  EXPECT_EQ(readFile(other()), presetTextWithUsers(kBorderPresetFile, 0) + appendedBy(Appending::exported));
+  EXPECT_EQ(readFile(other()), presetTextWithUsers(kImportedPresetFile, 0) + appendedBy(Appending::exported));
 }
 
 // An export killed at each of its operations, then the export again: every
@@ -197,7 +186,7 @@ class KilledExports : public Appends, public ::testing::WithParamInterface<Kille
 
 TEST_P(KilledExports, LoseNoPresetAndLeaveNothingInTheFolder) {
   const KilledExport& killed = GetParam();
-  const std::string before = presetTextWithUsers(kBorderPresetFile, 1);
+  const std::string before = presetTextWithUsers(kImportedPresetFile, 1);
   writeFile(other(), before);
   const pid_t child = ::fork();
   if (child == 0) {
@@ -251,9 +240,9 @@ TEST_P(SharedFolderTargets, AreRefusedSayingWhy) {
   const fs::path shared = plugin.home.path() / "Shared";
   fs::create_directory(shared);
   fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
-  const fs::path target = shared / kBorderPresetFile;
+  const fs::path target = shared / kImportedPresetFile;
   const fs::path mine = plugin.home.path() / "Mine.txt";
-  const std::string empty = presetTextWithUsers(kBorderPresetFile, 0);
+  const std::string empty = presetTextWithUsers(kImportedPresetFile, 0);
   writeFile(mine, empty);
   if (c.laid == Laid::link) {
     fs::create_symlink(mine, target);
@@ -268,12 +257,12 @@ TEST_P(SharedFolderTargets, AreRefusedSayingWhy) {
 
   plugin.host.user().queueFolder(shared.string());
   ai::FilePath chosen;
-  EXPECT_EQ(selectImportExportFile(nullptr, chosen, kBorderPresetFile.c_str(), false), kPresetOpenErr);
+  EXPECT_EQ(selectImportExportFile(nullptr, chosen, kImportedPresetFile.c_str(), false), kPresetOpenErr);
   ASSERT_EQ(plugin.host.user().shown().size(), 1u);
   EXPECT_EQ(plugin.host.user().shown()[0].text, why + "\n!oPn");
   const short listed[] = {0};
   std::string refusal;
-  EXPECT_EQ(exportPresetData(nullptr, ai::FilePath(target), kBorderPresetFile.c_str(), listed, 1, &refusal),
+  EXPECT_EQ(exportPresetData(nullptr, ai::FilePath(target), kImportedPresetFile.c_str(), listed, 1, &refusal),
             kPresetOpenErr);
   EXPECT_EQ(refusal, why);
   EXPECT_EQ(readFile(mine), empty);
@@ -299,10 +288,10 @@ TEST_F(Appends, TheUsersOwnFileInASharedFolderTakesThem) {
   const fs::path shared = plugin.home.path() / "Shared";
   fs::create_directory(shared);
   fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
-  writeFile(shared / kBorderPresetFile, presetTextWithUsers(kBorderPresetFile, 0));
-  ASSERT_EQ(runAppend(Appending::exported, own(), shared / kBorderPresetFile), kNoErr);
-  EXPECT_EQ(readFile(shared / kBorderPresetFile),
-            presetTextWithUsers(kBorderPresetFile, 0) + appendedBy(Appending::exported));
+  writeFile(shared / kImportedPresetFile, presetTextWithUsers(kImportedPresetFile, 0));
+  ASSERT_EQ(runAppend(Appending::exported, own(), shared / kImportedPresetFile), kNoErr);
+  EXPECT_EQ(readFile(shared / kImportedPresetFile),
+            presetTextWithUsers(kImportedPresetFile, 0) + appendedBy(Appending::exported));
 }
 
 }  // namespace

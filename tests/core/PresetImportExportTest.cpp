@@ -8,20 +8,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kImportedPresetFile = "KALDORIX4_PST_Border.txt";
-
-class ImportExport : public PresetStoreTest {
- protected:
-  void SetUp() override {
-    PresetStoreTest::SetUp();
-    fs::create_directories(elsewhere);
-    writeFile(userFile(kImportedPresetFile), presetTextWithUsers(kImportedPresetFile, 3));
-  }
-  std::vector<kxhost::ShownAlert> alerts() { return plugin.host.user().shown(); }
-
-  fs::path elsewhere = plugin.home.path() / "Exchange";
-};
-
 TEST_F(ImportExport, AskingForAnImportFolderGivesTheFileInIt) {
   plugin.host.user().queueFolder(elsewhere.string() + "/");
   const std::string start = g->lastPresetFolder.GetFullPath();
