@@ -82,7 +82,9 @@ class AppendsIn : public Appends, public ::testing::WithParamInterface<std::tupl
 
 // An append appends in place or changes nothing, and makes nothing beside the file.
 TEST_P(AppendsIn, AppendInPlaceOrChangeNothing) {
-  const auto& [c, place] = GetParam();
+  // Not a structured binding: the lambda below captures them.
+  const AppendCase& c = std::get<0>(GetParam());
+  const AppendPlace& place = std::get<1>(GetParam());
   if (place.asAnotherUser && ::geteuid() != 0) GTEST_SKIP() << "the user is not root already";
   writeFile(other(), c.appending == Appending::imported ? kImportSource : presetTextWithUsers(kImportedPresetFile, 0));
   const fs::path target = targetOf(c.appending, own(), other());
