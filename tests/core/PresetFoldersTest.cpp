@@ -25,6 +25,9 @@ class StartUp : public ::testing::Test {
   fs::path defaultFile(int k) const { return plugin.defaultSettings() / gPresetFileName[k]; }
   fs::path userFile(int k) const { return plugin.userSettings() / gPresetFileName[k]; }
   void prepareUserFolder() const { fs::create_directories(plugin.userSettings()); }
+  // The delivered files laid in the user folder, the Warp tool's with one byte
+  // of its banner damaged; its damaged bytes.
+  std::string layDamagedWarpFile() const;
   static fs::path keptAside(const fs::path& file) { return file.string() + ".invalid"; }
   static std::string keptAsideMessage(const fs::path& file, const fs::path& kept) {
     return "The preset file \"" + file.string() +
@@ -72,6 +75,14 @@ const std::string kWarpPresets =
 std::string withByteZeroed(std::string text, size_t at) {
   text[at] = '\0';
   return text;
+}
+
+std::string StartUp::layDamagedWarpFile() const {
+  prepareUserFolder();
+  fs::copy(plugin.defaultSettings(), plugin.userSettings());
+  const std::string damaged = withByteZeroed(kWarpPresets, 30);
+  writeFile(userFile(kPresetFileWarpTool), damaged);
+  return damaged;
 }
 
 // As a text editor saves it in UTF-16, little-endian with its byte-order mark.
@@ -124,11 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedUserFile,
 // aside as a copy; a start killed once the copy is whole leaves it to be found,
 // kept already, and said once by the next.
 TEST_F(StartUp, ADamagedFileIsKeptAsideOnAFileSystemWithoutLinks) {
-  prepareUserFolder();
-  fs::copy(plugin.defaultSettings(), plugin.userSettings());
+  const std::string damaged = layDamagedWarpFile();
   const fs::path user = userFile(kPresetFileWarpTool);
-  const std::string damaged = withByteZeroed(kWarpPresets, 30);
-  writeFile(user, damaged);
   const auto startWithoutLinks = [&](bool killedOnceKept) {
     return filesavetesting::saidBy(filesavetesting::startSaying(
         [&]() -> std::vector<std::string> {
@@ -184,11 +192,8 @@ class KilledStarts : public StartUp, public ::testing::WithParamInterface<Killed
 
 TEST_P(KilledStarts, LeaveTheKeptFileToBeSaidOnce) {
   const KilledStart& killed = GetParam();
-  prepareUserFolder();
-  fs::copy(plugin.defaultSettings(), plugin.userSettings());
+  const std::string damaged = layDamagedWarpFile();
   const fs::path user = userFile(kPresetFileWarpTool);
-  const std::string damaged = withByteZeroed(kWarpPresets, 30);
-  writeFile(user, damaged);
   const pid_t child = ::fork();
   if (child == 0) {
     killPresetStoreAt(killed.step, killed.bytesWritten);
@@ -228,11 +233,8 @@ INSTANTIATE_TEST_SUITE_P(EachOperation, KilledStarts,
 // Where the folder cannot be written the file cannot be kept aside: it is left
 // as it was, for the person, and the presets stay off rather than write over it.
 TEST_F(StartUp, AFileThatCannotBeKeptAsideIsLeftAndSaidSo) {
-  prepareUserFolder();
-  fs::copy(plugin.defaultSettings(), plugin.userSettings());
+  const std::string damaged = layDamagedWarpFile();
   const fs::path user = userFile(kPresetFileWarpTool);
-  const std::string damaged = withByteZeroed(kWarpPresets, 30);
-  writeFile(user, damaged);
   handToNobody(plugin.home.path());
   handToNobody(plugin.pluginFolder.path());
   const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
