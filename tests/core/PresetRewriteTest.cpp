@@ -288,6 +288,11 @@ TEST_F(Rewrites, AnOldBackupDoesNotStandInTheWay) {
 // rewrite made: another's file, or a link to another preset file of the user.
 enum class NotABackup { linkToAnotherPresetFile, anotherUsersFile };
 
+const char* nameOf(NotABackup laid) {
+  return laid == NotABackup::linkToAnotherPresetFile ? "link_to_another_preset_file" : "another_users_file";
+}
+void PrintTo(NotABackup laid, std::ostream* out) { *out << nameOf(laid); }
+
 class NotBackups : public Rewrites, public ::testing::WithParamInterface<NotABackup> {};
 
 // Only a backup a rewrite made goes back over the user's file, at the start as
@@ -314,10 +319,7 @@ TEST_P(NotBackups, AreNeverPutBackOverTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Things, NotBackups,
                          ::testing::Values(NotABackup::linkToAnotherPresetFile, NotABackup::anotherUsersFile),
-                         [](const auto& info) {
-                           return info.param == NotABackup::linkToAnotherPresetFile ? "link_to_another_preset_file"
-                                                                                    : "another_users_file";
-                         });
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 // Each operation, its writes failing after a given number of bytes.
 struct RewriteFailureCase {
