@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "ErrorReport.h"
 #include "KALDORIX4Ctrlr.h"
@@ -150,8 +151,9 @@ AIErr PresetCtrlr::_exportPresetToFile(const short* indices, short count) {
   const char* fileName = header(record()).fileName;
   ai::FilePath target;
   if (AIErr err = selectImportExportFile(pluginRef(), target, fileName, false)) return err;
-  const AIErr err = exportPresetData(pluginRef(), target, fileName, indices, count);
-  if (err) qvr::report_error(err);
+  std::string refusal;
+  const AIErr err = exportPresetData(pluginRef(), target, fileName, indices, count, &refusal);
+  reportPresetError(err, refusal);
   return err;
 }
 

@@ -10,6 +10,7 @@
 #include "ErrorReport.h"
 #include "HostBlock.h"
 #include "KALDORIX4Globals.h"
+#include "PresetAppend.h"
 #include "PresetBlockDispatch.h"
 #include "PresetErrors.h"
 #include "PresetFile.h"
@@ -124,13 +125,13 @@ AIErr newPresetFile(SPPluginRef plugin, void* record) {
   PresetFileMadeWay way;
   bool failedItsCheck = false;
   {
-    const PresetFolderLock folder(*file);
+    const PresetFolderLock folder(path.GetFullPath());
     failedItsCheck = checkPresetFileBlocks(path) != kNoErr;
     if (failedItsCheck) way = makeWayForReplacing(path.GetFullPath());
   }
   if (const std::string said = way.said(path.GetFullPath()); !said.empty()) qvr::show_message(said.c_str());
   if (!way.nameIsFree()) return kPresetFileErr;
-  const PresetFolderLock folder(*file);
+  const PresetFolderLock folder(path.GetFullPath());
   // Another session may have written it since (while the person read the
   // alert): a whole file, with its Last Setting, is theirs, and kept.
   if (failedItsCheck && checkPresetFileBlocks(path) == kNoErr && findBlockData(path, kPresetLastSetting) == kNoErr) {

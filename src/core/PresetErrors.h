@@ -1,6 +1,8 @@
 // The codes the preset store answers with (0 is success), and how its
 // failures reach the user.
 #pragma once
+#include <string>
+
 #include "AIErrors.h"
 
 inline constexpr AIErr kPresetFileErr = -1;  // banner not recognised, short read or write, backup trouble
@@ -21,3 +23,7 @@ inline constexpr const char* kPresetFileErrorMessage = "Preset File Error!";
 // operation, the host's memory as well as the file's, as an error alert;
 // nothing for 0 or a cancel.
 void reportPresetFileError(AIErr err);
+
+// Shows why over the code where the store said why a file was refused, or else
+// the code's own message; nothing for 0.
+void reportPresetError(AIErr err, const std::string& why);

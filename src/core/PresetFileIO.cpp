@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 PresetFileWriteFunction presetFileWrite = [](const void* bytes, size_t size, std::FILE* file) {
   return std::fwrite(bytes, 1, size, file);
@@ -27,6 +29,48 @@ namespace {
 // As many links as the system follows in one path.
 constexpr int kMaxLinks = 40;
 
+// The owner of the folder holding file where it is one anyone may write but
+// only their own (sticky and writable by others); nothing otherwise, or where
+// it cannot be looked at (the open then answers for it).
+std::optional<uid_t> sharedFolderOwner(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  struct stat info {};
+  constexpr mode_t kAnyoneMayWriteOnlyTheirOwn = S_ISVTX | S_IWOTH;
+  if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & kAnyoneMayWriteOnlyTheirOwn) != kAnyoneMayWriteOnlyTheirOwn)
+    return std::nullopt;
+  return info.st_uid;
+}
+
+bool inGroup(gid_t group) {
+  if (group == ::getegid()) return true;
+  std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+  const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
+  return std::find(groups.begin(), groups.begin() + std::max(count, 0), group) != groups.begin() + std::max(count, 0);
+}
+
+// Whether this user could write what info describes, as the system judges it.
+bool userMayWrite(const struct stat& info) {
+  if (::geteuid() == 0) return true;
+  if (info.st_uid == ::geteuid()) return (info.st_mode & S_IWUSR) != 0;
+  if (inGroup(info.st_gid)) return (info.st_mode & S_IWGRP) != 0;
+  return (info.st_mode & S_IWOTH) != 0;
+}
+
+// Whether what info describes, at file, is another user's in a folder anyone
+// may write: made by neither this user nor the folder's owner.
+bool strangersInSharedFolder(const std::filesystem::path& file, const struct stat& info) {
+  const std::optional<uid_t> folderOwner = sharedFolderOwner(file);
+  return folderOwner && info.st_uid != ::geteuid() && info.st_uid != *folderOwner;
+}
+
+// -1 with EACCES, refusal saying why.
+int refused(const std::filesystem::path& file, const std::string& what, std::string* refusal) {
+  // Appended, not "'" + ...: at -O3 gcc sees an overflow in the insert at the front.
+  if (refusal) *refusal = std::string("'").append(file.string()).append("' ").append(what);
+  errno = EACCES;
+  return -1;
+}
+
 // Keeps fd when it is open on a regular file; closes it otherwise.
 int regularFileOnly(int fd, bool* notAFile) {
   struct stat info {};
@@ -38,9 +82,48 @@ int regularFileOnly(int fd, bool* notAFile) {
 
 }  // namespace
 
+int openPresetFile(const std::string& file, int access, std::string* refusal) {
+  std::filesystem::path named = file;
+  for (int links = 0;; ++links) {
+    const int fd = ::open(named.c_str(), access | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0) {
+      if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return -1;
+      }
+      const bool trap = (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) && strangersInSharedFolder(named, info) &&
+                        (access != O_RDONLY || userMayWrite(info));
+      if (!trap) return fd;
+      ::close(fd);
+      std::string what = S_ISFIFO(info.st_mode) ? "is a pipe" : "is a file";
+      what.append(" in a folder anyone may write, made by another user: it is neither written nor read");
+      return refused(named, what, refusal);
+    }
+    // Only a link at the name answers ELOOP: it is opened itself to be judged.
+    if (errno != ELOOP) return -1;
+    const int link = ::open(named.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (link < 0) return -1;
+    char target[4096];
+    const bool isLink = ::fstat(link, &info) == 0 && S_ISLNK(info.st_mode);
+    if (isLink && strangersInSharedFolder(named, info)) {
+      ::close(link);
+      return refused(named, "is a link in a folder anyone may write, made by another user: it is not followed", refusal);
+    }
+    const ssize_t length = isLink && links < kMaxLinks ? ::readlinkat(link, "", target, sizeof target) : -1;
+    ::close(link);
+    if (length < 0 || static_cast<size_t>(length) == sizeof target) {
+      errno = ELOOP;
+      return -1;
+    }
+    const std::filesystem::path next(std::string(target, static_cast<size_t>(length)));
+    named = next.is_absolute() ? next : named.parent_path() / next;
+  }
+}
+
 PresetFileReader openPresetFileForReading(const std::string& file, bool* notAFile) {
   if (notAFile) *notAFile = false;
-  const int fd = regularFileOnly(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), notAFile);
+  const int fd = regularFileOnly(openPresetFile(file, O_RDONLY), notAFile);
   if (fd < 0) return nullptr;
   std::FILE* in = ::fdopen(fd, "rb");
   if (!in) ::close(fd);

@@ -15,10 +15,21 @@ struct PresetFileCloser {
 // A file the store only reads, closed when it goes out of scope.
 using PresetFileReader = std::unique_ptr<std::FILE, PresetFileCloser>;
 
+// Opens file for access (O_RDONLY, or O_WRONLY with O_APPEND) through the
+// links at its name, as the system's rule on shared folders would trust each
+// for this user, whatever the system's setting: in a sticky folder anyone may
+// write, a link made by neither this user nor the folder's owner is not
+// followed, and such a file or pipe is neither written nor read (read where
+// this user could not write it: it is left to its permissions). Each is
+// judged on what was opened. A refusal answers -1 with EACCES and refusal the
+// words a person reads; the descriptor never waits (O_NONBLOCK).
+int openPresetFile(const std::string& file, int access, std::string* refusal = nullptr);
+
 // Opens file for reading without ever waiting on it: a pipe with no writer at
 // the name would hold a plain open for ever, and the start with it. Only a
-// regular file is opened; where something else stands at the name (a folder,
-// a pipe, a device), notAFile is set and nothing is opened.
+// regular file is opened, as openPresetFile allows; where something else
+// stands at the name (a folder, a pipe, a device), notAFile is set and
+// nothing is opened.
 PresetFileReader openPresetFileForReading(const std::string& file, bool* notAFile = nullptr);
 
 // Writes all size bytes; false on a short write.
@@ -40,11 +51,14 @@ std::optional<std::string> presetFileThroughLinks(const std::string& file);
 // the user. Null when it cannot be made.
 std::FILE* createPresetFileLike(const std::string& file, std::FILE* earlier);
 
-// Holds the folder of file for one writer of its preset files at a time, the
-// sessions of one home and the other programs that take it alike, until it goes
-// out of scope; a writer that dies lets go with its process. Waits while
-// another holds it. A folder that cannot be opened is not held: the writing
-// then fails or goes on as it would alone.
+// Holds the folder of a preset file of the home, as named (where a link
+// stands, the link's folder, not the one where it ends), for one writer of its
+// preset files at a time, the sessions of one home alike, until it goes out of
+// scope; a writer that dies lets go with its process. Waits while another
+// holds it: the home is its user's alone, so only the user's own sessions do.
+// A folder that cannot be opened or held (a file system without locks) is not
+// held: the writing then goes on as it would alone. Never taken on a folder
+// the user chose.
 class PresetFolderLock {
  public:
   explicit PresetFolderLock(const std::string& file);

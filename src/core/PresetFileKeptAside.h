@@ -1,8 +1,9 @@
 // A user preset file that fails its check is replaced: by the delivered one
 // at start, by a new one of the feature's defaults when a feature finds it so
 // later. The person's presets may still be in its bytes (a banner damaged by
-// one byte, the file saved in another encoding), so it is first renamed beside
-// itself: its name and ".invalid", or ".invalid-2", ".invalid-3" ... where that
+// one byte, the file saved in another encoding), so it is first given a second
+// name beside itself (a copy, made whole, where the file system gives no
+// second name): its name and ".invalid", or ".invalid-2", ".invalid-3" ... where that
 // is taken, so that a file kept earlier is never written over. No preset
 // operation opens such a name, and the person is told where the bytes went
 // before the replacing file takes the name: the file keeps it until then, and

@@ -42,7 +42,7 @@ bool readDefaultFile(const ai::FilePath& path, HostBlock& buffer, size_t& length
 [[nodiscard]] AIErr judgeUserFile(const std::string& path, bool& replace, std::string& said) {
   replace = false;
   const std::optional<std::string> file = presetFileThroughLinks(path);
-  const PresetFolderLock folder(file.value_or(path));
+  const PresetFolderLock folder(path);
   // A rewrite stopped half-way may have left the person's presets in its
   // backup alone: they go back in place before the file is judged missing.
   if (AIErr err = restoreUnfinishedRewrite(ai::FilePath(path))) return err;
@@ -58,7 +58,7 @@ bool readDefaultFile(const ai::FilePath& path, HostBlock& buffer, size_t& length
 [[nodiscard]] AIErr replaceUserFile(const std::string& path, const char* bytes, size_t length) {
   const std::optional<std::string> file = presetFileThroughLinks(path);
   if (!file) return kPresetFileErr;
-  const PresetFolderLock folder(*file);
+  const PresetFolderLock folder(path);
   if (checkPresetFileBlocks(ai::FilePath(path)) == kNoErr) return kNoErr;
   return writeNewPresetFile(*file, [&](PresetFileWriter& writer) {
     writer.put(bytes, length);

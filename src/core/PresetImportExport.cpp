@@ -1,16 +1,19 @@
 #include "PresetImportExport.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "AICharacterEncoding.h"
-#include "ErrorReport.h"
 #include "KALDORIX4Globals.h"
+#include "PresetAppend.h"
 #include "PresetErrors.h"
 #include "PresetFile.h"
+#include "PresetFileIO.h"
 #include "PresetFolders.h"
-#include "PresetRewrite.h"
 #include "framework/Suites.h"
 
 namespace {
@@ -40,7 +43,15 @@ bool copyPath(char (&out)[kImportPathSize], const ai::FilePath& path) {
   return true;
 }
 
-[[nodiscard]] AIErr chooseFile(ai::FilePath& path, const char* fileName, bool import) {
+// '!oPn' where the rule on shared folders refuses what stands at the export
+// target's name (openPresetFile), why then saying so.
+[[nodiscard]] AIErr refusedTarget(const ai::FilePath& target, std::string& why) {
+  const int fd = openPresetFile(target.GetFullPath(), O_RDONLY, &why);
+  if (fd >= 0) ::close(fd);
+  return why.empty() ? kNoErr : kPresetOpenErr;
+}
+
+[[nodiscard]] AIErr chooseFile(ai::FilePath& path, const char* fileName, bool import, std::string& why) {
   char folder[kFolderCapacity];
   const std::string start = g->lastPresetFolder.GetFullPath();
   AIErr err = sAIFolderDialog->ChooseFolder(import ? kImportFolderTitle : kExportFolderTitle, start.c_str(), folder,
@@ -52,6 +63,7 @@ bool copyPath(char (&out)[kImportPathSize], const ai::FilePath& path) {
   if (file.empty() || file.back() != '/') file += '/';
   path = ai::FilePath(file + boundedName(fileName));
   if (import) return kNoErr;
+  if (AIErr refused = refusedTarget(path, why)) return refused;
   if (AIErr check = checkPresetFile(path)) return check;
   return g->presetFileEncoding == kAIUTF8CharacterEncoding ? kNoErr : kOlderExportTargetErr;
 }
@@ -59,8 +71,9 @@ bool copyPath(char (&out)[kImportPathSize], const ai::FilePath& path) {
 }  // namespace
 
 AIErr selectImportExportFile(SPPluginRef, ai::FilePath& path, const char* fileName, bool import) {
-  const AIErr err = chooseFile(path, fileName, import);
-  if (err && err != kFolderChoiceCancelledErr) qvr::report_error(err);
+  std::string why;
+  const AIErr err = chooseFile(path, fileName, import, why);
+  if (err != kFolderChoiceCancelledErr) reportPresetError(err, why);
   return err;
 }
 
@@ -79,13 +92,18 @@ AIErr preProcess_importPresetData(ImportFileSpecs& specs, const ai::FilePath& pa
 }
 
 AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName, const short* indices,
-                       short count) {
+                       short count, std::string* refusal) {
   ai::FilePath own;
   getPresetFileSpec(plugin, fileName, own);
   if (sameFile(target, own)) return kSamePresetFileErr;
+  std::string why;
+  const AIErr refused = refusedTarget(target, why);
+  if (refusal) *refusal = why;
+  if (refused) return refused;
   if (!hasInnerName(target, fileName)) return kBadExportFileErr;
   if (AIErr err = checkPresetFile(own)) return err;
-  return appendBlocksOf(target, own, indices, count, {.fromShiftJIS = false, .endAtMissing = false});
+  return appendBlocksOf(target, own, indices, count,
+                        {.fromShiftJIS = false, .endAtMissing = false, .target = PresetAppendTarget::chosen}, refusal);
 }
 
 AIErr importPresetData(const ImportFileSpecs& specs, const short* indices, short count) {
@@ -93,5 +111,5 @@ AIErr importPresetData(const ImportFileSpecs& specs, const short* indices, short
   if (AIErr err = checkPresetFile(source)) return err;
   const bool shiftJIS = g->presetFileEncoding == kAIJapaneseCharacterEncoding;
   return appendBlocksOf(ai::FilePath(specs.dst), source, indices, count,
-                        {.fromShiftJIS = shiftJIS, .endAtMissing = true});
+                        {.fromShiftJIS = shiftJIS, .endAtMissing = true, .target = PresetAppendTarget::home});
 }

@@ -1,6 +1,8 @@
 // The checks around importing presets from, and exporting them to, a preset
 // file of the same feature in a folder the user chooses.
 #pragma once
+#include <string>
+
 #include "AITypes.h"
 #include "PresetIndex.h"
 #include "framework/FilePath.h"
@@ -22,7 +24,9 @@ inline constexpr const char* kExportFolderTitle = "Select the folder 'KALDORIX5 
 // Asks the user for a folder, starting at the folder chosen last time (which the
 // choice replaces), and gives the path of fileName in it. '!sGf' when the user
 // cancels. An export target must be a preset file of the current format ('!tgt'
-// for an older one). Every error but '!sGf' is reported to the user here.
+// for an older one) that the rule on shared folders lets this user write
+// ('!oPn', saying why: openPresetFile). Every error but '!sGf' is reported to
+// the user here.
 [[nodiscard]] AIErr selectImportExportFile(SPPluginRef plugin, ai::FilePath& path, const char* fileName, bool import);
 
 // Accepts path for import when it is a preset file (either format, else '!imP'),
@@ -32,13 +36,16 @@ inline constexpr const char* kExportFolderTitle = "Select the folder 'KALDORIX5 
                                   short freeCount);
 
 // Appends the user presets of the count listed indices of the feature's own
-// file to target, which must not be the own file ('spSt') and must have
-// fileName as its inner name ('!exP'). An index past the last preset appends
-// nothing at all and gives '!eOF'.
+// file to target, in that order, each in an append of its own (appendBlocksOf),
+// where target is not the own file ('spSt'), the rule on shared folders lets
+// this user write it ('!oPn', refusal saying why) and it has fileName as its
+// inner name ('!exP'). An index past the last preset is skipped; a failure
+// ends the export, the presets appended before it staying.
 [[nodiscard]] AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName,
-                                     const short* indices, short count);
+                                     const short* indices, short count, std::string* refusal = nullptr);
 
 // Appends the user presets of the count listed indices of the accepted
 // import's source to the own file, a Shift-JIS source's converted to UTF-8;
-// an index past the source's last preset ends the import there.
+// an index past the source's last preset ends the import there, as a failure
+// does, the presets appended before it staying.
 [[nodiscard]] AIErr importPresetData(const ImportFileSpecs& specs, const short* indices, short count);

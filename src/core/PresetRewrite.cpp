@@ -1,5 +1,6 @@
 #include "PresetRewrite.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ PresetRewriteStepFunction presetRewriteStep = [](PresetRewriteStep) {};
 
 namespace {
 
+// The name a rewrite of an earlier version gave the file's backup.
 std::string backupOf(const std::string& file) { return file + "Tm"; }
 std::string newFileOf(const std::string& file) { return file + "Nw"; }
 
@@ -53,18 +55,32 @@ void removeLeftNewFile(const std::string& file) {
 }
 
 [[nodiscard]] AIErr putNewFileInPlace(const std::string& file) {
-  if (std::rename(newFileOf(file).c_str(), file.c_str()) == 0) return kNoErr;
+  presetRewriteStep(PresetRewriteStep::newFileMade);
+  if (std::rename(newFileOf(file).c_str(), file.c_str()) == 0) {
+    presetRewriteStep(PresetRewriteStep::newFileWritten);
+    syncPresetFolderOf(file);
+    return kNoErr;
+  }
   std::remove(newFileOf(file).c_str());
   return kPresetFileErr;
 }
 
-bool removeTwice(const std::string& file) { return std::remove(file.c_str()) == 0 || std::remove(file.c_str()) == 0; }
+// Whether the backup is one a rewrite made: a regular file of this user,
+// judged on what was opened. A link or anything else at its name is not.
+bool madeByARewrite(const std::string& backup) {
+  const int fd = ::open(backup.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool made = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+  ::close(fd);
+  return made;
+}
 
 // The backup of a file whose rewrite did not finish back in its place.
 [[nodiscard]] AIErr restoreBackupOf(const std::string& file) {
   removeLeftNewFile(file);
   const std::string backup = backupOf(file);
-  if (checkPresetFile(ai::FilePath(backup)) != kNoErr) return kNoErr;
+  if (!madeByARewrite(backup) || checkPresetFile(ai::FilePath(backup)) != kNoErr) return kNoErr;
   // Still the file itself under a second name: the rewrite stopped before its
   // new file took the name.
   std::error_code unknown;
@@ -73,51 +89,27 @@ bool removeTwice(const std::string& file) { return std::remove(file.c_str()) == 
   return std::rename(backup.c_str(), file.c_str()) == 0 ? kNoErr : kPresetFileErr;
 }
 
-// A file reached through a link is rewritten where it lies, its backup beside
-// it, so that the rename stays within its folder and the link stays a link:
-// presets kept elsewhere and linked in go on following.
-[[nodiscard]] AIErr rewriteThroughBackup(const ai::FilePath& path, const BlockCopier& copyBlocks) {
+// A file reached through a link is rewritten where it lies, its new file
+// beside it, so that the rename stays within its folder and the link stays a
+// link: presets kept elsewhere and linked in go on following. The file is
+// whole under its name at every moment, the earlier one until the rename,
+// the new one after it, so no backup is needed.
+[[nodiscard]] AIErr rewriteBeside(const ai::FilePath& path, const BlockCopier& copyBlocks) {
   const std::optional<std::string> target = presetFileThroughLinks(path.GetFullPath());
   if (!target) return kPresetFileErr;
   const std::string& file = *target;
-  const PresetFolderLock folder(file);
+  const PresetFolderLock folder(path.GetFullPath());
   if (AIErr err = restoreBackupOf(file)) return err;
   if (AIErr err = checkPresetFile(ai::FilePath(file))) return err;
   PresetFileReader in = openPresetFileForReading(file);
   if (!in) return kPresetOpenErr;
-  const std::string backup = backupOf(file);
-  if (::link(file.c_str(), backup.c_str()) != 0) {
-    std::remove(backup.c_str());
-    if (::link(file.c_str(), backup.c_str()) != 0) return kPresetFileErr;
-  }
-  presetRewriteStep(PresetRewriteStep::backupMade);
-  AIErr err = writeNewFile(file, in.get(), [&](PresetFileWriter& writer) {
+  const AIErr err = writeNewFile(file, in.get(), [&](PresetFileWriter& writer) {
     PresetFileScanner scan(in.get());
     if (scan.block() == PresetFileScanner::kHeader) scan.takeBlock(putTo(writer));
     const AIErr copied = copyBlocks(scan, writer, file);
     return !copied && scan.failed() ? kPresetFileErr : copied;
   });
-  if (!err) err = putNewFileInPlace(file);
-  if (err) {
-    // The file was not touched: its second name is all there is to take back.
-    std::remove(backup.c_str());
-    return err;
-  }
-  presetRewriteStep(PresetRewriteStep::newFileWritten);
-  if (!removeTwice(backup)) {
-    // One rename replaces what was written: at no moment is there no copy.
-    std::rename(backup.c_str(), file.c_str());
-    return kPresetFileErr;
-  }
-  presetRewriteStep(PresetRewriteStep::backupRemoved);
-  // The rewrite is whole and in place; should the removal not reach the disk,
-  // the backup found again is put back, the file as it was, which loses no preset.
-  syncPresetFolderOf(file);
-  return kNoErr;
-}
-
-void copyRest(PresetFileScanner& scan, PresetFileWriter& writer) {
-  while (!scan.atEnd()) scan.takeBlock(putTo(writer));
+  return err ? err : putNewFileInPlace(file);
 }
 
 // The block at the scanner to the writer, every byte; converted whole when
@@ -134,19 +126,6 @@ void copyRest(PresetFileScanner& scan, PresetFileWriter& writer) {
   return kNoErr;
 }
 
-// Copies user preset index of source to the writer; '!eOF' when source has
-// no such preset.
-[[nodiscard]] AIErr copyUserBlock(const std::string& source, PresetIndex index, PresetFileWriter& writer,
-                                  bool fromShiftJIS) {
-  PresetFileReader in = openPresetFileForReading(source);
-  if (!in) return kPresetOpenErr;
-  PresetFileScanner from(in.get());
-  if (index < 0 || !from.findBlock(static_cast<long long>(index) + 2))
-    return from.failed() ? kPresetFileErr : kPresetEndOfFileErr;
-  if (AIErr err = copyBlock(from, writer, fromShiftJIS)) return err;
-  return from.failed() ? kPresetFileErr : kNoErr;
-}
-
 }  // namespace
 
 AIErr restoreUnfinishedRewrite(const ai::FilePath& path) {
@@ -158,15 +137,12 @@ AIErr restoreUnfinishedRewrite(const ai::FilePath& path) {
 AIErr writeNewPresetFile(const std::string& file, const PresetFileContent& content) {
   removeLeftNewFile(file);
   if (AIErr err = writeNewFile(file, nullptr, content)) return err;
-  if (AIErr err = putNewFileInPlace(file)) return err;
-  presetRewriteStep(PresetRewriteStep::newFileWritten);
-  syncPresetFolderOf(file);
-  return kNoErr;
+  return putNewFileInPlace(file);
 }
 
 AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices,
                       short count) {
-  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string&) {
+  return rewriteBeside(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string&) {
     if (scan.atEnd()) return kPresetEndOfFileErr;
     bool replaced = false;
     while (!scan.atEnd()) {
@@ -197,7 +173,7 @@ AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex in
 AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex moved) {
   if (target < 0 || moved < 0) return kPresetFileErr;
   if (AIErr err = findBlockData(path, moved)) return err;
-  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string& source) {
+  return rewriteBeside(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string& source) {
     long long written = 0;
     bool placed = false;
     auto place = [&] {
@@ -224,23 +200,12 @@ AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex
   });
 }
 
-AIErr appendBlockData(const ai::FilePath& path, const char* text) {
-  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string&) {
-    copyRest(scan, writer);
-    writer.put(text, std::strlen(text));
-    return kNoErr;
-  });
-}
-
-AIErr appendBlocksOf(const ai::FilePath& path, const ai::FilePath& source, const short* indices, short count,
-                     PresetCopy how) {
-  return rewriteThroughBackup(path, [&](PresetFileScanner& scan, PresetFileWriter& writer, const std::string&) {
-    copyRest(scan, writer);
-    for (short k = 0; k < count; ++k) {
-      const AIErr err = copyUserBlock(source.GetFullPath(), indices[k], writer, how.fromShiftJIS);
-      if (err == kPresetEndOfFileErr && how.endAtMissing) return kNoErr;
-      if (err) return err;
-    }
-    return kNoErr;
-  });
+AIErr copyUserBlock(const std::string& source, PresetIndex index, PresetFileWriter& writer, bool fromShiftJIS) {
+  PresetFileReader in = openPresetFileForReading(source);
+  if (!in) return kPresetOpenErr;
+  PresetFileScanner from(in.get());
+  if (index < 0 || !from.findBlock(static_cast<long long>(index) + 2))
+    return from.failed() ? kPresetFileErr : kPresetEndOfFileErr;
+  if (AIErr err = copyBlock(from, writer, fromShiftJIS)) return err;
+  return from.failed() ? kPresetFileErr : kNoErr;
 }

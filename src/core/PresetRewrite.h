@@ -1,15 +1,16 @@
 // Rewriting a preset file safely: the new file is written whole under a name of
-// its own beside the file (its name with "Nw" appended) and takes the file's
-// name in one rename, so that no reader, of this session or another, ever
-// finds a file in part. While it is written the file has a backup, a second
-// name with "Tm" appended, removed once the new file is in place; a backup
-// left by a rewrite that was stopped (a killed process) is put back by the next
-// start or rewrite. So a file is either rewritten whole or left as it was. The
-// sessions of one home rewrite a folder's files one after the other, each from
-// the file the one before left. The header line is copied as it stands, older
-// banner included. A file reached through symbolic links is rewritten where the
-// links end, its backup beside it, and the new file keeps the earlier one's
-// permissions (its owner and group where they can be given).
+// its own beside the file (its name with "Nw" appended), on the disk, and takes
+// the file's name in one rename, so that no reader, of this session or another,
+// ever finds a file in part, and a stop at any moment leaves the earlier file or
+// the new one whole under the name: no backup, no second link, nothing any file
+// system refuses. A new file left by a rewrite that was stopped goes at the
+// next start or rewrite, and the backup an earlier version of the store left
+// (the name with "Tm" appended) is put back then, but only where that version
+// made it. The sessions of one home rewrite a folder's files one after the
+// other, each from the file the one before left. The header line is copied as
+// it stands, older banner included. A file reached through symbolic links is
+// rewritten where the links end, its new file beside it, and keeps the earlier
+// one's permissions (its owner and group where they can be given).
 #pragma once
 #include <cstdio>
 #include <string>
@@ -20,19 +21,23 @@
 #include "PresetIndex.h"
 #include "framework/FilePath.h"
 
-// The points of a rewrite, or of the writing of a file anew, where a stop
-// leaves the file, its backup or a file kept aside to be found; tests stop
+// The points of a rewrite, of the writing of a file anew or of an append, where
+// a stop leaves a file, a new file or a file kept aside to be found; tests stop
 // there. keptAside: a damaged file has its second name, the new one not yet
-// its place; newFileWritten: the new file is in place.
-enum class PresetRewriteStep { keptAside, backupMade, newFileWritten, backupRemoved };
+// its place; newFileMade: the new file is whole on the disk beside the file;
+// newFileWritten: the new file is in place; appended: an append is whole on
+// the disk.
+enum class PresetRewriteStep { keptAside, newFileMade, newFileWritten, appended };
 using PresetRewriteStepFunction = void (*)(PresetRewriteStep step);
 extern PresetRewriteStepFunction presetRewriteStep;
 
-// Where a backup of the file is left, the rewrite that made it did not finish:
-// the backup, the file as it was, takes the place of the file, through the
-// links the path names, and a new file left in part goes. A backup that is no
-// preset file is not the rewrite's and is left alone. -1 when the backup
-// cannot be put back. The caller holds the file's folder (PresetFolderLock).
+// Where a backup of the file is left, the rewrite of an earlier version that
+// made it did not finish: the backup, the file as it was, takes the place of
+// the file, through the links the path names, and a new file left in part
+// goes. Only a backup a rewrite made is put back: a regular file of this user
+// that is a preset file; a link, another's file or anything else at its name
+// is left alone. -1 when the backup cannot be put back. The caller holds the
+// file's folder (PresetFolderLock).
 [[nodiscard]] AIErr restoreUnfinishedRewrite(const ai::FilePath& path);
 
 // What a file written anew holds, given to its writer.
@@ -54,20 +59,8 @@ using PresetFileContent = ErrorFunction<AIErr(PresetFileWriter& writer)>;
 // the moved one too, is copied byte for byte, whatever bytes it holds.
 [[nodiscard]] AIErr reorderBlockData(const ai::FilePath& path, PresetIndex target, PresetIndex moved);
 
-// Appends a block's text.
-[[nodiscard]] AIErr appendBlockData(const ai::FilePath& path, const char* text);
-
-// How the user presets of another file are carried over.
-struct PresetCopy {
-  // Read from a Shift-JIS file: each block is converted to UTF-8 whole.
-  bool fromShiftJIS = false;
-  // An index past the source's last preset ends the copy, the presets before
-  // it appended; otherwise it leaves the file as it was and gives '!eOF'.
-  bool endAtMissing = false;
-};
-// Appends the user presets of the count listed indices of source, in that
-// order, each copied whole from its "$" TAB up to the next block, every byte
-// whatever it holds and whatever its size. Either all of them are appended
-// or the file is left as it was.
-[[nodiscard]] AIErr appendBlocksOf(const ai::FilePath& path, const ai::FilePath& source, const short* indices,
-                                   short count, PresetCopy how);
+// Copies user preset index of source, from its "$" TAB up to the next block,
+// every byte whatever it holds and whatever its size, to the writer; converted
+// whole to UTF-8 from a Shift-JIS file. '!eOF' when source has no such preset.
+[[nodiscard]] AIErr copyUserBlock(const std::string& source, PresetIndex index, PresetFileWriter& writer,
+                                  bool fromShiftJIS);

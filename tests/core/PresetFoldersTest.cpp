@@ -12,7 +12,9 @@
 #include "core/MissingInstallation.h"
 #include "core/PresetFileNames.h"
 #include "core/PresetFolders.h"
+#include "host/filesave/SaveTesting.h"
 #include "support/NobodyUser.h"
+#include "support/WithoutLinks.h"
 
 namespace {
 
@@ -24,6 +26,9 @@ class StartUp : public ::testing::Test {
   fs::path defaultFile(int k) const { return plugin.defaultSettings() / gPresetFileName[k]; }
   fs::path userFile(int k) const { return plugin.userSettings() / gPresetFileName[k]; }
   void prepareUserFolder() const { fs::create_directories(plugin.userSettings()); }
+  // The delivered files laid in the user folder, the Warp tool's with one byte
+  // of its banner damaged; its damaged bytes.
+  std::string layDamagedWarpFile() const;
   static fs::path keptAside(const fs::path& file) { return file.string() + ".invalid"; }
   static std::string keptAsideMessage(const fs::path& file, const fs::path& kept) {
     return "The preset file \"" + file.string() +
@@ -71,6 +76,14 @@ const std::string kWarpPresets =
 std::string withByteZeroed(std::string text, size_t at) {
   text[at] = '\0';
   return text;
+}
+
+std::string StartUp::layDamagedWarpFile() const {
+  prepareUserFolder();
+  fs::copy(plugin.defaultSettings(), plugin.userSettings());
+  const std::string damaged = withByteZeroed(kWarpPresets, 30);
+  writeFile(userFile(kPresetFileWarpTool), damaged);
+  return damaged;
 }
 
 // As a text editor saves it in UTF-16, little-endian with its byte-order mark.
@@ -162,6 +175,34 @@ TEST_F(StartUp, ADamagedMarkerLosesNoPresetThroughAStartAndAQuit) {
   EXPECT_EQ(plugin.host.user().shown()[0].text, keptAsideMessage(user, keptAside(user)));
 }
 
+// On a file system that gives no file a second name, the damaged file is kept
+// aside as a copy; a start killed once the copy is whole leaves it to be found,
+// kept already, and said once by the next.
+TEST_F(StartUp, ADamagedFileIsKeptAsideOnAFileSystemWithoutLinks) {
+  const std::string damaged = layDamagedWarpFile();
+  const fs::path user = userFile(kPresetFileWarpTool);
+  const auto startWithoutLinks = [&](bool killedOnceKept) {
+    return filesavetesting::saidBy(filesavetesting::startSaying(
+        [&]() -> std::vector<std::string> {
+          if (!refuseLinksAndLocks()) return {"the system took no filter"};
+          if (killedOnceKept) killPresetStoreAt(PresetRewriteStep::keptAside, 0);
+          std::vector<std::string> told = {std::to_string(plugin.start()), std::to_string(g->presetsEnabled)};
+          for (const auto& alert : plugin.host.user().shown()) told.push_back(alert.text);
+          return told;
+        },
+        {.alarmSeconds = 20}));
+  };
+  EXPECT_EQ(startWithoutLinks(true).signal, SIGKILL);
+  EXPECT_EQ(readFile(user), damaged);
+  EXPECT_EQ(readFile(keptAside(user)), damaged);
+  const filesavetesting::Said said = startWithoutLinks(false);
+  EXPECT_EQ(said.fields,
+            (std::vector<std::string>{"0", "1", keptAsideMessage(user, keptAside(user))}));
+  EXPECT_EQ(readFile(user), readFile(defaultFile(kPresetFileWarpTool)));
+  EXPECT_EQ(readFile(keptAside(user)), damaged);
+  EXPECT_FALSE(fs::exists(keptAside(user).string() + "-2"));
+}
+
 TEST_F(StartUp, ASecondDamageOfTheSameFileKeepsBoth) {
   prepareUserFolder();
   const fs::path user = userFile(kPresetFileWarpTool);
@@ -195,11 +236,8 @@ class KilledStarts : public StartUp, public ::testing::WithParamInterface<Killed
 
 TEST_P(KilledStarts, LeaveTheKeptFileToBeSaidOnce) {
   const KilledStart& killed = GetParam();
-  prepareUserFolder();
-  fs::copy(plugin.defaultSettings(), plugin.userSettings());
+  const std::string damaged = layDamagedWarpFile();
   const fs::path user = userFile(kPresetFileWarpTool);
-  const std::string damaged = withByteZeroed(kWarpPresets, 30);
-  writeFile(user, damaged);
   const pid_t child = ::fork();
   if (child == 0) {
     killPresetStoreAt(killed.step, killed.bytesWritten);
@@ -239,11 +277,8 @@ INSTANTIATE_TEST_SUITE_P(EachOperation, KilledStarts,
 // Where the folder cannot be written the file cannot be kept aside: it is left
 // as it was, for the person, and the presets stay off rather than write over it.
 TEST_F(StartUp, AFileThatCannotBeKeptAsideIsLeftAndSaidSo) {
-  prepareUserFolder();
-  fs::copy(plugin.defaultSettings(), plugin.userSettings());
+  const std::string damaged = layDamagedWarpFile();
   const fs::path user = userFile(kPresetFileWarpTool);
-  const std::string damaged = withByteZeroed(kWarpPresets, 30);
-  writeFile(user, damaged);
   handToNobody(plugin.home.path());
   handToNobody(plugin.pluginFolder.path());
   const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;

@@ -8,20 +8,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kImportedPresetFile = "KALDORIX4_PST_Border.txt";
-
-class ImportExport : public PresetStoreTest {
- protected:
-  void SetUp() override {
-    PresetStoreTest::SetUp();
-    fs::create_directories(elsewhere);
-    writeFile(userFile(kImportedPresetFile), presetTextWithUsers(kImportedPresetFile, 3));
-  }
-  std::vector<kxhost::ShownAlert> alerts() { return plugin.host.user().shown(); }
-
-  fs::path elsewhere = plugin.home.path() / "Exchange";
-};
-
 TEST_F(ImportExport, AskingForAnImportFolderGivesTheFileInIt) {
   plugin.host.user().queueFolder(elsewhere.string() + "/");
   const std::string start = g->lastPresetFolder.GetFullPath();
@@ -107,10 +93,10 @@ TEST_F(ImportExport, ExportsUserPresetsToAnotherFileInTheOrderListed) {
   const std::string exported =
       presetTextWithUsers(kImportedPresetFile, 0) + block("P2", "A\t2\r") + block("P0", "A\t0\r");
   EXPECT_EQ(readFile(elsewhere / kImportedPresetFile), exported);
-  // One index past the last preset, and none of the list is exported.
-  const short pastTheEnd[] = {1, 7};
-  EXPECT_EQ(exportPresetData(nullptr, target, kImportedPresetFile.c_str(), pastTheEnd, 2), kPresetEndOfFileErr);
-  EXPECT_EQ(readFile(elsewhere / kImportedPresetFile), exported);
+  // An index past the last preset is skipped, the others exported.
+  const short pastTheEnd[] = {7, 1, 8};
+  EXPECT_EQ(exportPresetData(nullptr, target, kImportedPresetFile.c_str(), pastTheEnd, 3), kNoErr);
+  EXPECT_EQ(readFile(elsewhere / kImportedPresetFile), exported + block("P1", "A\t1\r"));
 }
 
 // A preset the copies must carry whole: bytes the text reader would stop at,
@@ -177,22 +163,24 @@ INSTANTIATE_TEST_SUITE_P(Presets, CopiedPresets,
                                   (std::get<2>(info.param) ? "_to_a_file_with_presets" : "_to_a_new_file");
                          });
 
-// A copy whose write falls short changes neither file, whichever preset of the
-// list it stops in.
-TEST_F(ImportExport, ACopyThatCannotBeMadeChangesNeitherFile) {
+// A write that falls short takes the file back to its length before: the
+// presets appended before it stay, the one it stops in is not there at all.
+TEST_F(ImportExport, AFailedAppendTakesTheFileBackKeepingThePresetsBefore) {
   const std::string ownText = presetTextWithUsers(kImportedPresetFile, 2) + presetOfSize(64 * 1024);
   const std::string otherText = presetTextWithUsers(kImportedPresetFile, 1);
   writeFile(userFile(kImportedPresetFile), ownText);
-  writeFile(elsewhere / kImportedPresetFile, otherText);
   const short listed[] = {0, 2};
-  for (const size_t written : {otherText.size() - 3, otherText.size() + 30, otherText.size() + 40000}) {
+  const std::string first = block("P0", "A\t0\r");
+  for (const auto& [written, kept] : {std::pair<size_t, std::string>{3, ""}, {first.size() + 30, first},
+                                      {first.size() + 40000, first}}) {
+    writeFile(elsewhere / kImportedPresetFile, otherText);
     FailingWrites failing(written);
     EXPECT_EQ(exportPresetData(nullptr, ai::FilePath(elsewhere / kImportedPresetFile), kImportedPresetFile.c_str(),
                                listed, 2),
               kPresetFileErr)
         << written;
+    EXPECT_TRUE(readFile(elsewhere / kImportedPresetFile) == otherText + kept) << written;
   }
-  EXPECT_TRUE(readFile(elsewhere / kImportedPresetFile) == otherText);
   EXPECT_TRUE(readFile(userFile(kImportedPresetFile)) == ownText);
   EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
 }

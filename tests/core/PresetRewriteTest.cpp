@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "PresetTestSupport.h"
+#include "support/NobodyUser.h"
 #include "core/PresetErrors.h"
 #include "core/PresetRewrite.h"
 
@@ -313,14 +314,53 @@ TEST_F(Rewrites, FirstPutsBackTheBackupOfARewriteThatStopped) {
   EXPECT_FALSE(backupLeft());
 }
 
+// What is no preset file at the backup's name is no backup: the rewrite goes
+// on and leaves it as it is.
 TEST_F(Rewrites, AnOldBackupDoesNotStandInTheWay) {
   lay(withUsers({0, 1}));
   writeFile(userFile(kNeonPresetFile + "Tm"), "left over");
   const short indices[] = {0};
   ASSERT_EQ(updateBlockData(path(), nullptr, 0, indices, 1), kNoErr);
   EXPECT_EQ(file(), withUsers({1}));
-  EXPECT_FALSE(backupLeft());
+  EXPECT_EQ(readFile(userFile(kNeonPresetFile + "Tm")), "left over");
 }
+
+// What stands at the backup's name, a valid preset file to look at, that no
+// rewrite made: another's file, or a link to another preset file of the user.
+enum class NotABackup { linkToAnotherPresetFile, anotherUsersFile };
+
+const char* nameOf(NotABackup laid) {
+  return laid == NotABackup::linkToAnotherPresetFile ? "link_to_another_preset_file" : "another_users_file";
+}
+void PrintTo(NotABackup laid, std::ostream* out) { *out << nameOf(laid); }
+
+class NotBackups : public Rewrites, public ::testing::WithParamInterface<NotABackup> {};
+
+// Only a backup a rewrite made goes back over the user's file, at the start as
+// at a rewrite.
+TEST_P(NotBackups, AreNeverPutBackOverTheFile) {
+  lay(withUsers({0, 1, 2}));
+  const std::filesystem::path backup = userFile(kNeonPresetFile + "Tm");
+  const std::filesystem::path other = plugin.home.path() / "Other presets.txt";
+  writeFile(other, withUsers({7}));
+  if (GetParam() == NotABackup::linkToAnotherPresetFile) {
+    std::filesystem::create_symlink(other, backup);
+  } else {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs root to make";
+    writeFile(backup, withUsers({7}));
+    ASSERT_EQ(::chown(backup.c_str(), kNobody, kNobody), 0);
+  }
+  startAgain();
+  EXPECT_EQ(file(), withUsers({0, 1, 2}));
+  ASSERT_EQ(updateBlockData(path(), "$\tLast Setting\rA\t5\r", kPresetLastSetting, nullptr, 0), kNoErr);
+  EXPECT_NE(file().find("$\tP2\r"), std::string::npos);
+  EXPECT_EQ(readFile(other), withUsers({7}));
+  EXPECT_EQ(std::filesystem::is_symlink(backup), GetParam() == NotABackup::linkToAnotherPresetFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, NotBackups,
+                         ::testing::Values(NotABackup::linkToAnotherPresetFile, NotABackup::anotherUsersFile),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 // Each operation, its writes failing after a given number of bytes.
 struct RewriteFailureCase {
@@ -417,6 +457,7 @@ TEST_P(KilledRewrites, LoseNoPresetAtTheNextStart) {
   startAgain();
   EXPECT_EQ(file(), point.rewritten ? rewrite.rewritten : before);
   EXPECT_FALSE(backupLeft());
+  EXPECT_FALSE(std::filesystem::exists(target().string() + "Nw"));
   EXPECT_EQ(std::filesystem::is_symlink(userFile(kNeonPresetFile)), held.held != Held::inPlace);
   // The next rewrite starts from that file.
   ASSERT_EQ(updateBlockData(path(), "$\tLast Setting\rA\t5\r", kPresetLastSetting, nullptr, 0), kNoErr);
@@ -434,10 +475,10 @@ INSTANTIATE_TEST_SUITE_P(
                                       block("P3", "A\t3\r")})},
             KilledRewrite{"delete", deleteSome, withUsers({1, 3})},
             KilledRewrite{"reorder", moveLastToFirst, withUsers({3, 0, 1, 2})}),
-        ::testing::Values(KillPoint{"backup_made", PresetRewriteStep::backupMade, 0, false},
+        ::testing::Values(KillPoint{"new_file_begun", std::nullopt, 1, false},
                           KillPoint{"new_file_half_written", std::nullopt, 120, false},
-                          KillPoint{"new_file_written", PresetRewriteStep::newFileWritten, 0, false},
-                          KillPoint{"backup_removed", PresetRewriteStep::backupRemoved, 0, true}),
+                          KillPoint{"new_file_made", PresetRewriteStep::newFileMade, 0, false},
+                          KillPoint{"new_file_in_place", PresetRewriteStep::newFileWritten, 0, true}),
         ::testing::Values(PresetFileHolding{"in_place", Held::inPlace}, PresetFileHolding{"linked", Held::relativeLink})),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_" +

@@ -16,6 +16,7 @@
 
 #include "InProcessPlugin.h"
 #include "core/KALDORIX4Globals.h"
+#include "core/PresetAppend.h"
 #include "core/PresetBlockDispatch.h"
 #include "core/PresetFile.h"
 #include "core/PresetFileIO.h"
@@ -113,4 +114,20 @@ class PresetStoreTest : public ::testing::Test {
   ai::FilePath userPath(const std::string& name) const { return ai::FilePath(userFile(name)); }
 
   InProcessPlugin plugin;
+};
+
+inline const std::string kImportedPresetFile = "KALDORIX4_PST_Border.txt";
+
+// The own Border file holds user presets P0 to P2; a folder of the user's
+// choice, elsewhere, is there to export to or import from.
+class ImportExport : public PresetStoreTest {
+ protected:
+  void SetUp() override {
+    PresetStoreTest::SetUp();
+    std::filesystem::create_directories(elsewhere);
+    writeFile(userFile(kImportedPresetFile), presetTextWithUsers(kImportedPresetFile, 3));
+  }
+  std::vector<kxhost::ShownAlert> alerts() { return plugin.host.user().shown(); }
+
+  std::filesystem::path elsewhere = plugin.home.path() / "Exchange";
 };
