@@ -19,6 +19,15 @@ namespace kxhost {
 
 namespace {
 
+// The last line the writer writes, after the values, and the reader expects
+// there: a file cut at a line break lacks it. A file an earlier version
+// wrote, without it, reads as it did.
+constexpr std::string_view kEndLine = "end";
+
+// Whether the preferences open at fd read whole, as their saves judge it: a
+// file that ends with the end line, or cannot be read.
+bool preferencesReadWhole(int fd) { return fileHolds(fd, std::string(kEndLine) + "\n", true).value_or(true); }
+
 // One line a value: the full key, a tab, a type letter, a tab, the value;
 // nothing where the line does not parse.
 std::optional<std::pair<std::string, Preferences::Value>> parsedLine(const std::string& line) {
@@ -48,6 +57,7 @@ ParsedText parsedText(std::string_view text) {
   ParsedText parsed;
   std::istringstream in{std::string(text)};
   for (std::string line; std::getline(in, line);) {
+    if (line == kEndLine && in.peek() == std::char_traits<char>::eof()) break;
     if (auto value = parsedLine(line))
       parsed.values[value->first] = value->second;
     else
@@ -86,7 +96,9 @@ Preferences::Preferences(std::filesystem::path file, Durability durability)
 // The host's home, above its preferences folder, keeps the journal where that
 // folder cannot be written.
 SaveOptions Preferences::saveOptions() const {
-  return {.asideFolder = file_.parent_path().parent_path(), .durability = durability_};
+  return {.asideFolder = file_.parent_path().parent_path(),
+          .durability = durability_,
+          .readsWhole = preferencesReadWhole};
 }
 
 // A file that is not there holds no preferences; one that is there but
@@ -187,6 +199,7 @@ SaveAnswer Preferences::save() const {
     if (auto* p = std::get_if<AIPoint>(&value)) out << "p\t" << p->h << ' ' << p->v;
     out << '\n';
   }
+  out << kEndLine << '\n';
   SaveAnswer answer = saveFile(
       file_, [&out](TextOut& file) { file << out.view(); }, saveOptions());
   // A file made new takes the mode a plain open gives.

@@ -40,19 +40,23 @@ std::filesystem::path journalIn(const std::filesystem::path& folder, const struc
 std::vector<std::filesystem::path> journalPlaces(const std::filesystem::path& folder, const struct stat& file,
                                                  const std::filesystem::path& aside, bool numbered);
 
-// What trusts a journal to go back: the sign on its file, whose token it
-// holds, or, on a file that keeps no sign, the journal itself while it is
-// whole, since a finished save empties it on the disk before it goes.
+// What a journal was made to be trusted by: the sign on its file, whose
+// token it holds, or, on a file that keeps no sign, nothing but itself, so a
+// finished save empties it on the disk before it goes. Without its sign, a
+// journal of either goes back only into a file that does not read whole.
 enum class Trust { bySign, byItself };
 
 // Whose a journal is: the save's token, the file it was taken from, the
 // name it was saved under (a check of the absolute name, 0 where unknown),
-// and what trusts it.
+// what trusts it, and whether its user was told it is kept over a file that
+// reads whole (it is said no more, and a later save of the file that
+// finishes removes it).
 struct JournalTag {
   std::string token;
   FileIdentity file;
   uint64_t nameCheck = 0;
   Trust trust = Trust::bySign;
+  bool told = false;
 };
 
 // The check of the absolute, lexically normal name a file is saved under.
@@ -70,6 +74,12 @@ int journalWritten(int target, int journal, const JournalTag& tag, Durability du
 // The journal's trailer made to say what trusts it, flushed as durability
 // asks: 0, or the reason.
 int journalTrusted(int journal, Trust trust, Durability durability);
+
+// The whole journal's trailer made to say its user was told it is kept, its
+// time of writing kept, unflushed (a crash has it told again): 0, or the
+// reason (EINVAL for a journal of the first kind, which has no room to say
+// it, and is told again).
+int journalTold(int journal);
 
 // The earlier bytes of the whole journal the save holds written back over
 // target, flushed as durability asks: 0, or the reason (EINVAL for a journal
@@ -90,8 +100,9 @@ struct JournalSeen {
   Kind kind = Kind::none;
   // This user's own: open to be read and emptied.
   Descriptor journal;
-  // Whole: whose it says it is.
+  // Whole: whose it says it is, and when the save that made it wrote it.
   JournalTag tag;
+  struct timespec written {};
 };
 JournalSeen journalSeen(const std::filesystem::path& path);
 

@@ -187,7 +187,8 @@ struct Acted {
 
 Acted actedIn(const fs::path& folder, const Act& act) {
   const fs::path named = folder / act.through;
-  const kxhost::SaveOptions options{.asideFolder = *act.home ? folder / act.home : fs::path()};
+  const kxhost::SaveOptions options{.asideFolder = *act.home ? folder / act.home : fs::path(),
+                                    .readsWhole = filesavetesting::endsWithALineBreak};
   const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
       [&]() -> std::vector<std::string> {
         // Set in the child alone: nothing of it reaches the tests after.
@@ -1065,7 +1066,8 @@ TEST(FileSave, ASaveWhoseJournalCannotBeEmptiedFailsAndPutsTheEarlierFileBack) {
       [&] {
         kxhost::fileSystemWithout = without;
         kxhost::saveStepReached = journalMadeImmutableOnceTheFileIsWritten;
-        return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; }, {});
+        return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; },
+                                {.readsWhole = filesavetesting::endsWithALineBreak});
       },
       {});
   EXPECT_EQ(saved.err, kIOErr);

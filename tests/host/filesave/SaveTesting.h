@@ -16,12 +16,17 @@
 #include <vector>
 
 #include "filesave/FileSave.h"
+#include "filesave/FileText.h"
 #include "support/NobodyUser.h"
 
 namespace filesavetesting {
 
 namespace fs = std::filesystem;
 using kxhost::SaveAnswer;
+
+// The tests' texts end with a line break, so one cut short does not: the
+// rule on whether a file reads whole that their saves and opens give.
+inline bool endsWithALineBreak(int fd) { return kxhost::fileHolds(fd, "\n", true).value_or(true); }
 
 inline std::string contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
