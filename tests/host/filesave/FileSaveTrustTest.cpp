@@ -21,6 +21,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,6 +65,9 @@ const std::string kAnotherSavesJournal =
     "A save of '{named}' by {saver} did not finish, and this user cannot put its earlier bytes back: the journal "
     "'{journal}' is this user's journal of another save of it, and is kept.";
 const std::string kAnotherFilesJournal = "This user's journal '{journalNow}', found for '{named}', is another file's, and is kept.";
+const std::string kKept =
+    "This user's journal '{journal}', found for '{named}', holds the file as it was at {journalTime}, before a save "
+    "that did not finish, and is kept: the file reads whole without it, so it is not put back.";
 const std::string kFoundNowhere =
     "A save of '{named}' by {saver} did not finish, and its earlier bytes are found nowhere: its journal "
     "'{journalName}' is in none of '{folder}'.";
@@ -232,12 +236,24 @@ std::string saverName() {
   return user ? user->pw_name : "user " + std::to_string(::geteuid());
 }
 
+// When the journal at path was written, as a notice says it.
+std::string writtenAt(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "(no journal)";
+  struct tm utc {};
+  char text[64];
+  ::gmtime_r(&info.st_mtim.tv_sec, &utc);
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
+}
+
 // The text with {named} and {journal} as the paths, {journalNow} as where the
 // journal of the file now under the name lies beside it, {folder} as the
-// named file's folder, {journalName} as the journal's own name, {saver} as
-// the user.
+// named file's folder, {journalName} as the journal's own name, {journalTime}
+// as when it was written, {saver} as the user.
 std::string withPaths(std::string text, const fs::path& named, const fs::path& journal) {
-  for (const auto& [mark, said] : {std::pair{std::string("{named}"), named.string()},
+  for (const auto& [mark, said] : {std::pair{std::string("{journalTime}"), writtenAt(journal)},
+                                   std::pair{std::string("{named}"), named.string()},
                                    std::pair{std::string("{journalNow}"), (named.parent_path() / journalNameOf(named)).string()},
                                    std::pair{std::string("{journal}"), journal.string()},
                                    std::pair{std::string("{folder}"), named.parent_path().string()},
@@ -388,7 +404,10 @@ const TrustCase kTrustCases[] = {
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave},
      .meddle = signTakenOffAndTheJournalLaidBack,
-     .acts = {{.doing = Doing::open, .text = kHeldSince}, {.doing = Doing::save}, {.doing = Doing::open}},
+     .acts = {{.doing = Doing::open, .text = kHeldSince, .putBack = kKept},
+              {.doing = Doing::open, .text = kHeldSince},
+              {.doing = Doing::save},
+              {.doing = Doing::open}},
      .left = {"in/doc.txt", "in/link.txt"}},
     {.name = "AnEarlierSavesJournalUnderTheSignsName",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
@@ -396,6 +415,8 @@ const TrustCase kTrustCases[] = {
      .meddle = anEarlierSavesJournalLaid,
      .acts = {{.doing = Doing::open, .text = "", .putBack = kAnotherSavesJournal, .unsettled = true},
               {.doing = Doing::save, .putBack = kAnotherSavesJournal},
+              {.doing = Doing::open, .putBack = kKept},
+              {.doing = Doing::save},
               {.doing = Doing::open}},
      .left = {"in/doc.txt", "in/link.txt"}},
     {.name = "ALaterSaveThroughALinkInAnotherFolder",
@@ -419,8 +440,9 @@ const TrustCase kTrustCases[] = {
          {{.doing = Doing::save, .through = "other/link.txt", .home = "home2", .asNobody = true, .putBack = kPutBack},
           {.doing = Doing::open, .home = "home1", .asNobody = true}},
      .left = {"in/doc.txt", "other/link.txt"}},
-    // Root's journal is not nobody's to put back; root's next open finds it
-    // stale and removes it.
+    // Root's journal is not nobody's to put back; root's next open keeps it
+    // over nobody's save, which reads whole, and says so once; root's next
+    // save removes it.
     {.name = "ALaterSaveByAnotherUser",
      .needsRoot = true,
      .lay =
@@ -434,7 +456,9 @@ const TrustCase kTrustCases[] = {
                .home = "home2",
                .asNobody = true,
                .putBack = kNotPutBack},
-              {.doing = Doing::open, .home = "home1"}},
+              {.doing = Doing::open, .home = "home1", .putBack = kKept},
+              {.doing = Doing::open, .home = "home1"},
+              {.doing = Doing::save, .home = "home1"}},
      .left = {"in/doc.txt", "other/link.txt"}},
     {.name = "AJournalThatCannotBeRemoved",
      .lay =
@@ -625,9 +649,9 @@ const TrustCase kTrustCases[] = {
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt"}},
     // Without attributes, nothing on the file tells of the journal: a later
-    // save through another folder and home does not know of it, and the next
-    // open through the first name puts it back over that save, as FileSave.h
-    // says such a file system does not get.
+    // save through another folder and home does not know of it; the next
+    // open through the first name finds the file whole and keeps the journal,
+    // said once, and the next save through it removes it.
     {.name = "WithoutAttributesALaterSaveThroughALinkInAnotherFolder",
      .lay = [](const fs::path& folder) { linkedAt(folder, "other/link.txt"); },
      .killed = Act{.doing = Doing::killedSave, .home = "home1", .without = {.attributesRead = true, .attributesSet = true}},
@@ -638,9 +662,9 @@ const TrustCase kTrustCases[] = {
               {.doing = Doing::open,
                .home = "home1",
                .without = {.attributesRead = true, .attributesSet = true},
-               .text = kEarlier,
-               .putBack = kPutBack}},
-     .holds = kEarlier,
+               .putBack = kKept},
+              {.doing = Doing::open, .home = "home1", .without = {.attributesRead = true, .attributesSet = true}},
+              {.doing = Doing::save, .home = "home1", .without = {.attributesRead = true, .attributesSet = true}}},
      .left = {"in/doc.txt", "other/link.txt"}},
     // Without attributes, a save killed by a user who may write the file but
     // does not own it is put back by that user's next open.
@@ -1050,9 +1074,9 @@ void journalMadeImmutableOnceTheFileIsWritten(SaveStep step) {
 }
 
 // Without attributes, a save whose journal cannot be emptied once the file
-// is written would be undone by the next open: it fails instead, and puts
-// the earlier bytes back; the next open (the journal whole, and open to it
-// again) puts the same bytes back and takes the journal away.
+// is written fails, and puts the earlier bytes back; the next open (the
+// journal whole, and open to it again) finds the file whole, keeps the
+// journal and says so, and the next save takes it away.
 TEST(FileSave, ASaveWhoseJournalCannotBeEmptiedFailsAndPutsTheEarlierFileBack) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file immutable";
   const TempFolder temp;
@@ -1079,7 +1103,11 @@ TEST(FileSave, ASaveWhoseJournalCannotBeEmptiedFailsAndPutsTheEarlierFileBack) {
   ASSERT_NE(fs::file_size(journalOfTheSave), 0u);
   const Acted opened = actedIn(folder, {.doing = Doing::open, .without = without});
   EXPECT_EQ(opened.text, kEarlier);
-  EXPECT_EQ(contents(doc), kEarlier);
+  EXPECT_EQ(opened.putBack, withPaths(kKept, doc, journalOfTheSave));
+  const Acted savedAgain = actedIn(folder, {.doing = Doing::save, .without = without});
+  EXPECT_EQ(savedAgain.err, kNoErr) << savedAgain.reason;
+  EXPECT_EQ(savedAgain.putBack, "");
+  EXPECT_EQ(contents(doc), kLater);
   EXPECT_FALSE(fs::exists(journalOfTheSave));
 }
 
@@ -1181,8 +1209,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, JournalTagOfTheFile, ::testing::ValuesIn(kTagCa
 // A save killed by this user, then another user's save of the file killed
 // once it put its own sign: the first user's next open says whose save did
 // not finish and where its own journal lies, which stays until the file is
-// whole without a sign; a save then writes over both, and the open after it
-// finds the first journal stale.
+// whole without a sign; a save then writes over both, the open after it
+// finds the file whole and says once that the first journal is kept, and the
+// next save removes it.
 TEST(FileSave, TheFirstUserOfTwoKilledSavesHearsOfItsOwnJournal) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
   const TempFolder temp;
@@ -1213,8 +1242,10 @@ TEST(FileSave, TheFirstUserOfTwoKilledSavesHearsOfItsOwnJournal) {
   EXPECT_EQ(saved.putBack, said);
   EXPECT_TRUE(fs::exists(own));
   const Acted after = actedIn(folder, {.doing = Doing::open});
-  EXPECT_EQ(after.putBack, "");
+  EXPECT_EQ(after.putBack, withPaths(kKept, doc, own));
   EXPECT_EQ(after.text, kLater);
+  EXPECT_EQ(actedIn(folder, {.doing = Doing::open}).putBack, "");
+  EXPECT_EQ(actedIn(folder, {.doing = Doing::save}).err, kNoErr);
   EXPECT_FALSE(fs::exists(own));
 }
 
