@@ -147,8 +147,7 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
     if (in.fd() < 0) refuse(error);
     if (::fstat(in.fd(), &info) != 0) refuse(errno);
     const filesave::SignSeen sign = filesave::signOf(in.fd());
-    const std::vector<fs::path> journals =
-        filesave::journalPlaces(folder, info, options.asideFolder, sign.state == filesave::SignState::unkept);
+    const std::vector<fs::path> journals = filesave::journalPlaces(folder, info, options.asideFolder);
     const bool leftovers = std::any_of(journals.begin(), journals.end(), filesave::ownLeftover) ||
                            filesave::ownLeftover(filesave::newFileOf(folder, file.filename().string()));
     if (sign.state != filesave::SignState::found && !leftovers) return {in.release(), {}};

@@ -50,15 +50,14 @@ std::string allNamesHeld(const std::vector<fs::path>& held) {
 }
 
 // The journal of a save in place, made exclusively beside the file or, where
-// its folder cannot be written or the name is held, in the aside folder
-// (made, where it is missing, its user's alone); past those, where the file
-// keeps the sign that names it, fresh names beside the file and in the aside
-// folder, and where it keeps none, numbered names, which the next open finds
-// by their exact names. path is made its name; held, the names found held,
-// where none could be made.
+// its folder cannot be written or its names are held, in the aside folder
+// (made, where it is missing, its user's alone), under the names the next
+// open finds by themselves; past those, where the file keeps the sign that
+// names it, fresh names beside the file and in the aside folder. path is
+// made its name; held, the names found held, where none could be made.
 Descriptor journalMade(const fs::path& folder, const struct stat& earlier, const SaveOptions& options, Trust trust,
                        fs::path& path, std::vector<fs::path>& held, int& error) {
-  std::vector<fs::path> places = journalPlaces(folder, earlier, options.asideFolder, trust == Trust::byItself);
+  std::vector<fs::path> places = journalPlaces(folder, earlier, options.asideFolder);
   if (trust == Trust::bySign)
     for (const fs::path& in : {folder, options.asideFolder})
       if (!in.empty())
@@ -83,7 +82,7 @@ Descriptor journalMade(const fs::path& folder, const struct stat& earlier, const
 // reason.
 int trustedByItself(int journal, const fs::path& path, const fs::path& folder, const struct stat& earlier,
                     const SaveOptions& options) {
-  const std::vector<fs::path> named = journalPlaces(folder, earlier, options.asideFolder, false);
+  const std::vector<fs::path> named = journalPlaces(folder, earlier, options.asideFolder);
   if (std::find(named.begin(), named.end(), path) == named.end()) return EEXIST;
   return journalTrusted(journal, Trust::byItself, options.durability);
 }

@@ -183,12 +183,11 @@ fs::path journalIn(const fs::path& folder, const struct stat& file, int numbered
   return folder / name;
 }
 
-std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& file, const fs::path& aside,
-                                    bool numbered) {
+std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& file, const fs::path& aside) {
   std::vector<fs::path> places;
   for (const fs::path& in : {folder, aside}) {
     if (in.empty()) continue;
-    for (int number = 0; number <= (numbered ? kNumberedJournals : 0); ++number)
+    for (int number = 0; number <= kNumberedJournals; ++number)
       places.push_back(journalIn(in, file, number));
   }
   return places;

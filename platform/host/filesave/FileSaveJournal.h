@@ -25,8 +25,8 @@
 
 namespace kxhost::filesave {
 
-// The names a journal of a file without the sign may take past its first,
-// each found again by its exact name.
+// The names a journal may take past its first, each found again by its
+// exact name, without a sign to name it.
 inline constexpr int kNumberedJournals = 8;
 
 // Where the journal of the file (as stat gives it) lies in folder, by the
@@ -34,11 +34,11 @@ inline constexpr int kNumberedJournals = 8;
 // kNumberedJournals).
 std::filesystem::path journalIn(const std::filesystem::path& folder, const struct stat& file, int numbered = 0);
 
-// Where the journal of the file may lie by its own name: beside it, in
-// folder, and in the aside folder where there is one; with numbered, the
-// numbered names after each, which a file without the sign takes.
+// Where the journal of the file may lie by its own names: beside it, in
+// folder, and in the aside folder where there is one, each name the file's
+// device and number give followed by the numbered names after it.
 std::vector<std::filesystem::path> journalPlaces(const std::filesystem::path& folder, const struct stat& file,
-                                                 const std::filesystem::path& aside, bool numbered);
+                                                 const std::filesystem::path& aside);
 
 // What a journal was made to be trusted by: the sign on its file, whose
 // token it holds, or, on a file that keeps no sign, nothing but itself, so a

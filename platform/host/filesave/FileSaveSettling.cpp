@@ -153,7 +153,7 @@ Places placesOf(const Carried& file, const fs::path& folder, const fs::path& asi
     for (const fs::path& in : {file.sign.sign.journalFolder, folder, aside})
       if (!in.empty()) add(in / file.sign.sign.journalName);
   places.signPlaces = places.paths.size();
-  for (const fs::path& place : journalPlaces(folder, file.info, aside, file.sign.state == SignState::unkept)) add(place);
+  for (const fs::path& place : journalPlaces(folder, file.info, aside)) add(place);
   return places;
 }
 

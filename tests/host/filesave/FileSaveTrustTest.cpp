@@ -126,13 +126,40 @@ std::string journalNameOf(const fs::path& file) {
 }
 
 // What the case's folders hold, as paths from the test's folder, the journal
-// of in/doc.txt as laid named "{journal}".
+// of in/doc.txt as laid named "{journal}", and its numbered names after it
+// "{journal}-N".
 std::vector<std::string> leftIn(const fs::path& folder, const std::string& journalName) {
   std::vector<std::string> left;
   for (const char* place : kPlaces)
     for (const std::string& name : othersIn(folder / place, {}))
-      left.push_back(std::string(place) + "/" + (name == journalName ? "{journal}" : name));
+      left.push_back(std::string(place) + "/" +
+                     (!journalName.empty() && name.starts_with(journalName) ? "{journal}" + name.substr(journalName.size()) : name));
   std::sort(left.begin(), left.end());
+  return left;
+}
+
+// The names a journal finds by itself in a folder: its own, then numbered.
+constexpr int kJournalNames = 9;
+
+std::string numberedName(const std::string& name, int number) {
+  return number == 0 ? name : name + "-" + std::to_string(number);
+}
+
+// The first count of the journal names of in/doc.txt in place held by a
+// link of user's to nothing.
+void journalNamesHeld(const fs::path& folder, const char* place, int count, uid_t user) {
+  const std::string name = journalNameOf(folder / "in" / "doc.txt");
+  for (int number = 0; number < count; ++number) {
+    const fs::path held = folder / place / numberedName(name, number);
+    fs::create_symlink(folder / "kept" / "nothing", held);
+    ASSERT_EQ(::lchown(held.c_str(), user, user), 0);
+  }
+}
+
+// left, and every journal name in place as leftIn names them.
+std::vector<std::string> journalNamesLeft(std::vector<std::string> left, const char* place) {
+  for (int number = 0; number < kJournalNames; ++number)
+    left.push_back(std::string(place) + "/" + numberedName("{journal}", number));
   return left;
 }
 
@@ -254,6 +281,7 @@ std::string writtenAt(const fs::path& path) {
 std::string withPaths(std::string text, const fs::path& named, const fs::path& journal) {
   for (const auto& [mark, said] : {std::pair{std::string("{journalTime}"), writtenAt(journal)},
                                    std::pair{std::string("{named}"), named.string()},
+                                   std::pair{std::string("{home1}"), (named.parent_path().parent_path() / "home1").string()},
                                    std::pair{std::string("{journalNow}"), (named.parent_path() / journalNameOf(named)).string()},
                                    std::pair{std::string("{journal}"), journal.string()},
                                    std::pair{std::string("{folder}"), named.parent_path().string()},
@@ -686,19 +714,48 @@ const TrustCase kTrustCases[] = {
               {.doing = Doing::open, .asNobody = true, .without = {.attributesRead = true, .attributesSet = true}, .text = kEarlier}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt"}},
-    // The journal's own names held (a link there), the save takes a fresh one
-    // the sign is to name; where the sign cannot be set, it stops before the
-    // file is cut.
+    // The journal's own name held (a link there), the save takes the next
+    // number, which the next open finds without a sign.
+    {.name = "AJournalNameHeldWhereTheSignCannotBeSet",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           journalNamesHeld(folder, "in", 1, 0);
+         },
+     .acts = {{.doing = Doing::save, .without = {.attributesSet = true}},
+              {.doing = Doing::open, .without = {.attributesSet = true}}},
+     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"}},
+    // Every name it finds by itself held, the save takes a fresh one the sign
+    // is to name; where the sign cannot be set, it stops before the file is
+    // cut.
     {.name = "AFreshJournalNameWhereTheSignCannotBeSet",
      .lay =
          [](const fs::path& folder) {
            linkedAt(folder, "in/link.txt");
-           fs::create_symlink(folder / "kept" / "nothing", folder / "in" / journalNameOf(folder / "in" / "doc.txt"));
+           journalNamesHeld(folder, "in", kJournalNames, 0);
          },
      .acts = {{.doing = Doing::save, .without = {.attributesSet = true}, .err = kIOErr, .reason = kFreshNameUnsigned},
               {.doing = Doing::open, .without = {.attributesSet = true}, .text = kEarlier}},
      .holds = kEarlier,
-     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"}},
+     .left = journalNamesLeft({"in/doc.txt", "in/link.txt"}, "in")},
+    // Every name its journal may take held, beside the file by root and in
+    // the home by nobody: the refusal says where, how many and whose.
+    {.name = "EveryJournalNameHeld",
+     .needsRoot = true,
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           journalNamesHeld(folder, "in", kJournalNames, 0);
+           journalNamesHeld(folder, "home1", kJournalNames, kNobody);
+         },
+     .acts = {{.doing = Doing::save,
+               .home = "home1",
+               .without = {.attributesRead = true, .attributesSet = true},
+               .err = kIOErr,
+               .reason = "the 18 names its journal may take in '{folder}' and '{home1}' are all held, by what {saver} "
+                         "and nobody made there, so nothing is written"}},
+     .holds = kEarlier,
+     .left = journalNamesLeft(journalNamesLeft({"in/doc.txt", "in/link.txt"}, "in"), "home1")},
     // A mode of the file's own, the sticky bit in it, is kept by a save on
     // either path and by a put back, and tells of nothing.
     {.name = "AFileOfMode1644",
@@ -1226,7 +1283,7 @@ TEST(FileSave, TheFirstUserOfTwoKilledSavesHearsOfItsOwnJournal) {
   ASSERT_TRUE(fs::exists(own));
   const Acted other = actedIn(folder, {.doing = Doing::killedSave, .home = "home2", .asNobody = true});
   ASSERT_EQ(other.signal, SIGKILL);
-  const fs::path others = folder / "home2" / journalNameOf(doc);
+  const fs::path others = folder / "in" / (journalNameOf(doc) + "-1");
   ASSERT_TRUE(fs::exists(others));
   const std::string said =
       withPaths("A save of '{named}' by nobody did not finish, and this user cannot put its earlier bytes back: the "
