@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -191,6 +192,7 @@ struct Act {
   // The aside folder; none where empty.
   const char* home = "";
   bool asNobody = false;
+  bool asAnotherUser = false;
   kxhost::FileSystemWithout without = {};
   // What a save writes, or what an open reads.
   std::string text = kLater;
@@ -240,7 +242,7 @@ Acted actedIn(const fs::path& folder, const Act& act) {
           return {std::to_string(kIOErr), e.what(), "", "", "", ""};
         }
       },
-      {.fileSizeLimit = act.fileSizeLimit, .asNobody = act.asNobody}));
+      {.fileSizeLimit = act.fileSizeLimit, .asNobody = act.asNobody, .asAnotherUser = act.asAnotherUser}));
   Acted acted;
   acted.signal = said.signal;
   if (said.signal != 0 || said.fields.size() != 6) {
@@ -257,10 +259,10 @@ Acted actedIn(const fs::path& folder, const Act& act) {
   return acted;
 }
 
-// The name of the user the tests run as.
-std::string saverName() {
-  const passwd* user = ::getpwuid(::geteuid());
-  return user ? user->pw_name : "user " + std::to_string(::geteuid());
+// The name of a user, as a notice says it.
+std::string nameOf(uid_t uid) {
+  const passwd* user = ::getpwuid(uid);
+  return user ? user->pw_name : "user " + std::to_string(uid);
 }
 
 // When the journal at path was written, as a notice says it.
@@ -276,17 +278,19 @@ std::string writtenAt(const fs::path& path) {
 
 // The text with {named} and {journal} as the paths, {journalNow} as where the
 // journal of the file now under the name lies beside it, {folder} as the
-// named file's folder, {journalName} as the journal's own name, {journalTime}
-// as when it was written, {saver} as the user.
+// named file's folder, {root} as the test's folder, {journalName} as the
+// journal's own name, {journalTime} as when it was written, {saver} as the
+// user, {another} as kAnotherUser.
 std::string withPaths(std::string text, const fs::path& named, const fs::path& journal) {
   for (const auto& [mark, said] : {std::pair{std::string("{journalTime}"), writtenAt(journal)},
                                    std::pair{std::string("{named}"), named.string()},
-                                   std::pair{std::string("{home1}"), (named.parent_path().parent_path() / "home1").string()},
+                                   std::pair{std::string("{root}"), named.parent_path().parent_path().string()},
                                    std::pair{std::string("{journalNow}"), (named.parent_path() / journalNameOf(named)).string()},
                                    std::pair{std::string("{journal}"), journal.string()},
                                    std::pair{std::string("{folder}"), named.parent_path().string()},
                                    std::pair{std::string("{journalName}"), journal.filename().string()},
-                                   std::pair{std::string("{saver}"), saverName()}})
+                                   std::pair{std::string("{saver}"), nameOf(::geteuid())},
+                                   std::pair{std::string("{another}"), nameOf(kAnotherUser)}})
     for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), said);
   return text;
 }
@@ -738,6 +742,21 @@ const TrustCase kTrustCases[] = {
               {.doing = Doing::open, .without = {.attributesSet = true}, .text = kEarlier}},
      .holds = kEarlier,
      .left = journalNamesLeft({"in/doc.txt", "in/link.txt"}, "in")},
+    // The folder may not be written and every name the home gives held: the
+    // journal takes a fresh name in the home, which the sign names.
+    {.name = "AFreshJournalNameInTheHome",
+     .needsRoot = true,
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           journalNamesHeld(folder, "home1", kJournalNames, kNobody);
+           handToNobody(folder);
+           withMode(folder / "in", 0555);
+         },
+     .acts = {{.doing = Doing::save, .home = "home1", .asNobody = true},
+              {.doing = Doing::killedSave, .home = "home1", .asNobody = true},
+              {.doing = Doing::open, .home = "home1", .asNobody = true, .putBack = kPutBack}},
+     .left = journalNamesLeft({"in/doc.txt", "in/link.txt"}, "home1")},
     // Every name its journal may take held, beside the file by root and in
     // the home by nobody: the refusal says where, how many and whose.
     {.name = "EveryJournalNameHeld",
@@ -752,7 +771,7 @@ const TrustCase kTrustCases[] = {
                .home = "home1",
                .without = {.attributesRead = true, .attributesSet = true},
                .err = kIOErr,
-               .reason = "the 18 names its journal may take in '{folder}' and '{home1}' are all held, by what {saver} "
+               .reason = "the 18 names its journal may take in '{folder}' and '{root}/home1' are all held, by what {saver} "
                          "and nobody made there, so nothing is written"}},
      .holds = kEarlier,
      .left = journalNamesLeft(journalNamesLeft({"in/doc.txt", "in/link.txt"}, "in"), "home1")},
@@ -843,6 +862,7 @@ TEST_P(TrustCases, EachActSaysWhatItDidAndTheFileEndsWhole) {
   const fs::path& folder = temp.path();
   const fs::path doc = laidDocument(folder);
   if (c.lay) c.lay(folder);
+  if (IsSkipped()) return;
   struct stat laid {};
   ASSERT_EQ(::stat(doc.c_str(), &laid), 0);
   const std::string journalName = journalNameOf(doc);
@@ -882,6 +902,180 @@ TEST_P(TrustCases, EachActSaysWhatItDidAndTheFileEndsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrustCases, ::testing::ValuesIn(kTrustCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file that keeps no sign: on a file system without attributes, or beside
+// another program's attribute that leaves no room for it.
+struct Unsigned {
+  const char* name;
+  kxhost::FileSystemWithout without;
+  bool otherAttribute;
+};
+
+const std::string kOtherAttribute(3950, 'a');
+
+// A name made for a case, kept for as long as the tests run.
+const char* caseName(std::string name) {
+  static std::deque<std::string> names;
+  return names.emplace_back(std::move(name)).c_str();
+}
+
+// in/doc.txt, and a second link at link, kept from the sign as u says.
+std::function<void(const fs::path&)> unsignedWithALink(const Unsigned& u, const char* link,
+                                                       std::function<void(const fs::path&)> then = nullptr) {
+  return [u, link, then](const fs::path& folder) {
+    linkedAt(folder, link);
+    if (u.otherAttribute && ::setxattr((folder / "in" / "doc.txt").c_str(), "user.another.program",
+                                       kOtherAttribute.data(), kOtherAttribute.size(), 0) != 0)
+      GTEST_SKIP() << "the file system here keeps no such attribute";
+    if (then) then(folder);
+  };
+}
+
+// A save killed once it cut a file that keeps no sign, then acts through
+// each name, home and user: a later save that finished stays, and the
+// journal is said once and removed by its user's next save; where nothing
+// saved since, the earlier file comes back.
+std::vector<TrustCase> unsignedCases() {
+  std::vector<TrustCase> cases;
+  for (const Unsigned& u : {Unsigned{"WithoutAttributes", {.attributesRead = true, .attributesSet = true}, false},
+                            Unsigned{"NoRoomForTheSign", {}, true}}) {
+    const auto named = [&u](const char* what) { return caseName(std::string(u.name) + what); };
+    const kxhost::FileSystemWithout w = u.without;
+    cases.push_back({.name = named("_KilledThenOpened"),
+                     .lay = unsignedWithALink(u, "in/link.txt"),
+                     .killed = Act{.doing = Doing::killedSave, .without = w},
+                     .acts = {{.doing = Doing::open, .without = w, .text = kEarlier, .putBack = kPutBack},
+                              {.doing = Doing::open, .without = w, .text = kEarlier}},
+                     .holds = kEarlier,
+                     .left = {"in/doc.txt", "in/link.txt"}});
+    cases.push_back({.name = named("_ALaterSaveThroughTheOtherLink"),
+                     .lay = unsignedWithALink(u, "in/link.txt"),
+                     .killed = Act{.doing = Doing::killedSave, .without = w},
+                     .acts = {{.doing = Doing::save, .through = "in/link.txt", .without = w, .putBack = kPutBack},
+                              {.doing = Doing::open, .without = w}},
+                     .left = {"in/doc.txt", "in/link.txt"}});
+    cases.push_back(
+        {.name = named("_ALaterSaveThroughAnotherFolderAndHome"),
+         .lay = unsignedWithALink(u, "other/link.txt"),
+         .killed = Act{.doing = Doing::killedSave, .home = "home1", .without = w},
+         .acts = {{.doing = Doing::save, .through = "other/link.txt", .home = "home2", .without = w},
+                  {.doing = Doing::open, .home = "home1", .without = w, .putBack = kKept},
+                  {.doing = Doing::open, .home = "home1", .without = w},
+                  {.doing = Doing::save, .home = "home1", .without = w}},
+         .left = {"in/doc.txt", "other/link.txt"}});
+    // Neither folder may be written: each save's journal goes to its home.
+    cases.push_back({.name = named("_ALaterSaveWithAnotherHome"),
+                     .lay = unsignedWithALink(u, "other/link.txt",
+                                              [](const fs::path& folder) {
+                                                handToNobody(folder);
+                                                withMode(folder / "in", 0555);
+                                                withMode(folder / "other", 0555);
+                                              }),
+                     .killed = Act{.doing = Doing::killedSave, .home = "home1", .asNobody = true, .without = w},
+                     .journalIn = "home1",
+                     .acts = {{.doing = Doing::save, .through = "other/link.txt", .home = "home2", .asNobody = true,
+                               .without = w},
+                              {.doing = Doing::open, .home = "home1", .asNobody = true, .without = w, .putBack = kKept},
+                              {.doing = Doing::save, .home = "home1", .asNobody = true, .without = w}},
+                     .left = {"in/doc.txt", "other/link.txt"}});
+    cases.push_back(
+        {.name = named("_ALaterSaveByAnotherUser"),
+         .needsRoot = true,
+         .lay = unsignedWithALink(u, "other/link.txt", [](const fs::path& folder) { handToNobody(folder); }),
+         .killed = Act{.doing = Doing::killedSave, .home = "home1", .without = w},
+         .acts = {{.doing = Doing::save, .through = "other/link.txt", .home = "home2", .asNobody = true, .without = w},
+                  {.doing = Doing::open, .home = "home1", .without = w, .putBack = kKept},
+                  {.doing = Doing::save, .home = "home1", .without = w}},
+         .left = {"in/doc.txt", "other/link.txt"}});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Unsigned, TrustCases, ::testing::ValuesIn(unsignedCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the first of two users whose saves were killed in turn is told while
+// the second's sign is on the file: {journal} is its own, {other} the
+// second's.
+const std::string kSecondUsersSign =
+    "A save of '{named}' by {second} did not finish, and this user cannot put its earlier bytes back: the journal "
+    "'{other}' is not a file this user made for itself. This user's own journal of another save of it is kept in "
+    "'{journal}'.";
+
+// Two users' saves of one file killed in turn once they cut it, the second
+// replacing the first's sign, then opened by each in either order: the
+// second's open puts back what the first's save left, and the first's own
+// earlier file comes back. In a sticky folder anyone may write (the first
+// user root, the second nobody) and in a folder neither may write (nobody,
+// then another user), each journal in its home.
+std::vector<TrustCase> twoUsersCases() {
+  struct Folder {
+    const char* name;
+    std::function<void(const fs::path&)> lay;
+    Act first, second;
+    const char* journalIn;
+    std::string second_, other;
+  };
+  const Folder folders[] = {
+      {"Sticky",
+       [](const fs::path& folder) {
+         linkedAt(folder, "in/link.txt");
+         withMode(folder, 0755);
+         withMode(folder / "in", 01777);
+         withMode(folder / "in" / "doc.txt", 0666);
+         handToNobody(folder / "home2");
+       },
+       {.doing = Doing::open, .home = "home1"},
+       {.doing = Doing::open, .home = "home2", .asNobody = true},
+       "in", "nobody", "{journal}-1"},
+      {"NeitherMayWrite",
+       [](const fs::path& folder) {
+         linkedAt(folder, "in/link.txt");
+         withMode(folder, 0755);
+         withMode(folder / "in" / "doc.txt", 0666);
+         handToNobody(folder / "home1");
+         ASSERT_EQ(::chown((folder / "home2").c_str(), kAnotherUser, kAnotherUser), 0);
+         withMode(folder / "in", 0555);
+       },
+       {.doing = Doing::open, .home = "home1", .asNobody = true},
+       {.doing = Doing::open, .home = "home2", .asAnotherUser = true},
+       "home1", "{another}", "{root}/home2/{journalName}"},
+  };
+  std::vector<TrustCase> cases;
+  for (const Folder& f : folders)
+    for (const bool firstOpensFirst : {true, false}) {
+      Act killedFirst = f.first, killedSecond = f.second;
+      killedFirst.doing = killedSecond.doing = Doing::killedSave;
+      Act firstOpens = f.first, secondOpens = f.second, firstOpensAgain = f.first;
+      secondOpens.text = "";
+      secondOpens.putBack = kPutBack;
+      firstOpensAgain.text = kEarlier;
+      firstOpensAgain.putBack = kPutBack;
+      std::vector<Act> acts{killedSecond};
+      if (firstOpensFirst) {
+        firstOpens.text = "";
+        firstOpens.unsettled = true;
+        std::string told = kSecondUsersSign;
+        told.replace(told.find("{second}"), 8, f.second_);
+        told.replace(told.find("{other}"), 7, f.other);
+        firstOpens.putBack = told;
+        acts.push_back(firstOpens);
+      }
+      acts.insert(acts.end(), {secondOpens, firstOpensAgain});
+      cases.push_back({.name = caseName(std::string(f.name) + (firstOpensFirst ? "_FirstOpensFirst" : "_SecondOpensFirst")),
+                       .needsRoot = true,
+                       .lay = f.lay,
+                       .killed = killedFirst,
+                       .journalIn = f.journalIn,
+                       .acts = acts,
+                       .holds = kEarlier,
+                       .left = {"in/doc.txt", "in/link.txt"}});
+    }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoUsers, TrustCases, ::testing::ValuesIn(twoUsersCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Something laid under a name of a save's, holding bytes where it holds any;

@@ -65,6 +65,8 @@ struct Child {
   rlim_t fileSizeLimit = RLIM_INFINITY;
   bool ignoreFileSizeSignal = true;
   bool asNobody = false;
+  // Or as kAnotherUser.
+  bool asAnotherUser = false;
   // Where a fault would make it wait for ever, the child is ended by SIGALRM
   // after this many seconds (0: never).
   unsigned alarmSeconds = 0;
@@ -94,6 +96,7 @@ inline RunningChild startSaying(const std::function<std::vector<std::string>()>&
     std::signal(SIGXFSZ, setting.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
     if (setting.asNobody && !becomeNobody()) ::_exit(4);
+    if (setting.asAnotherUser && !becomeUser(kAnotherUser)) ::_exit(4);
     ::alarm(setting.alarmSeconds);
     std::string said;
     for (const std::string& field : say()) said += field + '\0';
