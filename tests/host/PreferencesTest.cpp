@@ -278,6 +278,44 @@ std::filesystem::path journalOfAKilledSave(const std::filesystem::path& file, co
   return left.size() == 1 ? file.parent_path() / left[0] : std::filesystem::path();
 }
 
+// Preferences a killed save left cut at a line break, where the file keeps
+// no sign: every line reads whole, but their end line is missing, so the
+// earlier preferences come back, said.
+TEST(Preferences, CutAtALineBreakWithoutTheSignTheEarlierOnesComeBack) {
+  namespace fs = std::filesystem;
+  TempFolder home;
+  const fs::path file = home.path() / "Preferences" / "p.txt";
+  {
+    Preferences prefs(file, kxhost::Durability::unflushed);
+    ASSERT_EQ(prefs.put("P", "A", int32_t(5)).err, kNoErr);
+  }
+  fs::create_hard_link(file, file.parent_path() / "link.txt");
+  const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
+      [&]() -> std::vector<std::string> {
+        kxhost::fileSystemWithout = {.attributesRead = true, .attributesSet = true};
+        const filesavetesting::Ending killed = filesavetesting::inChild(
+            [&] {
+              kxhost::saveStepReached = [](kxhost::SaveStep step) {
+                if (step == kxhost::SaveStep::fileWritten) std::raise(SIGKILL);
+              };
+              return kxhost::saveFile(
+                  file, [](kxhost::TextOut& out) { out << "P/A\ti\t7\n"; }, {.asideFolder = home.path()});
+            },
+            {});
+        const std::string cut = filesavetesting::contents(file);
+        Preferences prefs(file, kxhost::Durability::unflushed);
+        return {std::to_string(killed.signal), cut, std::to_string(prefs.get<int32_t>("P", "A").value_or(0)),
+                prefs.putBack()};
+      },
+      {}));
+  ASSERT_EQ(said.fields.size(), 4u) << "signal " << said.signal;
+  EXPECT_EQ(said.fields[0], std::to_string(SIGKILL));
+  EXPECT_EQ(said.fields[1], "P/A\ti\t7\n");
+  EXPECT_EQ(said.fields[2], "5");
+  EXPECT_EQ(said.fields[3], "A save of '" + file.string() + "' did not finish: the file is put back as it was before it.");
+  EXPECT_EQ(filesavetesting::contents(file), "P/A\ti\t5\n" + kEnd);
+}
+
 // Whether the file still carries the sign of a save that did not finish, as
 // nobody's open finds it.
 bool signLeft(const std::filesystem::path& file, const kxhost::SaveOptions& options) {
