@@ -1500,6 +1500,27 @@ TEST(FileSave, TheFirstUserOfTwoKilledSavesHearsOfItsOwnJournal) {
   EXPECT_FALSE(fs::exists(own));
 }
 
+// The folders of the home a save in place makes for its journal are its
+// user's alone, whatever its umask.
+TEST(FileSave, TheJournalsFolderASaveMakesIsPrivate) {
+  const TempFolder temp;
+  const fs::path& folder = temp.path();
+  const fs::path doc = laidDocument(folder);
+  linkedAt(folder, "in/link.txt");
+  handToNobody(folder);
+  withMode(folder / "in", 0555);
+  const fs::path home = folder / "home1" / "made" / "journals";
+  const filesavetesting::Ending saved = filesavetesting::inChild(
+      [&] {
+        ::umask(0);
+        return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; }, {.asideFolder = home});
+      },
+      {.asNobody = true});
+  EXPECT_EQ(saved.err, kNoErr) << saved.reason;
+  EXPECT_EQ(contents(doc), kLater);
+  for (const fs::path& made : {home.parent_path(), home}) EXPECT_EQ(fs::status(made).permissions(), fs::perms(0700)) << made;
+}
+
 // A file system that refuses the sticky bit: a save that replaces a file of
 // mode 1644 gives the new one the permissions, as far as the system lets.
 TEST(FileSave, AFileSystemThatRefusesTheStickyBitTakesThePermissions) {
