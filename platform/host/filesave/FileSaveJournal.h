@@ -2,14 +2,15 @@
 // copied before the file is touched and followed by a trailer that says the
 // copy is whole (its size and a check of its bytes) and whose it is (the
 // token of the save's sign, the identity of the file, the name saved, and
-// what trusts it). It is made by the save alone, exclusively, readable by its
-// user alone, beside the file or in the host's home, under a name that comes
-// from the file's device and number or, where something else holds that
-// name, a numbered one after it (or, where the file takes the sign, which
-// names it, a fresh random one). It is trusted only as the sign or its own
-// trailer allows, and only as a regular file of one link that this user made
-// with no access for others; anything else under its name is never read into
-// a file and never written. Used by the save's own files alone.
+// what trusts it, and whether its user was told it is kept). It is made by
+// the save alone, exclusively, readable by its user alone, beside the file or
+// in the host's home, under a name that comes from the file's device and
+// number or, where something else holds that name, a numbered one after it
+// (or, where the file takes the sign, which names it, a fresh random one). It
+// goes back only as the sign allows or, without it, into a file that does not
+// read whole (FileSave.h), and only as a regular file of one link that this
+// user made with no access for others; anything else under its name is never
+// read into a file and never written. Used by the save's own files alone.
 #pragma once
 #include <sys/stat.h>
 #include <sys/types.h>
