@@ -47,13 +47,14 @@
 // the sign without its folder), there are no steps 3 and 6, and a finished
 // save empties its journal on the disk before it goes (one flush more); a
 // journal that cannot be emptied fails the save, which puts the earlier bytes
-// back. Such a journal takes the name the file's device and number give, or
-// a numbered one after it where that is held, beside the file or in the
-// home, and is found by those exact names; it binds to the file's device and
-// number, its birth time and generation where the file system keeps them,
-// and the name saved where it keeps neither. A sign names a journal at a
-// fresh name where those are held, beside the file or in the home; where
-// every name is held the save is refused, saying where, how many and whose.
+// back. A journal takes the name the file's device and number give, or a
+// numbered one after it where that is held, beside the file or in the home,
+// and is found by those exact names without a sign; it binds to the file's
+// device and number, its birth time and generation where the file system
+// keeps them, and the name saved where it keeps neither. A sign names a
+// journal at a fresh name where those are held, beside the file or in the
+// home; where every name is held the save is refused, saying where, how many
+// and whose.
 //
 // The next open or save judges every journal it finds by one rule
 // (FileSaveSettling.cpp): only this user's own (a regular file of one link
