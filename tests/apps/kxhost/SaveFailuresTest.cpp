@@ -65,7 +65,7 @@ std::string drained(int fd) {
 
 // A kxhost started in folder on the script written there under name, the
 // files it writes no larger than fileSizeLimit (its output goes to pipes,
-// which the limit does not bind).
+// which the limit does not bind), as user (where the tests run as root).
 struct StartedKxhost {
   pid_t pid = -1;
   int out = -1, err = -1;
@@ -74,7 +74,7 @@ struct StartedKxhost {
 
 StartedKxhost startKxhost(const fs::path& folder, const std::string& name, const std::string& script,
                           rlim_t fileSizeLimit, const char* displayScale = "1",
-                          std::vector<std::string> options = {"--root", "home"}) {
+                          std::vector<std::string> options = {"--root", "home"}, uid_t user = kNobody) {
   std::ofstream(folder / name, std::ios::binary) << script;
   int out[2], err[2];
   if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
@@ -88,7 +88,7 @@ StartedKxhost startKxhost(const fs::path& folder, const std::string& name, const
   if (child == 0) {
     const rlimit limit{fileSizeLimit, fileSizeLimit};
     if (::chdir(folder.c_str()) != 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0 ||
-        ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || !becomeNobody())
+        ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || !becomeUser(user))
       ::_exit(127);
     ::execv(KX_BIN_DIR "/kxhost", argv.data());
     ::_exit(127);
@@ -112,8 +112,9 @@ KxhostRun finished(const StartedKxhost& started) {
 }
 
 KxhostRun runKxhost(const fs::path& folder, const std::string& script, rlim_t fileSizeLimit,
-                    const char* displayScale = "1", std::vector<std::string> options = {"--root", "home"}) {
-  return finished(startKxhost(folder, "case.kx", script, fileSizeLimit, displayScale, std::move(options)));
+                    const char* displayScale = "1", std::vector<std::string> options = {"--root", "home"},
+                    uid_t user = kNobody) {
+  return finished(startKxhost(folder, "case.kx", script, fileSizeLimit, displayScale, std::move(options), user));
 }
 
 // The files and folders of folder, links as themselves.
@@ -534,9 +535,9 @@ class KxhostWithoutTheSign : public ::testing::TestWithParam<Unsigned> {
  protected:
   // real/doc.svg, of two links, saved in place by a save killed once it cut
   // the file; false where the case cannot be laid here.
-  bool killed(const fs::path& folder) {
+  bool killed(const fs::path& folder, bool byAnotherUser = false) {
     if (folder.empty()) return false;
-    killedWithALinkInAnotherFolder(folder, false, kxhost::SaveStep::fileEmptied,
+    killedWithALinkInAnotherFolder(folder, byAnotherUser, kxhost::SaveStep::fileEmptied,
                                    GetParam() == Unsigned::noRoomForTheSign ? noRoomForTheSign : nullptr);
     return !IsSkipped() && !HasFatalFailure();
   }
@@ -591,6 +592,30 @@ TEST_P(KxhostWithoutTheSign, ASaveThatFinishedSinceStaysAndTheJournalIsSaidOnce)
   EXPECT_EQ(savedAgain.exitCode, 0) << savedAgain.out << savedAgain.err;
   EXPECT_EQ(fileBytes(root / "real/doc.svg"), saved);
   EXPECT_EQ(entriesOf(root / "real"), std::vector<std::string>{"doc.svg"});
+}
+
+// A save killed by root, then one by nobody that finishes through another
+// link, in another folder, with another home: root's next open through the
+// first name, with a home of its own, reads nobody's document and says once
+// that its journal is kept.
+TEST_P(KxhostWithoutTheSign, AnotherUsersSaveThatFinishedStaysAndTheJournalIsSaidOnce) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can run a save as another user";
+  const UnsignedFolder folder(GetParam());
+  if (folder.path().empty()) GTEST_SKIP() << "the system refuses to mount ramfs here";
+  const fs::path root = folder.path();
+  if (!killed(root, true)) return;
+  const KxhostRun later =
+      runKxhost(root, "rect b 20 20 10 10\nsave other/link.svg\n", RLIM_INFINITY, "1", {"--root", "home2"});
+  EXPECT_EQ(later.exitCode, 0) << later.out << later.err;
+  const std::string saved = fileBytes(root / "real/doc.svg");
+  EXPECT_NE(saved.find(" s:b s:"), std::string::npos);
+  const TempFolder rootsHome;
+  const KxhostRun opened = runKxhost(root, "echo opened\n", RLIM_INFINITY, "1",
+                                     {"--root", (rootsHome.path() / "home").string(), "--open", "real/doc.svg"}, 0);
+  EXPECT_EQ(opened.exitCode, 0) << opened.out << opened.err;
+  EXPECT_EQ(timesSaid(opened.out, "is kept: the file reads whole without it, so it is not put back."), 1u)
+      << opened.out;
+  EXPECT_EQ(fileBytes(root / "real/doc.svg"), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KxhostWithoutTheSign,
