@@ -27,26 +27,30 @@ namespace fs = std::filesystem;
 // "a", "a and b", "a, b and c".
 std::string listed(const std::vector<std::string>& words) {
   std::string list;
-  for (size_t k = 0; k < words.size(); ++k)
-    list += (k == 0 ? "" : k + 1 == words.size() ? " and " : ", ") + words[k];
+  for (size_t k = 0; k < words.size(); ++k) list.append(k == 0 ? "" : k + 1 == words.size() ? " and " : ", ").append(words[k]);
   return list;
 }
 
 // The refusal of a save whose journal's names are all held: where, how
-// many, and whose the things holding them are.
+// many, and whose the things holding them are. Appended, so gcc at -O3 sees
+// no overflow.
 std::string allNamesHeld(const std::vector<fs::path>& held) {
   std::vector<std::string> folders, owners;
   const auto add = [](std::vector<std::string>& to, const std::string& word) {
     if (std::find(to.begin(), to.end(), word) == to.end()) to.push_back(word);
   };
   for (const fs::path& name : held) {
-    add(folders, "'" + name.parent_path().lexically_normal().string() + "'");
+    std::string folder(1, '\'');
+    folder.append(name.parent_path().lexically_normal().string()).append(1, '\'');
+    add(folders, folder);
     struct stat info {};
     if (::lstat(name.c_str(), &info) == 0) add(owners, userName(info.st_uid));
   }
-  return "the " + std::to_string(held.size()) + " names its journal may take in " + listed(folders) +
-         " are all held" + (owners.empty() ? "" : ", by what " + listed(owners) + " made there") +
-         ", so nothing is written";
+  std::string refusal("the ");
+  refusal.append(std::to_string(held.size())).append(" names its journal may take in ").append(listed(folders));
+  refusal.append(" are all held");
+  if (!owners.empty()) refusal.append(", by what ").append(listed(owners)).append(" made there");
+  return refusal.append(", so nothing is written");
 }
 
 // The journal of a save in place, made exclusively beside the file or, where
