@@ -568,6 +568,27 @@ const TrustCase kTrustCases[] = {
               {.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kEarlier}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt"}},
+    // Two saves killed in turn where the file keeps no sign, the second
+    // taking the journal's next name, the file whole between them: the later
+    // journal goes back first, and the earlier one, over a file that then
+    // reads whole, is kept and said.
+    {.name = "WithoutAttributesTwoKilledSavesTheLaterGoesBackFirst",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true}},
+     .meddle =
+         [](const fs::path& folder, const fs::path& journal) {
+           std::ofstream(folder / "in" / "doc.txt", std::ios::binary) << kHeldSince;
+           const struct timespec earlier[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+           ASSERT_EQ(::utimensat(AT_FDCWD, journal.c_str(), earlier, 0), 0);
+         },
+     .acts = {{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true}},
+              {.doing = Doing::open,
+               .without = {.attributesRead = true, .attributesSet = true},
+               .text = kHeldSince,
+               .putBack = kPutBack + " " + kKept},
+              {.doing = Doing::save, .without = {.attributesRead = true, .attributesSet = true}},
+              {.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}}},
+     .left = {"in/doc.txt", "in/link.txt"}},
     {.name = "WithoutAttributesAStaleJournalNamedForANewFile",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true}},
