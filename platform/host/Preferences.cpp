@@ -22,6 +22,15 @@ namespace {
 constexpr uint64_t kMaxPreferencesBytes = uint64_t(1) << 20;
 constexpr std::string_view kPreferencesTooLarge = "the preferences are larger than 1 MiB";
 
+// The last line the writer writes, after the values, and the reader expects
+// there: a file cut at a line break lacks it. A file an earlier version
+// wrote, without it, reads as it did.
+constexpr std::string_view kEndLine = "end";
+
+// Whether the preferences open at fd read whole, as their saves judge it: a
+// file that ends with the end line, or cannot be read.
+bool preferencesReadWhole(int fd) { return fileHolds(fd, std::string(kEndLine) + "\n", true).value_or(true); }
+
 // One line a value: the full key, a tab, a type letter, a tab, the value;
 // nothing where the line does not parse.
 std::optional<std::pair<std::string, Preferences::Value>> parsedLine(const std::string& line) {
@@ -51,6 +60,7 @@ ParsedText parsedText(std::string_view text) {
   ParsedText parsed;
   std::istringstream in{std::string(text)};
   for (std::string line; std::getline(in, line);) {
+    if (line == kEndLine && in.peek() == std::char_traits<char>::eof()) break;
     if (auto value = parsedLine(line))
       parsed.values[value->first] = value->second;
     else
@@ -93,7 +103,8 @@ SaveOptions Preferences::saveOptions() const {
           .tooLarge = kPreferencesTooLarge,
           .asideFolder = file_.parent_path().parent_path(),
           .durability = durability_,
-          .lockWait = wait_};
+          .lockWait = wait_,
+          .readsWhole = preferencesReadWhole};
 }
 
 // A file that is not there holds no preferences; one that is there but
@@ -194,6 +205,7 @@ SaveAnswer Preferences::save() const {
     if (auto* p = std::get_if<AIPoint>(&value)) out << "p\t" << p->h << ' ' << p->v;
     out << '\n';
   }
+  out << kEndLine << '\n';
   SaveAnswer answer = saveFile(
       file_, [&out](TextOut& file) { file << out.view(); }, saveOptions());
   // A file made new takes the mode a plain open gives.

@@ -11,6 +11,11 @@
 // what was read of it: the values put are kept in memory, and written with
 // the file's own once a later put, whatever its value, can read it.
 //
+// The file ends with an end line its writer always writes, so that a save of
+// it cut at a line break does not read whole, and its journal goes back even
+// where the file keeps no sign of the save; a file an earlier version wrote,
+// without it, reads as it did.
+//
 // A save of it that did not finish and whose journal is found nowhere leaves
 // nothing to put back, and the preferences always have a way out: the file is
 // read as it is where it reads whole (empty, or every line ends with its line

@@ -24,6 +24,9 @@
 
 using kxhost::Preferences;
 
+// The last line the preferences' writer writes, after their values.
+const std::string kEnd = "end\n";
+
 TEST(Preferences, SurviveARestartOfTheHost) {
   TempFolder home;
   const auto file = home.path() / "prefs" / "p.txt";
@@ -204,7 +207,7 @@ TEST(Preferences, AFileThatCannotBeReadIsNotRewritten) {
   const filesavetesting::Ending readable = session(3);
   EXPECT_EQ(readable.err, kNoErr);
   EXPECT_EQ(readable.reason, "");
-  EXPECT_EQ(filesavetesting::contents(file), "Display/Scaling\tr\t1\nP/K\ti\t3\nP/Kept\ti\t7\n");
+  EXPECT_EQ(filesavetesting::contents(file), "Display/Scaling\tr\t1\nP/K\ti\t3\nP/Kept\ti\t7\n" + kEnd);
 }
 
 // A pipe at the preferences' name that nothing writes to, or a link there to
@@ -270,7 +273,7 @@ TEST(Preferences, APutReadsAgainAFileThatCouldNotBeRead) {
       },
       {.asNobody = true});
   EXPECT_EQ(ending.reason, "Permission denied;0;no B;0;;52");
-  EXPECT_EQ(filesavetesting::contents(file), "P/A\ti\t5\nP/B\ti\t2\nP/C\ti\t6\n");
+  EXPECT_EQ(filesavetesting::contents(file), "P/A\ti\t5\nP/B\ti\t2\nP/C\ti\t6\n" + kEnd);
 }
 
 // The file (with a second link, link.txt, so that a save of it is written in
@@ -291,6 +294,44 @@ std::filesystem::path journalOfAKilledSave(const std::filesystem::path& file, co
   const std::vector<std::string> left =
       filesavetesting::othersIn(file.parent_path(), {file.filename().string(), "link.txt"});
   return left.size() == 1 ? file.parent_path() / left[0] : std::filesystem::path();
+}
+
+// Preferences a killed save left cut at a line break, where the file keeps
+// no sign: every line reads whole, but their end line is missing, so the
+// earlier preferences come back, said.
+TEST(Preferences, CutAtALineBreakWithoutTheSignTheEarlierOnesComeBack) {
+  namespace fs = std::filesystem;
+  TempFolder home;
+  const fs::path file = home.path() / "Preferences" / "p.txt";
+  {
+    Preferences prefs(file, kxhost::Durability::unflushed);
+    ASSERT_EQ(prefs.put("P", "A", int32_t(5)).err, kNoErr);
+  }
+  fs::create_hard_link(file, file.parent_path() / "link.txt");
+  const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
+      [&]() -> std::vector<std::string> {
+        kxhost::fileSystemWithout = {.attributesRead = true, .attributesSet = true};
+        const filesavetesting::Ending killed = filesavetesting::inChild(
+            [&] {
+              kxhost::saveStepReached = [](kxhost::SaveStep step) {
+                if (step == kxhost::SaveStep::fileWritten) std::raise(SIGKILL);
+              };
+              return kxhost::saveFile(
+                  file, [](kxhost::TextOut& out) { out << "P/A\ti\t7\n"; }, {.asideFolder = home.path()});
+            },
+            {});
+        const std::string cut = filesavetesting::contents(file);
+        Preferences prefs(file, kxhost::Durability::unflushed);
+        return {std::to_string(killed.signal), cut, std::to_string(prefs.get<int32_t>("P", "A").value_or(0)),
+                prefs.putBack()};
+      },
+      {}));
+  ASSERT_EQ(said.fields.size(), 4u) << "signal " << said.signal;
+  EXPECT_EQ(said.fields[0], std::to_string(SIGKILL));
+  EXPECT_EQ(said.fields[1], "P/A\ti\t7\n");
+  EXPECT_EQ(said.fields[2], "5");
+  EXPECT_EQ(said.fields[3], "A save of '" + file.string() + "' did not finish: the file is put back as it was before it.");
+  EXPECT_EQ(filesavetesting::contents(file), "P/A\ti\t5\n" + kEnd);
 }
 
 // Whether the file still carries the sign of a save that did not finish, as
@@ -355,15 +396,15 @@ const std::string kKeptAside =
 
 const AfterAnUnfinishedRead kAfterUnfinishedReads[] = {
     {"ValuePutWhileUnreadableIsWrittenByAnEqualPut", Laid::unreadable, kKept, 5, 5, "Permission denied", "", "", "",
-     "P/A\ti\t5\n" + kKept},
+     "P/A\ti\t5\n" + kKept + kEnd},
     {"PutBackByAPutThatReadsAgainIsSaid", Laid::killedAndUnreadable, "", 5, 6, "Permission denied", "", "",
-     "A save of '{file}' did not finish: the file is put back as it was before it.", "P/A\ti\t6\n" + kKept},
+     "A save of '{file}' did not finish: the file is put back as it was before it.", "P/A\ti\t6\n" + kKept + kEnd},
     {"JournalGoneAndTheFileWholeIsReadAndWritten", Laid::journalGone, kWhole, 5, 5, "", kGone + kReadWhole, "", "",
-     "P/A\ti\t5\n" + kWhole},
+     "P/A\ti\t5\n" + kWhole + kEnd},
     {"JournalGoneAndTheFileCutMidLineIsKeptAsideAndWritten", Laid::journalGone, kCut, 5, 6, "", kGone + kKeptAside, "",
-     "", "P/A\ti\t6\nP/Half\ti\t2\n", false, true},
+     "", "P/A\ti\t6\nP/Half\ti\t2\n" + kEnd, false, true},
     {"JournalGoneAndALineThatDoesNotParseIsKeptAsideAndWritten", Laid::journalGone,
-     std::string("P/Half\ti\t2\n\0\0\0\n", 15), 5, 6, "", kGone + kKeptAside, "", "", "P/A\ti\t6\nP/Half\ti\t2\n",
+     std::string("P/Half\ti\t2\n\0\0\0\n", 15), 5, 6, "", kGone + kKeptAside, "", "", "P/A\ti\t6\nP/Half\ti\t2\n" + kEnd,
      false, true},
     {"AnotherUsersUnfinishedSaveStaysUnwritten", Laid::anotherUsersSave, kWhole, 5, 6, kNotUnfinished,
      "A save of '{file}' by root did not finish, and this user cannot put its earlier bytes back: the journal "
@@ -578,7 +619,7 @@ TEST_P(KillWhileKeepingAsideTest, LosesNothingAndTheNextStartSaysWhere) {
   EXPECT_EQ(laid.beside(), std::vector<std::string>{"p.txt.invalid"});
   EXPECT_EQ(filesavetesting::contents(laid.kept()), text);
   EXPECT_EQ(filesavetesting::contents(laid.file()),
-            std::string("P/Half\ti\t2\n") + (GetParam().putWritten ? "S/1\ti\t1\n" : "") + "S/2\ti\t2\n");
+            std::string("P/Half\ti\t2\n") + (GetParam().putWritten ? "S/1\ti\t1\n" : "") + "S/2\ti\t2\n" + kEnd);
   EXPECT_FALSE(signLeft(laid.file(), laid.options()));
 }
 
@@ -654,5 +695,5 @@ TEST(Preferences, BytesThatCannotBeKeptAsideLeaveTheFileAsItIs) {
   ASSERT_EQ(kept.fields.size(), 3u) << "signal " << kept.signal;
   EXPECT_EQ(kept.fields[0], laid.withPlaces(kGone + kKeptAside));
   EXPECT_EQ(filesavetesting::contents(laid.kept()), text);
-  EXPECT_EQ(filesavetesting::contents(laid.file()), "P/H\ti\t2\nS/2\ti\t2\n");
+  EXPECT_EQ(filesavetesting::contents(laid.file()), "P/H\ti\t2\nS/2\ti\t2\n" + kEnd);
 }

@@ -21,10 +21,18 @@ inline void handToNobody(const std::filesystem::path& folder) {
     ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
 }
 
-// In a child process: becomes nobody when running as root; false when that failed.
-inline bool becomeNobody() {
-  return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+// A second unprivileged user, for a test of two users neither of whom is
+// root: no account needs to name it.
+inline constexpr uid_t kAnotherUser = kNobody - 1;
+
+// In a child process: becomes user (its own group) when running as root;
+// false when that failed.
+inline bool becomeUser(uid_t user) {
+  return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0);
 }
+
+// In a child process: becomes nobody when running as root; false when that failed.
+inline bool becomeNobody() { return becomeUser(kNobody); }
 
 // What a shell command is prefixed with to run as nobody when the tests run
 // as root ("" otherwise); false where nothing here can switch users.

@@ -590,11 +590,15 @@ std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const Plu
   return readFileRecords(lines, classes);
 }
 
+bool documentReadsWhole(int fd) { return fileHolds(fd, kCloseElement, false).value_or(true); }
+
 std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& file, const PluginClassNames& classes,
                                                 size_t readBytes, const SaveOptions& saves, std::string* putBack) {
   SavedFileOpened opened;
   try {
-    opened = openSavedFile(file, saves);
+    SaveOptions options = saves;
+    options.readsWhole = documentReadsWhole;
+    opened = openSavedFile(file, options);
   } catch (const FileReadError& e) {
     throw DocumentFileError(e.what());
   }

@@ -398,7 +398,11 @@ SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassName
                             const std::filesystem::path& asideFolder, Durability durability) {
   // A refused text fails the save with the writer's reason.
   return saveFile(file, [&](TextOut& out) { writeDocumentFile(document, classes, out); },
-                  {maxBytes, "the file would be larger than a document can be", asideFolder, durability});
+                  {.maxBytes = maxBytes,
+                   .tooLarge = "the file would be larger than a document can be",
+                   .asideFolder = asideFolder,
+                   .durability = durability,
+                   .readsWhole = documentReadsWhole});
 }
 
 }  // namespace kxhost

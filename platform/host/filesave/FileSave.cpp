@@ -100,6 +100,8 @@ SaveAnswer savedAt(const fs::path& named, const std::function<void(TextOut&)>& w
       filesave::Settling settling = filesave::settled(target.fd(), named, file, options, locking);
       if (settling.answer.err) return settling.answer;
       SaveAnswer answer = savedOver(target.fd(), named, file, folder, write, options, locking);
+      // Told once the answer says it; removed once a later save finished.
+      filesave::keptJournalsSettled(settling, answer.err == kNoErr);
       answer.putBack = std::move(settling.answer.putBack);
       if (!settling.answer.warning.empty()) addWarning(answer, settling.answer.warning);
       return answer;
@@ -159,8 +161,7 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
     if (in.fd() < 0) refuse(error);
     if (::fstat(in.fd(), &info) != 0) refuse(errno);
     const filesave::SignSeen sign = filesave::signOf(in.fd());
-    const std::vector<fs::path> journals =
-        filesave::journalPlaces(folder, info, options.asideFolder, sign.state == filesave::SignState::unkept);
+    const std::vector<fs::path> journals = filesave::journalPlaces(folder, info, options.asideFolder);
     const bool leftovers = std::any_of(journals.begin(), journals.end(), filesave::ownLeftover) ||
                            filesave::ownLeftover(filesave::newFileOf(folder, file.filename().string()));
     if (sign.state != filesave::SignState::found && !leftovers) return read({in.release(), {}});
@@ -185,6 +186,7 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
     }
     filesave::Settling outcome = filesave::settled(settling.fd(), named, file, options, locking);
     if (outcome.answer.err) throw FileReadError(outcome.answer.reason);
+    filesave::keptJournalsSettled(outcome, false);
     if (::lseek(settling.fd(), 0, SEEK_SET) < 0) refuse(errno);
     return read({settling.release(), std::move(outcome.answer.putBack), outcome.unsettled, outcome.journalNotFound});
   }

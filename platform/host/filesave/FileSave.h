@@ -24,62 +24,73 @@
 // Elsewhere (other hard links, an owner or group it cannot be given, a folder
 // the user may not write) the file is written in place, its earlier bytes
 // kept first in a journal (FileSaveJournal.h) beside the file or in the
-// caller's folder. The save's states, and what the next open or save of the
-// file does in each, under the file's exclusive lock:
+// caller's folder, made private (0700) where the save makes it. The save cuts
+// the file before it writes, so a killed save leaves the earlier file whole,
+// the file cut short, or the new file whole: only the cut file needs its
+// earlier bytes. Whether a file reads whole is its kind's own rule, which the
+// caller gives (SaveOptions::readsWhole); a caller that gives none has every
+// file read whole, so that nothing without a sign ever goes back over it (its
+// journal is kept and said). The save's states, and what the next open or
+// save of the file does in each, under the file's exclusive lock:
 //  1. journal made, not yet whole: it goes; the file is as it was.
-//  2. journal written, whole, flushed with its name: where the file keeps the
-//     sign, the journal goes as stale; where not, it goes back (the same
-//     bytes) and goes.
+//  2. journal written, whole, flushed with its name: the file is the earlier
+//     one whole, and the journal is kept (rule below).
 //  3. sign on the file (FileSaveSign.h: its token, user and file, the
 //     journal's own name and, where there is room, its folder), flushed;
 //  4. file cut; 5. file written: the journal the sign's token names goes back
 //     wherever it is found (where the sign says, beside the file, in the
 //     home), the sign comes off, the journal goes, and the user is told once.
-//  6. sign off, flushed: the file is the new one whole; the journal is stale
-//     and goes, unflushed.
+//  6. sign off, flushed: the file is the new one whole; the journal goes,
+//     unflushed (one a crash leaves is kept, by the rule below).
 //  7. journal gone.
 // Where the file keeps no sign (no extended attributes, or no room even for
-// the sign without its folder), there are no steps 3 and 6: the journal
-// trusts itself while it is whole, and a finished save empties it on the disk
-// before it goes (one flush more); a journal that cannot be emptied fails the
-// save, which puts the earlier bytes back. Such a journal takes the name the
-// file's device and number give, or a numbered one after it where that is
-// held, beside the file or in the home, and is found by those exact names; it
-// binds to the file's device and number, its birth time and generation where
-// the file system keeps them, and the name saved where it keeps neither.
+// the sign without its folder), there are no steps 3 and 6, and a finished
+// save empties its journal on the disk before it goes (one flush more); a
+// journal that cannot be emptied fails the save, which puts the earlier bytes
+// back. A journal takes the name the file's device and number give, or a
+// numbered one after it where that is held, beside the file or in the home,
+// and is found by those exact names without a sign; it binds to the file's
+// device and number, its birth time and generation where the file system
+// keeps them, and the name saved where it keeps neither. A sign names a
+// journal at a fresh name where those are held, beside the file or in the
+// home; where every name is held the save is refused, saying where, how many
+// and whose.
 //
 // The next open or save judges every journal it finds by one rule
 // (FileSaveSettling.cpp): only this user's own (a regular file of one link
 // that this user made with no access for others) is ever read, written or
-// removed. Under a sign of the file, only the sign's own journal goes back,
-// and nothing goes; another whole journal of the file stays, and is said,
-// until the file is whole without a sign: so a user whose save was killed
-// before another user's killed save hears where their own journal lies. A
-// sign it cannot settle (another user's save, a journal gone, a sign that
-// does not read as one) is said, with whose save it was and where the earlier
-// bytes are; the file is read as it is, and a save over it goes on, writes
-// what the user has now and clears the sign, so nothing is put back over it.
-// A sign copied with the file's bytes to another file is no unfinished save
-// of that file. Without a sign, a whole journal that records the file goes
-// back where it trusts itself and is stale where a sign trusted it; a journal
-// that does not record the file is kept and said, and never blocks a save,
-// which takes the next name. A failure puts the earlier bytes back, and the
-// sign the file carried before, as it was.
+// removed. Under a sign of the file, the sign decides: only the sign's own
+// journal goes back, and nothing goes; another whole journal of the file
+// stays, and is said, until the file is whole without a sign: so a user
+// whose save was killed before another user's killed save hears where their
+// own journal lies. A sign it cannot settle (another user's save, a journal
+// gone, a sign that does not read as one) is said, with whose save it was and
+// where the earlier bytes are; the file is read as it is, and a save over it
+// goes on, writes what the user has now and clears the sign, so nothing is
+// put back over it. A sign copied with the file's bytes to another file is no
+// unfinished save of that file. Without a sign of its own (the file keeps
+// none, or the sign came and went since, whoever's it was), a whole journal
+// that records the file goes back only into a file that does not read whole,
+// the one its save wrote last first, and those left are judged again
+// against what it put back; a file that reads whole is never replaced by it,
+// whoever saved it since and through whatever name: the journal is kept and
+// said once (where it lies, whose file it holds, from when), and this user's
+// next save of the file that finishes removes it. So no whole journal of a
+// user's is removed before that user is told of it. A journal that does not
+// record the file is kept and said, and never blocks a save, which takes the
+// next name. A failure puts the earlier bytes back, and the sign the file
+// carried before, as it was.
 //
 // What it does not cover: another program that ignores the lock and writes
 // the file in place while the sign is on it (cp over it) is undone by the put
 // back. Where the file keeps no sign, nothing on the file tells of a journal:
 // it is found only beside the name it was saved under and in the home that
-// saved it; an open through a name in another folder, with another home, or
-// after its folder or home is renamed, does not find it, and a save there
-// goes on without knowing of it, so the next open through the first name and
-// home puts the earlier bytes back over that save; where the file system
-// keeps neither birth times nor generations, a journal goes back only through
-// the name it was saved under (through another, it is kept and said); and two
-// users' saves killed in turn are each put back by their own user's next
-// open, in whatever order those come. Where the file system keeps no locks
-// (said once at the save), two saves at once are not kept apart. A fresh
-// name's leftovers, and a journal of another user's, are left as they are.
+// saved it, so an open through another name, in another folder or with
+// another home, reads the file as it is (cut short, where the save was killed
+// after it cut it) and a save there goes on over it. Where the file system
+// keeps no locks (said once at the save), two saves at once are not kept
+// apart. A fresh name's leftovers, and a journal of another user's, are left
+// as they are.
 //
 // A symbolic link is saved through to the file it names and stays a link,
 // except one the system's rule on shared folders would not follow for this

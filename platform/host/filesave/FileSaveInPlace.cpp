@@ -16,35 +16,68 @@
 #include "FileSaveJournal.h"
 #include "FileSaveSign.h"
 #include "FileSaveWriter.h"
+#include "HomeFolder.h"
+#include "UserName.h"
 
 namespace kxhost::filesave {
 namespace {
 
 namespace fs = std::filesystem;
 
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& words) {
+  std::string list;
+  for (size_t k = 0; k < words.size(); ++k) list.append(k == 0 ? "" : k + 1 == words.size() ? " and " : ", ").append(words[k]);
+  return list;
+}
+
+// The refusal of a save whose journal's names are all held: where, how
+// many, and whose the things holding them are. Appended, so gcc at -O3 sees
+// no overflow.
+std::string allNamesHeld(const std::vector<fs::path>& held) {
+  std::vector<std::string> folders, owners;
+  const auto add = [](std::vector<std::string>& to, const std::string& word) {
+    if (std::find(to.begin(), to.end(), word) == to.end()) to.push_back(word);
+  };
+  for (const fs::path& name : held) {
+    std::string folder(1, '\'');
+    folder.append(name.parent_path().lexically_normal().string()).append(1, '\'');
+    add(folders, folder);
+    struct stat info {};
+    if (::lstat(name.c_str(), &info) == 0) add(owners, userName(info.st_uid));
+  }
+  std::string refusal("the ");
+  refusal.append(std::to_string(held.size())).append(" names its journal may take in ").append(listed(folders));
+  refusal.append(" are all held");
+  if (!owners.empty()) refusal.append(", by what ").append(listed(owners)).append(" made there");
+  return refusal.append(", so nothing is written");
+}
+
 // The journal of a save in place, made exclusively beside the file or, where
-// its folder cannot be written or the name is held, in the aside folder; past
-// those, where the file keeps the sign that names it, fresh names beside the
-// file, and where it keeps none, numbered names, which the next open finds by
-// their exact names. path is made its name.
+// its folder cannot be written or its names are held, in the aside folder
+// (made, where it is missing, its user's alone), under the names the next
+// open finds by themselves; past those, where the file keeps the sign that
+// names it, fresh names beside the file and in the aside folder. path is
+// made its name; held, the names found held, where none could be made.
 Descriptor journalMade(const fs::path& folder, const struct stat& earlier, const SaveOptions& options, Trust trust,
-                       fs::path& path, int& error) {
-  std::vector<fs::path> places = journalPlaces(folder, earlier, options.asideFolder, trust == Trust::byItself);
+                       fs::path& path, std::vector<fs::path>& held, int& error) {
+  std::vector<fs::path> places = journalPlaces(folder, earlier, options.asideFolder);
   if (trust == Trust::bySign)
-    for (int fresh = 0; fresh < kFreshNames; ++fresh)
-      places.push_back(places.front().string() + "-" + randomHex(kFreshBytes));
+    for (const fs::path& in : {folder, options.asideFolder})
+      if (!in.empty())
+        for (int fresh = 0; fresh < kFreshNames; ++fresh)
+          places.push_back(journalIn(in, earlier).string() + "-" + randomHex(kFreshBytes));
   error = EEXIST;
   for (const fs::path& place : places) {
-    if (place.parent_path() == options.asideFolder) {
-      std::error_code made;
-      fs::create_directories(options.asideFolder, made);
-    }
+    if (place.parent_path() == options.asideFolder) static_cast<void>(privateFoldersMade(options.asideFolder));
     path = place;
     Descriptor journal(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (journal.fd() >= 0) return journal;
     error = errno;
+    if (error == EEXIST) held.push_back(place);
     if (error != EACCES && error != EEXIST) return Descriptor();
   }
+  if (!held.empty()) error = EEXIST;
   return Descriptor();
 }
 
@@ -53,7 +86,7 @@ Descriptor journalMade(const fs::path& folder, const struct stat& earlier, const
 // reason.
 int trustedByItself(int journal, const fs::path& path, const fs::path& folder, const struct stat& earlier,
                     const SaveOptions& options) {
-  const std::vector<fs::path> named = journalPlaces(folder, earlier, options.asideFolder, false);
+  const std::vector<fs::path> named = journalPlaces(folder, earlier, options.asideFolder);
   if (std::find(named.begin(), named.end(), path) == named.end()) return EEXIST;
   return journalTrusted(journal, Trust::byItself, options.durability);
 }
@@ -72,9 +105,10 @@ SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::
                  found.state == SignState::unkept ? Trust::byItself : Trust::bySign};
   if (const int error = identityOf(target, tag.file)) return failed(error);
   fs::path journalPath;
+  std::vector<fs::path> held;
   int error = 0;
-  Descriptor journal = journalMade(folder, earlier, options, tag.trust, journalPath, error);
-  if (journal.fd() < 0) return failed(error);
+  Descriptor journal = journalMade(folder, earlier, options, tag.trust, journalPath, held, error);
+  if (journal.fd() < 0) return error == EEXIST ? SaveAnswer{kIOErr, allNamesHeld(held)} : failed(error);
   saveStepReached(SaveStep::journalMade);
   // (a) The journal's bytes on the disk.
   error = journalWritten(target, journal.fd(), tag, options.durability);

@@ -22,13 +22,15 @@ namespace fs = std::filesystem;
 // hexadecimal digits: the file's device, number and birth (seconds,
 // nanoseconds, whether it is known), then, in the trailer of the second kind,
 // its generation and whether it is known, the check of the name saved and
-// what trusts the journal (1 the sign, 0 itself). A journal of the first kind
-// is read as it was.
+// what trusts the journal (1 the sign, 0 itself), 2 added once its user was
+// told it is kept. A journal of the first kind is read as it was.
 constexpr std::string_view kTrailer = "\nkxhost: the earlier bytes of a file saved in place, whole: ";
 constexpr std::string_view kNamedTrailer = "\nkxhost: the earlier bytes of a file saved in place, whole, named: ";
 constexpr size_t kTagFields = 5;
 constexpr size_t kNamedTagFields = 9;
 constexpr size_t kCopyBytes = size_t(1) << 16;
+// In the trailer's last field, beside what trusts the journal.
+constexpr uint64_t kToldBit = 2;
 
 constexpr size_t tokenAt(std::string_view trailer) { return trailer.size() + 2 * (kHexDigits + 1); }
 constexpr size_t trailerBytes(std::string_view trailer, size_t fields) {
@@ -65,7 +67,8 @@ std::string tagText(const JournalTag& tag) {
   std::string text = tag.token.size() == 2 * kTokenBytes ? tag.token : std::string(2 * kTokenBytes, '-');
   for (const uint64_t field : {tag.file.device, tag.file.number, uint64_t(tag.file.bornSeconds),
                                uint64_t(tag.file.bornNanoseconds), uint64_t(tag.file.born), tag.file.generation,
-                               uint64_t(tag.file.generationKept), tag.nameCheck, uint64_t(tag.trust == Trust::bySign)}) {
+                               uint64_t(tag.file.generationKept), tag.nameCheck,
+                               uint64_t(tag.trust == Trust::bySign) | (tag.told ? kToldBit : 0)}) {
     text += ' ';
     appendHex(text, field);
   }
@@ -86,8 +89,9 @@ std::optional<JournalTag> tagRead(std::string_view text, size_t fields) {
   tag.file = {values[0], values[1], int64_t(values[2]), uint32_t(values[3]), values[4] != 0, values[5], values[6] != 0};
   tag.nameCheck = values[7];
   // A journal of the first kind was trusted by the sign where its save had one.
-  const bool bySign = fields == kNamedTagFields ? values[8] != 0 : !tag.token.empty();
+  const bool bySign = fields == kNamedTagFields ? (values[8] & 1) != 0 : !tag.token.empty();
   tag.trust = bySign ? Trust::bySign : Trust::byItself;
+  tag.told = fields == kNamedTagFields && (values[8] & kToldBit) != 0;
   return tag;
 }
 
@@ -179,12 +183,11 @@ fs::path journalIn(const fs::path& folder, const struct stat& file, int numbered
   return folder / name;
 }
 
-std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& file, const fs::path& aside,
-                                    bool numbered) {
+std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& file, const fs::path& aside) {
   std::vector<fs::path> places;
   for (const fs::path& in : {folder, aside}) {
     if (in.empty()) continue;
-    for (int number = 0; number <= (numbered ? kNumberedJournals : 0); ++number)
+    for (int number = 0; number <= kNumberedJournals; ++number)
       places.push_back(journalIn(in, file, number));
   }
   return places;
@@ -228,6 +231,20 @@ int journalTrusted(int journal, Trust trust, Durability durability) {
   return durability == Durability::flushed ? flushed(journal) : 0;
 }
 
+int journalTold(int journal) {
+  struct stat info {};
+  if (::fstat(journal, &info) != 0) return errno;
+  std::optional<WholeCopy> copy = trailerRead(journal, uint64_t(info.st_size), kNamedTrailer, kNamedTagFields);
+  if (!copy) return EINVAL;
+  copy->tag.told = true;
+  // The last field's last digit, before the line's end.
+  const std::string text = tagText(copy->tag);
+  if (::pwrite(journal, &text.back(), 1, info.st_size - 2) != 1) return errno;
+  // When its save wrote it, as it is said.
+  const struct timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+  return ::futimens(journal, times) == 0 ? 0 : errno;
+}
+
 int putBack(int journal, int target, Durability durability) {
   const std::optional<WholeCopy> copy = wholeCopy(journal);
   return copy ? copiedBack(journal, copy->size, target, durability) : EINVAL;
@@ -244,6 +261,8 @@ JournalSeen journalSeen(const fs::path& path) {
   const std::optional<WholeCopy> copy = wholeCopy(seen.journal.fd());
   seen.kind = copy ? JournalSeen::Kind::whole : JournalSeen::Kind::partial;
   if (copy) seen.tag = copy->tag;
+  struct stat info {};
+  if (::fstat(seen.journal.fd(), &info) == 0) seen.written = info.st_mtim;
   return seen;
 }
 

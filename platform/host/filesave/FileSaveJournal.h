@@ -2,14 +2,15 @@
 // copied before the file is touched and followed by a trailer that says the
 // copy is whole (its size and a check of its bytes) and whose it is (the
 // token of the save's sign, the identity of the file, the name saved, and
-// what trusts it). It is made by the save alone, exclusively, readable by its
-// user alone, beside the file or in the host's home, under a name that comes
-// from the file's device and number or, where something else holds that
-// name, a numbered one after it (or, where the file takes the sign, which
-// names it, a fresh random one). It is trusted only as the sign or its own
-// trailer allows, and only as a regular file of one link that this user made
-// with no access for others; anything else under its name is never read into
-// a file and never written. Used by the save's own files alone.
+// what trusts it, and whether its user was told it is kept). It is made by
+// the save alone, exclusively, readable by its user alone, beside the file or
+// in the host's home, under a name that comes from the file's device and
+// number or, where something else holds that name, a numbered one after it
+// (or, where the file takes the sign, which names it, a fresh random one). It
+// goes back only as the sign allows or, without it, into a file that does not
+// read whole (FileSave.h), and only as a regular file of one link that this
+// user made with no access for others; anything else under its name is never
+// read into a file and never written. Used by the save's own files alone.
 #pragma once
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -25,8 +26,8 @@
 
 namespace kxhost::filesave {
 
-// The names a journal of a file without the sign may take past its first,
-// each found again by its exact name.
+// The names a journal may take past its first, each found again by its
+// exact name, without a sign to name it.
 inline constexpr int kNumberedJournals = 8;
 
 // Where the journal of the file (as stat gives it) lies in folder, by the
@@ -34,25 +35,29 @@ inline constexpr int kNumberedJournals = 8;
 // kNumberedJournals).
 std::filesystem::path journalIn(const std::filesystem::path& folder, const struct stat& file, int numbered = 0);
 
-// Where the journal of the file may lie by its own name: beside it, in
-// folder, and in the aside folder where there is one; with numbered, the
-// numbered names after each, which a file without the sign takes.
+// Where the journal of the file may lie by its own names: beside it, in
+// folder, and in the aside folder where there is one, each name the file's
+// device and number give followed by the numbered names after it.
 std::vector<std::filesystem::path> journalPlaces(const std::filesystem::path& folder, const struct stat& file,
-                                                 const std::filesystem::path& aside, bool numbered);
+                                                 const std::filesystem::path& aside);
 
-// What trusts a journal to go back: the sign on its file, whose token it
-// holds, or, on a file that keeps no sign, the journal itself while it is
-// whole, since a finished save empties it on the disk before it goes.
+// What a journal was made to be trusted by: the sign on its file, whose
+// token it holds, or, on a file that keeps no sign, nothing but itself, so a
+// finished save empties it on the disk before it goes. Without its sign, a
+// journal of either goes back only into a file that does not read whole.
 enum class Trust { bySign, byItself };
 
 // Whose a journal is: the save's token, the file it was taken from, the
 // name it was saved under (a check of the absolute name, 0 where unknown),
-// and what trusts it.
+// what trusts it, and whether its user was told it is kept over a file that
+// reads whole (it is said no more, and a later save of the file that
+// finishes removes it).
 struct JournalTag {
   std::string token;
   FileIdentity file;
   uint64_t nameCheck = 0;
   Trust trust = Trust::bySign;
+  bool told = false;
 };
 
 // The check of the absolute, lexically normal name a file is saved under.
@@ -70,6 +75,12 @@ int journalWritten(int target, int journal, const JournalTag& tag, Durability du
 // The journal's trailer made to say what trusts it, flushed as durability
 // asks: 0, or the reason.
 int journalTrusted(int journal, Trust trust, Durability durability);
+
+// The whole journal's trailer made to say its user was told it is kept, its
+// time of writing kept, unflushed (a crash has it told again): 0, or the
+// reason (EINVAL for a journal of the first kind, which has no room to say
+// it, and is told again).
+int journalTold(int journal);
 
 // The earlier bytes of the whole journal the save holds written back over
 // target, flushed as durability asks: 0, or the reason (EINVAL for a journal
@@ -90,8 +101,9 @@ struct JournalSeen {
   Kind kind = Kind::none;
   // This user's own: open to be read and emptied.
   Descriptor journal;
-  // Whole: whose it says it is.
+  // Whole: whose it says it is, and when the save that made it wrote it.
   JournalTag tag;
+  struct timespec written {};
 };
 JournalSeen journalSeen(const std::filesystem::path& path);
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -65,6 +66,11 @@ struct SaveOptions {
   // How long a save or an open waits for a save of the same file to end, and
   // for a pipe's other end to read or write.
   std::chrono::milliseconds lockWait = std::chrono::seconds(60);
+  // The kind's own rule on whether the file open at fd reads whole, read
+  // without moving its offset (pread); false only where it is known to be
+  // cut short. None: every file reads whole, so a journal without its sign
+  // never goes back into it (FileSave.h).
+  std::function<bool(int fd)> readsWhole = {};
 };
 
 // The steps of a save, each reached once the step is done, for tests that stop

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,17 +37,36 @@ std::string putBackNotice(const fs::path& named) {
   return "A save of '" + named.string() + "' did not finish: the file is put back as it was before it.";
 }
 
+// When a journal's save wrote it, as a notice says it.
+std::string timeOf(const struct timespec& written) {
+  struct tm utc {};
+  char text[64] = "an unknown time";
+  if (::gmtime_r(&written.tv_sec, &utc)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
+}
+
 // What the file carries of a save that did not finish.
 struct Carried {
+  int fd = -1;
   struct stat info {};
   FileIdentity identity;
   uint64_t nameCheck = 0;
   SignSeen sign;
   // The sign read is this file's own, not one copied with its bytes.
   bool ownSign = false;
+  // Whether it reads whole by its kind's rule, asked once it matters.
+  std::function<bool(int fd)> rule;
+  std::optional<bool> whole;
+
+  bool readsWhole() {
+    if (!whole) whole = !rule || rule(fd);
+    return *whole;
+  }
 };
 
-int carriedBy(int fd, const fs::path& file, Carried& carried) {
+int carriedBy(int fd, const fs::path& file, const SaveOptions& options, Carried& carried) {
+  carried.fd = fd;
+  carried.rule = options.readsWhole;
   if (::fstat(fd, &carried.info) != 0) return errno;
   if (const int error = identityOf(fd, carried.identity)) return error;
   carried.nameCheck = nameCheckOf(file);
@@ -62,16 +83,21 @@ bool signTells(const Carried& file) {
          file.sign.state == SignState::unknown;
 }
 
-enum class Fate { putBack, stays, goes };
+// kept: stays, and is said once; told: stays, said before.
+enum class Fate { putBack, stays, kept, told, goes };
 
 // Whether a journal goes back into the file, stays or goes, from what the
-// file carries and what the journal records. Under a sign, only the sign's
-// own journal goes back, and nothing goes: another whole journal of the file
-// stays until the file is whole without a sign, so that its user hears of it
-// first. Without one, a whole journal of the file goes back where it trusts
-// itself, and is stale where the sign trusted it; a journal of another file
-// stays, and one that is not whole goes.
-Fate fateOf(const Carried& file, const JournalSeen& journal) {
+// file carries, whether it reads whole and what the journal records: the one
+// rule. Under a sign, only the sign's own journal goes back, and nothing
+// goes: another whole journal of the file stays until the file is whole
+// without a sign, so that its user hears of it first. Without one (none
+// kept, or its save's gone since, whoever's it was), a whole journal of the
+// file goes back only into a file that does not read whole (a save cuts the
+// file before it writes, so only a cut file needs its earlier bytes); over a
+// file that reads whole it is kept and said once, and its user's next save
+// that finishes removes it. A journal of another file stays, and one that is
+// not whole goes.
+Fate fateOf(Carried& file, const JournalSeen& journal) {
   if (journal.kind == JournalSeen::Kind::none || journal.kind == JournalSeen::Kind::foreign) return Fate::stays;
   const bool whole = journal.kind == JournalSeen::Kind::whole;
   if (signTells(file))
@@ -81,7 +107,12 @@ Fate fateOf(const Carried& file, const JournalSeen& journal) {
                : Fate::stays;
   if (!whole) return Fate::goes;
   if (!recordsFile(journal.tag, file.identity, file.nameCheck)) return Fate::stays;
-  return journal.tag.trust == Trust::byItself ? Fate::putBack : Fate::goes;
+  if (journal.tag.told) return Fate::told;
+  return file.readsWhole() ? Fate::kept : Fate::putBack;
+}
+
+bool later(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
 
 // Why a journal that stays is not put back, as a person reads it after "the
@@ -122,7 +153,7 @@ Places placesOf(const Carried& file, const fs::path& folder, const fs::path& asi
     for (const fs::path& in : {file.sign.sign.journalFolder, folder, aside})
       if (!in.empty()) add(in / file.sign.sign.journalName);
   places.signPlaces = places.paths.size();
-  for (const fs::path& place : journalPlaces(folder, file.info, aside, file.sign.state == SignState::unkept)) add(place);
+  for (const fs::path& place : journalPlaces(folder, file.info, aside)) add(place);
   return places;
 }
 
@@ -134,15 +165,19 @@ struct Looked {
 
 // The journals of the file, looked at wherever they may lie.
 struct Lookup {
-  // A journal to put back.
+  // A journal to put back: the sign's, or, without one, the one its save
+  // wrote last.
   std::optional<Looked> found;
   // What the user is told where none goes back; whether the file may hold
   // what an unfinished save left, and whether its journal is found nowhere.
   std::string notice;
   bool unsettled = false;
   bool nowhere = false;
-  // This user's stale journals.
+  // This user's journals that are not whole.
   std::vector<Looked> stale;
+  // This user's whole journals kept over the file, said now or before.
+  std::vector<Looked> saidNow;
+  std::vector<Looked> toldBefore;
 };
 
 void told(std::string& notice, const std::string& more) {
@@ -176,18 +211,35 @@ std::string signNotice(const Carried& file, const fs::path& named, const Places&
   return notice;
 }
 
-Lookup lookedFor(const Carried& file, const fs::path& named, const fs::path& folder, const SaveOptions& options) {
+std::string keptNotice(const fs::path& named, const Looked& kept) {
+  return "This user's journal " + quotedPath(kept.path) + ", found for '" + named.string() +
+         "', holds the file as it was at " + timeOf(kept.seen.written) +
+         ", before a save that did not finish, and is kept: the file reads whole without it, so it is not put back.";
+}
+
+// putBack: the journals already put back, never judged again (one that could
+// not be removed nor emptied).
+Lookup lookedFor(Carried& file, const fs::path& named, const fs::path& folder, const SaveOptions& options,
+                 const std::vector<fs::path>& putBack = {}) {
   Lookup lookup;
   const Places places = placesOf(file, folder, options.asideFolder);
   std::vector<JournalSeen> seen;
+  std::vector<Looked> back;
   for (const fs::path& place : places.paths) {
-    seen.push_back(journalSeen(place));
+    seen.push_back(std::find(putBack.begin(), putBack.end(), place) == putBack.end() ? journalSeen(place)
+                                                                                      : JournalSeen());
     switch (fateOf(file, seen.back())) {
       case Fate::putBack:
-        lookup.found = Looked{place, std::move(seen.back())};
-        return lookup;
+        back.push_back({place, std::move(seen.back())});
+        break;
       case Fate::goes:
         lookup.stale.push_back({place, std::move(seen.back())});
+        break;
+      case Fate::kept:
+        lookup.saidNow.push_back({place, std::move(seen.back())});
+        break;
+      case Fate::told:
+        lookup.toldBefore.push_back({place, std::move(seen.back())});
         break;
       case Fate::stays:
         if (!signTells(file) && seen.back().kind == JournalSeen::Kind::whole)
@@ -196,6 +248,16 @@ Lookup lookedFor(const Carried& file, const fs::path& named, const fs::path& fol
         break;
     }
   }
+  if (!back.empty()) {
+    // The one its save wrote last holds the bytes the file had before it was
+    // cut; what the others hold is judged again once it is back.
+    const auto last = std::max_element(back.begin(), back.end(), [](const Looked& a, const Looked& b) {
+      return later(b.seen.written, a.seen.written);
+    });
+    lookup.found = std::move(*last);
+    return lookup;
+  }
+  for (const Looked& kept : lookup.saidNow) told(lookup.notice, keptNotice(named, kept));
   if (file.sign.state == SignState::found && !file.sign.reads) {
     lookup.notice = "A save of '" + named.string() +
                     "' did not finish: the file carries a sign of an unfinished save that does not read as one, "
@@ -225,40 +287,64 @@ SaveAnswer journalPutBack(int target, const Carried& file, Descriptor& journal, 
   return answer;
 }
 
+std::vector<KeptJournal> keptOf(std::vector<Looked>& looked) {
+  std::vector<KeptJournal> kept;
+  for (Looked& journal : looked) kept.push_back({journal.path, std::move(journal.seen.journal)});
+  return kept;
+}
+
 }  // namespace
 
 Settling settled(int target, const fs::path& named, const fs::path& file, const SaveOptions& options,
                  Locking& locking) {
   Settling settling;
   Carried carried;
-  if (const int unknown = carriedBy(target, file, carried)) {
+  if (const int unknown = carriedBy(target, file, options, carried)) {
     settling.answer = failed(unknown);
     return settling;
   }
   const fs::path folder = folderOf(file);
   static_cast<void>(leftoverRemoved(newFileOf(folder, file.filename().string()), locking, false));
   Lookup lookup = lookedFor(carried, named, folder, options);
-  if (lookup.found) {
-    settling.answer = journalPutBack(target, carried, lookup.found->seen.journal, lookup.found->path, named, options);
-    if (settling.answer.err) return settling;
-    // The file is whole without a sign now: what was kept for its sign is
-    // judged again.
-    carried.sign = {};
+  std::vector<fs::path> putBack;
+  while (lookup.found) {
+    SaveAnswer back = journalPutBack(target, carried, lookup.found->seen.journal, lookup.found->path, named, options);
+    if (back.err) {
+      settling.answer = std::move(back);
+      return settling;
+    }
+    if (putBack.empty()) settling.answer.putBack = std::move(back.putBack);
+    if (!back.warning.empty()) addWarning(settling.answer, back.warning);
+    putBack.push_back(lookup.found->path);
+    // The file is without a sign now and holds other bytes: what was kept
+    // for its sign, or for what it held, is judged again.
+    if (carried.sign.state == SignState::found) carried.sign = {};
     carried.ownSign = false;
-    lookup = lookedFor(carried, named, folder, options);
+    carried.whole.reset();
+    lookup = lookedFor(carried, named, folder, options, putBack);
   }
   told(settling.answer.putBack, lookup.notice);
   settling.unsettled = lookup.unsettled;
   settling.journalNotFound = lookup.nowhere;
+  settling.saidNow = keptOf(lookup.saidNow);
+  settling.toldBefore = keptOf(lookup.toldBefore);
   for (Looked& stale : lookup.stale) static_cast<void>(journalDiscarded(stale.seen.journal, stale.path));
   return settling;
+}
+
+void keptJournalsSettled(Settling& settling, bool saveFinished) {
+  for (KeptJournal& kept : settling.saidNow) static_cast<void>(journalTold(kept.journal.fd()));
+  if (saveFinished)
+    for (KeptJournal& kept : settling.toldBefore) static_cast<void>(journalDiscarded(kept.journal, kept.path));
+  settling.saidNow.clear();
+  settling.toldBefore.clear();
 }
 
 ReaderSettling readerSettled(int fd, const fs::path& named, const fs::path& file, const SaveOptions& options,
                              int unwritable) {
   Carried carried;
   ReaderSettling reader;
-  if ((reader.error = carriedBy(fd, file, carried))) return reader;
+  if ((reader.error = carriedBy(fd, file, options, carried))) return reader;
   Lookup lookup = lookedFor(carried, named, folderOf(file), options);
   if (lookup.found) {
     reader.notice = "a save of it did not finish, and this user may not write it to put its earlier bytes back (" +
@@ -267,6 +353,7 @@ ReaderSettling readerSettled(int fd, const fs::path& named, const fs::path& file
     return reader;
   }
   reader.notice = std::move(lookup.notice);
+  for (Looked& kept : lookup.saidNow) static_cast<void>(journalTold(kept.seen.journal.fd()));
   reader.unsettled = lookup.unsettled;
   reader.journalNotFound = lookup.nowhere;
   return reader;

@@ -1,16 +1,24 @@
 // What a killed save left, put right by the next open or save of the file
 // under its exclusive lock (FileSave.h): the new file removed, and every
-// journal found judged by one rule, from what the file carries and what the
-// journal records: put back, kept (and said), or discarded as stale; and
-// what the user is told of it. Used by FileSave.cpp alone.
+// journal found judged by one rule, from what the file carries, whether it
+// reads whole and what the journal records: put back, kept (and said once),
+// or discarded; and what the user is told of it. Used by FileSave.cpp alone.
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FileSaveKinds.h"
 #include "FileSaveLock.h"
 
 namespace kxhost::filesave {
+
+// A whole journal of this user's kept over a file that reads whole without
+// it.
+struct KeptJournal {
+  std::filesystem::path path;
+  Descriptor journal;
+};
 
 struct Settling {
   SaveAnswer answer;
@@ -19,7 +27,15 @@ struct Settling {
   bool unsettled = false;
   // Unsettled, and its journal found nowhere it is looked for.
   bool journalNotFound = false;
+  // Kept journals said in answer, to be marked told once it is given; and
+  // those told before, which a save that finishes removes.
+  std::vector<KeptJournal> saidNow;
+  std::vector<KeptJournal> toldBefore;
 };
+
+// The kept journals said now marked told, and, after a save of the file that
+// finished, those told before removed.
+void keptJournalsSettled(Settling& settling, bool saveFinished);
 
 // Under the file's exclusive lock on target, what a save of it that did not
 // finish left put right; named is the name the caller gave, file the one its

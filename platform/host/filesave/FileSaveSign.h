@@ -37,8 +37,8 @@ enum class SignState {
   // No save of the file is unfinished.
   none,
   found,
-  // The file system keeps no extended attributes: journals are trusted by
-  // themselves.
+  // The file system keeps no extended attributes: journals are judged
+  // without a sign (FileSave.h).
   unkept,
   // The sign could not be read (a file this user may not read): nothing is
   // known of it.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,6 +17,19 @@ namespace kxhost {
 namespace {
 
 [[noreturn]] void refuse(int error) { throw FileReadError(std::strerror(error)); }
+
+// All it can of size bytes at offset: the bytes read, -1 where it cannot.
+ssize_t readAt(int fd, char* into, size_t size, off_t offset) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::pread(fd, into + done, size - done, offset + off_t(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    done += size_t(got);
+  }
+  return ssize_t(done);
+}
 
 }  // namespace
 
@@ -69,6 +83,32 @@ std::string readFileText(FileChunks& in, uint64_t maxBytes, const std::string& t
     text.append(chunk, got);
   }
   return text;
+}
+
+std::optional<bool> fileHolds(int fd, std::string_view bytes, bool atEnd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const uint64_t size = uint64_t(info.st_size);
+  if (bytes.size() > size) return false;
+  std::string held(std::max<size_t>(size_t(1) << 16, 2 * bytes.size()), '\0');
+  if (atEnd) {
+    const ssize_t got = readAt(fd, held.data(), bytes.size(), off_t(size - bytes.size()));
+    if (got < 0) return std::nullopt;
+    return std::string_view(held.data(), size_t(got)) == bytes;
+  }
+  // What may begin the bytes is kept before the next chunk.
+  size_t kept = 0;
+  for (uint64_t at = 0; at < size;) {
+    const ssize_t got = readAt(fd, held.data() + kept, held.size() - kept, off_t(at));
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    const std::string_view seen(held.data(), kept + size_t(got));
+    if (seen.find(bytes) != std::string_view::npos) return true;
+    at += uint64_t(got);
+    kept = std::min(seen.size(), bytes.size() - 1);
+    std::memmove(held.data(), seen.data() + seen.size() - kept, kept);
+  }
+  return false;
 }
 
 }  // namespace kxhost

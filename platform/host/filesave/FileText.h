@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "FileSaveKinds.h"
 #include "FileSaveLock.h"
@@ -60,5 +62,10 @@ std::string readFileText(const std::filesystem::path& file, uint64_t maxBytes, c
                          std::chrono::milliseconds wait = SaveOptions{}.lockWait);
 // The same for a file already open, read to its end.
 std::string readFileText(FileChunks& in, uint64_t maxBytes, const std::string& tooLarge);
+
+// Whether the regular file open at fd holds bytes anywhere or, with atEnd,
+// as its last; read with pread, its offset kept. Nothing where it cannot be
+// read.
+std::optional<bool> fileHolds(int fd, std::string_view bytes, bool atEnd);
 
 }  // namespace kxhost

@@ -11,9 +11,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,7 +65,7 @@ std::string drained(int fd) {
 
 // A kxhost started in folder on the script written there under name, the
 // files it writes no larger than fileSizeLimit (its output goes to pipes,
-// which the limit does not bind).
+// which the limit does not bind), as user (where the tests run as root).
 struct StartedKxhost {
   pid_t pid = -1;
   int out = -1, err = -1;
@@ -73,7 +75,7 @@ struct StartedKxhost {
 // An empty script leaves what stands at the name (a pipe) to the test.
 StartedKxhost startKxhost(const fs::path& folder, const std::string& name, const std::string& script,
                           rlim_t fileSizeLimit, const char* displayScale = "1",
-                          std::vector<std::string> options = {"--root", "home"}) {
+                          std::vector<std::string> options = {"--root", "home"}, uid_t user = kNobody) {
   if (!script.empty()) std::ofstream(folder / name, std::ios::binary) << script;
   int out[2], err[2];
   if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
@@ -87,7 +89,7 @@ StartedKxhost startKxhost(const fs::path& folder, const std::string& name, const
   if (child == 0) {
     const rlimit limit{fileSizeLimit, fileSizeLimit};
     if (::chdir(folder.c_str()) != 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0 ||
-        ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || !becomeNobody())
+        ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || !becomeUser(user))
       ::_exit(127);
     ::execv(KX_BIN_DIR "/kxhost", argv.data());
     ::_exit(127);
@@ -111,8 +113,9 @@ KxhostRun finished(const StartedKxhost& started) {
 }
 
 KxhostRun runKxhost(const fs::path& folder, const std::string& script, rlim_t fileSizeLimit,
-                    const char* displayScale = "1", std::vector<std::string> options = {"--root", "home"}) {
-  return finished(startKxhost(folder, "case.kx", script, fileSizeLimit, displayScale, std::move(options)));
+                    const char* displayScale = "1", std::vector<std::string> options = {"--root", "home"},
+                    uid_t user = kNobody) {
+  return finished(startKxhost(folder, "case.kx", script, fileSizeLimit, displayScale, std::move(options), user));
 }
 
 // The files and folders of folder, links as themselves.
@@ -482,13 +485,16 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, TwoKxhostSavingOneFile, ::testing::Bool(),
 // by the user the runs are (nobody, where the tests run as root) or by
 // another (root): it leaves its journal and the file's sign.
 void killedWithALinkInAnotherFolder(const fs::path& folder, bool byAnotherUser,
-                                    kxhost::SaveStep killedAt = kxhost::SaveStep::fileEmptied) {
+                                    kxhost::SaveStep killedAt = kxhost::SaveStep::fileEmptied,
+                                    const std::function<void(const fs::path& file)>& beforeKill = nullptr) {
   fs::create_directories(folder / "real");
   fs::create_directories(folder / "other");
   handToNobody(folder);
   ASSERT_EQ(runKxhost(folder, "rect a 0 0 10 10\nsave real/doc.svg\n", RLIM_INFINITY).exitCode, 0);
   fs::create_hard_link(folder / "real/doc.svg", folder / "other/link.svg");
   handToNobody(folder);
+  if (beforeKill) beforeKill(folder / "real/doc.svg");
+  if (::testing::Test::IsSkipped()) return;
   const fs::path file = folder / "real/doc.svg";
   static kxhost::SaveStep killing;
   killing = killedAt;
@@ -564,6 +570,137 @@ TEST(KxhostAfterAKilledSave, AnotherUsersUnfinishedSaveIsSaidAndItsJournalNeverP
                               "other/link.svg");
   EXPECT_EQ(fileBytes(journal), journalBytes);
 }
+
+// Where the document keeps no sign: beside another program's attribute that
+// leaves no room for it, or on a file system without attributes (ramfs,
+// where the system lets it be mounted).
+enum class Unsigned { noRoomForTheSign, withoutAttributes };
+
+void PrintTo(Unsigned u, std::ostream* os) {
+  *os << (u == Unsigned::noRoomForTheSign ? "NoRoomForTheSign" : "WithoutAttributes");
+}
+
+// The case's folder, on ramfs for a file system without attributes.
+class UnsignedFolder {
+ public:
+  explicit UnsignedFolder(Unsigned kind) : path_(temp_.path()) {
+    if (kind != Unsigned::withoutAttributes) return;
+    path_ = temp_.path() / "ram";
+    fs::create_directory(path_);
+    // Root's, for the runs to reach the folder below.
+    fs::permissions(temp_.path(), fs::perms(0755));
+    mounted_ = ::mount("none", path_.c_str(), "ramfs", 0, nullptr) == 0;
+  }
+  ~UnsignedFolder() {
+    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+  }
+  UnsignedFolder(const UnsignedFolder&) = delete;
+  UnsignedFolder& operator=(const UnsignedFolder&) = delete;
+  // Empty where the file system could not be made.
+  fs::path path() const { return mounted_ || path_ == temp_.path() ? path_ : fs::path(); }
+
+ private:
+  TempFolder temp_;
+  fs::path path_;
+  bool mounted_ = false;
+};
+
+void noRoomForTheSign(const fs::path& file) {
+  const std::string other(3950, 'a');
+  if (::setxattr(file.c_str(), "user.another.program", other.data(), other.size(), 0) != 0)
+    GTEST_SKIP() << "the file system here keeps no such attribute";
+}
+
+class KxhostWithoutTheSign : public ::testing::TestWithParam<Unsigned> {
+ protected:
+  // real/doc.svg, of two links, saved in place by a save killed once it cut
+  // the file; false where the case cannot be laid here.
+  bool killed(const fs::path& folder, bool byAnotherUser = false) {
+    if (folder.empty()) return false;
+    killedWithALinkInAnotherFolder(folder, byAnotherUser, kxhost::SaveStep::fileEmptied,
+                                   GetParam() == Unsigned::noRoomForTheSign ? noRoomForTheSign : nullptr);
+    return !IsSkipped() && !HasFatalFailure();
+  }
+};
+
+// A killed save, then an open through the first name: the earlier document
+// comes back where the file was cut, said once.
+TEST_P(KxhostWithoutTheSign, TheNextOpenPutsTheEarlierDocumentBackWhereTheFileWasCut) {
+  const UnsignedFolder folder(GetParam());
+  if (folder.path().empty()) GTEST_SKIP() << "the system refuses to mount ramfs here";
+  const fs::path root = folder.path();
+  fs::create_directories(root / "real");
+  handToNobody(root);
+  ASSERT_EQ(runKxhost(root, "rect a 0 0 10 10\nsave earlier.svg\n", RLIM_INFINITY).exitCode, 0);
+  if (!killed(root)) return;
+  const KxhostRun opened =
+      runKxhost(root, "echo opened\n", RLIM_INFINITY, "1", {"--root", "home", "--open", "real/doc.svg"});
+  EXPECT_EQ(opened.exitCode, 0) << opened.out << opened.err;
+  EXPECT_EQ(timesSaid(opened.out, "A save of 'real/doc.svg' did not finish: the file is put back as it was before it."),
+            1u)
+      << opened.out;
+  EXPECT_EQ(fileBytes(root / "real/doc.svg"), fileBytes(root / "earlier.svg"));
+  EXPECT_EQ(entriesOf(root / "real"), std::vector<std::string>{"doc.svg"});
+}
+
+// A killed save, then a save that finishes through another link, in another
+// folder, with another home, then an open through the first name: the
+// finished save stays, and the journal is said once; the next save through
+// that name removes it.
+TEST_P(KxhostWithoutTheSign, ASaveThatFinishedSinceStaysAndTheJournalIsSaidOnce) {
+  const UnsignedFolder folder(GetParam());
+  if (folder.path().empty()) GTEST_SKIP() << "the system refuses to mount ramfs here";
+  const fs::path root = folder.path();
+  if (!killed(root)) return;
+  const KxhostRun later =
+      runKxhost(root, "rect b 20 20 10 10\nsave other/link.svg\n", RLIM_INFINITY, "1", {"--root", "home2"});
+  EXPECT_EQ(later.exitCode, 0) << later.out << later.err;
+  EXPECT_EQ(later.out.find("did not finish"), std::string::npos) << later.out;
+  const std::string saved = fileBytes(root / "real/doc.svg");
+  EXPECT_NE(saved.find(" s:b s:"), std::string::npos);
+  const std::string kept = "is kept: the file reads whole without it, so it is not put back.";
+  for (const size_t times : {1u, 0u}) {
+    const KxhostRun opened =
+        runKxhost(root, "echo opened\n", RLIM_INFINITY, "1", {"--root", "home", "--open", "real/doc.svg"});
+    EXPECT_EQ(opened.exitCode, 0) << opened.out << opened.err;
+    EXPECT_EQ(timesSaid(opened.out, kept), times) << opened.out;
+    EXPECT_EQ(fileBytes(root / "real/doc.svg"), saved);
+    EXPECT_EQ(entriesOf(root / "real").size(), 2u);
+  }
+  const KxhostRun savedAgain =
+      runKxhost(root, "save real/doc.svg\n", RLIM_INFINITY, "1", {"--root", "home", "--open", "real/doc.svg"});
+  EXPECT_EQ(savedAgain.exitCode, 0) << savedAgain.out << savedAgain.err;
+  EXPECT_EQ(fileBytes(root / "real/doc.svg"), saved);
+  EXPECT_EQ(entriesOf(root / "real"), std::vector<std::string>{"doc.svg"});
+}
+
+// A save killed by root, then one by nobody that finishes through another
+// link, in another folder, with another home: root's next open through the
+// first name, with a home of its own, reads nobody's document and says once
+// that its journal is kept.
+TEST_P(KxhostWithoutTheSign, AnotherUsersSaveThatFinishedStaysAndTheJournalIsSaidOnce) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can run a save as another user";
+  const UnsignedFolder folder(GetParam());
+  if (folder.path().empty()) GTEST_SKIP() << "the system refuses to mount ramfs here";
+  const fs::path root = folder.path();
+  if (!killed(root, true)) return;
+  const KxhostRun later =
+      runKxhost(root, "rect b 20 20 10 10\nsave other/link.svg\n", RLIM_INFINITY, "1", {"--root", "home2"});
+  EXPECT_EQ(later.exitCode, 0) << later.out << later.err;
+  const std::string saved = fileBytes(root / "real/doc.svg");
+  EXPECT_NE(saved.find(" s:b s:"), std::string::npos);
+  const TempFolder rootsHome;
+  const KxhostRun opened = runKxhost(root, "echo opened\n", RLIM_INFINITY, "1",
+                                     {"--root", (rootsHome.path() / "home").string(), "--open", "real/doc.svg"}, 0);
+  EXPECT_EQ(opened.exitCode, 0) << opened.out << opened.err;
+  EXPECT_EQ(timesSaid(opened.out, "is kept: the file reads whole without it, so it is not put back."), 1u)
+      << opened.out;
+  EXPECT_EQ(fileBytes(root / "real/doc.svg"), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KxhostWithoutTheSign,
+                         ::testing::Values(Unsigned::noRoomForTheSign, Unsigned::withoutAttributes),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 // An --open after another user's save of the file was killed says once that
 // the save did not finish and where its earlier bytes are: beside the

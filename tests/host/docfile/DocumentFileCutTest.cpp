@@ -2,7 +2,9 @@
 // it: wherever it ends, at any byte and read at any size, opening it refuses it
 // with the reader's own words, and never fails any other way; cut anywhere
 // past its records' end, it opens whole.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <exception>
@@ -95,15 +97,20 @@ class CutDocumentFile : public ::testing::TestWithParam<std::tuple<CutLineEnds, 
 
   // What a cut at each byte from..to gives, against what it should: no
   // document before the records' opening line has its end, no end for the
-  // document before its records' element closes, the whole document after.
+  // document before its records' element closes, the whole document after;
+  // and its saves judge it whole just where it opens whole.
   void expectEachCut(size_t from, size_t to) {
     const std::filesystem::path file = folder.path() / "cut.svg";
     std::ofstream(file, std::ios::binary) << whole.substr(0, to);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
     for (size_t cut = to + 1; cut-- > from;) {
       std::filesystem::resize_file(file, cut);
       const std::string expected = cut < recordsBegin ? kNoDocument : cut < recordsEnd ? kNoEnd : records;
       EXPECT_EQ(openingOutcome(file, readBytes), expected) << "cut at byte " << cut << " of " << whole.size();
+      EXPECT_EQ(kxhost::documentReadsWhole(fd), cut >= recordsEnd) << "cut at byte " << cut;
     }
+    ::close(fd);
   }
 
   TempFolder folder;

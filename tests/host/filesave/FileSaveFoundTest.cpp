@@ -46,7 +46,8 @@ int killedSaveOf(const fs::path& file, const fs::path& home) {
   return filesavetesting::inChild(
              [&] {
                kxhost::saveStepReached = killedWhenTheFileIsEmptied;
-               return kxhost::saveFile(file, [](TextOut& out) { out << kLater; }, {.asideFolder = home});
+               return kxhost::saveFile(file, [](TextOut& out) { out << kLater; },
+                                       {.asideFolder = home, .readsWhole = filesavetesting::endsWithALineBreak});
              },
              {.asNobody = asNobody()})
       .signal;
@@ -59,7 +60,8 @@ std::vector<std::string> openedIn(const fs::path& file, const fs::path& home) {
                                      [&]() -> std::vector<std::string> {
                                        try {
                                          const kxhost::SavedFileOpened opened =
-                                             kxhost::openSavedFile(file, {.asideFolder = home});
+                                             kxhost::openSavedFile(
+                                             file, {.asideFolder = home, .readsWhole = filesavetesting::endsWithALineBreak});
                                          kxhost::FileChunks in(opened.fd);
                                          return {"", opened.putBack, kxhost::readFileText(in, 1 << 20, "")};
                                        } catch (const kxhost::FileReadError& e) {

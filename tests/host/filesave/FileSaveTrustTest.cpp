@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,6 +66,9 @@ const std::string kAnotherSavesJournal =
     "A save of '{named}' by {saver} did not finish, and this user cannot put its earlier bytes back: the journal "
     "'{journal}' is this user's journal of another save of it, and is kept.";
 const std::string kAnotherFilesJournal = "This user's journal '{journalNow}', found for '{named}', is another file's, and is kept.";
+const std::string kKept =
+    "This user's journal '{journal}', found for '{named}', holds the file as it was at {journalTime}, before a save "
+    "that did not finish, and is kept: the file reads whole without it, so it is not put back.";
 const std::string kFoundNowhere =
     "A save of '{named}' by {saver} did not finish, and its earlier bytes are found nowhere: its journal "
     "'{journalName}' is in none of '{folder}'.";
@@ -122,13 +127,40 @@ std::string journalNameOf(const fs::path& file) {
 }
 
 // What the case's folders hold, as paths from the test's folder, the journal
-// of in/doc.txt as laid named "{journal}".
+// of in/doc.txt as laid named "{journal}", and its numbered names after it
+// "{journal}-N".
 std::vector<std::string> leftIn(const fs::path& folder, const std::string& journalName) {
   std::vector<std::string> left;
   for (const char* place : kPlaces)
     for (const std::string& name : othersIn(folder / place, {}))
-      left.push_back(std::string(place) + "/" + (name == journalName ? "{journal}" : name));
+      left.push_back(std::string(place) + "/" +
+                     (!journalName.empty() && name.starts_with(journalName) ? "{journal}" + name.substr(journalName.size()) : name));
   std::sort(left.begin(), left.end());
+  return left;
+}
+
+// The names a journal finds by itself in a folder: its own, then numbered.
+constexpr int kJournalNames = 9;
+
+std::string numberedName(const std::string& name, int number) {
+  return number == 0 ? name : name + "-" + std::to_string(number);
+}
+
+// The first count of the journal names of in/doc.txt in place held by a
+// link of user's to nothing.
+void journalNamesHeld(const fs::path& folder, const char* place, int count, uid_t user) {
+  const std::string name = journalNameOf(folder / "in" / "doc.txt");
+  for (int number = 0; number < count; ++number) {
+    const fs::path held = folder / place / numberedName(name, number);
+    fs::create_symlink(folder / "kept" / "nothing", held);
+    ASSERT_EQ(::lchown(held.c_str(), user, user), 0);
+  }
+}
+
+// left, and every journal name in place as leftIn names them.
+std::vector<std::string> journalNamesLeft(std::vector<std::string> left, const char* place) {
+  for (int number = 0; number < kJournalNames; ++number)
+    left.push_back(std::string(place) + "/" + numberedName("{journal}", number));
   return left;
 }
 
@@ -160,6 +192,7 @@ struct Act {
   // The aside folder; none where empty.
   const char* home = "";
   bool asNobody = false;
+  bool asAnotherUser = false;
   kxhost::FileSystemWithout without = {};
   // What a save writes, or what an open reads.
   std::string text = kLater;
@@ -187,7 +220,8 @@ struct Acted {
 
 Acted actedIn(const fs::path& folder, const Act& act) {
   const fs::path named = folder / act.through;
-  const kxhost::SaveOptions options{.asideFolder = *act.home ? folder / act.home : fs::path()};
+  const kxhost::SaveOptions options{.asideFolder = *act.home ? folder / act.home : fs::path(),
+                                    .readsWhole = filesavetesting::endsWithALineBreak};
   const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
       [&]() -> std::vector<std::string> {
         // Set in the child alone: nothing of it reaches the tests after.
@@ -208,7 +242,7 @@ Acted actedIn(const fs::path& folder, const Act& act) {
           return {std::to_string(kIOErr), e.what(), "", "", "", ""};
         }
       },
-      {.fileSizeLimit = act.fileSizeLimit, .asNobody = act.asNobody}));
+      {.fileSizeLimit = act.fileSizeLimit, .asNobody = act.asNobody, .asAnotherUser = act.asAnotherUser}));
   Acted acted;
   acted.signal = said.signal;
   if (said.signal != 0 || said.fields.size() != 6) {
@@ -225,23 +259,38 @@ Acted actedIn(const fs::path& folder, const Act& act) {
   return acted;
 }
 
-// The name of the user the tests run as.
-std::string saverName() {
-  const passwd* user = ::getpwuid(::geteuid());
-  return user ? user->pw_name : "user " + std::to_string(::geteuid());
+// The name of a user, as a notice says it.
+std::string nameOf(uid_t uid) {
+  const passwd* user = ::getpwuid(uid);
+  return user ? user->pw_name : "user " + std::to_string(uid);
+}
+
+// When the journal at path was written, as a notice says it.
+std::string writtenAt(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "(no journal)";
+  struct tm utc {};
+  char text[64];
+  ::gmtime_r(&info.st_mtim.tv_sec, &utc);
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
 }
 
 // The text with {named} and {journal} as the paths, {journalNow} as where the
 // journal of the file now under the name lies beside it, {folder} as the
-// named file's folder, {journalName} as the journal's own name, {saver} as
-// the user.
+// named file's folder, {root} as the test's folder, {journalName} as the
+// journal's own name, {journalTime} as when it was written, {saver} as the
+// user, {another} as kAnotherUser.
 std::string withPaths(std::string text, const fs::path& named, const fs::path& journal) {
-  for (const auto& [mark, said] : {std::pair{std::string("{named}"), named.string()},
+  for (const auto& [mark, said] : {std::pair{std::string("{journalTime}"), writtenAt(journal)},
+                                   std::pair{std::string("{named}"), named.string()},
+                                   std::pair{std::string("{root}"), named.parent_path().parent_path().string()},
                                    std::pair{std::string("{journalNow}"), (named.parent_path() / journalNameOf(named)).string()},
                                    std::pair{std::string("{journal}"), journal.string()},
                                    std::pair{std::string("{folder}"), named.parent_path().string()},
                                    std::pair{std::string("{journalName}"), journal.filename().string()},
-                                   std::pair{std::string("{saver}"), saverName()}})
+                                   std::pair{std::string("{saver}"), nameOf(::geteuid())},
+                                   std::pair{std::string("{another}"), nameOf(kAnotherUser)}})
     for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), said);
   return text;
 }
@@ -387,7 +436,10 @@ const TrustCase kTrustCases[] = {
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave},
      .meddle = signTakenOffAndTheJournalLaidBack,
-     .acts = {{.doing = Doing::open, .text = kHeldSince}, {.doing = Doing::save}, {.doing = Doing::open}},
+     .acts = {{.doing = Doing::open, .text = kHeldSince, .putBack = kKept},
+              {.doing = Doing::open, .text = kHeldSince},
+              {.doing = Doing::save},
+              {.doing = Doing::open}},
      .left = {"in/doc.txt", "in/link.txt"}},
     {.name = "AnEarlierSavesJournalUnderTheSignsName",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
@@ -395,6 +447,8 @@ const TrustCase kTrustCases[] = {
      .meddle = anEarlierSavesJournalLaid,
      .acts = {{.doing = Doing::open, .text = "", .putBack = kAnotherSavesJournal, .unsettled = true},
               {.doing = Doing::save, .putBack = kAnotherSavesJournal},
+              {.doing = Doing::open, .putBack = kKept},
+              {.doing = Doing::save},
               {.doing = Doing::open}},
      .left = {"in/doc.txt", "in/link.txt"}},
     {.name = "ALaterSaveThroughALinkInAnotherFolder",
@@ -418,8 +472,9 @@ const TrustCase kTrustCases[] = {
          {{.doing = Doing::save, .through = "other/link.txt", .home = "home2", .asNobody = true, .putBack = kPutBack},
           {.doing = Doing::open, .home = "home1", .asNobody = true}},
      .left = {"in/doc.txt", "other/link.txt"}},
-    // Root's journal is not nobody's to put back; root's next open finds it
-    // stale and removes it.
+    // Root's journal is not nobody's to put back; root's next open keeps it
+    // over nobody's save, which reads whole, and says so once; root's next
+    // save removes it.
     {.name = "ALaterSaveByAnotherUser",
      .needsRoot = true,
      .lay =
@@ -433,7 +488,9 @@ const TrustCase kTrustCases[] = {
                .home = "home2",
                .asNobody = true,
                .putBack = kNotPutBack},
-              {.doing = Doing::open, .home = "home1"}},
+              {.doing = Doing::open, .home = "home1", .putBack = kKept},
+              {.doing = Doing::open, .home = "home1"},
+              {.doing = Doing::save, .home = "home1"}},
      .left = {"in/doc.txt", "other/link.txt"}},
     {.name = "AJournalThatCannotBeRemoved",
      .lay =
@@ -510,6 +567,27 @@ const TrustCase kTrustCases[] = {
      .acts = {{.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kEarlier, .putBack = kPutBack},
               {.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kEarlier}},
      .holds = kEarlier,
+     .left = {"in/doc.txt", "in/link.txt"}},
+    // Two saves killed in turn where the file keeps no sign, the second
+    // taking the journal's next name, the file whole between them: the later
+    // journal goes back first, and the earlier one, over a file that then
+    // reads whole, is kept and said.
+    {.name = "WithoutAttributesTwoKilledSavesTheLaterGoesBackFirst",
+     .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
+     .killed = Act{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true}},
+     .meddle =
+         [](const fs::path& folder, const fs::path& journal) {
+           std::ofstream(folder / "in" / "doc.txt", std::ios::binary) << kHeldSince;
+           const struct timespec earlier[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+           ASSERT_EQ(::utimensat(AT_FDCWD, journal.c_str(), earlier, 0), 0);
+         },
+     .acts = {{.doing = Doing::killedSave, .without = {.attributesRead = true, .attributesSet = true}},
+              {.doing = Doing::open,
+               .without = {.attributesRead = true, .attributesSet = true},
+               .text = kHeldSince,
+               .putBack = kPutBack + " " + kKept},
+              {.doing = Doing::save, .without = {.attributesRead = true, .attributesSet = true}},
+              {.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}}},
      .left = {"in/doc.txt", "in/link.txt"}},
     {.name = "WithoutAttributesAStaleJournalNamedForANewFile",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
@@ -624,9 +702,9 @@ const TrustCase kTrustCases[] = {
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt"}},
     // Without attributes, nothing on the file tells of the journal: a later
-    // save through another folder and home does not know of it, and the next
-    // open through the first name puts it back over that save, as FileSave.h
-    // says such a file system does not get.
+    // save through another folder and home does not know of it; the next
+    // open through the first name finds the file whole and keeps the journal,
+    // said once, and the next save through it removes it.
     {.name = "WithoutAttributesALaterSaveThroughALinkInAnotherFolder",
      .lay = [](const fs::path& folder) { linkedAt(folder, "other/link.txt"); },
      .killed = Act{.doing = Doing::killedSave, .home = "home1", .without = {.attributesRead = true, .attributesSet = true}},
@@ -637,9 +715,9 @@ const TrustCase kTrustCases[] = {
               {.doing = Doing::open,
                .home = "home1",
                .without = {.attributesRead = true, .attributesSet = true},
-               .text = kEarlier,
-               .putBack = kPutBack}},
-     .holds = kEarlier,
+               .putBack = kKept},
+              {.doing = Doing::open, .home = "home1", .without = {.attributesRead = true, .attributesSet = true}},
+              {.doing = Doing::save, .home = "home1", .without = {.attributesRead = true, .attributesSet = true}}},
      .left = {"in/doc.txt", "other/link.txt"}},
     // Without attributes, a save killed by a user who may write the file but
     // does not own it is put back by that user's next open.
@@ -661,19 +739,63 @@ const TrustCase kTrustCases[] = {
               {.doing = Doing::open, .asNobody = true, .without = {.attributesRead = true, .attributesSet = true}, .text = kEarlier}},
      .holds = kEarlier,
      .left = {"in/doc.txt", "in/link.txt"}},
-    // The journal's own names held (a link there), the save takes a fresh one
-    // the sign is to name; where the sign cannot be set, it stops before the
-    // file is cut.
+    // The journal's own name held (a link there), the save takes the next
+    // number, which the next open finds without a sign.
+    {.name = "AJournalNameHeldWhereTheSignCannotBeSet",
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           journalNamesHeld(folder, "in", 1, 0);
+         },
+     .acts = {{.doing = Doing::save, .without = {.attributesSet = true}},
+              {.doing = Doing::open, .without = {.attributesSet = true}}},
+     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"}},
+    // Every name it finds by itself held, the save takes a fresh one the sign
+    // is to name; where the sign cannot be set, it stops before the file is
+    // cut.
     {.name = "AFreshJournalNameWhereTheSignCannotBeSet",
      .lay =
          [](const fs::path& folder) {
            linkedAt(folder, "in/link.txt");
-           fs::create_symlink(folder / "kept" / "nothing", folder / "in" / journalNameOf(folder / "in" / "doc.txt"));
+           journalNamesHeld(folder, "in", kJournalNames, 0);
          },
      .acts = {{.doing = Doing::save, .without = {.attributesSet = true}, .err = kIOErr, .reason = kFreshNameUnsigned},
               {.doing = Doing::open, .without = {.attributesSet = true}, .text = kEarlier}},
      .holds = kEarlier,
-     .left = {"in/doc.txt", "in/link.txt", "in/{journal}"}},
+     .left = journalNamesLeft({"in/doc.txt", "in/link.txt"}, "in")},
+    // The folder may not be written and every name the home gives held: the
+    // journal takes a fresh name in the home, which the sign names.
+    {.name = "AFreshJournalNameInTheHome",
+     .needsRoot = true,
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           journalNamesHeld(folder, "home1", kJournalNames, kNobody);
+           handToNobody(folder);
+           withMode(folder / "in", 0555);
+         },
+     .acts = {{.doing = Doing::save, .home = "home1", .asNobody = true},
+              {.doing = Doing::killedSave, .home = "home1", .asNobody = true},
+              {.doing = Doing::open, .home = "home1", .asNobody = true, .putBack = kPutBack}},
+     .left = journalNamesLeft({"in/doc.txt", "in/link.txt"}, "home1")},
+    // Every name its journal may take held, beside the file by root and in
+    // the home by nobody: the refusal says where, how many and whose.
+    {.name = "EveryJournalNameHeld",
+     .needsRoot = true,
+     .lay =
+         [](const fs::path& folder) {
+           linkedAt(folder, "in/link.txt");
+           journalNamesHeld(folder, "in", kJournalNames, 0);
+           journalNamesHeld(folder, "home1", kJournalNames, kNobody);
+         },
+     .acts = {{.doing = Doing::save,
+               .home = "home1",
+               .without = {.attributesRead = true, .attributesSet = true},
+               .err = kIOErr,
+               .reason = "the 18 names its journal may take in '{folder}' and '{root}/home1' are all held, by what {saver} "
+                         "and nobody made there, so nothing is written"}},
+     .holds = kEarlier,
+     .left = journalNamesLeft(journalNamesLeft({"in/doc.txt", "in/link.txt"}, "in"), "home1")},
     // A mode of the file's own, the sticky bit in it, is kept by a save on
     // either path and by a put back, and tells of nothing.
     {.name = "AFileOfMode1644",
@@ -761,6 +883,7 @@ TEST_P(TrustCases, EachActSaysWhatItDidAndTheFileEndsWhole) {
   const fs::path& folder = temp.path();
   const fs::path doc = laidDocument(folder);
   if (c.lay) c.lay(folder);
+  if (IsSkipped()) return;
   struct stat laid {};
   ASSERT_EQ(::stat(doc.c_str(), &laid), 0);
   const std::string journalName = journalNameOf(doc);
@@ -800,6 +923,180 @@ TEST_P(TrustCases, EachActSaysWhatItDidAndTheFileEndsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrustCases, ::testing::ValuesIn(kTrustCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file that keeps no sign: on a file system without attributes, or beside
+// another program's attribute that leaves no room for it.
+struct Unsigned {
+  const char* name;
+  kxhost::FileSystemWithout without;
+  bool otherAttribute;
+};
+
+const std::string kOtherAttribute(3950, 'a');
+
+// A name made for a case, kept for as long as the tests run.
+const char* caseName(std::string name) {
+  static std::deque<std::string> names;
+  return names.emplace_back(std::move(name)).c_str();
+}
+
+// in/doc.txt, and a second link at link, kept from the sign as u says.
+std::function<void(const fs::path&)> unsignedWithALink(const Unsigned& u, const char* link,
+                                                       std::function<void(const fs::path&)> then = nullptr) {
+  return [u, link, then](const fs::path& folder) {
+    linkedAt(folder, link);
+    if (u.otherAttribute && ::setxattr((folder / "in" / "doc.txt").c_str(), "user.another.program",
+                                       kOtherAttribute.data(), kOtherAttribute.size(), 0) != 0)
+      GTEST_SKIP() << "the file system here keeps no such attribute";
+    if (then) then(folder);
+  };
+}
+
+// A save killed once it cut a file that keeps no sign, then acts through
+// each name, home and user: a later save that finished stays, and the
+// journal is said once and removed by its user's next save; where nothing
+// saved since, the earlier file comes back.
+std::vector<TrustCase> unsignedCases() {
+  std::vector<TrustCase> cases;
+  for (const Unsigned& u : {Unsigned{"WithoutAttributes", {.attributesRead = true, .attributesSet = true}, false},
+                            Unsigned{"NoRoomForTheSign", {}, true}}) {
+    const auto named = [&u](const char* what) { return caseName(std::string(u.name) + what); };
+    const kxhost::FileSystemWithout w = u.without;
+    cases.push_back({.name = named("_KilledThenOpened"),
+                     .lay = unsignedWithALink(u, "in/link.txt"),
+                     .killed = Act{.doing = Doing::killedSave, .without = w},
+                     .acts = {{.doing = Doing::open, .without = w, .text = kEarlier, .putBack = kPutBack},
+                              {.doing = Doing::open, .without = w, .text = kEarlier}},
+                     .holds = kEarlier,
+                     .left = {"in/doc.txt", "in/link.txt"}});
+    cases.push_back({.name = named("_ALaterSaveThroughTheOtherLink"),
+                     .lay = unsignedWithALink(u, "in/link.txt"),
+                     .killed = Act{.doing = Doing::killedSave, .without = w},
+                     .acts = {{.doing = Doing::save, .through = "in/link.txt", .without = w, .putBack = kPutBack},
+                              {.doing = Doing::open, .without = w}},
+                     .left = {"in/doc.txt", "in/link.txt"}});
+    cases.push_back(
+        {.name = named("_ALaterSaveThroughAnotherFolderAndHome"),
+         .lay = unsignedWithALink(u, "other/link.txt"),
+         .killed = Act{.doing = Doing::killedSave, .home = "home1", .without = w},
+         .acts = {{.doing = Doing::save, .through = "other/link.txt", .home = "home2", .without = w},
+                  {.doing = Doing::open, .home = "home1", .without = w, .putBack = kKept},
+                  {.doing = Doing::open, .home = "home1", .without = w},
+                  {.doing = Doing::save, .home = "home1", .without = w}},
+         .left = {"in/doc.txt", "other/link.txt"}});
+    // Neither folder may be written: each save's journal goes to its home.
+    cases.push_back({.name = named("_ALaterSaveWithAnotherHome"),
+                     .lay = unsignedWithALink(u, "other/link.txt",
+                                              [](const fs::path& folder) {
+                                                handToNobody(folder);
+                                                withMode(folder / "in", 0555);
+                                                withMode(folder / "other", 0555);
+                                              }),
+                     .killed = Act{.doing = Doing::killedSave, .home = "home1", .asNobody = true, .without = w},
+                     .journalIn = "home1",
+                     .acts = {{.doing = Doing::save, .through = "other/link.txt", .home = "home2", .asNobody = true,
+                               .without = w},
+                              {.doing = Doing::open, .home = "home1", .asNobody = true, .without = w, .putBack = kKept},
+                              {.doing = Doing::save, .home = "home1", .asNobody = true, .without = w}},
+                     .left = {"in/doc.txt", "other/link.txt"}});
+    cases.push_back(
+        {.name = named("_ALaterSaveByAnotherUser"),
+         .needsRoot = true,
+         .lay = unsignedWithALink(u, "other/link.txt", [](const fs::path& folder) { handToNobody(folder); }),
+         .killed = Act{.doing = Doing::killedSave, .home = "home1", .without = w},
+         .acts = {{.doing = Doing::save, .through = "other/link.txt", .home = "home2", .asNobody = true, .without = w},
+                  {.doing = Doing::open, .home = "home1", .without = w, .putBack = kKept},
+                  {.doing = Doing::save, .home = "home1", .without = w}},
+         .left = {"in/doc.txt", "other/link.txt"}});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Unsigned, TrustCases, ::testing::ValuesIn(unsignedCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the first of two users whose saves were killed in turn is told while
+// the second's sign is on the file: {journal} is its own, {other} the
+// second's.
+const std::string kSecondUsersSign =
+    "A save of '{named}' by {second} did not finish, and this user cannot put its earlier bytes back: the journal "
+    "'{other}' is not a file this user made for itself. This user's own journal of another save of it is kept in "
+    "'{journal}'.";
+
+// Two users' saves of one file killed in turn once they cut it, the second
+// replacing the first's sign, then opened by each in either order: the
+// second's open puts back what the first's save left, and the first's own
+// earlier file comes back. In a sticky folder anyone may write (the first
+// user root, the second nobody) and in a folder neither may write (nobody,
+// then another user), each journal in its home.
+std::vector<TrustCase> twoUsersCases() {
+  struct Folder {
+    const char* name;
+    std::function<void(const fs::path&)> lay;
+    Act first, second;
+    const char* journalIn;
+    std::string second_, other;
+  };
+  const Folder folders[] = {
+      {"Sticky",
+       [](const fs::path& folder) {
+         linkedAt(folder, "in/link.txt");
+         withMode(folder, 0755);
+         withMode(folder / "in", 01777);
+         withMode(folder / "in" / "doc.txt", 0666);
+         handToNobody(folder / "home2");
+       },
+       {.doing = Doing::open, .home = "home1"},
+       {.doing = Doing::open, .home = "home2", .asNobody = true},
+       "in", "nobody", "{journal}-1"},
+      {"NeitherMayWrite",
+       [](const fs::path& folder) {
+         linkedAt(folder, "in/link.txt");
+         withMode(folder, 0755);
+         withMode(folder / "in" / "doc.txt", 0666);
+         handToNobody(folder / "home1");
+         ASSERT_EQ(::chown((folder / "home2").c_str(), kAnotherUser, kAnotherUser), 0);
+         withMode(folder / "in", 0555);
+       },
+       {.doing = Doing::open, .home = "home1", .asNobody = true},
+       {.doing = Doing::open, .home = "home2", .asAnotherUser = true},
+       "home1", "{another}", "{root}/home2/{journalName}"},
+  };
+  std::vector<TrustCase> cases;
+  for (const Folder& f : folders)
+    for (const bool firstOpensFirst : {true, false}) {
+      Act killedFirst = f.first, killedSecond = f.second;
+      killedFirst.doing = killedSecond.doing = Doing::killedSave;
+      Act firstOpens = f.first, secondOpens = f.second, firstOpensAgain = f.first;
+      secondOpens.text = "";
+      secondOpens.putBack = kPutBack;
+      firstOpensAgain.text = kEarlier;
+      firstOpensAgain.putBack = kPutBack;
+      std::vector<Act> acts{killedSecond};
+      if (firstOpensFirst) {
+        firstOpens.text = "";
+        firstOpens.unsettled = true;
+        std::string told = kSecondUsersSign;
+        told.replace(told.find("{second}"), 8, f.second_);
+        told.replace(told.find("{other}"), 7, f.other);
+        firstOpens.putBack = told;
+        acts.push_back(firstOpens);
+      }
+      acts.insert(acts.end(), {secondOpens, firstOpensAgain});
+      cases.push_back({.name = caseName(std::string(f.name) + (firstOpensFirst ? "_FirstOpensFirst" : "_SecondOpensFirst")),
+                       .needsRoot = true,
+                       .lay = f.lay,
+                       .killed = killedFirst,
+                       .journalIn = f.journalIn,
+                       .acts = acts,
+                       .holds = kEarlier,
+                       .left = {"in/doc.txt", "in/link.txt"}});
+    }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoUsers, TrustCases, ::testing::ValuesIn(twoUsersCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Something laid under a name of a save's, holding bytes where it holds any;
@@ -1049,9 +1346,9 @@ void journalMadeImmutableOnceTheFileIsWritten(SaveStep step) {
 }
 
 // Without attributes, a save whose journal cannot be emptied once the file
-// is written would be undone by the next open: it fails instead, and puts
-// the earlier bytes back; the next open (the journal whole, and open to it
-// again) puts the same bytes back and takes the journal away.
+// is written fails, and puts the earlier bytes back; the next open (the
+// journal whole, and open to it again) finds the file whole, keeps the
+// journal and says so, and the next save takes it away.
 TEST(FileSave, ASaveWhoseJournalCannotBeEmptiedFailsAndPutsTheEarlierFileBack) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file immutable";
   const TempFolder temp;
@@ -1065,7 +1362,8 @@ TEST(FileSave, ASaveWhoseJournalCannotBeEmptiedFailsAndPutsTheEarlierFileBack) {
       [&] {
         kxhost::fileSystemWithout = without;
         kxhost::saveStepReached = journalMadeImmutableOnceTheFileIsWritten;
-        return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; }, {});
+        return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; },
+                                {.readsWhole = filesavetesting::endsWithALineBreak});
       },
       {});
   EXPECT_EQ(saved.err, kIOErr);
@@ -1077,7 +1375,11 @@ TEST(FileSave, ASaveWhoseJournalCannotBeEmptiedFailsAndPutsTheEarlierFileBack) {
   ASSERT_NE(fs::file_size(journalOfTheSave), 0u);
   const Acted opened = actedIn(folder, {.doing = Doing::open, .without = without});
   EXPECT_EQ(opened.text, kEarlier);
-  EXPECT_EQ(contents(doc), kEarlier);
+  EXPECT_EQ(opened.putBack, withPaths(kKept, doc, journalOfTheSave));
+  const Acted savedAgain = actedIn(folder, {.doing = Doing::save, .without = without});
+  EXPECT_EQ(savedAgain.err, kNoErr) << savedAgain.reason;
+  EXPECT_EQ(savedAgain.putBack, "");
+  EXPECT_EQ(contents(doc), kLater);
   EXPECT_FALSE(fs::exists(journalOfTheSave));
 }
 
@@ -1179,8 +1481,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, JournalTagOfTheFile, ::testing::ValuesIn(kTagCa
 // A save killed by this user, then another user's save of the file killed
 // once it put its own sign: the first user's next open says whose save did
 // not finish and where its own journal lies, which stays until the file is
-// whole without a sign; a save then writes over both, and the open after it
-// finds the first journal stale.
+// whole without a sign; a save then writes over both, the open after it
+// finds the file whole and says once that the first journal is kept, and the
+// next save removes it.
 TEST(FileSave, TheFirstUserOfTwoKilledSavesHearsOfItsOwnJournal) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
   const TempFolder temp;
@@ -1195,7 +1498,7 @@ TEST(FileSave, TheFirstUserOfTwoKilledSavesHearsOfItsOwnJournal) {
   ASSERT_TRUE(fs::exists(own));
   const Acted other = actedIn(folder, {.doing = Doing::killedSave, .home = "home2", .asNobody = true});
   ASSERT_EQ(other.signal, SIGKILL);
-  const fs::path others = folder / "home2" / journalNameOf(doc);
+  const fs::path others = folder / "in" / (journalNameOf(doc) + "-1");
   ASSERT_TRUE(fs::exists(others));
   const std::string said =
       withPaths("A save of '{named}' by nobody did not finish, and this user cannot put its earlier bytes back: the "
@@ -1211,9 +1514,32 @@ TEST(FileSave, TheFirstUserOfTwoKilledSavesHearsOfItsOwnJournal) {
   EXPECT_EQ(saved.putBack, said);
   EXPECT_TRUE(fs::exists(own));
   const Acted after = actedIn(folder, {.doing = Doing::open});
-  EXPECT_EQ(after.putBack, "");
+  EXPECT_EQ(after.putBack, withPaths(kKept, doc, own));
   EXPECT_EQ(after.text, kLater);
+  EXPECT_EQ(actedIn(folder, {.doing = Doing::open}).putBack, "");
+  EXPECT_EQ(actedIn(folder, {.doing = Doing::save}).err, kNoErr);
   EXPECT_FALSE(fs::exists(own));
+}
+
+// The folders of the home a save in place makes for its journal are its
+// user's alone, whatever its umask.
+TEST(FileSave, TheJournalsFolderASaveMakesIsPrivate) {
+  const TempFolder temp;
+  const fs::path& folder = temp.path();
+  const fs::path doc = laidDocument(folder);
+  linkedAt(folder, "in/link.txt");
+  handToNobody(folder);
+  withMode(folder / "in", 0555);
+  const fs::path home = folder / "home1" / "made" / "journals";
+  const filesavetesting::Ending saved = filesavetesting::inChild(
+      [&] {
+        ::umask(0);
+        return kxhost::saveFile(doc, [](TextOut& out) { out << kLater; }, {.asideFolder = home});
+      },
+      {.asNobody = true});
+  EXPECT_EQ(saved.err, kNoErr) << saved.reason;
+  EXPECT_EQ(contents(doc), kLater);
+  for (const fs::path& made : {home.parent_path(), home}) EXPECT_EQ(fs::status(made).permissions(), fs::perms(0700)) << made;
 }
 
 // A file system that refuses the sticky bit: a save that replaces a file of

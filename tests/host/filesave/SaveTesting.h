@@ -18,12 +18,17 @@
 #include <vector>
 
 #include "filesave/FileSave.h"
+#include "filesave/FileText.h"
 #include "support/NobodyUser.h"
 
 namespace filesavetesting {
 
 namespace fs = std::filesystem;
 using kxhost::SaveAnswer;
+
+// The tests' texts end with a line break, so one cut short does not: the
+// rule on whether a file reads whole that their saves and opens give.
+inline bool endsWithALineBreak(int fd) { return kxhost::fileHolds(fd, "\n", true).value_or(true); }
 
 inline std::string contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -62,6 +67,8 @@ struct Child {
   rlim_t fileSizeLimit = RLIM_INFINITY;
   bool ignoreFileSizeSignal = true;
   bool asNobody = false;
+  // Or as kAnotherUser.
+  bool asAnotherUser = false;
   // Where a fault would make it wait for ever, the child is ended by SIGALRM
   // after this many seconds (0: never).
   unsigned alarmSeconds = 0;
@@ -91,6 +98,7 @@ inline RunningChild startSaying(const std::function<std::vector<std::string>()>&
     std::signal(SIGXFSZ, setting.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
     if (setting.asNobody && !becomeNobody()) ::_exit(4);
+    if (setting.asAnotherUser && !becomeUser(kAnotherUser)) ::_exit(4);
     ::alarm(setting.alarmSeconds);
     std::string said;
     for (const std::string& field : say()) said += field + '\0';
