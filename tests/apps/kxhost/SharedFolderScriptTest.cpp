@@ -58,10 +58,8 @@ TEST_P(AScriptInASharedFolder, IsRefusedWhatWasOpenedWhateverTheNameLookedLike) 
   const fs::path home = folder.path() / "home";
   fs::create_directory(home);
   handToNobody(home);
-  const fs::path shared = folder.path() / "shared";
-  fs::create_directory(shared);
-  ASSERT_EQ(::chown(shared.c_str(), kFolderOwner, kFolderOwner), 0);
-  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const fs::path shared = filesavetesting::sharedFolderIn(folder.path(), kFolderOwner, 01777);
+  ASSERT_FALSE(shared.empty());
   const fs::path file = shared / "x.svg";
   if (c.pipe)
     ASSERT_EQ(::mkfifo(file.c_str(), 0444), 0);

@@ -185,11 +185,8 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
   const PlantedCase& c = GetParam();
   if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file";
   const TempFolder folder;
-  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
-  const fs::path shared = folder.path() / "shared";
-  fs::create_directory(shared);
-  ASSERT_EQ(::chown(shared.c_str(), kFolderOwner, kFolderOwner), 0);
-  ASSERT_EQ(::chmod(shared.c_str(), c.sharedMode), 0);
+  const fs::path shared = filesavetesting::sharedFolderIn(folder.path(), kFolderOwner, c.sharedMode);
+  ASSERT_FALSE(shared.empty());
   const fs::path file = shared / "x.svg";
   if (c.pipe) {
     ASSERT_EQ(::mkfifo(file.c_str(), c.fileMode), 0);
@@ -271,11 +268,8 @@ TEST_P(ChangedBetweenTheLookAndTheOpen, IsJudgedOnWhatWasOpened) {
   const ChangedCase& c = GetParam();
   if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file";
   const TempFolder folder;
-  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
-  const fs::path shared = folder.path() / "shared";
-  fs::create_directory(shared);
-  ASSERT_EQ(::chown(shared.c_str(), kFolderOwner, kFolderOwner), 0);
-  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const fs::path shared = filesavetesting::sharedFolderIn(folder.path(), kFolderOwner, 01777);
+  ASSERT_FALSE(shared.empty());
   const fs::path file = shared / "x.svg";
   if (c.pipe) {
     ASSERT_EQ(::mkfifo(file.c_str(), 0444), 0);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "filesave/FileSave.h"
@@ -146,6 +148,18 @@ inline Ending endOf(RunningChild child) {
 
 inline Ending inChild(const std::function<SaveAnswer()>& save, Child setting) {
   return endOf(startInChild(save, setting));
+}
+
+// The folder "shared" made in parent, which anyone may walk, owned by owner
+// with mode: where a test lays what another user put in a shared folder.
+// Empty where it could not be made so.
+inline fs::path sharedFolderIn(const fs::path& parent, uid_t owner, mode_t mode) {
+  const fs::path shared = parent / "shared";
+  std::error_code error;
+  if (::chmod(parent.c_str(), 0755) != 0 || !fs::create_directory(shared, error) ||
+      ::chown(shared.c_str(), owner, owner) != 0 || ::chmod(shared.c_str(), mode) != 0)
+    return {};
+  return shared;
 }
 
 // The ends of the pipes by which a save or an open in a child, once it has
