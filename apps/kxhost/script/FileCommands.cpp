@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <string>
 #include <system_error>
 
@@ -12,6 +11,14 @@
 #include "ScriptError.h"
 
 namespace kxscript {
+
+namespace {
+
+// Far past any file the plug-in keeps there; a device that never ends meets
+// it before it fills the memory.
+constexpr uint64_t kMaxCopyBytes = uint64_t(256) << 20;
+
+}  // namespace
 
 // A copy over a file already there replaces it whole or not at all, as a save does.
 void copyFromUserSupport(kxhost::Host& host, const std::vector<std::string>& w) {
@@ -23,7 +30,7 @@ void copyFromUserSupport(kxhost::Host& host, const std::vector<std::string>& w) 
   };
   std::string text;
   try {
-    text = kxhost::readFileText(from, std::numeric_limits<uint64_t>::max(), "", host.saveOptions().lockWait);
+    text = kxhost::readFileText(from, kMaxCopyBytes, "the file is larger than 256 MiB", host.saveOptions().lockWait);
   } catch (const kxhost::FileReadError& e) {
     throw refuse(e.what());
   }

@@ -10,7 +10,8 @@ namespace kxscript {
 
 // copy FILE FOLDER: copies a file of the host's user support folder (FILE is
 // its path below that folder) into FOLDER, which is made when missing; a file
-// of that name there is replaced.
+// of that name there is replaced. A source past 256 MiB (a device that never
+// ends) is refused.
 void copyFromUserSupport(kxhost::Host& host, const std::vector<std::string>& w);
 
 }  // namespace kxscript

@@ -363,8 +363,9 @@ TEST(KxhostOpeningAPipe, ReadsItOnceAndTheDocumentOpens) {
 struct ReadCase {
   const char* name;
   // What stands at "s.kx" or "shared/s.kx" (the script), "home/User
-  // Support/p.txt" (the copy's source) or "z.svg" (the document).
-  enum class At { script, scriptInASharedFolder, copied, opened } at;
+  // Support/p.txt" (the copy's source, a pipe or a link to a device) or
+  // "z.svg" (the document).
+  enum class At { script, scriptInASharedFolder, copied, copiedDevice, opened } at;
   // A writer the test holds that never writes; else nothing writes.
   bool writer;
   int exitCode;
@@ -385,6 +386,8 @@ const ReadCase kReadCases[] = {
     {"ACopyFromAPipeWhoseWriterWritesNothing", ReadCase::At::copied, true, 1,
      "line 1: cannot copy 'p.txt' into 'out': 'home/User Support/p.txt' is a pipe whose writer wrote nothing for 200 "
      "ms: nothing is read"},
+    {"ACopyFromADeviceThatNeverEnds", ReadCase::At::copiedDevice, false, 1,
+     "line 1: cannot copy 'p.txt' into 'out': the file is larger than 256 MiB"},
     {"ADocumentThatIsADeviceThatNeverEnds", ReadCase::At::opened, false, 2,
      "kxhost: cannot open 'z.svg': the device did not end within 200 ms: nothing is read"},
 };
@@ -404,10 +407,10 @@ TEST_P(KxhostReadingAPipeOrADevice, EndsWithinTheWaitSayingWhatTheOtherEndDid) {
   fs::permissions(folder.path() / "shared", fs::perms::all | fs::perms::sticky_bit);
   const fs::path at = c.at == ReadCase::At::script                  ? fs::path("s.kx")
                       : c.at == ReadCase::At::scriptInASharedFolder ? fs::path("shared/s.kx")
-                      : c.at == ReadCase::At::copied                ? fs::path("home/User Support/p.txt")
-                                                                    : fs::path("z.svg");
+                      : c.at == ReadCase::At::opened                ? fs::path("z.svg")
+                                                                    : fs::path("home/User Support/p.txt");
   const fs::path made = folder.path() / at;
-  if (c.at == ReadCase::At::opened) {
+  if (c.at == ReadCase::At::opened || c.at == ReadCase::At::copiedDevice) {
     fs::create_symlink("/dev/zero", made);
   } else {
     ASSERT_EQ(::mkfifo(made.c_str(), 0666), 0);
@@ -420,7 +423,9 @@ TEST_P(KxhostReadingAPipeOrADevice, EndsWithinTheWaitSayingWhatTheOtherEndDid) {
   // Open to read too, so that its open never waits.
   const kxhost::filesave::Descriptor writer(c.writer ? ::open(made.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC) : -1);
   ASSERT_EQ(writer.fd() >= 0, c.writer);
-  std::vector<std::string> options{"--root", "home", "--wait", "200"};
+  // A device is read at the speed of memory: the copy's bound on size, not
+  // the wait, ends it.
+  std::vector<std::string> options{"--root", "home", "--wait", c.at == ReadCase::At::copiedDevice ? "60000" : "200"};
   if (c.at == ReadCase::At::opened) options.insert(options.end(), {"--open", "z.svg"});
   const bool scripted = c.at == ReadCase::At::script || c.at == ReadCase::At::scriptInASharedFolder;
 
