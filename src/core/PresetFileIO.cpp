@@ -5,10 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <vector>
 
 PresetFileWriteFunction presetFileWrite = [](const void* bytes, size_t size, std::FILE* file) {
   return std::fwrite(bytes, 1, size, file);
@@ -41,19 +39,10 @@ std::optional<uid_t> sharedFolderOwner(const std::filesystem::path& file) {
   return info.st_uid;
 }
 
-bool inGroup(gid_t group) {
-  if (group == ::getegid()) return true;
-  std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
-  const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
-  return std::find(groups.begin(), groups.begin() + std::max(count, 0), group) != groups.begin() + std::max(count, 0);
-}
-
-// Whether this user could write what info describes, as the system judges it.
-bool userMayWrite(const struct stat& info) {
-  if (::geteuid() == 0) return true;
-  if (info.st_uid == ::geteuid()) return (info.st_mode & S_IWUSR) != 0;
-  if (inGroup(info.st_gid)) return (info.st_mode & S_IWGRP) != 0;
-  return (info.st_mode & S_IWOTH) != 0;
+// Whether this user could write what fd holds, opened for access: it is open
+// for writing, or the system says its permissions let this user write it.
+bool userMayWrite(int fd, int access) {
+  return access != O_RDONLY || ::faccessat(fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0;
 }
 
 // Whether what info describes, at file, is another user's in a folder anyone
@@ -93,7 +82,7 @@ int openPresetFile(const std::string& file, int access, std::string* refusal) {
         return -1;
       }
       const bool trap = (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) && strangersInSharedFolder(named, info) &&
-                        (access != O_RDONLY || userMayWrite(info));
+                        userMayWrite(fd, access);
       if (!trap) return fd;
       ::close(fd);
       std::string what = S_ISFIFO(info.st_mode) ? "is a pipe" : "is a file";
