@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 #include "AINotifier.h"
@@ -206,16 +207,18 @@ AIErr Host::loadPlugin(const std::filesystem::path& file) {
     return kBadParameterErr;
   }
   library_ = library;
-  return startPlugin(entry, file, static_cast<bool*>(dlsym(library, kPluginFilesSyncedName)));
+  return startPlugin(entry, file, static_cast<bool*>(dlsym(library, kPluginFilesSyncedName)),
+                     static_cast<int*>(dlsym(library, kPluginLockWaitName)));
 }
 
-AIErr Host::attachPlugin(PluginMainProc entry, const std::filesystem::path& file, bool* filesSynced) {
+AIErr Host::attachPlugin(PluginMainProc entry, const std::filesystem::path& file, bool* filesSynced, int* lockWait) {
   if (entry_ || !entry) return kBadParameterErr;
-  return startPlugin(entry, file, filesSynced);
+  return startPlugin(entry, file, filesSynced, lockWait);
 }
 
-AIErr Host::startPlugin(PluginMainProc entry, const std::filesystem::path& file, bool* filesSynced) {
+AIErr Host::startPlugin(PluginMainProc entry, const std::filesystem::path& file, bool* filesSynced, int* lockWait) {
   if (filesSynced) *filesSynced = durability() == Durability::flushed;
+  if (lockWait) *lockWait = int(std::min<int64_t>(options_.wait.count(), std::numeric_limits<int>::max()));
   entry_ = entry;
   pluginFile_ = std::filesystem::absolute(file);
   pluginGlobals_ = nullptr;

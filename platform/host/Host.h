@@ -49,8 +49,10 @@ namespace kxhost {
 inline constexpr int kHeapBlockBytes = 32 << 20;
 inline constexpr int kKeptFreeBytes = 512 << 20;
 
-// The flag a plug-in may export to follow the host's durability (loadPlugin).
+// The flag a plug-in may export to follow the host's durability, and the
+// number of milliseconds it may export to follow the host's lock wait (loadPlugin).
 inline constexpr const char* kPluginFilesSyncedName = "presetFilesSynced";
+inline constexpr const char* kPluginLockWaitName = "presetFileLockWait";
 
 struct HostOptions {
   // Everything the host keeps on disk lives below root (its folders, its
@@ -106,13 +108,15 @@ class Host {
   // Stand-in behaviour: a plug-in that exports the flag kPluginFilesSyncedName
   // (a bool) gets the host's durability there before its start-up, true when
   // flushed, so that the files it writes itself wait for the disk as the
-  // host's saves do, or not at all.
+  // host's saves do, or not at all; one that exports kPluginLockWaitName (an
+  // int) gets the host's lock wait there in milliseconds, so that it waits
+  // for a lock on its files as long as the host's saves do.
   [[nodiscard]] AIErr loadPlugin(const std::filesystem::path& file);
   // The same for a plug-in linked into the caller (tests): file is where the
-  // plug-in is taken to lie, so the folders beside it are found; filesSynced,
-  // when given, is its flag of that name.
+  // plug-in is taken to lie, so the folders beside it are found; filesSynced
+  // and lockWait, when given, are its values of those names.
   [[nodiscard]] AIErr attachPlugin(PluginMainProc entry, const std::filesystem::path& file,
-                                   bool* filesSynced = nullptr);
+                                   bool* filesSynced = nullptr, int* lockWait = nullptr);
   bool pluginLoaded() const { return entry_ != nullptr; }
   // Posts the application-started notification to every notifier of that type.
   [[nodiscard]] AIErr startApplication();
@@ -356,7 +360,8 @@ class Host {
   void settle();
   [[nodiscard]] AIErr announce();
   [[nodiscard]] AIErr toolEvent(const char* selector, AIRealPoint point, int32_t modifiers);
-  [[nodiscard]] AIErr startPlugin(PluginMainProc entry, const std::filesystem::path& file, bool* filesSynced);
+  [[nodiscard]] AIErr startPlugin(PluginMainProc entry, const std::filesystem::path& file, bool* filesSynced,
+                                  int* lockWait);
   void dropPlugin();
 
   HostOptions options_;

@@ -8,14 +8,17 @@
 #include <cstring>
 #include <optional>
 
+#include "PresetAppendLength.h"
 #include "PresetErrors.h"
 #include "PresetFile.h"
 #include "PresetFileIO.h"
 
 namespace {
 
-// Appends to the file open on fd, which it closes.
-[[nodiscard]] AIErr appendTo(int fd, const PresetFileContent& content) {
+// Appends to the file open on fd, its lock held, which it closes; the home's
+// own file keeps its length before beside it meanwhile.
+[[nodiscard]] AIErr appendTo(int fd, const std::string& file, PresetAppendTarget target,
+                             const PresetFileContent& content) {
   struct stat before {};
   std::FILE* out = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode) ? ::fdopen(fd, "ab") : nullptr;
   if (!out) {
@@ -24,13 +27,17 @@ namespace {
   }
   // Unbuffered: no byte may reach the file after it is taken back.
   std::setvbuf(out, nullptr, _IONBF, 0);
+  const bool kept = target == PresetAppendTarget::home && keepLengthBeforeAppend(file, fd);
+  if (kept) presetRewriteStep(PresetRewriteStep::lengthKept);
   PresetFileWriter writer(out);
   AIErr err = content(writer);
   if (!writer.flush() && !err) err = kPresetFileErr;
   if (!err && !syncPresetFile(out)) err = kPresetFileErr;
   if (!err) presetRewriteStep(PresetRewriteStep::appended);
-  // A block written in part would read as a damaged preset.
-  if (err && ::ftruncate(fd, before.st_size) == 0) syncPresetFile(out);
+  // A block written in part would read as a damaged preset. Only this
+  // append's own bytes go: the lock kept every other writer out since.
+  const bool whole = !err || (::ftruncate(fd, before.st_size) == 0 && syncPresetFile(out));
+  if (kept && whole) forgetLengthBeforeAppend(file);
   if (std::fclose(out) != 0 && !err) err = kPresetFileErr;
   return err;
 }
@@ -42,11 +49,13 @@ AIErr appendToPresetFile(const ai::FilePath& path, PresetAppendTarget target, co
   std::optional<PresetFolderLock> home;
   if (target == PresetAppendTarget::home) {
     home.emplace(path.GetFullPath());
+    if (home->busy()) return kPresetOpenErr;
     if (AIErr err = restoreUnfinishedRewrite(path)) return err;
   }
   if (AIErr err = checkPresetFile(path)) return err;
-  const int fd = openPresetFile(path.GetFullPath(), O_WRONLY | O_APPEND, refusal);
-  return fd < 0 ? kPresetOpenErr : appendTo(fd, content);
+  const int fd = openLockedPresetFile(path.GetFullPath(), O_WRONLY | O_APPEND, refusal);
+  if (fd < 0) return kPresetOpenErr;
+  return appendTo(fd, presetFileThroughLinks(path.GetFullPath()).value_or(path.GetFullPath()), target, content);
 }
 
 AIErr appendBlockData(const ai::FilePath& path, const char* text) {

@@ -126,12 +126,14 @@ AIErr newPresetFile(SPPluginRef plugin, void* record) {
   bool failedItsCheck = false;
   {
     const PresetFolderLock folder(path.GetFullPath());
+    if (folder.busy()) return kPresetOpenErr;
     failedItsCheck = checkPresetFileBlocks(path) != kNoErr;
     if (failedItsCheck) way = makeWayForReplacing(path.GetFullPath());
   }
   if (const std::string said = way.said(path.GetFullPath()); !said.empty()) qvr::show_message(said.c_str());
   if (!way.nameIsFree()) return kPresetFileErr;
   const PresetFolderLock folder(path.GetFullPath());
+  if (folder.busy()) return kPresetOpenErr;
   // Another session may have written it since (while the person read the
   // alert): a whole file, with its Last Setting, is theirs, and kept.
   if (failedItsCheck && checkPresetFileBlocks(path) == kNoErr && findBlockData(path, kPresetLastSetting) == kNoErr) {

@@ -1,12 +1,21 @@
 #include "PresetFileIO.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <thread>
+#include <utility>
 
 PresetFileWriteFunction presetFileWrite = [](const void* bytes, size_t size, std::FILE* file) {
   return std::fwrite(bytes, 1, size, file);
@@ -69,6 +78,64 @@ int regularFileOnly(int fd, bool* notAFile) {
   return -1;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// How long a wait for a lock sleeps between its tries, at first and at most:
+// a short write is met at once, a long one costs few tries.
+constexpr auto kFirstPause = std::chrono::milliseconds(1);
+constexpr auto kLongestPause = std::chrono::milliseconds(50);
+
+Clock::time_point lockDeadline() { return Clock::now() + std::chrono::milliseconds(presetFileLockWait); }
+
+// 0 once fd holds its exclusive lock, or where its file system keeps none;
+// EWOULDBLOCK when another still holds it at the deadline; else the reason.
+int lockBy(int fd, Clock::time_point deadline) {
+  Clock::duration pause = kFirstPause;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error == ENOLCK || error == EOPNOTSUPP || error == EINVAL) return 0;
+    if (error != EWOULDBLOCK) return error;
+    const Clock::time_point now = Clock::now();
+    if (now >= deadline) return EWOULDBLOCK;
+    std::this_thread::sleep_for(std::min(pause, deadline - now));
+    pause = std::min<Clock::duration>(2 * pause, kLongestPause);
+  }
+}
+
+std::string userName(uid_t user) {
+  const passwd* entry = ::getpwuid(user);
+  return entry ? entry->pw_name : "with id " + std::to_string(user);
+}
+
+// Who holds a lock on what info describes: the process /proc/locks names,
+// with its user; the file's owner where it names none this process can see.
+std::string lockHolder(const struct stat& info) {
+  std::ifstream locks("/proc/locks");
+  std::ostringstream file;
+  file << std::hex << std::setfill('0') << std::setw(2) << major(info.st_dev) << ':' << std::setw(2)
+       << minor(info.st_dev) << ':' << std::dec << info.st_ino;
+  for (std::string line; std::getline(locks, line);) {
+    // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; a waiter's has "->" after its number.
+    std::istringstream fields(line);
+    std::string number, kind, mode, access, holder, where;
+    if (!(fields >> number >> kind >> mode >> access >> holder >> where) || kind == "->") continue;
+    struct stat process {};
+    if (where != file.str() || ::stat(("/proc/" + holder).c_str(), &process) != 0) continue;
+    return "process " + holder + " of user " + userName(process.st_uid);
+  }
+  return "another program (the file is user " + userName(info.st_uid) + "'s)";
+}
+
+// Whether file, through its links, still names what fd is open on.
+bool stillNamed(const std::string& file, int fd) {
+  const std::optional<std::string> target = presetFileThroughLinks(file);
+  struct stat held {}, named{};
+  return target && ::fstat(fd, &held) == 0 && ::lstat(target->c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
 }  // namespace
 
 int openPresetFile(const std::string& file, int access, std::string* refusal) {
@@ -119,6 +186,34 @@ PresetFileReader openPresetFileForReading(const std::string& file, bool* notAFil
   return PresetFileReader(in);
 }
 
+int openLockedPresetFile(const std::string& file, int access, std::string* refusal) {
+  const Clock::time_point deadline = lockDeadline();
+  for (;;) {
+    const int fd = openPresetFile(file, access, refusal);
+    if (fd < 0) return -1;
+    const int error = lockBy(fd, deadline);
+    if (!error && stillNamed(file, fd)) return fd;
+    struct stat info {};
+    const bool busy = error == EWOULDBLOCK || (!error && Clock::now() >= deadline);
+    if (busy && refusal && ::fstat(fd, &info) == 0)
+      *refusal = "'" + file + "' is in use: " + lockHolder(info) + " holds its lock (waited " +
+                 std::to_string(presetFileLockWait) + " ms for it); nothing is written";
+    ::close(fd);
+    if (error || busy) {
+      errno = busy ? EWOULDBLOCK : error;
+      return -1;
+    }
+  }
+}
+
+PresetFileReader openLockedPresetFileForReading(const std::string& file, std::string* refusal) {
+  const int fd = regularFileOnly(openLockedPresetFile(file, O_RDONLY, refusal), nullptr);
+  if (fd < 0) return nullptr;
+  std::FILE* in = ::fdopen(fd, "rb");
+  if (!in) ::close(fd);
+  return PresetFileReader(in);
+}
+
 std::optional<std::string> presetFileThroughLinks(const std::string& file) {
   std::filesystem::path named = file;
   for (int links = 0;; ++links) {
@@ -158,15 +253,26 @@ std::FILE* createPresetFileLike(const std::string& file, std::FILE* earlier) {
 
 PresetFolderLock::PresetFolderLock(const std::string& file) {
   const std::filesystem::path parent = std::filesystem::path(file).parent_path();
-  folder_ = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder_ < 0) return;
-  while (::flock(folder_, LOCK_EX) != 0 && errno == EINTR) {
+  const std::filesystem::path folder = parent.empty() ? std::filesystem::path(".") : parent;
+  const std::string name = folder.lexically_normal().string();
+  const std::string lock = (name.size() > 1 && name.back() == '/' ? name.substr(0, name.size() - 1) : name) + ".lock";
+  lock_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (lock_ < 0) return;
+  // Only a file of the user's own, private, is the home's lock.
+  struct stat info {};
+  if (::fstat(lock_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+      (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    ::close(std::exchange(lock_, -1));
+    return;
   }
+  busy_ = lockBy(lock_, lockDeadline()) == EWOULDBLOCK;
 }
 
 PresetFolderLock::~PresetFolderLock() {
-  if (folder_ >= 0) ::close(folder_);
+  if (lock_ >= 0) ::close(lock_);
 }
+
+int presetFileLockWait = 60000;
 
 bool presetFilesSynced = true;
 

@@ -32,6 +32,11 @@ int openPresetFile(const std::string& file, int access, std::string* refusal = n
 // nothing is opened.
 PresetFileReader openPresetFileForReading(const std::string& file, bool* notAFile = nullptr);
 
+// As openPresetFileForReading, the file's lock held as openLockedPresetFile
+// holds it, until the reader is closed: a rewrite reads the file it replaces
+// under it.
+PresetFileReader openLockedPresetFileForReading(const std::string& file, std::string* refusal = nullptr);
+
 // Writes all size bytes; false on a short write.
 bool writePresetBytes(std::FILE* file, const void* bytes, size_t size);
 
@@ -51,23 +56,44 @@ std::optional<std::string> presetFileThroughLinks(const std::string& file);
 // the user. Null when it cannot be made.
 std::FILE* createPresetFileLike(const std::string& file, std::FILE* earlier);
 
-// Holds the folder of a preset file of the home, as named (where a link
-// stands, the link's folder, not the one where it ends), for one writer of its
-// preset files at a time, the sessions of one home alike, until it goes out of
-// scope; a writer that dies lets go with its process. Waits while another
-// holds it: the home is its user's alone, so only the user's own sessions do.
-// A folder that cannot be opened or held (a file system without locks) is not
-// held: the writing then goes on as it would alone. Never taken on a folder
-// the user chose.
+// How long, in milliseconds, a write of a preset file waits for a lock
+// another holds on it or on the home's presets. Exported: the stand-in host
+// sets it to its own lock wait before the start-up (its Host.h), so that the
+// plug-in's files wait as long as the host's saves do; a minute otherwise.
+extern "C" __attribute__((visibility("default"))) int presetFileLockWait;
+
+// Opens file as openPresetFile does and holds its lock (an exclusive flock)
+// until the descriptor is closed, so that appends and rewrites of one file go
+// one after the other, from any session and any home. Once held, the name
+// must still give the file locked (the rename of a rewrite may have replaced
+// it meanwhile), else it goes round. The wait is bounded by
+// presetFileLockWait: past it -1 with EWOULDBLOCK, refusal saying the file is
+// in use and by whom. A file system that keeps no locks holds nothing: the
+// writing then goes on as it would alone.
+int openLockedPresetFile(const std::string& file, int access, std::string* refusal = nullptr);
+
+// Holds the home's preset files for one writer at a time, the sessions of one
+// home alike, until it goes out of scope; a writer that dies lets go with its
+// process. The lock is a file of the home's own beside the folder of file as
+// named (the folder's name with ".lock" appended), made private and opened
+// without following a link at its name, so no other user can hold it, through
+// whatever link the folder is reached. The wait is bounded by
+// presetFileLockWait: past it busy() is true and the caller writes nothing. A
+// lock file that cannot be made or held (a folder not writable, a file system
+// without locks) is not held: the writing then goes on as it would alone.
+// Never taken for a folder the user chose.
 class PresetFolderLock {
  public:
   explicit PresetFolderLock(const std::string& file);
   ~PresetFolderLock();
   PresetFolderLock(const PresetFolderLock&) = delete;
   PresetFolderLock& operator=(const PresetFolderLock&) = delete;
+  // Another session of the home held it for the whole wait.
+  bool busy() const { return busy_; }
 
  private:
-  int folder_ = -1;
+  int lock_ = -1;
+  bool busy_ = false;
 };
 
 // What was written to file is on the disk once this answers true.

@@ -43,6 +43,7 @@ bool readDefaultFile(const ai::FilePath& path, HostBlock& buffer, size_t& length
   replace = false;
   const std::optional<std::string> file = presetFileThroughLinks(path);
   const PresetFolderLock folder(path);
+  if (folder.busy()) return kPresetOpenErr;
   // A rewrite stopped half-way may have left the person's presets in its
   // backup alone: they go back in place before the file is judged missing.
   if (AIErr err = restoreUnfinishedRewrite(ai::FilePath(path))) return err;
@@ -59,6 +60,7 @@ bool readDefaultFile(const ai::FilePath& path, HostBlock& buffer, size_t& length
   const std::optional<std::string> file = presetFileThroughLinks(path);
   if (!file) return kPresetFileErr;
   const PresetFolderLock folder(path);
+  if (folder.busy()) return kPresetOpenErr;
   if (checkPresetFileBlocks(ai::FilePath(path)) == kNoErr) return kNoErr;
   return writeNewPresetFile(*file, [&](PresetFileWriter& writer) {
     writer.put(bytes, length);

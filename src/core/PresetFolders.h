@@ -27,5 +27,6 @@ void getPresetFileSpec(SPPluginRef plugin, const char* fileName, ai::FilePath& p
 // as does a user file that cannot be kept aside (left as it was) or written,
 // or something other than a file at its name. A default file that is missing or
 // unusable ends the copy with its code, and the copy's buffer that cannot be
-// had with the allocator's. No file at either end is waited on.
+// had with the allocator's. No file at either end is waited on without a
+// bound (presetFileLockWait): a lock held past it ends the copy with '!oPn'.
 [[nodiscard]] AIErr setupPresetFolder(SPPluginRef plugin, const ai::FilePath& defaultFolder, const char* userFolder);

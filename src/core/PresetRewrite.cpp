@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "PresetAppendLength.h"
 #include "PresetErrors.h"
 #include "PresetFile.h"
 #include "PresetFileScanner.h"
@@ -78,6 +80,7 @@ bool madeByARewrite(const std::string& backup) {
 
 // The backup of a file whose rewrite did not finish back in its place.
 [[nodiscard]] AIErr restoreBackupOf(const std::string& file) {
+  if (AIErr err = takeBackStoppedAppend(file)) return err;
   removeLeftNewFile(file);
   const std::string backup = backupOf(file);
   if (!madeByARewrite(backup) || checkPresetFile(ai::FilePath(backup)) != kNoErr) return kNoErr;
@@ -99,9 +102,11 @@ bool madeByARewrite(const std::string& backup) {
   if (!target) return kPresetFileErr;
   const std::string& file = *target;
   const PresetFolderLock folder(path.GetFullPath());
+  if (folder.busy()) return kPresetOpenErr;
   if (AIErr err = restoreBackupOf(file)) return err;
   if (AIErr err = checkPresetFile(ai::FilePath(file))) return err;
-  PresetFileReader in = openPresetFileForReading(file);
+  // Held until the new file has taken the name.
+  PresetFileReader in = openLockedPresetFileForReading(file);
   if (!in) return kPresetOpenErr;
   const AIErr err = writeNewFile(file, in.get(), [&](PresetFileWriter& writer) {
     PresetFileScanner scan(in.get());
@@ -135,9 +140,15 @@ AIErr restoreUnfinishedRewrite(const ai::FilePath& path) {
 }
 
 AIErr writeNewPresetFile(const std::string& file, const PresetFileContent& content) {
+  // The file at the name, where there is one, is held until the new one has
+  // taken it.
+  const int earlier = openLockedPresetFile(file, O_RDONLY);
+  if (earlier < 0 && errno == EWOULDBLOCK) return kPresetOpenErr;
   removeLeftNewFile(file);
-  if (AIErr err = writeNewFile(file, nullptr, content)) return err;
-  return putNewFileInPlace(file);
+  AIErr err = writeNewFile(file, nullptr, content);
+  if (!err) err = putNewFileInPlace(file);
+  if (earlier >= 0) ::close(earlier);
+  return err;
 }
 
 AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices,

@@ -4,10 +4,15 @@
 // ever finds a file in part, and a stop at any moment leaves the earlier file or
 // the new one whole under the name: no backup, no second link, nothing any file
 // system refuses. A new file left by a rewrite that was stopped goes at the
-// next start or rewrite, and the backup an earlier version of the store left
+// next start or write, an append that was stopped is taken back there
+// (PresetAppendLength.h), and the backup an earlier version of the store left
 // (the name with "Tm" appended) is put back then, but only where that version
 // made it. The sessions of one home rewrite a folder's files one after the
-// other, each from the file the one before left. The header line is copied as
+// other (PresetFolderLock), each from the file the one before left, and every
+// rewrite holds the file's own lock (openLockedPresetFile) from its read
+// through its rename, so an append from any session or home lands before the
+// read or in the new file; a file another holds locked past the wait is
+// refused ('!oPn') and left as it was. The header line is copied as
 // it stands, older banner included. A file reached through symbolic links is
 // rewritten where the links end, its new file beside it, and keeps the earlier
 // one's permissions (its owner and group where they can be given).
@@ -25,12 +30,14 @@
 // a stop leaves a file, a new file or a file kept aside to be found; tests stop
 // there. keptAside: a damaged file has its second name, the new one not yet
 // its place; newFileMade: the new file is whole on the disk beside the file;
-// newFileWritten: the new file is in place; appended: an append is whole on
-// the disk.
-enum class PresetRewriteStep { keptAside, newFileMade, newFileWritten, appended };
+// newFileWritten: the new file is in place; lengthKept: the length of a home
+// file before an append is on the disk beside it, nothing appended yet;
+// appended: an append is whole on the disk.
+enum class PresetRewriteStep { keptAside, newFileMade, newFileWritten, lengthKept, appended };
 using PresetRewriteStepFunction = void (*)(PresetRewriteStep step);
 extern PresetRewriteStepFunction presetRewriteStep;
 
+// An append of the file that was stopped is taken back (takeBackStoppedAppend).
 // Where a backup of the file is left, the rewrite of an earlier version that
 // made it did not finish: the backup, the file as it was, takes the place of
 // the file, through the links the path names, and a new file left in part
@@ -44,7 +51,8 @@ extern PresetRewriteStepFunction presetRewriteStep;
 using PresetFileContent = ErrorFunction<AIErr(PresetFileWriter& writer)>;
 // Writes file anew, as a rewrite writes it, where there is no earlier file to
 // copy (or one that is kept aside): whole under a name of its own, then in
-// place in one rename. The caller holds the file's folder (PresetFolderLock).
+// place in one rename, holding the lock of a file at the name as a rewrite
+// does. The caller holds the file's folder (PresetFolderLock).
 [[nodiscard]] AIErr writeNewPresetFile(const std::string& file, const PresetFileContent& content);
 
 // With text, the block of index is replaced by it. The file is left as it

@@ -12,6 +12,7 @@
 extern "C" AIErr PluginMain(const char* caller, const char* selector, void* message);
 // core/PresetFileIO.h
 extern "C" bool presetFilesSynced;
+extern "C" int presetFileLockWait;
 
 class InProcessPlugin {
  public:
@@ -22,7 +23,7 @@ class InProcessPlugin {
     std::filesystem::copy(std::filesystem::path(KX_RESOURCES_DIR) / "KALDORIX5_Help_US", helpFolder());
   }
   AIErr start(const char* file = "KALDORIX5-CC.so") {
-    return host.attachPlugin(PluginMain, pluginFolder.path() / file, &presetFilesSynced);
+    return host.attachPlugin(PluginMain, pluginFolder.path() / file, &presetFilesSynced, &presetFileLockWait);
   }
   std::filesystem::path defaultSettings() const { return pluginFolder.path() / "KALDORIX5_Default_Settings_US"; }
   std::filesystem::path helpFolder() const { return pluginFolder.path() / "KALDORIX5_Help_US"; }
