@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "AIAssert.h"
@@ -124,6 +125,20 @@ TEST_P(PluginLifecycle, ItsPresetFilesFollowTheHostsDurability) {
     EXPECT_TRUE(*synced);
     EXPECT_EQ(flushed.quitApplication(), kNoErr);
   }
+  dlclose(library);
+}
+
+// Its preset files wait for another's lock as long as the host's saves do.
+TEST_P(PluginLifecycle, ItsPresetFilesWaitForLocksAsLongAsTheHostsSaves) {
+  TempFolder waitingHome;
+  Host waiting(testHostOptions({.root = waitingHome.path(), .wait = std::chrono::milliseconds(1234)}));
+  ASSERT_EQ(waiting.loadPlugin(plugin()), kNoErr);
+  void* library = dlopen(plugin().c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr);
+  const auto* wait = static_cast<const int*>(dlsym(library, kxhost::kPluginLockWaitName));
+  ASSERT_NE(wait, nullptr);
+  EXPECT_EQ(*wait, 1234);
+  EXPECT_EQ(waiting.quitApplication(), kNoErr);
   dlclose(library);
 }
 

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <pwd.h>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -17,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using filesavetesting::Child;
+using filesavetesting::RunningChild;
+using filesavetesting::Said;
 using filesavetesting::saidBy;
 using filesavetesting::startSaying;
 
@@ -295,5 +298,211 @@ TEST_F(Appends, TheUsersOwnFileInASharedFolderTakesThem) {
   EXPECT_EQ(readFile(shared / kImportedPresetFile),
             presetTextWithUsers(kImportedPresetFile, 0) + appendedBy(Appending::exported));
 }
+
+// Presets larger than the 4 KB the store hands a file at a time.
+std::string largeBlock(const std::string& name, char value) {
+  std::string lines;
+  for (int k = 0; lines.size() < 9000; ++k) lines += "V" + std::to_string(k) + "\t" + std::string(40, value) + "\r";
+  return block(name, lines);
+}
+const std::string kLargeA = largeBlock("Large A", 'a');
+const std::string kLargeB = largeBlock("Large B", 'b');
+
+// The own file holds the two large presets, as user presets 0 and 1.
+class LockedAppends : public Appends {
+ protected:
+  void SetUp() override {
+    Appends::SetUp();
+    writeFile(own(), presetText(kImportedPresetFile, {block("Default Setting"), block("Last Setting"), kLargeA, kLargeB}));
+    writeFile(other(), before);
+  }
+  // Exports the own file's user preset times times, in a child of its own.
+  RunningChild exporting(short preset, int times, Child child = {.alarmSeconds = 60}) {
+    return startSaying(
+        [this, preset, times]() -> std::vector<std::string> {
+          for (int k = 0; k < times; ++k)
+            if (AIErr err = exportPresetData(nullptr, ai::FilePath(other()), kImportedPresetFile.c_str(), &preset, 1))
+              return {std::to_string(err)};
+          return {"0"};
+        },
+        child);
+  }
+
+  const std::string before = presetTextWithUsers(kImportedPresetFile, 0);
+};
+
+const std::vector<std::string> kDone = {"0"};
+
+// Two processes appending to one file at once: each block reaches it whole,
+// in whichever order they came.
+TEST_F(LockedAppends, TwoAtOnceEachReachTheFileWhole) {
+  constexpr int kTimes = 20;
+  RunningChild first = exporting(0, kTimes);
+  RunningChild second = exporting(1, kTimes);
+  EXPECT_EQ(saidBy(first).fields, kDone);
+  EXPECT_EQ(saidBy(second).fields, kDone);
+  const std::string after = readFile(other());
+  ASSERT_EQ(after.substr(0, before.size()), before);
+  int firsts = 0, seconds = 0;
+  for (size_t at = before.size(); at < after.size();) {
+    if (after.compare(at, kLargeA.size(), kLargeA) == 0) {
+      ++firsts;
+      at += kLargeA.size();
+    } else if (after.compare(at, kLargeB.size(), kLargeB) == 0) {
+      ++seconds;
+      at += kLargeB.size();
+    } else {
+      ADD_FAILURE() << "a block in part at byte " << at;
+      break;
+    }
+  }
+  EXPECT_EQ(firsts, kTimes);
+  EXPECT_EQ(seconds, kTimes);
+}
+
+// One append failing on a full disk while another succeeds: the failing one
+// takes back its own bytes alone, and the other's block stays whole.
+TEST_F(LockedAppends, OneFailingTakesBackOnlyItsOwnBytes) {
+  for (int round = 0; round < 10; ++round) {
+    writeFile(other(), before);
+    RunningChild failing = exporting(0, 1, {.fileSizeLimit = before.size() + 4096, .alarmSeconds = 60});
+    RunningChild succeeding = exporting(1, 1);
+    EXPECT_EQ(saidBy(failing).fields, std::vector<std::string>{std::to_string(kPresetFileErr)});
+    EXPECT_EQ(saidBy(succeeding).fields, kDone);
+    ASSERT_EQ(readFile(other()), before + kLargeB) << "round " << round;
+  }
+}
+
+// An export into another home's preset file while that home's session
+// rewrites it, again and again: every preset exported is kept.
+TEST_F(LockedAppends, AnExportIntoAFileAnotherRewritesMeanwhileIsKept) {
+  constexpr int kRewrites = 40;
+  RunningChild rewriting = startSaying(
+      [this]() -> std::vector<std::string> {
+        for (int k = 0; k < kRewrites; ++k) {
+          const std::string last = "$\tLast Setting\rA\t" + std::to_string(k) + "\r";
+          if (AIErr err = updateBlockData(ai::FilePath(other()), last.c_str(), kPresetLastSetting, nullptr, 0))
+            return {std::to_string(err)};
+        }
+        return {"0"};
+      },
+      {.alarmSeconds = 60});
+  RunningChild exported = exporting(0, kRewrites);
+  EXPECT_EQ(saidBy(rewriting).fields, kDone);
+  EXPECT_EQ(saidBy(exported).fields, kDone);
+  unsigned int count = 0;
+  ASSERT_EQ(pickupPresetName(ai::FilePath(other()), nullptr, 0, count), kNoErr);
+  EXPECT_EQ(count, unsigned(kRewrites));
+  EXPECT_NE(readFile(other()).find("$\tLast Setting\rA\t" + std::to_string(kRewrites - 1) + "\r"),
+            std::string::npos);
+}
+
+// The name of the user whose process holds a lock: nobody where the tests
+// run as root, the test's own user otherwise.
+std::string holderName() {
+  const passwd* entry = ::getpwuid(::geteuid() == 0 ? kNobody : ::geteuid());
+  return entry ? entry->pw_name : "with id " + std::to_string(::geteuid() == 0 ? kNobody : ::geteuid());
+}
+
+// Another user's lock on the export target ends the wait with a refusal
+// that says the file is in use and by whom; nothing is written.
+TEST_F(LockedAppends, AnotherUsersLockOnTheTargetIsRefusedWithinTheWaitSayingWhose) {
+  const LockHeldByAnother lock(other());
+  ASSERT_TRUE(lock.held());
+  const Said said = saidBy(startSaying(
+      [this]() -> std::vector<std::string> {
+        presetFileLockWait = 200;
+        const short first = 0;
+        std::string refusal;
+        const AIErr err =
+            exportPresetData(nullptr, ai::FilePath(other()), kImportedPresetFile.c_str(), &first, 1, &refusal);
+        return {std::to_string(err), refusal};
+      },
+      {.alarmSeconds = 5}));
+  ASSERT_EQ(said.fields.size(), 2u) << said.signal;
+  EXPECT_EQ(said.fields[0], std::to_string(kPresetOpenErr));
+  EXPECT_EQ(said.fields[1], "'" + other().string() + "' is in use: process " + std::to_string(lock.pid()) +
+                                " of user " + holderName() + " holds its lock (waited 200 ms for it); nothing is written");
+  EXPECT_EQ(readFile(other()), before);
+}
+
+// The home's lock held past the wait, as by a session that hangs: the write
+// is refused, not waited on for ever, and changes nothing.
+TEST_F(LockedAppends, TheHomesLockHeldPastTheWaitRefusesTheWrite) {
+  const LockHeldByAnother lock(plugin.userSettings().string() + ".lock");
+  ASSERT_TRUE(lock.held());
+  const std::string mine = readFile(own());
+  const Said said = saidBy(startSaying(
+      [this]() -> std::vector<std::string> {
+        presetFileLockWait = 200;
+        return {std::to_string(appendBlockData(ai::FilePath(own()), "$\tNew\rA\t5\r"))};
+      },
+      {.alarmSeconds = 5}));
+  EXPECT_EQ(said.fields, std::vector<std::string>{std::to_string(kPresetOpenErr)}) << said.signal;
+  EXPECT_EQ(readFile(own()), mine);
+}
+
+// An import and a New of a large preset into the home's own file killed at
+// each of its writes, then a start: the file is the file before, or the file
+// with the preset whole; with links and on a file system without them.
+struct AppendKillPoint {
+  std::string name;
+  std::optional<PresetRewriteStep> step;
+  size_t bytesWritten;  // or killed once this many bytes are written
+};
+
+std::vector<AppendKillPoint> appendKillPoints() {
+  std::vector<AppendKillPoint> points = {{"length_kept", PresetRewriteStep::lengthKept, 0},
+                                         {"appended", PresetRewriteStep::appended, 0}};
+  constexpr size_t kPiece = 4096;
+  for (size_t piece = 0; piece * kPiece < kLargeA.size(); ++piece) {
+    const std::string name = "piece_" + std::to_string(piece);
+    const size_t end = std::min(kLargeA.size(), (piece + 1) * kPiece);
+    points.push_back({name + "_begun", std::nullopt, piece * kPiece + 1});
+    points.push_back({name + "_half_written", std::nullopt, (piece * kPiece + end) / 2});
+    points.push_back({name + "_written", std::nullopt, end});
+  }
+  return points;
+}
+
+void PrintTo(const AppendKillPoint& point, std::ostream* out) { *out << point.name; }
+
+class KilledHomeAppends : public Appends,
+                          public ::testing::WithParamInterface<std::tuple<AppendCase, AppendKillPoint, bool>> {};
+
+TEST_P(KilledHomeAppends, LeaveTheFileBeforeOrTheFileWithTheBlock) {
+  const auto& [c, point, withoutLinks] = GetParam();
+  writeFile(other(), presetText(kImportedPresetFile, {block("Default Setting"), block("Last Setting"), kLargeA}));
+  const std::string before = readFile(own());
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (withoutLinks && !refuseLinksAndLocks()) ::_exit(2);
+    killPresetStoreAt(point.step, point.bytesWritten);
+    if (c.appending == Appending::added) ::_exit(appendBlockData(ai::FilePath(own()), kLargeA.c_str()) ? 1 : 0);
+    ImportFileSpecs specs{};
+    const short first = 0;
+    const bool imported = preProcess_importPresetData(specs, ai::FilePath(other()), kImportedPresetFile.c_str(), 10) ==
+                              kNoErr &&
+                          importPresetData(specs, &first, 1) == kNoErr;
+    ::_exit(imported ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
+  ASSERT_EQ(plugin.start(), kNoErr);
+  const std::string after = readFile(own());
+  EXPECT_TRUE(after == before || after == before + kLargeA) << after.size() << " bytes, " << before.size() << " before";
+  EXPECT_FALSE(fs::exists(own().string() + "Ln"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWrite, KilledHomeAppends,
+    ::testing::Combine(::testing::Values(AppendCase{"new", Appending::added}, AppendCase{"import", Appending::imported}),
+                       ::testing::ValuesIn(appendKillPoints()), ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
+             (std::get<2>(info.param) ? "_without_links" : "");
+    });
 
 }  // namespace

@@ -203,6 +203,31 @@ TEST_F(StartUp, ADamagedFileIsKeptAsideOnAFileSystemWithoutLinks) {
   EXPECT_FALSE(fs::exists(keptAside(user).string() + "-2"));
 }
 
+// Where the settings folder is a link to a folder others may read, another
+// user's lock on that folder holds no start up: the home's lock is a private
+// file of the home's own, beside the folder as named, which no other user
+// can open.
+TEST_F(StartUp, AnotherUsersLockOnALinkedSettingsFolderHoldsNothingUp) {
+  const fs::path kept = plugin.home.path() / "Kept settings";
+  fs::create_directory(kept);
+  fs::permissions(kept, fs::perms(0755));
+  fs::create_directories(plugin.userSettings().parent_path());
+  fs::create_directory_symlink(kept, plugin.userSettings());
+  const LockHeldByAnother lock(kept);
+  ASSERT_TRUE(lock.held());
+  const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
+      [&]() -> std::vector<std::string> {
+        return {std::to_string(plugin.start()), std::to_string(g->presetsEnabled)};
+      },
+      {.alarmSeconds = 20}));
+  EXPECT_EQ(said.fields, (std::vector<std::string>{"0", "1"})) << said.signal;
+  for (int k = 0; k < kPresetFileCount; ++k) EXPECT_EQ(readFile(kept / gPresetFileName[k]), readFile(defaultFile(k))) << k;
+  struct stat homesLock {};
+  ASSERT_EQ(::lstat((plugin.userSettings().string() + ".lock").c_str(), &homesLock), 0);
+  EXPECT_TRUE(S_ISREG(homesLock.st_mode));
+  EXPECT_EQ(homesLock.st_mode & 07777, 0600u);
+}
+
 TEST_F(StartUp, ASecondDamageOfTheSameFileKeepsBoth) {
   prepareUserFolder();
   const fs::path user = userFile(kPresetFileWarpTool);

@@ -1,6 +1,10 @@
 // A started in-process plug-in, and helpers to lay down and look at preset files.
 #pragma once
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -21,6 +25,7 @@
 #include "core/PresetFile.h"
 #include "core/PresetFileIO.h"
 #include "core/PresetRewrite.h"
+#include "support/NobodyUser.h"
 
 // Read whole, not a character at a time: the fault sweep reads a document
 // back after each of its thousands of runs.
@@ -101,6 +106,44 @@ inline void killPresetStoreAt(std::optional<PresetRewriteStep> step, size_t byte
     return wrote;
   };
 }
+
+// An exclusive lock on what path names (a file or a folder), taken by a
+// child process of another user (nobody, where the tests run as root) and
+// held until this goes out of scope.
+class LockHeldByAnother {
+ public:
+  explicit LockHeldByAnother(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int ready[2];
+    if (fd < 0 || ::pipe(ready) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // Ends itself should the test lose it.
+      ::alarm(60);
+      const bool held = becomeNobody() && ::flock(fd, LOCK_EX) == 0;
+      if (!held || ::write(ready[1], "h", 1) != 1) ::_exit(1);
+      for (;;) ::pause();
+    }
+    ::close(fd);
+    ::close(ready[1]);
+    char said = 0;
+    held_ = pid_ > 0 && ::read(ready[0], &said, 1) == 1;
+    ::close(ready[0]);
+  }
+  ~LockHeldByAnother() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  LockHeldByAnother(const LockHeldByAnother&) = delete;
+  LockHeldByAnother& operator=(const LockHeldByAnother&) = delete;
+  bool held() const { return held_; }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool held_ = false;
+};
 
 class PresetStoreTest : public ::testing::Test {
  protected:
