@@ -1,12 +1,16 @@
 #include <fcntl.h>
-#include <pwd.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
 
 #include "PresetTestSupport.h"
 #include "core/PresetErrors.h"
@@ -316,10 +320,13 @@ class LockedAppends : public Appends {
     writeFile(own(), presetText(kImportedPresetFile, {block("Default Setting"), block("Last Setting"), kLargeA, kLargeB}));
     writeFile(other(), before);
   }
-  // Exports the own file's user preset times times, in a child of its own.
-  RunningChild exporting(short preset, int times, Child child = {.alarmSeconds = 60}) {
+  // Exports the own file's user preset times times, in a child of its own,
+  // once the gate, where given, is open (its writing end closed).
+  RunningChild exporting(short preset, int times, Child child = {.alarmSeconds = 60}, const int* gate = nullptr) {
     return startSaying(
-        [this, preset, times]() -> std::vector<std::string> {
+        [this, preset, times, gate]() -> std::vector<std::string> {
+          char open = 0;
+          if (gate && (::close(gate[1]) != 0 || ::read(gate[0], &open, 1) != 0)) return {"the gate failed"};
           for (int k = 0; k < times; ++k)
             if (AIErr err = exportPresetData(nullptr, ai::FilePath(other()), kImportedPresetFile.c_str(), &preset, 1))
               return {std::to_string(err)};
@@ -336,9 +343,13 @@ const std::vector<std::string> kDone = {"0"};
 // Two processes appending to one file at once: each block reaches it whole,
 // in whichever order they came.
 TEST_F(LockedAppends, TwoAtOnceEachReachTheFileWhole) {
-  constexpr int kTimes = 20;
-  RunningChild first = exporting(0, kTimes);
-  RunningChild second = exporting(1, kTimes);
+  constexpr int kTimes = 50;
+  int gate[2];
+  ASSERT_EQ(::pipe(gate), 0);
+  RunningChild first = exporting(0, kTimes, {.alarmSeconds = 60}, gate);
+  RunningChild second = exporting(1, kTimes, {.alarmSeconds = 60}, gate);
+  ::close(gate[0]);
+  ::close(gate[1]);
   EXPECT_EQ(saidBy(first).fields, kDone);
   EXPECT_EQ(saidBy(second).fields, kDone);
   const std::string after = readFile(other());
@@ -360,17 +371,38 @@ TEST_F(LockedAppends, TwoAtOnceEachReachTheFileWhole) {
   EXPECT_EQ(seconds, kTimes);
 }
 
+// Where an append that fails tells the test it has begun.
+int gFailingAppendBegun = -1;
+
 // One append failing on a full disk while another succeeds: the failing one
-// takes back its own bytes alone, and the other's block stays whole.
+// takes back its own bytes alone, and the other's block stays whole. The
+// failing one's second write falls short once the other has had time to
+// append, as it would without the lock.
 TEST_F(LockedAppends, OneFailingTakesBackOnlyItsOwnBytes) {
-  for (int round = 0; round < 10; ++round) {
-    writeFile(other(), before);
-    RunningChild failing = exporting(0, 1, {.fileSizeLimit = before.size() + 4096, .alarmSeconds = 60});
-    RunningChild succeeding = exporting(1, 1);
-    EXPECT_EQ(saidBy(failing).fields, std::vector<std::string>{std::to_string(kPresetFileErr)});
-    EXPECT_EQ(saidBy(succeeding).fields, kDone);
-    ASSERT_EQ(readFile(other()), before + kLargeB) << "round " << round;
-  }
+  int begun[2];
+  ASSERT_EQ(::pipe(begun), 0);
+  RunningChild failing = startSaying(
+      [&]() -> std::vector<std::string> {
+        gFailingAppendBegun = begun[1];
+        presetFileWrite = [](const void* bytes, size_t size, std::FILE* file) -> size_t {
+          static bool first = true;
+          if (std::exchange(first, false)) return std::fwrite(bytes, 1, size, file);
+          if (::write(gFailingAppendBegun, "b", 1) != 1) return 0;
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          return 0;
+        };
+        const short first = 0;
+        return {std::to_string(exportPresetData(nullptr, ai::FilePath(other()), kImportedPresetFile.c_str(), &first, 1))};
+      },
+      {.alarmSeconds = 60});
+  ::close(begun[1]);
+  char said = 0;
+  ASSERT_EQ(::read(begun[0], &said, 1), 1);
+  ::close(begun[0]);
+  RunningChild succeeding = exporting(1, 1);
+  EXPECT_EQ(saidBy(failing).fields, std::vector<std::string>{std::to_string(kPresetFileErr)});
+  EXPECT_EQ(saidBy(succeeding).fields, kDone);
+  EXPECT_EQ(readFile(other()), before + kLargeB);
 }
 
 // An export into another home's preset file while that home's session
