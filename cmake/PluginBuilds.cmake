@@ -1,8 +1,9 @@
 # kx_add_plugin_build(<name> <variant> <profile>)
 # Links one plug-in build from the core of its real-number variant and its own
-# profile, exports only PluginMain and the flag through which the stand-in host
-# hands it its durability (presetFilesSynced), and lays the folders the plug-in looks for
-# beside the built file.
+# profile, exports only PluginMain and the values through which the stand-in
+# host hands it its durability and its lock wait (presetFilesSynced,
+# presetFileLockWait), and lays the folders the plug-in looks for beside the
+# built file.
 set(KX_PLUGIN_ROOT ${CMAKE_BINARY_DIR}/plugins)
 set(KX_PLUGIN_BUILDS "" CACHE INTERNAL "")
 
