@@ -1,5 +1,6 @@
-// How the preset store touches its files. Every byte it writes goes through
-// presetFileWrite, so that tests can make a write fail part way.
+// How the preset store touches its files. Every byte it writes to a preset
+// file goes through presetFileWrite, so that tests can make a write fail part
+// way; how it waits for another writer of one (its locks).
 #pragma once
 #include <cstdio>
 #include <memory>
