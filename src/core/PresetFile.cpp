@@ -112,7 +112,7 @@ AIErr checkPresetFileBlocks(const ai::FilePath& path) {
   bool laidOut = scan.skipHeaderLine();
   if (!scan.atEnd())
     for (const char* name : {kDefaultSettingName, kLastSettingName})
-      laidOut = laidOut && !scan.atEnd() && scan.skipBlockNamed(name);
+      laidOut = laidOut && !scan.atEnd() && scan.skipSettingNamed(name);
   return laidOut && !scan.failed() ? kNoErr : kPresetFileErr;
 }
 

@@ -35,9 +35,10 @@ inline constexpr size_t kPresetFileNameLength = 255;
 [[nodiscard]] AIErr checkPresetFile(const ai::FilePath& path);
 
 // The banner check, then the layout: a header of one line, then no block, or
-// first "Default Setting" and "Last Setting", each so named. A file of
-// another layout (one whose marker was damaged, so that every block would be
-// taken for the one before) fails with -1.
+// first "Default Setting" and "Last Setting", each so named and holding one
+// setting's lines (no tag twice). A file of another layout (one whose marker
+// was damaged, so that every block would be taken for the one before, or a
+// user preset merged into the block before it) fails with -1.
 [[nodiscard]] AIErr checkPresetFileBlocks(const ai::FilePath& path);
 
 // Copies the block of index, from its "$" TAB up to the next block, into text

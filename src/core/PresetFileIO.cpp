@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 PresetFileWriteFunction presetFileWrite = [](const void* bytes, size_t size, std::FILE* file) {
@@ -60,6 +61,17 @@ int refused(const std::filesystem::path& file, const std::string& what, std::str
   return -1;
 }
 
+// -1, errno kept, refusal saying the system's reason the open for access failed.
+int unopened(const std::filesystem::path& file, int access, std::string* refusal) {
+  const int error = errno;
+  if (refusal) {
+    *refusal = std::string("'").append(file.string());
+    refusal->append(access == O_RDONLY ? "' cannot be read: " : "' cannot be written: ").append(std::strerror(error));
+  }
+  errno = error;
+  return -1;
+}
+
 // Keeps fd when it is open on a regular file; closes it otherwise.
 int regularFileOnly(int fd, bool* notAFile) {
   struct stat info {};
@@ -78,8 +90,10 @@ int openPresetFile(const std::string& file, int access, std::string* refusal) {
     struct stat info {};
     if (fd >= 0) {
       if (::fstat(fd, &info) != 0) {
+        const int error = errno;
         ::close(fd);
-        return -1;
+        errno = error;
+        return unopened(named, access, refusal);
       }
       const bool trap = (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) && strangersInSharedFolder(named, info) &&
                         userMayWrite(fd, access);
@@ -90,9 +104,9 @@ int openPresetFile(const std::string& file, int access, std::string* refusal) {
       return refused(named, what, refusal);
     }
     // Only a link at the name answers ELOOP: it is opened itself to be judged.
-    if (errno != ELOOP) return -1;
+    if (errno != ELOOP) return unopened(named, access, refusal);
     const int link = ::open(named.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (link < 0) return -1;
+    if (link < 0) return unopened(named, access, refusal);
     char target[4096];
     const bool isLink = ::fstat(link, &info) == 0 && S_ISLNK(info.st_mode);
     if (isLink && strangersInSharedFolder(named, info)) {
@@ -103,7 +117,7 @@ int openPresetFile(const std::string& file, int access, std::string* refusal) {
     ::close(link);
     if (length < 0 || static_cast<size_t>(length) == sizeof target) {
       errno = ELOOP;
-      return -1;
+      return unopened(named, access, refusal);
     }
     const std::filesystem::path next(std::string(target, static_cast<size_t>(length)));
     named = next.is_absolute() ? next : named.parent_path() / next;

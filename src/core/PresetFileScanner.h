@@ -4,6 +4,8 @@
 // marker is the header line.
 #pragma once
 #include <cstdio>
+#include <set>
+#include <string>
 #include <string_view>
 
 class PresetFileScanner {
@@ -54,20 +56,40 @@ class PresetFileScanner {
     });
     return oneLine && ended != 0;
   }
-  // Skips the block at the scanner; true when its header line is name, whole.
-  bool skipBlockNamed(std::string_view name) {
+  // Skips the block at the scanner; true when its header line is name, whole,
+  // and its lines hold one setting: no tag (what a line holds before its TAB)
+  // twice. A block with more holds the lines of the block after it too, whose
+  // marker was damaged.
+  bool skipSettingNamed(std::string_view name) {
     size_t at = 0;
     bool named = true;
+    bool oneSetting = true;
+    std::set<std::string> tags;
+    std::string line;
+    bool inTag = true;
+    auto lineEnded = [&] {
+      if (!line.empty()) oneSetting = tags.insert(line).second && oneSetting;
+      line.clear();
+      inTag = true;
+    };
     takeBlock([&](char c) {
       const size_t position = at++;
       if (position < 2) return;  // the "$" TAB marker
       const size_t ofName = position - 2;
-      if (ofName < name.size())
+      if (ofName < name.size()) {
         named = named && c == name[ofName];
-      else if (ofName == name.size())
+      } else if (ofName == name.size()) {
         named = named && (c == '\r' || c == '\n');
+      } else if (c == '\r' || c == '\n') {
+        lineEnded();
+      } else if (c == '\t') {
+        inTag = false;
+      } else if (inTag) {
+        line += c;
+      }
     });
-    return named && at > name.size() + 2;
+    lineEnded();
+    return named && oneSetting && at > name.size() + 2;
   }
   // Skips the blocks before block wanted; false when the file ends first.
   bool findBlock(long long wanted) {

@@ -319,6 +319,30 @@ TEST_F(PresetData, ANewFileKeepsOneAnotherSessionWroteWhileTheAlertWasUp) {
   EXPECT_EQ(plugin.host.user().shown()[1].text, plugin.host.user().shown()[0].text);
 }
 
+// While that alert is up another session leaves the file holding only its
+// header: no Last Setting there to keep, so the new file is written over it.
+TEST_F(PresetData, ANewFileIsWrittenOverAHeaderOnlyFileFoundAtTheSecondLook) {
+  std::string damaged = presetTextWithUsers(kBorder, 2);
+  damaged[30] = '\0';
+  writeFile(userFile(kBorder), damaged);
+  bool played = false;
+  plugin.host.user().watchShown([&](const kxhost::ShownAlert&) {
+    if (std::exchange(played, true)) return;
+    // Put in place as a session writes it: the kept-aside name keeps its bytes.
+    writeFile(userFile(kBorder + "Nw"), presetText(kBorder, {}));
+    std::filesystem::rename(userFile(kBorder + "Nw"), userFile(kBorder));
+  });
+  record.a = 5;
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  plugin.host.user().watchShown(nullptr);
+  EXPECT_TRUE(played);
+  EXPECT_STREQ(record.header.presetName, "Last Setting");
+  EXPECT_EQ(file(), presetText(kBorder, {block("Default Setting", "A\t5\rB\t0.500000\r"),
+                                         block("Last Setting", "A\t5\rB\t0.500000\r")}));
+  EXPECT_EQ(readFile(userFile(kBorder + ".invalid")), damaged);
+  EXPECT_EQ(plugin.host.user().shown().size(), 1u);
+}
+
 TEST_F(PresetData, NothingHappensWhilePresetsAreDisabled) {
   writeFile(userFile(kBorder), presetTextWithUsers(kBorder, 2));
   g->presetsEnabled = 0;
