@@ -43,7 +43,10 @@ inline constexpr size_t kPresetFileNameLength = 255;
 
 // Copies the block of index, from its "$" TAB up to the next block, into text
 // (kPresetBlockBufferSize bytes). A block too long for it is cut after its last
-// whole line that fits. '!eOF' when the file has no such block.
+// whole line that fits. '!eOF' when the file has no such block; -1, text
+// empty, for a Default or Last Setting block holding more than one setting's
+// lines (a user preset merged into it by a damaged marker), as for a file
+// whose banner is damaged.
 [[nodiscard]] AIErr readBlockData(const ai::FilePath& path, char* text, PresetIndex index);
 // As readBlockData, but a block too long for the buffer is refused with -1
 // instead of cut: for moving and copying blocks, which must not lose lines.
