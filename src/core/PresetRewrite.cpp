@@ -67,8 +67,8 @@ std::FILE* createNewFile(const std::string& file, std::FILE* earlier, std::strin
 
 // Writes content under a new name of the file's, made, on the disk once this
 // answers 0; earlier lends it its mode. What was made goes again on failure.
-[[nodiscard]] AIErr writeNewFile(const std::string& file, std::FILE* earlier, const PresetFileContent& content,
-                                 std::string& made) {
+[[nodiscard]] AIErr writeNewFile(const std::string& file, std::FILE* earlier, std::string& made,
+                                 const PresetFileContent& content) {
   std::FILE* out = createNewFile(file, earlier, made);
   if (!out) return kPresetOpenErr;
   PresetFileWriter writer(out);
@@ -130,12 +130,12 @@ bool madeByARewrite(const std::string& backup) {
   PresetFileReader in = openPresetFileForReading(file);
   if (!in) return kPresetOpenErr;
   std::string made;
-  const AIErr err = writeNewFile(file, in.get(), [&](PresetFileWriter& writer) {
+  const AIErr err = writeNewFile(file, in.get(), made, [&](PresetFileWriter& writer) {
     PresetFileScanner scan(in.get());
     if (scan.block() == PresetFileScanner::kHeader) scan.takeBlock(putTo(writer));
     const AIErr copied = copyBlocks(scan, writer, file);
     return !copied && scan.failed() ? kPresetFileErr : copied;
-  }, made);
+  });
   return err ? err : putNewFileInPlace(file, made);
 }
 
@@ -164,7 +164,7 @@ AIErr restoreUnfinishedRewrite(const ai::FilePath& path) {
 AIErr writeNewPresetFile(const std::string& file, const PresetFileContent& content) {
   removeLeftNewFile(file);
   std::string made;
-  if (AIErr err = writeNewFile(file, nullptr, content, made)) return err;
+  if (AIErr err = writeNewFile(file, nullptr, made, content)) return err;
   return putNewFileInPlace(file, made);
 }
 

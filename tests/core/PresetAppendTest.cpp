@@ -304,17 +304,17 @@ constexpr const char* kPipeNeither =
 
 INSTANTIATE_TEST_SUITE_P(
     Laid, SharedFolderTargets,
-    ::testing::Values(
-        LaidByAnother{"link", Laid::link, 0777, false, false, kLinkNotFollowed, kLinkNotFollowed},
-        LaidByAnother{"file", Laid::file, 0777, false, false, kFileNeither, kFileNeither},
-        LaidByAnother{"pipe", Laid::pipe, 0666, false, false, kPipeNeither, kPipeNeither},
-        LaidByAnother{"file_the_exporter_may_not_write", Laid::file, 0644, false, true, nullptr,
-                      "cannot be written: Permission denied"},
-        LaidByAnother{"pipe_the_exporter_may_not_write", Laid::pipe, 0644, false, true,
-                      "is a pipe, not a preset file: nothing is written",
-                      "is a pipe, not a preset file: nothing is written"},
-        LaidByAnother{"the_folder_owners_own_file", Laid::file, 0666, true, true, nullptr, nullptr},
-        LaidByAnother{"the_folder_owners_own_file_for_root", Laid::file, 0666, true, false, nullptr, nullptr}),
+    ::testing::Values(LaidByAnother{"link", Laid::link, 0777, false, false, kLinkNotFollowed, kLinkNotFollowed},
+                      LaidByAnother{"file", Laid::file, 0777, false, false, kFileNeither, kFileNeither},
+                      LaidByAnother{"pipe", Laid::pipe, 0666, false, false, kPipeNeither, kPipeNeither},
+                      LaidByAnother{"file_the_exporter_may_not_write", Laid::file, 0644, false, true, nullptr,
+                                    "cannot be written: Permission denied"},
+                      LaidByAnother{"pipe_the_exporter_may_not_write", Laid::pipe, 0644, false, true,
+                                    "is a pipe, not a preset file: nothing is written",
+                                    "is a pipe, not a preset file: nothing is written"},
+                      LaidByAnother{"the_folder_owners_own_file", Laid::file, 0666, true, true, nullptr, nullptr},
+                      LaidByAnother{"the_folder_owners_own_file_for_root", Laid::file, 0666, true, false, nullptr,
+                                    nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The user's own file in such a folder takes the presets as any other.

@@ -215,7 +215,8 @@ TEST_F(ImportExport, AnImportEndsAtAMissingIndexBeforeAPresentOne) {
             kNoErr);
   const short listed[] = {1, 5, 0};
   ASSERT_EQ(importPresetData(specs, listed, 3), kNoErr);
-  EXPECT_EQ(readFile(userFile(kImportedPresetFile)), presetTextWithUsers(kImportedPresetFile, 3) + block("P1", "A\t1\r"));
+  EXPECT_EQ(readFile(userFile(kImportedPresetFile)),
+            presetTextWithUsers(kImportedPresetFile, 3) + block("P1", "A\t1\r"));
   EXPECT_TRUE(alerts().empty());
 }
 

@@ -15,10 +15,14 @@ struct MarkerDamage {
 inline const std::vector<MarkerDamage>& markerDamages() {
   using namespace std::string_literals;
   static const std::vector<MarkerDamage> damages = {
-      {"dollar_low_bit_flipped", "%\t"},   {"dollar_high_bit_flipped", "\xA4\t"},
-      {"dollar_zeroed", "\0\t"s},           {"dollar_deleted", "\t"},
-      {"tab_low_bit_flipped", "$\x08"},    {"tab_high_bit_flipped", "$\x89"},
-      {"tab_zeroed", "$\0"s},              {"tab_deleted", "$"},
+      {"dollar_low_bit_flipped", "%\t"},
+      {"dollar_high_bit_flipped", "\xA4\t"},
+      {"dollar_zeroed", "\0\t"s},
+      {"dollar_deleted", "\t"},
+      {"tab_low_bit_flipped", "$\x08"},
+      {"tab_high_bit_flipped", "$\x89"},
+      {"tab_zeroed", "$\0"s},
+      {"tab_deleted", "$"},
   };
   return damages;
 }
