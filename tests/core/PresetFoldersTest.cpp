@@ -305,15 +305,19 @@ struct KilledStart {
 
 void PrintTo(const KilledStart& killed, std::ostream* out) { *out << killed.name; }
 
-class KilledStarts : public StartUp, public ::testing::WithParamInterface<KilledStart> {};
+// The killed start runs where the file system gives hard links, or where it
+// gives none, so that the file is kept aside as a copy (whose bytes come
+// before those of the new file).
+class KilledStarts : public StartUp, public ::testing::WithParamInterface<std::tuple<KilledStart, bool>> {};
 
 TEST_P(KilledStarts, LeaveTheKeptFileToBeSaidOnce) {
-  const KilledStart& killed = GetParam();
+  const auto& [killed, withoutLinks] = GetParam();
   const std::string damaged = layDamagedWarpFile();
   const fs::path user = userFile(kPresetFileWarpTool);
   const pid_t child = ::fork();
   if (child == 0) {
-    killPresetStoreAt(killed.step, killed.bytesWritten);
+    if (withoutLinks && !refuseLinksAndLocks()) ::_exit(2);
+    killPresetStoreAt(killed.step, killed.bytesWritten + (withoutLinks ? damaged.size() : 0));
     ::_exit(plugin.start() == kNoErr ? 0 : 1);
   }
   int status = 0;
@@ -337,13 +341,17 @@ TEST_P(KilledStarts, LeaveTheKeptFileToBeSaidOnce) {
   EXPECT_EQ(entriesInUserFolder(), size_t(kPresetFileCount) + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachOperation, KilledStarts,
-                         ::testing::Values(KilledStart{"kept_aside", PresetRewriteStep::keptAside, 0, false},
-                                           KilledStart{"said_and_new_file_begun", std::nullopt, 1, false},
-                                           KilledStart{"new_file_half_written", std::nullopt, 200, false},
-                                           KilledStart{"new_file_in_place", PresetRewriteStep::newFileWritten, 0,
-                                                       true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EachOperation, KilledStarts,
+    ::testing::Combine(
+        ::testing::Values(KilledStart{"kept_aside", PresetRewriteStep::keptAside, 0, false},
+                          KilledStart{"said_and_new_file_begun", std::nullopt, 1, false},
+                          KilledStart{"new_file_half_written", std::nullopt, 200, false},
+                          KilledStart{"new_file_in_place", PresetRewriteStep::newFileWritten, 0, true}),
+        ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_without_links" : "");
+    });
 
 // Where the folder cannot be written the file cannot be kept aside: it is left
 // as it was, for the person, and the presets stay off rather than write over it.
