@@ -31,12 +31,14 @@ template <typename Use>
   return use(scan);
 }
 
-// The block at the scanner into text; false when it did not fit whole, in
-// which case text ends after the last whole line that fitted.
-bool takeBoundedBlock(PresetFileScanner& scan, char* text) {
+// The block at the scanner into text, every byte to lines too where given;
+// false when it did not fit whole, in which case text ends after the last
+// whole line that fitted.
+bool takeBoundedBlock(PresetFileScanner& scan, char* text, SettingLines* lines) {
   size_t length = 0;
   bool whole = true;
   scan.takeBlock([&](char c) {
+    if (lines) lines->take(c);
     if (length + 1 < kPresetBlockBufferSize)
       text[length++] = c;
     else
@@ -54,9 +56,11 @@ bool takeBoundedBlock(PresetFileScanner& scan, char* text) {
 [[nodiscard]] AIErr readBlock(const ai::FilePath& path, char* text, PresetIndex index, bool mustBeWhole) {
   text[0] = '\0';
   return atBlock(path, index, [&](PresetFileScanner& scan) {
-    const bool whole = takeBoundedBlock(scan, text);
+    SettingLines lines;
+    const bool whole = takeBoundedBlock(scan, text, index < 0 ? &lines : nullptr);
     if (scan.failed()) return kPresetFileErr;
-    if (!whole && mustBeWhole) {
+    // A user preset merged into it by a damaged marker makes the file damaged.
+    if ((!whole && mustBeWhole) || (index < 0 && !lines.holdOneSetting())) {
       text[0] = '\0';
       return kPresetFileErr;
     }
@@ -112,7 +116,7 @@ AIErr checkPresetFileBlocks(const ai::FilePath& path) {
   bool laidOut = scan.skipHeaderLine();
   if (!scan.atEnd())
     for (const char* name : {kDefaultSettingName, kLastSettingName})
-      laidOut = laidOut && !scan.atEnd() && scan.skipBlockNamed(name);
+      laidOut = laidOut && !scan.atEnd() && scan.skipSettingNamed(name);
   return laidOut && !scan.failed() ? kNoErr : kPresetFileErr;
 }
 

@@ -35,14 +35,18 @@ inline constexpr size_t kPresetFileNameLength = 255;
 [[nodiscard]] AIErr checkPresetFile(const ai::FilePath& path);
 
 // The banner check, then the layout: a header of one line, then no block, or
-// first "Default Setting" and "Last Setting", each so named. A file of
-// another layout (one whose marker was damaged, so that every block would be
-// taken for the one before) fails with -1.
+// first "Default Setting" and "Last Setting", each so named and holding one
+// setting's lines (no tag twice). A file of another layout (one whose marker
+// was damaged, so that every block would be taken for the one before, or a
+// user preset merged into the block before it) fails with -1.
 [[nodiscard]] AIErr checkPresetFileBlocks(const ai::FilePath& path);
 
 // Copies the block of index, from its "$" TAB up to the next block, into text
 // (kPresetBlockBufferSize bytes). A block too long for it is cut after its last
-// whole line that fits. '!eOF' when the file has no such block.
+// whole line that fits. '!eOF' when the file has no such block; -1, text
+// empty, for a Default or Last Setting block holding more than one setting's
+// lines (a user preset merged into it by a damaged marker), as for a file
+// whose banner is damaged.
 [[nodiscard]] AIErr readBlockData(const ai::FilePath& path, char* text, PresetIndex index);
 // As readBlockData, but a block too long for the buffer is refused with -1
 // instead of cut: for moving and copying blocks, which must not lose lines.

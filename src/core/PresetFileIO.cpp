@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -66,6 +67,17 @@ int refused(const std::filesystem::path& file, const std::string& what, std::str
   // Appended, not "'" + ...: at -O3 gcc sees an overflow in the insert at the front.
   if (refusal) *refusal = std::string("'").append(file.string()).append("' ").append(what);
   errno = EACCES;
+  return -1;
+}
+
+// -1, errno kept, refusal saying the system's reason the open for access failed.
+int unopened(const std::filesystem::path& file, int access, std::string* refusal) {
+  const int error = errno;
+  if (refusal) {
+    *refusal = std::string("'").append(file.string());
+    refusal->append(access == O_RDONLY ? "' cannot be read: " : "' cannot be written: ").append(std::strerror(error));
+  }
+  errno = error;
   return -1;
 }
 
@@ -145,8 +157,10 @@ int openPresetFile(const std::string& file, int access, std::string* refusal) {
     struct stat info {};
     if (fd >= 0) {
       if (::fstat(fd, &info) != 0) {
+        const int error = errno;
         ::close(fd);
-        return -1;
+        errno = error;
+        return unopened(named, access, refusal);
       }
       const bool trap = (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) && strangersInSharedFolder(named, info) &&
                         userMayWrite(fd, access);
@@ -157,9 +171,9 @@ int openPresetFile(const std::string& file, int access, std::string* refusal) {
       return refused(named, what, refusal);
     }
     // Only a link at the name answers ELOOP: it is opened itself to be judged.
-    if (errno != ELOOP) return -1;
+    if (errno != ELOOP) return unopened(named, access, refusal);
     const int link = ::open(named.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (link < 0) return -1;
+    if (link < 0) return unopened(named, access, refusal);
     char target[4096];
     const bool isLink = ::fstat(link, &info) == 0 && S_ISLNK(info.st_mode);
     if (isLink && strangersInSharedFolder(named, info)) {
@@ -170,7 +184,7 @@ int openPresetFile(const std::string& file, int access, std::string* refusal) {
     ::close(link);
     if (length < 0 || static_cast<size_t>(length) == sizeof target) {
       errno = ELOOP;
-      return -1;
+      return unopened(named, access, refusal);
     }
     const std::filesystem::path next(std::string(target, static_cast<size_t>(length)));
     named = next.is_absolute() ? next : named.parent_path() / next;

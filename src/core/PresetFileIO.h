@@ -23,7 +23,8 @@ using PresetFileReader = std::unique_ptr<std::FILE, PresetFileCloser>;
 // followed, and such a file or pipe is neither written nor read (read where
 // this user could not write it: it is left to its permissions). Each is
 // judged on what was opened. A refusal answers -1 with EACCES and refusal the
-// words a person reads; the descriptor never waits (O_NONBLOCK).
+// words a person reads; an open the system refuses answers -1 with its errno,
+// refusal saying its reason. The descriptor never waits (O_NONBLOCK).
 int openPresetFile(const std::string& file, int access, std::string* refusal = nullptr);
 
 // Opens file for reading without ever waiting on it: a pipe with no writer at

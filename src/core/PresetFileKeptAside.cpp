@@ -28,30 +28,61 @@ std::string keptName(const std::string& file, int fresh) {
   return name;
 }
 
-// The file's bytes under keptAs, made exclusively and whole on the disk, for a
-// file system that gives no file a second name: 0, or the system's reason.
+// The name a copy is made under before it takes its kept-aside name, so that
+// the kept-aside name only ever holds a whole copy.
+std::string copyingName(const std::string& file) { return file + kKeptAsideMark + "Nw"; }
+
+// Only this user's regular file of one link at the copying name is a copy
+// left by a keeping aside that was stopped; anything else there is left alone.
+void removeLeftCopy(const std::string& file) {
+  const std::string name = copyingName(file);
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid())
+    std::remove(name.c_str());
+}
+
+// Gives from the name to, never over one something holds: 0, or the system's
+// reason (EEXIST where to is held). Where the file system cannot rename so,
+// the name is looked at first: the caller holds the folder.
+int renamedToAFreeName(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  struct stat held {};
+  if (::lstat(to.c_str(), &held) == 0) return EEXIST;
+  if (errno != ENOENT) return errno;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// The file's bytes under keptAs, for a file system that gives no file a second
+// name: made whole on the disk under a name of their own, then given keptAs
+// (EEXIST where it is held), so that a stop at any moment leaves no part of
+// them there. 0, or the system's reason.
 int copiedAside(const std::string& file, const std::string& keptAs, mode_t mode) {
+  struct stat held {};
+  if (::lstat(keptAs.c_str(), &held) == 0) return EEXIST;
   PresetFileReader in = openPresetFileForReading(file);
   if (!in) return EIO;
-  const int fd = ::open(keptAs.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
+  removeLeftCopy(file);
+  const std::string copying = copyingName(file);
+  const int fd = ::open(copying.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777);
   if (fd < 0) return errno;
   std::FILE* out = ::fdopen(fd, "wb");
   if (!out) {
     ::close(fd);
-    std::remove(keptAs.c_str());
+    std::remove(copying.c_str());
     return EIO;
   }
   char bytes[4096];
   bool copied = true;
+  errno = 0;
   for (size_t n; copied && (n = std::fread(bytes, 1, sizeof bytes, in.get())) > 0;)
     copied = writePresetBytes(out, bytes, n);
   copied = copied && !std::ferror(in.get()) && syncPresetFile(out);
-  const int error = copied ? 0 : (errno ? errno : EIO);
-  if (std::fclose(out) != 0 || !copied) {
-    std::remove(keptAs.c_str());
-    return error ? error : EIO;
-  }
-  return 0;
+  int error = copied ? 0 : (errno ? errno : EIO);
+  if (std::fclose(out) != 0 && !error) error = errno ? errno : EIO;
+  if (!error) error = renamedToAFreeName(copying, keptAs);
+  if (error) std::remove(copying.c_str());
+  return error;
 }
 
 // Whether the two files hold the same bytes.
@@ -78,6 +109,10 @@ std::string PresetFileMadeWay::said(const std::string& file) const {
     return named + "could not be kept aside (" + std::strerror(error) +
            "): it is left as it is, and nothing is written in its place.";
   return {};
+}
+
+void removeLeftKeptAsideCopy(const std::string& file) {
+  if (const std::optional<std::string> target = presetFileThroughLinks(file)) removeLeftCopy(*target);
 }
 
 PresetFileMadeWay makeWayForReplacing(const std::string& file) {

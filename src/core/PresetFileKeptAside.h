@@ -2,9 +2,12 @@
 // at start, by a new one of the feature's defaults when a feature finds it so
 // later. The person's presets may still be in its bytes (a banner damaged by
 // one byte, the file saved in another encoding), so it is first given a second
-// name beside itself (a copy, made whole, where the file system gives no
-// second name): its name and ".invalid", or ".invalid-2", ".invalid-3" ... where that
-// is taken, so that a file kept earlier is never written over. No preset
+// name beside itself: its name and ".invalid", or ".invalid-2", ".invalid-3" ...
+// where that is taken, so that a file kept earlier is never written over.
+// Where the file system gives no second name, a copy is made whole on the
+// disk under a name of its own (the file's name and ".invalidNw") and only then
+// renamed to its kept-aside name, so that name never holds a copy in part; a
+// copy a stop left under its own name goes at the next start. No preset
 // operation opens such a name, and the person is told where the bytes went
 // before the replacing file takes the name: the file keeps it until then, and
 // is found kept aside already by a start that comes after one stopped between.
@@ -32,3 +35,9 @@ struct PresetFileMadeWay {
 // Makes way for the file replacing the user preset file file, which failed its
 // check, where its links end. The caller holds the file's folder (PresetFolderLock).
 PresetFileMadeWay makeWayForReplacing(const std::string& file);
+
+// Removes the copy a keeping aside of file that was stopped left under its own
+// name, where its links end: found by that exact name, and only a regular
+// file of this user of one link (anything else there is left alone). The
+// caller holds the file's folder.
+void removeLeftKeptAsideCopy(const std::string& file);

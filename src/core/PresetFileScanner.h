@@ -1,10 +1,48 @@
 // Walks a preset file byte by byte and tells which block each byte lies in. A
 // block begins at its "$" TAB marker, wherever in the file that stands, and
 // runs to the next marker or the end of the file; what comes before the first
-// marker is the header line.
+// marker is the header line. A Default or Last Setting block is checked to
+// hold one setting's lines.
 #pragma once
 #include <cstdio>
+#include <set>
+#include <string>
 #include <string_view>
+
+// Takes the bytes of a Default or Last Setting block, its header line first,
+// and tells whether its lines hold one setting: no tag (what a line holds
+// before its TAB) twice. A block with more holds the lines of the block after
+// it too, whose marker was damaged.
+class SettingLines {
+ public:
+  void take(char c) {
+    if (c == '\r' || c == '\n') {
+      endLine();
+      inHeader_ = false;
+    } else if (c == '\t') {
+      inTag_ = false;
+    } else if (inTag_ && !inHeader_) {
+      tag_ += c;
+    }
+  }
+  bool holdOneSetting() {
+    endLine();
+    return oneSetting_;
+  }
+
+ private:
+  void endLine() {
+    if (!tag_.empty()) oneSetting_ = tags_.insert(tag_).second && oneSetting_;
+    tag_.clear();
+    inTag_ = true;
+  }
+
+  bool inHeader_ = true;
+  bool inTag_ = true;
+  bool oneSetting_ = true;
+  std::string tag_;
+  std::set<std::string> tags_;
+};
 
 class PresetFileScanner {
  public:
@@ -54,11 +92,14 @@ class PresetFileScanner {
     });
     return oneLine && ended != 0;
   }
-  // Skips the block at the scanner; true when its header line is name, whole.
-  bool skipBlockNamed(std::string_view name) {
+  // Skips the block at the scanner; true when its header line is name, whole,
+  // and its lines hold one setting (SettingLines).
+  bool skipSettingNamed(std::string_view name) {
     size_t at = 0;
     bool named = true;
+    SettingLines lines;
     takeBlock([&](char c) {
+      lines.take(c);
       const size_t position = at++;
       if (position < 2) return;  // the "$" TAB marker
       const size_t ofName = position - 2;
@@ -67,7 +108,7 @@ class PresetFileScanner {
       else if (ofName == name.size())
         named = named && (c == '\r' || c == '\n');
     });
-    return named && at > name.size() + 2;
+    return named && lines.holdOneSetting() && at > name.size() + 2;
   }
   // Skips the blocks before block wanted; false when the file ends first.
   bool findBlock(long long wanted) {

@@ -47,6 +47,7 @@ bool readDefaultFile(const ai::FilePath& path, HostBlock& buffer, size_t& length
   // A rewrite stopped half-way may have left the person's presets in its
   // backup alone: they go back in place before the file is judged missing.
   if (AIErr err = restoreUnfinishedRewrite(ai::FilePath(path))) return err;
+  removeLeftKeptAsideCopy(path);
   if (checkPresetFileBlocks(ai::FilePath(path)) == kNoErr) return kNoErr;
   const PresetFileMadeWay way = makeWayForReplacing(path);
   if (const std::string sentence = way.said(path); !sentence.empty()) said += (said.empty() ? "" : "\n") + sentence;

@@ -22,8 +22,9 @@ inline constexpr size_t kDefaultFileBufferSize = 327680;
 void getPresetFileSpec(SPPluginRef plugin, const char* fileName, ai::FilePath& path);
 // Copies each default preset file over a user file that is missing or fails its
 // check (checkPresetFileBlocks), once a backup left by an unfinished rewrite is
-// put back; valid user files stay, and one that fails its check is kept aside
-// first (one message alert tells where). A backup that cannot be put back ends the copy with -1,
+// put back and a copy left by a stopped keeping aside removed
+// (removeLeftKeptAsideCopy); valid user files stay, and one that fails its
+// check is kept aside first (one message alert tells where). A backup that cannot be put back ends the copy with -1,
 // as does a user file that cannot be kept aside (left as it was) or written,
 // or something other than a file at its name. A default file that is missing or
 // unusable ends the copy with its code, and the copy's buffer that cannot be

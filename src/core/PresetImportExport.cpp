@@ -1,8 +1,10 @@
 #include "PresetImportExport.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -43,12 +45,23 @@ bool copyPath(char (&out)[kImportPathSize], const ai::FilePath& path) {
   return true;
 }
 
-// '!oPn' where the rule on shared folders refuses what stands at the export
-// target's name (openPresetFile), why then saying so.
+// '!oPn' where what stands at the export target's name is refused by the
+// rule on shared folders or the system (openPresetFile), or is no file (a
+// pipe, a folder, a device), why then saying so; a missing file is left to
+// the check that follows.
 [[nodiscard]] AIErr refusedTarget(const ai::FilePath& target, std::string& why) {
   const int fd = openPresetFile(target.GetFullPath(), O_RDONLY, &why);
-  if (fd >= 0) ::close(fd);
-  return why.empty() ? kNoErr : kPresetOpenErr;
+  if (fd < 0) {
+    if (errno == ENOENT) why.clear();
+    return why.empty() ? kNoErr : kPresetOpenErr;
+  }
+  struct stat info {};
+  const bool file = ::fstat(fd, &info) != 0 || S_ISREG(info.st_mode);
+  ::close(fd);
+  if (file) return kNoErr;
+  const char* what = S_ISFIFO(info.st_mode) ? "' is a pipe" : S_ISDIR(info.st_mode) ? "' is a folder" : "' is a device";
+  why = std::string("'").append(target.GetFullPath()).append(what).append(", not a preset file: nothing is written");
+  return kPresetOpenErr;
 }
 
 [[nodiscard]] AIErr chooseFile(ai::FilePath& path, const char* fileName, bool import, std::string& why) {

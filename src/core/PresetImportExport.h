@@ -25,7 +25,8 @@ inline constexpr const char* kExportFolderTitle = "Select the folder 'KALDORIX5 
 // choice replaces), and gives the path of fileName in it. '!sGf' when the user
 // cancels. An export target must be a preset file of the current format ('!tgt'
 // for an older one) that the rule on shared folders lets this user write
-// ('!oPn', saying why: openPresetFile). Every error but '!sGf' is reported to
+// ('!oPn', saying why: openPresetFile); a pipe, a folder or a device at its
+// name is refused saying so ('!oPn'). Every error but '!sGf' is reported to
 // the user here.
 [[nodiscard]] AIErr selectImportExportFile(SPPluginRef plugin, ai::FilePath& path, const char* fileName, bool import);
 
@@ -37,8 +38,9 @@ inline constexpr const char* kExportFolderTitle = "Select the folder 'KALDORIX5 
 
 // Appends the user presets of the count listed indices of the feature's own
 // file to target, in that order, each in an append of its own (appendBlocksOf),
-// where target is not the own file ('spSt'), the rule on shared folders lets
-// this user write it ('!oPn', refusal saying why) and it has fileName as its
+// where target is not the own file ('spSt'), the rule on shared folders and
+// the system let this user write it and it is a file ('!oPn', refusal saying
+// why) and it has fileName as its
 // inner name ('!exP'). An index past the last preset is skipped; a failure
 // ends the export, the presets appended before it staying.
 [[nodiscard]] AIErr exportPresetData(SPPluginRef plugin, const ai::FilePath& target, const char* fileName,

@@ -23,7 +23,15 @@ namespace {
 
 // The name a rewrite of an earlier version gave the file's backup.
 std::string backupOf(const std::string& file) { return file + "Tm"; }
-std::string newFileOf(const std::string& file) { return file + "Nw"; }
+// The names a rewrite's new file may take: the file's name with "Nw", or,
+// where something else holds that, "Nw2", "Nw3" ...
+constexpr int kNewFileNames = 100;
+std::string newFileOf(const std::string& file, int fresh) {
+  std::string name = file + "Nw";
+  // Appended, not "Nw" + ...: at -O3 gcc sees an overflow in the insert at the front.
+  if (fresh > 1) name.append(std::to_string(fresh));
+  return name;
+}
 
 // Writes the blocks that follow the header, the scanner standing on block 0 of
 // the file, which stays as it is while its new content is written; source names
@@ -34,36 +42,53 @@ auto putTo(PresetFileWriter& writer) {
   return [&writer](char c) { writer.put(c); };
 }
 
-// Only a regular file at the name is the rewrite's own.
+// Removes the new files stopped rewrites left, name after name up to the
+// first one free. Only this user's regular file of one link at a name is a
+// rewrite's own; a link, another's file or anything else is left alone, never
+// followed, and the next name taken instead.
 void removeLeftNewFile(const std::string& file) {
-  struct stat info {};
-  const std::string name = newFileOf(file);
-  if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(name.c_str());
+  for (int fresh = 1; fresh <= kNewFileNames; ++fresh) {
+    const std::string name = newFileOf(file, fresh);
+    struct stat info {};
+    if (::lstat(name.c_str(), &info) != 0) return;
+    if (S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid()) std::remove(name.c_str());
+  }
 }
 
-// Writes content under the file's new name, on the disk once this answers
-// 0; earlier lends it its mode. What was made goes again on failure.
-[[nodiscard]] AIErr writeNewFile(const std::string& file, std::FILE* earlier, const PresetFileContent& content) {
-  const std::string name = newFileOf(file);
-  std::FILE* out = createPresetFileLike(name, earlier);
+// Makes the new file under the first of its names that nothing holds, named
+// then in made; null where none can be made.
+std::FILE* createNewFile(const std::string& file, std::FILE* earlier, std::string& made) {
+  for (int fresh = 1; fresh <= kNewFileNames; ++fresh) {
+    made = newFileOf(file, fresh);
+    if (std::FILE* out = createPresetFileLike(made, earlier)) return out;
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+// Writes content under a new name of the file's, made, on the disk once this
+// answers 0; earlier lends it its mode. What was made goes again on failure.
+[[nodiscard]] AIErr writeNewFile(const std::string& file, std::FILE* earlier, std::string& made,
+                                 const PresetFileContent& content) {
+  std::FILE* out = createNewFile(file, earlier, made);
   if (!out) return kPresetOpenErr;
   PresetFileWriter writer(out);
   AIErr err = content(writer);
   if (!writer.flush() && !err) err = kPresetFileErr;
   if (!err && !syncPresetFile(out)) err = kPresetFileErr;
   if (std::fclose(out) != 0 && !err) err = kPresetFileErr;
-  if (err) std::remove(name.c_str());
+  if (err) std::remove(made.c_str());
   return err;
 }
 
-[[nodiscard]] AIErr putNewFileInPlace(const std::string& file) {
+[[nodiscard]] AIErr putNewFileInPlace(const std::string& file, const std::string& made) {
   presetRewriteStep(PresetRewriteStep::newFileMade);
-  if (std::rename(newFileOf(file).c_str(), file.c_str()) == 0) {
+  if (std::rename(made.c_str(), file.c_str()) == 0) {
     presetRewriteStep(PresetRewriteStep::newFileWritten);
     syncPresetFolderOf(file);
     return kNoErr;
   }
-  std::remove(newFileOf(file).c_str());
+  std::remove(made.c_str());
   return kPresetFileErr;
 }
 
@@ -108,13 +133,14 @@ bool madeByARewrite(const std::string& backup) {
   // Held until the new file has taken the name.
   PresetFileReader in = openLockedPresetFileForReading(file);
   if (!in) return kPresetOpenErr;
-  const AIErr err = writeNewFile(file, in.get(), [&](PresetFileWriter& writer) {
+  std::string made;
+  const AIErr err = writeNewFile(file, in.get(), made, [&](PresetFileWriter& writer) {
     PresetFileScanner scan(in.get());
     if (scan.block() == PresetFileScanner::kHeader) scan.takeBlock(putTo(writer));
     const AIErr copied = copyBlocks(scan, writer, file);
     return !copied && scan.failed() ? kPresetFileErr : copied;
   });
-  return err ? err : putNewFileInPlace(file);
+  return err ? err : putNewFileInPlace(file, made);
 }
 
 // The block at the scanner to the writer, every byte; converted whole when
@@ -145,8 +171,9 @@ AIErr writeNewPresetFile(const std::string& file, const PresetFileContent& conte
   const int earlier = openLockedPresetFile(file, O_RDONLY);
   if (earlier < 0 && errno == EWOULDBLOCK) return kPresetOpenErr;
   removeLeftNewFile(file);
-  AIErr err = writeNewFile(file, nullptr, content);
-  if (!err) err = putNewFileInPlace(file);
+  std::string made;
+  AIErr err = writeNewFile(file, nullptr, made, content);
+  if (!err) err = putNewFileInPlace(file, made);
   if (earlier >= 0) ::close(earlier);
   return err;
 }
@@ -160,10 +187,11 @@ AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex in
       const long long block = scan.block();
       if (text && block == index + 2) {
         // Where a marker was damaged another block stands in the place of
-        // Default or Last Setting: it is not theirs to replace.
+        // Default or Last Setting, or is merged into it: it is not theirs to
+        // replace.
         if (index >= 0)
           scan.skipBlock();
-        else if (!scan.skipBlockNamed(index == kPresetDefaultSetting ? kDefaultSettingName : kLastSettingName))
+        else if (!scan.skipSettingNamed(index == kPresetDefaultSetting ? kDefaultSettingName : kLastSettingName))
           return kPresetFileErr;
         writer.put(text, std::strlen(text));
         replaced = true;

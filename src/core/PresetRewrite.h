@@ -1,10 +1,12 @@
 // Rewriting a preset file safely: the new file is written whole under a name of
-// its own beside the file (its name with "Nw" appended), on the disk, and takes
-// the file's name in one rename, so that no reader, of this session or another,
-// ever finds a file in part, and a stop at any moment leaves the earlier file or
-// the new one whole under the name: no backup, no second link, nothing any file
-// system refuses. A new file left by a rewrite that was stopped goes at the
-// next start or write, an append that was stopped is taken back there
+// its own beside the file (its name with "Nw" appended, or "Nw2", "Nw3" ...
+// where something not the rewrite's own holds that: it is never followed), on
+// the disk, and takes the file's name in one rename, so that no reader, of this
+// session or another, ever finds a file in part, and a stop at any moment
+// leaves the earlier file or the new one whole under the name: no backup, no
+// second link, nothing any file system refuses. A new file left by a rewrite
+// that was stopped (this user's regular file of one link at such a name) goes
+// at the next start or rewrite, an append that was stopped is taken back there
 // (PresetAppendLength.h), and the backup an earlier version of the store left
 // (the name with "Tm" appended) is put back then, but only where that version
 // made it. The sessions of one home rewrite a folder's files one after the
@@ -57,7 +59,9 @@ using PresetFileContent = ErrorFunction<AIErr(PresetFileWriter& writer)>;
 
 // With text, the block of index is replaced by it. The file is left as it
 // was where it has no such block ('!eOF'), or where the block 0 or 1 to be
-// replaced is not named "Default Setting" or "Last Setting" (-1). Without
+// replaced is not named "Default Setting" or "Last Setting", or holds more
+// than one setting's lines (a tag twice: a user preset whose marker was
+// damaged merged into it) (-1). Without
 // text, the user presets of the count listed indices are left out; blocks 0
 // and 1 always stay.
 [[nodiscard]] AIErr updateBlockData(const ai::FilePath& path, const char* text, PresetIndex index, const short* indices, short count);

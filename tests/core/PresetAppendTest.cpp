@@ -229,26 +229,38 @@ INSTANTIATE_TEST_SUITE_P(EachOperation, KilledExports,
 
 // What another user laid at the export target's name in a folder anyone may
 // write (sticky, as /tmp is): a link to the user's own preset file elsewhere,
-// a file the user could write, a pipe. None is followed, written or read, and
-// the person is told why.
+// a file, a pipe. None the user could write is followed, written or read; one
+// the user may not write is refused by the system; either way the person is
+// told why. The folder's owner's own file is trusted as the user's own.
 enum class Laid { link, file, pipe };
 
 struct LaidByAnother {
   const char* name;
   Laid laid;
-  const char* what;  // the words after the name
+  mode_t mode;
+  bool byTheFolderOwner;  // laid by the folder's owner, or by a third user
+  bool byNobody;          // the export run by a user who is not root
+  const char* chosen;     // the words after the name when the choice is refused, or null
+  const char* exported;   // the words after the name when the export is refused, or null
 };
 
 void PrintTo(const LaidByAnother& laid, std::ostream* out) { *out << laid.name; }
 
 class SharedFolderTargets : public Appends, public ::testing::WithParamInterface<LaidByAnother> {};
 
-TEST_P(SharedFolderTargets, AreRefusedSayingWhy) {
+TEST_P(SharedFolderTargets, AreTakenOrRefusedSayingWhy) {
   if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs root to make";
   const LaidByAnother& c = GetParam();
-  const fs::path shared = plugin.home.path() / "Shared";
-  fs::create_directory(shared);
-  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  if (c.byNobody) {
+    handToNobody(plugin.home.path());
+    handToNobody(plugin.pluginFolder.path());
+  }
+  // Who laid it: nobody where root exports, a third user where nobody does;
+  // the folder is theirs or root's.
+  const uid_t layer = c.byNobody ? kAnotherUser : kNobody;
+  const uid_t folderOwner = c.byTheFolderOwner ? layer : 0;
+  const fs::path shared = filesavetesting::sharedFolderIn(plugin.home.path(), folderOwner, 01777);
+  ASSERT_FALSE(shared.empty());
   const fs::path target = shared / kImportedPresetFile;
   const fs::path mine = plugin.home.path() / "Mine.txt";
   const std::string empty = presetTextWithUsers(kImportedPresetFile, 0);
@@ -257,39 +269,59 @@ TEST_P(SharedFolderTargets, AreRefusedSayingWhy) {
     fs::create_symlink(mine, target);
   } else if (c.laid == Laid::file) {
     writeFile(target, empty);
-    fs::permissions(target, fs::perms::all);
+    ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
   } else {
-    ASSERT_EQ(::mkfifo(target.c_str(), 0666), 0);
+    ASSERT_EQ(::mkfifo(target.c_str(), c.mode), 0);
+    ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
   }
-  ASSERT_EQ(::lchown(target.c_str(), kNobody, kNobody), 0);
-  const std::string why = "'" + target.string() + "' " + c.what;
+  ASSERT_EQ(::lchown(target.c_str(), layer, layer), 0);
+  const auto said = [&](const char* what) { return what ? "'" + target.string() + "' " + what : std::string(); };
 
-  plugin.host.user().queueFolder(shared.string());
-  ai::FilePath chosen;
-  EXPECT_EQ(selectImportExportFile(nullptr, chosen, kImportedPresetFile.c_str(), false), kPresetOpenErr);
-  ASSERT_EQ(plugin.host.user().shown().size(), 1u);
-  EXPECT_EQ(plugin.host.user().shown()[0].text, why + "\n!oPn");
-  const short listed[] = {0};
-  std::string refusal;
-  EXPECT_EQ(exportPresetData(nullptr, ai::FilePath(target), kImportedPresetFile.c_str(), listed, 1, &refusal),
-            kPresetOpenErr);
-  EXPECT_EQ(refusal, why);
+  const filesavetesting::Said told = saidBy(startSaying(
+      [&]() -> std::vector<std::string> {
+        plugin.host.user().queueFolder(shared.string());
+        ai::FilePath chosen;
+        const AIErr choice = selectImportExportFile(nullptr, chosen, kImportedPresetFile.c_str(), false);
+        const std::vector<kxhost::ShownAlert> shown = plugin.host.user().shown();
+        const short listed[] = {0};
+        std::string refusal;
+        const AIErr exported =
+            exportPresetData(nullptr, ai::FilePath(target), kImportedPresetFile.c_str(), listed, 1, &refusal);
+        return {std::to_string(choice), shown.empty() ? "" : shown.back().text, std::to_string(exported), refusal};
+      },
+      Child{.asNobody = c.byNobody, .alarmSeconds = 20}));
+  ASSERT_EQ(told.fields.size(), 4u) << told.signal;
+  EXPECT_EQ(told.fields[0], std::to_string(c.chosen ? kPresetOpenErr : kNoErr));
+  EXPECT_EQ(told.fields[1], c.chosen ? said(c.chosen) + "\n!oPn" : "");
+  EXPECT_EQ(told.fields[2], std::to_string(c.exported ? kPresetOpenErr : kNoErr));
+  EXPECT_EQ(told.fields[3], said(c.exported));
   EXPECT_EQ(readFile(mine), empty);
   if (c.laid == Laid::file) {
-    EXPECT_EQ(readFile(target), empty);
+    EXPECT_EQ(readFile(target), c.exported ? empty : empty + block("P0", "A\t0\r"));
   }
   EXPECT_EQ(entriesIn(shared), 1u);
 }
 
+constexpr const char* kLinkNotFollowed =
+    "is a link in a folder anyone may write, made by another user: it is not followed";
+constexpr const char* kFileNeither =
+    "is a file in a folder anyone may write, made by another user: it is neither written nor read";
+constexpr const char* kPipeNeither =
+    "is a pipe in a folder anyone may write, made by another user: it is neither written nor read";
+
 INSTANTIATE_TEST_SUITE_P(
     Laid, SharedFolderTargets,
-    ::testing::Values(
-        LaidByAnother{"link", Laid::link,
-                      "is a link in a folder anyone may write, made by another user: it is not followed"},
-        LaidByAnother{"file", Laid::file,
-                      "is a file in a folder anyone may write, made by another user: it is neither written nor read"},
-        LaidByAnother{"pipe", Laid::pipe,
-                      "is a pipe in a folder anyone may write, made by another user: it is neither written nor read"}),
+    ::testing::Values(LaidByAnother{"link", Laid::link, 0777, false, false, kLinkNotFollowed, kLinkNotFollowed},
+                      LaidByAnother{"file", Laid::file, 0777, false, false, kFileNeither, kFileNeither},
+                      LaidByAnother{"pipe", Laid::pipe, 0666, false, false, kPipeNeither, kPipeNeither},
+                      LaidByAnother{"file_the_exporter_may_not_write", Laid::file, 0644, false, true, nullptr,
+                                    "cannot be written: Permission denied"},
+                      LaidByAnother{"pipe_the_exporter_may_not_write", Laid::pipe, 0644, false, true,
+                                    "is a pipe, not a preset file: nothing is written",
+                                    "is a pipe, not a preset file: nothing is written"},
+                      LaidByAnother{"the_folder_owners_own_file", Laid::file, 0666, true, true, nullptr, nullptr},
+                      LaidByAnother{"the_folder_owners_own_file_for_root", Laid::file, 0666, true, false, nullptr,
+                                    nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The user's own file in such a folder takes the presets as any other.

@@ -62,6 +62,9 @@ class PresetData : public PresetStoreTest {
     record.b = 0.5;
   }
   std::string file() const { return readFile(userFile(kBorder)); }
+  // A damaged Border file made anew (newPresetFile, record.a 5), meanwhile run
+  // while the alert of its keeping aside is up; its bytes kept aside are checked.
+  void newFileWhileTheAlertIsUp(const std::function<void()>& meanwhile);
 
   TestRecord record{};
 };
@@ -288,16 +291,28 @@ TEST_F(PresetData, ANewFileKeepsAnUnreadableOneAsideFirst) {
                 userFile(kBorder + ".invalid").string() + "\".");
 }
 
-// While the alert of the file kept aside is up, a second session of the same
-// home starts (so writes the delivered file in its place) and adds a preset:
-// the new file is not written over theirs.
-TEST_F(PresetData, ANewFileKeepsOneAnotherSessionWroteWhileTheAlertWasUp) {
+void PresetData::newFileWhileTheAlertIsUp(const std::function<void()>& meanwhile) {
   std::string damaged = presetTextWithUsers(kBorder, 2);
   damaged[30] = '\0';
   writeFile(userFile(kBorder), damaged);
   bool played = false;
   plugin.host.user().watchShown([&](const kxhost::ShownAlert&) {
-    if (std::exchange(played, true)) return;
+    if (!std::exchange(played, true)) meanwhile();
+  });
+  record.a = 5;
+  EXPECT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  plugin.host.user().watchShown(nullptr);
+  EXPECT_TRUE(played);
+  EXPECT_STREQ(record.header.presetName, "Last Setting");
+  EXPECT_EQ(readFile(userFile(kBorder + ".invalid")), damaged);
+  EXPECT_FALSE(std::filesystem::exists(userFile(kBorder + ".invalid-2")));
+}
+
+// While the alert of the file kept aside is up, a second session of the same
+// home starts (so writes the delivered file in its place) and adds a preset:
+// the new file is not written over theirs.
+TEST_F(PresetData, ANewFileKeepsOneAnotherSessionWroteWhileTheAlertWasUp) {
+  newFileWhileTheAlertIsUp([&] {
     ASSERT_EQ(setupPresetFolder(nullptr, ai::FilePath(plugin.defaultSettings().string() + "/"),
                                 plugin.userSettings().c_str()),
               kNoErr);
@@ -306,18 +321,47 @@ TEST_F(PresetData, ANewFileKeepsOneAnotherSessionWroteWhileTheAlertWasUp) {
     std::strcpy(theirs.header.presetName, "Theirs");
     ASSERT_EQ(writePresetData(nullptr, &theirs), kNoErr);
   });
-  record.a = 5;
-  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
-  plugin.host.user().watchShown(nullptr);
-  EXPECT_TRUE(played);
-  EXPECT_STREQ(record.header.presetName, "Last Setting");
   EXPECT_EQ(file(), readFile(plugin.defaultSettings() / kBorder) + block("Theirs", "A\t8\rB\t0.500000\r"));
-  EXPECT_EQ(readFile(userFile(kBorder + ".invalid")), damaged);
-  EXPECT_FALSE(std::filesystem::exists(userFile(kBorder + ".invalid-2")));
   // Each session said where the bytes are, and nothing else was said.
   ASSERT_EQ(plugin.host.user().shown().size(), 2u);
   EXPECT_EQ(plugin.host.user().shown()[1].text, plugin.host.user().shown()[0].text);
 }
+
+// While that alert is up another session leaves the file holding only its
+// header: no Last Setting there to keep, so the new file is written over it.
+TEST_F(PresetData, ANewFileIsWrittenOverAHeaderOnlyFileFoundAtTheSecondLook) {
+  newFileWhileTheAlertIsUp([&] {
+    // Put in place as a session writes it: the kept-aside name keeps its bytes.
+    writeFile(userFile(kBorder + "Nw"), presetText(kBorder, {}));
+    std::filesystem::rename(userFile(kBorder + "Nw"), userFile(kBorder));
+  });
+  EXPECT_EQ(file(), presetText(kBorder, {block("Default Setting", "A\t5\rB\t0.500000\r"),
+                                         block("Last Setting", "A\t5\rB\t0.500000\r")}));
+  EXPECT_EQ(plugin.host.user().shown().size(), 1u);
+}
+
+class MergedLastSettings : public PresetData, public ::testing::WithParamInterface<MarkerDamage> {};
+
+// The first user preset's marker damaged while a session runs merges it into
+// the Last Setting: that block is neither read nor written over, as a file
+// whose banner is damaged, so the set-up makes the file anew, keeping it aside
+// first and saying where.
+TEST_P(MergedLastSettings, AreRefusedAndTheFileKeptAside) {
+  const std::string damaged = withMarkerDamaged(presetTextWithUsers(kBorder, 2), "P0", GetParam());
+  writeFile(userFile(kBorder), damaged);
+  record.a = 7;
+  EXPECT_EQ(updatePresetData(nullptr, &record, kPresetLastSetting), kPresetFileErr);
+  EXPECT_EQ(file(), damaged);
+  EXPECT_EQ(readPresetData(nullptr, &record, kPresetLastSetting), kPresetFileErr);
+  EXPECT_EQ(record.a, 7);
+  ASSERT_EQ(newPresetFile(nullptr, &record), kNoErr);
+  EXPECT_EQ(readFile(userFile(kBorder + ".invalid")), damaged);
+  ASSERT_EQ(plugin.host.user().shown().size(), 1u);
+  EXPECT_NE(plugin.host.user().shown()[0].text.find(userFile(kBorder + ".invalid").string()), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstUserMarker, MergedLastSettings, ::testing::ValuesIn(markerDamages()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PresetData, NothingHappensWhilePresetsAreDisabled) {
   writeFile(userFile(kBorder), presetTextWithUsers(kBorder, 2));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "PresetTestSupport.h"
@@ -30,6 +31,23 @@ class StartUp : public ::testing::Test {
   // of its banner damaged; its damaged bytes.
   std::string layDamagedWarpFile() const;
   static fs::path keptAside(const fs::path& file) { return file.string() + ".invalid"; }
+  // A start in a child process where the system refuses every hard link and
+  // lock, arm run first (a kill to come): what it answered, whether presets
+  // are on, and each alert's text.
+  filesavetesting::Said startWithoutLinks(const std::function<void()>& arm) {
+    return filesavetesting::saidBy(filesavetesting::startSaying(
+        [&]() -> std::vector<std::string> {
+          if (!refuseLinksAndLocks()) return {"the system took no filter"};
+          arm();
+          std::vector<std::string> told = {std::to_string(plugin.start()), std::to_string(g->presetsEnabled)};
+          for (const auto& alert : plugin.host.user().shown()) told.push_back(alert.text);
+          return told;
+        },
+        {.alarmSeconds = 20}));
+  }
+  size_t entriesInUserFolder() const {
+    return size_t(std::distance(fs::directory_iterator(plugin.userSettings()), fs::directory_iterator()));
+  }
   static std::string keptAsideMessage(const fs::path& file, const fs::path& kept) {
     return "The preset file \"" + file.string() +
            "\" could not be read and was replaced by the default one; its earlier bytes are kept in \"" +
@@ -150,17 +168,48 @@ std::vector<Damage> openingsDamaged() {
 INSTANTIATE_TEST_SUITE_P(Openings, DamagedUserFile, ::testing::ValuesIn(openingsDamaged()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The Default Setting's marker damaged, so that every block after it would be
-// taken for the one before: the quit's Last Setting, written over the first
-// user preset but for the start's check, finds the delivered file in place,
-// the person's kept aside whole and said once.
-TEST_F(StartUp, ADamagedMarkerLosesNoPresetThroughAStartAndAQuit) {
+// The first user preset's marker damaged: its lines read as the Last
+// Setting's, which would be written over them.
+std::vector<Damage> firstUserMarkersDamaged() {
+  std::vector<Damage> damages;
+  for (const MarkerDamage& damage : markerDamages())
+    damages.push_back({damage.name, withMarkerDamaged(kWarpPresets, "Alpha", damage), false});
+  return damages;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstUserMarker, DamagedUserFile, ::testing::ValuesIn(firstUserMarkersDamaged()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A marker damaged: the Default Setting's, so that every block after it would
+// be taken for the one before, or the first user preset's, so that it would be
+// taken for part of the Last Setting. The quit's Last Setting, written over
+// the first user preset but for the start's check, finds the delivered file in
+// place, the person's kept aside whole and said once.
+struct DamagedMarker {
+  const char* name;
+  std::string damaged;
+};
+
+void PrintTo(const DamagedMarker& damage, std::ostream* out) { *out << damage.name; }
+
+const std::string kFractalizePresets =
+    presetText(gPresetFileName[kPresetFileFractalize],
+               {block("Default Setting"), block("Last Setting"), block("Alpha", "A\t14\r"), block("Beta", "A\t3\r")});
+
+std::vector<DamagedMarker> damagedMarkers() {
+  std::vector<DamagedMarker> damages = {
+      {"default_marker", withMarkerDamaged(kFractalizePresets, "Default Setting", {"", "#\t"})}};
+  for (const MarkerDamage& damage : markerDamages())
+    damages.push_back({damage.name, withMarkerDamaged(kFractalizePresets, "Alpha", damage)});
+  return damages;
+}
+
+class DamagedMarkers : public StartUp, public ::testing::WithParamInterface<DamagedMarker> {};
+
+TEST_P(DamagedMarkers, LoseNoPresetThroughAStartAndAQuit) {
   prepareUserFolder();
   const fs::path user = userFile(kPresetFileFractalize);
-  std::string damaged =
-      presetText(gPresetFileName[kPresetFileFractalize],
-                 {block("Default Setting"), block("Last Setting"), block("Alpha", "A\t14\r"), block("Beta", "A\t3\r")});
-  damaged[damaged.find("$\tDefault")] = '#';
+  const std::string& damaged = GetParam().damaged;
   writeFile(user, damaged);
   ASSERT_EQ(plugin.start(), kNoErr);
   ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
@@ -175,27 +224,19 @@ TEST_F(StartUp, ADamagedMarkerLosesNoPresetThroughAStartAndAQuit) {
   EXPECT_EQ(plugin.host.user().shown()[0].text, keptAsideMessage(user, keptAside(user)));
 }
 
+INSTANTIATE_TEST_SUITE_P(Markers, DamagedMarkers, ::testing::ValuesIn(damagedMarkers()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // On a file system that gives no file a second name, the damaged file is kept
 // aside as a copy; a start killed once the copy is whole leaves it to be found,
 // kept already, and said once by the next.
 TEST_F(StartUp, ADamagedFileIsKeptAsideOnAFileSystemWithoutLinks) {
   const std::string damaged = layDamagedWarpFile();
   const fs::path user = userFile(kPresetFileWarpTool);
-  const auto startWithoutLinks = [&](bool killedOnceKept) {
-    return filesavetesting::saidBy(filesavetesting::startSaying(
-        [&]() -> std::vector<std::string> {
-          if (!refuseLinksAndLocks()) return {"the system took no filter"};
-          if (killedOnceKept) killPresetStoreAt(PresetRewriteStep::keptAside, 0);
-          std::vector<std::string> told = {std::to_string(plugin.start()), std::to_string(g->presetsEnabled)};
-          for (const auto& alert : plugin.host.user().shown()) told.push_back(alert.text);
-          return told;
-        },
-        {.alarmSeconds = 20}));
-  };
-  EXPECT_EQ(startWithoutLinks(true).signal, SIGKILL);
+  EXPECT_EQ(startWithoutLinks([] { killPresetStoreAt(PresetRewriteStep::keptAside, 0); }).signal, SIGKILL);
   EXPECT_EQ(readFile(user), damaged);
   EXPECT_EQ(readFile(keptAside(user)), damaged);
-  const filesavetesting::Said said = startWithoutLinks(false);
+  const filesavetesting::Said said = startWithoutLinks([] {});
   EXPECT_EQ(said.fields,
             (std::vector<std::string>{"0", "1", keptAsideMessage(user, keptAside(user))}));
   EXPECT_EQ(readFile(user), readFile(defaultFile(kPresetFileWarpTool)));
@@ -228,6 +269,38 @@ TEST_F(StartUp, AnotherUsersLockOnALinkedSettingsFolderHoldsNothingUp) {
   EXPECT_EQ(homesLock.st_mode & 07777, 0600u);
 }
 
+// A damaged file longer than one write of the copy that keeps it aside.
+const std::string kLongDamagedWarpFile =
+    withByteZeroed(kWarpPresets + block("Long", "L\t" + std::string(10000, 'v') + "\r"), 30);
+
+class KilledCopiesWithoutLinks : public StartUp, public ::testing::WithParamInterface<size_t> {};
+
+// Where links are refused, a start killed at each write of the copy that keeps
+// the file aside, and once its last byte is written: no part of the copy ever
+// stands at the kept-aside name, and the next start keeps the file aside
+// whole, says where once and leaves nothing else in the folder.
+TEST_P(KilledCopiesWithoutLinks, NeverLeaveAPartialKeptAsideFile) {
+  prepareUserFolder();
+  fs::copy(plugin.defaultSettings(), plugin.userSettings());
+  const fs::path user = userFile(kPresetFileWarpTool);
+  writeFile(user, kLongDamagedWarpFile);
+  const size_t bytes = GetParam();
+  EXPECT_EQ(startWithoutLinks([bytes] { killPresetStoreAt(std::nullopt, bytes); }).signal, SIGKILL);
+  EXPECT_EQ(readFile(user), kLongDamagedWarpFile);
+  EXPECT_FALSE(fs::exists(keptAside(user)));
+
+  const filesavetesting::Said said = startWithoutLinks([] {});
+  EXPECT_EQ(said.fields, (std::vector<std::string>{"0", "1", keptAsideMessage(user, keptAside(user))}));
+  EXPECT_EQ(readFile(user), readFile(defaultFile(kPresetFileWarpTool)));
+  EXPECT_EQ(readFile(keptAside(user)), kLongDamagedWarpFile);
+  EXPECT_EQ(entriesInUserFolder(), size_t(kPresetFileCount) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWrite, KilledCopiesWithoutLinks,
+                         ::testing::Values(1, 4095, 4096, 4097, 8192, kLongDamagedWarpFile.size() - 1,
+                                           kLongDamagedWarpFile.size()),
+                         [](const auto& info) { return "byte_" + std::to_string(info.param); });
+
 TEST_F(StartUp, ASecondDamageOfTheSameFileKeepsBoth) {
   prepareUserFolder();
   const fs::path user = userFile(kPresetFileWarpTool);
@@ -257,15 +330,19 @@ struct KilledStart {
 
 void PrintTo(const KilledStart& killed, std::ostream* out) { *out << killed.name; }
 
-class KilledStarts : public StartUp, public ::testing::WithParamInterface<KilledStart> {};
+// The killed start runs where the file system gives hard links, or where it
+// gives none, so that the file is kept aside as a copy (whose bytes come
+// before those of the new file).
+class KilledStarts : public StartUp, public ::testing::WithParamInterface<std::tuple<KilledStart, bool>> {};
 
 TEST_P(KilledStarts, LeaveTheKeptFileToBeSaidOnce) {
-  const KilledStart& killed = GetParam();
+  const auto& [killed, withoutLinks] = GetParam();
   const std::string damaged = layDamagedWarpFile();
   const fs::path user = userFile(kPresetFileWarpTool);
   const pid_t child = ::fork();
   if (child == 0) {
-    killPresetStoreAt(killed.step, killed.bytesWritten);
+    if (withoutLinks && !refuseLinksAndLocks()) ::_exit(2);
+    killPresetStoreAt(killed.step, killed.bytesWritten + (withoutLinks ? damaged.size() : 0));
     ::_exit(plugin.start() == kNoErr ? 0 : 1);
   }
   int status = 0;
@@ -286,18 +363,20 @@ TEST_P(KilledStarts, LeaveTheKeptFileToBeSaidOnce) {
   ASSERT_EQ(plugin.host.quitApplication(), kNoErr);
   ASSERT_EQ(plugin.start(), kNoErr);
   EXPECT_EQ(plugin.host.user().shown().size(), said);
-  std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(plugin.userSettings())) left.push_back(entry.path().filename());
-  EXPECT_EQ(left.size(), size_t(kPresetFileCount) + 1);
+  EXPECT_EQ(entriesInUserFolder(), size_t(kPresetFileCount) + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachOperation, KilledStarts,
-                         ::testing::Values(KilledStart{"kept_aside", PresetRewriteStep::keptAside, 0, false},
-                                           KilledStart{"said_and_new_file_begun", std::nullopt, 1, false},
-                                           KilledStart{"new_file_half_written", std::nullopt, 200, false},
-                                           KilledStart{"new_file_in_place", PresetRewriteStep::newFileWritten, 0,
-                                                       true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EachOperation, KilledStarts,
+    ::testing::Combine(
+        ::testing::Values(KilledStart{"kept_aside", PresetRewriteStep::keptAside, 0, false},
+                          KilledStart{"said_and_new_file_begun", std::nullopt, 1, false},
+                          KilledStart{"new_file_half_written", std::nullopt, 200, false},
+                          KilledStart{"new_file_in_place", PresetRewriteStep::newFileWritten, 0, true}),
+        ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_without_links" : "");
+    });
 
 // Where the folder cannot be written the file cannot be kept aside: it is left
 // as it was, for the person, and the presets stay off rather than write over it.

@@ -205,6 +205,21 @@ TEST_F(ImportExport, ImportsAnOlderFilesLongPresetConvertedWhole) {
               presetTextWithUsers(kImportedPresetFile, 3) + block("Kana", converted));
 }
 
+// The import ends at the first index past the source's last preset, even
+// where a present one follows it in the list: that one is not imported.
+TEST_F(ImportExport, AnImportEndsAtAMissingIndexBeforeAPresentOne) {
+  writeFile(elsewhere / kImportedPresetFile, presetTextWithUsers(kImportedPresetFile, 2));
+  ImportFileSpecs specs{};
+  ASSERT_EQ(preProcess_importPresetData(specs, ai::FilePath(elsewhere / kImportedPresetFile),
+                                        kImportedPresetFile.c_str(), 10),
+            kNoErr);
+  const short listed[] = {1, 5, 0};
+  ASSERT_EQ(importPresetData(specs, listed, 3), kNoErr);
+  EXPECT_EQ(readFile(userFile(kImportedPresetFile)),
+            presetTextWithUsers(kImportedPresetFile, 3) + block("P1", "A\t1\r"));
+  EXPECT_TRUE(alerts().empty());
+}
+
 TEST_F(ImportExport, RefusesExportsToTheOwnFileOrAnotherFeature) {
   const short first[] = {0};
   EXPECT_EQ(exportPresetData(nullptr, userPath(kImportedPresetFile), kImportedPresetFile.c_str(), first, 1),

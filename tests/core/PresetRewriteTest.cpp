@@ -80,9 +80,10 @@ TEST_F(Rewrites, AnUpdatePastTheLastBlockChangesNothingAndSaysSo) {
   EXPECT_FALSE(backupLeft());
 }
 
-// Default and Last Setting are replaced only where the file names them so:
-// where a marker was damaged, the block in their place is another one (the
-// first user preset, once both shift by one) and stays as it is.
+// Default and Last Setting are replaced only where the file names them so and
+// they hold one setting's lines: where a marker was damaged, the block in
+// their place is another one (the first user preset, once both shift by one),
+// or the block after is merged into theirs, and it stays as it is.
 struct MisnamedSetting {
   const char* name;
   std::string from, to;  // the damage, in the whole file
@@ -94,8 +95,13 @@ void PrintTo(const MisnamedSetting& c, std::ostream* os) { *os << c.name; }
 class MisnamedSettings : public Rewrites, public ::testing::WithParamInterface<MisnamedSetting> {};
 
 TEST_P(MisnamedSettings, AreNotReplaced) {
-  std::string damaged = withUsers({0, 1});
-  damaged.replace(damaged.find(GetParam().from), GetParam().from.size(), GetParam().to);
+  const auto damage = [](std::string text) {
+    if (const size_t at = text.find(GetParam().from); at != std::string::npos)
+      text.replace(at, GetParam().from.size(), GetParam().to);
+    return text;
+  };
+  const std::string damaged = damage(withUsers({0, 1}));
+  const std::string firstUser = damage(block("P0", "A\t0\r"));
   for (const PresetIndex index : {kPresetDefaultSetting, kPresetLastSetting}) {
     SCOPED_TRACE(index);
     lay(damaged);
@@ -105,7 +111,7 @@ TEST_P(MisnamedSettings, AreNotReplaced) {
     if (!replaced) {
       EXPECT_EQ(file(), damaged);
     }
-    EXPECT_NE(file().find(block("P0", "A\t0\r")), std::string::npos);
+    EXPECT_NE(file().find(firstUser), std::string::npos);
     EXPECT_FALSE(backupLeft());
   }
 }
@@ -116,10 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
                       MisnamedSetting{"default_tab", "$\tDefault", "$ Default", false, false},
                       MisnamedSetting{"default_name", "Default Setting", "Default Settinh", false, true},
                       MisnamedSetting{"default_name_longer", "Default Setting\r", "Default Settings\r", false, true},
-                      MisnamedSetting{"last_marker", "$\tLast", "#\tLast", true, false},
+                      MisnamedSetting{"last_marker", "$\tLast", "#\tLast", false, false},
                       MisnamedSetting{"last_name", "Last Setting", "last Setting", true, false},
                       MisnamedSetting{"last_line_end", "Last Setting\r", "Last Setting\t", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The first user preset's marker damaged merges it into the Last Setting.
+std::vector<MisnamedSetting> firstUserMarkerDamaged() {
+  std::vector<MisnamedSetting> cases;
+  for (const MarkerDamage& damage : markerDamages())
+    cases.push_back({damage.name, "$\tP0\r", damage.marker + "P0\r", true, false});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstUserMarker, MisnamedSettings, ::testing::ValuesIn(firstUserMarkerDamaged()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Rewrites, DeletesSeveralUserPresets) {
   lay(withUsers({0, 1, 2, 3, 4}));
@@ -289,6 +306,47 @@ TEST_F(Rewrites, ALinkThatNamesItselfIsLeftAlone) {
   EXPECT_EQ(std::filesystem::read_symlink(userFile(kNeonPresetFile)), kNeonPresetFile);
   EXPECT_FALSE(std::filesystem::exists(userFile(kNeonPresetFile + "Tm")));
 }
+
+// What stands at the name a rewrite's new file takes ("Nw"): the user's own
+// file a stopped rewrite left goes; anything else (a link, a second name of a
+// file, a folder) is left as it is, never followed, and the rewrite takes a
+// fresh name. Either way the rewrite is done and leaves no new file behind.
+enum class AtNewName { leftover, link, secondName, folder };
+
+struct HeldNewName {
+  const char* name;
+  AtNewName at;
+};
+
+void PrintTo(const HeldNewName& held, std::ostream* out) { *out << held.name; }
+
+class HeldNewNames : public Rewrites, public ::testing::WithParamInterface<HeldNewName> {};
+
+TEST_P(HeldNewNames, NeitherStopNorMisleadARewrite) {
+  const AtNewName at = GetParam().at;
+  lay(withUsers({0, 1}));
+  const std::filesystem::path newName = userFile(kNeonPresetFile + "Nw");
+  const std::filesystem::path elsewhere = plugin.home.path() / "Elsewhere.txt";
+  writeFile(elsewhere, "someone else's");
+  if (at == AtNewName::leftover) writeFile(newName, withUsers({0}).substr(0, 90));
+  if (at == AtNewName::link) std::filesystem::create_symlink(elsewhere, newName);
+  if (at == AtNewName::secondName) std::filesystem::create_hard_link(elsewhere, newName);
+  if (at == AtNewName::folder) std::filesystem::create_directory(newName);
+  const short indices[] = {0};
+  ASSERT_EQ(updateBlockData(path(), nullptr, 0, indices, 1), kNoErr);
+  EXPECT_EQ(file(), withUsers({1}));
+  EXPECT_EQ(readFile(elsewhere), "someone else's");
+  EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(newName)), at != AtNewName::leftover);
+  EXPECT_EQ(std::filesystem::is_symlink(newName), at == AtNewName::link);
+  EXPECT_FALSE(std::filesystem::exists(userFile(kNeonPresetFile + "Nw2")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, HeldNewNames,
+                         ::testing::Values(HeldNewName{"leftover", AtNewName::leftover},
+                                           HeldNewName{"link", AtNewName::link},
+                                           HeldNewName{"second_name", AtNewName::secondName},
+                                           HeldNewName{"folder", AtNewName::folder}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Rewrites, AFileThatFailsItsCheckIsLeftAlone) {
   const std::string strange = presetTextWithUsers(kNeonPresetFile, 1, std::string(69, '<'));

@@ -26,6 +26,7 @@
 #include "core/PresetFileIO.h"
 #include "core/PresetRewrite.h"
 #include "support/NobodyUser.h"
+#include "support/MarkerDamages.h"
 
 // Read whole, not a character at a time: the fault sweep reads a document
 // back after each of its thousands of runs.

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "support/MarkerDamages.h"
 #include "support/TempFolder.h"
 
 // Named, not anonymous: the tests of this binary are built as one unit, and
@@ -44,16 +46,49 @@ size_t countOf(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The name of the first user preset (the third block) of a preset file's text.
+std::string firstUserPresetName(const std::string& text) {
+  size_t at = 0;
+  for (int block = 0; block < 3 && at != std::string::npos; ++block) at = text.find("$\t", at + 1);
+  return at == std::string::npos ? "" : text.substr(at + 2, text.find('\r', at) - at - 2);
+}
+
+// One damage of the Warp tool's file: a byte of its banner, or of the first
+// user preset's marker, which would merge that preset into the Last Setting.
+struct Damage {
+  const char* name;
+  int marker;  // the markerDamages() row, or -1 for the banner
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+std::vector<Damage> damages() {
+  std::vector<Damage> all = {{"banner_byte_zeroed", -1}};
+  for (size_t k = 0; k < markerDamages().size(); ++k) all.push_back({markerDamages()[k].name, int(k)});
+  return all;
+}
+
+std::string damagedAs(const Damage& damage, std::string text) {
+  if (damage.marker >= 0) return withMarkerDamaged(text, firstUserPresetName(text), markerDamages()[damage.marker]);
+  text[30] = '\0';
+  return text;
+}
+
+class DamagedFile : public ::testing::TestWithParam<Damage> {};
+
 // examples/presets.kx leaves the Warp tool's file with the person's presets;
-// one byte of its banner damaged, the next start replaces it by the delivered
-// one, keeps it aside and says so once, and writes that one file.
-TEST(PresetSetUp, ADamagedFileIsKeptAsideAndSaidOnce) {
+// one byte of it damaged, the next start replaces it by the delivered one,
+// keeps it aside whole and says so once, and writes that one file; its quit
+// writes nothing over the person's presets.
+TEST_P(DamagedFile, IsKeptAsideAndSaidOnce) {
   TempFolder folder;
   printedBy(folder.path(), "--script " KX_EXAMPLES_DIR "/presets.kx");
   const fs::path warp = folder.path() / kUserSettings / "KALDORIX4_PST_WarpTool.txt";
-  std::string earlier = fileText(warp);
-  ASSERT_GT(earlier.size(), 30u);
-  earlier[30] = '\0';
+  const std::string whole = fileText(warp);
+  ASSERT_GT(whole.size(), 30u);
+  ASSERT_FALSE(firstUserPresetName(whole).empty());
+  const std::string earlier = damagedAs(GetParam(), whole);
+  ASSERT_NE(earlier, whole);
   std::ofstream(warp, std::ios::binary) << earlier;
 
   const std::string printed = printedBy(folder.path(), "");
@@ -65,6 +100,9 @@ TEST(PresetSetUp, ADamagedFileIsKeptAsideAndSaidOnce) {
   EXPECT_EQ(fileText(warp), fileText(KX_BUILD_DIR "/plugins/KALDORIX5-CC/KALDORIX5_Default_Settings_US/"
                                                   "KALDORIX4_PST_WarpTool.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedFile, ::testing::ValuesIn(damages()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A pipe with no writer, which a plain open would wait on for ever, and a
 // folder, where the start reads a preset file: both refused in the same words.
