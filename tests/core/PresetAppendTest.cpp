@@ -11,6 +11,7 @@
 #include "core/PresetErrors.h"
 #include "core/PresetImportExport.h"
 #include "host/filesave/SaveTesting.h"
+#include "support/WithoutFaccessat2.h"
 #include "support/WithoutLinks.h"
 
 namespace {
@@ -223,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(EachOperation, KilledExports,
 // What another user laid at the export target's name in a folder anyone may
 // write (sticky, as /tmp is): a link to the user's own preset file elsewhere,
 // a file the user could write, a pipe. None is followed, written or read, and
-// the person is told why.
+// the person is told why, on this system and on one without faccessat2,
+// where the C library cannot ask the system about a descriptor.
 enum class Laid { link, file, pipe };
 
 struct LaidByAnother {
@@ -234,11 +236,13 @@ struct LaidByAnother {
 
 void PrintTo(const LaidByAnother& laid, std::ostream* out) { *out << laid.name; }
 
-class SharedFolderTargets : public Appends, public ::testing::WithParamInterface<LaidByAnother> {};
+class SharedFolderTargets : public Appends, public ::testing::WithParamInterface<std::tuple<LaidByAnother, bool>> {};
 
 TEST_P(SharedFolderTargets, AreRefusedSayingWhy) {
   if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs root to make";
-  const LaidByAnother& c = GetParam();
+  // Not a structured binding: the lambda below captures them.
+  const LaidByAnother& c = std::get<0>(GetParam());
+  const bool withoutFaccessat2 = std::get<1>(GetParam());
   const fs::path shared = plugin.home.path() / "Shared";
   fs::create_directory(shared);
   fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
@@ -257,16 +261,24 @@ TEST_P(SharedFolderTargets, AreRefusedSayingWhy) {
   ASSERT_EQ(::lchown(target.c_str(), kNobody, kNobody), 0);
   const std::string why = "'" + target.string() + "' " + c.what;
 
-  plugin.host.user().queueFolder(shared.string());
-  ai::FilePath chosen;
-  EXPECT_EQ(selectImportExportFile(nullptr, chosen, kImportedPresetFile.c_str(), false), kPresetOpenErr);
-  ASSERT_EQ(plugin.host.user().shown().size(), 1u);
-  EXPECT_EQ(plugin.host.user().shown()[0].text, why + "\n!oPn");
-  const short listed[] = {0};
-  std::string refusal;
-  EXPECT_EQ(exportPresetData(nullptr, ai::FilePath(target), kImportedPresetFile.c_str(), listed, 1, &refusal),
-            kPresetOpenErr);
-  EXPECT_EQ(refusal, why);
+  // The choice's answer, what it showed, the export's answer and its refusal.
+  const filesavetesting::Said said = saidBy(startSaying(
+      [&]() -> std::vector<std::string> {
+        if (withoutFaccessat2 && !hideFaccessat2()) return {"the system took no filter"};
+        plugin.host.user().queueFolder(shared.string());
+        ai::FilePath chosen;
+        const AIErr chose = selectImportExportFile(nullptr, chosen, kImportedPresetFile.c_str(), false);
+        std::string shown;
+        for (const auto& alert : plugin.host.user().shown()) shown += alert.text + "|";
+        const short listed[] = {0};
+        std::string refusal;
+        const AIErr exported =
+            exportPresetData(nullptr, ai::FilePath(target), kImportedPresetFile.c_str(), listed, 1, &refusal);
+        return {std::to_string(chose), shown, std::to_string(exported), refusal};
+      },
+      Child{.alarmSeconds = 20}));
+  EXPECT_EQ(said.fields, (std::vector<std::string>{std::to_string(kPresetOpenErr), why + "\n!oPn|",
+                                                   std::to_string(kPresetOpenErr), why}));
   EXPECT_EQ(readFile(mine), empty);
   if (c.laid == Laid::file) {
     EXPECT_EQ(readFile(target), empty);
@@ -276,14 +288,20 @@ TEST_P(SharedFolderTargets, AreRefusedSayingWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Laid, SharedFolderTargets,
-    ::testing::Values(
-        LaidByAnother{"link", Laid::link,
-                      "is a link in a folder anyone may write, made by another user: it is not followed"},
-        LaidByAnother{"file", Laid::file,
-                      "is a file in a folder anyone may write, made by another user: it is neither written nor read"},
-        LaidByAnother{"pipe", Laid::pipe,
-                      "is a pipe in a folder anyone may write, made by another user: it is neither written nor read"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            LaidByAnother{"link", Laid::link,
+                          "is a link in a folder anyone may write, made by another user: it is not followed"},
+            LaidByAnother{"file", Laid::file,
+                          "is a file in a folder anyone may write, made by another user: it is neither written nor "
+                          "read"},
+            LaidByAnother{"pipe", Laid::pipe,
+                          "is a pipe in a folder anyone may write, made by another user: it is neither written nor "
+                          "read"}),
+        ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_without_faccessat2" : "");
+    });
 
 // The user's own file in such a folder takes the presets as any other.
 TEST_F(Appends, TheUsersOwnFileInASharedFolderTakesThem) {

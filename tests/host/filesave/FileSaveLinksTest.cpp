@@ -11,11 +11,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,6 +30,7 @@
 #include "filesave/FileText.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"
+#include "support/WithoutFaccessat2.h"
 
 namespace savelinks {
 namespace {
@@ -154,9 +158,10 @@ constexpr uid_t kThirdUser = kNobody - 2;
 
 // A file ("x.svg", of fileMode, owned by fileOwner) or a pipe with a reader,
 // laid in the folder "shared" (of sharedMode, owned by kFolderOwner), then
-// opened and saved over by root, or by nobody where byNobody. refused: both
-// say that it is another user's; else the open reads it and the save says
-// saveReason ("" where it is saved).
+// opened and saved over by root, or by nobody where byNobody (whom an access
+// ACL on the file lets write it where aclForNobody, its mode 0644 or less).
+// refused: both say that it is another user's; else the open reads it and
+// the save says saveReason ("" where it is saved).
 struct PlantedCase {
   const char* name;
   bool pipe;
@@ -166,11 +171,15 @@ struct PlantedCase {
   bool byNobody;
   bool refused;
   std::string saveReason;
+  bool aclForNobody = false;
 };
 
 const PlantedCase kPlantedCases[] = {
     {"AnotherUsersFileAnyoneMayWrite", false, 01777, kNobody, 0666, false, true, ""},
     {"AnotherUsersPipeWithAReader", true, 01777, kNobody, 0666, false, true, ""},
+    {"AThirdUsersFileAnyoneMayWrite", false, 01777, kThirdUser, 0666, true, true, ""},
+    {"AThirdUsersFileItsGroupMayWrite", false, 01777, kThirdUser, 0664, true, false, "Permission denied"},
+    {"AThirdUsersFileAnAclLetsTheSaverWrite", false, 01777, kThirdUser, 0644, true, true, "", true},
     {"TheFoldersOwnersFile", false, 01777, kFolderOwner, 0666, false, false, ""},
     {"TheSaversOwnFile", false, 01777, kNobody, 0644, true, false, ""},
     {"AnotherUsersFileInAFolderNotSticky", false, 0777, kNobody, 0666, false, false, ""},
@@ -179,10 +188,32 @@ const PlantedCase kPlantedCases[] = {
 
 void PrintTo(const PlantedCase& c, std::ostream* os) { *os << c.name; }
 
-class PlantedInASharedFolder : public ::testing::TestWithParam<PlantedCase> {};
+// An access ACL giving nobody read and write, the others mode's bits kept,
+// set through its attribute (no setfacl needed): 0, or the system's reason.
+int letNobodyWrite(const fs::path& file, mode_t mode) {
+  struct Entry {
+    uint16_t tag, perm;
+    uint32_t id;
+  };
+  constexpr uint32_t kNoId = ~0u;
+  const struct {
+    uint32_t version = 2;
+    Entry entries[5];
+  } acl{2,
+        {{0x01, uint16_t(mode >> 6 & 7), kNoId},
+         {0x02, 6, kNobody},
+         {0x04, uint16_t(mode >> 3 & 7), kNoId},
+         {0x10, 6, kNoId},
+         {0x20, uint16_t(mode & 7), kNoId}}};
+  return ::setxattr(file.c_str(), "system.posix_acl_access", &acl, sizeof acl, 0) == 0 ? 0 : errno;
+}
+
+// Each case on this system, and on one without faccessat2, where the C
+// library cannot ask the system about a descriptor.
+class PlantedInASharedFolder : public ::testing::TestWithParam<std::tuple<PlantedCase, bool>> {};
 
 TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldTrustIt) {
-  const PlantedCase& c = GetParam();
+  const auto& [c, withoutFaccessat2] = GetParam();
   if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file";
   const TempFolder folder;
   const fs::path shared = filesavetesting::sharedFolderIn(folder.path(), kFolderOwner, c.sharedMode);
@@ -194,6 +225,12 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
   } else {
     lay(file, kOpenFile, c.fileOwner, c.fileMode);
   }
+  if (c.aclForNobody) {
+    if (const int error = letNobodyWrite(file, c.fileMode); error == EOPNOTSUPP)
+      GTEST_SKIP() << "the file system keeps no ACLs";
+    else
+      ASSERT_EQ(error, 0) << std::strerror(error);
+  }
   const kxhost::filesave::Descriptor reader(c.pipe ? ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
   ASSERT_EQ(reader.fd() >= 0, c.pipe);
   struct stat earlier {};
@@ -201,6 +238,7 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
 
   const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
       [&] {
+        if (withoutFaccessat2 && !hideFaccessat2()) return std::vector<std::string>{"the system took no filter"};
         std::string read;
         try {
           kxhost::FileChunks in(kxhost::openSavedFile(file, {}).fd);
@@ -216,8 +254,8 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
   ASSERT_EQ(said.fields.size(), 2u);
   if (c.refused) {
     const std::string refusal = "'" + file.string() + "' is a " + (c.pipe ? "pipe" : "file") +
-                                " in a folder anyone may write, made by another user, nobody: it is neither "
-                                "written nor read";
+                                " in a folder anyone may write, made by another user, " +
+                                kxhost::userName(c.fileOwner) + ": it is neither written nor read";
     EXPECT_EQ(said.fields, (std::vector<std::string>{refusal, refusal}));
     struct stat now {};
     ASSERT_EQ(::lstat(file.c_str(), &now), 0);
@@ -236,8 +274,12 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
   EXPECT_EQ(othersIn(shared, {"x.svg"}), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlantedInASharedFolder, ::testing::ValuesIn(kPlantedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlantedInASharedFolder,
+                         ::testing::Combine(::testing::ValuesIn(kPlantedCases), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_WithoutFaccessat2" : "");
+                         });
 
 // Another user's file or pipe in a shared folder ("x.svg", owned by a third
 // user) that this user (nobody) may not write when its name is looked at
