@@ -284,13 +284,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlantedInASharedFolder,
 // Another user's file or pipe in a shared folder ("x.svg", owned by a third
 // user) that this user (nobody) may not write when its name is looked at
 // (0444), and that its owner opens to all (0666), or replaces with a link to
-// this user's own document, before the save or the open opens it: judged on
-// what was opened, it is neither written nor read, and the link not followed.
+// this user's own document or to a folder, before the save or the open opens it:
+// judged on what was opened, it is neither written nor read, and the link not
+// followed, not even to look at what it names.
 struct ChangedCase {
   const char* name;
   bool pipe;
   bool save;
   bool linkPut = false;
+  bool toAFolder = false;
 };
 
 const ChangedCase kChangedCases[] = {
@@ -300,6 +302,8 @@ const ChangedCase kChangedCases[] = {
     {"PipeOpened", true, false},
     {"FileSavedOnceALinkIsPutInItsPlace", false, true, true},
     {"FileOpenedOnceALinkIsPutInItsPlace", false, false, true},
+    {"FileSavedOnceALinkToAFolderIsPutInItsPlace", false, true, true, true},
+    {"FileOpenedOnceALinkToAFolderIsPutInItsPlace", false, false, true, true},
 };
 
 void PrintTo(const ChangedCase& c, std::ostream* os) { *os << c.name; }
@@ -329,9 +333,12 @@ TEST_P(ChangedBetweenTheLookAndTheOpen, IsJudgedOnWhatWasOpened) {
   }
   const fs::path own = folder.path() / "own.svg";
   lay(own, kSaversDocument, kNobody, 0644);
+  const fs::path ownFolder = folder.path() / "own";
+  fs::create_directory(ownFolder);
+  const fs::path linkedTo = c.toAFolder ? ownFolder : own;
   const auto change = [&] {
     if (!c.linkPut) return ::chmod(file.c_str(), 0666) == 0;
-    return ::unlink(file.c_str()) == 0 && ::symlink(own.c_str(), file.c_str()) == 0 &&
+    return ::unlink(file.c_str()) == 0 && ::symlink(linkedTo.c_str(), file.c_str()) == 0 &&
            ::lchown(file.c_str(), kThirdUser, kThirdUser) == 0;
   };
   bool changed = false;
@@ -360,8 +367,12 @@ TEST_P(ChangedBetweenTheLookAndTheOpen, IsJudgedOnWhatWasOpened) {
                        ": it is neither written nor read");
   EXPECT_EQ(said.fields, std::vector<std::string>{refusal});
   EXPECT_EQ(contents(own), kSaversDocument);
-  if (!c.pipe) {
-    EXPECT_EQ(contents(file), c.linkPut ? kSaversDocument : kOpenFile);
+  // The link is not read through: whether this user may follow it is the
+  // system's setting.
+  if (c.linkPut) {
+    EXPECT_EQ(fs::read_symlink(file), linkedTo);
+  } else if (!c.pipe) {
+    EXPECT_EQ(contents(file), kOpenFile);
   } else {
     char got[64];
     const ssize_t left = ::read(otherEnd.fd(), got, sizeof got);
