@@ -159,7 +159,8 @@ constexpr uid_t kThirdUser = kNobody - 2;
 // A file ("x.svg", of fileMode, owned by fileOwner) or a pipe with a reader,
 // laid in the folder "shared" (of sharedMode, owned by kFolderOwner), then
 // opened and saved over by root, or by nobody where byNobody (whom an access
-// ACL on the file lets write it where aclForNobody, its mode 0644 or less).
+// ACL on the file lets write it where aclForNobody, its mode 0644 or less;
+// the file's group nobody's where ofNobodysGroup).
 // refused: both say that it is another user's; else the open reads it and
 // the save says saveReason ("" where it is saved).
 struct PlantedCase {
@@ -172,6 +173,7 @@ struct PlantedCase {
   bool refused;
   std::string saveReason;
   bool aclForNobody = false;
+  bool ofNobodysGroup = false;
 };
 
 const PlantedCase kPlantedCases[] = {
@@ -179,6 +181,7 @@ const PlantedCase kPlantedCases[] = {
     {"AnotherUsersPipeWithAReader", true, 01777, kNobody, 0666, false, true, ""},
     {"AThirdUsersFileAnyoneMayWrite", false, 01777, kThirdUser, 0666, true, true, ""},
     {"AThirdUsersFileItsGroupMayWrite", false, 01777, kThirdUser, 0664, true, false, "Permission denied"},
+    {"AThirdUsersFileTheSaversGroupMayWrite", false, 01777, kThirdUser, 0664, true, true, "", false, true},
     {"AThirdUsersFileAnAclLetsTheSaverWrite", false, 01777, kThirdUser, 0644, true, true, "", true},
     {"TheFoldersOwnersFile", false, 01777, kFolderOwner, 0666, false, false, ""},
     {"TheSaversOwnFile", false, 01777, kNobody, 0644, true, false, ""},
@@ -213,7 +216,9 @@ int letNobodyWrite(const fs::path& file, mode_t mode) {
 class PlantedInASharedFolder : public ::testing::TestWithParam<std::tuple<PlantedCase, bool>> {};
 
 TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldTrustIt) {
-  const auto& [c, withoutFaccessat2] = GetParam();
+  // Not a structured binding: the lambda below captures them.
+  const PlantedCase& c = std::get<0>(GetParam());
+  const bool withoutFaccessat2 = std::get<1>(GetParam());
   if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file";
   const TempFolder folder;
   const fs::path shared = filesavetesting::sharedFolderIn(folder.path(), kFolderOwner, c.sharedMode);
@@ -224,6 +229,9 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
     ASSERT_EQ(::chown(file.c_str(), c.fileOwner, c.fileOwner), 0);
   } else {
     lay(file, kOpenFile, c.fileOwner, c.fileMode);
+  }
+  if (c.ofNobodysGroup) {
+    ASSERT_EQ(::chown(file.c_str(), c.fileOwner, kNobody), 0);
   }
   if (c.aclForNobody) {
     if (const int error = letNobodyWrite(file, c.fileMode); error == EOPNOTSUPP)
