@@ -124,11 +124,12 @@ void usage(std::FILE* to) {
                "                 (documents, copies, the preferences, the plug-in's preset\n"
                "                 files) still replace their file whole but do not wait for\n"
                "                 the disk, so a crash of the system may lose them\n"
-               "  --wait MS      how long a save or an open waits for another save of the\n"
-               "                 same file, and the bound on the whole of one of a pipe or a\n"
-               "                 device: a document, the script, a copy, the preferences\n"
-               "                 (60000 by default); the plug-in's preset files wait as\n"
-               "                 long for another's lock\n"
+               "  --wait MS      how long any save or open waits for another save of the\n"
+               "                 same file, and the bound on the whole of any save or read of\n"
+               "                 a pipe or a device: a document saved or opened, the script,\n"
+               "                 a copy, the preferences; whole milliseconds from 1 to\n"
+               "                 3600000 (60000 by default); the plug-in's preset files\n"
+               "                 wait as long for another's lock\n"
                "  --menu ITEM    chooses the menu item of that name, or the one item showing\n"
                "                 that text\n"
                "  --tool TOOL    selects the tool of that name\n"
@@ -153,6 +154,23 @@ double positiveNumber(const std::string& option, const std::string& text, double
   if (text.empty() || *end != '\0' || !(v > 0) || v > high)
     throw ArgumentError{option + " needs a number above 0 and at most " + std::to_string(int(high)) + ", not '" +
                             text + "'",
+                        false};
+  return v;
+}
+
+// The longest wait --wait takes: an hour.
+constexpr int64_t kMaxWaitMilliseconds = 3600000;
+
+// A wait in whole milliseconds, from 1: a fraction would wait less than asked.
+int64_t wholeMilliseconds(const std::string& option, const std::string& text) {
+  int64_t v = 0;
+  const bool digits = !text.empty() && text.size() <= 7 && std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  if (digits) v = std::stoll(text);
+  if (!digits || v < 1 || v > kMaxWaitMilliseconds)
+    throw ArgumentError{option + " needs whole milliseconds from 1 to " + std::to_string(kMaxWaitMilliseconds) +
+                            ", not '" + text + "'",
                         false};
   return v;
 }
@@ -206,8 +224,7 @@ Arguments parse(int argc, char** argv) {
     else if (a == "--script") args.script = single();
     else if (a == "--open") args.open = single();
     else if (a == "--display-scale") args.displayScale = positiveNumber(a, single(), 8);
-    else if (a == "--wait")
-      args.wait = std::chrono::milliseconds(int64_t(positiveNumber(a, single(), 3.6e6)));
+    else if (a == "--wait") args.wait = std::chrono::milliseconds(wholeMilliseconds(a, single()));
     else if (a == "--fail") {
       const std::string function = value("a function");
       const double k = positiveNumber(a + " " + function, value("the count K of the call that fails"), 1e9);

@@ -69,9 +69,10 @@ struct HostOptions {
   // what the start says of its preferences reaches the user before anything
   // writes them.
   ScriptedUser::ShownWatcher watchShown = nullptr;
-  // How long one of its saves waits for another save of the same file, and the
-  // bound on the whole of one of a pipe or a device (FileSave.h); a script's
-  // read and a copy's too.
+  // How long each of its saves and opens (the document's, the preferences',
+  // a copy's) waits for another save of the same file, and the bound on the
+  // whole of each save or read of a pipe or a device (FileSave.h); a
+  // script's read too.
   std::chrono::milliseconds wait = SaveOptions{}.lockWait;
 };
 

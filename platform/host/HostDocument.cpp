@@ -60,8 +60,7 @@ void Host::openDocument(const std::filesystem::path& file, const std::string& to
 
 SaveAnswer Host::saveDocument(const std::filesystem::path& file) {
   if (!document_) return {kNoDocumentErr, "no document is open"};
-  SaveAnswer answer = saveDocumentFile(*document_, pluginClassNames(), file, docfile::kMaxFileBytes, saveAsideFolder(),
-                                       options_.durability);
+  SaveAnswer answer = saveDocumentFile(*document_, pluginClassNames(), file, docfile::kMaxFileBytes, saveOptions());
   tellOfSave(answer);
   return answer;
 }

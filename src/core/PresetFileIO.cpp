@@ -18,6 +18,8 @@
 #include <thread>
 #include <utility>
 
+#include "system/WriteAccess.h"
+
 PresetFileWriteFunction presetFileWrite = [](const void* bytes, size_t size, std::FILE* file) {
   return std::fwrite(bytes, 1, size, file);
 };
@@ -47,12 +49,6 @@ std::optional<uid_t> sharedFolderOwner(const std::filesystem::path& file) {
   if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & kAnyoneMayWriteOnlyTheirOwn) != kAnyoneMayWriteOnlyTheirOwn)
     return std::nullopt;
   return info.st_uid;
-}
-
-// Whether this user could write what fd holds, opened for access: it is open
-// for writing, or the system says its permissions let this user write it.
-bool userMayWrite(int fd, int access) {
-  return access != O_RDONLY || ::faccessat(fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0;
 }
 
 // Whether what info describes, at file, is another user's in a folder anyone
@@ -163,7 +159,7 @@ int openPresetFile(const std::string& file, int access, std::string* refusal) {
         return unopened(named, access, refusal);
       }
       const bool trap = (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode)) && strangersInSharedFolder(named, info) &&
-                        userMayWrite(fd, access);
+                        kxsystem::mayWrite(fd);
       if (!trap) return fd;
       ::close(fd);
       std::string what = S_ISFIFO(info.st_mode) ? "is a pipe" : "is a file";

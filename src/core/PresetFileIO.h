@@ -21,10 +21,11 @@ using PresetFileReader = std::unique_ptr<std::FILE, PresetFileCloser>;
 // for this user, whatever the system's setting: in a sticky folder anyone may
 // write, a link made by neither this user nor the folder's owner is not
 // followed, and such a file or pipe is neither written nor read (read where
-// this user could not write it: it is left to its permissions). Each is
-// judged on what was opened. A refusal answers -1 with EACCES and refusal the
-// words a person reads; an open the system refuses answers -1 with its errno,
-// refusal saying its reason. The descriptor never waits (O_NONBLOCK).
+// this user could not write it: it is left to its permissions; where the
+// system cannot say, it counts as writable, see system/WriteAccess.h). Each
+// is judged on what was opened. A refusal answers -1 with EACCES and refusal
+// the words a person reads; an open the system refuses answers -1 with its
+// errno, refusal saying its reason. The descriptor never waits (O_NONBLOCK).
 int openPresetFile(const std::string& file, int access, std::string* refusal = nullptr);
 
 // Opens file for reading without ever waiting on it: a pipe with no writer at

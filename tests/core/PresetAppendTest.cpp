@@ -1,12 +1,11 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
@@ -16,6 +15,7 @@
 #include "core/PresetErrors.h"
 #include "core/PresetImportExport.h"
 #include "host/filesave/SaveTesting.h"
+#include "support/WithoutFaccessat2.h"
 #include "support/WithoutLinks.h"
 
 namespace {
@@ -41,8 +41,8 @@ class Appends : public ImportExport {
 // own file).
 enum class Appending { added, exported, imported };
 
-const std::string kImportSource = presetText(
-    kImportedPresetFile, {block("Default Setting"), block("Last Setting"), block("I0", "A\t10\r"), block("I1", "A\t11\r")});
+const std::string kImportSource = presetText(kImportedPresetFile, {block("Default Setting"), block("Last Setting"),
+                                                                   block("I0", "A\t10\r"), block("I1", "A\t11\r")});
 
 struct AppendCase {
   const char* name;
@@ -121,16 +121,14 @@ TEST_P(AppendsIn, AppendInPlaceOrChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, AppendsIn,
-    ::testing::Combine(::testing::Values(AppendCase{"new", Appending::added},
-                                         AppendCase{"export", Appending::exported},
-                                         AppendCase{"import", Appending::imported}),
-                       ::testing::Values(AppendPlace{"file_system_without_links", true, false, false, false,
-                                                     RLIM_INFINITY, kNoErr},
-                                         AppendPlace{"read_only_file", false, true, true, false, RLIM_INFINITY,
-                                                     kPresetOpenErr},
-                                         AppendPlace{"writable_file_in_a_folder_not_writable", false, true, false,
-                                                     true, RLIM_INFINITY, kNoErr},
-                                         AppendPlace{"full_disk", false, false, false, false, 4, kPresetFileErr})),
+    ::testing::Combine(
+        ::testing::Values(AppendCase{"new", Appending::added}, AppendCase{"export", Appending::exported},
+                          AppendCase{"import", Appending::imported}),
+        ::testing::Values(AppendPlace{"file_system_without_links", true, false, false, false, RLIM_INFINITY, kNoErr},
+                          AppendPlace{"read_only_file", false, true, true, false, RLIM_INFINITY, kPresetOpenErr},
+                          AppendPlace{"writable_file_in_a_folder_not_writable", false, true, false, true, RLIM_INFINITY,
+                                      kNoErr},
+                          AppendPlace{"full_disk", false, false, false, false, 4, kPresetFileErr})),
     [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 class ImmutableFiles : public Appends, public ::testing::WithParamInterface<AppendCase> {};
@@ -231,7 +229,9 @@ INSTANTIATE_TEST_SUITE_P(EachOperation, KilledExports,
 // write (sticky, as /tmp is): a link to the user's own preset file elsewhere,
 // a file, a pipe. None the user could write is followed, written or read; one
 // the user may not write is refused by the system; either way the person is
-// told why. The folder's owner's own file is trusted as the user's own.
+// told why, on this system and on one without faccessat2, where the C library
+// cannot ask the system about a descriptor. The folder's owner's own file is
+// trusted as the user's own.
 enum class Laid { link, file, pipe };
 
 struct LaidByAnother {
@@ -246,11 +246,13 @@ struct LaidByAnother {
 
 void PrintTo(const LaidByAnother& laid, std::ostream* out) { *out << laid.name; }
 
-class SharedFolderTargets : public Appends, public ::testing::WithParamInterface<LaidByAnother> {};
+class SharedFolderTargets : public Appends, public ::testing::WithParamInterface<std::tuple<LaidByAnother, bool>> {};
 
 TEST_P(SharedFolderTargets, AreTakenOrRefusedSayingWhy) {
   if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs root to make";
-  const LaidByAnother& c = GetParam();
+  // Not a structured binding: the lambda below captures them.
+  const LaidByAnother& c = std::get<0>(GetParam());
+  const bool withoutFaccessat2 = std::get<1>(GetParam());
   if (c.byNobody) {
     handToNobody(plugin.home.path());
     handToNobody(plugin.pluginFolder.path());
@@ -279,6 +281,7 @@ TEST_P(SharedFolderTargets, AreTakenOrRefusedSayingWhy) {
 
   const filesavetesting::Said told = saidBy(startSaying(
       [&]() -> std::vector<std::string> {
+        if (withoutFaccessat2 && !hideFaccessat2()) return {"the system took no filter"};
         plugin.host.user().queueFolder(shared.string());
         ai::FilePath chosen;
         const AIErr choice = selectImportExportFile(nullptr, chosen, kImportedPresetFile.c_str(), false);
@@ -311,18 +314,22 @@ constexpr const char* kPipeNeither =
 
 INSTANTIATE_TEST_SUITE_P(
     Laid, SharedFolderTargets,
-    ::testing::Values(LaidByAnother{"link", Laid::link, 0777, false, false, kLinkNotFollowed, kLinkNotFollowed},
-                      LaidByAnother{"file", Laid::file, 0777, false, false, kFileNeither, kFileNeither},
-                      LaidByAnother{"pipe", Laid::pipe, 0666, false, false, kPipeNeither, kPipeNeither},
-                      LaidByAnother{"file_the_exporter_may_not_write", Laid::file, 0644, false, true, nullptr,
-                                    "cannot be written: Permission denied"},
-                      LaidByAnother{"pipe_the_exporter_may_not_write", Laid::pipe, 0644, false, true,
-                                    "is a pipe, not a preset file: nothing is written",
-                                    "is a pipe, not a preset file: nothing is written"},
-                      LaidByAnother{"the_folder_owners_own_file", Laid::file, 0666, true, true, nullptr, nullptr},
-                      LaidByAnother{"the_folder_owners_own_file_for_root", Laid::file, 0666, true, false, nullptr,
-                                    nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(LaidByAnother{"link", Laid::link, 0777, false, false, kLinkNotFollowed, kLinkNotFollowed},
+                          LaidByAnother{"file", Laid::file, 0777, false, false, kFileNeither, kFileNeither},
+                          LaidByAnother{"pipe", Laid::pipe, 0666, false, false, kPipeNeither, kPipeNeither},
+                          LaidByAnother{"file_the_exporter_may_not_write", Laid::file, 0644, false, true, nullptr,
+                                        "cannot be written: Permission denied"},
+                          LaidByAnother{"pipe_the_exporter_may_not_write", Laid::pipe, 0644, false, true,
+                                        "is a pipe, not a preset file: nothing is written",
+                                        "is a pipe, not a preset file: nothing is written"},
+                          LaidByAnother{"the_folder_owners_own_file", Laid::file, 0666, true, true, nullptr, nullptr},
+                          LaidByAnother{"the_folder_owners_own_file_for_root", Laid::file, 0666, true, false, nullptr,
+                                        nullptr}),
+        ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_without_faccessat2" : "");
+    });
 
 // The user's own file in such a folder takes the presets as any other.
 TEST_F(Appends, TheUsersOwnFileInASharedFolderTakesThem) {
@@ -349,7 +356,8 @@ class LockedAppends : public Appends {
  protected:
   void SetUp() override {
     Appends::SetUp();
-    writeFile(own(), presetText(kImportedPresetFile, {block("Default Setting"), block("Last Setting"), kLargeA, kLargeB}));
+    writeFile(own(),
+              presetText(kImportedPresetFile, {block("Default Setting"), block("Last Setting"), kLargeA, kLargeB}));
     writeFile(other(), before);
   }
   // Exports the own file's user preset times times, in a child of its own,
@@ -424,7 +432,8 @@ TEST_F(LockedAppends, OneFailingTakesBackOnlyItsOwnBytes) {
           return 0;
         };
         const short first = 0;
-        return {std::to_string(exportPresetData(nullptr, ai::FilePath(other()), kImportedPresetFile.c_str(), &first, 1))};
+        return {
+            std::to_string(exportPresetData(nullptr, ai::FilePath(other()), kImportedPresetFile.c_str(), &first, 1))};
       },
       {.alarmSeconds = 60});
   ::close(begun[1]);
@@ -457,8 +466,7 @@ TEST_F(LockedAppends, AnExportIntoAFileAnotherRewritesMeanwhileIsKept) {
   unsigned int count = 0;
   ASSERT_EQ(pickupPresetName(ai::FilePath(other()), nullptr, 0, count), kNoErr);
   EXPECT_EQ(count, unsigned(kRewrites));
-  EXPECT_NE(readFile(other()).find("$\tLast Setting\rA\t" + std::to_string(kRewrites - 1) + "\r"),
-            std::string::npos);
+  EXPECT_NE(readFile(other()).find("$\tLast Setting\rA\t" + std::to_string(kRewrites - 1) + "\r"), std::string::npos);
 }
 
 // The name of the user whose process holds a lock: nobody where the tests
@@ -486,7 +494,8 @@ TEST_F(LockedAppends, AnotherUsersLockOnTheTargetIsRefusedWithinTheWaitSayingWho
   ASSERT_EQ(said.fields.size(), 2u) << said.signal;
   EXPECT_EQ(said.fields[0], std::to_string(kPresetOpenErr));
   EXPECT_EQ(said.fields[1], "'" + other().string() + "' is in use: process " + std::to_string(lock.pid()) +
-                                " of user " + holderName() + " holds its lock (waited 200 ms for it); nothing is written");
+                                " of user " + holderName() +
+                                " holds its lock (waited 200 ms for it); nothing is written");
   EXPECT_EQ(readFile(other()), before);
 }
 
@@ -545,9 +554,9 @@ TEST_P(KilledHomeAppends, LeaveTheFileBeforeOrTheFileWithTheBlock) {
     if (c.appending == Appending::added) ::_exit(appendBlockData(ai::FilePath(own()), kLargeA.c_str()) ? 1 : 0);
     ImportFileSpecs specs{};
     const short first = 0;
-    const bool imported = preProcess_importPresetData(specs, ai::FilePath(other()), kImportedPresetFile.c_str(), 10) ==
-                              kNoErr &&
-                          importPresetData(specs, &first, 1) == kNoErr;
+    const bool imported =
+        preProcess_importPresetData(specs, ai::FilePath(other()), kImportedPresetFile.c_str(), 10) == kNoErr &&
+        importPresetData(specs, &first, 1) == kNoErr;
     ::_exit(imported ? 0 : 1);
   }
   int status = 0;
@@ -560,13 +569,13 @@ TEST_P(KilledHomeAppends, LeaveTheFileBeforeOrTheFileWithTheBlock) {
   EXPECT_FALSE(fs::exists(own().string() + "Ln"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachWrite, KilledHomeAppends,
-    ::testing::Combine(::testing::Values(AppendCase{"new", Appending::added}, AppendCase{"import", Appending::imported}),
-                       ::testing::ValuesIn(appendKillPoints()), ::testing::Bool()),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
-             (std::get<2>(info.param) ? "_without_links" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(EachWrite, KilledHomeAppends,
+                         ::testing::Combine(::testing::Values(AppendCase{"new", Appending::added},
+                                                              AppendCase{"import", Appending::imported}),
+                                            ::testing::ValuesIn(appendKillPoints()), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
+                                  (std::get<2>(info.param) ? "_without_links" : "");
+                         });
 
 }  // namespace

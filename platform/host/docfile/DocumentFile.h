@@ -51,12 +51,13 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 // The file written as it is made, never whole in memory, replacing the file
 // whole or not at all (FileSave.h); refused once it passes maxBytes, the
 // reader's bound, or once a record passes the reader's bound on a line. The
-// journal of a file whose folder cannot be written is kept in asideFolder
-// while it is written in place.
+// rest of options is the caller's: where the journal of a file whose folder
+// cannot be written is kept while it is written in place, the durability,
+// and the wait, which bounds the lock and the whole of a pipe's or device's
+// save.
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
                             const std::filesystem::path& file, uint64_t maxBytes = docfile::kMaxFileBytes,
-                            const std::filesystem::path& asideFolder = {},
-                            Durability durability = Durability::flushed);
+                            SaveOptions options = {});
 // The text of a document file, already in memory.
 std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const PluginClassNames& classes);
 // Read from a file at a time: large enough that each is one plain read, small

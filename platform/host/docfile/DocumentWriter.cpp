@@ -394,15 +394,12 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
 }
 
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,
-                            const std::filesystem::path& file, uint64_t maxBytes,
-                            const std::filesystem::path& asideFolder, Durability durability) {
+                            const std::filesystem::path& file, uint64_t maxBytes, SaveOptions options) {
+  options.maxBytes = maxBytes;
+  options.tooLarge = "the file would be larger than a document can be";
+  options.readsWhole = documentReadsWhole;
   // A refused text fails the save with the writer's reason.
-  return saveFile(file, [&](TextOut& out) { writeDocumentFile(document, classes, out); },
-                  {.maxBytes = maxBytes,
-                   .tooLarge = "the file would be larger than a document can be",
-                   .asideFolder = asideFolder,
-                   .durability = durability,
-                   .readsWhole = documentReadsWhole});
+  return saveFile(file, [&](TextOut& out) { writeDocumentFile(document, classes, out); }, options);
 }
 
 }  // namespace kxhost

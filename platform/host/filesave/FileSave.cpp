@@ -86,7 +86,10 @@ SaveAnswer savedAt(const fs::path& named, const std::function<void(TextOut&)>& w
     saveStepReached(SaveStep::nameFollowed);
     const fs::path folder = folderOf(file);
     struct stat earlier {};
-    if (::stat(file.c_str(), &earlier) == 0) {
+    // Never through a link: one put at the name since is judged as a link.
+    if (::lstat(file.c_str(), &earlier) == 0) {
+      if (S_ISLNK(earlier.st_mode) && roundAgain(ELOOP, locking)) continue;
+      if (S_ISLNK(earlier.st_mode)) return failed(ELOOP);
       if (S_ISDIR(earlier.st_mode)) return failed(EISDIR);
       if (!S_ISREG(earlier.st_mode)) {
         const filesave::Bound bound{locking.deadline, options.lockWait};
@@ -151,7 +154,10 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
       throw FileReadError(refused.empty() ? std::strerror(error) : refused);
     saveStepReached(SaveStep::nameFollowed);
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) refuse(errno);
+    // Never through a link: one put at the name since is judged as a link.
+    if (::lstat(file.c_str(), &info) != 0) refuse(errno);
+    if (S_ISLNK(info.st_mode) && roundAgain(ELOOP, locking)) continue;
+    if (S_ISLNK(info.st_mode)) refuse(ELOOP);
     if (!S_ISREG(info.st_mode)) return read({filesave::openedAsItIs(file, bound), {}});
     const fs::path folder = folderOf(file);
     int error = 0;

@@ -9,6 +9,7 @@
 
 #include "FileSaveLock.h"
 #include "UserName.h"
+#include "system/WriteAccess.h"
 
 namespace kxhost::filesave {
 namespace {
@@ -32,13 +33,6 @@ bool ruleTrusts(const fs::path& file, uid_t owner, int& error) {
   constexpr mode_t kAnyoneMayWriteOnlyTheirOwn = S_ISVTX | S_IWOTH;
   return (shared.st_mode & kAnyoneMayWriteOnlyTheirOwn) != kAnyoneMayWriteOnlyTheirOwn || owner == ::geteuid() ||
          owner == shared.st_uid;
-}
-
-// Whether this user could write what fd holds: it is open for writing, or
-// the file's permissions let this user write it.
-bool writableByUser(int fd) {
-  const int flags = ::fcntl(fd, F_GETFL);
-  return (flags >= 0 && (flags & O_ACCMODE) != O_RDONLY) || ::faccessat(fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH) == 0;
 }
 
 }  // namespace
@@ -74,7 +68,7 @@ int trustedOpened(int fd, const fs::path& file, std::string& refusal) {
   if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) return 0;
   int folderError = 0;
   if (ruleTrusts(file, info.st_uid, folderError) || folderError) return folderError;
-  if (!writableByUser(fd)) return 0;
+  if (!kxsystem::mayWrite(fd)) return 0;
   const std::string name = "'" + file.string() + "'";
   refusal = name + (S_ISFIFO(info.st_mode) ? " is a pipe" : " is a file") +
             " in a folder anyone may write, made by another user, " + userName(info.st_uid) +

@@ -5,7 +5,8 @@
 // may write, a link, or a file or a pipe this user could write, made by
 // neither this user nor the folder's owner, is another user's trap: the link
 // is not followed (at any step of a chain), the file or pipe neither written
-// nor read. A file there this user may not write is left to its permissions.
+// nor read. A file there this user may not write is left to its permissions
+// (where the system cannot say, it counts as writable: system/WriteAccess.h).
 // Each is judged on what was opened, never on a look at its name before: the
 // other user may change it in between. The folders on the way are the
 // system's to follow. Used by the save's own files alone.

@@ -31,10 +31,11 @@ std::string fileText(const fs::path& file) {
 }
 
 // Runs kxhost in folder with the arguments; what it printed on stdout, or the
-// failure with stderr.
+// failure with stderr. A pipe at a preset file's name must not hold it: it
+// is killed after a few of its waits.
 std::string printedBy(const fs::path& folder, const std::string& arguments) {
-  const std::string command = "cd " + folder.string() + " && " KX_BIN_DIR "/kxhost --quiet --no-flush --root home " +
-                              arguments + " >out 2>err";
+  const std::string command = "cd " + folder.string() + " && timeout -s KILL 60 " KX_BIN_DIR
+                              "/kxhost --quiet --no-flush --wait 10000 --root home " + arguments + " >out 2>err";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fileText(folder / "out") << fileText(folder / "err");
   return fileText(folder / "out");

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -72,6 +73,17 @@ struct StartedKxhost {
   fs::path script;
 };
 
+// A run given --wait MS, as every run on a pipe, a device or a lock is, is
+// ended by SIGALRM after a few waits past a start-up: a bound lost in kxhost
+// fails its test at once rather than holding it for the minute it waits
+// unless given one, or for ever.
+unsigned secondsBound(const std::vector<std::string>& options) {
+  const auto wait = std::find(options.begin(), options.end(), "--wait");
+  if (wait == options.end() || wait + 1 == options.end()) return 0;
+  constexpr unsigned kStartUpSeconds = 10, kWaits = 5;
+  return kStartUpSeconds + unsigned((kWaits * std::stoull(*(wait + 1)) + 999) / 1000);
+}
+
 // An empty script leaves what stands at the name (a pipe) to the test.
 StartedKxhost startKxhost(const fs::path& folder, const std::string& name, const std::string& script,
                           rlim_t fileSizeLimit, const char* displayScale = "1",
@@ -91,6 +103,8 @@ StartedKxhost startKxhost(const fs::path& folder, const std::string& name, const
     if (::chdir(folder.c_str()) != 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0 ||
         ::setrlimit(RLIMIT_FSIZE, &limit) != 0 || !becomeUser(user))
       ::_exit(127);
+    // Kept across the exec.
+    ::alarm(secondsBound(options));
     ::execv(KX_BIN_DIR "/kxhost", argv.data());
     ::_exit(127);
   }
@@ -284,7 +298,8 @@ TEST_P(KxhostPlantedInASharedFolder, ReceivesNothingOfTheDocument) {
   ASSERT_EQ(::lchown(planted.c_str(), daemon->pw_uid, daemon->pw_gid), 0);
   const kxhost::filesave::Descriptor reader(pipe ? ::open(planted.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
 
-  const KxhostRun saved = runKxhost(folder.path(), "rect a 0 0 10 10\nsave shared/x.svg\n", RLIM_INFINITY);
+  const KxhostRun saved = runKxhost(folder.path(), "rect a 0 0 10 10\nsave shared/x.svg\n", RLIM_INFINITY, "1",
+                                    {"--root", "home", "--wait", "2000"});
   EXPECT_EQ(saved.exitCode, 1) << saved.out << saved.err;
   EXPECT_EQ(saved.err.substr(0, saved.err.find('\n')),
             std::string("line 2: cannot write 'shared/x.svg': 'shared/x.svg' is a ") + (pipe ? "pipe" : "file") +
@@ -314,7 +329,7 @@ TEST(KxhostSavingToAPipe, AReaderThatClosesFailsTheSaveAndTheRunGoesOn) {
 
   const StartedKxhost started =
       startKxhost(folder.path(), "case.kx", "rect a 0 0 10 10\n" + largePathLine() + "save doc.svg\nsave pipe.svg\n",
-                  RLIM_INFINITY);
+                  RLIM_INFINITY, "1", {"--root", "home", "--wait", "10000"});
   pollfd ready{reader.fd(), POLLIN, 0};
   ASSERT_EQ(::poll(&ready, 1, 60000), 1);
   char ten[10];
@@ -329,6 +344,61 @@ TEST(KxhostSavingToAPipe, AReaderThatClosesFailsTheSaveAndTheRunGoesOn) {
   EXPECT_EQ(std::string(ten, sizeof ten), fileBytes(folder.path() / "doc.svg").substr(0, sizeof ten)) << run.out << run.err;
   EXPECT_NE(run.out.find("quitting\nno leaked blocks\n"), std::string::npos) << run.out;
 }
+
+// --wait bounds a script's save of the document as it bounds its reads: a
+// pipe whose reader never reads, and a file another program holds locked,
+// fail the save at the wait, saying so, where the run's own bound (a few
+// waits) would end a save that waits the minute it waits unless given one.
+struct WaitedSave {
+  const char* name;
+  bool pipe;  // else the file, locked
+  std::string firstError;
+};
+
+const WaitedSave kWaitedSaves[] = {
+    {"IntoAPipeNeverRead", true,
+     "line 3: cannot write 'doc.svg': 'doc.svg' is a pipe whose reader did not read the whole document within 1000 "
+     "ms: the document is not written whole ('ioEr' (I/O error))"},
+    {"OfAFileAnotherProgramHoldsLocked", false,
+     "line 3: cannot write 'doc.svg': the file is locked by another save or program (waited 1000 ms for it); nothing "
+     "is written ('ioEr' (I/O error))"},
+};
+
+void PrintTo(const WaitedSave& c, std::ostream* os) { *os << c.name; }
+
+class KxhostSavingWithinTheWait : public ::testing::TestWithParam<WaitedSave> {};
+
+TEST_P(KxhostSavingWithinTheWait, EndsAtTheWaitSayingWhy) {
+  const WaitedSave& c = GetParam();
+  const TempFolder folder;
+  handToNobody(folder.path());
+  const fs::path doc = folder.path() / "doc.svg";
+  if (c.pipe) {
+    ASSERT_EQ(::mkfifo(doc.c_str(), 0600), 0);
+    ASSERT_EQ(::chown(doc.c_str(), kNobody, kNobody), 0);
+  } else {
+    ASSERT_EQ(runKxhost(folder.path(), "rect a 0 0 10 10\nsave doc.svg\n", RLIM_INFINITY).exitCode, 0);
+  }
+  const std::string earlier = c.pipe ? "" : fileBytes(doc);
+  // The pipe's reader, or the other program's lock.
+  const kxhost::filesave::Descriptor held(::open(doc.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_GE(held.fd(), 0);
+  if (!c.pipe) {
+    ASSERT_EQ(::flock(held.fd(), LOCK_EX), 0);
+  }
+
+  const KxhostRun run = runKxhost(folder.path(), "rect a 0 0 10 10\n" + largePathLine() + "save doc.svg\n",
+                                  RLIM_INFINITY, "1", {"--root", "home", "--wait", "1000"});
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstError);
+  if (!c.pipe) {
+    EXPECT_EQ(fileBytes(doc), earlier);
+  }
+  EXPECT_EQ(entriesOf(folder.path()), (std::vector<std::string>{"doc.svg", "home"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KxhostSavingWithinTheWait, ::testing::ValuesIn(kWaitedSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A document given to --open through a pipe a writer filled is read once, as
 // it opens: the check before start-up leaves the pipe's bytes to it.
@@ -349,7 +419,8 @@ TEST(KxhostOpeningAPipe, ReadsItOnceAndTheDocumentOpens) {
   }
 
   const KxhostRun run =
-      runKxhost(folder.path(), "save again.svg\n", RLIM_INFINITY, "1", {"--root", "home", "--open", "in.svg"});
+      runKxhost(folder.path(), "save again.svg\n", RLIM_INFINITY, "1",
+                {"--root", "home", "--wait", "2000", "--open", "in.svg"});
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("opened in.svg"), std::string::npos) << run.out;
   EXPECT_EQ(fileBytes(folder.path() / "again.svg"), document);
@@ -425,7 +496,7 @@ TEST_P(KxhostReadingAPipeOrADevice, EndsWithinTheWaitSayingWhatTheOtherEndDid) {
   ASSERT_EQ(writer.fd() >= 0, c.writer);
   // A device is read at the speed of memory: the copy's bound on size, not
   // the wait, ends it.
-  std::vector<std::string> options{"--root", "home", "--wait", c.at == ReadCase::At::copiedDevice ? "60000" : "200"};
+  std::vector<std::string> options{"--root", "home", "--wait", c.at == ReadCase::At::copiedDevice ? "20000" : "200"};
   if (c.at == ReadCase::At::opened) options.insert(options.end(), {"--open", "z.svg"});
   const bool scripted = c.at == ReadCase::At::script || c.at == ReadCase::At::scriptInASharedFolder;
 
@@ -463,8 +534,9 @@ TEST_P(TwoKxhostSavingOneFile, LeaveOneOfTheTwoDocumentsWhole) {
   const std::string ellipses = shapesSaved("ellipse", 1200, "a.svg");
   const std::string rectangles = shapesSaved("rect", 1500, "b.svg");
   for (int round = 0; round < 3; ++round) {
-    const StartedKxhost runs[] = {startKxhost(folder.path(), "a.kx", ellipses, RLIM_INFINITY),
-                                  startKxhost(folder.path(), "b.kx", rectangles, RLIM_INFINITY)};
+    const std::vector<std::string> options{"--root", "home", "--wait", "30000"};
+    const StartedKxhost runs[] = {startKxhost(folder.path(), "a.kx", ellipses, RLIM_INFINITY, "1", options),
+                                  startKxhost(folder.path(), "b.kx", rectangles, RLIM_INFINITY, "1", options)};
     for (const StartedKxhost& started : runs) {
       const KxhostRun run = finished(started);
       EXPECT_EQ(run.exitCode, 0) << run.out << run.err;

@@ -11,11 +11,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,6 +30,7 @@
 #include "filesave/FileText.h"
 #include "support/NobodyUser.h"
 #include "support/TempFolder.h"
+#include "support/WithoutFaccessat2.h"
 
 namespace savelinks {
 namespace {
@@ -154,9 +158,11 @@ constexpr uid_t kThirdUser = kNobody - 2;
 
 // A file ("x.svg", of fileMode, owned by fileOwner) or a pipe with a reader,
 // laid in the folder "shared" (of sharedMode, owned by kFolderOwner), then
-// opened and saved over by root, or by nobody where byNobody. refused: both
-// say that it is another user's; else the open reads it and the save says
-// saveReason ("" where it is saved).
+// opened and saved over by root, or by nobody where byNobody (whom an access
+// ACL on the file lets write it where aclForNobody, its mode 0644 or less;
+// the file's group nobody's where ofNobodysGroup).
+// refused: both say that it is another user's; else the open reads it and
+// the save says saveReason ("" where it is saved).
 struct PlantedCase {
   const char* name;
   bool pipe;
@@ -166,11 +172,17 @@ struct PlantedCase {
   bool byNobody;
   bool refused;
   std::string saveReason;
+  bool aclForNobody = false;
+  bool ofNobodysGroup = false;
 };
 
 const PlantedCase kPlantedCases[] = {
     {"AnotherUsersFileAnyoneMayWrite", false, 01777, kNobody, 0666, false, true, ""},
     {"AnotherUsersPipeWithAReader", true, 01777, kNobody, 0666, false, true, ""},
+    {"AThirdUsersFileAnyoneMayWrite", false, 01777, kThirdUser, 0666, true, true, ""},
+    {"AThirdUsersFileItsGroupMayWrite", false, 01777, kThirdUser, 0664, true, false, "Permission denied"},
+    {"AThirdUsersFileTheSaversGroupMayWrite", false, 01777, kThirdUser, 0664, true, true, "", false, true},
+    {"AThirdUsersFileAnAclLetsTheSaverWrite", false, 01777, kThirdUser, 0644, true, true, "", true},
     {"TheFoldersOwnersFile", false, 01777, kFolderOwner, 0666, false, false, ""},
     {"TheSaversOwnFile", false, 01777, kNobody, 0644, true, false, ""},
     {"AnotherUsersFileInAFolderNotSticky", false, 0777, kNobody, 0666, false, false, ""},
@@ -179,10 +191,34 @@ const PlantedCase kPlantedCases[] = {
 
 void PrintTo(const PlantedCase& c, std::ostream* os) { *os << c.name; }
 
-class PlantedInASharedFolder : public ::testing::TestWithParam<PlantedCase> {};
+// An access ACL giving nobody read and write, the others mode's bits kept,
+// set through its attribute (no setfacl needed): 0, or the system's reason.
+int letNobodyWrite(const fs::path& file, mode_t mode) {
+  struct Entry {
+    uint16_t tag, perm;
+    uint32_t id;
+  };
+  constexpr uint32_t kNoId = ~0u;
+  const struct {
+    uint32_t version = 2;
+    Entry entries[5];
+  } acl{2,
+        {{0x01, uint16_t(mode >> 6 & 7), kNoId},
+         {0x02, 6, kNobody},
+         {0x04, uint16_t(mode >> 3 & 7), kNoId},
+         {0x10, 6, kNoId},
+         {0x20, uint16_t(mode & 7), kNoId}}};
+  return ::setxattr(file.c_str(), "system.posix_acl_access", &acl, sizeof acl, 0) == 0 ? 0 : errno;
+}
+
+// Each case on this system, and on one without faccessat2, where the C
+// library cannot ask the system about a descriptor.
+class PlantedInASharedFolder : public ::testing::TestWithParam<std::tuple<PlantedCase, bool>> {};
 
 TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldTrustIt) {
-  const PlantedCase& c = GetParam();
+  // Not a structured binding: the lambda below captures them.
+  const PlantedCase& c = std::get<0>(GetParam());
+  const bool withoutFaccessat2 = std::get<1>(GetParam());
   if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's file";
   const TempFolder folder;
   const fs::path shared = filesavetesting::sharedFolderIn(folder.path(), kFolderOwner, c.sharedMode);
@@ -194,6 +230,15 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
   } else {
     lay(file, kOpenFile, c.fileOwner, c.fileMode);
   }
+  if (c.ofNobodysGroup) {
+    ASSERT_EQ(::chown(file.c_str(), c.fileOwner, kNobody), 0);
+  }
+  if (c.aclForNobody) {
+    if (const int error = letNobodyWrite(file, c.fileMode); error == EOPNOTSUPP)
+      GTEST_SKIP() << "the file system keeps no ACLs";
+    else
+      ASSERT_EQ(error, 0) << std::strerror(error);
+  }
   const kxhost::filesave::Descriptor reader(c.pipe ? ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1);
   ASSERT_EQ(reader.fd() >= 0, c.pipe);
   struct stat earlier {};
@@ -201,6 +246,7 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
 
   const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
       [&] {
+        if (withoutFaccessat2 && !hideFaccessat2()) return std::vector<std::string>{"the system took no filter"};
         std::string read;
         try {
           kxhost::FileChunks in(kxhost::openSavedFile(file, {}).fd);
@@ -216,8 +262,8 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
   ASSERT_EQ(said.fields.size(), 2u);
   if (c.refused) {
     const std::string refusal = "'" + file.string() + "' is a " + (c.pipe ? "pipe" : "file") +
-                                " in a folder anyone may write, made by another user, nobody: it is neither "
-                                "written nor read";
+                                " in a folder anyone may write, made by another user, " +
+                                kxhost::userName(c.fileOwner) + ": it is neither written nor read";
     EXPECT_EQ(said.fields, (std::vector<std::string>{refusal, refusal}));
     struct stat now {};
     ASSERT_EQ(::lstat(file.c_str(), &now), 0);
@@ -236,19 +282,25 @@ TEST_P(PlantedInASharedFolder, IsNeitherWrittenNorReadUnlessTheSystemsRuleWouldT
   EXPECT_EQ(othersIn(shared, {"x.svg"}), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlantedInASharedFolder, ::testing::ValuesIn(kPlantedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlantedInASharedFolder,
+                         ::testing::Combine(::testing::ValuesIn(kPlantedCases), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_WithoutFaccessat2" : "");
+                         });
 
 // Another user's file or pipe in a shared folder ("x.svg", owned by a third
 // user) that this user (nobody) may not write when its name is looked at
 // (0444), and that its owner opens to all (0666), or replaces with a link to
-// this user's own document, before the save or the open opens it: judged on
-// what was opened, it is neither written nor read, and the link not followed.
+// this user's own document or to a folder, before the save or the open opens it:
+// judged on what was opened, it is neither written nor read, and the link not
+// followed, not even to look at what it names.
 struct ChangedCase {
   const char* name;
   bool pipe;
   bool save;
   bool linkPut = false;
+  bool toAFolder = false;
 };
 
 const ChangedCase kChangedCases[] = {
@@ -258,6 +310,8 @@ const ChangedCase kChangedCases[] = {
     {"PipeOpened", true, false},
     {"FileSavedOnceALinkIsPutInItsPlace", false, true, true},
     {"FileOpenedOnceALinkIsPutInItsPlace", false, false, true},
+    {"FileSavedOnceALinkToAFolderIsPutInItsPlace", false, true, true, true},
+    {"FileOpenedOnceALinkToAFolderIsPutInItsPlace", false, false, true, true},
 };
 
 void PrintTo(const ChangedCase& c, std::ostream* os) { *os << c.name; }
@@ -287,9 +341,12 @@ TEST_P(ChangedBetweenTheLookAndTheOpen, IsJudgedOnWhatWasOpened) {
   }
   const fs::path own = folder.path() / "own.svg";
   lay(own, kSaversDocument, kNobody, 0644);
+  const fs::path ownFolder = folder.path() / "own";
+  fs::create_directory(ownFolder);
+  const fs::path linkedTo = c.toAFolder ? ownFolder : own;
   const auto change = [&] {
     if (!c.linkPut) return ::chmod(file.c_str(), 0666) == 0;
-    return ::unlink(file.c_str()) == 0 && ::symlink(own.c_str(), file.c_str()) == 0 &&
+    return ::unlink(file.c_str()) == 0 && ::symlink(linkedTo.c_str(), file.c_str()) == 0 &&
            ::lchown(file.c_str(), kThirdUser, kThirdUser) == 0;
   };
   bool changed = false;
@@ -318,8 +375,12 @@ TEST_P(ChangedBetweenTheLookAndTheOpen, IsJudgedOnWhatWasOpened) {
                        ": it is neither written nor read");
   EXPECT_EQ(said.fields, std::vector<std::string>{refusal});
   EXPECT_EQ(contents(own), kSaversDocument);
-  if (!c.pipe) {
-    EXPECT_EQ(contents(file), c.linkPut ? kSaversDocument : kOpenFile);
+  // The link is not read through: whether this user may follow it is the
+  // system's setting.
+  if (c.linkPut) {
+    EXPECT_EQ(fs::read_symlink(file), linkedTo);
+  } else if (!c.pipe) {
+    EXPECT_EQ(contents(file), kOpenFile);
   } else {
     char got[64];
     const ssize_t left = ::read(otherEnd.fd(), got, sizeof got);
