@@ -109,9 +109,10 @@
 // save of a pipe that nothing reads, or an open of one that nothing writes
 // to, is refused at once, a reader that does not read the whole document
 // within it or closes fails the save, a writer that does not write it whole
-// within it the open, each saying so; a device that never ends is read up to
-// its reader's bound on size, and refused there. A pipe put where a file was
-// is met as a pipe.
+// within it the open, each saying so; a device that never ends is read until
+// that bound ends, and refused then, saying so (a reader's bound on size
+// refuses sooner only a device that gives more than it within the bound). A
+// pipe put where a file was is met as a pipe.
 //
 // The caller ignores SIGPIPE (kxhost does, at its start): a pipe's reader
 // that closes then fails the save, saying so, where the signal would end the
@@ -120,6 +121,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "FileSaveKinds.h"
 #include "FileSaveLock.h"
@@ -150,8 +152,22 @@ struct SavedFileOpened {
   // The open's bound, which the reader of a pipe or a device keeps to
   // (FileChunks).
   filesave::Bound bound{};
+  // The kept journals putBack says, to be marked told once it is shown.
+  std::vector<JournalSaid> said;
 };
 // Throws FileReadError with the reason a person reads.
 SavedFileOpened openSavedFile(const std::filesystem::path& file, const SaveOptions& options);
+
+// What an open tells the user of saves of the file that did not finish, and
+// the kept journals it says.
+struct FileNotice {
+  std::string text;
+  std::vector<JournalSaid> said;
+};
+
+// The kept journals a notice said marked told, once the notice has reached
+// the user (kxhost: printed); one a later open or save moved or removed, or
+// that is no longer whole, is left as it is.
+void noticeShown(const std::vector<JournalSaid>& said);
 
 }  // namespace kxhost

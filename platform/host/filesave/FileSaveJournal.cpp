@@ -1,6 +1,7 @@
 #include "FileSaveJournal.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -191,6 +192,26 @@ std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& f
       places.push_back(journalIn(in, file, number));
   }
   return places;
+}
+
+fs::path journalOfNameIn(const fs::path& folder, uint64_t nameCheck, int numbered) {
+  std::string name = ".kxhost-journal-name-";
+  appendHex(name, nameCheck);
+  if (numbered > 0) name += "-" + std::to_string(numbered);
+  return folder / name;
+}
+
+std::vector<fs::path> namePlaces(const fs::path& folder, uint64_t nameCheck, const fs::path& aside) {
+  std::vector<fs::path> places;
+  for (const fs::path& in : {folder, aside}) {
+    if (in.empty()) continue;
+    for (int number = 0; number < kNameJournals; ++number) places.push_back(journalOfNameIn(in, nameCheck, number));
+  }
+  return places;
+}
+
+int journalMoved(const fs::path& from, const fs::path& to) {
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
 }
 
 uint64_t nameCheckOf(const fs::path& file) {

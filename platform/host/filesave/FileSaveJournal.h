@@ -41,6 +41,26 @@ std::filesystem::path journalIn(const std::filesystem::path& folder, const struc
 std::vector<std::filesystem::path> journalPlaces(const std::filesystem::path& folder, const struct stat& file,
                                                  const std::filesystem::path& aside);
 
+// The names a journal kept over a whole file takes once a save or open of
+// the file's name finds it, so that a later save of that name finds it
+// whatever number the file has by then (a save that replaces the file gives
+// it a new one): one a journal told before holds, one a journal said now
+// takes, and one more.
+inline constexpr int kNameJournals = 3;
+
+// Where a kept journal of the name whose check is nameCheck lies in folder:
+// its name's own place, or the numbered one after it (1 to kNameJournals - 1).
+std::filesystem::path journalOfNameIn(const std::filesystem::path& folder, uint64_t nameCheck, int numbered = 0);
+
+// Where a kept journal of the name may lie: beside the file, in folder, and
+// in the aside folder where there is one.
+std::vector<std::filesystem::path> namePlaces(const std::filesystem::path& folder, uint64_t nameCheck,
+                                              const std::filesystem::path& aside);
+
+// The journal at from renamed to to, where nothing holds that name: 0, or
+// the reason (EEXIST where something does).
+int journalMoved(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // What a journal was made to be trusted by: the sign on its file, whose
 // token it holds, or, on a file that keeps no sign, nothing but itself, so a
 // finished save empties it on the disk before it goes. Without its sign, a

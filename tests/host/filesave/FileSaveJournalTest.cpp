@@ -15,6 +15,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "filesave/FileSave.h"
@@ -225,6 +227,155 @@ TEST(FileSave, AnOpenThatCannotPutTheEarlierFileBackSaysSo) {
   EXPECT_EQ(contents(file), kEarlier);
   EXPECT_EQ(othersIn(folder.path(), names), std::vector<std::string>{});
 }
+
+// Where a save in place leaves its journal whole over a file that reads
+// whole without it: once the sign is off the written file, or, where the
+// file keeps none, once the file is written.
+struct KeptAt {
+  const char* name;
+  bool sign;
+  SaveStep step;
+};
+
+const KeptAt kKeptAt[] = {{"Signed", true, SaveStep::signTakenOff}, {"Unsigned", false, SaveStep::fileWritten}};
+
+void PrintTo(const KeptAt& k, std::ostream* os) { *os << k.name; }
+
+kxhost::FileSystemWithout withoutSign(const KeptAt& k) {
+  return k.sign ? kxhost::FileSystemWithout{} : kxhost::FileSystemWithout{.attributesRead = true, .attributesSet = true};
+}
+
+// The save of file in a child, killed at the step where it keeps its journal.
+Ending keptBy(const KeptAt& k, const fs::path& file, const kxhost::SaveOptions& options, const std::string& text) {
+  return inChild(
+      [&] {
+        kxhost::fileSystemWithout = withoutSign(k);
+        gKillAt = k.step;
+        kxhost::saveStepReached = killedAtStep;
+        return kxhost::saveFile(file, [&text](TextOut& out) { writeLines(out, text); }, options);
+      },
+      {});
+}
+
+// A save in a child that shows what it was told, as a user is shown it.
+Ending savedAndShown(const KeptAt& k, const fs::path& file, const kxhost::SaveOptions& options,
+                     const std::string& text) {
+  return inChild(
+      [&] {
+        kxhost::fileSystemWithout = withoutSign(k);
+        SaveAnswer answer = kxhost::saveFile(file, [&text](TextOut& out) { writeLines(out, text); }, options);
+        kxhost::noticeShown(answer.said);
+        return answer;
+      },
+      {});
+}
+
+std::vector<std::string> journalsIn(const fs::path& folder, const std::vector<std::string>& named) {
+  return fs::exists(folder) ? othersIn(folder, named) : std::vector<std::string>{};
+}
+
+class KeptJournalRounds : public ::testing::TestWithParam<KeptAt> {};
+
+// Twenty rounds of: a save in place (the file has a second link) killed
+// where it keeps its journal, the second link removed, and a save that
+// finishes, which replaces the file with one of another number and says the
+// journal: each journal said is removed by the next save of the name, so no
+// more than one is ever left, beside the file or in the home.
+TEST_P(KeptJournalRounds, LeaveNoMoreThanOneJournal) {
+  const TempFolder folder;
+  const fs::path in = folder.path() / "in";
+  const fs::path home = folder.path() / "home";
+  fs::create_directories(in);
+  const fs::path file = in / "doc.txt";
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  const kxhost::SaveOptions options{.asideFolder = home, .readsWhole = filesavetesting::endsWithALineBreak};
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    fs::create_hard_link(file, in / "link.txt");
+    ASSERT_EQ(keptBy(GetParam(), file, options, document('k', 50 + size_t(round))).signal, SIGKILL);
+    fs::remove(in / "link.txt");
+    const std::string saved = document('s', 60 + size_t(round));
+    const Ending ending = savedAndShown(GetParam(), file, options, saved);
+    ASSERT_EQ(ending.signal, 0);
+    EXPECT_EQ(ending.err, kNoErr) << ending.reason;
+    EXPECT_TRUE(ending.putBack.starts_with("This user's journal ")) << ending.putBack;
+    EXPECT_EQ(contents(file), saved);
+    const std::vector<std::string> left = journalsIn(in, {"doc.txt"});
+    const std::vector<std::string> inTheHome = journalsIn(home, {});
+    EXPECT_LE(left.size() + inTheHome.size(), 1u) << ::testing::PrintToString(left) << " "
+                                                   << ::testing::PrintToString(inTheHome);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPath, KeptJournalRounds, ::testing::ValuesIn(kKeptAt),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How far an open of a file over a kept journal goes before it is killed.
+enum class OpenedTo { nameFollowed, opened, read, shown };
+
+class OpenKilledOverAKeptJournal : public ::testing::TestWithParam<std::tuple<KeptAt, OpenedTo>> {};
+
+// An open of a file over a journal kept by a killed save, itself killed
+// after each of its steps: until the notice is shown, a later open says the
+// journal; once it is, none does, and the journal stays until the next save
+// of the file that finishes. No earlier file goes untold.
+TEST_P(OpenKilledOverAKeptJournal, LeavesTheJournalToBeSaidOrToldAlready) {
+  const auto& [k, to] = GetParam();
+  const TempFolder folder;
+  const fs::path file = folder.path() / "doc.txt";
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  fs::create_hard_link(file, folder.path() / "link.txt");
+  const kxhost::SaveOptions options{.readsWhole = filesavetesting::endsWithALineBreak};
+  ASSERT_EQ(keptBy(k, file, options, kNew).signal, SIGKILL);
+  const std::vector<std::string> journals = othersIn(folder.path(), {"doc.txt", "link.txt"});
+  ASSERT_EQ(journals.size(), 1u);
+  static OpenedTo killedWhen;
+  killedWhen = to;
+  const auto opening = [&](bool killed) {
+    return inChild(
+        [&] {
+          kxhost::fileSystemWithout = withoutSign(k);
+          if (killed && killedWhen == OpenedTo::nameFollowed)
+            kxhost::saveStepReached = [](SaveStep step) {
+              if (step == SaveStep::nameFollowed) std::raise(SIGKILL);
+            };
+          const kxhost::SavedFileOpened opened = kxhost::openSavedFile(file, options);
+          if (killed && killedWhen == OpenedTo::opened) std::raise(SIGKILL);
+          kxhost::FileChunks in(opened.fd);
+          const std::string text = kxhost::readFileText(in, std::numeric_limits<uint64_t>::max(), "");
+          if (killed && killedWhen == OpenedTo::read) std::raise(SIGKILL);
+          kxhost::noticeShown(opened.said);
+          if (killed) std::raise(SIGKILL);
+          return SaveAnswer{kNoErr, text == kNew ? opened.putBack : "read another file"};
+        },
+        {});
+  };
+  ASSERT_EQ(opening(true).signal, SIGKILL);
+  const Ending later = opening(false);
+  ASSERT_EQ(later.signal, 0);
+  if (to == OpenedTo::shown) {
+    EXPECT_EQ(later.reason, "");
+  } else {
+    EXPECT_TRUE(later.reason.starts_with("This user's journal ")) << later.reason;
+  }
+  const std::vector<std::string> left = othersIn(folder.path(), {"doc.txt", "link.txt"});
+  ASSERT_EQ(left.size(), 1u) << "the journal is gone untold";
+  EXPECT_EQ(filesavetesting::contents(folder.path() / left[0]).substr(0, kEarlier.size()), kEarlier);
+  // Told by now: the next save that finishes removes it.
+  ASSERT_EQ(savedAndShown(k, file, options, kNew).err, kNoErr);
+  EXPECT_EQ(othersIn(folder.path(), {"doc.txt", "link.txt"}), std::vector<std::string>{});
+}
+
+std::string killedOpenName(const ::testing::TestParamInfo<std::tuple<KeptAt, OpenedTo>>& info) {
+  const char* const steps[] = {"NameFollowed", "Opened", "Read", "Shown"};
+  return std::string(std::get<0>(info.param).name) + "_KilledOnce" + steps[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, OpenKilledOverAKeptJournal,
+                         ::testing::Combine(::testing::ValuesIn(kKeptAt),
+                                            ::testing::Values(OpenedTo::nameFollowed, OpenedTo::opened, OpenedTo::read,
+                                                              OpenedTo::shown)),
+                         killedOpenName);
 
 // A writer slow enough that two saves at once would interleave their writes,
 // pausing pause microseconds every 64 kB.
