@@ -278,8 +278,10 @@ std::string checkDocument(const fs::path& file, const Arguments& args) {
     kxhost::FileNotice notice;
     kxhost::checkDocumentFile(file, {.asideFolder = args.root, .durability = durabilityOf(args), .lockWait = args.wait},
                               &notice);
-    if (!notice.text.empty()) std::printf("--open %s: %s\n", file.c_str(), notice.text.c_str());
-    // Told once printed: stdout is flushed at each line.
+    if (notice.text.empty()) return {};
+    // Told once printed: a notice that could not be printed is said again by
+    // the next open or save.
+    if (std::printf("--open %s: %s\n", file.c_str(), notice.text.c_str()) < 0 || std::fflush(stdout) != 0) return {};
     kxhost::noticeShown(notice.said);
     return notice.text;
   } catch (const kxhost::DocumentFileError& e) {

@@ -47,8 +47,11 @@ void Host::openDocument(const std::filesystem::path& file, const std::string& to
   FileNotice notice;
   std::unique_ptr<doc::Document> read =
       loadDocumentFile(file, pluginClassNames(), kDocumentReadBytes, saveOptions(), &notice);
-  if (!notice.text.empty() && notice.text != toldBefore) user_.showMessage(notice.text);
-  noticeShown(notice.said);
+  // What the caller told before, it marked told itself.
+  if (!notice.text.empty() && notice.text != toldBefore) {
+    user_.showMessage(notice.text);
+    noticeShown(notice.said);
+  }
   closeDocument();
   document_ = std::move(read);
   ignoreError(postNotification(kAIDocumentOpenedNotifier), DropReason::nobodyToAnswer);

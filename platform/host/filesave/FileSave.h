@@ -74,11 +74,15 @@
 // the one its save wrote last first, and those left are judged again
 // against what it put back; a file that reads whole is never replaced by it,
 // whoever saved it since and through whatever name: the journal is kept and
-// said once (where it lies, whose file it holds, from when), and this user's
-// next save of the file that finishes removes it. So no whole journal of a
-// user's is removed before that user is told of it. A journal that does not
-// record the file is kept and said, and never blocks a save, which takes the
-// next name. A failure puts the earlier bytes back, and the sign the file
+// said once (where it lies, whose file it holds, from when), under a name of
+// the name it was found for (FileSaveJournal.h: journalOfNameIn), and this
+// user's next save of that name that finishes removes it, whatever number
+// the file has by then; so is the journal of the file the name held before,
+// which never goes back into another file. It is said once only when the
+// caller has shown the notice (noticeShown): until then every open and save
+// says it again. So no whole journal of a user's is removed before that user
+// is told of it. A journal that does not record the file is kept and said,
+// and never blocks a save, which takes the next name. A failure puts the earlier bytes back, and the sign the file
 // carried before, as it was.
 //
 // What it does not cover: another program that ignores the lock and writes
@@ -153,7 +157,7 @@ struct SavedFileOpened {
   // (FileChunks).
   filesave::Bound bound{};
   // The kept journals putBack says, to be marked told once it is shown.
-  std::vector<JournalSaid> said;
+  std::vector<JournalSaid> said = {};
 };
 // Throws FileReadError with the reason a person reads.
 SavedFileOpened openSavedFile(const std::filesystem::path& file, const SaveOptions& options);
@@ -162,7 +166,7 @@ SavedFileOpened openSavedFile(const std::filesystem::path& file, const SaveOptio
 // the kept journals it says.
 struct FileNotice {
   std::string text;
-  std::vector<JournalSaid> said;
+  std::vector<JournalSaid> said = {};
 };
 
 // The kept journals a notice said marked told, once the notice has reached

@@ -10,7 +10,8 @@
 // goes back only as the sign allows or, without it, into a file that does not
 // read whole (FileSave.h), and only as a regular file of one link that this
 // user made with no access for others; anything else under its name is never
-// read into a file and never written. Used by the save's own files alone.
+// read into a file and never written. Kept over a file that reads whole, it
+// takes a name of the file's name. Used by the save's own files alone.
 #pragma once
 #include <sys/stat.h>
 #include <sys/types.h>

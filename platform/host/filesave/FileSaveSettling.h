@@ -60,7 +60,7 @@ struct ReaderSettling {
   bool refused = false;
   bool journalNotFound = false;
   // The kept journals the notice says.
-  std::vector<JournalSaid> said;
+  std::vector<JournalSaid> said = {};
 };
 // unwritable: the reason the file cannot be opened for writing.
 ReaderSettling readerSettled(int fd, const std::filesystem::path& named, const std::filesystem::path& file,
