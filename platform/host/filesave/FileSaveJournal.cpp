@@ -173,15 +173,21 @@ Descriptor ownJournal(const fs::path& path, int& error) {
   return journal;
 }
 
+// The name, then "-N" after it where number is one. Appended, so gcc at -O3
+// sees no overflow.
+std::string numbered(std::string name, int number) {
+  if (number > 0) name.append(1, '-').append(std::to_string(number));
+  return name;
+}
+
 }  // namespace
 
-fs::path journalIn(const fs::path& folder, const struct stat& file, int numbered) {
+fs::path journalIn(const fs::path& folder, const struct stat& file, int number) {
   std::string name = ".kxhost-journal-";
   appendHex(name, uint64_t(file.st_dev));
   name += '-';
   appendHex(name, uint64_t(file.st_ino));
-  if (numbered > 0) name += "-" + std::to_string(numbered);
-  return folder / name;
+  return folder / numbered(name, number);
 }
 
 std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& file, const fs::path& aside) {
@@ -194,11 +200,10 @@ std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& f
   return places;
 }
 
-fs::path journalOfNameIn(const fs::path& folder, uint64_t nameCheck, int numbered) {
+fs::path journalOfNameIn(const fs::path& folder, uint64_t nameCheck, int number) {
   std::string name = ".kxhost-journal-name-";
   appendHex(name, nameCheck);
-  if (numbered > 0) name += "-" + std::to_string(numbered);
-  return folder / name;
+  return folder / numbered(name, number);
 }
 
 std::vector<fs::path> namePlaces(const fs::path& folder, uint64_t nameCheck, const fs::path& aside) {
