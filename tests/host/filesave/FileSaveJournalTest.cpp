@@ -79,6 +79,9 @@ struct KillPoint {
   std::optional<SaveStep> step;
   bool newKept;
   bool putBack;
+  // Where the file keeps no sign, the file reads whole at the next open and
+  // the journal is kept and said rather than put back.
+  bool keptWithoutSign = false;
 };
 
 void PrintTo(const KillPoint& k, std::ostream* os) { *os << k.name; }
@@ -90,26 +93,37 @@ const KillPoint kKillPoints[] = {
     {"Replaced_NewFileWritten", Path::replaced, SaveStep::newFileWritten, false, false},
     {"Replaced_Renamed", Path::replaced, SaveStep::renamed, true, false},
     {"Beside_JournalMade", Path::inPlaceBeside, SaveStep::journalMade, false, false},
-    {"Beside_JournalWritten", Path::inPlaceBeside, SaveStep::journalWritten, false, true},
+    {"Beside_JournalWritten", Path::inPlaceBeside, SaveStep::journalWritten, false, true, true},
     {"Beside_FileEmptied", Path::inPlaceBeside, SaveStep::fileEmptied, false, true},
     {"Beside_HalfWritten", Path::inPlaceBeside, std::nullopt, false, true},
-    {"Beside_FileWritten", Path::inPlaceBeside, SaveStep::fileWritten, false, true},
+    {"Beside_FileWritten", Path::inPlaceBeside, SaveStep::fileWritten, false, true, true},
     {"Beside_JournalRemoved", Path::inPlaceBeside, SaveStep::journalRemoved, true, false},
     {"Home_JournalMade", Path::inPlaceInTheHome, SaveStep::journalMade, false, false},
-    {"Home_JournalWritten", Path::inPlaceInTheHome, SaveStep::journalWritten, false, true},
+    {"Home_JournalWritten", Path::inPlaceInTheHome, SaveStep::journalWritten, false, true, true},
     {"Home_FileEmptied", Path::inPlaceInTheHome, SaveStep::fileEmptied, false, true},
     {"Home_HalfWritten", Path::inPlaceInTheHome, std::nullopt, false, true},
-    {"Home_FileWritten", Path::inPlaceInTheHome, SaveStep::fileWritten, false, true},
+    {"Home_FileWritten", Path::inPlaceInTheHome, SaveStep::fileWritten, false, true, true},
     {"Home_JournalRemoved", Path::inPlaceInTheHome, SaveStep::journalRemoved, true, false},
 };
 
-class SaveKilledAtAStep : public ::testing::TestWithParam<KillPoint> {};
+// The texts' own rule on whether a file reads whole: it holds one of them
+// to its end.
+bool holdsATextWhole(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) != 0 || uint64_t(info.st_size) == kEarlier.size() || uint64_t(info.st_size) == kNew.size();
+}
+
+class SaveKilledAtAStep : public ::testing::TestWithParam<std::tuple<KillPoint, bool>> {};
 
 // "in/doc.txt" (with "in/link.txt", a second link, where it is written in
 // place beside the file; in a folder its saver cannot write, as nobody where
-// the tests run as root, where the journal goes to "home") saved and killed.
+// the tests run as root, where the journal goes to "home") saved and killed,
+// on a file that keeps the sign or without attributes.
 TEST_P(SaveKilledAtAStep, LeavesTheEarlierOrTheNewFileWholeAtTheNextOpen) {
-  const KillPoint& k = GetParam();
+  const auto& [k, signs] = GetParam();
+  const kxhost::FileSystemWithout without =
+      signs ? kxhost::FileSystemWithout{} : kxhost::FileSystemWithout{.attributesRead = true, .attributesSet = true};
+  const bool kept = !signs && k.keptWithoutSign;
   const TempFolder folder;
   const fs::path in = folder.path() / "in";
   const fs::path home = folder.path() / "home";
@@ -127,9 +141,10 @@ TEST_P(SaveKilledAtAStep, LeavesTheEarlierOrTheNewFileWholeAtTheNextOpen) {
     handToNobody(folder.path());
     fs::permissions(in, fs::perms::owner_write, fs::perm_options::remove);
   }
-  const kxhost::SaveOptions options{.asideFolder = home};
+  const kxhost::SaveOptions options{.asideFolder = home, .readsWhole = holdsATextWhole};
   const Ending ending = inChild(
       [&] {
+        kxhost::fileSystemWithout = without;
         gKillAt = k.step;
         kxhost::saveStepReached = killedAtStep;
         return kxhost::saveFile(file, writeNewKilledHalfWay, options);
@@ -139,29 +154,43 @@ TEST_P(SaveKilledAtAStep, LeavesTheEarlierOrTheNewFileWholeAtTheNextOpen) {
 
   // Opened by its last name, as the user may.
   const fs::path opening = in / names.back();
-  std::optional<kxhost::SavedFileOpened> opened;
-  const Ending openEnding = inChild(
-      [&] {
-        const kxhost::SavedFileOpened seen = kxhost::openSavedFile(opening, options);
-        return SaveAnswer{kNoErr, seen.putBack};
-      },
-      {.asNobody = readOnlyFolder});
-  fs::permissions(in, fs::perms::owner_all, fs::perm_options::add);
+  const auto opened = [&] {
+    return inChild(
+        [&] {
+          kxhost::fileSystemWithout = without;
+          const kxhost::SavedFileOpened seen = kxhost::openSavedFile(opening, options);
+          ::close(seen.fd);
+          kxhost::noticeShown(seen.said);
+          return SaveAnswer{kNoErr, seen.putBack};
+        },
+        {.asNobody = readOnlyFolder});
+  };
+  const Ending openEnding = opened();
   ASSERT_EQ(openEnding.signal, 0);
-  EXPECT_EQ(openEnding.reason,
-            k.putBack ? "A save of '" + opening.string() + "' did not finish: the file is put back as it was before it."
-                      : "");
-  for (const std::string& name : names) EXPECT_EQ(contents(in / name), k.newKept ? kNew : kEarlier) << name;
-  EXPECT_EQ(othersIn(in, names), std::vector<std::string>{});
-  EXPECT_EQ(othersIn(home, {}), std::vector<std::string>{});
+  if (kept) {
+    EXPECT_TRUE(openEnding.reason.starts_with("This user's journal ")) << openEnding.reason;
+  } else {
+    EXPECT_EQ(openEnding.reason, k.putBack ? "A save of '" + opening.string() +
+                                                 "' did not finish: the file is put back as it was before it."
+                                           : "");
+  }
+  const bool newKept = k.newKept || (kept && k.step == SaveStep::fileWritten);
+  for (const std::string& name : names) EXPECT_EQ(contents(in / name), newKept ? kNew : kEarlier) << name;
   // Said once: the next open finds nothing to put right.
-  const kxhost::SavedFileOpened again = kxhost::openSavedFile(opening, options);
-  ::close(again.fd);
-  EXPECT_EQ(again.putBack, "");
+  const Ending again = opened();
+  fs::permissions(in, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(again.signal, 0);
+  EXPECT_EQ(again.reason, "");
+  const size_t left = othersIn(in, names).size() + othersIn(home, {}).size();
+  EXPECT_EQ(left, kept ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, SaveKilledAtAStep, ::testing::ValuesIn(kKillPoints),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string killPointName(const ::testing::TestParamInfo<std::tuple<KillPoint, bool>>& info) {
+  return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "" : "_WithoutAttributes");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, SaveKilledAtAStep,
+                         ::testing::Combine(::testing::ValuesIn(kKillPoints), ::testing::Bool()), killPointName);
 
 // A user who may read the file but not write it cannot put back what a
 // killed save of theirs emptied: the open says so, and where the bytes are,
