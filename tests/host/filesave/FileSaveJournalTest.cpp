@@ -275,7 +275,8 @@ kxhost::FileSystemWithout withoutSign(const KeptAt& k) {
 }
 
 // The save of file in a child, killed at the step where it keeps its journal.
-Ending keptBy(const KeptAt& k, const fs::path& file, const kxhost::SaveOptions& options, const std::string& text) {
+Ending keptBy(const KeptAt& k, const fs::path& file, const kxhost::SaveOptions& options, const std::string& text,
+              filesavetesting::Child child = {}) {
   return inChild(
       [&] {
         kxhost::fileSystemWithout = withoutSign(k);
@@ -283,12 +284,12 @@ Ending keptBy(const KeptAt& k, const fs::path& file, const kxhost::SaveOptions& 
         kxhost::saveStepReached = killedAtStep;
         return kxhost::saveFile(file, [&text](TextOut& out) { writeLines(out, text); }, options);
       },
-      {});
+      child);
 }
 
 // A save in a child that shows what it was told, as a user is shown it.
 Ending savedAndShown(const KeptAt& k, const fs::path& file, const kxhost::SaveOptions& options,
-                     const std::string& text) {
+                     const std::string& text, filesavetesting::Child child = {}) {
   return inChild(
       [&] {
         kxhost::fileSystemWithout = withoutSign(k);
@@ -296,7 +297,7 @@ Ending savedAndShown(const KeptAt& k, const fs::path& file, const kxhost::SaveOp
         kxhost::noticeShown(answer.said);
         return answer;
       },
-      {});
+      child);
 }
 
 std::vector<std::string> journalsIn(const fs::path& folder, const std::vector<std::string>& named) {
@@ -342,20 +343,26 @@ INSTANTIATE_TEST_SUITE_P(EachPath, KeptJournalRounds, ::testing::ValuesIn(kKeptA
 // How far an open of a file over a kept journal goes before it is killed.
 enum class OpenedTo { nameFollowed, opened, read, shown };
 
-class OpenKilledOverAKeptJournal : public ::testing::TestWithParam<std::tuple<KeptAt, OpenedTo>> {};
+class OpenKilledOverAKeptJournal : public ::testing::TestWithParam<std::tuple<KeptAt, OpenedTo, bool>> {};
 
 // An open of a file over a journal kept by a killed save, itself killed
 // after each of its steps: until the notice is shown, a later open says the
 // journal; once it is, none does, and the journal stays until the next save
-// of the file that finishes. No earlier file goes untold.
+// of the file that finishes. No earlier file goes untold, whether the user
+// may write the file or only read it (as nobody, where the tests run as
+// root).
 TEST_P(OpenKilledOverAKeptJournal, LeavesTheJournalToBeSaidOrToldAlready) {
-  const auto& [k, to] = GetParam();
+  const auto& [k, to, reader] = GetParam();
+  if (reader && ::geteuid() != 0) GTEST_SKIP() << "only root can hand the file to another user";
   const TempFolder folder;
   const fs::path file = folder.path() / "doc.txt";
   std::ofstream(file, std::ios::binary) << kEarlier;
   fs::create_hard_link(file, folder.path() / "link.txt");
+  if (reader) handToNobody(folder.path());
+  const filesavetesting::Child child{.asNobody = reader};
   const kxhost::SaveOptions options{.readsWhole = filesavetesting::endsWithALineBreak};
-  ASSERT_EQ(keptBy(k, file, options, kNew).signal, SIGKILL);
+  ASSERT_EQ(keptBy(k, file, options, kNew, child).signal, SIGKILL);
+  if (reader) fs::permissions(file, fs::perms(0444));
   const std::vector<std::string> journals = othersIn(folder.path(), {"doc.txt", "link.txt"});
   ASSERT_EQ(journals.size(), 1u);
   static OpenedTo killedWhen;
@@ -377,7 +384,7 @@ TEST_P(OpenKilledOverAKeptJournal, LeavesTheJournalToBeSaidOrToldAlready) {
           if (killed) std::raise(SIGKILL);
           return SaveAnswer{kNoErr, text == kNew ? opened.putBack : "read another file"};
         },
-        {});
+        child);
   };
   ASSERT_EQ(opening(true).signal, SIGKILL);
   const Ending later = opening(false);
@@ -391,19 +398,22 @@ TEST_P(OpenKilledOverAKeptJournal, LeavesTheJournalToBeSaidOrToldAlready) {
   ASSERT_EQ(left.size(), 1u) << "the journal is gone untold";
   EXPECT_EQ(filesavetesting::contents(folder.path() / left[0]).substr(0, kEarlier.size()), kEarlier);
   // Told by now: the next save that finishes removes it.
-  ASSERT_EQ(savedAndShown(k, file, options, kNew).err, kNoErr);
+  if (reader) fs::permissions(file, fs::perms(0644));
+  ASSERT_EQ(savedAndShown(k, file, options, kNew, child).err, kNoErr);
   EXPECT_EQ(othersIn(folder.path(), {"doc.txt", "link.txt"}), std::vector<std::string>{});
 }
 
-std::string killedOpenName(const ::testing::TestParamInfo<std::tuple<KeptAt, OpenedTo>>& info) {
+std::string killedOpenName(const ::testing::TestParamInfo<std::tuple<KeptAt, OpenedTo, bool>>& info) {
   const char* const steps[] = {"NameFollowed", "Opened", "Read", "Shown"};
-  return std::string(std::get<0>(info.param).name) + "_KilledOnce" + steps[int(std::get<1>(info.param))];
+  return std::string(std::get<0>(info.param).name) + "_KilledOnce" + steps[int(std::get<1>(info.param))] +
+         (std::get<2>(info.param) ? "_ByAReader" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, OpenKilledOverAKeptJournal,
                          ::testing::Combine(::testing::ValuesIn(kKeptAt),
                                             ::testing::Values(OpenedTo::nameFollowed, OpenedTo::opened, OpenedTo::read,
-                                                              OpenedTo::shown)),
+                                                              OpenedTo::shown),
+                                            ::testing::Bool()),
                          killedOpenName);
 
 // A writer slow enough that two saves at once would interleave their writes,
