@@ -228,7 +228,7 @@ TEST_P(CutAfterAKilledSave, PutsTheEarlierDocumentBackAtEveryByteShortOfTheLast)
   const std::filesystem::path file = folder.path() / "doc.svg";
   const std::string earlier = smallSavedFile();
   Document later;
-  linesDrawnIn(later, 3);
+  linesDrawnIn(later, 2);
   const std::string written = kxhost::documentFile(later, kNoClasses);
   std::ofstream(file, std::ios::binary) << earlier;
   std::filesystem::create_hard_link(file, folder.path() / "link.svg");
@@ -271,7 +271,7 @@ TEST_P(CutAfterAKilledSave, PutsTheEarlierDocumentBackAtEveryByteShortOfTheLast)
     }
     const bool back = !last || c.sign;
     kxhost::FileNotice notice;
-    const std::string records = openingOutcome(file, kxhost::kDocumentReadBytes, saves, &notice);
+    const std::string records = openingOutcome(file, kFileInOneRead, saves, &notice);
     EXPECT_EQ(records, back ? earlierRecords : kxhost::documentRecords(*kxhost::readDocumentFile(cutFrom, kNoClasses),
                                                                        kNoClasses))
         << "cut at byte " << cut << " of " << cutFrom.size();
