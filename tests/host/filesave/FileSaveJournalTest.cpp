@@ -120,7 +120,8 @@ class SaveKilledAtAStep : public ::testing::TestWithParam<std::tuple<KillPoint, 
 // the tests run as root, where the journal goes to "home") saved and killed,
 // on a file that keeps the sign or without attributes.
 TEST_P(SaveKilledAtAStep, LeavesTheEarlierOrTheNewFileWholeAtTheNextOpen) {
-  const auto& [k, signs] = GetParam();
+  const KillPoint& k = std::get<0>(GetParam());
+  const bool signs = std::get<1>(GetParam());
   const kxhost::FileSystemWithout without =
       signs ? kxhost::FileSystemWithout{} : kxhost::FileSystemWithout{.attributesRead = true, .attributesSet = true};
   const bool kept = !signs && k.keptWithoutSign;
@@ -352,7 +353,9 @@ class OpenKilledOverAKeptJournal : public ::testing::TestWithParam<std::tuple<Ke
 // may write the file or only read it (as nobody, where the tests run as
 // root).
 TEST_P(OpenKilledOverAKeptJournal, LeavesTheJournalToBeSaidOrToldAlready) {
-  const auto& [k, to, reader] = GetParam();
+  const KeptAt& k = std::get<0>(GetParam());
+  const OpenedTo to = std::get<1>(GetParam());
+  const bool reader = std::get<2>(GetParam());
   if (reader && ::geteuid() != 0) GTEST_SKIP() << "only root can hand the file to another user";
   const TempFolder folder;
   const fs::path file = folder.path() / "doc.txt";
