@@ -4,7 +4,7 @@
 // it is sticky), so no other user can put a link or a file where the host
 // writes; the write bit of the user's private group (PrivateGroup.h) lets no
 // other user write. Its alone: the folders the host makes, its home among them, give no
-// access to others (0700), nor do its preferences (0600), so that no other user
+// access to others (0700, made by filesave/FileSaveFolders.h), nor do its preferences (0600), so that no other user
 // can read them or hold a lock on them that would stall a save. A folder or
 // preferences an earlier version left open to others is closed to them at the
 // start, where it is this user's own; what is not (a link, another user's, a
