@@ -82,8 +82,8 @@
 // caller has shown the notice (noticeShown): until then every open and save
 // says it again. So no whole journal of a user's is removed before that user
 // is told of it. A journal that does not record the file is kept and said,
-// and never blocks a save, which takes the next name. A failure puts the earlier bytes back, and the sign the file
-// carried before, as it was.
+// and never blocks a save, which takes the next name. A failure puts the
+// earlier bytes back, and the sign the file carried before, as it was.
 //
 // What it does not cover: another program that ignores the lock and writes
 // the file in place while the sign is on it (cp over it) is undone by the put

@@ -34,7 +34,7 @@ inline constexpr int kNumberedJournals = 8;
 // Where the journal of the file (as stat gives it) lies in folder, by the
 // name its device and number give, or the numbered one after it (1 to
 // kNumberedJournals).
-std::filesystem::path journalIn(const std::filesystem::path& folder, const struct stat& file, int numbered = 0);
+std::filesystem::path journalIn(const std::filesystem::path& folder, const struct stat& file, int number = 0);
 
 // Where the journal of the file may lie by its own names: beside it, in
 // folder, and in the aside folder where there is one, each name the file's
@@ -51,7 +51,7 @@ inline constexpr int kNameJournals = 3;
 
 // Where a kept journal of the name whose check is nameCheck lies in folder:
 // its name's own place, or the numbered one after it (1 to kNameJournals - 1).
-std::filesystem::path journalOfNameIn(const std::filesystem::path& folder, uint64_t nameCheck, int numbered = 0);
+std::filesystem::path journalOfNameIn(const std::filesystem::path& folder, uint64_t nameCheck, int number = 0);
 
 // Where a kept journal of the name may lie: beside the file, in folder, and
 // in the aside folder where there is one.
