@@ -284,18 +284,24 @@ kxhost::Durability durabilityOf(const Arguments& args) {
 // A document file named on the command line, read before the plug-in starts:
 // all but the plug-in's class names, which it registers when it starts. It is
 // read again when opened, never held whole. A document a killed save changed
-// is put back here, and said so: what is said, the open does not say again.
+// is put back here, and said so: what is said, the open does not say again. A
+// kept journal is marked told once its notice is printed, so that a run
+// ended before has a later one say it.
 // A pipe or a device is read once, by the open: what a read here took from it
 // would be gone.
 std::string checkDocument(const fs::path& file, const Arguments& args) {
   std::error_code unknown;
   if (fs::is_other(file, unknown)) return {};
   try {
-    std::string putBack;
+    kxhost::FileNotice notice;
     kxhost::checkDocumentFile(file, {.asideFolder = args.root, .durability = durabilityOf(args), .lockWait = args.wait},
-                              &putBack);
-    if (!putBack.empty()) std::printf("--open %s: %s\n", file.c_str(), putBack.c_str());
-    return putBack;
+                              &notice);
+    if (notice.text.empty()) return {};
+    // Told once printed: a notice that could not be printed is said again by
+    // the next open or save.
+    if (std::printf("--open %s: %s\n", file.c_str(), notice.text.c_str()) < 0 || std::fflush(stdout) != 0) return {};
+    kxhost::noticeShown(notice.said);
+    return notice.text;
   } catch (const kxhost::DocumentFileError& e) {
     throw kxhost::FileReadError("cannot open '" + file.string() + "': " + e.what());
   }

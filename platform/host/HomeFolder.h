@@ -4,7 +4,7 @@
 // it is sticky), so no other user can put a link or a file where the host
 // writes; the write bit of the user's private group (PrivateGroup.h) lets no
 // other user write. Its alone: the folders the host makes, its home among them, give no
-// access to others (0700), nor do its preferences (0600), so that no other user
+// access to others (0700, made by filesave/FileSaveFolders.h), nor do its preferences (0600), so that no other user
 // can read them or hold a lock on them that would stall a save. A folder or
 // preferences an earlier version left open to others is closed to them at the
 // start, where it is this user's own; what is not (a link, another user's, a
@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "AIFolders.h"
+#include "filesave/FileSaveFolders.h"
 
 namespace kxhost {
 
@@ -29,11 +29,6 @@ inline constexpr int32_t kHostFolderTypes[] = {kAIApplicationFolderType, kAIPlug
 
 // The folder of a type of kHostFolderTypes in the home; empty for any other.
 std::filesystem::path hostFolder(const std::filesystem::path& home, int32_t type);
-
-// The folder made, with every folder missing above it, its user's alone; a
-// folder already there is left as it is. The reason where one could not be
-// made, or the name is held by something other than a folder.
-std::error_code privateFoldersMade(const std::filesystem::path& folder);
 
 // The home made where it is missing, with every folder missing above it, its
 // user's alone, and found to be its user's own (see above). The path is walked

@@ -99,6 +99,7 @@ Host::Host(HostOptions options)
   // Said before the put below writes the preferences anew: a start killed in
   // between leaves nothing in them that the next start would say.
   if (!preferences_.putBack().empty()) user_.showMessage(preferences_.putBack());
+  noticeShown(preferences_.said());
   ignoreError(putPreference(kAIDisplayScalingPreferencePrefix, kAIDisplayScalingPreferenceKey, options_.displayScaling),
               DropReason::reportedAlready);
   appkit::setEventHandlingObserver([this](bool starts) { starts ? beginUserAction() : endUserAction(); });
@@ -144,6 +145,7 @@ AIErr Host::putPreference(const std::string& prefix, const std::string& key, Pre
 
 void Host::tellOfSave(const SaveAnswer& answer) {
   if (!answer.putBack.empty()) user_.showMessage(answer.putBack);
+  noticeShown(answer.said);
   if (!answer.warning.empty()) user_.showMessage(answer.warning);
 }
 

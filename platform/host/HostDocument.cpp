@@ -44,10 +44,14 @@ PluginClassNames Host::pluginClassNames() const {
 }
 
 void Host::openDocument(const std::filesystem::path& file, const std::string& toldBefore) {
-  std::string putBack;
+  FileNotice notice;
   std::unique_ptr<doc::Document> read =
-      loadDocumentFile(file, pluginClassNames(), kDocumentReadBytes, saveOptions(), &putBack);
-  if (!putBack.empty() && putBack != toldBefore) user_.showMessage(putBack);
+      loadDocumentFile(file, pluginClassNames(), kDocumentReadBytes, saveOptions(), &notice);
+  // What the caller told before, it marked told itself.
+  if (!notice.text.empty() && notice.text != toldBefore) {
+    user_.showMessage(notice.text);
+    noticeShown(notice.said);
+  }
   closeDocument();
   document_ = std::move(read);
   ignoreError(postNotification(kAIDocumentOpenedNotifier), DropReason::nobodyToAnswer);

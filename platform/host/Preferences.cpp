@@ -92,6 +92,7 @@ Preferences::Preferences(std::filesystem::path file, Durability durability, std:
   values_ = std::move(loaded.values);
   told_ = std::move(loaded.found);
   putBack_ = std::move(loaded.putBack);
+  said_ = std::move(loaded.said);
   unreadable_ = std::move(loaded.unreadable);
   unsaved_ = loaded.asItIs;
 }
@@ -124,6 +125,7 @@ Preferences::Loaded Preferences::load(const SaveOptions& options) const {
   try {
     SavedFileOpened opened = openSavedFile(file_, options);
     loaded.found = std::move(opened.putBack);
+    loaded.said = std::move(opened.said);
     FileChunks in(opened.fd, opened.bound);
     const std::string text = readFileText(in, kMaxPreferencesBytes, std::string(kPreferencesTooLarge));
     if (opened.unsettled) loaded.unreadable = "a save of it did not finish";
@@ -173,15 +175,18 @@ SaveAnswer Preferences::put(const std::string& prefix, const std::string& key, V
   // A put that cannot write keeps the value to be written by a later put.
   unsaved_ = true;
   std::string putBack;
+  std::vector<JournalSaid> said;
   if (!unreadable_.empty()) {
     // Read again without waiting: a save of it in progress is left to end.
     SaveOptions now = saveOptions();
     now.lockWait = {};
     Loaded loaded = load(now);
     putBack = untold(loaded.found, std::move(loaded.putBack));
+    if (!putBack.empty()) said = std::move(loaded.said);
     if (!loaded.unreadable.empty()) {
       SaveAnswer answer;
       answer.putBack = std::move(putBack);
+      answer.said = std::move(said);
       return answer;
     }
     unreadable_.clear();
@@ -191,6 +196,8 @@ SaveAnswer Preferences::put(const std::string& prefix, const std::string& key, V
   unsaved_ = answer.err != kNoErr;
   const std::string saved = untold(answer.putBack, answer.putBack);
   answer.putBack = putBack.empty() || saved.empty() ? putBack + saved : putBack + " " + saved;
+  if (saved.empty()) answer.said.clear();
+  answer.said.insert(answer.said.begin(), said.begin(), said.end());
   return answer;
 }
 

@@ -34,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "AITypes.h"
 #include "filesave/FileSave.h"
@@ -65,6 +66,9 @@ class Preferences {
   // What the user is told of a save of the file that did not finish, found
   // by the load (its earlier preferences put back, or not); empty when none.
   const std::string& putBack() const { return putBack_; }
+  // The kept journals putBack says, marked told once it is shown
+  // (noticeShown).
+  const std::vector<JournalSaid>& said() const { return said_; }
   // Why the file is there but could not be read, and so is left as it is;
   // empty when it was read, or is not there.
   const std::string& unreadable() const { return unreadable_; }
@@ -77,6 +81,7 @@ class Preferences {
     // told of it.
     std::string found;
     std::string putBack;
+    std::vector<JournalSaid> said;
     std::string unreadable;
     // Taken as it is, to be written anew by the next put: read over the sign
     // of a save that did not finish, or its bytes kept aside.
@@ -97,6 +102,7 @@ class Preferences {
   // be read when it was put, or it was taken as it is (Loaded::asItIs).
   bool unsaved_ = false;
   std::string putBack_;
+  std::vector<JournalSaid> said_;
   // Why the file could not be read; empty once it has been.
   std::string unreadable_;
   // The last notice of an unfinished save the user was told, as the open or

@@ -67,20 +67,23 @@ inline constexpr size_t kDocumentReadBytes = size_t(1) << 20;
 // holds is the document's and the line being read. It is opened as its saves
 // leave it (openSavedFile, with what saves says of them): after a save in
 // progress, a document a killed save changed put back first (where it does
-// not read whole), what the user is told of it in putBack. DocumentFileError with the system's reason when it
-// cannot be read, or when it is larger than a document can be.
+// not read whole), what the user is told of it in notice, whose caller marks
+// the journals it says told once it has shown it (noticeShown).
+// DocumentFileError with the system's reason when it cannot be read, or when
+// it is larger than a document can be.
 std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& file, const PluginClassNames& classes,
                                                 size_t readBytes = kDocumentReadBytes, const SaveOptions& saves = {},
-                                                std::string* putBack = nullptr);
+                                                FileNotice* notice = nullptr);
 // Whether the document file open at fd reads whole, as its saves judge it
-// (SaveOptions::readsWhole): it holds its records' end, the last bytes the
-// writer makes that the reader requires. One that cannot be read is taken as
-// whole.
+// (SaveOptions::readsWhole): it holds its records' end and its drawing to
+// the last byte (the svg element's close and its line end), so a file cut
+// anywhere, in the drawing too, does not. One that cannot be read is taken
+// as whole.
 bool documentReadsWhole(int fd);
 // Reads the file as loadDocumentFile does with every plug-in class name taken
 // as registered: all that can be checked before a plug-in has registered its
 // classes. Throws DocumentFileError.
 void checkDocumentFile(const std::filesystem::path& file, const SaveOptions& saves = {},
-                       std::string* putBack = nullptr);
+                       FileNotice* notice = nullptr);
 
 }  // namespace kxhost

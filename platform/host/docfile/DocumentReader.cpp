@@ -590,10 +590,8 @@ std::unique_ptr<doc::Document> readDocumentFile(std::string_view file, const Plu
   return readFileRecords(lines, classes);
 }
 
-bool documentReadsWhole(int fd) { return fileHolds(fd, kCloseElement, false).value_or(true); }
-
 std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& file, const PluginClassNames& classes,
-                                                size_t readBytes, const SaveOptions& saves, std::string* putBack) {
+                                                size_t readBytes, const SaveOptions& saves, FileNotice* notice) {
   SavedFileOpened opened;
   try {
     SaveOptions options = saves;
@@ -612,12 +610,12 @@ std::unique_ptr<doc::Document> loadDocumentFile(const std::filesystem::path& fil
     if (opened.putBack.empty()) throw;
     throw DocumentFileError(std::string(e.what()) + ". " + opened.putBack);
   }
-  if (putBack) *putBack = std::move(opened.putBack);
+  if (notice) *notice = {std::move(opened.putBack), std::move(opened.said)};
   return read;
 }
 
-void checkDocumentFile(const std::filesystem::path& file, const SaveOptions& saves, std::string* putBack) {
-  loadDocumentFile(file, anyClassName(), kDocumentReadBytes, saves, putBack);
+void checkDocumentFile(const std::filesystem::path& file, const SaveOptions& saves, FileNotice* notice) {
+  loadDocumentFile(file, anyClassName(), kDocumentReadBytes, saves, notice);
 }
 
 }  // namespace kxhost

@@ -16,6 +16,7 @@
 #include "DocumentRecords.h"
 #include "RecordTokens.h"
 #include "document/Symbols.h"
+#include "filesave/FileText.h"
 #include "svg/SvgWriter.h"
 
 namespace kxhost {
@@ -391,6 +392,18 @@ std::string documentFile(const doc::Document& document, const PluginClassNames& 
   TextOut file = TextOut::keeping();
   const std::string refusal = writeDocumentFile(document, classes, file);
   return keptOrRefused(file, refusal);
+}
+
+// The records' close, which nothing before it holds, and the drawing to its
+// last byte: its svg element's close and the line end after it, as the
+// writer ends it or as another program that gives each line a carriage
+// return leaves it. A cut before the records' close may end as the drawing
+// does where a name in them holds those bytes; the drawing after them
+// escapes every name, so it holds the close only as its last bytes.
+bool documentReadsWhole(int fd) {
+  const auto holds = [fd](std::string_view bytes, bool atEnd) { return fileHolds(fd, bytes, atEnd).value_or(true); };
+  const std::string close(kSvgClose);
+  return holds(kCloseElement, false) && (holds(close + "\n", true) || holds(close + "\r\n", true));
 }
 
 SaveAnswer saveDocumentFile(const doc::Document& document, const PluginClassNames& classes,

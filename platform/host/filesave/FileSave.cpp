@@ -103,9 +103,10 @@ SaveAnswer savedAt(const fs::path& named, const std::function<void(TextOut&)>& w
       filesave::Settling settling = filesave::settled(target.fd(), named, file, options, locking);
       if (settling.answer.err) return settling.answer;
       SaveAnswer answer = savedOver(target.fd(), named, file, folder, write, options, locking);
-      // Told once the answer says it; removed once a later save finished.
-      filesave::keptJournalsSettled(settling, answer.err == kNoErr);
+      // Told once the caller shows the answer; removed once a later save finished.
+      filesave::toldJournalsRemoved(settling, answer.err == kNoErr);
       answer.putBack = std::move(settling.answer.putBack);
+      answer.said = std::move(settling.answer.said);
       if (!settling.answer.warning.empty()) addWarning(answer, settling.answer.warning);
       return answer;
     }
@@ -167,7 +168,9 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
     if (in.fd() < 0) refuse(error);
     if (::fstat(in.fd(), &info) != 0) refuse(errno);
     const filesave::SignSeen sign = filesave::signOf(in.fd());
-    const std::vector<fs::path> journals = filesave::journalPlaces(folder, info, options.asideFolder);
+    std::vector<fs::path> journals = filesave::journalPlaces(folder, info, options.asideFolder);
+    for (const fs::path& place : filesave::namePlaces(folder, filesave::nameCheckOf(file), options.asideFolder))
+      journals.push_back(place);
     const bool leftovers = std::any_of(journals.begin(), journals.end(), filesave::ownLeftover) ||
                            filesave::ownLeftover(filesave::newFileOf(folder, file.filename().string()));
     if (sign.state != filesave::SignState::found && !leftovers) return read({in.release(), {}});
@@ -188,14 +191,20 @@ SavedFileOpened openSavedFile(const fs::path& named, const SaveOptions& options)
       filesave::ReaderSettling reader = filesave::readerSettled(in.fd(), named, file, options, unwritable);
       if (reader.error) refuse(reader.error);
       if (reader.refused) throw FileReadError(reader.notice);
-      return read({in.release(), std::move(reader.notice), reader.unsettled, reader.journalNotFound});
+      SavedFileOpened opened{in.release(), std::move(reader.notice), reader.unsettled, reader.journalNotFound};
+      opened.said = std::move(reader.said);
+      return read(std::move(opened));
     }
     filesave::Settling outcome = filesave::settled(settling.fd(), named, file, options, locking);
     if (outcome.answer.err) throw FileReadError(outcome.answer.reason);
-    filesave::keptJournalsSettled(outcome, false);
     if (::lseek(settling.fd(), 0, SEEK_SET) < 0) refuse(errno);
-    return read({settling.release(), std::move(outcome.answer.putBack), outcome.unsettled, outcome.journalNotFound});
+    SavedFileOpened opened{settling.release(), std::move(outcome.answer.putBack), outcome.unsettled,
+                           outcome.journalNotFound};
+    opened.said = std::move(outcome.answer.said);
+    return read(std::move(opened));
   }
 }
+
+void noticeShown(const std::vector<JournalSaid>& said) { filesave::journalsMarkedTold(said); }
 
 }  // namespace kxhost

@@ -74,12 +74,16 @@
 // the one its save wrote last first, and those left are judged again
 // against what it put back; a file that reads whole is never replaced by it,
 // whoever saved it since and through whatever name: the journal is kept and
-// said once (where it lies, whose file it holds, from when), and this user's
-// next save of the file that finishes removes it. So no whole journal of a
-// user's is removed before that user is told of it. A journal that does not
-// record the file is kept and said, and never blocks a save, which takes the
-// next name. A failure puts the earlier bytes back, and the sign the file
-// carried before, as it was.
+// said once (where it lies, whose file it holds, from when), under a name of
+// the name it was found for (FileSaveJournal.h: journalOfNameIn), and this
+// user's next save of that name that finishes removes it, whatever number
+// the file has by then; so is the journal of the file the name held before,
+// which never goes back into another file. It is said once only when the
+// caller has shown the notice (noticeShown): until then every open and save
+// says it again. So no whole journal of a user's is removed before that user
+// is told of it. A journal that does not record the file is kept and said,
+// and never blocks a save, which takes the next name. A failure puts the
+// earlier bytes back, and the sign the file carried before, as it was.
 //
 // What it does not cover: another program that ignores the lock and writes
 // the file in place while the sign is on it (cp over it) is undone by the put
@@ -109,9 +113,10 @@
 // save of a pipe that nothing reads, or an open of one that nothing writes
 // to, is refused at once, a reader that does not read the whole document
 // within it or closes fails the save, a writer that does not write it whole
-// within it the open, each saying so; a device that never ends is read up to
-// its reader's bound on size, and refused there. A pipe put where a file was
-// is met as a pipe.
+// within it the open, each saying so; a device that never ends is read until
+// that bound ends, and refused then, saying so (a reader's bound on size
+// refuses sooner only a device that gives more than it within the bound). A
+// pipe put where a file was is met as a pipe.
 //
 // The caller ignores SIGPIPE (kxhost does, at its start): a pipe's reader
 // that closes then fails the save, saying so, where the signal would end the
@@ -120,6 +125,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "FileSaveKinds.h"
 #include "FileSaveLock.h"
@@ -150,8 +156,22 @@ struct SavedFileOpened {
   // The open's bound, which the reader of a pipe or a device keeps to
   // (FileChunks).
   filesave::Bound bound{};
+  // The kept journals putBack says, to be marked told once it is shown.
+  std::vector<JournalSaid> said = {};
 };
 // Throws FileReadError with the reason a person reads.
 SavedFileOpened openSavedFile(const std::filesystem::path& file, const SaveOptions& options);
+
+// What an open tells the user of saves of the file that did not finish, and
+// the kept journals it says.
+struct FileNotice {
+  std::string text;
+  std::vector<JournalSaid> said = {};
+};
+
+// The kept journals a notice said marked told, once the notice has reached
+// the user (kxhost: printed); one a later open or save moved or removed, or
+// that is no longer whole, is left as it is.
+void noticeShown(const std::vector<JournalSaid>& said);
 
 }  // namespace kxhost

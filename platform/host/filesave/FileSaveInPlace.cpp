@@ -13,10 +13,10 @@
 #include "FileSaveAnswers.h"
 #include "FileSaveDigits.h"
 #include "FileSaveDisk.h"
+#include "FileSaveFolders.h"
 #include "FileSaveJournal.h"
 #include "FileSaveSign.h"
 #include "FileSaveWriter.h"
-#include "HomeFolder.h"
 #include "UserName.h"
 
 namespace kxhost::filesave {
@@ -159,6 +159,7 @@ SaveAnswer writtenOverEarlier(int target, const struct stat& earlier, const fs::
   if (!answer.err && tag.trust == Trust::bySign) {
     stale = signTakenOff(target);
     if (!stale && flushes) stale = flushed(target);
+    saveStepReached(SaveStep::signTakenOff);
   } else if (!answer.err) {
     // Whole, it would undo this save at the next open: the save fails instead.
     if (::ftruncate(journal.fd(), 0) != 0)

@@ -1,6 +1,7 @@
 #include "FileSaveJournal.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -172,15 +173,21 @@ Descriptor ownJournal(const fs::path& path, int& error) {
   return journal;
 }
 
+// The name, then "-N" after it where number is one. Appended, so gcc at -O3
+// sees no overflow.
+std::string numbered(std::string name, int number) {
+  if (number > 0) name.append(1, '-').append(std::to_string(number));
+  return name;
+}
+
 }  // namespace
 
-fs::path journalIn(const fs::path& folder, const struct stat& file, int numbered) {
+fs::path journalIn(const fs::path& folder, const struct stat& file, int number) {
   std::string name = ".kxhost-journal-";
   appendHex(name, uint64_t(file.st_dev));
   name += '-';
   appendHex(name, uint64_t(file.st_ino));
-  if (numbered > 0) name += "-" + std::to_string(numbered);
-  return folder / name;
+  return folder / numbered(name, number);
 }
 
 std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& file, const fs::path& aside) {
@@ -191,6 +198,25 @@ std::vector<fs::path> journalPlaces(const fs::path& folder, const struct stat& f
       places.push_back(journalIn(in, file, number));
   }
   return places;
+}
+
+fs::path journalOfNameIn(const fs::path& folder, uint64_t nameCheck, int number) {
+  std::string name = ".kxhost-journal-name-";
+  appendHex(name, nameCheck);
+  return folder / numbered(name, number);
+}
+
+std::vector<fs::path> namePlaces(const fs::path& folder, uint64_t nameCheck, const fs::path& aside) {
+  std::vector<fs::path> places;
+  for (const fs::path& in : {folder, aside}) {
+    if (in.empty()) continue;
+    for (int number = 0; number < kNameJournals; ++number) places.push_back(journalOfNameIn(in, nameCheck, number));
+  }
+  return places;
+}
+
+int journalMoved(const fs::path& from, const fs::path& to) {
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
 }
 
 uint64_t nameCheckOf(const fs::path& file) {

@@ -10,7 +10,8 @@
 // goes back only as the sign allows or, without it, into a file that does not
 // read whole (FileSave.h), and only as a regular file of one link that this
 // user made with no access for others; anything else under its name is never
-// read into a file and never written. Used by the save's own files alone.
+// read into a file and never written. Kept over a file that reads whole, it
+// takes a name of the file's name. Used by the save's own files alone.
 #pragma once
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -33,13 +34,33 @@ inline constexpr int kNumberedJournals = 8;
 // Where the journal of the file (as stat gives it) lies in folder, by the
 // name its device and number give, or the numbered one after it (1 to
 // kNumberedJournals).
-std::filesystem::path journalIn(const std::filesystem::path& folder, const struct stat& file, int numbered = 0);
+std::filesystem::path journalIn(const std::filesystem::path& folder, const struct stat& file, int number = 0);
 
 // Where the journal of the file may lie by its own names: beside it, in
 // folder, and in the aside folder where there is one, each name the file's
 // device and number give followed by the numbered names after it.
 std::vector<std::filesystem::path> journalPlaces(const std::filesystem::path& folder, const struct stat& file,
                                                  const std::filesystem::path& aside);
+
+// The names a journal kept over a whole file takes once a save or open of
+// the file's name finds it, so that a later save of that name finds it
+// whatever number the file has by then (a save that replaces the file gives
+// it a new one): one a journal told before holds, one a journal said now
+// takes, and one more.
+inline constexpr int kNameJournals = 3;
+
+// Where a kept journal of the name whose check is nameCheck lies in folder:
+// its name's own place, or the numbered one after it (1 to kNameJournals - 1).
+std::filesystem::path journalOfNameIn(const std::filesystem::path& folder, uint64_t nameCheck, int number = 0);
+
+// Where a kept journal of the name may lie: beside the file, in folder, and
+// in the aside folder where there is one.
+std::vector<std::filesystem::path> namePlaces(const std::filesystem::path& folder, uint64_t nameCheck,
+                                              const std::filesystem::path& aside);
+
+// The journal at from renamed to to, where nothing holds that name: 0, or
+// the reason (EEXIST where something does).
+int journalMoved(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // What a journal was made to be trusted by: the sign on its file, whose
 // token it holds, or, on a file that keeps no sign, nothing but itself, so a

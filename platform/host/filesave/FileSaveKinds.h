@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "AIErrors.h"
 
@@ -34,6 +35,16 @@ struct FileSystemWithout {
 };
 extern FileSystemWithout fileSystemWithout;
 
+// A journal kept over a file that reads whole without it, as a notice says
+// it, found again by where it lies and its save's token: marked told (said no
+// more, and removed by this user's next save of the file's name that
+// finishes) only once the notice has reached the user (noticeShown), so that
+// a process ended before has a later open or save say it again.
+struct JournalSaid {
+  std::filesystem::path path;
+  std::string token;
+};
+
 // kFileNotFoundErr when the file's folder is missing or the file is one, else
 // kIOErr, with the reason a person reads: the system's ("No space left on
 // device", "File too large", "Permission denied"), or the bound passed; where
@@ -49,6 +60,8 @@ struct [[nodiscard]] SaveAnswer {
   // A save of the file that did not finish, whose earlier document this save
   // found and put back first: what the user is told of it.
   std::string putBack;
+  // The kept journals putBack says, to be marked told once it is shown.
+  std::vector<JournalSaid> said;
   // Where only the code matters, the answer is its code.
   operator AIErr() const { return err; }
 };
@@ -88,6 +101,8 @@ enum class SaveStep {
   journalWritten,
   fileEmptied,
   fileWritten,
+  // The sign off the written file, where it took one; its journal still there.
+  signTakenOff,
   journalRemoved,
 };
 extern void (*saveStepReached)(SaveStep);

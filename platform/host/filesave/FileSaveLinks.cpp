@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "FileSaveLock.h"
+#include "FileSaveDescriptor.h"
 #include "UserName.h"
 #include "system/WriteAccess.h"
 

@@ -95,9 +95,13 @@ enum class Fate { putBack, stays, kept, told, goes };
 // file goes back only into a file that does not read whole (a save cuts the
 // file before it writes, so only a cut file needs its earlier bytes); over a
 // file that reads whole it is kept and said once, and its user's next save
-// that finishes removes it. A journal of another file stays, and one that is
-// not whole goes.
-Fate fateOf(Carried& file, const JournalSeen& journal) {
+// that finishes removes it. So is a journal of the file the name held before
+// (one saved under the name, or kept under the name's own names), which is
+// never put back into another file. A journal of another file stays, and
+// one that is not whole goes. ofTheName: the journal is of the name, not of
+// the file.
+Fate fateOf(Carried& file, const JournalSeen& journal, bool atNamePlace, bool& ofTheName) {
+  ofTheName = false;
   if (journal.kind == JournalSeen::Kind::none || journal.kind == JournalSeen::Kind::foreign) return Fate::stays;
   const bool whole = journal.kind == JournalSeen::Kind::whole;
   if (signTells(file))
@@ -106,9 +110,11 @@ Fate fateOf(Carried& file, const JournalSeen& journal) {
                ? Fate::putBack
                : Fate::stays;
   if (!whole) return Fate::goes;
-  if (!recordsFile(journal.tag, file.identity, file.nameCheck)) return Fate::stays;
+  ofTheName = !recordsFile(journal.tag, file.identity, file.nameCheck) &&
+              (atNamePlace || (journal.tag.nameCheck != 0 && journal.tag.nameCheck == file.nameCheck));
+  if (!ofTheName && !recordsFile(journal.tag, file.identity, file.nameCheck)) return Fate::stays;
   if (journal.tag.told) return Fate::told;
-  return file.readsWhole() ? Fate::kept : Fate::putBack;
+  return ofTheName || file.readsWhole() ? Fate::kept : Fate::putBack;
 }
 
 bool later(const struct timespec& a, const struct timespec& b) {
@@ -136,10 +142,12 @@ std::string refusalOf(const Carried& file, const JournalSeen& journal) {
 
 // The places a journal of the file may lie in, each once: first where the
 // sign says (signPlaces of them), then beside the file and in the home by
-// the names its device and number give.
+// the names its device and number give, then by those of its name (from
+// namePlaces on).
 struct Places {
   std::vector<fs::path> paths;
   size_t signPlaces = 0;
+  size_t namePlaces = 0;
 };
 
 Places placesOf(const Carried& file, const fs::path& folder, const fs::path& aside) {
@@ -154,13 +162,18 @@ Places placesOf(const Carried& file, const fs::path& folder, const fs::path& asi
       if (!in.empty()) add(in / file.sign.sign.journalName);
   places.signPlaces = places.paths.size();
   for (const fs::path& place : journalPlaces(folder, file.info, aside)) add(place);
+  places.namePlaces = places.paths.size();
+  for (const fs::path& place : namePlaces(folder, file.nameCheck, aside)) add(place);
   return places;
 }
 
-// A journal looked at, and where it lies.
+// A journal looked at, and where it lies; kept, whether it is of the file
+// the name held before, and whether it lies under a name of the name.
 struct Looked {
   fs::path path;
   JournalSeen seen;
+  bool ofTheName = false;
+  bool atNamePlace = false;
 };
 
 // The journals of the file, looked at wherever they may lie.
@@ -213,8 +226,9 @@ std::string signNotice(const Carried& file, const fs::path& named, const Places&
 
 std::string keptNotice(const fs::path& named, const Looked& kept) {
   return "This user's journal " + quotedPath(kept.path) + ", found for '" + named.string() +
-         "', holds the file as it was at " + timeOf(kept.seen.written) +
-         ", before a save that did not finish, and is kept: the file reads whole without it, so it is not put back.";
+         "', holds the file as it was at " + timeOf(kept.seen.written) + ", before a save that did not finish, and is " +
+         (kept.ofTheName ? "kept: it was taken from the file this name held before, so it is not put back."
+                         : "kept: the file reads whole without it, so it is not put back.");
 }
 
 // putBack: the journals already put back, never judged again (one that could
@@ -225,10 +239,13 @@ Lookup lookedFor(Carried& file, const fs::path& named, const fs::path& folder, c
   const Places places = placesOf(file, folder, options.asideFolder);
   std::vector<JournalSeen> seen;
   std::vector<Looked> back;
-  for (const fs::path& place : places.paths) {
+  for (size_t k = 0; k < places.paths.size(); ++k) {
+    const fs::path& place = places.paths[k];
+    const bool atNamePlace = k >= places.namePlaces;
     seen.push_back(std::find(putBack.begin(), putBack.end(), place) == putBack.end() ? journalSeen(place)
                                                                                       : JournalSeen());
-    switch (fateOf(file, seen.back())) {
+    bool ofTheName = false;
+    switch (fateOf(file, seen.back(), atNamePlace, ofTheName)) {
       case Fate::putBack:
         back.push_back({place, std::move(seen.back())});
         break;
@@ -236,10 +253,10 @@ Lookup lookedFor(Carried& file, const fs::path& named, const fs::path& folder, c
         lookup.stale.push_back({place, std::move(seen.back())});
         break;
       case Fate::kept:
-        lookup.saidNow.push_back({place, std::move(seen.back())});
+        lookup.saidNow.push_back({place, std::move(seen.back()), ofTheName, atNamePlace});
         break;
       case Fate::told:
-        lookup.toldBefore.push_back({place, std::move(seen.back())});
+        lookup.toldBefore.push_back({place, std::move(seen.back()), ofTheName, atNamePlace});
         break;
       case Fate::stays:
         if (!signTells(file) && seen.back().kind == JournalSeen::Kind::whole)
@@ -257,7 +274,6 @@ Lookup lookedFor(Carried& file, const fs::path& named, const fs::path& folder, c
     lookup.found = std::move(*last);
     return lookup;
   }
-  for (const Looked& kept : lookup.saidNow) told(lookup.notice, keptNotice(named, kept));
   if (file.sign.state == SignState::found && !file.sign.reads) {
     lookup.notice = "A save of '" + named.string() +
                     "' did not finish: the file carries a sign of an unfinished save that does not read as one, "
@@ -293,6 +309,32 @@ std::vector<KeptJournal> keptOf(std::vector<Looked>& looked) {
   return kept;
 }
 
+// The kept journals said now: in the notice, and to be marked told once it
+// is shown.
+void keptSaid(const fs::path& named, const std::vector<Looked>& saidNow, std::string& notice,
+              std::vector<JournalSaid>& said) {
+  for (const Looked& kept : saidNow) {
+    told(notice, keptNotice(named, kept));
+    said.push_back({kept.path, kept.seen.tag.token});
+  }
+}
+
+// Each kept journal that lies under a name of the file's number moved to a
+// free name of the file's name in its folder, where a later save of the name
+// finds it whatever number the file has then; one that cannot be stays.
+void keptUnderTheName(std::vector<Looked>& kept, uint64_t nameCheck) {
+  for (Looked& journal : kept) {
+    if (journal.atNamePlace) continue;
+    for (int number = 0; number < kNameJournals; ++number) {
+      const fs::path place = journalOfNameIn(journal.path.parent_path(), nameCheck, number);
+      if (journalMoved(journal.path, place) != 0) continue;
+      journal.path = place;
+      journal.atNamePlace = true;
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 Settling settled(int target, const fs::path& named, const fs::path& file, const SaveOptions& options,
@@ -323,21 +365,29 @@ Settling settled(int target, const fs::path& named, const fs::path& file, const 
     carried.whole.reset();
     lookup = lookedFor(carried, named, folder, options, putBack);
   }
+  keptUnderTheName(lookup.saidNow, carried.nameCheck);
+  keptUnderTheName(lookup.toldBefore, carried.nameCheck);
+  keptSaid(named, lookup.saidNow, lookup.notice, settling.answer.said);
   told(settling.answer.putBack, lookup.notice);
   settling.unsettled = lookup.unsettled;
   settling.journalNotFound = lookup.nowhere;
-  settling.saidNow = keptOf(lookup.saidNow);
   settling.toldBefore = keptOf(lookup.toldBefore);
   for (Looked& stale : lookup.stale) static_cast<void>(journalDiscarded(stale.seen.journal, stale.path));
   return settling;
 }
 
-void keptJournalsSettled(Settling& settling, bool saveFinished) {
-  for (KeptJournal& kept : settling.saidNow) static_cast<void>(journalTold(kept.journal.fd()));
+void toldJournalsRemoved(Settling& settling, bool saveFinished) {
   if (saveFinished)
     for (KeptJournal& kept : settling.toldBefore) static_cast<void>(journalDiscarded(kept.journal, kept.path));
-  settling.saidNow.clear();
   settling.toldBefore.clear();
+}
+
+void journalsMarkedTold(const std::vector<JournalSaid>& said) {
+  for (const JournalSaid& kept : said) {
+    const JournalSeen seen = journalSeen(kept.path);
+    if (seen.kind == JournalSeen::Kind::whole && seen.tag.token == kept.token && !seen.tag.told)
+      static_cast<void>(journalTold(seen.journal.fd()));
+  }
 }
 
 ReaderSettling readerSettled(int fd, const fs::path& named, const fs::path& file, const SaveOptions& options,
@@ -352,8 +402,8 @@ ReaderSettling readerSettled(int fd, const fs::path& named, const fs::path& file
     reader.refused = true;
     return reader;
   }
+  keptSaid(named, lookup.saidNow, lookup.notice, reader.said);
   reader.notice = std::move(lookup.notice);
-  for (Looked& kept : lookup.saidNow) static_cast<void>(journalTold(kept.seen.journal.fd()));
   reader.unsettled = lookup.unsettled;
   reader.journalNotFound = lookup.nowhere;
   return reader;

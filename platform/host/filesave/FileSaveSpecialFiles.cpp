@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
+#include "FileErrors.h"
 #include "FileSaveAnswers.h"
 #include "FileSaveLinks.h"
-#include "FileText.h"
 
 namespace kxhost::filesave {
 namespace {

@@ -8,24 +8,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "FileErrors.h"
 #include "FileSaveKinds.h"
 #include "FileSaveLock.h"
 
 namespace kxhost {
-
-class FileReadError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-class FileWriteError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // A file read a chunk at a time, for a reader that never holds it whole.
 // Throws FileReadError with the reason alone, as readFileText does.

@@ -138,7 +138,7 @@ class Writer {
     walk(file, nowhere);
     if (defsOpen_) file << "  </defs>\n";
     walk(nowhere, file);
-    file << "</svg>\n";
+    file << kSvgClose << "\n";
   }
 
  private:

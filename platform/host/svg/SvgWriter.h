@@ -11,12 +11,16 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "filesave/FileSave.h"
 #include "TextOut.h"
 #include "document/Document.h"
 
 namespace kxhost {
+
+// The drawing's last bytes: its svg element's close, then a line break.
+inline constexpr std::string_view kSvgClose = "</svg>";
 
 // inside, when given, writes what goes first inside the svg element.
 void writeDocumentSvg(const doc::Document& document, TextOut& out, const std::function<void(TextOut&)>& inside);

@@ -15,6 +15,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "filesave/FileSave.h"
@@ -77,6 +79,9 @@ struct KillPoint {
   std::optional<SaveStep> step;
   bool newKept;
   bool putBack;
+  // Where the file keeps no sign, the file reads whole at the next open and
+  // the journal is kept and said rather than put back.
+  bool keptWithoutSign = false;
 };
 
 void PrintTo(const KillPoint& k, std::ostream* os) { *os << k.name; }
@@ -88,26 +93,38 @@ const KillPoint kKillPoints[] = {
     {"Replaced_NewFileWritten", Path::replaced, SaveStep::newFileWritten, false, false},
     {"Replaced_Renamed", Path::replaced, SaveStep::renamed, true, false},
     {"Beside_JournalMade", Path::inPlaceBeside, SaveStep::journalMade, false, false},
-    {"Beside_JournalWritten", Path::inPlaceBeside, SaveStep::journalWritten, false, true},
+    {"Beside_JournalWritten", Path::inPlaceBeside, SaveStep::journalWritten, false, true, true},
     {"Beside_FileEmptied", Path::inPlaceBeside, SaveStep::fileEmptied, false, true},
     {"Beside_HalfWritten", Path::inPlaceBeside, std::nullopt, false, true},
-    {"Beside_FileWritten", Path::inPlaceBeside, SaveStep::fileWritten, false, true},
+    {"Beside_FileWritten", Path::inPlaceBeside, SaveStep::fileWritten, false, true, true},
     {"Beside_JournalRemoved", Path::inPlaceBeside, SaveStep::journalRemoved, true, false},
     {"Home_JournalMade", Path::inPlaceInTheHome, SaveStep::journalMade, false, false},
-    {"Home_JournalWritten", Path::inPlaceInTheHome, SaveStep::journalWritten, false, true},
+    {"Home_JournalWritten", Path::inPlaceInTheHome, SaveStep::journalWritten, false, true, true},
     {"Home_FileEmptied", Path::inPlaceInTheHome, SaveStep::fileEmptied, false, true},
     {"Home_HalfWritten", Path::inPlaceInTheHome, std::nullopt, false, true},
-    {"Home_FileWritten", Path::inPlaceInTheHome, SaveStep::fileWritten, false, true},
+    {"Home_FileWritten", Path::inPlaceInTheHome, SaveStep::fileWritten, false, true, true},
     {"Home_JournalRemoved", Path::inPlaceInTheHome, SaveStep::journalRemoved, true, false},
 };
 
-class SaveKilledAtAStep : public ::testing::TestWithParam<KillPoint> {};
+// The texts' own rule on whether a file reads whole: it holds one of them
+// to its end.
+bool holdsATextWhole(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) != 0 || uint64_t(info.st_size) == kEarlier.size() || uint64_t(info.st_size) == kNew.size();
+}
+
+class SaveKilledAtAStep : public ::testing::TestWithParam<std::tuple<KillPoint, bool>> {};
 
 // "in/doc.txt" (with "in/link.txt", a second link, where it is written in
 // place beside the file; in a folder its saver cannot write, as nobody where
-// the tests run as root, where the journal goes to "home") saved and killed.
+// the tests run as root, where the journal goes to "home") saved and killed,
+// on a file that keeps the sign or without attributes.
 TEST_P(SaveKilledAtAStep, LeavesTheEarlierOrTheNewFileWholeAtTheNextOpen) {
-  const KillPoint& k = GetParam();
+  const KillPoint& k = std::get<0>(GetParam());
+  const bool signs = std::get<1>(GetParam());
+  const kxhost::FileSystemWithout without =
+      signs ? kxhost::FileSystemWithout{} : kxhost::FileSystemWithout{.attributesRead = true, .attributesSet = true};
+  const bool kept = !signs && k.keptWithoutSign;
   const TempFolder folder;
   const fs::path in = folder.path() / "in";
   const fs::path home = folder.path() / "home";
@@ -125,9 +142,10 @@ TEST_P(SaveKilledAtAStep, LeavesTheEarlierOrTheNewFileWholeAtTheNextOpen) {
     handToNobody(folder.path());
     fs::permissions(in, fs::perms::owner_write, fs::perm_options::remove);
   }
-  const kxhost::SaveOptions options{.asideFolder = home};
+  const kxhost::SaveOptions options{.asideFolder = home, .readsWhole = holdsATextWhole};
   const Ending ending = inChild(
       [&] {
+        kxhost::fileSystemWithout = without;
         gKillAt = k.step;
         kxhost::saveStepReached = killedAtStep;
         return kxhost::saveFile(file, writeNewKilledHalfWay, options);
@@ -137,29 +155,43 @@ TEST_P(SaveKilledAtAStep, LeavesTheEarlierOrTheNewFileWholeAtTheNextOpen) {
 
   // Opened by its last name, as the user may.
   const fs::path opening = in / names.back();
-  std::optional<kxhost::SavedFileOpened> opened;
-  const Ending openEnding = inChild(
-      [&] {
-        const kxhost::SavedFileOpened seen = kxhost::openSavedFile(opening, options);
-        return SaveAnswer{kNoErr, seen.putBack};
-      },
-      {.asNobody = readOnlyFolder});
-  fs::permissions(in, fs::perms::owner_all, fs::perm_options::add);
+  const auto opened = [&] {
+    return inChild(
+        [&] {
+          kxhost::fileSystemWithout = without;
+          const kxhost::SavedFileOpened seen = kxhost::openSavedFile(opening, options);
+          ::close(seen.fd);
+          kxhost::noticeShown(seen.said);
+          return SaveAnswer{kNoErr, seen.putBack};
+        },
+        {.asNobody = readOnlyFolder});
+  };
+  const Ending openEnding = opened();
   ASSERT_EQ(openEnding.signal, 0);
-  EXPECT_EQ(openEnding.reason,
-            k.putBack ? "A save of '" + opening.string() + "' did not finish: the file is put back as it was before it."
-                      : "");
-  for (const std::string& name : names) EXPECT_EQ(contents(in / name), k.newKept ? kNew : kEarlier) << name;
-  EXPECT_EQ(othersIn(in, names), std::vector<std::string>{});
-  EXPECT_EQ(othersIn(home, {}), std::vector<std::string>{});
+  if (kept) {
+    EXPECT_TRUE(openEnding.reason.starts_with("This user's journal ")) << openEnding.reason;
+  } else {
+    EXPECT_EQ(openEnding.reason, k.putBack ? "A save of '" + opening.string() +
+                                                 "' did not finish: the file is put back as it was before it."
+                                           : "");
+  }
+  const bool newKept = k.newKept || (kept && k.step == SaveStep::fileWritten);
+  for (const std::string& name : names) EXPECT_EQ(contents(in / name), newKept ? kNew : kEarlier) << name;
   // Said once: the next open finds nothing to put right.
-  const kxhost::SavedFileOpened again = kxhost::openSavedFile(opening, options);
-  ::close(again.fd);
-  EXPECT_EQ(again.putBack, "");
+  const Ending again = opened();
+  fs::permissions(in, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(again.signal, 0);
+  EXPECT_EQ(again.reason, "");
+  const size_t left = othersIn(in, names).size() + othersIn(home, {}).size();
+  EXPECT_EQ(left, kept ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, SaveKilledAtAStep, ::testing::ValuesIn(kKillPoints),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string killPointName(const ::testing::TestParamInfo<std::tuple<KillPoint, bool>>& info) {
+  return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "" : "_WithoutAttributes");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, SaveKilledAtAStep,
+                         ::testing::Combine(::testing::ValuesIn(kKillPoints), ::testing::Bool()), killPointName);
 
 // A user who may read the file but not write it cannot put back what a
 // killed save of theirs emptied: the open says so, and where the bytes are,
@@ -225,6 +257,167 @@ TEST(FileSave, AnOpenThatCannotPutTheEarlierFileBackSaysSo) {
   EXPECT_EQ(contents(file), kEarlier);
   EXPECT_EQ(othersIn(folder.path(), names), std::vector<std::string>{});
 }
+
+// Where a save in place leaves its journal whole over a file that reads
+// whole without it: once the sign is off the written file, or, where the
+// file keeps none, once the file is written.
+struct KeptAt {
+  const char* name;
+  bool sign;
+  SaveStep step;
+};
+
+const KeptAt kKeptAt[] = {{"Signed", true, SaveStep::signTakenOff}, {"Unsigned", false, SaveStep::fileWritten}};
+
+void PrintTo(const KeptAt& k, std::ostream* os) { *os << k.name; }
+
+kxhost::FileSystemWithout withoutSign(const KeptAt& k) {
+  return k.sign ? kxhost::FileSystemWithout{} : kxhost::FileSystemWithout{.attributesRead = true, .attributesSet = true};
+}
+
+// The save of file in a child, killed at the step where it keeps its journal.
+Ending keptBy(const KeptAt& k, const fs::path& file, const kxhost::SaveOptions& options, const std::string& text,
+              filesavetesting::Child child = {}) {
+  return inChild(
+      [&] {
+        kxhost::fileSystemWithout = withoutSign(k);
+        gKillAt = k.step;
+        kxhost::saveStepReached = killedAtStep;
+        return kxhost::saveFile(file, [&text](TextOut& out) { writeLines(out, text); }, options);
+      },
+      child);
+}
+
+// A save in a child that shows what it was told, as a user is shown it.
+Ending savedAndShown(const KeptAt& k, const fs::path& file, const kxhost::SaveOptions& options,
+                     const std::string& text, filesavetesting::Child child = {}) {
+  return inChild(
+      [&] {
+        kxhost::fileSystemWithout = withoutSign(k);
+        SaveAnswer answer = kxhost::saveFile(file, [&text](TextOut& out) { writeLines(out, text); }, options);
+        kxhost::noticeShown(answer.said);
+        return answer;
+      },
+      child);
+}
+
+std::vector<std::string> journalsIn(const fs::path& folder, const std::vector<std::string>& named) {
+  return fs::exists(folder) ? othersIn(folder, named) : std::vector<std::string>{};
+}
+
+class KeptJournalRounds : public ::testing::TestWithParam<KeptAt> {};
+
+// Twenty rounds of: a save in place (the file has a second link) killed
+// where it keeps its journal, the second link removed, and a save that
+// finishes, which replaces the file with one of another number and says the
+// journal: each journal said is removed by the next save of the name, so no
+// more than one is ever left, beside the file or in the home.
+TEST_P(KeptJournalRounds, LeaveNoMoreThanOneJournal) {
+  const TempFolder folder;
+  const fs::path in = folder.path() / "in";
+  const fs::path home = folder.path() / "home";
+  fs::create_directories(in);
+  const fs::path file = in / "doc.txt";
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  const kxhost::SaveOptions options{.asideFolder = home, .readsWhole = filesavetesting::endsWithALineBreak};
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    fs::create_hard_link(file, in / "link.txt");
+    ASSERT_EQ(keptBy(GetParam(), file, options, document('k', 50 + size_t(round))).signal, SIGKILL);
+    fs::remove(in / "link.txt");
+    const std::string saved = document('s', 60 + size_t(round));
+    const Ending ending = savedAndShown(GetParam(), file, options, saved);
+    ASSERT_EQ(ending.signal, 0);
+    EXPECT_EQ(ending.err, kNoErr) << ending.reason;
+    EXPECT_TRUE(ending.putBack.starts_with("This user's journal ")) << ending.putBack;
+    EXPECT_EQ(contents(file), saved);
+    const std::vector<std::string> left = journalsIn(in, {"doc.txt"});
+    const std::vector<std::string> inTheHome = journalsIn(home, {});
+    EXPECT_LE(left.size() + inTheHome.size(), 1u) << ::testing::PrintToString(left) << " "
+                                                   << ::testing::PrintToString(inTheHome);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPath, KeptJournalRounds, ::testing::ValuesIn(kKeptAt),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How far an open of a file over a kept journal goes before it is killed.
+enum class OpenedTo { nameFollowed, opened, read, shown };
+
+class OpenKilledOverAKeptJournal : public ::testing::TestWithParam<std::tuple<KeptAt, OpenedTo, bool>> {};
+
+// An open of a file over a journal kept by a killed save, itself killed
+// after each of its steps: until the notice is shown, a later open says the
+// journal; once it is, none does, and the journal stays until the next save
+// of the file that finishes. No earlier file goes untold, whether the user
+// may write the file or only read it (as nobody, where the tests run as
+// root).
+TEST_P(OpenKilledOverAKeptJournal, LeavesTheJournalToBeSaidOrToldAlready) {
+  const KeptAt& k = std::get<0>(GetParam());
+  const OpenedTo to = std::get<1>(GetParam());
+  const bool reader = std::get<2>(GetParam());
+  if (reader && ::geteuid() != 0) GTEST_SKIP() << "only root can hand the file to another user";
+  const TempFolder folder;
+  const fs::path file = folder.path() / "doc.txt";
+  std::ofstream(file, std::ios::binary) << kEarlier;
+  fs::create_hard_link(file, folder.path() / "link.txt");
+  if (reader) handToNobody(folder.path());
+  const filesavetesting::Child child{.asNobody = reader};
+  const kxhost::SaveOptions options{.readsWhole = filesavetesting::endsWithALineBreak};
+  ASSERT_EQ(keptBy(k, file, options, kNew, child).signal, SIGKILL);
+  if (reader) fs::permissions(file, fs::perms(0444));
+  const std::vector<std::string> journals = othersIn(folder.path(), {"doc.txt", "link.txt"});
+  ASSERT_EQ(journals.size(), 1u);
+  static OpenedTo killedWhen;
+  killedWhen = to;
+  const auto opening = [&](bool killed) {
+    return inChild(
+        [&] {
+          kxhost::fileSystemWithout = withoutSign(k);
+          if (killed && killedWhen == OpenedTo::nameFollowed)
+            kxhost::saveStepReached = [](SaveStep step) {
+              if (step == SaveStep::nameFollowed) std::raise(SIGKILL);
+            };
+          const kxhost::SavedFileOpened opened = kxhost::openSavedFile(file, options);
+          if (killed && killedWhen == OpenedTo::opened) std::raise(SIGKILL);
+          kxhost::FileChunks in(opened.fd);
+          const std::string text = kxhost::readFileText(in, std::numeric_limits<uint64_t>::max(), "");
+          if (killed && killedWhen == OpenedTo::read) std::raise(SIGKILL);
+          kxhost::noticeShown(opened.said);
+          if (killed) std::raise(SIGKILL);
+          return SaveAnswer{kNoErr, text == kNew ? opened.putBack : "read another file"};
+        },
+        child);
+  };
+  ASSERT_EQ(opening(true).signal, SIGKILL);
+  const Ending later = opening(false);
+  ASSERT_EQ(later.signal, 0);
+  if (to == OpenedTo::shown) {
+    EXPECT_EQ(later.reason, "");
+  } else {
+    EXPECT_TRUE(later.reason.starts_with("This user's journal ")) << later.reason;
+  }
+  const std::vector<std::string> left = othersIn(folder.path(), {"doc.txt", "link.txt"});
+  ASSERT_EQ(left.size(), 1u) << "the journal is gone untold";
+  EXPECT_EQ(filesavetesting::contents(folder.path() / left[0]).substr(0, kEarlier.size()), kEarlier);
+  // Told by now: the next save that finishes removes it.
+  if (reader) fs::permissions(file, fs::perms(0644));
+  ASSERT_EQ(savedAndShown(k, file, options, kNew, child).err, kNoErr);
+  EXPECT_EQ(othersIn(folder.path(), {"doc.txt", "link.txt"}), std::vector<std::string>{});
+}
+
+std::string killedOpenName(const ::testing::TestParamInfo<std::tuple<KeptAt, OpenedTo, bool>>& info) {
+  const char* const steps[] = {"NameFollowed", "Opened", "Read", "Shown"};
+  return std::string(std::get<0>(info.param).name) + "_KilledOnce" + steps[int(std::get<1>(info.param))] +
+         (std::get<2>(info.param) ? "_ByAReader" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, OpenKilledOverAKeptJournal,
+                         ::testing::Combine(::testing::ValuesIn(kKeptAt),
+                                            ::testing::Values(OpenedTo::nameFollowed, OpenedTo::opened, OpenedTo::read,
+                                                              OpenedTo::shown),
+                                            ::testing::Bool()),
+                         killedOpenName);
 
 // A writer slow enough that two saves at once would interleave their writes,
 // pausing pause microseconds every 64 kB.

@@ -35,6 +35,7 @@
 
 #include "SaveTesting.h"
 #include "filesave/FileSave.h"
+#include "filesave/FileSaveJournal.h"
 #include "filesave/FileSaveLock.h"
 #include "filesave/FileText.h"
 #include "support/NobodyUser.h"
@@ -56,8 +57,9 @@ const std::string kNewFile = "a new file under the old name\n";
 const std::string kHeldSince = "what the file held since\n";
 
 // What the acts say, {named} standing for the name they go through,
-// {journal} for where the killed save left its journal and {saver} for the
-// user the tests run as, who made the killed save.
+// {journal} for where the killed save left its journal, {journalKept} for
+// where a save or open of the name keeps it, and {saver} for the user the
+// tests run as, who made the killed save.
 const std::string kPutBack = "A save of '{named}' did not finish: the file is put back as it was before it.";
 const std::string kNotPutBack =
     "A save of '{named}' by {saver} did not finish, and this user cannot put its earlier bytes back: the journal "
@@ -65,10 +67,13 @@ const std::string kNotPutBack =
 const std::string kAnotherSavesJournal =
     "A save of '{named}' by {saver} did not finish, and this user cannot put its earlier bytes back: the journal "
     "'{journal}' is this user's journal of another save of it, and is kept.";
-const std::string kAnotherFilesJournal = "This user's journal '{journalNow}', found for '{named}', is another file's, and is kept.";
 const std::string kKept =
-    "This user's journal '{journal}', found for '{named}', holds the file as it was at {journalTime}, before a save "
-    "that did not finish, and is kept: the file reads whole without it, so it is not put back.";
+    "This user's journal '{journalKept}', found for '{named}', holds the file as it was at {journalTime}, before a "
+    "save that did not finish, and is kept: the file reads whole without it, so it is not put back.";
+const std::string kKeptOfTheFileBefore =
+    "This user's journal '{journalKept}', found for '{named}', holds the file as it was at {journalTime}, before a "
+    "save that did not finish, and is kept: it was taken from the file this name held before, so it is not put "
+    "back.";
 const std::string kFoundNowhere =
     "A save of '{named}' by {saver} did not finish, and its earlier bytes are found nowhere: its journal "
     "'{journalName}' is in none of '{folder}'.";
@@ -126,15 +131,23 @@ std::string journalNameOf(const fs::path& file) {
   return name;
 }
 
+// The name a journal kept by a save or open of file takes in folder.
+fs::path keptJournalIn(const fs::path& folder, const fs::path& file) {
+  return kxhost::filesave::journalOfNameIn(folder, kxhost::filesave::nameCheckOf(file));
+}
+
 // What the case's folders hold, as paths from the test's folder, the journal
 // of in/doc.txt as laid named "{journal}", and its numbered names after it
-// "{journal}-N".
+// "{journal}-N"; as a save or open of in/doc.txt keeps it, "{journalKept}".
 std::vector<std::string> leftIn(const fs::path& folder, const std::string& journalName) {
   std::vector<std::string> left;
+  const std::string kept = keptJournalIn(folder, folder / "in" / "doc.txt").filename().string();
   for (const char* place : kPlaces)
     for (const std::string& name : othersIn(folder / place, {}))
       left.push_back(std::string(place) + "/" +
-                     (!journalName.empty() && name.starts_with(journalName) ? "{journal}" + name.substr(journalName.size()) : name));
+                     (!journalName.empty() && name.starts_with(journalName) ? "{journal}" + name.substr(journalName.size())
+                      : name.starts_with(kept)                             ? "{journalKept}" + name.substr(kept.size())
+                                                                           : name));
   std::sort(left.begin(), left.end());
   return left;
 }
@@ -230,12 +243,15 @@ Acted actedIn(const fs::path& folder, const Act& act) {
         if (act.doing != Doing::open) {
           const SaveAnswer answer = kxhost::saveFile(
               named, [&act](TextOut& out) { out << act.text; }, options);
+          // Shown to the test as the child ends.
+          kxhost::noticeShown(answer.said);
           return {std::to_string(answer.err), answer.reason, answer.warning, answer.putBack, "", ""};
         }
         try {
           const kxhost::SavedFileOpened opened = kxhost::openSavedFile(named, options);
           kxhost::FileChunks in(opened.fd);
           const std::string text = kxhost::readFileText(in, std::numeric_limits<uint64_t>::max(), "");
+          kxhost::noticeShown(opened.said);
           return {std::to_string(kNoErr), "", "", opened.putBack,
                   std::string(opened.unsettled ? "unsettled" : "") + (opened.journalNotFound ? " nowhere" : ""), text};
         } catch (const kxhost::FileReadError& e) {
@@ -276,16 +292,17 @@ std::string writtenAt(const fs::path& path) {
   return text;
 }
 
-// The text with {named} and {journal} as the paths, {journalNow} as where the
-// journal of the file now under the name lies beside it, {folder} as the
-// named file's folder, {root} as the test's folder, {journalName} as the
-// journal's own name, {journalTime} as when it was written, {saver} as the
-// user, {another} as kAnotherUser.
+// The text with {named} and {journal} as the paths, {journalKept} as where a
+// save or open of the name keeps the journal, {folder} as the named file's
+// folder, {root} as the test's folder, {journalName} as the journal's own
+// name, {journalTime} as when it was written, {saver} as the user,
+// {another} as kAnotherUser.
 std::string withPaths(std::string text, const fs::path& named, const fs::path& journal) {
-  for (const auto& [mark, said] : {std::pair{std::string("{journalTime}"), writtenAt(journal)},
+  const fs::path kept = keptJournalIn(journal.parent_path(), named);
+  for (const auto& [mark, said] : {std::pair{std::string("{journalTime}"), writtenAt(fs::exists(kept) ? kept : journal)},
                                    std::pair{std::string("{named}"), named.string()},
                                    std::pair{std::string("{root}"), named.parent_path().parent_path().string()},
-                                   std::pair{std::string("{journalNow}"), (named.parent_path() / journalNameOf(named)).string()},
+                                   std::pair{std::string("{journalKept}"), kept.string()},
                                    std::pair{std::string("{journal}"), journal.string()},
                                    std::pair{std::string("{folder}"), named.parent_path().string()},
                                    std::pair{std::string("{journalName}"), journal.filename().string()},
@@ -422,16 +439,18 @@ struct TrustCase {
 void PrintTo(const TrustCase& c, std::ostream* os) { *os << c.name; }
 
 const TrustCase kTrustCases[] = {
-    // A journal that records another file, named for this one, is left
-    // alone, said, and never put back.
+    // A journal of the file the name held before, laid under the name of
+    // the new file's number: never put back into the new file, said once,
+    // and removed by the next save of the name.
     {.name = "AStaleJournalNamedForANewFile",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave},
      .meddle = newFileTakesTheNumber,
-     .acts = {{.doing = Doing::open, .text = kNewFile, .putBack = kAnotherFilesJournal}},
-     .holds = kNewFile,
-     .left = {"in/doc.txt", "in/{journal}"},
-     .wholeJournalLeft = true},
+     .acts = {{.doing = Doing::open, .text = kNewFile, .putBack = kKeptOfTheFileBefore},
+              {.doing = Doing::open, .text = kNewFile},
+              {.doing = Doing::save},
+              {.doing = Doing::open}},
+     .left = {"in/doc.txt"}},
     {.name = "AWholeJournalOfItsOwnWithoutTheSign",
      .lay = [](const fs::path& folder) { linkedAt(folder, "in/link.txt"); },
      .killed = Act{.doing = Doing::killedSave},
@@ -596,10 +615,11 @@ const TrustCase kTrustCases[] = {
      .acts = {{.doing = Doing::open,
                .without = {.attributesRead = true, .attributesSet = true},
                .text = kNewFile,
-               .putBack = kAnotherFilesJournal}},
-     .holds = kNewFile,
-     .left = {"in/doc.txt", "in/{journal}"},
-     .wholeJournalLeft = true},
+               .putBack = kKeptOfTheFileBefore},
+              {.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}, .text = kNewFile},
+              {.doing = Doing::save, .without = {.attributesRead = true, .attributesSet = true}},
+              {.doing = Doing::open, .without = {.attributesRead = true, .attributesSet = true}}},
+     .left = {"in/doc.txt"}},
     // The earlier bytes found wherever the journal is, told where they are
     // not found, and a sign that names nothing sound.
     {.name = "AJournalGone",
@@ -1420,24 +1440,23 @@ constexpr size_t kDevice = 0, kBornSeconds = 2, kBorn = 4, kGeneration = 5, kGen
 const std::string kOfAnotherName =
     "This user's journal '{journal}', found for '{named}', was taken from a file of this number under another name, "
     "and is kept.";
-const std::string kOfAnotherFile = "This user's journal '{journal}', found for '{named}', is another file's, and is kept.";
 
 const TagCase kTagCases[] = {
     {.name = "AsRecorded", .without = {.attributesRead = true, .attributesSet = true}, .putBack = kPutBack},
     {.name = "AnotherDevice",
      .without = {.attributesRead = true, .attributesSet = true},
      .field = kDevice,
-     .putBack = kOfAnotherFile},
+     .putBack = kKeptOfTheFileBefore},
     {.name = "AnotherBirth",
      .without = {.attributesRead = true, .attributesSet = true},
      .field = kBornSeconds,
      .kept = kBorn,
-     .putBack = kOfAnotherFile},
+     .putBack = kKeptOfTheFileBefore},
     {.name = "AnotherGeneration",
      .without = {.attributesRead = true, .attributesSet = true, .birthTimes = true},
      .field = kGeneration,
      .kept = kGenerationKept,
-     .putBack = kOfAnotherFile},
+     .putBack = kKeptOfTheFileBefore},
     {.name = "AnotherNameSaved",
      .without = {.attributesRead = true, .attributesSet = true, .birthTimes = true, .generations = true},
      .field = kNameCheck,
@@ -1449,7 +1468,10 @@ class JournalTagOfTheFile : public ::testing::TestWithParam<TagCase> {};
 // A killed save's journal of the very file at hand, its number as the file's,
 // one other field of its tag rewritten: each of device, birth, generation
 // and the name saved (where neither a birth nor a generation is kept) keeps
-// it from going back, and it stays, whole, said; as recorded, it goes back.
+// it from going back. Saved under the name, it is the journal of the file
+// the name held before: said once, kept under the name, and removed by the
+// next save of it; saved under another, it stays, whole, said. As recorded,
+// it goes back.
 TEST_P(JournalTagOfTheFile, KeepsAJournalWhoseRecordDiffersFromGoingBack) {
   const TagCase& c = GetParam();
   const TempFolder temp;
@@ -1464,14 +1486,19 @@ TEST_P(JournalTagOfTheFile, KeepsAJournalWhoseRecordDiffersFromGoingBack) {
   const Acted opened = actedIn(folder, {.doing = Doing::open, .without = c.without});
   EXPECT_EQ(opened.putBack, withPaths(c.putBack, doc, journal));
   EXPECT_EQ(opened.text, c.field ? "" : kEarlier);
-  EXPECT_EQ(fs::exists(journal), c.field.has_value());
+  const bool ofTheName = c.putBack == kKeptOfTheFileBefore;
+  const fs::path lies = ofTheName ? keptJournalIn(journal.parent_path(), doc) : journal;
+  EXPECT_EQ(fs::exists(lies), c.field.has_value());
   if (c.field) {
-    EXPECT_NE(fs::file_size(journal), 0u);
+    EXPECT_NE(fs::file_size(lies), 0u);
     // Never blocking a save, which takes the next name.
     const Acted saved = actedIn(folder, {.doing = Doing::save, .without = c.without});
     EXPECT_EQ(saved.err, kNoErr) << saved.reason;
     EXPECT_EQ(contents(doc), kLater);
-    EXPECT_NE(fs::file_size(journal), 0u);
+    if (ofTheName)
+      EXPECT_FALSE(fs::exists(lies));
+    else
+      EXPECT_NE(fs::file_size(lies), 0u);
   }
 }
 
