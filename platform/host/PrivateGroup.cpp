@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <sstream>
 #include <string>
@@ -33,8 +34,19 @@ bool listsEveryAccount(const std::string& source) {
   return false;
 }
 
-// Whether the passwd and group lines of nsswitch.conf name only sources that
-// list every account. A missing file or line means the files alone.
+// Whether an nsswitch.conf line names the sources of accounts or groups,
+// compat's extra ones included; the name is taken in any case, as the C
+// library takes it.
+bool accountsLine(std::string database) {
+  for (char& c : database) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* named : {"passwd", "group", "passwd_compat", "group_compat"})
+    if (database == named) return true;
+  return false;
+}
+
+// Whether the lines of nsswitch.conf for accounts and groups name only
+// sources that list every account. A missing file or line means the files
+// alone.
 bool databasesListed() {
   std::string text;
   const int fd = ::open("/etc/nsswitch.conf", O_RDONLY | O_CLOEXEC);
@@ -47,9 +59,11 @@ bool databasesListed() {
   std::istringstream conf(text);
   for (std::string line; std::getline(conf, line);) {
     line = line.substr(0, line.find('#'));
-    std::istringstream words(line);
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::istringstream name(line.substr(0, colon)), words(line.substr(colon + 1));
     std::string database;
-    if (!(words >> database) || (database != "passwd:" && database != "group:")) continue;
+    if (!(name >> database) || !accountsLine(database)) continue;
     for (std::string source; words >> source;) {
       // An action ("[NOTFOUND=return]") may hold spaces of its own.
       if (source.starts_with('[')) {

@@ -113,6 +113,8 @@ const SourcesCase kSourcesCases[] = {
     {"NoLinesForTheDatabases", "hosts: files dns\n", true},
     {"UsersFromADirectory", "passwd: files sss\ngroup: files\n", false},
     {"GroupsFromADirectory", "passwd: files\ngroup: files ldap\n", false},
+    {"WrittenWithoutSpaces", "passwd:files\nGroup:files\tsss\n", false},
+    {"CompatsExtrasFromADirectory", "passwd: compat\npasswd_compat: sss\ngroup: compat\n", false},
 };
 
 TEST(PrivateGroup, IsNeverTakenWhereTheDatabasesNeedNotListEveryAccount) {
