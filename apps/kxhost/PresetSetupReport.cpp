@@ -8,7 +8,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kDefaultSettingsFolder = "KALDORIX5_Default_Settings_US";
-constexpr const char* kUserSettingsFolder = "KALDORIX5 User Settings";
 
 }  // namespace
 

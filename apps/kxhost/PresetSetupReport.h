@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+// The plug-in's folder in the host's user support folder, where it writes
+// its preset files.
+inline constexpr const char* kUserSettingsFolder = "KALDORIX5 User Settings";
+
 class PresetSetupReport {
  public:
   // Looks at both folders before the plug-in starts; the lines name a path as

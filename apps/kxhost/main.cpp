@@ -308,9 +308,9 @@ std::string checkDocument(const fs::path& file, const Arguments& args) {
 }
 
 // The home must be its user's own, and a folder the host can make its files
-// and folders in, and so must every folder of its own it already holds there:
-// what else the home holds is not the host's to judge. One it makes is its
-// user's alone. A refusal says what to do.
+// and folders in, and so must every folder the host and the plug-in write
+// there (writtenFoldersRefusal): what else the home holds is not the host's
+// to judge. One it makes is its user's alone. A refusal says what to do.
 void prepareHome(const fs::path& root) {
   const auto refuse = [&root](const std::string& reason) {
     return ArgumentError{"cannot use the home " + shownPath(root) + ": " + reason +
@@ -318,20 +318,14 @@ void prepareHome(const fs::path& root) {
                          false};
   };
   if (const std::string refusal = kxhost::homeRefusal(root); !refusal.empty()) throw refuse(refusal);
-  const auto writable = [&](const fs::path& folder, const std::string& named) {
-    try {
-      kxhost::checkCanWriteIn(folder);
-    } catch (const kxhost::FileWriteError& e) {
-      throw refuse(named + e.what());
-    }
-  };
-  writable(root, "");
-  for (const int32_t type : kxhost::kHostFolderTypes) {
-    const fs::path folder = kxhost::hostFolder(root, type);
-    std::error_code unknown;
-    if (!fs::is_symlink(folder, unknown) && fs::is_directory(folder, unknown))
-      writable(folder, shownPath(folder) + ": ");
+  try {
+    kxhost::checkCanWriteIn(root);
+  } catch (const kxhost::FileWriteError& e) {
+    throw refuse(e.what());
   }
+  const fs::path userSettings = kxhost::hostFolder(root, kAIUserSupportFolderType) / kUserSettingsFolder;
+  if (const std::string refusal = kxhost::writtenFoldersRefusal(root, {userSettings}, shownPath); !refusal.empty())
+    throw refuse(refusal);
 }
 
 // A failure asked for with --fail that never happened: a misspelt function,

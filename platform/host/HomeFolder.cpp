@@ -1,5 +1,6 @@
 #include "HomeFolder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +10,14 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "AccessAcl.h"
 #include "PrivateGroup.h"
 #include "UserName.h"
 #include "filesave/FileSaveAnswers.h"
@@ -49,8 +55,15 @@ bool madeAndRemoved(const std::filesystem::path& check) {
   }
 }
 
-// What a home may belong to: its user, or root, who may change anything anyway.
+// What a home and the host's folders may belong to: its user, or root, who
+// may change anything anyway.
 bool trustedOwner(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+// What a refusal says after the name of a link or a folder of another user's.
+constexpr const char* kOthersLink = " is a link made by another user: it is not followed";
+std::string othersFolder(uid_t owner) {
+  return " is a folder of another user's (" + userName(owner) + "), who could change what it holds";
+}
 
 // A folder reached on the way to the home, held open so that the next name is
 // looked up in it, whatever is renamed above.
@@ -63,11 +76,15 @@ struct Reached {
 
 // Whether anyone but this user may write a folder: a group's write bit counts
 // unless the group is the user's private group, asked once for each group.
+// With an extended ACL that bit is its mask, which lets the users and groups
+// it names write, so it counts whatever the group; so does an ACL the system
+// cannot read. Neither is asked where no group may write.
 class OtherWriters {
  public:
   bool mayWrite(const Reached& folder) {
     if (folder.mode & S_IWOTH) return true;
     if (!(folder.mode & S_IWGRP)) return false;
+    if (extendedAccessAcl(folder.folder.fd()).value_or(true)) return true;
     const auto [known, added] = privateGroups_.try_emplace(folder.group);
     if (added) known->second = isPrivateGroup(::geteuid(), folder.group);
     return !known->second;
@@ -79,6 +96,56 @@ class OtherWriters {
 
 // The system's limit on the links one path may take.
 constexpr int kMostLinks = 40;
+
+// A folder the start judges, as lstat (or stat, where a link of the user's
+// leads to it) found it.
+struct Judged {
+  std::filesystem::path path;
+  struct stat info;
+};
+
+// Whether a folder and every folder below it are this user's (or root's) and
+// can be written; the refusal naming the first that is not. A folder of
+// another user's in a folder shared with others (sticky) is theirs, and not
+// visited; links below are not followed. A folder visited already (by its
+// device and number) is not judged again.
+std::string treeRefusal(Judged top, std::set<std::pair<dev_t, ino_t>>& visited, const ShownPath& shown) {
+  std::vector<Judged> stack{std::move(top)};
+  while (!stack.empty()) {
+    const Judged folder = std::move(stack.back());
+    stack.pop_back();
+    if (!visited.emplace(folder.info.st_dev, folder.info.st_ino).second) continue;
+    if (!trustedOwner(folder.info.st_uid)) return shown(folder.path) + othersFolder(folder.info.st_uid);
+    try {
+      checkCanWriteIn(folder.path);
+    } catch (const FileWriteError& e) {
+      return shown(folder.path) + ": " + e.what();
+    }
+    const std::unique_ptr<DIR, int (*)(DIR*)> listed(::opendir(folder.path.c_str()), ::closedir);
+    if (!listed) return shown(folder.path) + ": " + std::strerror(errno);
+    for (;;) {
+      errno = 0;
+      const dirent* entry = ::readdir(listed.get());
+      if (!entry) {
+        if (errno != 0) return shown(folder.path) + ": " + std::strerror(errno);
+        break;
+      }
+      if (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN) continue;
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      Judged below{folder.path / name, {}};
+      if (::fstatat(::dirfd(listed.get()), entry->d_name, &below.info, AT_SYMLINK_NOFOLLOW) != 0) {
+        // Removed since it was listed: nothing there to judge.
+        if (errno == ENOENT) continue;
+        return shown(below.path) + ": " + std::strerror(errno);
+      }
+      if (!S_ISDIR(below.info.st_mode)) continue;
+      if ((folder.info.st_mode & S_ISVTX) && below.info.st_uid != ::geteuid()) continue;
+      stack.push_back(std::move(below));
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -138,7 +205,7 @@ std::string homeRefusal(const std::filesystem::path& home) {
     struct stat info {};
     if (at.fd() < 0 || ::fstat(at.fd(), &info) != 0) return std::strerror(errno);
     if (S_ISLNK(info.st_mode)) {
-      if (!trustedOwner(info.st_uid)) return path.string() + " is a link made by another user: it is not followed";
+      if (!trustedOwner(info.st_uid)) return path.string() + kOthersLink;
       if (++links > kMostLinks) return std::strerror(ELOOP);
       char target[PATH_MAX];
       const ssize_t size = ::readlinkat(at.fd(), "", target, sizeof target);
@@ -149,13 +216,38 @@ std::string homeRefusal(const std::filesystem::path& home) {
       continue;
     }
     if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
-    if (!trustedOwner(info.st_uid))
-      return path.string() + " is a folder of another user's (" + userName(info.st_uid) +
-             "), who could change what it holds";
+    if (!trustedOwner(info.st_uid)) return path.string() + othersFolder(info.st_uid);
     reached.push_back({std::move(at), path, info.st_mode, info.st_gid});
   }
   // Sticky or not: others would make their own files among the host's.
   if (others.mayWrite(reached.back())) return reached.back().path.string() + " is a folder others may write";
+  return {};
+}
+
+std::string writtenFoldersRefusal(const std::filesystem::path& home,
+                                  const std::vector<std::filesystem::path>& pluginFolders, const ShownPath& shown) {
+  std::vector<std::filesystem::path> named;
+  for (const int32_t type : kHostFolderTypes) named.push_back(hostFolder(home, type));
+  named.insert(named.end(), pluginFolders.begin(), pluginFolders.end());
+  std::set<std::pair<dev_t, ino_t>> visited;
+  for (const std::filesystem::path& folder : named) {
+    Judged top{folder, {}};
+    if (::lstat(folder.c_str(), &top.info) != 0) {
+      // Not there yet: the host makes it its user's alone.
+      if (errno == ENOENT || errno == ENOTDIR) continue;
+      return shown(folder) + ": " + std::strerror(errno);
+    }
+    if (S_ISLNK(top.info.st_mode)) {
+      if (!trustedOwner(top.info.st_uid)) return shown(folder) + kOthersLink;
+      // A link that leads nowhere has nothing to judge: what is made through it fails there.
+      if (::stat(folder.c_str(), &top.info) != 0) {
+        if (errno == ENOENT) continue;
+        return shown(folder) + ": " + std::strerror(errno);
+      }
+    }
+    if (!S_ISDIR(top.info.st_mode)) continue;
+    if (std::string refusal = treeRefusal(std::move(top), visited, shown); !refusal.empty()) return refusal;
+  }
   return {};
 }
 

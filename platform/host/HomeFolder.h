@@ -3,18 +3,23 @@
 // root, and none of them may be written by others (a folder above it only where
 // it is sticky), so no other user can put a link or a file where the host
 // writes; the write bit of the user's private group (PrivateGroup.h) lets no
-// other user write. Its alone: the folders the host makes, its home among them, give no
-// access to others (0700, made by filesave/FileSaveFolders.h), nor do its preferences (0600), so that no other user
-// can read them or hold a lock on them that would stall a save. A folder or
-// preferences an earlier version left open to others is closed to them at the
-// start, where it is this user's own; what is not (a link, another user's, a
-// folder shared on purpose: sticky or setgid) is left as it is. The home itself,
-// which may be any folder the user names, is never changed once it is there:
-// the folders the host names in it are.
+// other user write, unless an access ACL names others (AccessAcl.h). The
+// folders the host and its plug-ins write in the home belong to this user or
+// root too, and the user can write each. Its alone: the folders the host makes,
+// its home among them, give no access to others (0700, made by
+// filesave/FileSaveFolders.h), nor do its preferences (0600), so that no
+// other user can read them or hold a lock on them that would stall a save. A
+// folder or preferences an earlier version left open to others is closed to
+// them at the start, where it is this user's own; what is not (a link,
+// another user's, a folder shared on purpose: sticky or setgid) is left as it
+// is. The home itself, which may be any folder the user names, is never
+// changed once it is there: the folders the host names in it are.
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "AIFolders.h"
 #include "filesave/FileSaveFolders.h"
@@ -55,5 +60,21 @@ void keptPrivate(const std::filesystem::path& path);
 void checkCanWriteIn(const std::filesystem::path& folder);
 
 inline constexpr const char* kWriteCheckName = ".kxhost-write-check";
+
+// How a refusal names a path to the user.
+using ShownPath = std::function<std::string(const std::filesystem::path&)>;
+
+// The folders the host and its plug-ins write in the home, judged at the
+// start: each folder of kHostFolderTypes and each of pluginFolders (their
+// whole paths, below the home), where a link of the user's or root's leads
+// included, and every folder below them. Each must be this user's or root's,
+// and one this user can write (checkCanWriteIn). A folder of another user's
+// in a folder shared with others (sticky) is theirs, and not visited unless
+// it is one of pluginFolders; links below are not followed; nothing else in
+// the home is visited. The refusal names the first folder that fails and why
+// (shown naming it), or another user's link at one of those names; "" where
+// each can be used. A name not there yet is left to be made.
+std::string writtenFoldersRefusal(const std::filesystem::path& home,
+                                  const std::vector<std::filesystem::path>& pluginFolders, const ShownPath& shown);
 
 }  // namespace kxhost

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -164,6 +168,29 @@ void sharedGroupLaid(const fs::path& folder, int mode) {
   ASSERT_EQ(::chown(folder.c_str(), uid_t(-1), kNobody), 0);
 }
 
+// An access ACL given to a folder through its attribute, in the kernel's form
+// (no setfacl needed): the owner, nobody and the group as named, a mask of
+// maskBits (the mode's group bits then), none for others. The test is
+// skipped where the file system keeps no ACL.
+void aclGiven(const fs::path& folder, uint16_t maskBits) {
+  const struct {
+    uint16_t tag, bits;
+    uint32_t id;
+  } entries[] = {{0x01, 7, ~0u}, {0x02, 7, kNobody}, {0x04, 7, ~0u}, {0x10, maskBits, ~0u}, {0x20, 0, ~0u}};
+  std::string bytes;
+  const auto put = [&bytes](uint32_t value, int count) {
+    for (int k = 0; k < count; ++k) bytes += char(value >> (8 * k) & 0xff);
+  };
+  put(2, 4);
+  for (const auto& entry : entries) {
+    put(entry.tag, 2);
+    put(entry.bits, 2);
+    put(entry.id, 4);
+  }
+  if (::setxattr(folder.c_str(), "system.posix_acl_access", bytes.data(), bytes.size(), 0) != 0)
+    GTEST_SKIP() << "no ACL here: " << std::strerror(errno);
+}
+
 const HomeWay kHomeWays[] = {
     {"MissingMadeWithTheFoldersAbove", [](const fs::path&) {}, "a/b/home", "", {"a", "a/b", "a/b/home"}},
     {"OwnLinkFollowed",
@@ -209,6 +236,24 @@ const HomeWay kHomeWays[] = {
        laid(folder / "ours" / "inner", S_IFDIR | 0775);
      },
      "ours/inner/home", "", {"ours/inner/home"}, false, true},
+    {"UsersPrivateGroupWithANamedUserWhoMayWrite",
+     [](const fs::path& folder) {
+       laid(folder / "home", S_IFDIR | 0770);
+       aclGiven(folder / "home", 7);
+     },
+     "home", "FOLDER/home is a folder others may write", {}, false, true},
+    {"AboveUsersPrivateGroupWithANamedUserWhoMayWrite",
+     [](const fs::path& folder) {
+       laid(folder / "ours", S_IFDIR | 0775);
+       aclGiven(folder / "ours", 7);
+     },
+     "ours/home", "FOLDER/ours is a folder others may write, without the sticky bit", {}, false, true},
+    {"ANamedUserWhomTheMaskLetsNotWrite",
+     [](const fs::path& folder) {
+       laid(folder / "ours", S_IFDIR | 0755);
+       aclGiven(folder / "ours", 5);
+     },
+     "ours/home", "", {"ours/home"}},
     {"AboveASharedGroupMayWrite", [](const fs::path& folder) { sharedGroupLaid(folder / "group", S_IFDIR | 0775); },
      "group/home", "FOLDER/group is a folder others may write, without the sticky bit", {}, true},
     {"StickyHome", [](const fs::path& folder) { laid(folder / "home", S_IFDIR | 01777); }, "home/.",
@@ -254,6 +299,7 @@ TEST_P(HomeWayTest, RefusedUnlessTheUsersOwn) {
     GTEST_SKIP() << "the user's primary group has other members here";
   TempFolder folder;
   c.lay(folder.path());
+  if (IsSkipped()) return;
   const std::string refusal = kxhost::homeRefusal(folder.path() / c.home);
   std::string expected = c.refusal;
   if (const size_t at = expected.find("FOLDER"); at != std::string::npos)
@@ -352,6 +398,133 @@ TEST_P(WriteCheckTest, LeavesNothingOfItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WriteCheckTest, ::testing::ValuesIn(kWriteChecks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A home as the start finds it, the plug-in's folder named "User
+// Support/Settings", and the start's judgement of the folders written in it
+// (HOME standing for the home's whole name), asked by this user or, when
+// asNobody, by nobody, to whom the home then belongs. Every case lays another
+// user's folder where the start does not look: in a folder of the home that
+// is not the host's.
+struct WrittenFolders {
+  const char* name;
+  std::function<void(const fs::path& home)> lay;
+  std::string refusal;
+  bool asNobody = false;
+};
+
+// A folder made below the home, and given to nobody.
+void othersLaid(const fs::path& folder) {
+  fs::create_directories(folder);
+  ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+}
+
+const char* const kPluginFolder = "User Support/Settings";
+
+const WrittenFolders kWrittenFolders[] = {
+    {"NothingThereYet", [](const fs::path&) {}, ""},
+    {"OwnFoldersBelow", [](const fs::path& home) { fs::create_directories(home / kPluginFolder / "inner"); }, ""},
+    {"AnotherUsersPluginFolder", [](const fs::path& home) { othersLaid(home / kPluginFolder); },
+     "HOME/User Support/Settings is a folder of another user's (nobody), who could change what it holds"},
+    {"AnotherUsersFolderDeepBelow", [](const fs::path& home) { othersLaid(home / "Preferences" / "a" / "b"); },
+     "HOME/Preferences/a/b is a folder of another user's (nobody), who could change what it holds"},
+    {"AnotherUsersFolderInASharedFolder",
+     [](const fs::path& home) {
+       laid(home / "User Support", S_IFDIR | 01777);
+       othersLaid(home / "User Support" / "theirs");
+     },
+     ""},
+    {"AnotherUsersPluginFolderInASharedFolder",
+     [](const fs::path& home) {
+       laid(home / "User Support", S_IFDIR | 01777);
+       othersLaid(home / kPluginFolder);
+     },
+     "HOME/User Support/Settings is a folder of another user's (nobody), who could change what it holds"},
+    {"AnotherUsersLinkAtThePluginFoldersName",
+     [](const fs::path& home) {
+       laid(home / "User Support", S_IFDIR | 01777);
+       fs::create_directory(home / "mine");
+       fs::create_symlink("../mine", home / kPluginFolder);
+       ASSERT_EQ(::lchown((home / kPluginFolder).c_str(), kNobody, kNobody), 0);
+     },
+     "HOME/User Support/Settings is a link made by another user: it is not followed"},
+    {"OwnLinkToAFolderElsewhere",
+     [](const fs::path& home) {
+       fs::create_directories(home / "User Support");
+       fs::create_directory(home / ".." / "elsewhere");
+       fs::create_symlink("../../elsewhere", home / kPluginFolder);
+     },
+     ""},
+    {"OwnLinkToAFolderHoldingAnotherUsers",
+     [](const fs::path& home) {
+       fs::create_directories(home / "User Support");
+       othersLaid(home / ".." / "elsewhere" / "theirs");
+       fs::create_symlink("../../elsewhere", home / kPluginFolder);
+     },
+     "HOME/User Support/Settings/theirs is a folder of another user's (nobody), who could change what it holds"},
+    {"OwnLinkToAHostFolderElsewhere",
+     [](const fs::path& home) {
+       othersLaid(home / ".." / "elsewhere" / "theirs");
+       fs::create_symlink("../elsewhere", home / "Preferences");
+     },
+     "HOME/Preferences/theirs is a folder of another user's (nobody), who could change what it holds"},
+    {"LinksBelowNotFollowed",
+     [](const fs::path& home) {
+       othersLaid(home / ".." / "elsewhere");
+       fs::create_directories(home / "Plug-ins");
+       fs::create_symlink("../../elsewhere", home / "Plug-ins" / "link");
+     },
+     ""},
+    {"RootsPluginFolderSeenByAnotherUser",
+     [](const fs::path& home) {
+       fs::create_directories(home / kPluginFolder);
+       handToNobody(home);
+       ASSERT_EQ(::chown((home / kPluginFolder).c_str(), 0, 0), 0);
+     },
+     "HOME/User Support/Settings: Permission denied", true},
+    {"OwnFolderBelowThatCannotBeWritten",
+     [](const fs::path& home) {
+       laid(home / "Application" / "kept", S_IFDIR | 0555);
+       handToNobody(home);
+     },
+     "HOME/Application/kept: Permission denied", true},
+    {"OwnLinkToAFolderThatCannotBeWritten",
+     [](const fs::path& home) {
+       laid(home / ".." / "elsewhere", S_IFDIR | 0555);
+       fs::create_directories(home / "User Support");
+       fs::create_symlink("../../elsewhere", home / kPluginFolder);
+       handToNobody(home);
+       handToNobody(home / ".." / "elsewhere");
+     },
+     "HOME/User Support/Settings: Permission denied", true},
+};
+
+void PrintTo(const WrittenFolders& c, std::ostream* os) { *os << c.name; }
+
+class WrittenFoldersTest : public ::testing::TestWithParam<WrittenFolders> {};
+
+TEST_P(WrittenFoldersTest, AreTheUsersOwnAndWritable) {
+  const WrittenFolders& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's";
+  TempFolder folder;
+  fs::permissions(folder.path(), fs::perms(0755));
+  const fs::path home = folder.path() / "home";
+  fs::create_directory(home);
+  othersLaid(home / "mine" / "theirs");
+  c.lay(home);
+  const filesavetesting::Said said = filesavetesting::saidBy(filesavetesting::startSaying(
+      [&] {
+        return std::vector<std::string>{kxhost::writtenFoldersRefusal(
+            home, {home / kPluginFolder}, [](const fs::path& path) { return path.string(); })};
+      },
+      {.asNobody = c.asNobody}));
+  ASSERT_EQ(said.fields.size(), 1u) << "the child ended with signal " << said.signal;
+  std::string expected = c.refusal;
+  if (const size_t at = expected.find("HOME"); at != std::string::npos) expected.replace(at, 4, home.string());
+  EXPECT_EQ(said.fields.front(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, WrittenFoldersTest, ::testing::ValuesIn(kWrittenFolders),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

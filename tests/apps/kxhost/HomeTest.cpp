@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -291,5 +292,83 @@ TEST(KxhostHome, LeavesAnotherUsersFolderInASharedFolderOfTheHomeAlone) {
     EXPECT_EQ(namesIn(theirs), std::vector<std::string>{});
   }
 }
+
+// The plug-in's settings folder as the user running kxhost finds it in the
+// home, and the start's answer: its exit code and what it printed ("" where
+// it started; HOME stands for the home as named). When asNobody, nobody runs
+// kxhost and the home is theirs. Where it is refused, nothing is written in
+// the folder.
+struct SettingsFolder {
+  const char* name;
+  std::function<void(const fs::path& folder)> lay;
+  int exitCode;
+  std::string refusal;
+  bool asNobody = false;
+};
+
+const char* const kSettings = "home/User Support/KALDORIX5 User Settings";
+
+const SettingsFolder kSettingsFolders[] = {
+    {"AnotherUsers",
+     [](const fs::path& folder) {
+       fs::create_directories(folder / kSettings);
+       ASSERT_EQ(::chown((folder / kSettings).c_str(), kNobody, kNobody), 0);
+     },
+     2,
+     "kxhost: cannot use the home home: home/User Support/KALDORIX5 User Settings is a folder of another user's "
+     "(nobody), who could change what it holds"},
+    {"RootsSeenByAnotherUser",
+     [](const fs::path& folder) {
+       fs::create_directories(folder / kSettings);
+       handToNobody(folder / "home");
+       ASSERT_EQ(::chown((folder / kSettings).c_str(), 0, 0), 0);
+     },
+     2, "kxhost: cannot use the home home: home/User Support/KALDORIX5 User Settings: Permission denied", true},
+    {"TheUsersLinkToAFolderOfTheirs",
+     [](const fs::path& folder) {
+       fs::create_directories(folder / "home" / "User Support");
+       fs::create_directory(folder / "presets");
+       fs::create_symlink("../../presets", folder / kSettings);
+       handToNobody(folder / "home");
+       handToNobody(folder / "presets");
+     },
+     0, "", true},
+    {"TheUsersLinkToAFolderOfTheirsTheyCannotWrite",
+     [](const fs::path& folder) {
+       fs::create_directories(folder / "home" / "User Support");
+       fs::create_directory(folder / "presets");
+       fs::permissions(folder / "presets", fs::perms(0555));
+       fs::create_symlink("../../presets", folder / kSettings);
+       handToNobody(folder / "home");
+       handToNobody(folder / "presets");
+     },
+     2, "kxhost: cannot use the home home: home/User Support/KALDORIX5 User Settings: Permission denied", true},
+};
+
+void PrintTo(const SettingsFolder& c, std::ostream* os) { *os << c.name; }
+
+class KxhostSettingsFolder : public ::testing::TestWithParam<SettingsFolder> {};
+
+TEST_P(KxhostSettingsFolder, IsJudgedAtTheStart) {
+  const SettingsFolder& c = GetParam();
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay another user's";
+  std::string runAs;
+  if (c.asNobody && !commandAsNobody(runAs)) GTEST_SKIP() << "no setpriv to run as another user";
+  TempFolder folder;
+  fs::permissions(folder.path(), fs::perms(0755));
+  c.lay(folder.path());
+  EXPECT_EQ(startedAndQuit(folder.path(), "home", runAs), c.exitCode)
+      << filesavetesting::contents(folder.path() / "out");
+  if (c.exitCode == 0) {
+    // The plug-in wrote its preset files where the link leads.
+    EXPECT_FALSE(namesIn(folder.path() / "presets").empty());
+    return;
+  }
+  EXPECT_EQ(filesavetesting::contents(folder.path() / "out"), c.refusal + kRemedy + "\n");
+  EXPECT_EQ(namesIn(folder.path() / kSettings), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, KxhostSettingsFolder, ::testing::ValuesIn(kSettingsFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
