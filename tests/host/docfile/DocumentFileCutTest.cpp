@@ -237,8 +237,8 @@ TEST_P(CutAfterAKilledSave, PutsTheEarlierDocumentBackAtEveryByteShortOfTheLast)
         kxhost::saveStepReached = [](kxhost::SaveStep step) {
           if (step == kxhost::SaveStep::fileEmptied) std::raise(SIGKILL);
         };
-        return kxhost::saveDocumentFile(later, kNoClasses, file, kxhost::docfile::kMaxFileBytes, {},
-                                        kxhost::Durability::unflushed);
+        return kxhost::saveDocumentFile(later, kNoClasses, file, kxhost::docfile::kMaxFileBytes,
+                                        {.durability = kxhost::Durability::unflushed});
       },
       {});
   ASSERT_EQ(killed.signal, SIGKILL);
