@@ -176,10 +176,14 @@ const fs::path kDelivered = fs::path(KX_RESOURCES_DIR) / kDefaultSettingsFolderN
 TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
   InProcessPlugin plugin;
   ASSERT_EQ(plugin.start(), kNoErr);
-  TempFolder generated;
+  // A folder of its own inside the temporary one: the home's lock is made
+  // beside the settings folder.
+  TempFolder home;
+  const fs::path generatedFolder = home.path() / "Settings";
+  fs::create_directory(generatedFolder);
   // The delivered folder may be the one being made.
   g->presetsEnabled = 1;
-  std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s/", generated.path().c_str());
+  std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s/", generatedFolder.c_str());
   const bool regenerate = std::getenv("KX_WRITE_DEFAULT_SETTINGS") != nullptr;
   // The delivered files keep a fixed seed.
   g->randSeed = 1;
@@ -189,7 +193,7 @@ TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
     const auto file = static_cast<PresetFileIndex>(k);
     SCOPED_TRACE(gPresetFileName[k]);
     ASSERT_EQ(kMakers.at(file)(file), kNoErr);
-    const std::string made = readFile(generated.path() / gPresetFileName[k]);
+    const std::string made = readFile(generatedFolder / gPresetFileName[k]);
     EXPECT_EQ(made.substr(0, kPresetFileBannerLength), kPresetFileBanner);
     if (regenerate) writeFile(kDelivered / gPresetFileName[k], withFixedSeed(file, made));
     EXPECT_EQ(withoutSeedLines(withFixedSeed(file, readFile(kDelivered / gPresetFileName[k])), file),
