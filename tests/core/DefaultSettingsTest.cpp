@@ -176,11 +176,8 @@ const fs::path kDelivered = fs::path(KX_RESOURCES_DIR) / kDefaultSettingsFolderN
 TEST(DefaultSettings, AreWhatThePluginWritesFromEachFeaturesDefaults) {
   InProcessPlugin plugin;
   ASSERT_EQ(plugin.start(), kNoErr);
-  // A folder of its own inside the temporary one: the home's lock is made
-  // beside the settings folder.
-  TempFolder home;
-  const fs::path generatedFolder = home.path() / "Settings";
-  fs::create_directory(generatedFolder);
+  const TempFolder home;
+  const fs::path generatedFolder = settingsFolderIn(home.path());
   // The delivered folder may be the one being made.
   g->presetsEnabled = 1;
   std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s/", generatedFolder.c_str());

@@ -42,6 +42,14 @@ inline void writeFile(const std::filesystem::path& path, const std::string& byte
 }
 
 // One block as the features write it: header line, then one line per value.
+// A settings folder made inside folder, a temporary folder of the test's:
+// the home's lock is made beside the settings folder, so it goes with folder.
+inline std::filesystem::path settingsFolderIn(const std::filesystem::path& folder) {
+  const std::filesystem::path settings = folder / "Settings";
+  std::filesystem::create_directory(settings);
+  return settings;
+}
+
 inline std::string block(const std::string& name, const std::string& lines = "A\t1\r") {
   return "$\t" + name + "\r" + lines;
 }

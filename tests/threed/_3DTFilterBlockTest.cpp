@@ -216,16 +216,17 @@ TEST_F(ThreeDBlock, EachKindsFileHoldsItsDefaultsAndAnotherKindsNameIsNotItsFile
 
 TEST_F(ThreeDBlock, ALostFileIsMadeAnewFromTheDefaultsOfItsOwnKind) {
   g->current3DKind = -1;
-  TempFolder folder;
+  const TempFolder home;
+  const std::filesystem::path folder = settingsFolderIn(home.path());
   const std::string kept = g->userSettingsFolder;
-  std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s/", folder.path().c_str());
+  std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s/", folder.c_str());
   _3DTFilterParams r{};
   std::snprintf(r.header.fileName, sizeof r.header.fileName, "%s", g3DFTPresetFileName[k3DSimpleRotation]);
   ASSERT_EQ(setupDefaultParms_3DTFilter(nullptr, &r), kNoErr);
   EXPECT_EQ(r.whatEffect, k3DSimpleRotation);
   EXPECT_EQ(r.x0Rot, AIReal(-70));
   EXPECT_EQ(r.whichRot, 0);
-  const std::string made = readFile(folder.path() / g3DFTPresetFileName[k3DSimpleRotation]);
+  const std::string made = readFile(folder / g3DFTPresetFileName[k3DSimpleRotation]);
   EXPECT_NE(made.find("$\tLast Setting\rA\t0\r"), std::string::npos);
   std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s", kept.c_str());
 }
@@ -234,12 +235,13 @@ TEST_F(ThreeDBlock, ALostFileIsMadeAnewFromTheDefaultsOfItsOwnKind) {
 // whole at its kind's defaults, not at the values of the kind it held, and
 // the file keeps its presets.
 TEST_F(ThreeDBlock, MemoryRunningShortTakesTheKindsDefaultsAndLeavesTheFile) {
-  TempFolder folder;
+  const TempFolder home;
+  const std::filesystem::path folder = settingsFolderIn(home.path());
   const std::string kept = g->userSettingsFolder;
-  std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s/", folder.path().c_str());
+  std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s/", folder.c_str());
   _3DTFilterParams r = defaultRecord(k3DTwist);
   ASSERT_EQ(setupDefaultParms_3DTFilter(nullptr, &r), kNoErr);
-  const std::string file = readFile(folder.path() / g3DFTPresetFileName[k3DTwist]);
+  const std::string file = readFile(folder / g3DFTPresetFileName[k3DTwist]);
   r = defaultRecord(k3DSimpleRotation);
   std::snprintf(r.header.fileName, sizeof r.header.fileName, "%s", g3DFTPresetFileName[k3DTwist]);
   host().blocks().failNextAllocationNamed("blockData");
@@ -250,7 +252,7 @@ TEST_F(ThreeDBlock, MemoryRunningShortTakesTheKindsDefaultsAndLeavesTheFile) {
   EXPECT_EQ(r.x0Rot, defaults.x0Rot);
   EXPECT_EQ(r.common1, defaults.common1);
   EXPECT_EQ(r.perspective, defaults.perspective);
-  EXPECT_EQ(readFile(folder.path() / g3DFTPresetFileName[k3DTwist]), file);
+  EXPECT_EQ(readFile(folder / g3DFTPresetFileName[k3DTwist]), file);
   std::snprintf(g->userSettingsFolder, sizeof g->userSettingsFolder, "%s", kept.c_str());
 }
 
