@@ -7,7 +7,6 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -15,9 +14,9 @@
 #include <fstream>
 #include <iomanip>
 #include <sstream>
-#include <thread>
 #include <utility>
 
+#include "system/BoundedLock.h"
 #include "system/WriteAccess.h"
 
 PresetFileWriteFunction presetFileWrite = [](const void* bytes, size_t size, std::FILE* file) {
@@ -88,28 +87,13 @@ int regularFileOnly(int fd, bool* notAFile) {
 
 using Clock = std::chrono::steady_clock;
 
-// How long a wait for a lock sleeps between its tries, at first and at most:
-// a short write is met at once, a long one costs few tries.
-constexpr auto kFirstPause = std::chrono::milliseconds(1);
-constexpr auto kLongestPause = std::chrono::milliseconds(50);
-
 Clock::time_point lockDeadline() { return Clock::now() + std::chrono::milliseconds(presetFileLockWait); }
 
 // 0 once fd holds its exclusive lock, or where its file system keeps none;
 // EWOULDBLOCK when another still holds it at the deadline; else the reason.
 int lockBy(int fd, Clock::time_point deadline) {
-  Clock::duration pause = kFirstPause;
-  for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
-    const int error = errno;
-    if (error == EINTR) continue;
-    if (error == ENOLCK || error == EOPNOTSUPP || error == EINVAL) return 0;
-    if (error != EWOULDBLOCK) return error;
-    const Clock::time_point now = Clock::now();
-    if (now >= deadline) return EWOULDBLOCK;
-    std::this_thread::sleep_for(std::min(pause, deadline - now));
-    pause = std::min<Clock::duration>(2 * pause, kLongestPause);
-  }
+  const int error = kxsystem::lockedBy(fd, LOCK_EX, deadline);
+  return kxsystem::keepsNoLocks(error) ? 0 : error;
 }
 
 std::string userName(uid_t user) {

@@ -9,18 +9,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
-#include <thread>
 
 #include "FileSaveKinds.h"
 #include "FileSaveLinks.h"
+#include "system/BoundedLock.h"
 
 namespace kxhost::filesave {
 namespace {
-
-// How long a wait for a lock sleeps between its tries, at first and at most:
-// a short save is met at once, a long one costs few tries.
-constexpr auto kFirstPause = std::chrono::milliseconds(1);
-constexpr auto kLongestPause = std::chrono::milliseconds(50);
 
 // The lock asked for at once: 0, or the reason.
 int lockNow(int fd, int kind) {
@@ -34,23 +29,15 @@ int lockNow(int fd, int kind) {
 // Whether the error says the file system keeps no locks: the lock is taken
 // as held, and the save says so.
 bool withoutLocks(int error, Locking& locking) {
-  const bool without = error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
+  const bool without = kxsystem::keepsNoLocks(error);
   locking.withoutLocks = locking.withoutLocks || without;
   return without;
 }
 
 // 0 once fd holds the lock, else the reason.
 int lockUntil(int fd, int kind, Locking& locking) {
-  auto pause = std::chrono::steady_clock::duration(kFirstPause);
-  for (;;) {
-    const int error = lockNow(fd, kind);
-    if (error == 0 || withoutLocks(error, locking)) return 0;
-    if (error != EWOULDBLOCK) return error;
-    const auto now = std::chrono::steady_clock::now();
-    if (now >= locking.deadline) return EWOULDBLOCK;
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, locking.deadline - now));
-    pause = std::min<std::chrono::steady_clock::duration>(2 * pause, kLongestPause);
-  }
+  const int error = fileSystemWithout.locks ? ENOLCK : kxsystem::lockedBy(fd, kind, locking.deadline);
+  return withoutLocks(error, locking) ? 0 : error;
 }
 
 // 0 where fd's file is a file or a folder (whose reader refuses it); else the
